@@ -1,0 +1,250 @@
+#include "engine/app/Application.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/anim/Juggler.h"
+#include "engine/display/Stage.h"
+#include "engine/events/Bus.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/KeyboardEvent.h"
+#include "engine/input/TouchProcessor.h"
+#include "engine/rendering/Painter.h"
+#include "engine/textures/Bitmap.h"
+
+namespace engine {
+
+namespace {
+Application* g_app = nullptr;
+}
+
+struct Application::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::shared_ptr<Stage> stage;
+    std::unique_ptr<Painter> painter;
+    std::unique_ptr<TouchProcessor> touches;
+    std::unique_ptr<Juggler> juggler = std::make_unique<Juggler>();
+    bool mouseDown = false;
+};
+
+Application* Application::current() { return g_app; }
+
+Application::Application(AppConfig config) : impl_(std::make_unique<Impl>()), config_(std::move(config)) {
+    if (config_.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    frameRate_ = config_.frameRate;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = std::string("video could not start: ") + SDL_GetError();
+        Log::error(error_);
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config_.resizable && !config_.headless) flags |= SDL_WINDOW_RESIZABLE;
+    impl_->window = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     config_.width, config_.height, flags);
+    if (!impl_->window) {
+        error_ = std::string("window could not be made: ") + SDL_GetError();
+        Log::error(error_);
+        return;
+    }
+    impl_->context = SDL_GL_CreateContext(impl_->window);
+    if (!impl_->context) {
+        error_ = std::string("no OpenGL ES 3 context: ") + SDL_GetError();
+        Log::error(error_);
+        return;
+    }
+    SDL_GL_MakeCurrent(impl_->window, impl_->context);
+    SDL_GL_SetSwapInterval(config_.headless ? 0 : 1);
+    impl_->stage = std::make_shared<Stage>(config_.width, config_.height, config_.backgroundColor);
+    impl_->painter = std::make_unique<Painter>();
+    Painter::setCurrent(impl_->painter.get());
+    impl_->touches = std::make_unique<TouchProcessor>(impl_->stage.get());
+    int pw = 0, ph = 0;
+    SDL_GL_GetDrawableSize(impl_->window, &pw, &ph);
+    impl_->painter->setBackBuffer(pw, ph, config_.width, config_.height);
+    g_app = this;
+    ok_ = true;
+    lastTimer_ = Clock::getTimer();
+}
+
+Application::~Application() {
+    impl_->juggler->purge();
+    if (impl_->stage) impl_->stage->dispose();
+    impl_->touches.reset();
+    impl_->stage.reset();
+    if (Painter::current() == impl_->painter.get()) Painter::setCurrent(nullptr);
+    impl_->painter.reset();
+    if (impl_->context) SDL_GL_DeleteContext(impl_->context);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (g_app == this) g_app = nullptr;
+}
+
+Stage& Application::stage() { return *impl_->stage; }
+Painter& Application::painter() { return *impl_->painter; }
+TouchProcessor& Application::touches() { return *impl_->touches; }
+Juggler& Application::juggler() { return *impl_->juggler; }
+int Application::lastDrawCalls() const { return impl_->painter ? impl_->painter->lastFrameDrawCount() : 0; }
+
+void Application::setFrameRate(double fps) { frameRate_ = fps < 0 ? 0 : fps; }
+
+int Application::addFrameHook(std::function<void(double)> hook) {
+    int id = nextHookId_++;
+    hooks_.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Application::removeFrameHook(int id) {
+    for (auto& h : hooks_)
+        if (h.first == id) h.second = nullptr;
+}
+
+void Application::setActive(bool a) {
+    if (a == active_) return;
+    active_ = a;
+    const char* type = a ? EventType::ACTIVATE : EventType::DEACTIVATE;
+    impl_->stage->dispatchEventWith(type);
+    Bus::get().dispatchEventWith(type);
+}
+
+void Application::pollEvents() {
+    SDL_Event ev;
+    Stage& stage = *impl_->stage;
+    auto toStage = [&](double wx, double wy, double& sx, double& sy) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(impl_->window, &ww, &wh);
+        sx = wx * stage.stageWidth() / std::max(1, ww);
+        sy = wy * stage.stageHeight() / std::max(1, wh);
+    };
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                int pw = 0, ph = 0;
+                SDL_GL_GetDrawableSize(impl_->window, &pw, &ph);
+                stage.setStageSize(ev.window.data1, ev.window.data2);
+                impl_->painter->setBackBuffer(pw, ph, ev.window.data1, ev.window.data2);
+            } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                setActive(true);
+            } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                setActive(false);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: {
+            if (ev.type != SDL_MOUSEMOTION && ev.button.which == SDL_TOUCH_MOUSEID) break;
+            if (ev.type == SDL_MOUSEMOTION && ev.motion.which == SDL_TOUCH_MOUSEID) break;
+            double sx, sy;
+            int mx = ev.type == SDL_MOUSEMOTION ? ev.motion.x : ev.button.x;
+            int my = ev.type == SDL_MOUSEMOTION ? ev.motion.y : ev.button.y;
+            toStage(mx, my, sx, sy);
+            TouchPhase ph;
+            if (ev.type == SDL_MOUSEBUTTONDOWN) { impl_->mouseDown = true; ph = TouchPhase::Began; }
+            else if (ev.type == SDL_MOUSEBUTTONUP) { impl_->mouseDown = false; ph = TouchPhase::Ended; }
+            else ph = impl_->mouseDown ? TouchPhase::Moved : TouchPhase::Hover;
+            impl_->touches->enqueue(0, ph, sx, sy);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            double sx = ev.tfinger.x * stage.stageWidth(), sy = ev.tfinger.y * stage.stageHeight();
+            TouchPhase ph = ev.type == SDL_FINGERDOWN ? TouchPhase::Began
+                            : ev.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                      : TouchPhase::Moved;
+            // Finger ids are large; keep them apart from the mouse's 0.
+            impl_->touches->enqueue(1 + static_cast<int>(ev.tfinger.fingerId & 0x3FFFFFFF), ph, sx, sy);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            uint32_t code = Keyboard::fromSdlKey(ev.key.keysym.sym);
+            if (!code) break;
+            uint32_t ch = (ev.key.keysym.sym >= 32 && ev.key.keysym.sym < 127) ? static_cast<uint32_t>(ev.key.keysym.sym) : 0;
+            SDL_Keymod mod = static_cast<SDL_Keymod>(ev.key.keysym.mod);
+            KeyboardEvent ke(ev.type == SDL_KEYDOWN ? EventType::KEY_DOWN : EventType::KEY_UP, code, ch,
+                             (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0);
+            stage.broadcastEvent(ke);
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+void Application::advance(double dt) {
+    impl_->touches->advanceTime(dt);
+    impl_->stage->advanceTime(dt);
+    impl_->juggler->advanceTime(dt);
+    // Index loop: a hook may add hooks; removed ones are skipped and pruned after.
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+        auto fn = hooks_[i].second;
+        if (fn) fn(dt);
+    }
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](auto& h) { return !h.second; }), hooks_.end());
+}
+
+void Application::render() {
+    Painter& p = *impl_->painter;
+    p.beginFrame(impl_->stage->color());
+    impl_->stage->render(p);
+    p.endFrame();
+}
+
+bool Application::step() {
+    if (!ok_) return false;
+    pollEvents();
+    if (quit_) return false;
+    int now = Clock::getTimer();
+    double dt = config_.fixedStep > 0 ? config_.fixedStep : (now - lastTimer_) / 1000.0;
+    lastTimer_ = now;
+    if (frameRate_ <= 0) {
+        // Paused: keep listening for input and activation, nothing else.
+        if (config_.fixedStep <= 0) SDL_Delay(50);
+        return !quit_;
+    }
+    advance(dt);
+    render();
+    ++frames_;
+    SDL_GL_SwapWindow(impl_->window);
+    if (config_.fixedStep <= 0 && frameRate_ > 0) {
+        int spent = Clock::getTimer() - now;
+        int want = static_cast<int>(1000.0 / frameRate_);
+        if (spent < want) SDL_Delay(static_cast<Uint32>(want - spent));
+    }
+    return !quit_;
+}
+
+void Application::run(int frames) {
+    for (int i = 0; (frames <= 0 || i < frames) && step(); ++i) {
+    }
+}
+
+Bitmap Application::screenshot() {
+    Painter& p = *impl_->painter;
+    // Draw again so the back buffer holds the frame (swapping may have dropped it).
+    render();
+    int w = p.pixelWidth(), h = p.pixelHeight();
+    std::vector<uint32_t> px = p.readPixels(0, 0, w, h);
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b.setPixel32(x, y, px[static_cast<size_t>(y) * w + x] | 0xFF000000u);
+    return b;
+}
+
+} // namespace engine

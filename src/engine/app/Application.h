@@ -1,0 +1,94 @@
+#pragma once
+// The application shell: a window (or an offscreen surface) with a GLES 3
+// context, the stage, the painter, input, and the frame loop that sends
+// enter-frame events, advances the frame hooks and draws.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Bitmap;
+class Juggler;
+class Painter;
+class Stage;
+class TouchProcessor;
+
+struct AppConfig {
+    std::string title = "Orvandel";
+    int width = 1280;            // window size in points
+    int height = 720;
+    bool headless = false;       // offscreen video and dummy audio drivers
+    bool resizable = true;
+    double frameRate = 60;
+    // A fixed time step in seconds (0: measure real time). Headless runs use one.
+    double fixedStep = 0;
+    uint32_t backgroundColor = 0x000000;
+};
+
+class Application {
+public:
+    explicit Application(AppConfig config);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // False when the window or the GPU context could not be made (see error()).
+    bool ok() const { return ok_; }
+    const std::string& error() const { return error_; }
+    static Application* current();
+
+    Stage& stage();
+    Painter& painter();
+    TouchProcessor& touches();
+    // The default juggler, advanced every frame after the enter-frame events.
+    Juggler& juggler();
+
+    // 0 pauses the loop: no enter-frame, no drawing, until set again.
+    void setFrameRate(double fps);
+    double frameRate() const { return frameRate_; }
+    bool active() const { return active_; }
+
+    // Called every frame after the enter-frame events, with the frame's time step.
+    // Returns an id for removeFrameHook.
+    int addFrameHook(std::function<void(double)> hook);
+    void removeFrameHook(int id);
+
+    // One frame: events, time, drawing. False once the user asked to quit.
+    bool step();
+    // Runs until quit, or for the given number of frames when > 0.
+    void run(int frames = 0);
+    void requestQuit() { quit_ = true; }
+
+    // Draws the stage now (also done by step()).
+    void render();
+    // The last drawn frame, read back from the GPU.
+    Bitmap screenshot();
+    // Frames drawn so far and the draw calls of the last one.
+    long frameCount() const { return frames_; }
+    int lastDrawCalls() const;
+
+    // Sets the clock the loop measures time with when there is no fixed step.
+    void setFixedStep(double seconds) { config_.fixedStep = seconds; }
+
+private:
+    void pollEvents();
+    void advance(double dt);
+    void setActive(bool a);
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    AppConfig config_;
+    bool ok_ = false;
+    std::string error_;
+    double frameRate_ = 60;
+    bool active_ = true;
+    bool quit_ = false;
+    long frames_ = 0;
+    int lastTimer_ = 0;
+    int nextHookId_ = 1;
+    std::vector<std::pair<int, std::function<void(double)>>> hooks_;
+};
+
+} // namespace engine

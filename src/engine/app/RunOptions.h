@@ -1,0 +1,21 @@
+#pragma once
+// Command-line options of the game.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct RunOptions {
+    bool headless = false;
+    int frames = 0;                  // 0: run until closed
+    std::string screenshot;          // PNG written after the last frame
+    int width = 1280, height = 720;  // window size in points
+    bool help = false;
+
+    // Parses argv; on a bad option or value gives nullopt and sets error.
+    static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);
+    static const char* usage();
+};
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/display/RenderTexture.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/Log.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/rendering/Painter.h"
+#include "engine/textures/GlTexture.h"
+#include "engine/textures/Texture.h"
+
+namespace engine {
+
+RenderTexture::RenderTexture(int width, int height, bool persistent, double scale)
+    : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), scale_(scale > 0 ? scale : 1.0),
+      persistent_(persistent) {
+    int pw = static_cast<int>(width_ * scale_), ph = static_cast<int>(height_ * scale_);
+    texture_ = Texture::empty(pw, ph, scale_);
+    GLuint fb = 0, rb = 0;
+    glGenFramebuffers(1, &fb);
+    glGenRenderbuffers(1, &rb);
+    glBindRenderbuffer(GL_RENDERBUFFER, rb);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, pw, ph);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->base()->id(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, rb);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::error("render texture framebuffer is incomplete");
+    fbo_ = fb;
+    stencil_ = rb;
+    glClearColor(0, 0, 0, 0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+RenderTexture::~RenderTexture() { dispose(); }
+
+void RenderTexture::dispose() {
+    if (fbo_) {
+        GLuint fb = fbo_, rb = stencil_;
+        glDeleteFramebuffers(1, &fb);
+        glDeleteRenderbuffers(1, &rb);
+        fbo_ = stencil_ = 0;
+    }
+    if (texture_) texture_->dispose();
+}
+
+void RenderTexture::begin() {
+    Painter* p = Painter::current();
+    if (!p || !fbo_) return;
+    p->pushRenderTarget(fbo_, static_cast<int>(width_ * scale_), static_cast<int>(height_ * scale_), scale_);
+    if (!persistent_) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    drawing_ = true;
+}
+
+void RenderTexture::end() {
+    Painter* p = Painter::current();
+    if (!p || !drawing_) return;
+    p->popRenderTarget();
+    drawing_ = false;
+}
+
+void RenderTexture::draw(DisplayObject& object, const Matrix* matrix, double alpha) {
+    Painter* p = Painter::current();
+    if (!p || !fbo_) {
+        Log::errorOnce("render texture drawn without a painter");
+        return;
+    }
+    bool nested = drawing_;
+    if (!nested) begin();
+    p->pushState();
+    p->state() = Painter::State();
+    p->state().modelview = matrix ? *matrix : object.transformationMatrix();
+    p->state().alpha = alpha * object.alpha();
+    if (object.blendMode() != BlendMode::Auto) p->state().blendMode = object.blendMode();
+    if (object.mask()) p->drawMask(*object.mask(), object);
+    object.render(*p);
+    if (object.mask()) p->eraseMask(*object.mask(), object);
+    p->popState();
+    if (!nested) end();
+}
+
+void RenderTexture::drawBundled(const std::function<void()>& drawing) {
+    begin();
+    bool wasPersistent = persistent_;
+    persistent_ = true;   // one clear for the whole bundle
+    if (drawing) drawing();
+    persistent_ = wasPersistent;
+    end();
+}
+
+void RenderTexture::clear(uint32_t rgb, double alpha) {
+    Painter* p = Painter::current();
+    if (p) p->flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glClearColor(((rgb >> 16) & 0xFF) / 255.f * float(alpha), ((rgb >> 8) & 0xFF) / 255.f * float(alpha),
+                 (rgb & 0xFF) / 255.f * float(alpha), float(alpha));
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Back to whatever the painter was drawing into.
+    if (p) p->rebindTarget();
+    else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+} // namespace engine

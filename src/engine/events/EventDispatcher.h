@@ -1,0 +1,54 @@
+#pragma once
+// Synchronous event dispatch. Listeners are keyed by (type, owner): adding the
+// same owner's listener for a type twice is a no-op, and an owner removes its
+// listeners by the same key. Listeners run in registration order; a listener
+// removed during a dispatch is not called afterwards, one added during a
+// dispatch first hears the next event.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/events/Event.h"
+
+namespace engine {
+
+class EventDispatcher {
+public:
+    using Listener = std::function<void(Event&)>;
+
+    EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+    virtual ~EventDispatcher();
+
+    void addEventListener(const std::string& type, const void* owner, Listener listener);
+    void removeEventListener(const std::string& type, const void* owner);
+    // Removes every listener of one owner (of every type), or of one type.
+    void removeListenersOf(const void* owner);
+    void removeEventListeners(const std::string& type = {});
+    bool hasEventListener(const std::string& type) const;
+    bool hasEventListener(const std::string& type, const void* owner) const;
+
+    // Delivers the event here and, when it bubbles, to each bubbleParent() in turn.
+    void dispatchEvent(Event& event);
+    void dispatchEventWith(const std::string& type, bool bubbles = false, std::any data = {});
+
+protected:
+    // The next dispatcher a bubbling event reaches (display objects: the parent).
+    virtual EventDispatcher* bubbleParent() const { return nullptr; }
+    // Delivers to this dispatcher's own listeners only; true when stopped immediately.
+    bool invokeListeners(Event& event);
+
+private:
+    struct Entry {
+        const void* owner;
+        Listener fn;
+        bool active = true;
+    };
+    using EntryList = std::vector<std::shared_ptr<Entry>>;
+    std::unordered_map<std::string, EntryList> listeners_;
+};
+
+} // namespace engine

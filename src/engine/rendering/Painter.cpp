@@ -1,0 +1,364 @@
+#include "engine/rendering/Painter.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Mesh.h"
+#include "engine/textures/GlTexture.h"
+#include "engine/textures/Texture.h"
+
+namespace engine {
+
+namespace {
+Painter* g_current = nullptr;
+
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec4 uProjection;   // scale x, scale y, offset x, offset y
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+    gl_Position = vec4(aPos * uProjection.xy + uProjection.zw, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUV) * vColor;
+}
+)";
+
+GLuint compile(GLenum kind, const char* src) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {0};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::error(std::string("shader compile failed: ") + log);
+    }
+    return s;
+}
+
+struct BatchVertex {
+    float x, y, u, v;
+    uint8_t r, g, b, a;
+};
+
+uint8_t toByte(double v) {
+    if (!(v > 0)) return 0;
+    if (v >= 1) return 255;
+    return static_cast<uint8_t>(std::lround(v * 255.0));
+}
+} // namespace
+
+struct Painter::Impl {
+    GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
+    GLint projLoc = -1, texLoc = -1;
+    std::shared_ptr<GlTexture> white;
+    std::vector<BatchVertex> vertices;
+    std::vector<uint32_t> indices;
+    // The state of the batch being collected.
+    GlTexture* texture = nullptr;
+    std::shared_ptr<GlTexture> textureKeep;
+    TextureSmoothing smoothing = TextureSmoothing::Bilinear;
+    bool repeat = false;
+    BlendMode blend = BlendMode::Normal;
+    bool colorWrite = true;
+};
+
+Painter* Painter::current() { return g_current; }
+void Painter::setCurrent(Painter* p) { g_current = p; }
+
+Painter::Painter() : impl_(std::make_unique<Impl>()) {
+    Impl& d = *impl_;
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
+    d.program = glCreateProgram();
+    glAttachShader(d.program, vs);
+    glAttachShader(d.program, fs);
+    glLinkProgram(d.program);
+    GLint ok = 0;
+    glGetProgramiv(d.program, GL_LINK_STATUS, &ok);
+    if (!ok) Log::error("shader program failed to link");
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    d.projLoc = glGetUniformLocation(d.program, "uProjection");
+    d.texLoc = glGetUniformLocation(d.program, "uTexture");
+
+    glGenVertexArrays(1, &d.vao);
+    glBindVertexArray(d.vao);
+    glGenBuffers(1, &d.vbo);
+    glGenBuffers(1, &d.ibo);
+    glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.ibo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(8));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BatchVertex), reinterpret_cast<void*>(16));
+
+    // Untextured meshes sample one white pixel, so everything shares one program.
+    d.white = std::make_shared<GlTexture>(1, 1, false);
+    glBindTexture(GL_TEXTURE_2D, d.white->id());
+    const uint8_t px[4] = {255, 255, 255, 255};
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    d.vertices.reserve(4096);
+    d.indices.reserve(6144);
+    if (!g_current) g_current = this;
+}
+
+Painter::~Painter() {
+    Impl& d = *impl_;
+    d.white.reset();
+    glDeleteBuffers(1, &d.vbo);
+    glDeleteBuffers(1, &d.ibo);
+    glDeleteVertexArrays(1, &d.vao);
+    glDeleteProgram(d.program);
+    if (g_current == this) g_current = nullptr;
+}
+
+void Painter::setBackBuffer(int pw, int ph, double sw, double sh) {
+    screen_.framebuffer = 0;
+    screen_.pixelWidth = std::max(1, pw);
+    screen_.pixelHeight = std::max(1, ph);
+    screen_.width = sw > 0 ? sw : pw;
+    screen_.height = sh > 0 ? sh : ph;
+    screen_.flipY = true;
+    if (targetStack_.empty()) target_ = screen_;
+}
+
+void Painter::applyTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+    glViewport(0, 0, target_.pixelWidth, target_.pixelHeight);
+}
+
+void Painter::beginFrame(uint32_t rgb, double a) {
+    lastDrawCount_ = drawCount_;
+    drawCount_ = 0;
+    targetStack_.clear();
+    target_ = screen_;
+    stack_.clear();
+    state_ = State();
+    stencilRef_ = 0;
+    stencilStack_.clear();
+    applyTarget();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(((rgb >> 16) & 0xFF) / 255.f, ((rgb >> 8) & 0xFF) / 255.f, (rgb & 0xFF) / 255.f, float(a));
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Painter::endFrame() {
+    flush();
+    lastDrawCount_ = drawCount_;
+}
+
+void Painter::pushState() { stack_.push_back(state_); }
+
+void Painter::popState() {
+    if (stack_.empty()) return;
+    state_ = stack_.back();
+    stack_.pop_back();
+}
+
+void Painter::setupFor(DisplayObject& o) {
+    state_.modelview.prepend(o.transformationMatrix());
+    state_.alpha *= o.alpha();
+    if (o.blendMode() != BlendMode::Auto) state_.blendMode = o.blendMode();
+}
+
+void Painter::applyBlend(BlendMode m) {
+    glEnable(GL_BLEND);
+    switch (m) {
+    case BlendMode::None: glBlendFunc(GL_ONE, GL_ZERO); break;
+    case BlendMode::Add: glBlendFunc(GL_ONE, GL_ONE); break;
+    case BlendMode::Multiply: glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Screen: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR); break;
+    case BlendMode::Erase: glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Auto:
+    case BlendMode::Normal:
+    default: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    }
+}
+
+void Painter::batchMesh(const Mesh& mesh) {
+    Impl& d = *impl_;
+    if (mesh.indices().empty()) return;
+    const std::shared_ptr<Texture>& tex = mesh.texture();
+    std::shared_ptr<GlTexture> gl = tex ? tex->base() : nullptr;
+    if (tex && (!gl || gl->disposed())) return;   // a disposed texture draws nothing
+    GlTexture* key = gl ? gl.get() : d.white.get();
+    BlendMode blend = state_.blendMode == BlendMode::Auto ? BlendMode::Normal : state_.blendMode;
+    bool repeat = mesh.textureRepeat() && tex && !tex->isSubTexture();
+    if (!d.indices.empty() && (key != d.texture || mesh.textureSmoothing() != d.smoothing || repeat != d.repeat ||
+                               blend != d.blend || d.vertices.size() > 60000))
+        flush();
+    if (d.indices.empty()) {
+        d.texture = key;
+        d.textureKeep = gl ? gl : d.white;
+        d.smoothing = mesh.textureSmoothing();
+        d.repeat = repeat;
+        d.blend = blend;
+    }
+    const Matrix& m = state_.modelview;
+    uint32_t base = static_cast<uint32_t>(d.vertices.size());
+    for (const MeshVertex& v : mesh.vertices()) {
+        BatchVertex b;
+        b.x = static_cast<float>(m.a * v.x + m.c * v.y + m.tx);
+        b.y = static_cast<float>(m.b * v.x + m.d * v.y + m.ty);
+        if (tex && !repeat) tex->localToUV(v.u, v.v, b.u, b.v);
+        else { b.u = v.u; b.v = v.v; }
+        b.r = (v.color >> 16) & 0xFF;
+        b.g = (v.color >> 8) & 0xFF;
+        b.b = v.color & 0xFF;
+        b.a = toByte(v.alpha * state_.alpha);
+        d.vertices.push_back(b);
+    }
+    for (uint32_t i : mesh.indices()) d.indices.push_back(base + i);
+}
+
+void Painter::flush() {
+    Impl& d = *impl_;
+    if (d.indices.empty()) return;
+    glUseProgram(d.program);
+    float sx = static_cast<float>(2.0 / target_.width), sy = static_cast<float>(2.0 / target_.height);
+    if (target_.flipY) glUniform4f(d.projLoc, sx, -sy, -1.f, 1.f);
+    else glUniform4f(d.projLoc, sx, sy, -1.f, -1.f);
+    glActiveTexture(GL_TEXTURE0);
+    d.textureKeep->bind(d.smoothing, d.repeat);
+    glUniform1i(d.texLoc, 0);
+    applyBlend(d.blend);
+    glBindVertexArray(d.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(BatchVertex)), d.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.indices.size() * sizeof(uint32_t)), d.indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++drawCount_;
+    d.vertices.clear();
+    d.indices.clear();
+    d.textureKeep.reset();
+    d.texture = nullptr;
+}
+
+void Painter::drawMaskGeometry(DisplayObject& mask, DisplayObject& maskee) {
+    pushState();
+    if (mask.stage()) {
+        // A mask on the display list keeps its own place on the stage.
+        state_.modelview = mask.getTransformationMatrix(nullptr);
+    } else {
+        state_.modelview.prepend(mask.transformationMatrix());
+    }
+    state_.alpha = 1;
+    state_.blendMode = BlendMode::Normal;
+    mask.render(*this);
+    flush();
+    popState();
+}
+
+void Painter::drawMask(DisplayObject& mask, DisplayObject& maskee) {
+    flush();
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, stencilRef_, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    drawMaskGeometry(mask, maskee);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (maskee.maskInverted()) {
+        glStencilFunc(GL_EQUAL, stencilRef_, 0xFF);
+    } else {
+        ++stencilRef_;
+        glStencilFunc(GL_EQUAL, stencilRef_, 0xFF);
+    }
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void Painter::eraseMask(DisplayObject& mask, DisplayObject& maskee) {
+    flush();
+    int drawnAt = maskee.maskInverted() ? stencilRef_ + 1 : stencilRef_;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, drawnAt, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+    drawMaskGeometry(mask, maskee);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (!maskee.maskInverted()) --stencilRef_;
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    if (stencilRef_ == 0) {
+        glDisable(GL_STENCIL_TEST);
+    } else {
+        glStencilFunc(GL_EQUAL, stencilRef_, 0xFF);
+    }
+}
+
+void Painter::pushRenderTarget(unsigned fb, int w, int h, double scale) {
+    flush();
+    targetStack_.push_back(target_);
+    stencilStack_.push_back(stencilRef_);
+    stencilRef_ = 0;
+    glDisable(GL_STENCIL_TEST);
+    target_.framebuffer = fb;
+    target_.pixelWidth = std::max(1, w);
+    target_.pixelHeight = std::max(1, h);
+    target_.width = target_.pixelWidth / (scale > 0 ? scale : 1);
+    target_.height = target_.pixelHeight / (scale > 0 ? scale : 1);
+    target_.flipY = false;
+    applyTarget();
+}
+
+void Painter::popRenderTarget() {
+    flush();
+    if (targetStack_.empty()) return;
+    target_ = targetStack_.back();
+    targetStack_.pop_back();
+    stencilRef_ = stencilStack_.empty() ? 0 : stencilStack_.back();
+    if (!stencilStack_.empty()) stencilStack_.pop_back();
+    applyTarget();
+    if (stencilRef_ > 0) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, stencilRef_, 0xFF);
+    }
+}
+
+std::vector<uint32_t> Painter::readPixels(int x, int y, int w, int h) {
+    flush();
+    std::vector<uint32_t> out;
+    if (w <= 0 || h <= 0) return out;
+    std::vector<uint8_t> raw(static_cast<size_t>(w) * h * 4);
+    // Screen rows are stored bottom up; render targets top down.
+    int glY = target_.flipY ? target_.pixelHeight - y - h : y;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, glY, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    out.resize(static_cast<size_t>(w) * h);
+    for (int row = 0; row < h; ++row) {
+        int src = target_.flipY ? (h - 1 - row) : row;
+        for (int col = 0; col < w; ++col) {
+            const uint8_t* p = &raw[(static_cast<size_t>(src) * w + col) * 4];
+            out[static_cast<size_t>(row) * w + col] =
+                (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        }
+    }
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// Draws the display list. Geometry is transformed on the CPU and collected into
+// one vertex batch per run of equal state (texture, sampling, blend mode), so a
+// scene of thousands of sprites from one atlas takes a handful of draw calls.
+#include <memory>
+#include <vector>
+
+#include "engine/display/BlendMode.h"
+#include "engine/geom/Matrix.h"
+#include "engine/textures/TextureSmoothing.h"
+
+namespace engine {
+
+class DisplayObject;
+class GlTexture;
+class Mesh;
+class Texture;
+
+class Painter {
+public:
+    // Needs a current GLES 3 context.
+    Painter();
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // The painter of the running application (set by whoever made it).
+    static Painter* current();
+    static void setCurrent(Painter* p);
+
+    // The back buffer: size in pixels and the stage size in points drawn onto it.
+    void setBackBuffer(int pixelWidth, int pixelHeight, double stageWidth, double stageHeight);
+    void beginFrame(uint32_t clearColorRgb, double clearAlpha = 1.0);
+    void endFrame();   // flushes what is left
+
+    // State of the object being drawn.
+    struct State {
+        Matrix modelview;
+        double alpha = 1.0;
+        BlendMode blendMode = BlendMode::Normal;
+    };
+    State& state() { return state_; }
+    void pushState();
+    void popState();
+    // Multiplies the object's transform, alpha and blend mode into the state.
+    void setupFor(DisplayObject& object);
+
+    void batchMesh(const Mesh& mesh);
+    void flush();
+
+    // Stencil masks around an object's drawing.
+    void drawMask(DisplayObject& mask, DisplayObject& maskee);
+    void eraseMask(DisplayObject& mask, DisplayObject& maskee);
+
+    // Render targets: drawing goes into the texture until popped.
+    void pushRenderTarget(unsigned framebuffer, int width, int height, double scale);
+    void popRenderTarget();
+    // Binds the current target again after someone else bound another framebuffer.
+    void rebindTarget() { applyTarget(); }
+
+    int drawCount() const { return drawCount_; }       // draw calls of the frame so far
+    int lastFrameDrawCount() const { return lastDrawCount_; }
+
+    // Reads the back buffer (or current render target) as ARGB rows, top row first.
+    std::vector<uint32_t> readPixels(int x, int y, int width, int height);
+    int pixelWidth() const { return target_.pixelWidth; }
+    int pixelHeight() const { return target_.pixelHeight; }
+
+private:
+    struct Target {
+        unsigned framebuffer = 0;
+        int pixelWidth = 1, pixelHeight = 1;
+        double width = 1, height = 1;   // points
+        bool flipY = true;
+    };
+    void applyTarget();
+    void applyBlend(BlendMode m);
+    void drawMaskGeometry(DisplayObject& mask, DisplayObject& maskee);
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    State state_;
+    std::vector<State> stack_;
+    Target target_;
+    Target screen_;
+    std::vector<Target> targetStack_;
+    int stencilRef_ = 0;
+    std::vector<int> stencilStack_;
+    int drawCount_ = 0;
+    int lastDrawCount_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/textures/Bitmap.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+Bitmap::Bitmap(int width, int height, uint32_t argb)
+    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
+    if (argb) fill(argb);
+}
+
+uint32_t Bitmap::getPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+}
+
+void Bitmap::setPixel32(int x, int y, uint32_t argb) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    p[0] = (argb >> 16) & 0xFF;
+    p[1] = (argb >> 8) & 0xFF;
+    p[2] = argb & 0xFF;
+    p[3] = (argb >> 24) & 0xFF;
+}
+
+void Bitmap::fill(uint32_t argb) {
+    for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
+        pixels_[i] = (argb >> 16) & 0xFF;
+        pixels_[i + 1] = (argb >> 8) & 0xFF;
+        pixels_[i + 2] = argb & 0xFF;
+        pixels_[i + 3] = (argb >> 24) & 0xFF;
+    }
+}
+
+Bitmap Bitmap::decodePng(const uint8_t* bytes, size_t size, const std::string& name) {
+    if (!bytes || size == 0 || size > 0x7FFFFFFF) {
+        Log::error("image '" + name + "': no data");
+        return {};
+    }
+    int w = 0, h = 0, n = 0;
+    stbi_uc* px = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
+    if (!px) {
+        Log::error("image '" + name + "' could not be decoded: " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+        return {};
+    }
+    Bitmap b(w, h);
+    std::memcpy(b.pixels_.data(), px, b.pixels_.size());
+    stbi_image_free(px);
+    return b;
+}
+
+Bitmap Bitmap::loadPng(const std::string& path) {
+    int w = 0, h = 0, n = 0;
+    stbi_uc* px = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (!px) {
+        Log::error("image '" + path + "' could not be loaded: " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+        return {};
+    }
+    Bitmap b(w, h);
+    std::memcpy(b.pixels_.data(), px, b.pixels_.size());
+    stbi_image_free(px);
+    return b;
+}
+
+bool Bitmap::savePng(const std::string& path) const {
+    if (empty()) {
+        Log::error("refusing to write an empty image to '" + path + "'");
+        return false;
+    }
+    if (!stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4)) {
+        Log::error("could not write image '" + path + "'");
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

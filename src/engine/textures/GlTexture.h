@@ -1,0 +1,38 @@
+#pragma once
+// A texture living on the GPU. Pixels are stored with premultiplied alpha.
+#include <cstdint>
+#include <memory>
+
+#include "engine/textures/TextureSmoothing.h"
+
+namespace engine {
+
+class Bitmap;
+
+class GlTexture {
+public:
+    GlTexture(int width, int height, bool mipmaps);
+    ~GlTexture();
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+
+    unsigned id() const { return id_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool mipmaps() const { return mipmaps_; }
+    bool disposed() const { return id_ == 0; }
+
+    void upload(const Bitmap& bitmap);   // premultiplies on the way
+    // Binds to the current unit with the wanted sampling and wrap.
+    void bind(TextureSmoothing smoothing, bool repeat);
+    void dispose();
+
+private:
+    unsigned id_ = 0;
+    int width_, height_;
+    bool mipmaps_;
+    int filterState_ = -1;
+    int wrapState_ = -1;
+};
+
+} // namespace engine

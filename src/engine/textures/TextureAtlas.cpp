@@ -1,0 +1,116 @@
+#include "engine/textures/TextureAtlas.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/textures/Texture.h"
+
+namespace engine {
+
+bool lessCaseInsensitive(const std::string& a, const std::string& b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        int ca = std::tolower(static_cast<unsigned char>(a[i]));
+        int cb = std::tolower(static_cast<unsigned char>(b[i]));
+        if (ca != cb) return ca < cb;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+bool TextureAtlas::parseXml(const std::string& xml, const std::string& nameForErrors) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result res = doc.load_buffer(xml.data(), xml.size());
+    if (!res) {
+        Log::error("atlas '" + nameForErrors + "': XML error at offset " + std::to_string(res.offset) + ": " +
+                   res.description());
+        return false;
+    }
+    pugi::xml_node root = doc.child("TextureAtlas");
+    if (!root) {
+        Log::error("atlas '" + nameForErrors + "': no TextureAtlas element");
+        return false;
+    }
+    bool ok = true;
+    for (pugi::xml_node n : root.children("SubTexture")) {
+        std::string name = n.attribute("name").as_string();
+        double w = n.attribute("width").as_double(-1), h = n.attribute("height").as_double(-1);
+        if (name.empty() || w < 0 || h < 0) {
+            Log::error("atlas '" + nameForErrors + "': a region without a name or size is skipped");
+            ok = false;
+            continue;
+        }
+        Rectangle r(n.attribute("x").as_double(), n.attribute("y").as_double(), w, h);
+        std::optional<Rectangle> frame;
+        if (n.attribute("frameWidth") && n.attribute("frameHeight")) {
+            double fw = n.attribute("frameWidth").as_double(), fh = n.attribute("frameHeight").as_double();
+            if (fw > 0 && fh > 0)
+                frame = Rectangle(n.attribute("frameX").as_double(), n.attribute("frameY").as_double(), fw, fh);
+        }
+        addRegion(name, r, frame, n.attribute("rotated").as_bool());
+    }
+    return ok;
+}
+
+std::shared_ptr<TextureAtlas> TextureAtlas::fromFiles(const std::string& pngPath, const std::string& xmlPath) {
+    std::ifstream in(xmlPath, std::ios::binary);
+    if (!in) {
+        Log::error("atlas description '" + xmlPath + "' could not be read");
+        return nullptr;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto tex = Texture::fromPngFile(pngPath);
+    if (!tex) return nullptr;
+    auto atlas = std::make_shared<TextureAtlas>(tex);
+    if (!atlas->parseXml(ss.str(), xmlPath) && atlas->size() == 0) return nullptr;
+    return atlas;
+}
+
+void TextureAtlas::addRegion(const std::string& name, const Rectangle& region, std::optional<Rectangle> frame,
+                             bool rotated) {
+    regions_[name] = Region{region, frame, rotated, nullptr};
+}
+
+void TextureAtlas::removeRegion(const std::string& name) { regions_.erase(name); }
+
+void TextureAtlas::setTexture(std::shared_ptr<Texture> t) {
+    texture_ = std::move(t);
+    for (auto& [n, r] : regions_) r.cached.reset();
+}
+
+std::shared_ptr<Texture> TextureAtlas::getTexture(const std::string& name) const {
+    auto it = regions_.find(name);
+    if (it == regions_.end() || !texture_) return nullptr;
+    const Region& r = it->second;
+    if (!r.cached) r.cached = Texture::fromTexture(texture_, r.rect, r.frame, r.rotated);
+    return r.cached;
+}
+
+std::vector<std::string> TextureAtlas::getNames(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (auto& [n, r] : regions_)
+        if (n.compare(0, prefix.size(), prefix) == 0) out.push_back(n);
+    std::sort(out.begin(), out.end(), lessCaseInsensitive);
+    return out;
+}
+
+std::vector<std::shared_ptr<Texture>> TextureAtlas::getTextures(const std::string& prefix) const {
+    std::vector<std::shared_ptr<Texture>> out;
+    for (auto& n : getNames(prefix))
+        if (auto t = getTexture(n)) out.push_back(std::move(t));
+    return out;
+}
+
+void TextureAtlas::dispose() {
+    if (texture_) texture_->dispose();
+    texture_.reset();
+    regions_.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class TextureSmoothing { None, Bilinear, Trilinear };
+
+} // namespace engine

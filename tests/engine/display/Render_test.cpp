@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/anim/Juggler.h"
+#include "engine/display/Canvas.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/rendering/Painter.h"
+#include "engine/textures/Bitmap.h"
+#include "engine/textures/Texture.h"
+#include "support/GlFixture.h"
+
+using namespace engine;
+using testing_support::colorNear;
+using testing_support::GlFixture;
+
+using RenderTest = GlFixture;
+
+namespace {
+uint32_t mix(uint32_t a, uint32_t b, double f) {
+    uint32_t out = 0;
+    for (int s : {16, 8, 0}) {
+        double v = ((a >> s) & 0xFF) * f + ((b >> s) & 0xFF) * (1 - f);
+        out |= static_cast<uint32_t>(std::lround(v)) << s;
+    }
+    return out;
+}
+uint32_t perChannel(uint32_t a, uint32_t b, double (*fn)(double, double)) {
+    uint32_t out = 0;
+    for (int s : {16, 8, 0}) {
+        double v = fn(((a >> s) & 0xFF) / 255.0, ((b >> s) & 0xFF) / 255.0);
+        out |= static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)) << s;
+    }
+    return out;
+}
+} // namespace
+
+TEST_F(RenderTest, BlendModes) {
+    const uint32_t back = 0x804020, front = 0x40C0FF;
+    struct Case { BlendMode mode; double alpha; uint32_t expected; };
+    const double h = 0.5;
+    const Case cases[] = {
+        {BlendMode::Normal, 1.0, front},
+        {BlendMode::Normal, h, mix(front, back, h)},
+        {BlendMode::Add, 1.0, perChannel(front, back, [](double f, double b) { return f + b; })},
+        {BlendMode::Add, h, perChannel(front, back, [](double f, double b) { return f * 0.5 + b; })},
+        {BlendMode::Multiply, 1.0, perChannel(front, back, [](double f, double b) { return f * b; })},
+        {BlendMode::Multiply, h, perChannel(front, back, [](double f, double b) { return f * 0.5 * b + b * 0.5; })},
+        {BlendMode::Screen, 1.0, perChannel(front, back, [](double f, double b) { return f + b * (1 - f); })},
+        {BlendMode::Screen, h, perChannel(front, back, [](double f, double b) { return f * 0.5 + b * (1 - f * 0.5); })},
+    };
+    for (const Case& c : cases) {
+        stage().removeChildren(0, -1, true);
+        stage().addChild(std::make_shared<Quad>(kWidth, kHeight, back));
+        auto q = std::make_shared<Quad>(kWidth, kHeight, front);
+        q->setBlendMode(c.mode);
+        q->setAlpha(c.alpha);
+        stage().addChild(q);
+        EXPECT_TRUE(colorNear(pixelAt(10, 10), c.expected)) << "mode " << static_cast<int>(c.mode) << " alpha " << c.alpha;
+    }
+}
+
+TEST_F(RenderTest, AlphaMultipliesDownTheTreeWithVertexAlpha) {
+    auto outer = stage().addChild(std::make_shared<Sprite>());
+    auto inner = outer->addChild(std::make_shared<Sprite>());
+    auto q = inner->addChild(std::make_shared<Quad>(kWidth, kHeight, 0xFFFFFF));
+    outer->setAlpha(0.5);
+    inner->setAlpha(0.5);
+    EXPECT_TRUE(colorNear(pixelAt(5, 5), 0x404040));
+    q->setVertexAlpha(0, 0.0);   // the top-left corner fades out
+    EXPECT_LT(testing_support::channel(pixelAt(0, 0), 16), 8);
+    outer->setVisible(false);
+    EXPECT_TRUE(colorNear(pixelAt(5, 5), 0x000000));
+}
+
+TEST_F(RenderTest, PivotRotationAndMirroring) {
+    auto q = stage().addChild(std::make_shared<Quad>(20, 10, 0xFF0000));
+    q->setVertexColor(1, 0x00FF00);   // top-right corner green to see mirroring
+    q->setVertexColor(3, 0x00FF00);
+    q->setPivotX(10);
+    q->setPivotY(5);
+    q->setPosition(32, 32);
+    EXPECT_NE(pixelAt(24, 32) & 0xFFFFFF, 0u);
+    EXPECT_EQ(pixelAt(32, 24) & 0xFFFFFF, 0u);
+    q->setRotation(M_PI / 2);   // now 10 wide and 20 tall around (32, 32)
+    EXPECT_EQ(pixelAt(24, 32) & 0xFFFFFF, 0u);
+    EXPECT_NE(pixelAt(32, 24) & 0xFFFFFF, 0u);
+    // The right edge turned downwards: green at the bottom.
+    EXPECT_GT(testing_support::channel(pixelAt(32, 40), 8), testing_support::channel(pixelAt(32, 40), 16));
+    q->setRotation(0);
+    q->setScaleX(-1);   // mirrored: green on the left
+    EXPECT_GT(testing_support::channel(pixelAt(24, 32), 8), testing_support::channel(pixelAt(24, 32), 16));
+}
+
+TEST_F(RenderTest, MasksClipAndInvert) {
+    auto content = stage().addChild(std::make_shared<Quad>(kWidth, kHeight, 0xFF0000));
+    auto mask = std::make_shared<Canvas>();
+    mask->beginFill(0xFFFFFF);
+    mask->drawCircle(32, 32, 16);
+    content->setMask(mask);
+    auto px = renderAll();
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF; };
+    EXPECT_EQ(at(32, 32), 0xFF0000u);
+    EXPECT_EQ(at(18, 18), 0u);   // inside the circle's box, outside the circle
+    EXPECT_EQ(at(2, 2), 0u);
+    content->setMask(mask, true);
+    px = renderAll();
+    EXPECT_EQ(at(32, 32), 0u);
+    EXPECT_EQ(at(2, 2), 0xFF0000u);
+    // Nested: a masked child inside a masked parent shows only the overlap.
+    content->setMask(nullptr);
+    content->removeFromParent(true);
+    auto parent = stage().addChild(std::make_shared<Sprite>());
+    auto child = parent->addChild(std::make_shared<Quad>(kWidth, kHeight, 0x00FF00));
+    parent->setMask(std::make_shared<Quad>(40, 40));
+    auto childMask = std::make_shared<Quad>(40, 40);
+    childMask->setPosition(20, 20);
+    child->setMask(childMask);
+    px = renderAll();
+    EXPECT_EQ(at(30, 30), 0x00FF00u);
+    EXPECT_EQ(at(10, 10), 0u);
+    EXPECT_EQ(at(50, 50), 0u);
+}
+
+TEST_F(RenderTest, RenderTextureKeepsDrawingsUntilCleared) {
+    RenderTexture rt(32, 32);
+    Quad red(8, 8, 0xFF0000);
+    rt.draw(red);   // top-left corner
+    Quad blue(8, 8, 0x0000FF);
+    blue.setPosition(24, 24);
+    rt.draw(blue);  // bottom-right corner, the red one stays
+    auto img = stage().addChild(std::make_shared<Image>(rt.texture()));
+    img->setTextureSmoothing(TextureSmoothing::None);
+    auto px = renderAll();
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF; };
+    EXPECT_EQ(at(2, 2), 0xFF0000u);
+    EXPECT_EQ(at(29, 29), 0x0000FFu);
+    EXPECT_EQ(at(16, 16), 0u);
+    rt.clear();
+    px = renderAll();
+    EXPECT_EQ(at(2, 2), 0u);
+
+    RenderTexture once(32, 32, false);   // not persistent: each draw starts empty
+    once.draw(red);
+    once.draw(blue);
+    img->setTexture(once.texture());
+    px = renderAll();
+    EXPECT_EQ(at(2, 2), 0u);
+    EXPECT_EQ(at(29, 29), 0x0000FFu);
+}
+
+TEST_F(RenderTest, ImagesOfOneAtlasShareDrawCalls) {
+    Bitmap b(16, 16, 0xFFFFFFFF);
+    auto tex = Texture::fromBitmap(b);
+    auto a = Texture::fromTexture(tex, Rectangle(0, 0, 8, 8));
+    auto c = Texture::fromTexture(tex, Rectangle(8, 8, 8, 8));
+    for (int i = 0; i < 500; ++i) {
+        auto img = stage().addChild(std::make_shared<Image>(i % 2 ? a : c));
+        img->setPosition(i % 64, (i * 7) % 64);
+        img->setRotation(i * 0.1);
+        img->setColor(0x10000 * (i % 255) + 0x80);
+        img->setAlpha(0.5);
+    }
+    renderAll();
+    EXPECT_LE(app().painter().lastFrameDrawCount(), 2);
+    // Disposing a sub-texture leaves the atlas usable.
+    a->dispose();
+    EXPECT_FALSE(c->base() == nullptr);
+    EXPECT_NE(pixelAt(10, 10) & 0xFFFFFF, 0u);
+}
+
+TEST_F(RenderTest, NineSliceKeepsCornersAndTilesRepeat) {
+    // A 12x12 picture: 4-point red border, green centre.
+    Bitmap b(12, 12, 0xFFFF0000);
+    for (int y = 4; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) b.setPixel32(x, y, 0xFF00FF00);
+    auto img = stage().addChild(std::make_shared<Image>(Texture::fromBitmap(b)));
+    img->setTextureSmoothing(TextureSmoothing::None);
+    img->setScale9Grid(Rectangle(4, 4, 4, 4));
+    img->setScale(5);   // 60x60: the border stays 4 points wide
+    auto px = renderAll();
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF; };
+    EXPECT_EQ(at(2, 30), 0xFF0000u);
+    EXPECT_EQ(at(6, 30), 0x00FF00u);
+    EXPECT_EQ(at(30, 30), 0x00FF00u);
+    EXPECT_EQ(at(57, 30), 0xFF0000u);
+    EXPECT_NEAR(img->width(), 60, 1e-9);
+}
+
+TEST_F(RenderTest, BrokenImagesGiveNothingAndNoCrash) {
+    EXPECT_EQ(Texture::fromPngFile("/nonexistent/file.png"), nullptr);
+    const uint8_t junk[] = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    EXPECT_TRUE(Bitmap::decodePng(junk, sizeof junk, "junk").empty());
+    stage().addChild(std::make_shared<Image>(nullptr));
+    EXPECT_EQ(pixelAt(1, 1) & 0xFFFFFF, 0u);
+}
+
+TEST_F(RenderTest, TweensOnTheDefaultJugglerMoveDisplayObjects) {
+    auto q = stage().addChild(std::make_shared<Quad>(8, 8, 0xFFFFFF));
+    app().juggler().tween(q, 0.5, {{"x", 40}, {"alpha", 0.0}});
+    for (int i = 0; i < 15; ++i) app().step();   // a quarter second at 60 frames a second
+    EXPECT_NEAR(q->x(), 20, 1.5);
+    EXPECT_NEAR(q->alpha(), 0.5, 0.05);
+    app().juggler().removeTweens(q);
+    app().step();
+    EXPECT_NEAR(q->x(), 20, 1.5);
+}
