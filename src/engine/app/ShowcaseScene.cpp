@@ -7,6 +7,8 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/RenderTexture.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextField.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
@@ -85,6 +87,23 @@ std::shared_ptr<Sprite> ShowcaseScene::create(int w, int h) {
     glow->setAlpha(0.6);
     glow->setPosition(w * 0.5, h * 0.5);
     root->addChild(glow);
+
+    TextFormat title;
+    title.font = "DejaVu Sans";
+    title.size = h / 10.0;
+    title.bold = true;
+    title.color = 0xE8F0FF;
+    root->addChild(std::make_shared<TextField>(w, h / 6.0, "ORVANDEL", title));
+
+    BitmapFont::registerFont("console", "basis33", 16);
+    TextFormat console;
+    console.font = "console";
+    console.size = 32;
+    console.color = 0x7CFC9A;
+    console.horizontalAlign = Align::Left;
+    auto status = std::make_shared<TextField>(w, 48, "[ LOADING 100 % ]  \u0417\u0432\u0435\u0437\u0434\u0430 \u2605", console);
+    status->setPosition(16, h - 56);
+    root->addChild(status);
     return root;
 }
 

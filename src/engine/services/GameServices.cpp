@@ -1,0 +1,309 @@
+#include "engine/services/GameServices.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/services/LocalDataFolder.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+constexpr const char* kStoreFile = "gameservices.json";
+constexpr const char* kCloudFolder = "cloud";
+constexpr size_t kMaxNameLength = 100;
+
+bool validName(const std::string& name) {
+    if (name.empty() || name.size() > kMaxNameLength || name[0] == '.') return false;
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-' || c == '.';
+    });
+}
+
+std::string localPlayerName() {
+    const char* user = std::getenv("USER");
+    return user && *user ? user : "Pilot";
+}
+} // namespace
+
+struct GameServices::Store {
+    json data = json::object();
+};
+
+GameServices::GameServices(std::string folder) : folder_(std::move(folder)), store_(std::make_unique<Store>()) {
+    if (folder_.empty()) folder_ = LocalDataFolder::path();
+    std::error_code ec;
+    if (!folder_.empty()) fs::create_directories(fs::path(folder_) / kCloudFolder, ec);
+    if (auto bytes = LocalDataFolder::readFile((fs::path(folder_) / kStoreFile).string())) {
+        json parsed = json::parse(bytes->begin(), bytes->end(), nullptr, false);
+        if (parsed.is_object()) {
+            store_->data = std::move(parsed);
+        } else {
+            std::string file = (fs::path(folder_) / kStoreFile).string();
+            Log::error("game services: '" + file + "' is damaged; achievements and scores start empty (kept as " +
+                       file + ".damaged)");
+            std::error_code ec;
+            fs::rename(file, file + ".damaged", ec);
+        }
+    }
+    for (const char* key : {"achievements", "leaderboards"})
+        if (!store_->data[key].is_object()) store_->data[key] = json::object();
+}
+
+GameServices::~GameServices() = default;
+
+void GameServices::post(std::string type, std::any data) { pending_.emplace_back(std::move(type), std::move(data)); }
+
+void GameServices::pump() {
+    // Answers queued by listeners wait for the next pump.
+    std::deque<std::pair<std::string, std::any>> now;
+    now.swap(pending_);
+    for (auto& [type, data] : now) dispatchEventWith(type, false, std::move(data));
+}
+
+bool GameServices::ready(const char* what) const {
+    if (initialised_) return true;
+    Log::info(std::string("game services: ") + what + " before initialisation is ignored");
+    return false;
+}
+
+void GameServices::initialize() {
+    initialised_ = true;
+    post(INITIALISED);
+}
+
+void GameServices::signIn(bool silent) {
+    (void)silent;
+    if (!initialised_ || !signInAllowed_) {
+        signedIn_ = false;
+        post(SIGN_IN_FAILED, std::string(initialised_ ? "sign-in refused" : "not initialised"));
+        return;
+    }
+    signedIn_ = true;
+    post(SIGN_IN_SUCCEEDED, *currentPlayer());
+}
+
+std::optional<GameServices::Player> GameServices::currentPlayer() const {
+    if (!signedIn_) return std::nullopt;
+    std::string name = localPlayerName();
+    return Player{"local:" + name, name, name};
+}
+
+void GameServices::saveStore() {
+    std::string text = store_->data.dump(1);
+    if (!LocalDataFolder::writeFile((fs::path(folder_) / kStoreFile).string(),
+                                    std::vector<uint8_t>(text.begin(), text.end())))
+        Log::errorOnce("game services: cannot store achievements and scores in '" + folder_ + "'");
+}
+
+namespace {
+GameServices::Achievement toAchievement(const std::string& id, const json& j) {
+    GameServices::Achievement a;
+    a.id = id;
+    a.unlocked = j.value("unlocked", false);
+    a.currentSteps = j.value("steps", 0);
+    a.totalSteps = j.value("total", 0);
+    a.unlockedAt = j.value("unlockedAt", 0.0);
+    return a;
+}
+} // namespace
+
+void GameServices::defineSteps(const std::string& id, int32_t totalSteps) {
+    json& a = store_->data["achievements"][id];
+    if (!a.is_object()) a = json::object();
+    a["total"] = std::max<int32_t>(0, totalSteps);
+    saveStore();
+}
+
+void GameServices::unlock(const std::string& id) {
+    if (!ready("unlock") || id.empty()) return;
+    json& a = store_->data["achievements"][id];
+    if (!a.is_object()) a = json::object();
+    if (!a.value("unlocked", false)) {
+        a["unlocked"] = true;
+        a["unlockedAt"] = Clock::nowMs();
+        if (a.value("total", 0) > 0) a["steps"] = a["total"];
+        saveStore();
+    }
+    post(ACHIEVEMENT_UPDATED, toAchievement(id, a));
+}
+
+void GameServices::increment(const std::string& id, int32_t steps) {
+    if (!ready("increment") || id.empty() || steps <= 0) return;
+    json& a = store_->data["achievements"][id];
+    if (!a.is_object()) a = json::object();
+    int32_t total = a.value("total", 0);
+    if (!a.value("unlocked", false)) {
+        int64_t now = static_cast<int64_t>(a.value("steps", 0)) + steps;
+        if (total > 0) now = std::min<int64_t>(now, total);
+        a["steps"] = static_cast<int32_t>(std::min<int64_t>(now, INT32_MAX));
+        if (total > 0 && now >= total) {
+            a["unlocked"] = true;
+            a["unlockedAt"] = Clock::nowMs();
+        }
+        saveStore();
+    }
+    post(ACHIEVEMENT_UPDATED, toAchievement(id, a));
+}
+
+void GameServices::loadAchievements() {
+    if (!ready("loadAchievements")) return;
+    std::vector<Achievement> list;
+    for (auto& [id, j] : store_->data["achievements"].items())
+        if (j.is_object()) list.push_back(toAchievement(id, j));
+    post(ACHIEVEMENTS_LOADED, list);
+}
+
+void GameServices::submitScore(const std::string& leaderboard, int64_t score, const std::string& tag) {
+    if (!ready("submitScore") || leaderboard.empty()) return;
+    std::optional<Player> p = currentPlayer();
+    if (!p) p = Player{"local:" + localPlayerName(), localPlayerName(), localPlayerName()};
+    json& board = store_->data["leaderboards"][leaderboard];
+    if (!board.is_object()) board = json::object();
+    json& entry = board[p->id];
+    if (!entry.is_object() || score > entry.value("score", INT64_MIN)) {
+        entry = json{{"name", p->displayName}, {"score", score}, {"tag", tag}, {"time", Clock::nowMs()}};
+        saveStore();
+    }
+    post(SCORE_SUBMITTED, Score{p->id, p->displayName, score, tag, 0, Clock::nowMs()});
+}
+
+namespace {
+std::vector<GameServices::Score> ranked(const json& board) {
+    std::vector<GameServices::Score> out;
+    if (!board.is_object()) return out;
+    for (auto& [id, e] : board.items()) {
+        if (!e.is_object()) continue;
+        out.push_back({id, e.value("name", ""), e.value("score", int64_t{0}), e.value("tag", ""), 0,
+                       e.value("time", 0.0)});
+    }
+    // Best first; an equal score ranks the earlier one higher.
+    std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) {
+        return a.value != b.value ? a.value > b.value : a.timestamp < b.timestamp;
+    });
+    for (size_t i = 0; i < out.size(); ++i) out[i].rank = static_cast<int32_t>(i + 1);
+    return out;
+}
+} // namespace
+
+void GameServices::loadTopScores(const std::string& leaderboard, int32_t maxResults) {
+    if (!ready("loadTopScores")) return;
+    ScoreList list{leaderboard, ranked(store_->data["leaderboards"].value(leaderboard, json::object()))};
+    if (maxResults >= 0 && list.scores.size() > static_cast<size_t>(maxResults)) list.scores.resize(maxResults);
+    post(SCORES_LOADED, list);
+}
+
+void GameServices::loadPlayerScore(const std::string& leaderboard) {
+    if (!ready("loadPlayerScore")) return;
+    ScoreList list{leaderboard, {}};
+    if (auto p = currentPlayer()) {
+        for (auto& s : ranked(store_->data["leaderboards"].value(leaderboard, json::object())))
+            if (s.playerId == p->id) list.scores.push_back(s);
+    }
+    post(SCORES_LOADED, list);
+}
+
+void GameServices::showLeaderboard(const std::string& leaderboard) {
+    Log::info("game services: no leaderboard screen on this platform (" + leaderboard + ")");
+}
+
+std::string GameServices::snapshotPath(const std::string& name, const char* ext) const {
+    return (fs::path(folder_) / kCloudFolder / (name + ext)).string();
+}
+
+std::optional<GameServices::SavedGame> GameServices::readSnapshot(const std::string& name, bool withData) const {
+    std::error_code ec;
+    std::string dataPath = snapshotPath(name, ".sav");
+    if (!fs::is_regular_file(dataPath, ec)) return std::nullopt;
+    SavedGame g;
+    g.uniqueName = name;
+    if (auto meta = LocalDataFolder::readFile(snapshotPath(name, ".meta.json"))) {
+        json m = json::parse(meta->begin(), meta->end(), nullptr, false);
+        if (m.is_object()) {
+            g.description = m.value("description", "");
+            g.lastModified = m.value("lastModified", 0.0);
+        }
+    }
+    if (withData) {
+        auto bytes = LocalDataFolder::readFile(dataPath);
+        if (!bytes) return std::nullopt;
+        g.data = std::move(*bytes);
+        g.hasData = true;
+    }
+    return g;
+}
+
+void GameServices::listSavedGames(bool forceReload) {
+    (void)forceReload;
+    if (!initialised_) return post(LIST_ERROR, std::string("not initialised"));
+    std::vector<SavedGame> list;
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(fs::path(folder_) / kCloudFolder, ec)) {
+        std::string file = entry.path().filename().string();
+        if (entry.path().extension() != ".sav" || file[0] == '.') continue;
+        if (auto g = readSnapshot(entry.path().stem().string(), true)) list.push_back(std::move(*g));
+    }
+    if (ec) return post(LIST_ERROR, ec.message());
+    std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.uniqueName < b.uniqueName; });
+    post(LIST_SUCCEEDED, list);
+}
+
+void GameServices::createSavedGame(const std::string& name) {
+    if (!initialised_) return post(CREATE_ERROR, std::string("not initialised"));
+    if (!validName(name)) return post(CREATE_ERROR, "invalid snapshot name '" + name + "'");
+    if (auto g = readSnapshot(name, true)) return post(CREATE_SUCCEEDED, std::vector<SavedGame>{*g});
+    SavedGame fresh;
+    fresh.uniqueName = name;
+    fresh.lastModified = Clock::nowMs();
+    fresh.hasData = true;
+    if (!LocalDataFolder::writeFile(snapshotPath(name, ".sav"), {}))
+        return post(CREATE_ERROR, "cannot make snapshot '" + name + "'");
+    post(CREATE_SUCCEEDED, std::vector<SavedGame>{fresh});
+}
+
+void GameServices::openSavedGame(const std::string& name) {
+    if (!initialised_) return post(OPEN_ERROR, std::string("not initialised"));
+    if (!validName(name)) return post(OPEN_ERROR, "invalid snapshot name '" + name + "'");
+    if (auto g = readSnapshot(name, true)) return post(OPEN_SUCCEEDED, std::vector<SavedGame>{*g});
+    post(OPEN_NOT_FOUND, name);
+}
+
+void GameServices::saveSavedGame(const SavedGame& game) {
+    if (!initialised_) return post(SAVE_ERROR, std::string("not initialised"));
+    if (!validName(game.uniqueName)) return post(SAVE_ERROR, "invalid snapshot name '" + game.uniqueName + "'");
+    double now = Clock::nowMs();
+    std::string meta = json{{"description", game.description}, {"lastModified", now}}.dump();
+    // Data first, then its description: each file is replaced whole.
+    if (!LocalDataFolder::writeFile(snapshotPath(game.uniqueName, ".sav"), game.data) ||
+        !LocalDataFolder::writeFile(snapshotPath(game.uniqueName, ".meta.json"),
+                                    std::vector<uint8_t>(meta.begin(), meta.end())))
+        return post(SAVE_ERROR, "cannot write snapshot '" + game.uniqueName + "'");
+    SavedGame saved{game.uniqueName, game.description, now, false, {}};
+    post(SAVE_SUCCEEDED, saved);
+}
+
+void GameServices::deleteSavedGame(const std::string& name) {
+    if (!initialised_) return post(DELETE_ERROR, std::string("not initialised"));
+    if (!validName(name)) return post(DELETE_ERROR, "invalid snapshot name '" + name + "'");
+    std::error_code ec;
+    bool removed = fs::remove(snapshotPath(name, ".sav"), ec);
+    fs::remove(snapshotPath(name, ".meta.json"), ec);
+    if (!removed) return post(DELETE_ERROR, "no snapshot '" + name + "'");
+    post(DELETE_SUCCEEDED, name);
+}
+
+void GameServices::showSavedGamesScreen(const std::string& title, bool, bool, int32_t) {
+    Log::info("game services: no saved-games screen on this platform (" + title + ")");
+}
+
+} // namespace engine

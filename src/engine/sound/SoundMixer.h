@@ -1,0 +1,57 @@
+#pragma once
+// The audio device and its channels. The mixer runs on the audio thread; the
+// end of a playback is queued there and handed out on the game thread by
+// pump(), so that completion listeners always run on the game thread.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class SoundData;
+
+class SoundMixer {
+public:
+    // Called on the game thread when a playback's channel is free again;
+    // `natural` is true when it played to its end, false when it was stopped.
+    using Finished = std::function<void(int channel, bool natural)>;
+
+    static SoundMixer& get();
+
+    // Opens the audio device once; false (logged once) when there is none.
+    bool open();
+    bool isOpen() const;
+    // Stops everything and closes the device.
+    void close();
+
+    // Output format, valid while open.
+    int frequency() const;
+    int bytesPerFrame() const;
+
+    // Starts a playback of `data` from `startMs`, repeated `loops` more times
+    // (negative: endlessly) at `volume` (0..1). Returns the channel, or -1.
+    int start(const std::shared_ptr<SoundData>& data, double startMs, int loops, double volume, Finished onFinished);
+    void setVolume(int channel, double volume);
+    // Stops a playback; its Finished is called (not natural) on the next pump().
+    void halt(int channel);
+    // Forgets the listener of a channel (its owner is going away) and stops it.
+    void detach(int channel);
+    // Bytes of the recording played so far on the channel (loops included).
+    uint64_t bytesPlayed(int channel) const;
+    // Byte offset where the playback on the channel started, and its length per pass.
+    uint32_t passStart(int channel) const;
+    uint32_t passLength(int channel) const;
+    int loopsRequested(int channel) const;
+    bool busy(int channel) const;
+
+    // Hands out the playbacks that ended since the last call (game thread).
+    void pump();
+
+private:
+    SoundMixer();
+    ~SoundMixer();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace engine

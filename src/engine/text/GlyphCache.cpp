@@ -1,0 +1,231 @@
+#include "engine/text/GlyphCache.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/textures/Bitmap.h"
+#include "engine/textures/GlTexture.h"
+#include "engine/textures/Texture.h"
+
+namespace engine {
+
+namespace {
+constexpr int kPage = 2048;
+std::unique_ptr<GlyphCache> g_cache;
+} // namespace
+
+struct GlyphCache::Impl {
+    FT_Library lib = nullptr;
+    struct Face {
+        std::string file;
+        FT_Face face = nullptr;
+        bool bitmapOnly = false;
+        int currentSize = -1;
+    };
+    std::vector<Face> faces;
+    std::map<std::string, int> byFile;
+    std::map<std::tuple<int, int, uint32_t>, GlyphInfo> glyphs;
+    Bitmap page{kPage, kPage};
+    bool dirty = false;
+    std::shared_ptr<Texture> texture;
+    int shelfX = 1, shelfY = 1, shelfH = 0;
+    uint32_t generation = 1;
+
+    // Sets the face to the size; for bitmap faces picks the nearest strike and
+    // returns the factor from strike pixels to requested pixels.
+    double setSize(int id, int size) {
+        Face& f = faces[id];
+        if (!f.bitmapOnly) {
+            if (f.currentSize != size) {
+                FT_Set_Pixel_Sizes(f.face, 0, static_cast<FT_UInt>(size));
+                f.currentSize = size;
+            }
+            return 1.0;
+        }
+        int best = 0;
+        int bestDiff = 1 << 30;
+        for (int i = 0; i < f.face->num_fixed_sizes; ++i) {
+            int h = f.face->available_sizes[i].height;
+            // Prefer the largest strike not above the size, so pixels scale up evenly.
+            int diff = h <= size ? size - h : (h - size) * 4;
+            if (diff < bestDiff) { bestDiff = diff; best = i; }
+        }
+        FT_Select_Size(f.face, best);
+        int h = f.face->available_sizes[best].height;
+        return h > 0 ? static_cast<double>(size) / h : 1.0;
+    }
+
+    bool place(int w, int h, int& x, int& y) {
+        if (w > kPage - 2 || h > kPage - 2) return false;
+        if (shelfX + w + 1 > kPage) {
+            shelfX = 1;
+            shelfY += shelfH + 1;
+            shelfH = 0;
+        }
+        if (shelfY + h + 1 > kPage) return false;
+        x = shelfX;
+        y = shelfY;
+        shelfX += w + 1;
+        if (h > shelfH) shelfH = h;
+        return true;
+    }
+
+    void clearPage() {
+        glyphs.clear();
+        page.fill(0);
+        shelfX = shelfY = 1;
+        shelfH = 0;
+        dirty = true;
+        ++generation;
+    }
+};
+
+GlyphCache& GlyphCache::instance() {
+    if (!g_cache) g_cache = std::make_unique<GlyphCache>();
+    return *g_cache;
+}
+
+void GlyphCache::reset() { g_cache.reset(); }
+
+GlyphCache::GlyphCache() : impl_(std::make_unique<Impl>()) {
+    if (FT_Init_FreeType(&impl_->lib)) {
+        Log::error("FreeType could not start: no text will be drawn");
+        impl_->lib = nullptr;
+    }
+}
+
+GlyphCache::~GlyphCache() {
+    for (auto& f : impl_->faces)
+        if (f.face) FT_Done_Face(f.face);
+    if (impl_->lib) FT_Done_FreeType(impl_->lib);
+}
+
+int GlyphCache::openFace(const std::string& file) {
+    auto it = impl_->byFile.find(file);
+    if (it != impl_->byFile.end()) return it->second;
+    int id = -1;
+    FT_Face face = nullptr;
+    if (impl_->lib && !file.empty() && FT_New_Face(impl_->lib, file.c_str(), 0, &face) == 0) {
+        id = static_cast<int>(impl_->faces.size());
+        Impl::Face f;
+        f.file = file;
+        f.face = face;
+        f.bitmapOnly = !FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0;
+        impl_->faces.push_back(f);
+    } else {
+        Log::errorOnce("font file '" + file + "' could not be opened");
+    }
+    impl_->byFile[file] = id;
+    return id;
+}
+
+bool GlyphCache::hasChar(int face, uint32_t cp) {
+    if (face < 0 || face >= static_cast<int>(impl_->faces.size())) return false;
+    return FT_Get_Char_Index(impl_->faces[face].face, cp) != 0;
+}
+
+bool GlyphCache::isBitmapFace(int face) {
+    return face >= 0 && face < static_cast<int>(impl_->faces.size()) && impl_->faces[face].bitmapOnly;
+}
+
+FaceMetrics GlyphCache::metrics(int face, int size) {
+    FaceMetrics m;
+    if (face < 0 || face >= static_cast<int>(impl_->faces.size())) {
+        m.ascender = size * 0.8f;
+        m.descender = -size * 0.2f;
+        m.lineHeight = size * 1.2f;
+        return m;
+    }
+    double k = impl_->setSize(face, size);
+    FT_Face f = impl_->faces[face].face;
+    m.ascender = static_cast<float>(f->size->metrics.ascender / 64.0 * k);
+    m.descender = static_cast<float>(f->size->metrics.descender / 64.0 * k);
+    m.lineHeight = static_cast<float>(f->size->metrics.height / 64.0 * k);
+    if (m.lineHeight <= 0) m.lineHeight = static_cast<float>(size) * 1.2f;
+    if (m.ascender <= 0) m.ascender = m.lineHeight * 0.8f;
+    return m;
+}
+
+GlyphInfo GlyphCache::glyph(int face, int size, uint32_t cp) {
+    auto key = std::make_tuple(face, size, cp);
+    auto it = impl_->glyphs.find(key);
+    if (it != impl_->glyphs.end()) return it->second;
+    GlyphInfo g;
+    if (face < 0 || face >= static_cast<int>(impl_->faces.size()) || size <= 0) return g;
+    double k = impl_->setSize(face, size);
+    FT_Face f = impl_->faces[face].face;
+    FT_UInt index = FT_Get_Char_Index(f, cp);
+    if (FT_Load_Glyph(f, index, FT_LOAD_DEFAULT) != 0 || FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+        impl_->glyphs[key] = g;
+        return g;
+    }
+    FT_GlyphSlot s = f->glyph;
+    const FT_Bitmap& bm = s->bitmap;
+    int w = static_cast<int>(bm.width), h = static_cast<int>(bm.rows);
+    g.advance = static_cast<float>(s->advance.x / 64.0 * k);
+    g.left = static_cast<float>(s->bitmap_left * k);
+    g.top = static_cast<float>(s->bitmap_top * k);
+    g.width = static_cast<float>(w * k);
+    g.height = static_cast<float>(h * k);
+    g.valid = true;
+    if (w > 0 && h > 0) {
+        int x = 0, y = 0;
+        if (!impl_->place(w, h, x, y)) {
+            // The page is full: start over; fields see the new generation and lay out again.
+            impl_->clearPage();
+            if (!impl_->place(w, h, x, y)) return g;
+        }
+        for (int row = 0; row < h; ++row)
+            for (int col = 0; col < w; ++col) {
+                unsigned v;
+                if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+                    const unsigned char* line = bm.buffer + row * bm.pitch;
+                    v = (line[col >> 3] & (0x80 >> (col & 7))) ? 255 : 0;
+                } else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
+                    v = bm.buffer[row * bm.pitch + col];
+                } else {
+                    v = 0;
+                }
+                impl_->page.setPixel32(x + col, y + row, (v << 24) | 0xFFFFFF);
+            }
+        g.px = x;
+        g.py = y;
+        g.pw = w;
+        g.ph = h;
+        impl_->dirty = true;
+    }
+    impl_->glyphs[key] = g;
+    return g;
+}
+
+float GlyphCache::kerning(int face, int size, uint32_t l, uint32_t r) {
+    if (face < 0 || face >= static_cast<int>(impl_->faces.size())) return 0;
+    FT_Face f = impl_->faces[face].face;
+    if (!FT_HAS_KERNING(f)) return 0;
+    double k = impl_->setSize(face, size);
+    FT_Vector v{0, 0};
+    FT_Get_Kerning(f, FT_Get_Char_Index(f, l), FT_Get_Char_Index(f, r), FT_KERNING_DEFAULT, &v);
+    return static_cast<float>(v.x / 64.0 * k);
+}
+
+std::shared_ptr<Texture> GlyphCache::pageTexture() {
+    if (!impl_->texture) {
+        impl_->texture = Texture::fromBitmap(impl_->page);
+        impl_->dirty = false;
+    } else if (impl_->dirty) {
+        impl_->texture->base()->upload(impl_->page);
+        impl_->dirty = false;
+    }
+    return impl_->texture;
+}
+
+int GlyphCache::pageSize() const { return kPage; }
+uint32_t GlyphCache::generation() const { return impl_->generation; }
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// A box of text: one format, alignment inside the box, optional word wrap and
+// auto-size, and a small HTML subset (<font color="#RRGGBB">, <b>, <br/>, entities).
+// Characters the face lacks are drawn from fallback faces, not as boxes.
+#include <string>
+
+#include "engine/display/Mesh.h"
+#include "engine/text/TextFormat.h"
+
+namespace engine {
+
+class TextField : public Mesh {
+public:
+    TextField(double width, double height, std::string text = {}, TextFormat format = {});
+
+    const std::string& text() const { return text_; }
+    void setText(std::string t);
+    const TextFormat& format() const { return format_; }
+    void setFormat(const TextFormat& f);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool w);
+    TextFieldAutoSize autoSize() const { return autoSize_; }
+    void setAutoSize(TextFieldAutoSize a);
+    bool isHtmlText() const { return html_; }
+    void setIsHtmlText(bool h);
+    // Size of the box (after auto-size).
+    double boxWidth() { layoutIfNeeded(); return boxW_; }
+    double boxHeight() { layoutIfNeeded(); return boxH_; }
+    void setBoxSize(double w, double h);
+
+    // The area the text covers, in the field's own space.
+    Rectangle textBounds();
+    int numLines();
+
+    uint32_t color() const override { return format_.color; }
+    void setColor(uint32_t rgb) override;
+
+    Rectangle getBounds(DisplayObject* targetSpace) override;
+    DisplayObject* hitTest(const Point& localPoint) override;
+    void render(Painter& painter) override;
+
+private:
+    void layoutIfNeeded();
+    void layout();
+
+    std::string text_;
+    TextFormat format_;
+    bool wordWrap_ = true;
+    TextFieldAutoSize autoSize_ = TextFieldAutoSize::None;
+    bool html_ = false;
+    double boxW_, boxH_;
+    bool dirty_ = true;
+    uint32_t generation_ = 0;
+    Rectangle textBounds_;
+    int lines_ = 0;
+};
+
+} // namespace engine

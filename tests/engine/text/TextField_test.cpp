@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/display/Stage.h"
+#include "engine/rendering/Painter.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/text/TextField.h"
+#include "support/GlFixture.h"
+
+using namespace engine;
+using testing_support::GlFixture;
+
+namespace {
+TextFormat fmt(const std::string& font, double size, uint32_t color = 0xFFFFFF) {
+    TextFormat f;
+    f.font = font;
+    f.size = size;
+    f.color = color;
+    f.horizontalAlign = Align::Left;
+    f.verticalAlign = Align::Top;
+    return f;
+}
+} // namespace
+
+TEST(TextLayout, BoundsGrowWithTextAndLines) {
+    // Layout needs no GPU until drawn.
+    GlFixture::app();
+    TextField a(400, 100, "Hi", fmt("DejaVu Sans", 20));
+    TextField b(400, 100, "Hi there, pilot", fmt("DejaVu Sans", 20));
+    Rectangle ra = a.textBounds(), rb = b.textBounds();
+    EXPECT_GT(ra.width, 10);
+    EXPECT_GT(rb.width, ra.width * 3);
+    EXPECT_NEAR(ra.height, rb.height, 8);
+    EXPECT_LT(ra.height, 30);
+
+    TextField two(400, 100, "Hi<br/>there", fmt("DejaVu Sans", 20));
+    two.setIsHtmlText(true);
+    EXPECT_EQ(two.numLines(), 2);
+    EXPECT_GT(two.textBounds().height, ra.height * 1.8);
+}
+
+TEST(TextLayout, WordWrapKeepsLinesInsideTheBox) {
+    GlFixture::app();
+    TextField t(120, 200, "The quick brown fox jumps over the lazy dog near Sol", fmt("DejaVu Sans", 14));
+    EXPECT_GE(t.numLines(), 3);
+    EXPECT_LE(t.textBounds().right(), 120.5);
+    t.setWordWrap(false);
+    EXPECT_EQ(t.numLines(), 1);
+    t.setAutoSize(TextFieldAutoSize::Horizontal);
+    EXPECT_GT(t.boxWidth(), 300);
+    EXPECT_GE(t.getBounds(&t).width, t.textBounds().width);
+}
+
+TEST(TextLayout, AlignmentMovesTheText) {
+    GlFixture::app();
+    TextFormat f = fmt("DejaVu Sans", 16);
+    TextField left(300, 40, "Dock", f);
+    f.horizontalAlign = Align::Right;
+    TextField right(300, 40, "Dock", f);
+    f.horizontalAlign = Align::Center;
+    TextField centre(300, 40, "Dock", f);
+    EXPECT_LT(left.textBounds().x, 10);
+    EXPECT_GT(right.textBounds().right(), 290);
+    EXPECT_NEAR(centre.textBounds().x + centre.textBounds().width / 2, 150, 4);
+}
+
+using TextRender = GlFixture;
+
+TEST_F(TextRender, HtmlColoursDrawPerCharacter) {
+    auto t = stage().addChild(std::make_shared<TextField>(kWidth, kHeight, "", fmt("DejaVu Sans", 28)));
+    t->setIsHtmlText(true);
+    t->setText("<font color='#FF0000'>W</font>W");
+    auto px = renderAll();
+    int red = 0, white = 0;
+    for (uint32_t p : px) {
+        int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF;
+        if (r > 200 && g < 40) ++red;
+        if (r > 200 && g > 200) ++white;
+    }
+    EXPECT_GT(red, 20);
+    EXPECT_GT(white, 20);
+}
+
+TEST_F(TextRender, MissingCharactersComeFromAFallbackFace) {
+    // The pixel face has no star; it must be drawn from the default face, not as a box.
+    ASSERT_FALSE(FontLibrary::resolve("basis33").empty());
+    GlyphCache& cache = GlyphCache::instance();
+    int pixel = cache.openFace(FontLibrary::resolve("basis33"));
+    ASSERT_FALSE(cache.hasChar(pixel, 0x2605));
+    auto t = stage().addChild(std::make_shared<TextField>(kWidth, kHeight, "\xE2\x98\x85", fmt("basis33", 32)));
+    auto lit = [](const std::vector<uint32_t>& px) {
+        int n = 0;
+        for (uint32_t p : px) n += (p & 0xFF) > 128;
+        return n;
+    };
+    int withFallback = lit(renderAll());
+    Rectangle fallbackBounds = t->textBounds();
+    t->setFormat(fmt("DejaVu Sans", 32));
+    int direct = lit(renderAll());
+    // The same star (line metrics differ, so only its place may move).
+    EXPECT_GT(direct, 50);
+    EXPECT_EQ(withFallback, direct);
+    EXPECT_EQ(fallbackBounds.width, t->textBounds().width);
+}
+
+TEST_F(TextRender, BitmapFontsStayCrisp) {
+    ASSERT_TRUE(BitmapFont::registerFont("console", "basis33", 16));
+    auto t = stage().addChild(std::make_shared<TextField>(kWidth, kHeight, "ABC", fmt("console", 32)));
+    auto px = renderAll();
+    int lit = 0, partial = 0;
+    for (uint32_t p : px) {
+        int v = p & 0xFF;
+        if (v > 250) ++lit;
+        else if (v > 5) ++partial;
+    }
+    EXPECT_GT(lit, 60);
+    EXPECT_EQ(partial, 0);
+    EXPECT_FALSE(BitmapFont::registerFont("none", "basis33", 0));
+    BitmapFont::reset();
+    (void)t;
+}
