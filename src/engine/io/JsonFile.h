@@ -1,0 +1,21 @@
+#pragma once
+// JSON parsing that reports where a document is broken. Include
+// <nlohmann/json.hpp> in the .cpp that works with the result.
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/io/ParseError.h"
+
+namespace engine {
+
+class JsonFile {
+public:
+    // Parses `text`; on failure fills `error` (file = `name`) and returns false.
+    static bool parse(std::string_view text, nlohmann::json& out, ParseError* error = nullptr,
+                      std::string_view name = {});
+    // Reads and parses a file; failures are logged with file, line and column.
+    static bool load(const std::string& path, nlohmann::json& out, ParseError* error = nullptr);
+};
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#include "system/ActionHooker.h"
+
+#include <algorithm>
+#include <any>
+
+#include "engine/Log.h"
+#include "engine/events/Bus.h"
+#include "engine/events/Event.h"
+#include "system/Events.h"
+
+namespace {
+
+// The action name a button event carries (std::string, or a C string).
+const std::string* actionName(const engine::Event& event, std::string& scratch) {
+    const std::any& data = event.data();
+    if (const auto* s = std::any_cast<std::string>(&data)) return s;
+    if (const auto* c = std::any_cast<const char*>(&data); c && *c) {
+        scratch = *c;
+        return &scratch;
+    }
+    engine::Log::errorOnce("ActionHooker: " + event.type() + " without an action name");
+    return nullptr;
+}
+
+} // namespace
+
+ActionHooker::ActionHooker() {
+    auto& bus = engine::Bus::get();
+    bus.addEventListener(Events::BUTTON_START_TOUCH, this, [this](engine::Event& e) {
+        std::string scratch;
+        if (const std::string* name = actionName(e, scratch)) onBTNStartTouch(e, *name);
+    });
+    bus.addEventListener(Events::BUTTON_END_TOUCH, this, [this](engine::Event& e) {
+        std::string scratch;
+        if (const std::string* name = actionName(e, scratch)) onBTNEndTouch(e, *name);
+    });
+    listening_ = true;
+}
+
+ActionHooker::~ActionHooker() { Destroy(); }
+
+void ActionHooker::Destroy() {
+    if (!listening_) return;
+    auto& bus = engine::Bus::get();
+    bus.removeEventListener(Events::BUTTON_START_TOUCH, this);
+    bus.removeEventListener(Events::BUTTON_END_TOUCH, this);
+    listening_ = false;
+}
+
+void ActionHooker::onBTNStartTouch(engine::Event&, const std::string& name) {
+    if (std::find(holdButtons.begin(), holdButtons.end(), name) != holdButtons.end()) return;
+    holdButtons.push_back(name);
+    holdButtonsTime.push_back(0);
+}
+
+void ActionHooker::onBTNEndTouch(engine::Event&, const std::string& name) {
+    const auto it = std::find(holdButtons.begin(), holdButtons.end(), name);
+    if (it != holdButtons.end()) {
+        const auto i = it - holdButtons.begin();
+        holdButtons.erase(it);
+        holdButtonsTime.erase(holdButtonsTime.begin() + i);
+    }
+    clickedHistory.push_back(name);
+    while (static_cast<int64_t>(clickedHistory.size()) > maxClickedHistory)
+        clickedHistory.erase(clickedHistory.begin());
+}
+
+void ActionHooker::Update(double dt) {
+    for (double& t : holdButtonsTime) t += dt;
+}
+
+bool ActionHooker::CheckClickedButtons(const std::vector<std::string>& names) const {
+    if (names.empty()) return true;
+    if (names.size() > clickedHistory.size()) return false;
+    for (const std::string& n : names)
+        if (std::find(clickedHistory.begin(), clickedHistory.end(), n) == clickedHistory.end())
+            return false;
+    return true;
+}
+
+bool ActionHooker::CheckButtonsHold(const std::vector<std::string>& names) const {
+    if (names.size() != holdButtons.size()) return false;
+    for (const std::string& n : names) {
+        const auto it = std::find(holdButtons.begin(), holdButtons.end(), n);
+        if (it == holdButtons.end()) return false;
+        if (holdButtonsTime[static_cast<size_t>(it - holdButtons.begin())] < holdTimeMin) return false;
+    }
+    return true;
+}
+
+void ActionHooker::Clear() {
+    holdButtons.clear();
+    holdButtonsTime.clear();
+    clickedHistory.clear();
+}
