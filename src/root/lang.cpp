@@ -1,5 +1,71 @@
 #include "root/lang.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/assets/AssetManager.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "system/Save/SettingsSave.h"
+
 std::unordered_map<std::string, std::string> lang::dic;
 
 void lang::reset() { dic.clear(); }
+
+void lang::addEntries(const nlohmann::json& file, const std::string& fileName, bool onlyMissing) {
+    if (!file.is_array()) {
+        engine::Log::error("language file '" + fileName + "' is not a list of texts; ignored");
+        return;
+    }
+    size_t bad = 0;
+    for (const auto& entry : file) {
+        if (!entry.is_object()) { ++bad; continue; }
+        auto name = entry.find("Name");
+        auto text = entry.find("Text");
+        if (name == entry.end() || !name->is_string()) { ++bad; continue; }
+        // An entry without a text stores nothing; English fills it later.
+        if (text == entry.end() || text->is_null()) continue;
+        if (!text->is_string()) { ++bad; continue; }
+        const std::string key = name->get<std::string>();
+        if (onlyMissing && dic.count(key)) continue;
+        dic[key] = text->get<std::string>();
+    }
+    if (bad) engine::Log::error("language file '" + fileName + "': " + std::to_string(bad) + " malformed entries skipped");
+}
+
+std::string lang::InitWith(std::string& chosen, bool storeEdition, const std::string& deviceCode,
+                           const FileSource& getFile) {
+    const nlohmann::json* file = nullptr;
+    if (storeEdition) {
+        chosen = "ru";
+        file = getFile("lang_ru");
+    } else {
+        if (chosen.empty()) chosen = deviceCode == "zh" ? "cn" : deviceCode;
+        file = getFile("lang_" + chosen);
+        if (!file) {
+            if (chosen != "en") engine::Log::info("language '" + chosen + "' has no file; English is used");
+            chosen = "en";
+            file = getFile("lang_en");
+        }
+    }
+    dic.clear();
+    if (file) addEntries(*file, "lang_" + chosen, false);
+    else engine::Log::error("language file 'lang_" + chosen + "' is missing; texts will be missing");
+    if (chosen != "en") {
+        if (const nlohmann::json* en = getFile("lang_en")) addEntries(*en, "lang_en", true);
+        else engine::Log::error("language file 'lang_en' is missing; untranslated texts will be missing");
+    }
+    return chosen;
+}
+
+void lang::Init() {
+    std::string fallback;
+    std::string& chosen = Game::save_settings ? Game::save_settings->_settings.lang : fallback;
+    auto am = Game::AM;
+    InitWith(chosen, Main::isQarnversion, Main::deviceLanguage(),
+             [am](const std::string& name) { return am ? am->getObject(name) : nullptr; });
+    if (!Main::isQarnversion && chosen == "cn") {
+        Main::Console2_name = Main::Common_nameChina;
+        Main::ConsoleFontSizePlus = 3;
+    }
+}

@@ -2,6 +2,8 @@
 // The language dictionary: text key to displayed text. The program holds no
 // displayed text of its own; a missing key has no entry, and each caller
 // decides what to show instead.
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <unordered_map>
 
@@ -10,4 +12,23 @@ public:
     static std::unordered_map<std::string, std::string> dic;
     // Empties the dictionary (tests).
     static void reset();
+
+    // Fills the dictionary once per run from the chosen language's file
+    // ("lang_" + code, held by the asset manager) and completes it from English.
+    // The chosen code lives in the settings; it is set here when empty (from
+    // the device) or when its file is missing ("en"). Chinese switches the
+    // console-style texts to the common face.
+    static void Init();
+
+    using FileSource = std::function<const nlohmann::json*(const std::string& name)>;
+    // The same with everything given (tests): `chosen` is the settings' code and
+    // is updated in place; `getFile` gives the parsed file of a name or nullptr.
+    // Returns the code used.
+    static std::string InitWith(std::string& chosen, bool storeEdition, const std::string& deviceCode,
+                                const FileSource& getFile);
+
+    // Adds the entries of one language file: with `onlyMissing` a key already
+    // present keeps its text. A file that is not an array of {"Name", "Text"}
+    // objects is reported and gives what it can.
+    static void addEntries(const nlohmann::json& file, const std::string& fileName, bool onlyMissing);
 };

@@ -1,0 +1,318 @@
+#include "engine/assets/AssetManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include "engine/Log.h"
+#include "engine/app/Application.h"
+#include "engine/io/Folders.h"
+#include "engine/io/JsonFile.h"
+#include "engine/sound/SoundData.h"
+#include "engine/textures/Bitmap.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+
+namespace engine {
+
+namespace {
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string fileName(const std::string& path) {
+    size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string stem(const std::string& path) {
+    std::string f = fileName(path);
+    size_t dot = f.find_last_of('.');
+    return dot == std::string::npos || dot == 0 ? f : f.substr(0, dot);
+}
+
+std::string extension(const std::string& path) {
+    std::string f = fileName(path);
+    size_t dot = f.find_last_of('.');
+    return dot == std::string::npos ? std::string() : lower(f.substr(dot + 1));
+}
+
+template <typename Map>
+std::vector<std::string> namesOf(const Map& m, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& [name, v] : m)
+        if (name.compare(0, prefix.size(), prefix) == 0) out.push_back(name);
+    std::stable_sort(out.begin(), out.end(), lessCaseInsensitive);
+    return out;
+}
+
+void collectFolder(const std::string& folder, std::vector<std::string>& out) {
+    for (const std::string& entry : Folders::list(folder)) {
+        if (entry.empty() || entry[0] == '.') continue;
+        std::string path = Folders::join(folder, entry);
+        if (Folders::isDirectory(path)) collectFolder(path, out);
+        else out.push_back(path);
+    }
+}
+
+} // namespace
+
+AssetManager::AssetManager(double scaleFactor) : scale_(scaleFactor), alive_(std::make_shared<bool>(true)) {}
+
+AssetManager::~AssetManager() {
+    *alive_ = false;
+    stopDriver();
+}
+
+void AssetManager::enqueueFile(const std::string& path, const std::string& name) {
+    if (!Folders::exists(path) || Folders::isDirectory(path)) {
+        Log::error("asset file '" + path + "' is missing; skipped");
+        return;
+    }
+    queue_.push_back({path, name.empty() ? stem(path) : name});
+}
+
+void AssetManager::enqueueFolder(const std::string& folder) {
+    if (!Folders::isDirectory(folder)) {
+        Log::error("asset folder '" + folder + "' is missing; skipped");
+        return;
+    }
+    std::vector<std::string> files;
+    collectFolder(folder, files);
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) queue_.push_back({f, stem(f)});
+}
+
+void AssetManager::enqueueCatalogue(const AssetCatalogue& catalogue) {
+    for (const auto& item : catalogue.items) {
+        std::string path = item.path;
+        if (path.empty() || path[0] != '/') path = Folders::join(Folders::applicationFolder(), path);
+        if (!Folders::exists(path)) {
+            Log::error("catalogue '" + catalogue.name + "': item '" + item.name + "' (" + path + ") is missing; skipped");
+            continue;
+        }
+        queue_.push_back({path, item.name});
+    }
+}
+
+void AssetManager::loadQueue(Progress onProgress) {
+    if (loading_) {
+        Log::error("asset manager: loadQueue while loading; the new queue waits for the next call");
+        return;
+    }
+    loading_ = true;
+    progress_ = std::move(onProgress);
+    loadingItems_ = std::move(queue_);
+    queue_.clear();
+    loadingIndex_ = 0;
+    pendingAtlases_.clear();
+    report(0.0);
+    if (Application* app = Application::current()) {
+        std::weak_ptr<bool> alive = alive_;
+        frameHook_ = app->addFrameHook([this, alive](double) {
+            if (auto a = alive.lock(); a && *a) step();
+        });
+    }
+}
+
+bool AssetManager::step() {
+    if (!loading_) return false;
+    for (int n = 0; n < itemsPerStep_ && loadingIndex_ < loadingItems_.size(); ++n)
+        processItem(loadingItems_[loadingIndex_++]);
+    if (loadingIndex_ < loadingItems_.size()) {
+        // The last share is kept for the atlases that are put together at the end.
+        report(static_cast<double>(loadingIndex_) / static_cast<double>(loadingItems_.size() + 1));
+        return true;
+    }
+    finish();
+    return true;
+}
+
+void AssetManager::loadQueueNow(Progress onProgress) {
+    loadQueue(std::move(onProgress));
+    stopDriver();
+    while (loading_) step();
+}
+
+void AssetManager::report(double ratio) {
+    if (verbose_) Log::debug("asset manager: " + std::to_string(static_cast<int>(ratio * 100)) + " %");
+    if (progress_) progress_(ratio);
+}
+
+void AssetManager::stopDriver() {
+    if (frameHook_ && Application::current()) Application::current()->removeFrameHook(frameHook_);
+    frameHook_ = 0;
+}
+
+void AssetManager::finish() {
+    for (auto& pa : pendingAtlases_) {
+        auto tex = getTexture(pa.imageName);
+        if (!tex) {
+            Log::error("atlas description '" + pa.path + "' names the image '" + pa.imageName +
+                       "', which was not loaded; atlas skipped");
+            continue;
+        }
+        auto atlas = std::make_shared<TextureAtlas>(tex);
+        if (!atlas->parseXml(pa.xml, pa.path) && atlas->size() == 0) {
+            Log::error("atlas description '" + pa.path + "' is broken; atlas skipped");
+            continue;
+        }
+        atlases_[pa.name] = atlas;
+    }
+    pendingAtlases_.clear();
+    loadingItems_.clear();
+    loadingIndex_ = 0;
+    stopDriver();
+    loading_ = false;
+    Progress p = std::move(progress_);
+    progress_ = nullptr;
+    if (verbose_) Log::debug("asset manager: 100 %");
+    if (p) p(1.0);
+}
+
+void AssetManager::processItem(const QueueItem& item) {
+    const std::string ext = extension(item.path);
+    if (verbose_) Log::debug("asset manager: loading '" + item.name + "' from " + item.path);
+    if (ext == "png" || ext == "jpg" || ext == "jpeg") {
+        Bitmap bmp = Bitmap::loadPng(item.path);
+        if (bmp.empty()) return;  // logged by the loader
+        auto tex = Texture::fromBitmap(bmp, mipmaps_, scale_);
+        if (!tex) {
+            Log::error("texture '" + item.path + "' could not be made; skipped");
+            return;
+        }
+        if (textures_.count(item.name)) Log::warning("asset name '" + item.name + "' already in use; replaced");
+        textures_[item.name] = tex;
+    } else if (ext == "json") {
+        auto obj = std::make_shared<nlohmann::json>();
+        if (!JsonFile::load(item.path, *obj)) {
+            Log::error("JSON file '" + item.path + "' is broken; skipped");
+            return;
+        }
+        if (objects_.count(item.name)) Log::warning("asset name '" + item.name + "' already in use; replaced");
+        objects_[item.name] = obj;
+    } else if (ext == "xml" || ext == "pex" || ext == "fnt") {
+        auto text = Folders::readText(item.path);
+        if (!text) {
+            Log::error("XML file '" + item.path + "' could not be read; skipped");
+            return;
+        }
+        pugi::xml_document doc;
+        pugi::xml_parse_result res = doc.load_buffer(text->data(), text->size());
+        if (!res) {
+            Log::error("XML file '" + item.path + "' is broken (" + res.description() + "); skipped");
+            return;
+        }
+        pugi::xml_node root = doc.document_element();
+        if (std::string(root.name()) == "TextureAtlas") {
+            std::string image = root.attribute("imagePath").as_string();
+            std::string atlasName = image.empty() ? item.name : stem(image);
+            if (image.empty()) {
+                const std::string suffix = "_atlas";
+                if (atlasName.size() > suffix.size() &&
+                    atlasName.compare(atlasName.size() - suffix.size(), suffix.size(), suffix) == 0)
+                    atlasName.resize(atlasName.size() - suffix.size());
+            }
+            pendingAtlases_.push_back({atlasName, atlasName, *text, item.path});
+        } else {
+            xmls_[item.name] = *text;
+        }
+    } else if (ext == "ogg" || ext == "mp3" || ext == "wav") {
+        auto snd = SoundData::fromFile(item.path);
+        if (!snd || !snd->valid()) {
+            Log::error("sound '" + item.path + "' could not be read; skipped");
+            return;
+        }
+        sounds_[item.name] = snd;
+    } else if (verbose_) {
+        Log::debug("asset manager: '" + item.path + "' is of no kind it keeps; ignored");
+    }
+}
+
+std::shared_ptr<Texture> AssetManager::getTexture(const std::string& name) const {
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second;
+    // As the kit does: a region of a loaded atlas is a texture too.
+    for (const auto& [n, atlas] : atlases_)
+        if (auto t = atlas->getTexture(name)) return t;
+    return nullptr;
+}
+
+std::shared_ptr<TextureAtlas> AssetManager::getTextureAtlas(const std::string& name) const {
+    auto it = atlases_.find(name);
+    return it == atlases_.end() ? nullptr : it->second;
+}
+
+const nlohmann::json* AssetManager::getObject(const std::string& name) const {
+    auto it = objects_.find(name);
+    return it == objects_.end() ? nullptr : it->second.get();
+}
+
+const std::string* AssetManager::getXml(const std::string& name) const {
+    auto it = xmls_.find(name);
+    return it == xmls_.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<SoundData> AssetManager::getSound(const std::string& name) const {
+    auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> AssetManager::getTextureNames(const std::string& p) const { return namesOf(textures_, p); }
+std::vector<std::string> AssetManager::getTextureAtlasNames(const std::string& p) const { return namesOf(atlases_, p); }
+std::vector<std::string> AssetManager::getObjectNames(const std::string& p) const { return namesOf(objects_, p); }
+std::vector<std::string> AssetManager::getXmlNames(const std::string& p) const { return namesOf(xmls_, p); }
+std::vector<std::string> AssetManager::getSoundNames(const std::string& p) const { return namesOf(sounds_, p); }
+
+void AssetManager::removeTexture(const std::string& name, bool dispose) {
+    auto it = textures_.find(name);
+    if (it == textures_.end()) return;
+    if (dispose && it->second) it->second->dispose();
+    textures_.erase(it);
+}
+
+void AssetManager::removeTextureAtlas(const std::string& name, bool dispose) {
+    auto it = atlases_.find(name);
+    if (it == atlases_.end()) return;
+    if (dispose && it->second) it->second->dispose();
+    atlases_.erase(it);
+}
+
+void AssetManager::removeObject(const std::string& name) { objects_.erase(name); }
+void AssetManager::removeXml(const std::string& name) { xmls_.erase(name); }
+void AssetManager::removeSound(const std::string& name) { sounds_.erase(name); }
+
+void AssetManager::purge() {
+    stopDriver();
+    loading_ = false;
+    progress_ = nullptr;
+    queue_.clear();
+    loadingItems_.clear();
+    pendingAtlases_.clear();
+    for (auto& [n, a] : atlases_)
+        if (a) a->dispose();
+    for (auto& [n, t] : textures_)
+        if (t) t->dispose();
+    atlases_.clear();
+    textures_.clear();
+    objects_.clear();
+    xmls_.clear();
+    sounds_.clear();
+}
+
+void AssetManager::addTexture(const std::string& name, std::shared_ptr<Texture> texture) {
+    textures_[name] = std::move(texture);
+}
+
+void AssetManager::addTextureAtlas(const std::string& name, std::shared_ptr<TextureAtlas> atlas) {
+    atlases_[name] = std::move(atlas);
+}
+
+void AssetManager::addObject(const std::string& name, const nlohmann::json& object) {
+    objects_[name] = std::make_shared<nlohmann::json>(object);
+}
+
+} // namespace engine

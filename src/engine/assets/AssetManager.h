@@ -1,0 +1,125 @@
+#pragma once
+// The asset manager: a queue of files (single files, whole folders or packaged
+// catalogues) loaded over several frames with a progress ratio, and the loaded
+// assets by name: textures (PNG), texture atlases (an XML description and the
+// texture its imagePath names), parsed JSON objects, other XML documents and
+// sounds. A name is the file name without folder and extension (or the name a
+// catalogue gives); a later file of the same name replaces the earlier one.
+// Missing or broken files are logged and skipped; loading always completes.
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetCatalogue.h"
+
+namespace engine {
+
+class SoundData;
+class Texture;
+class TextureAtlas;
+
+class AssetManager {
+public:
+    using Progress = std::function<void(double ratio)>;
+
+    explicit AssetManager(double scaleFactor = 1.0);
+    ~AssetManager();
+    AssetManager(const AssetManager&) = delete;
+    AssetManager& operator=(const AssetManager&) = delete;
+
+    void setUseMipMaps(bool on) { mipmaps_ = on; }
+    void setVerbose(bool on) { verbose_ = on; }
+    void setRegisterBitmapFontsWithFontFace(bool on) { fontsByFace_ = on; }
+    // Files processed per loading step (a frame); at least 1.
+    void setItemsPerStep(int n) { itemsPerStep_ = n < 1 ? 1 : n; }
+    double scaleFactor() const { return scale_; }
+
+    // Queue. A missing file or folder is logged and not queued.
+    void enqueueFile(const std::string& path, const std::string& name = {});
+    // Every file of the folder and its sub-folders (hidden ones skipped), sorted by path.
+    void enqueueFolder(const std::string& folder);
+    // Every item of the catalogue under its own name; relative paths are taken
+    // from the application folder.
+    void enqueueCatalogue(const AssetCatalogue& catalogue);
+    size_t numQueuedAssets() const { return queue_.size(); }
+    bool isLoading() const { return loading_; }
+
+    // Starts loading the queue. The progress ratio rises from 0 and reaches 1
+    // exactly once, when everything is loaded. When an application runs, the
+    // loading advances one step per frame by itself; otherwise call step().
+    void loadQueue(Progress onProgress);
+    // One loading step; false when nothing is loading.
+    bool step();
+    // Runs the whole queue now (tests, tools).
+    void loadQueueNow(Progress onProgress = {});
+
+    std::shared_ptr<Texture> getTexture(const std::string& name) const;
+    std::shared_ptr<TextureAtlas> getTextureAtlas(const std::string& name) const;
+    // The parsed JSON object of that name, nullptr when there is none.
+    const nlohmann::json* getObject(const std::string& name) const;
+    // The text of an XML document that is not an atlas description (particle configurations).
+    const std::string* getXml(const std::string& name) const;
+    std::shared_ptr<SoundData> getSound(const std::string& name) const;
+
+    // Names in case-insensitive order, those beginning with the prefix.
+    std::vector<std::string> getTextureNames(const std::string& prefix = {}) const;
+    std::vector<std::string> getTextureAtlasNames(const std::string& prefix = {}) const;
+    std::vector<std::string> getObjectNames(const std::string& prefix = {}) const;
+    std::vector<std::string> getXmlNames(const std::string& prefix = {}) const;
+    std::vector<std::string> getSoundNames(const std::string& prefix = {}) const;
+
+    // Removal; with dispose the GPU memory is freed at once.
+    void removeTexture(const std::string& name, bool dispose = true);
+    void removeTextureAtlas(const std::string& name, bool dispose = true);
+    void removeObject(const std::string& name);
+    void removeXml(const std::string& name);
+    void removeSound(const std::string& name);
+    // Drops everything (and the queue).
+    void purge();
+
+    // Registers an already made asset (tests, run-time atlases).
+    void addTexture(const std::string& name, std::shared_ptr<Texture> texture);
+    void addTextureAtlas(const std::string& name, std::shared_ptr<TextureAtlas> atlas);
+    void addObject(const std::string& name, const nlohmann::json& object);
+
+private:
+    struct QueueItem {
+        std::string path;
+        std::string name;
+    };
+    struct PendingAtlas {
+        std::string name;
+        std::string imageName;
+        std::string xml;
+        std::string path;
+    };
+    void processItem(const QueueItem& item);
+    void finish();
+    void report(double ratio);
+    void stopDriver();
+
+    double scale_;
+    bool mipmaps_ = false;
+    bool verbose_ = false;
+    bool fontsByFace_ = true;
+    int itemsPerStep_ = 4;
+    std::vector<QueueItem> queue_;
+    std::vector<QueueItem> loadingItems_;
+    size_t loadingIndex_ = 0;
+    std::vector<PendingAtlas> pendingAtlases_;
+    bool loading_ = false;
+    Progress progress_;
+    int frameHook_ = 0;
+    std::shared_ptr<bool> alive_;
+
+    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::map<std::string, std::shared_ptr<TextureAtlas>> atlases_;
+    std::map<std::string, std::shared_ptr<nlohmann::json>> objects_;
+    std::map<std::string, std::string> xmls_;
+    std::map<std::string, std::shared_ptr<SoundData>> sounds_;
+};
+
+} // namespace engine

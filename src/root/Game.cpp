@@ -1,0 +1,352 @@
+#include "root/Game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/Convert.h"
+#include "engine/Log.h"
+#include "engine/app/Application.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/events/Bus.h"
+#include "engine/io/Folders.h"
+#include "engine/services/ApplicationExtension.h"
+#include "engine/textures/TextureAtlas.h"
+#include "assets/galaxyMap2.h"
+#include "assets/menuExtraAsset.h"
+#include "assets/preload_asset.h"
+#include "assets/sound_asset.h"
+#include "assets/world_asset.h"
+#include "render/MainMenuBG.h"
+#include "render/loadScreen.h"
+#include "render/logoScreen.h"
+#include "render/screen.h"
+#include "root/Main.h"
+#include "root/lang.h"
+#include "system/Events.h"
+#include "system/GamePadButtonState.h"
+#include "system/GamePadButtons.h"
+#include "system/Save/SettingsSave.h"
+#include "system/StickControl.h"
+#include "system/VectorToRaster/DynamicAtlas.h"
+#include "system/VectorToRaster/VectorSheet.h"
+
+std::shared_ptr<engine::AssetManager> Game::AM = std::make_shared<engine::AssetManager>(1.0);
+std::shared_ptr<engine::TextureAtlas> Game::MAIN_SPRITES, Game::DISPLACEMENT_SPRITES, Game::HELP_SPRITES;
+std::shared_ptr<engine::TextureAtlas> Game::VECTOR_SPRITES, Game::VECTOR_SPRITES_SHIPS, Game::VECTOR_SPRITES_SHIPS2,
+    Game::VECTOR_SPRITES_SHIPS3, Game::VECTOR_SPRITES_SHIPS4, Game::VECTOR_SPRITES_SHIPS_LIGHT,
+    Game::VECTOR_SPRITES_SHIPS2_LIGHT, Game::VECTOR_SPRITES_SHIPS3_LIGHT, Game::VECTOR_SPRITES_SHIPS4_LIGHT,
+    Game::VECTOR_SPRITES_CHARS, Game::VECTOR_SPRITES_STATIONS, Game::VECTOR_SPRITES_PLANETS, Game::VECTOR_SYSTEM_MAP,
+    Game::VECTOR_SPRITES_ANOMALIES, Game::VECTOR_INTERFACE, Game::VECTOR_SPRITES_LANDING;
+double Game::VECTOR_SPRITES_STATIONS_scale = 1;
+double Game::AtlasShips1ScaleKoef = 0.8;
+double Game::AtlasShips2ScaleKoef = 0.48;
+double Game::AtlasShips3ScaleKoef = 0.8;
+double Game::AtlasShips4ScaleKoef = 0.8;
+Game* Game::instance = nullptr;
+std::shared_ptr<SettingsSave> Game::save_settings;
+bool Game::QuestModsUsed = false;
+bool Game::StarModsUsed = false;
+int32_t Game::eQuestInitialCount = 0;
+bool Game::GameServiceReady = false;
+bool Game::GameAchivesReady = false;
+bool Game::GameLeaderboardsReady = false;
+std::vector<std::string> Game::externalLangs;
+bool Game::useNewSave = false;
+std::function<void()> Game::onSoundStart, Game::onTitleMusic, Game::onSoundOff, Game::onSoundOn, Game::playMenuClick;
+std::function<std::shared_ptr<engine::DisplayObject>()> Game::makeTitleMenu;
+std::function<void()> Game::onPrepareModules, Game::onLoadDB, Game::onLoadExternalRMR, Game::onArenaLevels;
+std::function<void(const std::string&, const nlohmann::json&)> Game::onLoadStoryMod;
+std::function<int32_t()> Game::questCount;
+std::function<std::shared_ptr<VectorSheet>(const std::string&)> Game::sheetLoader;
+std::vector<std::string> Game::startupSteps;
+std::vector<int32_t> Game::loadPercents;
+
+namespace {
+constexpr double kVectorScale = 0.46637;
+}
+
+void Game::reset() {
+    if (AM) AM->purge();
+    AM = std::make_shared<engine::AssetManager>(1.0);
+    MAIN_SPRITES = DISPLACEMENT_SPRITES = HELP_SPRITES = nullptr;
+    VECTOR_SPRITES = VECTOR_SPRITES_SHIPS = VECTOR_SPRITES_SHIPS2 = VECTOR_SPRITES_SHIPS3 = VECTOR_SPRITES_SHIPS4 = nullptr;
+    VECTOR_SPRITES_SHIPS_LIGHT = VECTOR_SPRITES_SHIPS2_LIGHT = VECTOR_SPRITES_SHIPS3_LIGHT = nullptr;
+    VECTOR_SPRITES_SHIPS4_LIGHT = VECTOR_SPRITES_CHARS = VECTOR_SPRITES_STATIONS = VECTOR_SPRITES_PLANETS = nullptr;
+    VECTOR_SYSTEM_MAP = VECTOR_SPRITES_ANOMALIES = VECTOR_INTERFACE = VECTOR_SPRITES_LANDING = nullptr;
+    VECTOR_SPRITES_STATIONS_scale = 1;
+    instance = nullptr;
+    save_settings = nullptr;
+    QuestModsUsed = StarModsUsed = false;
+    eQuestInitialCount = 0;
+    GameServiceReady = GameAchivesReady = GameLeaderboardsReady = false;
+    externalLangs.clear();
+    useNewSave = false;
+    onSoundStart = onTitleMusic = onSoundOff = onSoundOn = playMenuClick = nullptr;
+    makeTitleMenu = nullptr;
+    onPrepareModules = onLoadDB = onLoadExternalRMR = onArenaLevels = nullptr;
+    onLoadStoryMod = nullptr;
+    questCount = nullptr;
+    sheetLoader = nullptr;
+    startupSteps.clear();
+    loadPercents.clear();
+}
+
+Game::Game() {
+    loadedQuestNames.clear();
+    instance = this;
+    PreLoad();
+    engine::Bus::get().addEventListener("GAMEPAD_EVENT", this, [this](engine::Event& e) {
+        const GamePadButtonState* const* st = e.dataAs<GamePadButtonState*>();
+        onGamePad(st ? *st : nullptr);
+    });
+}
+
+Game::~Game() {
+    engine::Bus::get().removeListenersOf(this);
+    if (instance == this) instance = nullptr;
+}
+
+void Game::PreLoad() {
+    startupSteps.push_back("PreLoad");
+    AM->setUseMipMaps(false);
+    AM->setVerbose(true);
+    AM->setRegisterBitmapFontsWithFontFace(true);
+    AM->enqueueCatalogue(preload_asset::catalogue());
+    AM->loadQueue([this](double r) {
+        if (r == 1.0) ShowLogo();
+    });
+}
+
+void Game::ShowLogo() {
+    startupSteps.push_back("ShowLogo");
+    engine::Bus::get().addEventListener("LogoShowEnd", this, [this](engine::Event&) { onLogoEnd(); });
+    auto logo = std::make_shared<logoScreen>();
+    loadLogo = addChild(logo);
+}
+
+void Game::onLogoEnd() {
+    startupSteps.push_back("onLogoEnd");
+    engine::Bus::get().removeEventListener("LogoShowEnd", this);
+    loadLogo = nullptr;
+    MAIN_SPRITES = AM->getTextureAtlas("main");
+    if (!MAIN_SPRITES) engine::Log::error("start-up: the interface atlas 'main' is missing");
+    loadSCR = addChild(std::make_shared<loadScreen>());
+
+    const std::string code = save_settings ? save_settings->_settings.lang : std::string("en");
+    if (save_settings && save_settings->_settings.graphics_planets_displ == 1)
+        AM->enqueueCatalogue(menuExtraAsset::catalogue());
+    AM->enqueueCatalogue(world_asset::catalogue());
+    AM->enqueueCatalogue(sound_asset::catalogue());
+    AM->enqueueCatalogue(galaxyMap2::catalogue());
+    // The application folder's databases and language files.
+    const std::string app = engine::Folders::applicationFolder();
+    for (const char* sub : {"data", "lang"}) {
+        std::string f = engine::Folders::join(app, sub);
+        if (engine::Folders::isDirectory(f)) AM->enqueueFolder(f);
+        else engine::Log::error("start-up: the application folder '" + f + "' is missing");
+    }
+    // Built-in quests: English first, then the chosen language's.
+    auto queueIfThere = [this](const std::string& folder) {
+        if (engine::Folders::isDirectory(folder)) AM->enqueueFolder(folder);
+    };
+    if (code != "en") queueIfThere(engine::Folders::join(app, "questsen"));
+    queueIfThere(engine::Folders::join(app, "quests" + code));
+    // The player's language, texture and music folders, when present.
+    const std::string ext = engine::ApplicationExtension::getInstance().getExternalFilesDir();
+    if (!ext.empty())
+        for (const char* sub : {"lang", "textures", "music"}) queueIfThere(engine::Folders::join(ext, sub));
+    AM->loadQueue([this](double r) { onMainQueueProgress(r); });
+}
+
+void Game::onMainQueueProgress(double ratio) {
+    const int32_t percent = engine::toInt32(std::floor(ratio * 100));
+    loadPercents.push_back(percent);
+    if (loadSCR) loadSCR->SetPercent(percent);
+    if (ratio != 1.0) return;
+    startupSteps.push_back("MainQueueComplete");
+    HELP_SPRITES = AM->getTextureAtlas("help");
+    DISPLACEMENT_SPRITES = AM->getTextureAtlas("displacmentTextures");
+    LoadVectorSprites();
+    PrepareModulesStaticClasses();
+    LoadDB();
+    LoadQuests();
+    startupSteps.push_back("LanguageList");
+    externalLangs.clear();
+    for (const std::string& name : AM->getObjectNames()) {
+        size_t at = name.find("lang_");
+        if (at == std::string::npos) continue;
+        externalLangs.push_back(name.substr(std::min<size_t>(5, name.size())));
+    }
+    startupSteps.push_back("ArenaLevels");
+    if (onArenaLevels) onArenaLevels();
+    titleReached_ = true;
+    startupSteps.push_back("Title");
+    engine::Log::info("start-up: title state reached");
+}
+
+std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const std::string& name, const std::string& sheet,
+                                                        double scale) {
+    std::shared_ptr<engine::TextureAtlas> atlas;
+    if (save_settings && save_settings->_mods.isTexturesOn && AM) atlas = AM->getTextureAtlas(name);
+    if (atlas) return atlas;
+    std::shared_ptr<VectorSheet> vs = sheetLoader ? sheetLoader(sheet) : VectorSheet::load(sheet);
+    if (!vs) {
+        engine::Log::error("vector atlases: the sheet '" + sheet + "' could not be read");
+        return nullptr;
+    }
+    atlas = DynamicAtlas::fromMovieClipContainer(*vs, name, scale, 0, true, true);
+    if (!atlas) engine::Log::error("vector atlases: '" + name + "' could not be made from '" + sheet + "'");
+    return atlas;
+}
+
+void Game::LoadVectorSprites() {
+    startupSteps.push_back("LoadVectorSprites");
+    if (Main::isIOS && save_settings) save_settings->_mods.isTexturesOn = false;
+    VECTOR_SPRITES = obtainAtlas("txtr_main", "Atlas1", kVectorScale);
+    VECTOR_SPRITES_STATIONS_scale = 0.75;
+    VECTOR_SPRITES_STATIONS = obtainAtlas("txtr_stations", "AtlasStations1", 0.75);
+    VECTOR_SPRITES_CHARS = obtainAtlas("txtr_chars", "AtlasCharacters", 0.7);
+    VECTOR_SYSTEM_MAP = obtainAtlas("txtr_sysmap", "AtlasSystem", 0.8);
+    VECTOR_INTERFACE = obtainAtlas("txtr_interface", "AtlasInterface", 0.8);
+    VECTOR_SPRITES_PLANETS = obtainAtlas("txtr_planets", "AtlasPlanets", 0.75);
+    VECTOR_SPRITES_SHIPS = obtainAtlas("txtr_ships1", "AtlasShips", AtlasShips1ScaleKoef * kVectorScale);
+    VECTOR_SPRITES_SHIPS2 = obtainAtlas("txtr_ships2", "AtlasShips2", AtlasShips2ScaleKoef * kVectorScale);
+    VECTOR_SPRITES_SHIPS3 = obtainAtlas("txtr_ships3", "AtlasShips3", AtlasShips3ScaleKoef * kVectorScale);
+    VECTOR_SPRITES_SHIPS4 = obtainAtlas("txtr_ships4", "AtlasShips4", AtlasShips4ScaleKoef * kVectorScale);
+    VECTOR_SPRITES_ANOMALIES = obtainAtlas("txtr_anom", "AtlasAnomalies", 1.3);
+    VECTOR_SPRITES_SHIPS_LIGHT = obtainAtlas("txtr_light_ships1", "AtlasShipsLight", AtlasShips1ScaleKoef * kVectorScale);
+    VECTOR_SPRITES_SHIPS2_LIGHT =
+        obtainAtlas("txtr_light_ships2", "AtlasShips2Light", AtlasShips2ScaleKoef * kVectorScale);
+    VECTOR_SPRITES_SHIPS3_LIGHT =
+        obtainAtlas("txtr_light_ships3", "AtlasShips3Light", AtlasShips3ScaleKoef * kVectorScale);
+    VECTOR_SPRITES_SHIPS4_LIGHT =
+        obtainAtlas("txtr_light_ships4", "AtlasShips4Light", AtlasShips4ScaleKoef * kVectorScale);
+    if (loadSCR) {
+        auto self = shared_from_this();
+        loadSCR->Destroy();
+        loadSCR = nullptr;
+    }
+    StartGame();
+}
+
+void Game::StartGame() {
+    startupSteps.push_back("StartGame");
+    if (onSoundStart) onSoundStart();
+    const double fps = save_settings ? save_settings->_settings2.fps : 60;
+    screen::fps = engine::toInt32(fps);
+    if (screen::fps <= 0) screen::fps = 60;
+    if (auto* app = engine::Application::current()) app->setFrameRate(screen::fps);
+    lang::Init();
+    std::shared_ptr<engine::DisplayObject> menu = makeTitleMenu ? makeTitleMenu() : std::make_shared<engine::Sprite>();
+    try {
+        auto bg = std::make_shared<MainMenuBG>();
+        mainM_BG = addChild(bg);
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("title background could not be made: ") + e.what());
+        mainM_BG = nullptr;
+    }
+    if (menu) mainM = addChild(menu);
+    if (onTitleMusic) onTitleMusic();
+    // No platform game service is offered on desktop: the service flags stay off.
+}
+
+void Game::initialisedHandler() {
+    GameServiceReady = true;
+    GameAchivesReady = true;
+    GameLeaderboardsReady = true;
+}
+
+void Game::PrepareModulesStaticClasses() {
+    startupSteps.push_back("PrepareModulesStaticClasses");
+    if (onPrepareModules) onPrepareModules();
+}
+
+void Game::LoadDB() {
+    startupSteps.push_back("LoadDB");
+    if (onLoadDB) onLoadDB();
+}
+
+void Game::LoadQuests() {
+    startupSteps.push_back("LoadQuests");
+    for (const std::string& name : AM->getObjectNames()) {
+        if (name.find("Quest") == std::string::npos) continue;
+        if (std::find(loadedQuestNames.begin(), loadedQuestNames.end(), name) != loadedQuestNames.end()) continue;
+        const nlohmann::json* obj = AM->getObject(name);
+        if (obj && onLoadStoryMod) onLoadStoryMod(name, *obj);
+        loadedQuestNames.push_back(name);
+    }
+    if (onLoadExternalRMR) onLoadExternalRMR();
+    eQuestInitialCount = questCount ? questCount() : 0;
+}
+
+void Game::LoadLandTextures() {
+    VECTOR_SPRITES_LANDING = obtainAtlas("txtr_landing", "AtlasLanding", 1);
+}
+
+void Game::UnLoadLandTextures() {
+    if (VECTOR_SPRITES_LANDING && !(save_settings && save_settings->_mods.isTexturesOn)) {
+        VECTOR_SPRITES_LANDING->dispose();
+        VECTOR_SPRITES_LANDING = nullptr;
+    }
+}
+
+void Game::onGamePad(const GamePadButtonState* state) {
+    if (!state || !state->btn) return;
+    const GamePadButtons* b = state->btn;
+    const bool pressed = state->state();
+    auto click = [] { if (playMenuClick) playMenuClick(); };
+    auto send = [](const char* type, const char* action) {
+        engine::Bus::get().dispatchEventWith(type, true, std::string(action));
+    };
+    struct Single {
+        const GamePadButtons* btn;
+        const char* action;
+    };
+    // Single-shot buttons: on press, the click and then the end of a touch.
+    const Single singles[] = {
+        {&GamePadButtons::BTN_BOOST, "BUTTON_ACTION_BOOST"},
+        {&GamePadButtons::BTN_FIRE, nullptr},
+        {&GamePadButtons::BTN_BRAKE, nullptr},
+        {&GamePadButtons::BTN_FN, "BUTTON_ACTION_FN1"},
+        {&GamePadButtons::BTN_FN2, "BUTTON_ACTION_FN2"},
+        {&GamePadButtons::BTN_SHIELDCELL, "BUTTON_ACTION_SHIELD_CELL"},
+        {&GamePadButtons::BTN_CHAFFLAUNCHER, "BUTTON_ACTION_CHAFF_LAUNCHER"},
+        {&GamePadButtons::DPAD_POWER_WEP, "BUTTON_ACTION_POWER_WEP"},
+        {&GamePadButtons::DPAD_POWER_SYS, "BUTTON_ACTION_POWER_SYS"},
+        {&GamePadButtons::DPAD_POWER_ENG, "BUTTON_ACTION_POWER_ENG"},
+    };
+    for (const auto& s : singles) {
+        if (b != s.btn) continue;
+        if (s.action) {
+            if (pressed) {
+                click();
+                send(Events::BUTTON_END_TOUCH, s.action);
+            }
+        } else {
+            // Fire and brake are held like their on-screen buttons.
+            const char* action = b == &GamePadButtons::BTN_FIRE ? "BUTTON_ACTION_FIRE" : "BUTTON_ACTION_BRAKE";
+            if (pressed) {
+                send(Events::BUTTON_START_TOUCH, action);
+                click();
+            } else {
+                send(Events::BUTTON_END_TOUCH, action);
+            }
+        }
+        return;
+    }
+    if (b == &GamePadButtons::DPAD_WEAPON_GROUP) {
+        if (pressed) {
+            send(Events::BUTTON_END_TOUCH, "BUTTON_ACTION_ATTACK");
+        } else {
+            click();
+            send(Events::BUTTON_START_TOUCH, "BUTTON_ACTION_ATTACK");
+        }
+    } else if (b == &GamePadButtons::STICK1_X) {
+        gamePadStickX = state->value;
+        StickControl::InjectPos(gamePadStickX, gamePadStickY);
+    } else if (b == &GamePadButtons::STICK1_Y) {
+        gamePadStickY = state->value;
+        StickControl::InjectPos(gamePadStickX, gamePadStickY);
+    }
+}

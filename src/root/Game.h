@@ -1,0 +1,100 @@
+#pragma once
+// The game root: the start-up sequence from the first asset load to the
+// title state (preload, logo, main asset queue with the loading screen,
+// vector atlases, language, title menu, then the code-built catalogues,
+// databases, quests, language list and arena levels) and the global state
+// every subsystem reads.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayObjectContainer.h"
+
+namespace engine {
+class AssetManager;
+class TextureAtlas;
+}
+class GamePadButtonState;
+class SettingsSave;
+class VectorSheet;
+class loadScreen;
+class logoScreen;
+class MainMenuBG;
+
+class Game : public engine::Sprite {
+public:
+    Game();
+    ~Game() override;
+
+    // --- global state ---
+    static std::shared_ptr<engine::AssetManager> AM;
+    static std::shared_ptr<engine::TextureAtlas> MAIN_SPRITES, DISPLACEMENT_SPRITES, HELP_SPRITES;
+    static std::shared_ptr<engine::TextureAtlas> VECTOR_SPRITES, VECTOR_SPRITES_SHIPS, VECTOR_SPRITES_SHIPS2,
+        VECTOR_SPRITES_SHIPS3, VECTOR_SPRITES_SHIPS4, VECTOR_SPRITES_SHIPS_LIGHT, VECTOR_SPRITES_SHIPS2_LIGHT,
+        VECTOR_SPRITES_SHIPS3_LIGHT, VECTOR_SPRITES_SHIPS4_LIGHT, VECTOR_SPRITES_CHARS, VECTOR_SPRITES_STATIONS,
+        VECTOR_SPRITES_PLANETS, VECTOR_SYSTEM_MAP, VECTOR_SPRITES_ANOMALIES, VECTOR_INTERFACE, VECTOR_SPRITES_LANDING;
+    static double VECTOR_SPRITES_STATIONS_scale;
+    static double AtlasShips1ScaleKoef, AtlasShips2ScaleKoef, AtlasShips3ScaleKoef, AtlasShips4ScaleKoef;
+    static Game* instance;
+    static std::shared_ptr<SettingsSave> save_settings;
+    static bool QuestModsUsed, StarModsUsed;
+    static int32_t eQuestInitialCount;
+    static bool GameServiceReady, GameAchivesReady, GameLeaderboardsReady;
+    static std::vector<std::string> externalLangs;
+    static bool useNewSave;
+
+    // --- what other subsystems fill in as they land (unset: the step does nothing) ---
+    static std::function<void()> onSoundStart;        // sound manager and its volumes
+    static std::function<void()> onTitleMusic;        // the title music
+    static std::function<void()> onSoundOff, onSoundOn;
+    static std::function<void()> playMenuClick;      // the menu click of the pad buttons
+    static std::function<std::shared_ptr<engine::DisplayObject>()> makeTitleMenu;  // the title menu host
+    static std::function<void()> onPrepareModules;    // code-built catalogues, in their order
+    static std::function<void()> onLoadDB;            // the databases
+    static std::function<void(const std::string& name, const nlohmann::json& quest)> onLoadStoryMod;
+    static std::function<void()> onLoadExternalRMR;   // built-in bar rumours
+    static std::function<int32_t()> questCount;       // quests loaded so far
+    static std::function<void()> onArenaLevels;       // the arena levels
+    // Where the vector sheets come from (tests use small ones).
+    static std::function<std::shared_ptr<VectorSheet>(const std::string& sheetClass)> sheetLoader;
+    // Every start-up step, in the order run (for the logs and tests).
+    static std::vector<std::string> startupSteps;
+    // Every percentage the loading screen was given, in order.
+    static std::vector<int32_t> loadPercents;
+
+    loadScreen* loadSCR = nullptr;
+    logoScreen* loadLogo = nullptr;
+    std::vector<std::string> loadedQuestNames;
+    engine::DisplayObject* mainM = nullptr;
+    MainMenuBG* mainM_BG = nullptr;
+    double gamePadStickX = 0, gamePadStickY = 0;
+
+    void PreLoad();
+    void ShowLogo();
+    void onLogoEnd();
+    void onMainQueueProgress(double ratio);
+    void LoadVectorSprites();
+    void StartGame();
+    void initialisedHandler();
+    void PrepareModulesStaticClasses();
+    void LoadDB();
+    void LoadQuests();
+    // A game-pad report: pad buttons become the button channel's actions.
+    void onGamePad(const GamePadButtonState* state);
+    static void LoadLandTextures();
+    static void UnLoadLandTextures();
+
+    // True once the title menu, catalogues, databases and quests are ready.
+    bool titleReached() const { return titleReached_; }
+
+    // Statics back to their start values (tests).
+    static void reset();
+
+private:
+    static std::shared_ptr<engine::TextureAtlas> obtainAtlas(const std::string& name, const std::string& sheet,
+                                                             double scale);
+    bool titleReached_ = false;
+};

@@ -1,0 +1,301 @@
+#include "root/Main.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/Clock.h"
+#include "engine/Convert.h"
+#include "engine/Log.h"
+#include "engine/sound/SoundKit.h"
+#include "engine/app/Application.h"
+#include "engine/console/Console.h"
+#include "engine/display/Stage.h"
+#include "engine/events/Bus.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/KeyboardEvent.h"
+#include "engine/services/ApplicationExtension.h"
+#include "render/screen.h"
+#include "root/ConsoleMethods.h"
+#include "root/Game.h"
+#include "system/Events.h"
+#include "system/GamePad.h"
+#include "system/StickControl.h"
+#include "system/Save/SettingsSave.h"
+
+bool Main::isPC = true;
+bool Main::isIOS = false;
+bool Main::isDebug = false;
+bool Main::isCloudSavesEnabled = true;
+bool Main::isBackupSaveEnabled = false;
+bool Main::isQarnversion = false;
+std::string Main::Console2_name = "basis33";
+int32_t Main::ConsoleFontSizePlus = 6;
+const std::string Main::Common_nameChina = "DejaVu Sans";
+engine::Console* Main::console = nullptr;
+Main* Main::_instance = nullptr;
+bool Main::PAUSE_GLOBAL = false;
+std::unique_ptr<GamePad> Main::Gamepad;
+int32_t Main::screenWidth = 480;
+int32_t Main::screenHeight = 800;
+int32_t Main::screenWidthDefault = 320;
+int32_t Main::screenHeightDefault = 320;
+double Main::_graphics_scale = 0;
+std::string Main::stage_quality = "medium";
+double Main::_SHIFT_TOP = 4;
+double Main::_SHIFT_BOTTOM = 2;
+double Main::_SHIFT_LEFT = 2;
+double Main::_SHIFT_RIGHT = 2;
+Main::KeyHooks Main::keyHooks;
+std::string Main::deviceLanguageOverride;
+
+namespace {
+constexpr uint32_t KEY_BACK = 16777238, KEY_MENU = 16777234, KEY_SEARCH = 16777247;
+// Letter and digit keys by their runtime codes.
+constexpr uint32_t KEY_0 = 48, KEY_1 = 49, KEY_2 = 50, KEY_3 = 51, KEY_A = 65, KEY_M = 77, KEY_P = 80, KEY_Q = 81;
+}
+
+void Main::reset() {
+    isPC = true;
+    isIOS = false;
+    isDebug = false;
+    isCloudSavesEnabled = true;
+    isBackupSaveEnabled = false;
+    isQarnversion = false;
+    Console2_name = "basis33";
+    ConsoleFontSizePlus = 6;
+    console = nullptr;
+    PAUSE_GLOBAL = false;
+    Gamepad.reset();
+    screenWidth = 480;
+    screenHeight = 800;
+    _graphics_scale = 0;
+    stage_quality = "medium";
+    _SHIFT_TOP = 4;
+    _SHIFT_BOTTOM = _SHIFT_LEFT = _SHIFT_RIGHT = 2;
+    keyHooks = KeyHooks{};
+    deviceLanguageOverride.clear();
+}
+
+std::string Main::deviceLanguage() {
+    if (!deviceLanguageOverride.empty()) return deviceLanguageOverride;
+    // "de_DE.UTF-8" -> "de"; "zh_CN" -> "zh"; "C"/"POSIX" -> "en".
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (!v || !*v) continue;
+        std::string s(v);
+        s = s.substr(0, s.find_first_of("_.@-"));
+        if (s.empty() || s == "C" || s == "POSIX") return "en";
+        return s;
+    }
+    return "en";
+}
+
+Main::Main(engine::Application& app) : app_(app) {
+    _instance = this;
+    Game::save_settings = SettingsSave::LoadSettings(4);
+    if (Game::save_settings && Game::save_settings->_settings.lang.empty())
+        Game::save_settings->_settings.lang = deviceLanguage();
+    try {
+        Gamepad = std::make_unique<GamePad>();
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("game pad could not be made: ") + e.what());
+        Gamepad.reset();
+    }
+    padHook_ = app_.addFrameHook([](double) {
+        if (Gamepad) Gamepad->Update();
+        // Sound completions and fades are delivered on the game thread, once a frame.
+        engine::SoundKit::pump();
+    });
+    if (!isIOS && engine::ApplicationExtension::isSupported()) {
+        auto& ext = engine::ApplicationExtension::getInstance();
+        ext.setStage(&app_.stage());
+        ext.setDisplayMode(engine::ApplicationExtension::DISPLAY_MODE_IMMERSIVE,
+                           engine::ApplicationExtension::LAYOUT_MODE_SHORT_EDGES);
+        ext.hideStatusBar("none");
+    }
+    frameHook_ = app_.addFrameHook([this](double) { stage_enterFrame(); });
+    StartLauncher();
+}
+
+Main::~Main() {
+    if (frameHook_) app_.removeFrameHook(frameHook_);
+    if (padHook_) app_.removeFrameHook(padHook_);
+    app_.stage().removeListenersOf(this);
+    engine::Bus::get().removeListenersOf(this);
+    if (game_) game_->removeFromParent(false);
+    game_.reset();
+    if (_instance == this) _instance = nullptr;
+}
+
+void Main::StartLauncher() {
+    // The application's stage exists from the start.
+    _launcher_added_to_stage = true;
+    // The shell sizes the stage before the first frame: that is the stage's resize notice.
+    if (app_.stage().stageWidth() > 0 && app_.stage().stageHeight() > 0) _launcher_resized = true;
+    app_.stage().addEventListener(engine::EventType::RESIZE, this, [this](engine::Event&) {
+        if (!_launcher_started) _launcher_resized = true;
+        else fitRoot();
+    });
+}
+
+void Main::stage_enterFrame() {
+    if (_launcher_started) return;
+    const double now = engine::Clock::getTimer();
+    _launcher_deltaTime = (now - _launcher_lastTick) / 1000.0;
+    _launcher_time_waited += _launcher_deltaTime;
+    CheckCanLaunch();
+    _launcher_lastTick = now;
+}
+
+void Main::CheckCanLaunch() {
+    if (_launcher_started) return;
+    if (!_launcher_added_to_stage) return;
+    if (!_launcher_resized && !(_launcher_time_waited > _launcher_max_time_wait)) return;
+    if (isIOS && engine::ApplicationExtension::isSupported()) {
+        auto& ext = engine::ApplicationExtension::getInstance();
+        ext.setStage(&app_.stage());
+        ext.setDisplayMode(engine::ApplicationExtension::DISPLAY_MODE_IMMERSIVE,
+                           engine::ApplicationExtension::LAYOUT_MODE_SHORT_EDGES);
+        ext.hideStatusBar("none");
+    }
+    _launcher_started = true;
+    if (frameHook_) app_.removeFrameHook(frameHook_);
+    frameHook_ = 0;
+    engine::Bus::get().addEventListener(engine::EventType::DEACTIVATE, this,
+                                        [this](engine::Event&) { stage_deactivateHandler(); });
+    engine::Bus::get().addEventListener(engine::EventType::ACTIVATE, this,
+                                        [this](engine::Event&) { stage_activateHandler(); });
+    Init();
+}
+
+void Main::Init() {
+    engine::Stage& stage = app_.stage();
+    stage.addEventListener(engine::EventType::KEY_DOWN, this, [this](engine::Event& e) {
+        if (auto* ke = dynamic_cast<engine::KeyboardEvent*>(&e)) CheckKeypress(ke->keyCode());
+    });
+    stage.addEventListener(engine::EventType::KEY_UP, this, [this](engine::Event& e) {
+        if (auto* ke = dynamic_cast<engine::KeyboardEvent*>(&e)) CheckKeyUnpress(ke->keyCode());
+    });
+    const double W = stage.stageWidth(), H = stage.stageHeight();
+    screenWidth = engine::toInt32(W);
+    screenHeight = engine::toInt32(H);
+    SettingsData2* s2 = Game::save_settings ? &Game::save_settings->_settings2 : nullptr;
+    double uiScale = 1.25;
+    if (s2) {
+        s2->landscape = true;
+        const double ratio = std::max(W, H) / std::max(1.0, std::min(W, H));
+        if (s2->isNew && ratio < 1.61) s2->UIScale = 1.25;
+        if (s2->UIScale > 0) uiScale = s2->UIScale;
+    }
+    _graphics_scale = std::min(W / screenWidthDefault, H / screenHeightDefault) / uiScale;
+    if (!(_graphics_scale > 0)) _graphics_scale = 1;
+    auto& ext = engine::ApplicationExtension::getInstance();
+    if (engine::ApplicationExtension::isSupported() && ext.hasDisplayCutout()) {
+        auto in = ext.getSafeInsets();
+        _SHIFT_TOP = std::max(_SHIFT_TOP, in.top / _graphics_scale);
+        _SHIFT_BOTTOM = std::max(_SHIFT_BOTTOM, in.bottom / _graphics_scale);
+        _SHIFT_LEFT = std::max(_SHIFT_LEFT, in.left / _graphics_scale);
+        _SHIFT_RIGHT = std::max(_SHIFT_RIGHT, in.right / _graphics_scale);
+        _SHIFT_TOP = _SHIFT_BOTTOM = std::max(_SHIFT_TOP, _SHIFT_BOTTOM);
+        _SHIFT_LEFT = _SHIFT_RIGHT = std::max(_SHIFT_LEFT, _SHIFT_RIGHT);
+    }
+    screenWidth = engine::toInt32(W / _graphics_scale);
+    screenHeight = engine::toInt32(H / _graphics_scale);
+    screen::width = screenWidth;
+    screen::width_no_shifts = engine::toInt32(screenWidth - _SHIFT_LEFT - _SHIFT_RIGHT);
+    screen::height = screenHeight;
+    screen::maxSide = std::max(screen::width, screen::height);
+    screen::minSide = std::min(screen::width, screen::height);
+    StartStarling();
+}
+
+void Main::fitRoot() {
+    if (!game_) return;
+    // Show-all: the logical screen keeps its size and fits the window.
+    const double W = app_.stage().stageWidth(), H = app_.stage().stageHeight();
+    double s = std::min(W / std::max(1, screenWidth), H / std::max(1, screenHeight));
+    if (!(s > 0)) s = _graphics_scale;
+    game_->setScale(s);
+}
+
+void Main::StartStarling() {
+    game_ = std::make_shared<Game>();
+    app_.stage().addChild(game_);
+    fitRoot();
+    console = engine::Console::startIf(isPC, &app_.stage());
+    if (console) console->Register([] { ConsoleMethods::GC(); }, "gc", "- runs garbage collection");
+}
+
+void Main::stage_deactivateHandler() {
+    if (Game::onSoundOff) Game::onSoundOff();
+    if (Game::save_settings && Game::save_settings->_settings2.pauseInBG) {
+        app_.setFrameRate(0);
+        PAUSE_GLOBAL = true;
+    }
+}
+
+void Main::stage_activateHandler() {
+    if (Game::onSoundOn) Game::onSoundOn();
+    app_.setFrameRate(screen::fps);
+    PAUSE_GLOBAL = false;
+}
+
+void Main::CheckKeypress(uint32_t keyCode) {
+    if (!isPC) return;
+    auto storyStep = [] { return keyHooks.mainStoryID ? keyHooks.mainStoryID() : 0; };
+    auto invert = [] { return Game::save_settings && Game::save_settings->_settings.gameplay_control_invert; };
+    auto call = [](const std::function<void()>& f) { if (f) f(); };
+    auto& bus = engine::Bus::get();
+    switch (keyCode) {
+    case engine::Keyboard::LEFT:
+    case engine::Keyboard::RIGHT: {
+        const bool left = keyCode == engine::Keyboard::LEFT;
+        if (keyHooks.stopWarpOut) keyHooks.stopWarpOut();
+        else if (StickControl::isWarpOut && StickControl::isWarpOut() && StickControl::stopWarp) StickControl::stopWarp(true);
+        if (keyHooks.engine) keyHooks.engine(invert() ? !left : left, true);
+        if (storyStep() <= 2)
+            bus.dispatchEventWith(Events::BUTTON_START_TOUCH, true,
+                                  std::string(left ? "BUTTON_ENGINE_LEFT" : "BUTTON_ENGINE_RIGHT"));
+        break;
+    }
+    case engine::Keyboard::UP: call(keyHooks.zoomIn); break;
+    case engine::Keyboard::DOWN: call(keyHooks.zoomOut); break;
+    case KEY_P: call(keyHooks.calcPath); break;
+    case engine::Keyboard::BACKSPACE: call(keyHooks.boost); break;
+    case KEY_M: call(keyHooks.visibleChange); break;
+    case engine::Keyboard::SPACE: StickControl::AllowAttack = true; break;
+    case KEY_BACK: case KEY_MENU: case KEY_SEARCH: break;
+    case KEY_0:
+        // Rewrites the save's quest list: never on a player's build.
+        if (isDebug) call(keyHooks.debugCompleteQuests);
+        break;
+    case KEY_1:
+    case KEY_2:
+    case KEY_3:
+        if (isDebug && keyHooks.debugSideStoryStep)
+            keyHooks.debugSideStoryStep(static_cast<int>(keyCode - KEY_0));
+        break;
+    case KEY_Q: if (keyHooks.systemMapZoom) keyHooks.systemMapZoom(2.0); break;
+    case KEY_A: if (keyHooks.systemMapZoom) keyHooks.systemMapZoom(0.5); break;
+    default: break;
+    }
+}
+
+void Main::CheckKeyUnpress(uint32_t keyCode) {
+    auto invert = [] { return Game::save_settings && Game::save_settings->_settings.gameplay_control_invert; };
+    auto& bus = engine::Bus::get();
+    switch (keyCode) {
+    case engine::Keyboard::LEFT:
+    case engine::Keyboard::RIGHT: {
+        const bool left = keyCode == engine::Keyboard::LEFT;
+        if (keyHooks.engine) keyHooks.engine(invert() ? !left : left, false);
+        bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true,
+                              std::string(left ? "BUTTON_ENGINE_LEFT" : "BUTTON_ENGINE_RIGHT"));
+        break;
+    }
+    case engine::Keyboard::SPACE:
+        if (isPC) StickControl::AllowAttack = false;
+        break;
+    default: break;
+    }
+}

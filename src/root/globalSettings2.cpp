@@ -1,0 +1,1 @@
+#include "root/globalSettings2.h"

@@ -1,0 +1,73 @@
+#pragma once
+// Rasterises a vector sheet into one texture atlas at run time.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/textures/Bitmap.h"
+#include "system/VectorToRaster/TextureItem.h"
+
+namespace engine {
+class Texture;
+class TextureAtlas;
+}
+class VectorSheet;
+
+class DynamicAtlas {
+public:
+    // Rows of the sheet are started anew past this width (wider only when a sheet
+    // would otherwise outgrow the largest texture the GPU takes).
+    static constexpr int DEFAULT_CANVAS_WIDTH = 640;
+
+    // A sheet drawn and packed on the CPU, not yet on the GPU.
+    struct Sheet {
+        std::string name;                 // the export name ("txtr_main")
+        engine::Bitmap bitmap;            // straight alpha
+        std::vector<TextureItem> items;   // drawing order; graphics already freed; unplaced ones left out of the atlas
+    };
+
+    // Every child of the sheet drawn at the scale and packed into one atlas whose
+    // regions are named after the children (frames: name + five-digit frame number).
+    // nullptr (logged) when nothing could be drawn.
+    static std::shared_ptr<engine::TextureAtlas> fromMovieClipContainer(const VectorSheet& container,
+                                                                        const std::string& exportName, double scale,
+                                                                        double margin, bool preserveColor,
+                                                                        bool checkBounds);
+
+    // The CPU half of fromMovieClipContainer: draws (on worker threads) and packs
+    // within maxTextureSize pixels a side (<= 0: no limit). nullptr (logged) when
+    // nothing could be drawn. Needs no GPU.
+    static std::unique_ptr<Sheet> rasterise(const VectorSheet& container, const std::string& exportName, double scale,
+                                            double margin, bool preserveColor, bool checkBounds, int maxTextureSize);
+    // The GPU half: one texture from the sheet and its regions. GL thread only.
+    static std::shared_ptr<engine::TextureAtlas> upload(const Sheet& sheet);
+
+    // Texture mods: when on, every sheet built is also written into the folder as
+    // "<name>.png" and "<name>.xml" (the folder is made when missing).
+    static void setTextureExport(bool texturesOn, const std::string& folder);
+    static bool textureExportOn();
+    static const std::string& textureExportFolder();
+
+    // The atlas description of a sheet (root "TextureAtlas", one "SubTexture" per region).
+    static std::string atlasXml(const Sheet& sheet);
+    // Writes the sheet's PNG and XML into the folder; false (logged) on failure.
+    static bool exportSheet(const Sheet& sheet, const std::string& folder);
+
+    // The atlas's textures whose names begin with the class name.
+    static std::vector<std::shared_ptr<engine::Texture>> getTexturesByClass(const engine::TextureAtlas& atlas,
+                                                                            const std::string& className);
+
+    // Places the placed items in item order in rows that end past rowWidth, 1 pixel
+    // apart in both directions; gives the size of the sheet that holds them.
+    static void layoutChildren(std::vector<TextureItem>& items, int rowWidth, int& sheetWidth, int& sheetHeight);
+    // layoutChildren with DEFAULT_CANVAS_WIDTH, widening the rows while the sheet is
+    // taller than maxSize; items that cannot fit are marked unplaced (logged).
+    static void packWithin(std::vector<TextureItem>& items, int maxSize, const std::string& sheetName,
+                           int& sheetWidth, int& sheetHeight);
+    // The number in decimal, left-padded with "0" to the given number of places.
+    static std::string appendIntToString(int32_t number, int32_t places);
+
+    // The GPU's largest texture side; 0 when there is no GPU context.
+    static int maxTextureSize();
+};

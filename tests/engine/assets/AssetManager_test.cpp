@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/textures/Bitmap.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "support/GlFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AssetManagerTest : public testing_support::GlFixture {
+protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        dir = fs::temp_directory_path() / ("am_test_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "sub");
+        engine::Bitmap b(8, 8, 0xFFFF0000);
+        b.savePng((dir / "pic.png").string());
+        write("pic.xml", R"(<TextureAtlas imagePath="pic.png"><SubTexture name="a" x="0" y="0" width="4" height="4"/>)"
+                         R"(<SubTexture name="B" x="4" y="0" width="4" height="4"/></TextureAtlas>)");
+        write("orphan.xml", R"(<TextureAtlas imagePath="nothere.png"><SubTexture name="x" x="0" y="0" width="1" height="1"/></TextureAtlas>)");
+        write("zeta.json", R"([1,2,3])");
+        write("sub/Alpha.json", R"({"k": "v"})");
+        write("broken.json", R"({"k": )");
+        write("broken.xml", "<oops");
+        write("config.pex", "<particleEmitterConfig/>");
+        write("notes.txt", "ignored");
+        write("broken.png", "not a png");
+        engine::Log::setSink([this](engine::LogLevel l, std::string_view m) {
+            if (l == engine::LogLevel::Error) errors.emplace_back(m);
+        });
+    }
+    void TearDown() override {
+        engine::Log::reset();
+        fs::remove_all(dir);
+        GlFixture::TearDown();
+    }
+    void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+
+    fs::path dir;
+    std::vector<std::string> errors;
+};
+
+TEST_F(AssetManagerTest, FolderLoadsOverStepsWithRisingProgressAndSkipsBrokenFiles) {
+    engine::AssetManager am;
+    am.setItemsPerStep(2);
+    am.enqueueFolder(dir.string());
+    EXPECT_EQ(am.numQueuedAssets(), 10u);
+    std::vector<double> progress;
+    am.loadQueue([&](double r) { progress.push_back(r); });
+    int steps = 0;
+    while (am.isLoading() && steps < 100) {
+        am.step();
+        ++steps;
+    }
+    EXPECT_GT(steps, 1);
+    ASSERT_GE(progress.size(), 3u);
+    EXPECT_EQ(progress.front(), 0.0);
+    EXPECT_EQ(progress.back(), 1.0);
+    for (size_t i = 1; i < progress.size(); ++i) EXPECT_LT(progress[i - 1], progress[i]);
+
+    auto atlas = am.getTextureAtlas("pic");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_NE(atlas->getTexture("a"), nullptr);
+    EXPECT_NE(am.getTexture("B"), nullptr);  // atlas regions are textures too
+    EXPECT_EQ(am.getTextureAtlas("orphan"), nullptr);
+    EXPECT_EQ(am.getObjectNames(), (std::vector<std::string>{"Alpha", "zeta"}));
+    EXPECT_TRUE(am.getObject("Alpha")->is_object());
+    EXPECT_EQ(am.getObject("broken"), nullptr);
+    ASSERT_NE(am.getXml("config"), nullptr);
+    // broken JSON, broken XML, broken PNG and the orphan atlas are each reported.
+    EXPECT_GE(errors.size(), 4u);
+
+    am.removeTextureAtlas("pic");
+    am.removeTexture("pic");
+    EXPECT_EQ(am.getTextureAtlas("pic"), nullptr);
+    EXPECT_EQ(am.getTexture("a"), nullptr);
+}
+
+TEST_F(AssetManagerTest, CatalogueAndMissingItems) {
+    engine::AssetManager am;
+    engine::AssetCatalogue cat{"test", {{"first", (dir / "zeta.json").string()},
+                                         {"gone", (dir / "missing.json").string()},
+                                         {"Second", (dir / "sub/Alpha.json").string()}}};
+    am.enqueueCatalogue(cat);
+    am.enqueueFolder((dir / "nowhere").string());
+    EXPECT_EQ(am.numQueuedAssets(), 2u);
+    EXPECT_EQ(errors.size(), 2u);
+    int done = 0;
+    am.loadQueueNow([&](double r) { done += r == 1.0; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(am.getObjectNames(), (std::vector<std::string>{"first", "Second"}));
+    // An empty queue completes too.
+    done = 0;
+    am.loadQueueNow([&](double r) { done += r == 1.0; });
+    EXPECT_EQ(done, 1);
+}
+
+} // namespace

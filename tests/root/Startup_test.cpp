@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/events/Bus.h"
+#include "engine/textures/TextureAtlas.h"
+#include "render/MainMenuBG.h"
+#include "render/loadScreen.h"
+#include "render/screen.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "root/lang.h"
+#include "support/GlFixture.h"
+#include "system/Events.h"
+#include "system/GamePadButtonState.h"
+#include "system/GamePadButtons.h"
+#include "system/StickControl.h"
+#include "system/Save/SettingsSave.h"
+#include "system/VectorToRaster/VectorSheet.h"
+
+namespace {
+
+class StartupTest : public testing_support::GlFixture {
+protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        Game::reset();
+        Main::reset();
+        lang::reset();
+        screen::reset();
+        engine::Bus::reset();
+        app().setFixedStep(1.0 / 60.0);
+    }
+    void TearDown() override {
+        engine::Bus::reset();
+        Game::reset();
+        Main::reset();
+        lang::reset();
+        screen::reset();
+        stage().setStageSize(kWidth, kHeight);
+        app().setFrameRate(60);
+        GlFixture::TearDown();
+    }
+};
+
+TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
+    stage().setStageSize(1280, 720);
+    // A player's language folder with a broken file for the device's language.
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("startup_test_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data / "external" / "lang");
+    std::ofstream(data / "external" / "lang" / "lang_xx.json") << "[{\"Name\": \"Hello\", ";
+    setenv("ORVANDEL_DATA_DIR", data.string().c_str(), 1);
+    Main::deviceLanguageOverride = "xx";
+    std::vector<std::string> errors;
+    engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
+        if (l == engine::LogLevel::Error) errors.emplace_back(m);
+    });
+    // Small sheets keep the rasterising short; two sheets are the real ones.
+    Game::sheetLoader = [](const std::string& cls) {
+        return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
+    };
+    std::vector<std::string> hooks;
+    Game::onPrepareModules = [&] { hooks.push_back("modules"); };
+    Game::onLoadDB = [&] { hooks.push_back("db"); };
+    Game::onLoadExternalRMR = [&] { hooks.push_back("rumours"); };
+    Game::onArenaLevels = [&] { hooks.push_back("arena"); };
+    std::vector<std::string> events;
+    int owner = 0;
+    engine::Bus::get().addEventListener("LogoShowEnd", &owner, [&](engine::Event& e) {
+        events.push_back(e.type());
+        EXPECT_TRUE(e.bubbles());
+    });
+
+    Main main(app());
+    ASSERT_NE(Game::save_settings, nullptr);
+    bool sawLoadScreen = false;
+    for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) {
+        app().step();
+        if (main.game() && main.game()->loadSCR) {
+            sawLoadScreen = true;
+            EXPECT_EQ(main.game()->loadSCR->progressText().rfind("[ LOADING ", 0), 0u);
+        }
+    }
+    ASSERT_TRUE(main.launched());
+    ASSERT_TRUE(main.game() && main.game()->titleReached());
+    EXPECT_TRUE(sawLoadScreen);
+
+    // Device set-up: 1280x720 at UI scale 1.25 gives a logical 711x400.
+    EXPECT_DOUBLE_EQ(Main::_graphics_scale, 1.8);
+    EXPECT_EQ(screen::width, 711);
+    EXPECT_EQ(screen::height, 400);
+    EXPECT_EQ(screen::width_no_shifts, 707);
+    EXPECT_EQ(screen::minSide, 400);
+    EXPECT_EQ(screen::maxSide, 711);
+
+    const std::vector<std::string> want = {"PreLoad", "ShowLogo", "onLogoEnd", "MainQueueComplete",
+                                           "LoadVectorSprites", "StartGame", "PrepareModulesStaticClasses",
+                                           "LoadDB", "LoadQuests", "LanguageList", "ArenaLevels", "Title"};
+    EXPECT_EQ(Game::startupSteps, want);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"modules", "db", "rumours", "arena"}));
+    EXPECT_EQ(events, std::vector<std::string>{"LogoShowEnd"});
+
+    // Progress rises in order and ends at exactly 100.
+    ASSERT_FALSE(Game::loadPercents.empty());
+    EXPECT_EQ(Game::loadPercents.front(), 0);
+    EXPECT_EQ(Game::loadPercents.back(), 100);
+    for (size_t i = 1; i < Game::loadPercents.size(); ++i)
+        EXPECT_LE(Game::loadPercents[i - 1], Game::loadPercents[i]);
+    EXPECT_EQ(std::count(Game::loadPercents.begin(), Game::loadPercents.end(), 100), 1);
+
+    // The loading screen is gone and released the maker's logo; the logo screen released its own.
+    EXPECT_EQ(main.game()->loadSCR, nullptr);
+    EXPECT_EQ(Game::AM->getTextureAtlas("zorvek"), nullptr);
+    EXPECT_EQ(Game::AM->getTextureAtlas("secondLogo"), nullptr);
+    ASSERT_NE(Game::MAIN_SPRITES, nullptr);
+    EXPECT_NE(Game::MAIN_SPRITES->getTexture("menu_bg"), nullptr);
+    ASSERT_NE(Game::HELP_SPRITES, nullptr);
+    ASSERT_NE(Game::DISPLACEMENT_SPRITES, nullptr);
+
+    // Atlas look-ups, case-sensitive.
+    ASSERT_NE(Game::VECTOR_SYSTEM_MAP, nullptr);
+    EXPECT_NE(Game::VECTOR_SYSTEM_MAP->getTexture("starHalo_00000"), nullptr);  // first frame
+    EXPECT_EQ(Game::VECTOR_SYSTEM_MAP->getTexture("starhalo_00000"), nullptr);
+    ASSERT_NE(Game::VECTOR_SPRITES_ANOMALIES, nullptr);
+    EXPECT_FALSE(Game::VECTOR_SPRITES_ANOMALIES->getTextures("blackHole").empty());
+    EXPECT_DOUBLE_EQ(Game::VECTOR_SPRITES_STATIONS_scale, 0.75);
+
+    // Language: the English file filled the dictionary; the list of languages is in name order.
+    EXPECT_FALSE(lang::dic.empty());
+    EXPECT_EQ(Game::externalLangs, (std::vector<std::string>{"en", "ru"}));
+    // Databases and sounds are held by name.
+    EXPECT_NE(Game::AM->getObject("StationsDB"), nullptr);
+    EXPECT_NE(Game::AM->getSound("snd_click"), nullptr);
+    // The title: background below the menu.
+    ASSERT_NE(main.game()->mainM_BG, nullptr);
+    ASSERT_NE(main.game()->mainM, nullptr);
+    EXPECT_LT(main.game()->getChildIndex(main.game()->mainM_BG), main.game()->getChildIndex(main.game()->mainM));
+    EXPECT_EQ(screen::fps, 60);
+
+    // The broken language file was reported and skipped: English serves.
+    EXPECT_EQ(Game::save_settings->_settings.lang, "en");
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                            [](const std::string& e) { return e.find("lang_xx") != std::string::npos; }));
+    engine::Log::reset();
+    unsetenv("ORVANDEL_DATA_DIR");
+    fs::remove_all(data);
+}
+
+TEST_F(StartupTest, LaunchWaitsForResizeOrMoreThanFiveSeconds) {
+    engine::ManualClock clock;
+    clock.install();
+    // A stage that reports no size yet: only the wait can launch.
+    stage().setStageSize(0, 0);
+    {
+        Main main(app());
+        clock.set(5000);
+        main.stage_enterFrame();  // exactly 5 s: not yet
+        EXPECT_FALSE(main.launched());
+        clock.set(5001);
+        main.stage_enterFrame();
+        EXPECT_TRUE(main.launched());
+        EXPECT_NEAR(main.timeWaited(), 5.001, 1e-9);
+        main.CheckCanLaunch();  // a second call does nothing
+        EXPECT_TRUE(main.launched());
+    }
+    engine::Clock::reset();
+    Game::reset();
+    // A resize notice launches at once.
+    stage().setStageSize(kWidth, kHeight);
+    Main main(app());
+    main.stage_enterFrame();
+    EXPECT_TRUE(main.launched());
+}
+
+TEST_F(StartupTest, GraphicsScaleFromTheDeviceSize) {
+    struct Case {
+        int w, h;
+        double storedScale;
+        bool isNew;
+        double wantScale;
+        int wantW, wantH;
+    };
+    const std::vector<Case> cases = {
+        {1920, 1080, 1.25, false, 2.7, 711, 400},
+        {1920, 1080, 1.0, false, 3.375, 568, 320},
+        {1920, 1080, 1.0, true, 3.375, 568, 320},   // 16:9 keeps the stored scale
+        {1024, 768, 1.0, true, 1.92, 533, 400},     // 4:3 when new: 1.25
+    };
+    for (const auto& c : cases) {
+        stage().setStageSize(c.w, c.h);
+        {
+            Main main(app());
+            Game::save_settings->_settings2.UIScale = c.storedScale;
+            Game::save_settings->_settings2.isNew = c.isNew;
+            main.CheckCanLaunch();
+            ASSERT_TRUE(main.launched());
+            EXPECT_NEAR(Main::_graphics_scale, c.wantScale, 1e-9) << c.w << "x" << c.h;
+            EXPECT_EQ(screen::width, c.wantW) << c.w << "x" << c.h;
+            EXPECT_EQ(screen::height, c.wantH) << c.w << "x" << c.h;
+            // No display cut-out on desktop: the insets keep their defaults.
+            EXPECT_EQ(Main::_SHIFT_TOP, 4);
+            EXPECT_EQ(Main::_SHIFT_LEFT, 2);
+            EXPECT_NEAR(main.game()->scaleX(), c.wantScale, 1e-9);
+            // A resized window shows the same logical screen, scaled to fit.
+            stage().setStageSize(c.w * 2, c.h * 2);
+            EXPECT_NEAR(main.game()->scaleX(), std::min(c.w * 2.0 / screen::width, c.h * 2.0 / screen::height), 1e-9);
+            EXPECT_EQ(screen::width, c.wantW);
+        }
+        Game::reset();
+        Main::reset();
+    }
+}
+
+struct KeyCase {
+    uint32_t key;
+    bool debug;
+    int wantQuestRewrites;
+    int wantSideSteps;
+};
+
+TEST_F(StartupTest, DebugKeysNeedTheDebugFlag) {
+    Main main(app());
+    int rewrites = 0, steps = 0;
+    Main::keyHooks.debugCompleteQuests = [&] { ++rewrites; };
+    Main::keyHooks.debugSideStoryStep = [&](int i) { steps += i; };
+    const std::vector<KeyCase> cases = {
+        {48, false, 0, 0}, {49, false, 0, 0}, {51, false, 0, 0},
+        {48, true, 1, 0},  {49, true, 0, 1},  {51, true, 0, 3},
+    };
+    for (const auto& c : cases) {
+        rewrites = steps = 0;
+        Main::isDebug = c.debug;
+        main.CheckKeypress(c.key);
+        EXPECT_EQ(rewrites, c.wantQuestRewrites) << c.key << " debug " << c.debug;
+        EXPECT_EQ(steps, c.wantSideSteps) << c.key << " debug " << c.debug;
+    }
+}
+
+TEST_F(StartupTest, ArrowKeysSendTheEngineButtons) {
+    Main main(app());
+    std::vector<std::string> sent;
+    int owner = 0;
+    for (const char* t : {Events::BUTTON_START_TOUCH, Events::BUTTON_END_TOUCH})
+        engine::Bus::get().addEventListener(t, &owner, [&](engine::Event& e) {
+            const std::string* name = e.dataAs<std::string>();
+            sent.push_back(e.type() + ":" + (name ? *name : "?"));
+        });
+    int storyStep = 0;
+    std::vector<std::string> flags;
+    Main::keyHooks.mainStoryID = [&] { return storyStep; };
+    Main::keyHooks.engine = [&](bool left, bool on) { flags.push_back(std::string(left ? "L" : "R") + (on ? "1" : "0")); };
+
+    main.CheckKeypress(37);
+    main.CheckKeyUnpress(37);
+    Game::save_settings->_settings.gameplay_control_invert = true;
+    main.CheckKeypress(37);  // inverted: right engine, still the left button
+    storyStep = 3;           // past step 2: presses no longer send the start
+    main.CheckKeypress(39);
+    main.CheckKeyUnpress(39);
+    Main::isPC = false;      // not a desktop build: the press does nothing, the release still works
+    main.CheckKeypress(37);
+    main.CheckKeyUnpress(37);
+    EXPECT_EQ(sent, (std::vector<std::string>{
+                        "BUTTON_START_TOUCH:BUTTON_ENGINE_LEFT", "BUTTON_END_TOUCH:BUTTON_ENGINE_LEFT",
+                        "BUTTON_START_TOUCH:BUTTON_ENGINE_LEFT", "BUTTON_END_TOUCH:BUTTON_ENGINE_RIGHT",
+                        "BUTTON_END_TOUCH:BUTTON_ENGINE_LEFT"}));
+    EXPECT_EQ(flags, (std::vector<std::string>{"L1", "L0", "R1", "L1", "L0", "R0"}));
+}
+
+TEST_F(StartupTest, PauseInBackgroundFollowsTheSetting) {
+    Main main(app());
+    main.CheckCanLaunch();
+    for (bool pause : {true, false}) {
+        Game::save_settings->_settings2.pauseInBG = pause;
+        app().setFrameRate(60);
+        main.stage_deactivateHandler();
+        EXPECT_EQ(Main::PAUSE_GLOBAL, pause);
+        EXPECT_EQ(app().frameRate(), pause ? 0 : 60);
+        main.stage_activateHandler();
+        EXPECT_FALSE(Main::PAUSE_GLOBAL);
+        EXPECT_EQ(app().frameRate(), screen::fps);
+    }
+}
+
+TEST_F(StartupTest, GamePadButtonsBecomeButtonActions) {
+    Main main(app());
+    main.CheckCanLaunch();
+    Game* game = main.game();
+    ASSERT_NE(game, nullptr);
+    std::vector<std::string> log;
+    int owner = 0;
+    for (const char* t : {Events::BUTTON_START_TOUCH, Events::BUTTON_END_TOUCH})
+        engine::Bus::get().addEventListener(t, &owner, [&](engine::Event& e) {
+            const std::string* name = e.dataAs<std::string>();
+            log.push_back(std::string(e.type() == Events::BUTTON_START_TOUCH ? "start:" : "end:") + (name ? *name : "?"));
+        });
+    Game::playMenuClick = [&] { log.push_back("click"); };
+    GamePadButtonState st;
+    auto report = [&](const GamePadButtons& b, double v) {
+        st.btn = &b;
+        st.value = v;
+        engine::Bus::get().dispatchEventWith("GAMEPAD_EVENT", true, &st);
+    };
+    report(GamePadButtons::BTN_FIRE, 1);
+    report(GamePadButtons::BTN_FIRE, 0);
+    report(GamePadButtons::BTN_BOOST, 1);
+    report(GamePadButtons::BTN_BOOST, 0);
+    report(GamePadButtons::DPAD_WEAPON_GROUP, 1);
+    report(GamePadButtons::DPAD_WEAPON_GROUP, 0);
+    report(GamePadButtons::STICK2_X, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"start:BUTTON_ACTION_FIRE", "click", "end:BUTTON_ACTION_FIRE", "click",
+                                             "end:BUTTON_ACTION_BOOST", "end:BUTTON_ACTION_ATTACK", "click",
+                                             "start:BUTTON_ACTION_ATTACK"}));
+    // Moving one axis keeps the other's last position.
+    report(GamePadButtons::STICK1_Y, -0.5);
+    report(GamePadButtons::STICK1_X, 0.25);
+    EXPECT_EQ(game->gamePadStickX, 0.25);
+    EXPECT_EQ(game->gamePadStickY, -0.5);
+    // A report without a control is ignored.
+    st.btn = nullptr;
+    log.clear();
+    engine::Bus::get().dispatchEventWith("GAMEPAD_EVENT", true, &st);
+    EXPECT_TRUE(log.empty());
+}
+
+} // namespace

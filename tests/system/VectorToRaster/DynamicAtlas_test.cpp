@@ -1,0 +1,298 @@
+// Rasterising small vector sheets written by the tests: region names and sizes,
+// pixels, skipped drawings, packing, and the texture export round trip.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/display/Image.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "support/GlFixture.h"
+#include "system/VectorToRaster/DynamicAtlas.h"
+#include "system/VectorToRaster/VectorSheet.h"
+
+namespace fs = std::filesystem;
+using testing_support::colorNear;
+
+namespace {
+
+void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+std::string svg(int w, int h, const std::string& body) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
+           std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">" + body +
+           "</svg>";
+}
+
+const TextureItem* findItem(const DynamicAtlas::Sheet& sheet, const std::string& name) {
+    for (const auto& it : sheet.items)
+        if (it.textureName() == name) return &it;
+    return nullptr;
+}
+
+class DynamicAtlasTest : public testing_support::GlFixture {
+protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        dir_ = fs::temp_directory_path() /
+               ("orvandel_atlas_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "sheet");
+        engine::Log::setSink([this](engine::LogLevel level, std::string_view msg) {
+            if (level >= engine::LogLevel::Warning) log_.emplace_back(msg);
+        });
+    }
+    void TearDown() override {
+        engine::Log::reset();
+        DynamicAtlas::setTextureExport(false, "");
+        fs::remove_all(dir_);
+        GlFixture::TearDown();
+    }
+    bool logged(const std::string& part) const {
+        for (const auto& l : log_)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    // Left half opaque red, right half blue at half alpha (4 x 3); two frames of a
+    // 2 x 2 square (green, then white); a broken drawing and a file that is no drawing.
+    void writeSmallSheet() {
+        writeFile(dir_ / "sheet" / "box.svg",
+                  svg(4, 3, "<rect x=\"0\" y=\"0\" width=\"2\" height=\"3\" fill=\"#ff0000\"/>"
+                            "<rect x=\"2\" y=\"0\" width=\"2\" height=\"3\" fill=\"#0000ff\" fill-opacity=\"0.5\"/>"));
+        writeFile(dir_ / "sheet" / "spin_0002.svg", svg(2, 2, "<rect width=\"2\" height=\"2\" fill=\"#ffffff\"/>"));
+        writeFile(dir_ / "sheet" / "spin_0001.svg", svg(2, 2, "<rect width=\"2\" height=\"2\" fill=\"#00ff00\"/>"));
+        writeFile(dir_ / "sheet" / "broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\"><rect");
+        writeFile(dir_ / "sheet" / "readme.txt", "not a drawing");
+    }
+    std::shared_ptr<VectorSheet> sheet() { return VectorSheet::fromFolder((dir_ / "sheet").string(), "TestSheet"); }
+
+    fs::path dir_;
+    std::vector<std::string> log_;
+};
+
+TEST_F(DynamicAtlasTest, SheetGroupsFramesAndSortsChildrenByName) {
+    writeSmallSheet();
+    writeFile(dir_ / "sheet" / "Zed.svg", svg(1, 1, ""));
+    auto s = sheet();
+    ASSERT_EQ(s->children().size(), 4u);
+    std::vector<std::string> names;
+    for (const auto& c : s->children()) names.push_back(c.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Zed", "box", "broken", "spin"}));
+    const auto& spin = s->children()[3];
+    ASSERT_EQ(spin.files.size(), 2u);
+    EXPECT_EQ(fs::path(spin.files[0]).filename(), "spin_0001.svg");
+    EXPECT_EQ(fs::path(spin.files[1]).filename(), "spin_0002.svg");
+
+    // The application's sheets come from $ORVANDEL_ASSETS_DIR/art/<class> when it is set.
+    fs::create_directories(dir_ / "assets" / "art" / "TestSheet");
+    writeFile(dir_ / "assets" / "art" / "TestSheet" / "only.svg", svg(1, 1, ""));
+    ::setenv("ORVANDEL_ASSETS_DIR", (dir_ / "assets").c_str(), 1);
+    auto loaded = VectorSheet::load("TestSheet");
+    ::unsetenv("ORVANDEL_ASSETS_DIR");
+    ASSERT_EQ(loaded->children().size(), 1u);
+    EXPECT_EQ(loaded->children()[0].name, "only");
+    EXPECT_EQ(loaded->sheetClass(), "TestSheet");
+}
+
+TEST_F(DynamicAtlasTest, RasterisesAtScaleWithFrameNamesAndSkipsBrokenDrawing) {
+    writeSmallSheet();
+    auto s = sheet();
+    auto cpu = DynamicAtlas::rasterise(*s, "txtr_test", 2.0, 0, true, true, 4096);
+    ASSERT_TRUE(cpu);
+    EXPECT_TRUE(logged("broken.svg"));
+    ASSERT_EQ(cpu->items.size(), 3u);
+
+    struct Case { const char* name; int w, h; int px, py; uint32_t argb; };
+    const Case cases[] = {
+        {"box_00000", 8, 6, 1, 1, 0xFFFF0000},   // opaque red
+        {"box_00000", 8, 6, 6, 4, 0x800000FF},   // blue stays blue at half alpha (no premultiplied darkening)
+        {"spin_00000", 4, 4, 2, 2, 0xFF00FF00},
+        {"spin_00001", 4, 4, 3, 3, 0xFFFFFFFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextureItem* item = findItem(*cpu, c.name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->width(), c.w);
+        EXPECT_EQ(item->height(), c.h);
+        EXPECT_TRUE(colorNear(cpu->bitmap.getPixel32(item->x + c.px, item->y + c.py), c.argb));
+    }
+    EXPECT_EQ(findItem(*cpu, "broken_00000"), nullptr);
+
+    // The GPU atlas has the same regions, and draws them.
+    auto atlas = DynamicAtlas::fromMovieClipContainer(*s, "txtr_test", 2.0, 0, true, true);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->size(), 3u);
+    auto box = atlas->getTexture("box_00000");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->width(), 8);
+    EXPECT_EQ(box->height(), 6);
+    auto img = stage().addChild(std::make_shared<engine::Image>(box));
+    img->setX(10);
+    img->setY(10);
+    EXPECT_TRUE(colorNear(pixelAt(11, 11), 0xFFFF0000, 4));
+    EXPECT_TRUE(colorNear(pixelAt(16, 14), 0xFF000080, 4));   // half blue over the black stage
+}
+
+TEST_F(DynamicAtlasTest, MarginLeavesAnEmptyBorder) {
+    writeFile(dir_ / "sheet" / "sq.svg", svg(10, 10, "<rect width=\"10\" height=\"10\" fill=\"#ffff00\"/>"));
+    auto cpu = DynamicAtlas::rasterise(*sheet(), "m", 1.0, 2, true, false, 0);
+    ASSERT_TRUE(cpu);
+    const TextureItem* item = findItem(*cpu, "sq_00000");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->width(), 14);
+    EXPECT_EQ(item->height(), 14);
+    struct P { int x, y; uint32_t argb; };
+    for (P p : {P{1, 1, 0u}, P{2, 2, 0xFFFFFF00u}, P{11, 11, 0xFFFFFF00u}, P{12, 12, 0u}, P{12, 5, 0u}}) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        EXPECT_TRUE(colorNear(cpu->bitmap.getPixel32(item->x + p.x, item->y + p.y), p.argb));
+    }
+}
+
+TEST_F(DynamicAtlasTest, EmptyMissingOrAllBrokenSheetsGiveNoAtlas) {
+    auto missing = VectorSheet::fromFolder((dir_ / "nope").string(), "Nope");
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->children().empty());
+    EXPECT_TRUE(logged("nope"));
+    EXPECT_EQ(DynamicAtlas::fromMovieClipContainer(*missing, "a", 1, 0, true, true), nullptr);
+
+    EXPECT_EQ(DynamicAtlas::fromMovieClipContainer(*sheet(), "b", 1, 0, true, true), nullptr);   // empty folder
+
+    writeFile(dir_ / "sheet" / "bad.svg", "garbage");
+    writeFile(dir_ / "sheet" / "nosize.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    writeFile(dir_ / "sheet" / "huge.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000000000\" height=\"10\"/>");
+    log_.clear();
+    EXPECT_EQ(DynamicAtlas::fromMovieClipContainer(*sheet(), "c", 1, 0, true, true), nullptr);
+    for (const char* file : {"bad.svg", "nosize.svg", "huge.svg"}) EXPECT_TRUE(logged(file)) << file;
+}
+
+TEST_F(DynamicAtlasTest, ExportWritesPngAndXmlThatLoadBack) {
+    writeSmallSheet();
+    const fs::path out = dir_ / "docs" / "textures";   // made when missing
+
+    DynamicAtlas::setTextureExport(false, out.string());
+    ASSERT_TRUE(DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true));
+    EXPECT_FALSE(fs::exists(out / "txtr_test.png"));
+
+    DynamicAtlas::setTextureExport(true, out.string());
+    auto atlas = DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true);
+    ASSERT_TRUE(atlas);
+    ASSERT_TRUE(fs::exists(out / "txtr_test.png"));
+    ASSERT_TRUE(fs::exists(out / "txtr_test.xml"));
+
+    std::ifstream in(out / "txtr_test.xml");
+    std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(xml.rfind("<TextureAtlas imagePath=\"txtr_test.png\">", 0), 0u) << xml;
+    EXPECT_NE(xml.find("\n  <SubTexture name=\"spin_00001\" x="), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("frame"), std::string::npos) << xml;
+
+    auto back = engine::TextureAtlas::fromFiles((out / "txtr_test.png").string(), (out / "txtr_test.xml").string());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getNames(), atlas->getNames());
+    for (const auto& name : atlas->getNames()) {
+        SCOPED_TRACE(name);
+        auto a = atlas->getTexture(name), b = back->getTexture(name);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(a->width(), b->width());
+        EXPECT_EQ(a->height(), b->height());
+        float au, av, bu, bv;
+        a->localToUV(0, 0, au, av);
+        b->localToUV(0, 0, bu, bv);
+        EXPECT_FLOAT_EQ(au, bu);
+        EXPECT_FLOAT_EQ(av, bv);
+    }
+    // The picture holds the same pixels, straight alpha included.
+    auto cpu = DynamicAtlas::rasterise(*sheet(), "txtr_test", 2.0, 0, true, true, 4096);
+    engine::Bitmap png = engine::Bitmap::loadPng((out / "txtr_test.png").string());
+    ASSERT_EQ(png.width(), cpu->bitmap.width());
+    ASSERT_EQ(png.height(), cpu->bitmap.height());
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) ASSERT_EQ(png.getPixel32(x, y), cpu->bitmap.getPixel32(x, y));
+}
+
+// ---- packing and names, no drawing involved ----
+
+std::vector<TextureItem> blanks(const std::vector<std::pair<int, int>>& sizes) {
+    std::vector<TextureItem> items;
+    for (size_t i = 0; i < sizes.size(); ++i)
+        items.emplace_back(engine::Bitmap(sizes[i].first, sizes[i].second), "i" + std::to_string(i), "");
+    return items;
+}
+
+TEST(DynamicAtlasLayout, RowsBreakPastTheCanvasWidthOnePixelApart) {
+    struct Case {
+        std::vector<std::pair<int, int>> sizes;
+        std::vector<std::pair<int, int>> places;
+        int w, h;
+    };
+    const Case cases[] = {
+        {{{300, 50}, {300, 50}, {100, 50}}, {{0, 0}, {301, 0}, {0, 51}}, 601, 101},
+        {{{700, 50}, {10, 20}}, {{0, 0}, {0, 51}}, 700, 71},
+        {{{10, 40}, {10, 5}, {630, 5}}, {{0, 0}, {11, 0}, {0, 41}}, 630, 46},
+    };
+    for (const Case& c : cases) {
+        auto items = blanks(c.sizes);
+        int w = 0, h = 0;
+        DynamicAtlas::layoutChildren(items, DynamicAtlas::DEFAULT_CANVAS_WIDTH, w, h);
+        for (size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i].x, c.places[i].first) << i;
+            EXPECT_EQ(items[i].y, c.places[i].second) << i;
+        }
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+    }
+}
+
+TEST(DynamicAtlasLayout, PackingStaysWithinTheLargestTexture) {
+    std::vector<std::string> errors;
+    engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
+        if (l == engine::LogLevel::Error) errors.emplace_back(m);
+    });
+    // 80 squares are 14 rows high at 640: the rows widen until the sheet fits 1024.
+    auto items = blanks(std::vector<std::pair<int, int>>(80, {100, 100}));
+    int w = 0, h = 0;
+    DynamicAtlas::packWithin(items, 1024, "s", w, h);
+    EXPECT_LE(w, 1024);
+    EXPECT_LE(h, 1024);
+    EXPECT_GT(w, 640);
+    for (const auto& it : items) EXPECT_TRUE(it.placed);
+    EXPECT_TRUE(errors.empty());
+
+    // Too large for one texture: the oversized drawing and what has no room are left out, logged.
+    auto tight = blanks({{2000, 10}, {100, 100}, {100, 100}, {100, 100}, {100, 100}, {100, 100}});
+    DynamicAtlas::packWithin(tight, 256, "s", w, h);
+    EXPECT_FALSE(tight[0].placed);
+    int placed = 0;
+    for (const auto& it : tight) {
+        if (!it.placed) continue;
+        ++placed;
+        EXPECT_LE(it.x + it.width(), 256);
+        EXPECT_LE(it.y + it.height(), 256);
+    }
+    EXPECT_EQ(placed, 4);
+    EXPECT_LE(w, 256);
+    EXPECT_LE(h, 256);
+    EXPECT_EQ(errors.size(), 2u);
+    engine::Log::reset();
+}
+
+TEST(DynamicAtlasLayout, AppendIntToStringPadsWithZeros) {
+    struct Case { int32_t n, places; const char* out; };
+    for (Case c : {Case{7, 5, "00007"}, Case{123456, 5, "123456"}, Case{0, 5, "00000"}, Case{12345, 5, "12345"},
+                   Case{3, 0, "3"}}) {
+        EXPECT_EQ(DynamicAtlas::appendIntToString(c.n, c.places), c.out);
+    }
+}
+
+} // namespace

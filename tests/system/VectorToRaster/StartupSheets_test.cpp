@@ -1,0 +1,105 @@
+// Every vector sheet the game rasterises at start-up (and the planet-surface
+// sheet), at the game's scales: each child named in the region list is found in
+// its atlas, frames included, and every atlas fits one texture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "support/GlFixture.h"
+#include "system/VectorToRaster/DynamicAtlas.h"
+#include "system/VectorToRaster/VectorSheet.h"
+
+namespace {
+
+constexpr double kShipScale = 0.46637;
+struct SheetRow {
+    const char* exportName;
+    const char* sheetClass;
+    double scale;
+};
+const SheetRow kSheets[] = {
+    {"txtr_main", "Atlas1", kShipScale},
+    {"txtr_stations", "AtlasStations1", 0.75},
+    {"txtr_chars", "AtlasCharacters", 0.7},
+    {"txtr_sysmap", "AtlasSystem", 0.8},
+    {"txtr_interface", "AtlasInterface", 0.8},
+    {"txtr_planets", "AtlasPlanets", 0.75},
+    {"txtr_ships1", "AtlasShips", 0.8 * kShipScale},
+    {"txtr_ships2", "AtlasShips2", 0.48 * kShipScale},
+    {"txtr_ships3", "AtlasShips3", 0.8 * kShipScale},
+    {"txtr_ships4", "AtlasShips4", 0.8 * kShipScale},
+    {"txtr_anom", "AtlasAnomalies", 1.3},
+    {"txtr_light_ships1", "AtlasShipsLight", 0.8 * kShipScale},
+    {"txtr_light_ships2", "AtlasShips2Light", 0.48 * kShipScale},
+    {"txtr_light_ships3", "AtlasShips3Light", 0.8 * kShipScale},
+    {"txtr_light_ships4", "AtlasShips4Light", 0.8 * kShipScale},
+    {"txtr_landing", "AtlasLanding", 1.0},
+};
+
+// Sheet class -> (child name, frame count), from assets/art/regions.txt.
+std::map<std::string, std::vector<std::pair<std::string, int>>> readRegionList() {
+    std::map<std::string, std::vector<std::pair<std::string, int>>> out;
+    std::ifstream in(ORVANDEL_SOURCE_DIR "/assets/art/regions.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        std::string sheet, name, frames;
+        if (std::getline(row, sheet, '\t') && std::getline(row, name, '\t') && std::getline(row, frames))
+            out[sheet].emplace_back(name, std::stoi(frames));
+    }
+    return out;
+}
+
+class StartupSheetsTest : public testing_support::GlFixture {};
+
+TEST_F(StartupSheetsTest, EveryListedRegionIsInItsAtlas) {
+    const auto regions = readRegionList();
+    ASSERT_FALSE(regions.empty());
+    // Review aid: ORVANDEL_ATLAS_DUMP_DIR=/some/folder writes every atlas there as PNG + XML.
+    const char* dump = std::getenv("ORVANDEL_ATLAS_DUMP_DIR");
+    DynamicAtlas::setTextureExport(dump && *dump, dump ? dump : "");
+
+    std::vector<std::string> errors;
+    engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
+        if (l >= engine::LogLevel::Warning) errors.emplace_back(m);
+    });
+    const int maxSize = DynamicAtlas::maxTextureSize();
+    ASSERT_GT(maxSize, 0);
+    for (const SheetRow& row : kSheets) {
+        SCOPED_TRACE(row.sheetClass);
+        auto sheet = VectorSheet::load(row.sheetClass);
+        auto atlas = DynamicAtlas::fromMovieClipContainer(*sheet, row.exportName, row.scale, 0, true, true);
+        ASSERT_TRUE(atlas);
+        auto it = regions.find(row.sheetClass);
+        ASSERT_NE(it, regions.end());
+        size_t expected = 0;
+        for (const auto& [name, frames] : it->second) {
+            for (int k = 0; k < frames; ++k) {
+                std::string region = name + "_" + DynamicAtlas::appendIntToString(k, 5);
+                auto tex = atlas->getTexture(region);
+                EXPECT_TRUE(tex) << region;
+                if (tex) {
+                    EXPECT_GE(tex->width(), 1) << region;
+                }
+            }
+            expected += static_cast<size_t>(frames);
+        }
+        EXPECT_EQ(atlas->size(), expected);
+        EXPECT_LE(atlas->texture()->nativeWidth(), maxSize);
+        EXPECT_LE(atlas->texture()->nativeHeight(), maxSize);
+    }
+    engine::Log::reset();
+    DynamicAtlas::setTextureExport(false, "");
+    for (const auto& e : errors) ADD_FAILURE() << "logged: " << e;
+}
+
+} // namespace
