@@ -200,7 +200,13 @@ void ContentCatalog::loadSprites() {
         for (const auto& path : filesBelow(dir)) {
             const auto ext = path.extension().string();
             if (ext == ".svg" || ext == ".png") {
-                sprites.insert(path.stem().string());
+                const std::string stem = path.stem().string();
+                sprites.insert(stem);
+                // A frame drawing ("name_0001") also provides its child's name.
+                const size_t us = stem.rfind('_');
+                if (us != std::string::npos && stem.size() - us == 5 &&
+                    stem.find_first_not_of("0123456789", us + 1) == std::string::npos)
+                    sprites.insert(stem.substr(0, us));
                 available_.insert(Kind::Sprite);
             } else if (ext == ".xml") {
                 available_.insert(Kind::Sprite);
