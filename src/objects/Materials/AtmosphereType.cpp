@@ -1,0 +1,25 @@
+#include "objects/Materials/AtmosphereType.h"
+
+#include "root/lang.h"
+
+const AtmosphereType AtmosphereType::No_Atmosphere{"No_Atmosphere"};
+const AtmosphereType AtmosphereType::CarbonDioxide{"CarbonDioxide"};
+const AtmosphereType AtmosphereType::Nitrogen{"Nitrogen"};
+const AtmosphereType AtmosphereType::SulphurDioxide{"SulphurDioxide"};
+const AtmosphereType AtmosphereType::SelicateVapour{"SelicateVapour"};
+const AtmosphereType AtmosphereType::Water{"Water"};
+const AtmosphereType AtmosphereType::OxygenNitrogen{"OxygenNitrogen"};
+const AtmosphereType AtmosphereType::AmmoniaOxygen{"AmmoniaOxygen"};
+const AtmosphereType AtmosphereType::Argon{"Argon"};
+
+std::string AtmosphereType::Name() const {
+    auto it = lang::dic.find(std::string("Atmos") + _typeName);
+    return it != lang::dic.end() ? it->second : std::string(_typeName);
+}
+
+const std::vector<const AtmosphereType*>& AtmosphereType::all() {
+    static const std::vector<const AtmosphereType*> list{
+        &No_Atmosphere, &CarbonDioxide, &Nitrogen, &SulphurDioxide, &SelicateVapour,
+        &Water, &OxygenNitrogen, &AmmoniaOxygen, &Argon};
+    return list;
+}

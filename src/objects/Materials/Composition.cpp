@@ -1,0 +1,5 @@
+#include "objects/Materials/Composition.h"
+
+std::vector<Composition>& Composition::AddNoise(std::vector<Composition>& list, double) {
+    return list;
+}

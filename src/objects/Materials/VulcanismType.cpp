@@ -1,0 +1,18 @@
+#include "objects/Materials/VulcanismType.h"
+
+#include "root/lang.h"
+
+const VulcanismType VulcanismType::No_Vulcanism{"No_Vulcanism"};
+const VulcanismType VulcanismType::Iron_Magma{"Iron_Magma"};
+const VulcanismType VulcanismType::SilicateMagma{"Silicate_Magma"};
+const VulcanismType VulcanismType::Geysers{"Geysers"};
+
+std::string VulcanismType::Name() const {
+    auto it = lang::dic.find(std::string("Vulc") + _typeName);
+    return it != lang::dic.end() ? it->second : std::string(_typeName);
+}
+
+const std::vector<const VulcanismType*>& VulcanismType::all() {
+    static const std::vector<const VulcanismType*> list{&No_Vulcanism, &Iron_Magma, &SilicateMagma, &Geysers};
+    return list;
+}

@@ -1,0 +1,57 @@
+#include "objects/Planets/Asteroid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/display/Image.h"
+#include "engine/textures/Texture.h"
+#include "objects/Planets/PlanetNew.h"
+#include "system/Rndm.h"
+
+const std::vector<uint32_t> Asteroid::colors = {0xFF503723, 0xFF5E6A73, 0xFF757575, 0xFF85735B};
+double Asteroid::calc_fps = 1.0;
+
+namespace {
+constexpr double PI = 3.141592653589793;
+}
+
+Asteroid::Asteroid(int32_t sizeArg, int32_t radiusArg, double speedArg, double angleArg) : GameObject(0, 0) {
+    std::shared_ptr<engine::Texture> tex;
+    if (PlanetNew::atlases.planets) {
+        auto list = PlanetNew::atlases.planets("Sputnic");
+        if (!list.empty()) tex = list.front();
+    }
+    if (tex) {
+        img = std::make_shared<engine::Image>(tex);
+        addChild(img);
+        img->setWidth(sizeArg);
+        img->setHeight(sizeArg);
+    } else {
+        engine::Log::errorOnce("Asteroid: no \"Sputnic\" texture in the planets atlas");
+    }
+    int32_t i = Rndm::integer(0, static_cast<double>(colors.size()));
+    tint = colors[static_cast<size_t>(std::clamp<int32_t>(i, 0, static_cast<int32_t>(colors.size()) - 1))];
+    if (img) img->setColor(tint & 0xFFFFFF);
+    angle = angleArg;
+    speed = speedArg;
+    radius = radiusArg;
+    size = sizeArg;
+}
+
+void Asteroid::Update(double dt) {
+    if (killMe) return;
+    angle += speed * dt * calc_fps;
+    imgX = std::sin(angle / PI) * radius;
+    imgY = std::cos(angle / PI) / 6 * radius;
+    if (img) img->setPosition(imgX, imgY);
+    depth = imgY < 0 ? DEPTH_BEHIND : DEPTH_FRONT;
+}
+
+void Asteroid::Destroy() {
+    if (img) {
+        removeChild(img.get());
+        img.reset();
+    }
+    GameObject::Destroy();
+}

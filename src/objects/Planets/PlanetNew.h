@@ -1,0 +1,241 @@
+#pragma once
+// One celestial body in the world: planet, star, stellar remnant or black hole.
+// Its whole look is generated once, at construction, from its type, a few
+// numbers, its name and the shared seed: size and gravity, colour and material
+// properties, a surface picture (three times wider than high, so a window can
+// slide round the globe), an atmosphere picture, shading, star glow and rings.
+// Afterwards it only animates: it turns its surface and, for stars, emits
+// flares and beams through the effect hooks.
+//
+// The pictures are made on the CPU and are the same for the same seed on every
+// run. Turning them into textures and images is the display stage
+// (BuildDisplay); until the renderer's displacement filter and particle system
+// exist, that stage shows the plain composed picture (MakeFinalImage).
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "objects/GameObject.h"
+#include "objects/Materials/Composition.h"
+
+namespace engine {
+class Bitmap;
+class Canvas;
+class Image;
+class Texture;
+} // namespace engine
+
+class AtmosphereType;
+class PlanetType;
+class VulcanismType;
+
+class PlanetNew : public GameObject {
+public:
+    using TexturePtr = std::shared_ptr<engine::Texture>;
+    using TextureList = std::vector<TexturePtr>;
+
+    // A picture of 32-bit ARGB pixels, rows from the top.
+    struct ArgbBitmap {
+        int width = 0;
+        int height = 0;
+        std::vector<uint32_t> argb;
+        void reset(int w, int h, uint32_t fill);
+        uint32_t get(int x, int y) const { return argb[static_cast<size_t>(y) * width + x]; }
+        bool empty() const { return width <= 0 || height <= 0; }
+    };
+
+    // The fifteen values every body branch hands to the shared surface generator.
+    struct SurfaceParams {
+        TexturePtr displacementMap;
+        int32_t waterLevels = 2;
+        double ringsChance = 0;
+        int32_t noiseScale = 2;
+        int32_t noiseStretchX = 1;
+        double seaLevel = 0;
+        int32_t surfaceDisplacement = 0;
+        double atmosphereStart = 0;
+        int32_t atmosphereDisplacement = 0;
+        double atmosphereAlpha = 1;
+        int32_t particlePrewarm = 1;
+        std::vector<uint32_t> surfaceColors;
+        std::vector<uint32_t> atmosphereColors;
+        uint32_t tintColor = 0xFFFFFFFF;
+        double tintMix = 0;
+    };
+
+    // Texture atlases of the game the bodies read. Until the game root fills
+    // them, every lookup finds nothing: no displacement art, no prepared
+    // pictures of named bodies, no shadow, light or ring art.
+    struct Atlases {
+        std::function<TexturePtr(const std::string&)> displacement;     // displacement maps by name
+        std::function<TextureList(const std::string&)> main;            // main atlas, by name prefix
+        std::function<TextureList(const std::string&)> planets;         // planet vector atlas, by name prefix
+        double stationsScale = 1;                                       // scale of the stations vector atlas
+    };
+    static Atlases atlases;
+
+    // Effects a body starts; hooks of the particle manager (empty: nothing is emitted).
+    struct Effects {
+        std::function<void(double speed, double angle, double x, double y, bool strong)> AddNeutronPart;
+        std::function<void(PlanetNew* body, double size, double angle, double x, double y, double scale, bool halo,
+                           uint32_t color)>
+            AddBlackHoleDisk;
+        // Empty when there is no universe: no flare, but the flare draw is still made.
+        std::function<void(double speed, double angle, double x, double y, bool strong, double scale,
+                           uint32_t color)>
+            AddStarTailPart;
+    };
+    static Effects effects;
+
+    // The player's planet-displacement quality setting (0.5 by default).
+    static double graphics_planets_displ;
+    // Whether bodies build their textures and images (needs a GPU context).
+    static bool displayEnabled;
+
+    static constexpr int32_t type_earth = 0;
+    static constexpr int32_t type_gasGiant = 1;
+    static constexpr int32_t type_star = 2;
+    static constexpr int32_t type_icePlanet = 3;
+    static constexpr int32_t type_blackHole = 4;
+    static constexpr int32_t type_neutron = 5;
+
+    // Seed of the next body (0: the shared stream just continues).
+    static uint32_t seed;
+    static bool forceClouds;
+    static std::string shadowTextureName;
+    static std::string shadowOuterTextureName;
+    static constexpr int32_t constPlanetSize = 180;
+    // Statics back to their start values (tests).
+    static void resetStatics();
+
+    PlanetNew(const PlanetType* type, int32_t temperature, int32_t satellites, int32_t rings,
+              const std::string& name = "", uint32_t seed = 0, int32_t size = -1);
+    ~PlanetNew() override;
+
+    void Update(double dt) override;
+    void Destroy() override;
+
+    // The image pipeline; runs once, from the constructor.
+    void MakePlanet(const PlanetType* type, int32_t temperature, int32_t satellites, int32_t rings, double size,
+                    const std::string& name);
+    // Mixes three colours channel by channel with three weights and rescales the
+    // brightness toward the first; the result is always opaque.
+    static uint32_t GetResultColor(uint32_t c1, uint32_t c2, uint32_t c3, double k1, double k2, double k3);
+
+    // The plain final picture, square, at the drawing size: the surface window
+    // starting at column `offset` of the wide surface, the atmosphere over it
+    // in its tint, the round mask, shading or star light and rings. This is
+    // what the display stage shows until the displacement filter and the
+    // particle corona of the renderer exist.
+    engine::Bitmap MakeFinalImage(int offset = 0) const;
+    // The display stage: textures and images of the plain final picture.
+    void BuildDisplay();
+
+    // --- properties set by the pipeline ---
+    const VulcanismType* _prop_Vulcanism;
+    const AtmosphereType* _prop_Atmosphere_type;
+    std::vector<Composition> _prop_Atmosphere;
+    std::vector<Composition> _prop_Composition;
+    std::vector<std::string> _prop_Materials;      // goods type names
+    std::vector<std::string> _prop_CraftMaterials; // craft material names
+    double _prop_AtmosAlpha = 0;
+    uint32_t _prop_AtmosColor = 0;
+    double _prop_surfaceColor = 0;
+    double _prop_CloudsAlpha = 0;
+    uint32_t _prop_CloudsColor = 0;
+    uint32_t _prop_PlanetColor = 0;
+    int32_t planetSize = 100;
+    double gravity = 1;
+    int32_t Temperature = 273;
+    int32_t ringsRadius = 0;
+    int32_t sputnics = 0;
+
+    // Display pieces (made by BuildDisplay).
+    std::shared_ptr<engine::Sprite> planetSprite;
+    std::shared_ptr<engine::Image> planetImage;
+    TexturePtr planetTexture;
+
+    // Pictures and working grids.
+    ArgbBitmap bitmapData;
+    ArgbBitmap bitmapDataAtmosphere;
+    int32_t GenType = 0;
+    std::vector<uint32_t> pixels;           // w columns of h entries: pixels[x * h + y]
+    std::vector<uint32_t> pixelsAtmosphere; // the same layout
+    int32_t w = 0, h = 0;
+    double rotationSpeed = 0;
+    const PlanetType* planetType;
+    uint32_t starNeonStartColor = 0;
+    uint32_t starNeonEndColor = 0;
+    double starNeonAlpha = 1;
+    uint32_t starExtraNeon = 0;
+    double PlanetLightAlpha = 0.5;
+    uint32_t bg_color = 0;
+    double bg_brightness = 1;
+    TextureList textureOrig;
+    bool hasTextureOrig = false;
+    double neutronBaseAngle = 0;
+    double neutronAngle = 0;
+    double neutronAngleSpeed = 6.5973445725385655;
+    double neutronAngleDelta = 0.17453292519943295;
+    double neutronParTime = 0;
+    double neutronParSpeed = 8;
+    double prevFlareAngle = 0;
+    int32_t blackHoleDiskParts = 0;
+    bool blackHoleHalo = false;
+    uint32_t blackHoleColor = 0;
+
+    // --- what the pipeline decided, kept for the display stage and tests ---
+    SurfaceParams params;
+    double displFactor = 0.4;
+    double seaLevelDraw = 0;
+    int32_t drawingSize = 0;             // drawing size after rounding (h)
+    int32_t atmosphereDisplacementInUse = 0;
+    bool hasRings = false;
+    int32_t ringStyle = 0;
+    int32_t surfaceOffset = 0;           // column of the surface window (turning)
+    double planetImageX = 0;             // scroll positions the turning moves
+    double atmosphereImageX = 0;
+    bool hasSurfaceImage = false;
+    bool hasAtmosphereImage = false;
+
+private:
+    // Prologue tables.
+    std::vector<uint32_t> latitude_;
+    std::vector<uint32_t> iceColors_;
+    std::vector<uint32_t> whiteRamp_;
+    std::string name_;
+
+    void branchRocky(const std::string& name, int32_t temperature);
+    void branchEarth(const std::string& name);
+    void branchAmmonia(int32_t temperature);
+    void branchHighMetal();
+    void branchMetalRich();
+    void branchWaterWorld();
+    void branchGasGiant();
+    void branchIcy(const std::string& name);
+    void branchStar(const std::string& name);
+    void branchBlackHole(const std::string& name);
+
+    void generateSurface();
+    void readNoise(std::vector<uint32_t>& grid, int width, int height, double baseX, double baseY, int octaves,
+                   uint32_t& minimum, uint32_t& maximum);
+    void bandGrid(std::vector<uint32_t>& grid, uint32_t minimum, uint32_t maximum,
+                  const std::vector<uint32_t>& colors, const std::vector<double>& thr);
+    void earthPath();
+    void gasPath();
+    void wrapInto(ArgbBitmap& target, const std::vector<uint32_t>& grid);
+    void makeAtmosphere();
+    void finish(int32_t temperature, int32_t rings);
+    static void recycle(std::vector<uint32_t>& grid);
+    static void takeSpare(std::vector<uint32_t>& grid);
+
+    std::vector<uint32_t> noiseBuf_;
+    std::shared_ptr<engine::Canvas> maskF_;
+    std::shared_ptr<engine::Image> atmosphereImage_;
+    TexturePtr atmosphereTexture_;
+    bool destroyed_ = false;
+    bool ownsPlanetTexture_ = false; // false for atlas art, which is shared
+};

@@ -1,0 +1,38 @@
+#pragma once
+// One body of the current star system with its satellites: the body image
+// first, then the satellite rocks circling it. Touching it selects the body.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "objects/GameObject.h"
+
+class PlanetNew;
+class PlanetType;
+
+namespace engine {
+class Event;
+}
+
+class PlanetSputAst : public GameObject {
+public:
+    // The caller sets PlanetNew::seed to the body's seed first.
+    PlanetSputAst(const PlanetType* type, int32_t temperature, double x, double y, int32_t sputnics, int32_t rings,
+                  const std::string& name);
+
+    void Update(double dt) override;
+    void Destroy() override;
+    // Turns the shading images and the satellites; nothing calls it.
+    void UpdateRotation(double dt);
+
+    std::vector<std::shared_ptr<GameObject>> gameObjects; // body first, then satellites
+    std::shared_ptr<PlanetNew> planet;
+    int32_t group = -1;
+    int32_t systemId = -1;
+    std::string fullName;
+
+private:
+    static bool zort(const engine::DisplayObject& a, const engine::DisplayObject& b);
+    void onTouch(engine::Event& e);
+};

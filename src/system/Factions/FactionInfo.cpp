@@ -1,0 +1,23 @@
+#include "system/Factions/FactionInfo.h"
+
+#include "system/Factions/FactionType.h"
+
+std::function<FactionInfo::StationReputations()> FactionInfo::reputationSource;
+FactionInfo::FactionOfStation FactionInfo::stationFactionSource;
+
+std::vector<FactionStatus> FactionInfo::GetStatus(const StationReputations& reputations,
+                                                  const FactionOfStation& factionOf) {
+    std::vector<FactionStatus> out;
+    out.reserve(FactionType::Enum.size());
+    for (const FactionType* f : FactionType::Enum) out.emplace_back(f, 0.0);
+    for (const auto& [station, rep] : reputations) {
+        const FactionType* f = FactionType::ofStation(factionOf ? factionOf(station) : std::string());
+        for (FactionStatus& s : out)
+            if (s.faction == f) s.faction_reputation += rep;
+    }
+    return out;
+}
+
+std::vector<FactionStatus> FactionInfo::GetStatus() {
+    return GetStatus(reputationSource ? reputationSource() : StationReputations{}, stationFactionSource);
+}

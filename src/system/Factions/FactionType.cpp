@@ -1,0 +1,32 @@
+#include "system/Factions/FactionType.h"
+
+#include "root/lang.h"
+
+constinit const FactionType FactionType::GreatEmpire{"Russian", "GreatEmpire"};
+constinit const FactionType FactionType::TradeFederation{"USA", "TradeFederation"};
+constinit const FactionType FactionType::StellarAlliance{"China", "StellarAlliance"};
+constinit const FactionType FactionType::Independent{"Independent", "Independent"};
+constinit const FactionType FactionType::Pirates{"Pirates", "Pirates"};
+constinit const std::array<const FactionType*, 5> FactionType::Enum = {&GreatEmpire, &TradeFederation,
+                                                                       &StellarAlliance, &Independent, &Pirates};
+
+std::string FactionType::Name() const {
+    const auto it = lang::dic.find(std::string("Faction") + _typeName);
+    return it != lang::dic.end() ? it->second : std::string(constName);
+}
+
+std::string FactionType::NameShort() const {
+    const auto it = lang::dic.find(std::string("FactionShort") + _typeName);
+    return it != lang::dic.end() ? it->second : Name();
+}
+
+const FactionType* FactionType::getByName(const std::string& name) {
+    for (const FactionType* f : Enum)
+        if (name == f->_typeName) return f;
+    return nullptr;
+}
+
+const FactionType* FactionType::ofStation(const std::string& fraction) {
+    const FactionType* f = getByName(fraction);
+    return f ? f : &Independent;
+}

@@ -1,0 +1,23 @@
+#include "system/StringSupport.h"
+
+#include <cstdlib>
+
+std::string StringSupport::PriceAddDots(int32_t value, const std::string& suffix) {
+    // Widen first: the magnitude of INT32_MIN does not fit in 32 bits.
+    const int64_t v = value;
+    const std::string digits = std::to_string(v < 0 ? -v : v);
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3 + 1 + suffix.size());
+    if (v < 0) out += '-';
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out + suffix;
+}
+
+std::string StringSupport::zeroPad(const std::string& text, int32_t length) {
+    std::string out = text;
+    while (static_cast<int64_t>(out.size()) < length) out.insert(out.begin(), '0');
+    return out;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Seismic charge launcher: fires charges that crack asteroids open.
+#include <cstdint>
+#include <string>
+
+#include "system/modules/BaseModule.h"
+
+class SeismicCharges final : public BaseModule {
+    struct Key {
+        explicit Key() = default;
+    };
+    friend class ModuleCatalogue;
+
+public:
+    SeismicCharges(Key,
+                   const std::string& code,
+                   const ModuleGrade& grade_,
+                   double damage_,
+                   double speed_,
+                   double temperatureIncr_,
+                   double powerDraw_,
+                   double power_,
+                   double mass_,
+                   int32_t mClass_,
+                   int32_t cost_);
+
+    double temperatureIncr = NaN;
+    double powerDraw = NaN;
+
+    ModuleParams GetParams() const override;
+
+    static const SeismicCharges* SecondD;
+
+private:
+    static void CreateEntries();
+    static void ClearEntries();
+};

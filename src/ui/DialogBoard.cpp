@@ -1,0 +1,277 @@
+#include "ui/DialogBoard.h"
+
+#include <algorithm>
+
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/events/Bus.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/Convert.h"
+#include "engine/Log.h"
+#include "engine/io/NumberFormat.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "render/screen.h"
+#include "root/Game.h"
+#include "system/Events.h"
+#include "system/Missions/DialogText.h"
+#include "ui/CharacterType.h"
+#include "ui/elements/DialogAnswer.h"
+#include "ui/elements/DialogButton.h"
+
+bool DialogBoard::_isOpened = false;
+
+namespace {
+
+constexpr double kPad = 8;
+constexpr double kButtonW = 132;
+constexpr double kButtonH = 24;
+
+size_t codePoints(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// The first `count` code points of a UTF-8 text.
+std::string prefix(const std::string& s, size_t count) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (n == count) return s.substr(0, i);
+            ++n;
+        }
+    }
+    return s;
+}
+
+std::vector<std::string> split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(sep, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+} // namespace
+
+DialogBoard::DialogBoard(double width, std::shared_ptr<engine::TextureAtlas> portraits)
+    : width_(width > 0 ? width : (screen::width > 0 ? screen::width : 480)), portraits_(std::move(portraits)) {
+    const double side = HEIGHT - 2 * kPad;
+    background_ = addChild(std::make_shared<engine::Quad>(width_, HEIGHT, 0x0A1624));
+    background_->setAlpha(0.92);
+    auto edge = addChild(std::make_shared<engine::Quad>(width_, 2, 0x30B4FF));
+    edge->setY(HEIGHT - 2);
+    portraitFrame_ = addChild(std::make_shared<engine::Quad>(side + 4, side + 4, 0x30B4FF));
+    portraitFrame_->setPosition(kPad - 2, kPad - 2);
+    auto inner = addChild(std::make_shared<engine::Quad>(side, side, 0x12263A));
+    inner->setPosition(kPad, kPad);
+
+    const double textX = kPad * 2 + side;
+    const double textW = width_ - textX - kPad;
+    engine::TextFormat head;
+    head.font = "basis33";
+    head.size = 16;
+    head.color = 0x30B4FF;
+    head.horizontalAlign = engine::Align::Left;
+    head.verticalAlign = engine::Align::Top;
+    headerField_ = addChild(std::make_shared<engine::TextField>(textW, 18, "", head));
+    headerField_->setPosition(textX, kPad - 2);
+    headerField_->setTouchable(false);
+
+    engine::TextFormat body;
+    body.font = "DejaVu Sans";
+    body.size = 12;
+    body.color = 0xFFFFFF;
+    body.horizontalAlign = engine::Align::Left;
+    body.verticalAlign = engine::Align::Top;
+    textField_ = addChild(std::make_shared<engine::TextField>(textW, HEIGHT - kPad * 3 - 18 - kButtonH, "", body));
+    textField_->setPosition(textX, kPad + 16);
+    textField_->setTouchable(false);
+
+    // Answer buttons in a row under the text; a narrow board shrinks them.
+    const double buttonW = std::min(kButtonW, (textW - (MAX_ANSWERS - 1) * kPad) / MAX_ANSWERS);
+    for (int i = 0; i < MAX_ANSWERS; ++i) {
+        auto* b = addChild(std::make_shared<DialogButton>(buttonW, kButtonH));
+        b->setPosition(textX + i * (buttonW + kPad), HEIGHT - kPad - kButtonH);
+        b->setVisible(false);
+        buttons_.push_back(b);
+    }
+
+    setY(hiddenY_);
+    setVisible(false);
+    addEventListener(engine::EventType::TOUCH, this, [this](engine::Event& e) { onTouch(e); });
+    engine::Bus::get().addEventListener(Events::DIALOG_BUTTON_END_TOUCH, this,
+                                        [this](engine::Event& e) { onAnswer(e); });
+}
+
+DialogBoard::~DialogBoard() {
+    engine::Bus::get().removeEventListener(Events::DIALOG_BUTTON_END_TOUCH, this);
+    removeEventListener(engine::EventType::TOUCH, this);
+}
+
+std::vector<DialogBoard::Answer> DialogBoard::ParseOptions(const std::string& options) {
+    std::vector<Answer> answers(MAX_ANSWERS);
+    if (options.empty()) return answers;
+    const std::vector<std::string> entries = split(options, ';');
+    for (size_t i = 0; i < entries.size() && i < static_cast<size_t>(MAX_ANSWERS); ++i) {
+        const std::vector<std::string> parts = split(entries[i], '=');
+        if (parts.size() != 2) continue;
+        answers[i].used = true;
+        answers[i].id = engine::toInt32(engine::NumberFormat::toNumber(parts[0]));
+        answers[i].label = parts[1];
+    }
+    return answers;
+}
+
+void DialogBoard::SetDialog(const DialogText* line) {
+    if (!line || !line->character) {
+        engine::Bus::get().dispatchEventWith(Events::DIALOG_PANEL_HIDE);
+        return;
+    }
+    header_ = line->Name.empty() ? line->character->Name() : line->Name;
+    headerField_->setText(header_);
+    text_ = line->text;
+    textLength_ = codePoints(text_);
+    typed_ = 0;
+    shownChars_ = 0;
+    textField_->setText("");
+    showTimeSec_ = line->showTimeSec;
+    timeLeft_ = line->showTimeSec;
+    setPortrait(line->character->_textureName.empty() ? std::string() : line->character->_textureName.front());
+
+    hasOptions_ = false;
+    const std::vector<Answer> answers = ParseOptions(line->options);
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        const Answer& a = answers[i];
+        buttons_[i]->setVisible(a.used);
+        buttons_[i]->setTouchable(a.used);
+        if (a.used) {
+            buttons_[i]->SetText(a.label, a.id, line->questID);
+            hasOptions_ = true;
+        }
+    }
+    closing_ = false;
+    _isHiden = false;
+    _isOpened = true;
+    setVisible(true);
+    if (textLength_ == 0) Update(0);
+}
+
+void DialogBoard::setPortrait(const std::string& textureName) {
+    std::shared_ptr<engine::TextureAtlas> atlas = portraits_ ? portraits_ : Game::VECTOR_SPRITES_CHARS;
+    std::shared_ptr<engine::Texture> tex;
+    if (atlas && !textureName.empty()) {
+        // A sheet child is stored under its name, or with frame numbers after it.
+        tex = atlas->getTexture(textureName);
+        if (!tex) {
+            auto frames = atlas->getTextures(textureName);
+            if (!frames.empty()) tex = frames.front();
+        }
+    }
+    if (!tex) {
+        if (!textureName.empty()) engine::Log::errorOnce("DialogBoard: no portrait \"" + textureName + "\"");
+        if (portrait_) portrait_->setVisible(false);
+        return;
+    }
+    if (!portrait_) {
+        portrait_ = addChildAt(std::make_shared<engine::Image>(tex), getChildIndex(portraitFrame_) + 2);
+    } else {
+        portrait_->setTexture(tex);
+        portrait_->readjustSize();
+    }
+    // Fit the portrait into its square, centred, keeping its proportions.
+    const double side = HEIGHT - 2 * kPad;
+    portrait_->setScale(1);
+    const double w = portrait_->width(), h = portrait_->height();
+    const double s = (w > 0 && h > 0) ? std::min(side / w, side / h) : 1;
+    portrait_->setScale(s);
+    portrait_->setPosition(kPad + (side - w * s) / 2, kPad + (side - h * s) / 2);
+    portrait_->setVisible(true);
+}
+
+std::string DialogBoard::shownText() const { return prefix(text_, shownChars_); }
+
+void DialogBoard::Update(double dt) {
+    if (_isHiden) return;
+    if (closing_) {
+        setY(std::max(hiddenY_, y() - SLIDE_SPEED * dt));
+        if (y() <= hiddenY_) finishHide();
+        return;
+    }
+    if (y() < shownY_) setY(std::min(shownY_, y() + SLIDE_SPEED * dt));
+
+    if (!typedAll()) {
+        typed_ += TYPE_SPEED * dt;
+        const size_t n = std::min(textLength_, static_cast<size_t>(typed_));
+        if (n != shownChars_) {
+            shownChars_ = n;
+            textField_->setText(prefix(text_, n));
+        }
+        return;
+    }
+    if (shownChars_ != textLength_) {
+        shownChars_ = textLength_;
+        textField_->setText(text_);
+    }
+    if (hasOptions_ || showTimeSec_ == -1) return;
+    timeLeft_ -= dt;
+    if (timeLeft_ <= 0) Hide();
+}
+
+void DialogBoard::Touch() {
+    if (_isHiden || closing_) return;
+    if (!typedAll()) {
+        typed_ = static_cast<double>(textLength_);
+        shownChars_ = textLength_;
+        textField_->setText(text_);
+        timeLeft_ += TOUCH_EXTRA_SEC;
+        return;
+    }
+    if (!hasOptions_) Hide();
+}
+
+void DialogBoard::onTouch(engine::Event& e) {
+    auto* te = dynamic_cast<engine::TouchEvent*>(&e);
+    if (te && te->getTouch(this, engine::TouchPhase::Ended)) Touch();
+}
+
+void DialogBoard::onAnswer(engine::Event&) {
+    if (!_isHiden && hasOptions_) Hide();
+}
+
+void DialogBoard::Hide() {
+    for (DialogButton* b : buttons_) {
+        b->setVisible(false);
+        b->setTouchable(false);
+    }
+    _isOpened = false;
+    if (_isHiden) return;
+    closing_ = true;
+}
+
+void DialogBoard::finishHide() {
+    closing_ = false;
+    _isHiden = true;
+    _isOpened = false;
+    setVisible(false);
+    engine::Bus::get().dispatchEventWith(Events::DIALOG_PANEL_HIDE);
+}
+
+void DialogBoard::Destroy() {
+    engine::Bus::get().removeEventListener(Events::DIALOG_BUTTON_END_TOUCH, this);
+    removeEventListener(engine::EventType::TOUCH, this);
+    for (DialogButton* b : buttons_) b->Destroy();
+    buttons_.clear();
+    removeChildren(0, -1, true);
+    portrait_ = nullptr;
+    headerField_ = textField_ = nullptr;
+    background_ = portraitFrame_ = nullptr;
+    _isOpened = false;
+    if (parent()) parent()->removeChild(this, true);
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The story and event dialog board: a panel at the top of the screen with the
+// speaker's portrait, the speaker's name, the line's text typed out at 15
+// characters a second and up to three answer buttons. It slides in when a line
+// is set and slides out when hidden; when fully out it sends DIALOG_PANEL_HIDE.
+//
+// Closing: a line without answers stays showTimeSec seconds after its text is
+// complete, then hides by itself (showTimeSec -1 keeps it until the player
+// touches it). A line with answers stays until one is pressed. A touch while
+// the text is being typed shows all of it at once and adds 5 seconds.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayObjectContainer.h"
+
+namespace engine {
+class Event;
+class Image;
+class Quad;
+class TextField;
+class TextureAtlas;
+}
+class DialogButton;
+class DialogText;
+
+class DialogBoard : public engine::Sprite {
+public:
+    static constexpr double TYPE_SPEED = 15;      // characters a second
+    static constexpr double TOUCH_EXTRA_SEC = 5;
+    static constexpr int MAX_ANSWERS = 3;
+    static constexpr double HEIGHT = 112;
+    static constexpr double SLIDE_SPEED = 600;     // pixels a second
+
+    // `width` 0 takes the screen's width. Portraits come from
+    // Game::VECTOR_SPRITES_CHARS unless an atlas is given.
+    explicit DialogBoard(double width = 0, std::shared_ptr<engine::TextureAtlas> portraits = nullptr);
+    ~DialogBoard() override;
+
+    // True while the board shows a line; false from the moment it starts to hide.
+    static bool _isOpened;
+    bool _isHiden = true;
+
+    void SetDialog(const DialogText* line);
+    void Hide();
+    void Update(double dt);
+    void Destroy();
+
+    // A touch on the board (what a released touch does).
+    void Touch();
+
+    // The parsed answers of an option string: (id, label) of the first three
+    // entries; an entry that does not split into exactly two parts at "="
+    // leaves its place empty (id 0, empty label, `used` false).
+    struct Answer {
+        bool used = false;
+        int32_t id = 0;
+        std::string label;
+    };
+    static std::vector<Answer> ParseOptions(const std::string& options);
+
+    // State, readable by tests and the dialog manager.
+    bool hasOptions() const { return hasOptions_; }
+    bool typedAll() const { return typed_ >= static_cast<double>(textLength_); }
+    const std::string& header() const { return header_; }
+    std::string shownText() const;
+    double timeLeft() const { return timeLeft_; }
+    const std::vector<DialogButton*>& buttons() const { return buttons_; }
+    double shownY() const { return shownY_; }
+    double hiddenY() const { return hiddenY_; }
+
+private:
+    void onTouch(engine::Event& e);
+    void onAnswer(engine::Event& e);
+    void setPortrait(const std::string& textureName);
+    void finishHide();
+
+    double width_;
+    std::shared_ptr<engine::TextureAtlas> portraits_;
+    engine::Quad* background_ = nullptr;
+    engine::Quad* portraitFrame_ = nullptr;
+    engine::Image* portrait_ = nullptr;
+    engine::TextField* headerField_ = nullptr;
+    engine::TextField* textField_ = nullptr;
+    std::vector<DialogButton*> buttons_;
+
+    std::string header_;
+    std::string text_;
+    size_t textLength_ = 0;    // in characters (code points)
+    double typed_ = 0;
+    size_t shownChars_ = 0;
+    double timeLeft_ = 0;
+    int32_t showTimeSec_ = 0;
+    bool hasOptions_ = false;
+    bool closing_ = false;
+    double shownY_ = 4;
+    double hiddenY_ = -HEIGHT - 8;
+};

@@ -1,0 +1,55 @@
+#include "ui/elements/DialogButton.h"
+
+#include "engine/display/Quad.h"
+#include "engine/events/Bus.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "system/Events.h"
+#include "ui/elements/DialogAnswer.h"
+
+DialogButton::DialogButton(double width, double height) {
+    frame_ = addChild(std::make_shared<engine::Quad>(width, height, 0x30B4FF));
+    frame_->setAlpha(0.8);
+    face_ = addChild(std::make_shared<engine::Quad>(width - 2, height - 2, 0x12263A));
+    face_->setPosition(1, 1);
+    engine::TextFormat fmt;
+    fmt.font = "DejaVu Sans";
+    fmt.size = 11;
+    fmt.color = 0xC7EDFF;
+    text_ = addChild(std::make_shared<engine::TextField>(width - 6, height, "", fmt));
+    text_->setX(3);
+    text_->setTouchable(false);
+    addEventListener(engine::EventType::TOUCH, this, [this](engine::Event& e) { onTouch(e); });
+}
+
+DialogButton::~DialogButton() { removeEventListener(engine::EventType::TOUCH, this); }
+
+void DialogButton::SetText(const std::string& label, int32_t step, int32_t quest) {
+    label_ = label;
+    stepID = step;
+    questID = quest;
+    text_->setText(label);
+}
+
+void DialogButton::Press() {
+    DialogAnswer answer;
+    answer.questID = questID;
+    answer.stepID = stepID;
+    engine::Bus::get().dispatchEventWith(Events::DIALOG_BUTTON_END_TOUCH, false, answer);
+}
+
+void DialogButton::onTouch(engine::Event& e) {
+    auto* te = dynamic_cast<engine::TouchEvent*>(&e);
+    if (!te) return;
+    // The board underneath must not take this touch as "skip the typing".
+    e.stopPropagation();
+    if (te->getTouch(this, engine::TouchPhase::Ended)) Press();
+}
+
+void DialogButton::Destroy() {
+    removeEventListener(engine::EventType::TOUCH, this);
+    removeChildren(0, -1, true);
+    frame_ = face_ = nullptr;
+    text_ = nullptr;
+    if (parent()) parent()->removeChild(this, true);
+}

@@ -1,0 +1,214 @@
+// The dialog board: answer parsing, typing, closing and the hide notice; and,
+// with ORVANDEL_DIALOG_SHOT=<file>, a picture of a line with two answers.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "HeadlessApp.h"
+#include "engine/display/Stage.h"
+#include "engine/events/Bus.h"
+#include "engine/textures/Bitmap.h"
+#include "engine/textures/TextureAtlas.h"
+#include "system/Events.h"
+#include "system/Missions/DialogText.h"
+#include "system/VectorToRaster/DynamicAtlas.h"
+#include "system/VectorToRaster/VectorSheet.h"
+#include "ui/CharacterType.h"
+#include "ui/DialogBoard.h"
+#include "ui/elements/DialogAnswer.h"
+#include "ui/elements/DialogButton.h"
+
+namespace {
+
+using dialog_test::app;
+using dialog_test::kW;
+using dialog_test::kH;
+
+class Board : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        engine::Bus::reset();
+        engine::Bus::get().addEventListener(Events::DIALOG_PANEL_HIDE, this, [this](engine::Event&) { ++hides; });
+        engine::Bus::get().addEventListener(Events::DIALOG_BUTTON_END_TOUCH, this, [this](engine::Event& e) {
+            if (auto* a = std::any_cast<DialogAnswer>(&e.data())) answers.push_back(*a);
+        });
+        board = app().stage().addChild(std::make_shared<DialogBoard>(kW));
+    }
+    void TearDown() override {
+        app().stage().removeChildren(0, -1, true);
+        engine::Bus::reset();
+        DialogBoard::_isOpened = false;
+    }
+    // Runs the board's frame step for the given seconds in 1/60 steps.
+    void run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) board->Update(1.0 / 60);
+    }
+    static DialogText line(const std::string& text, int32_t showTimeSec, const std::string& options = {}) {
+        DialogText d;
+        d.character = &CharacterType::Assistant;
+        d.text = text;
+        d.showTimeSec = showTimeSec;
+        d.options = options;
+        d.questID = 21;
+        return d;
+    }
+
+    DialogBoard* board = nullptr;
+    int hides = 0;
+    std::vector<DialogAnswer> answers;
+};
+
+TEST(DialogOptions, ParsedAtSemicolonsThenEquals) {
+    struct Case {
+        const char* options;
+        std::vector<std::pair<int32_t, std::string>> buttons;  // id 0 + "" = empty place
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"1=Yes;34=No;", {{1, "Yes"}, {34, "No"}}},
+        {"99997=Fight;99998=Flee", {{99997, "Fight"}, {99998, "Flee"}}},
+        {"1=A;bad;3=C;", {{1, "A"}, {0, ""}, {3, "C"}}},
+        {"1=a=b;2=B;", {{0, ""}, {2, "B"}}},
+        {"1=A;2=B;3=C;4=D;", {{1, "A"}, {2, "B"}, {3, "C"}}},
+        {"x=Odd;", {{0, "Odd"}}},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = DialogBoard::ParseOptions(c.options);
+        ASSERT_EQ(parsed.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            const bool want = i < c.buttons.size() && !c.buttons[i].second.empty();
+            EXPECT_EQ(parsed[i].used, want) << c.options << " #" << i;
+            if (want) {
+                EXPECT_EQ(parsed[i].id, c.buttons[i].first) << c.options;
+                EXPECT_EQ(parsed[i].label, c.buttons[i].second) << c.options;
+            }
+        }
+    }
+}
+
+TEST_F(Board, NullLineOrCharacterSendsHideAtOnce) {
+    board->SetDialog(nullptr);
+    EXPECT_EQ(hides, 1);
+    DialogText noChar = line("x", 3);
+    noChar.character = nullptr;
+    board->SetDialog(&noChar);
+    EXPECT_EQ(hides, 2);
+    EXPECT_TRUE(board->_isHiden);
+    EXPECT_FALSE(DialogBoard::_isOpened);
+}
+
+TEST_F(Board, HeaderIsTheSpeakerOrTheCharactersName) {
+    DialogText d = line("Hello", 1);
+    board->SetDialog(&d);
+    EXPECT_EQ(board->header(), "Assistant");
+    d.Name = "Cmdr Vale";
+    board->SetDialog(&d);
+    EXPECT_EQ(board->header(), "Cmdr Vale");
+    d.Name.clear();
+    d.character = &CharacterType::PoliceForces;
+    board->SetDialog(&d);
+    EXPECT_EQ(board->header(), "Police Forces");
+}
+
+TEST_F(Board, TypesAtFifteenCharactersThenClosesAfterItsTime) {
+    DialogText d = line("\xC3\x89toile: thirty characters long", 2);  // 30 code points, one of two bytes
+    board->SetDialog(&d);
+    EXPECT_FALSE(board->_isHiden);
+    EXPECT_TRUE(DialogBoard::_isOpened);
+    run(1.0);
+    EXPECT_EQ(board->shownText(), "\xC3\x89toile: thirty ");
+    run(1.0);
+    EXPECT_TRUE(board->typedAll());
+    EXPECT_DOUBLE_EQ(board->y(), board->shownY());
+    run(1.9);
+    EXPECT_TRUE(DialogBoard::_isOpened);
+    run(0.2);
+    EXPECT_FALSE(DialogBoard::_isOpened);  // hiding starts
+    EXPECT_EQ(hides, 0);
+    run(1.0);
+    EXPECT_TRUE(board->_isHiden);
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(board->visible());
+}
+
+TEST_F(Board, TouchWhileTypingShowsAllAndAddsFiveSeconds) {
+    DialogText d = line("A fairly long line that takes a while to type out.", 0);
+    board->SetDialog(&d);
+    run(0.5);
+    board->Touch();
+    EXPECT_TRUE(board->typedAll());
+    EXPECT_EQ(board->shownText(), d.text);
+    EXPECT_DOUBLE_EQ(board->timeLeft(), 5);
+    run(4.9);
+    EXPECT_TRUE(DialogBoard::_isOpened);
+    run(0.2);
+    EXPECT_FALSE(DialogBoard::_isOpened);
+}
+
+TEST_F(Board, ZeroTimeClosesOnceTypedAndMinusOneWaitsForATouch) {
+    DialogText quick = line("Hi", 0);
+    board->SetDialog(&quick);
+    run(0.2);
+    EXPECT_FALSE(DialogBoard::_isOpened);
+
+    DialogText stay = line("Hi", -1);
+    board->SetDialog(&stay);
+    run(30);
+    EXPECT_TRUE(DialogBoard::_isOpened);
+    board->Touch();
+    EXPECT_FALSE(DialogBoard::_isOpened);
+    run(1);
+    EXPECT_TRUE(board->_isHiden);
+}
+
+TEST_F(Board, AnswersKeepItOpenAndSendTheirIds) {
+    DialogText d = line("Will you help?", 1, "1=Yes;34=No;");
+    board->SetDialog(&d);
+    EXPECT_TRUE(board->hasOptions());
+    run(10);
+    EXPECT_TRUE(DialogBoard::_isOpened);
+    ASSERT_EQ(board->buttons().size(), 3u);
+    EXPECT_TRUE(board->buttons()[0]->visible());
+    EXPECT_TRUE(board->buttons()[1]->visible());
+    EXPECT_FALSE(board->buttons()[2]->visible());
+    board->Touch();  // a touch on the board does not close a question
+    EXPECT_TRUE(DialogBoard::_isOpened);
+    board->buttons()[1]->Press();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].stepID, 34);
+    EXPECT_EQ(answers[0].questID, 21);
+    EXPECT_FALSE(DialogBoard::_isOpened);
+    EXPECT_FALSE(board->buttons()[0]->visible());
+    run(1);
+    EXPECT_EQ(hides, 1);
+}
+
+TEST_F(Board, ScreenshotOfALineWithTwoAnswers) {
+    auto sheet = VectorSheet::load("AtlasCharacters");
+    auto atlas = DynamicAtlas::fromMovieClipContainer(*sheet, "txtr_chars", 0.7, 2, true, false);
+    ASSERT_NE(atlas, nullptr);
+    app().stage().removeChildren(0, -1, true);
+    board = app().stage().addChild(std::make_shared<DialogBoard>(kW - 16, atlas));
+    board->setX(8);
+    DialogText d;
+    d.character = &CharacterType::Eva;
+    d.text = "The relay at Ross 720 went silent an hour ago. Pirates, most likely. "
+             "Will you fly out and take a look?";
+    d.showTimeSec = 3;
+    d.options = "1=I'm on my way;34=Not now;";
+    board->SetDialog(&d);
+    run(8);
+    EXPECT_TRUE(board->typedAll());
+    const engine::Bitmap shot = app().screenshot();
+    // The board's dark panel and its blue edge are drawn.
+    EXPECT_NE(shot.getPixel32(kW / 2, 20) & 0xFFFFFF, 0x04070Du);
+    if (const char* path = std::getenv("ORVANDEL_DIALOG_SHOT")) EXPECT_TRUE(shot.savePng(path));
+}
+
+} // namespace
