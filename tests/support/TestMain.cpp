@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 int main(int argc, char** argv) {
     // Tests never open a real window or sound device.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ORVANDEL_TEST", "1", 0);
+    // Nor do they touch the player's own data: stores, settings and saves go to a
+    // fresh folder of this run.
+    if (!std::getenv("ORVANDEL_DATA_DIR")) {
+        std::string tmpl = ::testing::TempDir() + "orvandel-test-XXXXXX";
+        if (char* dir = mkdtemp(tmpl.data())) setenv("ORVANDEL_DATA_DIR", dir, 1);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

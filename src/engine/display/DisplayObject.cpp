@@ -4,6 +4,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
+#include "engine/filters/FragmentFilter.h"
 
 namespace engine {
 
@@ -89,6 +90,8 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m, bool inverted) {
     maskInverted_ = inverted;
 }
 
+void DisplayObject::setFilter(std::shared_ptr<FragmentFilter> f) { filter_ = std::move(f); }
+
 bool DisplayObject::hitTestMask(const Point& localPoint) {
     if (!mask_) return true;
     Point p = localPoint;
@@ -172,6 +175,8 @@ void DisplayObject::dispose() {
     removeEventListeners();
     if (mask_) mask_->dispose();
     mask_.reset();
+    if (filter_) filter_->dispose();
+    filter_.reset();
 }
 
 } // namespace engine

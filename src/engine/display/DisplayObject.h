@@ -13,6 +13,7 @@
 namespace engine {
 
 class DisplayObjectContainer;
+class FragmentFilter;
 class Stage;
 class Painter;
 
@@ -66,6 +67,11 @@ public:
     void setMask(std::shared_ptr<DisplayObject> m, bool inverted = false);
     bool maskInverted() const { return maskInverted_; }
 
+    // A filter draws the object into a texture and shows that texture through
+    // its fragment program. The object owns it: disposing the object disposes it.
+    const std::shared_ptr<FragmentFilter>& filter() const { return filter_; }
+    void setFilter(std::shared_ptr<FragmentFilter> f);
+
     // Tree.
     DisplayObjectContainer* parent() const { return parent_; }
     DisplayObject* root();
@@ -113,6 +119,7 @@ private:
     std::string name_;
     std::shared_ptr<DisplayObject> mask_;
     bool maskInverted_ = false;
+    std::shared_ptr<FragmentFilter> filter_;
     DisplayObjectContainer* parent_ = nullptr;
     Matrix matrix_;
     bool dirty_ = true;

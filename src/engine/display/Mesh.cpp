@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Convert.h"
+#include "engine/lighting/LightStyle.h"
 #include "engine/rendering/Painter.h"
 
 namespace engine {
@@ -85,7 +86,10 @@ DisplayObject* Mesh::hitTest(const Point& p) {
     return nullptr;
 }
 
-void Mesh::render(Painter& painter) { painter.batchMesh(*this); }
+void Mesh::render(Painter& painter) {
+    if (style_ && style_->render(*this, painter)) return;
+    painter.batchMesh(*this);
+}
 
 void Mesh::dispose() {
     texture_.reset();

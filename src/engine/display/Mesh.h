@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class LightStyle;
 class Texture;
 
 struct MeshVertex {
@@ -45,6 +46,9 @@ public:
     void setTextureSmoothing(TextureSmoothing s) { smoothing_ = s; }
     bool textureRepeat() const { return repeat_; }
     void setTextureRepeat(bool r) { repeat_ = r; }
+    // With a light style the mesh is drawn lit by the stage's lights through its normal map.
+    const std::shared_ptr<LightStyle>& style() const { return style_; }
+    void setStyle(std::shared_ptr<LightStyle> s) { style_ = std::move(s); }
 
     bool getTweenProperty(std::string_view name, double& out) const override;
     bool setTweenProperty(std::string_view name, double value) override;
@@ -60,6 +64,7 @@ protected:
     std::shared_ptr<Texture> texture_;
     TextureSmoothing smoothing_ = TextureSmoothing::Bilinear;
     bool repeat_ = false;
+    std::shared_ptr<LightStyle> style_;
 };
 
 } // namespace engine

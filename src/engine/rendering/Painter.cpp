@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/Log.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Mesh.h"
+#include "engine/filters/FragmentFilter.h"
 #include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 
@@ -80,6 +82,7 @@ struct Painter::Impl {
     bool repeat = false;
     BlendMode blend = BlendMode::Normal;
     bool colorWrite = true;
+    std::map<const void*, std::shared_ptr<void>> attachments;
 };
 
 Painter* Painter::current() { return g_current; }
@@ -125,6 +128,7 @@ Painter::Painter() : impl_(std::make_unique<Impl>()) {
 
 Painter::~Painter() {
     Impl& d = *impl_;
+    d.attachments.clear();
     d.white.reset();
     glDeleteBuffers(1, &d.vbo);
     glDeleteBuffers(1, &d.ibo);
@@ -157,6 +161,8 @@ void Painter::beginFrame(uint32_t rgb, double a) {
     state_ = State();
     stencilRef_ = 0;
     stencilStack_.clear();
+    filterPasses_.clear();
+    foreign_ = nullptr;
     applyTarget();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -175,6 +181,11 @@ void Painter::endFrame() {
 void Painter::pushState() { stack_.push_back(state_); }
 
 void Painter::popState() {
+    if (!filterPasses_.empty() && filterPasses_.back().depth == stack_.size()) {
+        FilterPass pass = std::move(filterPasses_.back());
+        filterPasses_.pop_back();
+        pass.filter->endPass(*this, pass.outer.alpha, pass.outer.blendMode);
+    }
     if (stack_.empty()) return;
     state_ = stack_.back();
     stack_.pop_back();
@@ -184,6 +195,32 @@ void Painter::setupFor(DisplayObject& o) {
     state_.modelview.prepend(o.transformationMatrix());
     state_.alpha *= o.alpha();
     if (o.blendMode() != BlendMode::Auto) state_.blendMode = o.blendMode();
+    if (o.filter() && filtersEnabled_) beginFilter(o);
+}
+
+void Painter::beginFilter(DisplayObject& o) {
+    // Only inside a pushState/popState pair; a filter already drawing is not nested into itself.
+    if (stack_.empty() || o.filter()->isRendering()) return;
+    FilterPass pass;
+    pass.filter = o.filter();
+    pass.depth = stack_.size();
+    pass.outer = state_;
+    if (!pass.filter->beginPass(*this, o)) return;
+    filterPasses_.push_back(std::move(pass));
+}
+
+void Painter::useForeignBatch(ForeignBatch* batch) {
+    if (batch == foreign_) return;
+    flush();
+    foreign_ = batch;
+}
+
+std::shared_ptr<void>& Painter::attachment(const void* key) { return impl_->attachments[key]; }
+
+void Painter::projection(float out[4]) const {
+    float sx = static_cast<float>(2.0 / target_.width), sy = static_cast<float>(2.0 / target_.height);
+    if (target_.flipY) { out[0] = sx; out[1] = -sy; out[2] = -1.f; out[3] = 1.f; }
+    else { out[0] = sx; out[1] = sy; out[2] = -1.f; out[3] = -1.f; }
 }
 
 void Painter::applyBlend(BlendMode m) {
@@ -203,6 +240,7 @@ void Painter::applyBlend(BlendMode m) {
 void Painter::batchMesh(const Mesh& mesh) {
     Impl& d = *impl_;
     if (mesh.indices().empty()) return;
+    if (foreign_) flush();
     const std::shared_ptr<Texture>& tex = mesh.texture();
     std::shared_ptr<GlTexture> gl = tex ? tex->base() : nullptr;
     if (tex && (!gl || gl->disposed())) return;   // a disposed texture draws nothing
@@ -238,6 +276,11 @@ void Painter::batchMesh(const Mesh& mesh) {
 
 void Painter::flush() {
     Impl& d = *impl_;
+    if (foreign_) {
+        ForeignBatch* f = foreign_;
+        foreign_ = nullptr;
+        f->flushBatch(*this);
+    }
     if (d.indices.empty()) return;
     glUseProgram(d.program);
     float sx = static_cast<float>(2.0 / target_.width), sy = static_cast<float>(2.0 / target_.height);

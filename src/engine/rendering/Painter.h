@@ -12,6 +12,7 @@
 namespace engine {
 
 class DisplayObject;
+class FragmentFilter;
 class GlTexture;
 class Mesh;
 class Texture;
@@ -48,6 +49,31 @@ public:
     void batchMesh(const Mesh& mesh);
     void flush();
 
+    // A batch collected by a renderer with a program of its own (lit sprites).
+    // The painter flushes it before it draws anything itself and at every flush.
+    class ForeignBatch {
+    public:
+        virtual ~ForeignBatch() = default;
+        virtual void flushBatch(Painter& painter) = 0;
+    };
+    // Makes the batch the pending one, flushing whatever was pending before.
+    void useForeignBatch(ForeignBatch* batch);
+    ForeignBatch* foreignBatch() const { return foreign_; }
+    // GPU objects of such renderers (keyed by the renderer's choice), released
+    // with the painter and its context.
+    std::shared_ptr<void>& attachment(const void* key);
+
+    // The current target's projection: (scale x, scale y, offset x, offset y)
+    // from points to clip space, for programs of their own.
+    void projection(float out[4]) const;
+    // Sets the GL blend function of a blend mode (for programs of their own).
+    void setBlendFunction(BlendMode m) { applyBlend(m == BlendMode::Auto ? BlendMode::Normal : m); }
+    // Draws filters: an object with a filter set up by setupFor renders into the
+    // filter's pass texture until the matching popState, which draws the pass
+    // through the filter's program.
+    bool filtersEnabled() const { return filtersEnabled_; }
+    void setFiltersEnabled(bool on) { filtersEnabled_ = on; }
+
     // Stencil masks around an object's drawing.
     void drawMask(DisplayObject& mask, DisplayObject& maskee);
     void eraseMask(DisplayObject& mask, DisplayObject& maskee);
@@ -76,6 +102,13 @@ private:
     void applyTarget();
     void applyBlend(BlendMode m);
     void drawMaskGeometry(DisplayObject& mask, DisplayObject& maskee);
+    void beginFilter(DisplayObject& object);
+
+    struct FilterPass {
+        std::shared_ptr<FragmentFilter> filter;
+        size_t depth = 0;   // the state stack's size when the pass began
+        State outer;        // the object's state as it would be drawn unfiltered
+    };
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
@@ -88,6 +121,9 @@ private:
     std::vector<int> stencilStack_;
     int drawCount_ = 0;
     int lastDrawCount_ = 0;
+    ForeignBatch* foreign_ = nullptr;
+    std::vector<FilterPass> filterPasses_;
+    bool filtersEnabled_ = true;
 };
 
 } // namespace engine

@@ -1,15 +1,76 @@
 #include "system/Save/SettingsSave.h"
 
+#include <exception>
+
 #include "engine/Log.h"
+#include "engine/io/AmfValue.h"
+#include "engine/io/ClassAliasRegistry.h"
+#include "engine/io/DataError.h"
+#include "engine/io/LocalStore.h"
+
+std::string SettingsSave::storeFolder;
+int32_t SettingsSave::slot_ = 0;
+
+void SettingsSave::registerAliases() {
+    using R = engine::ClassAliasRegistry;
+    R::registerExternalizable<SettingsData>("SettingsData");
+    R::registerExternalizable<SettingsData2>("SettingsData2");
+    R::registerExternalizable<SettingsData3>("SettingsData3");
+    R::registerExternalizable<SettingsData4>("SettingsData4");
+    R::registerExternalizable<ModsData>("ModsData");
+}
+
+namespace {
+
+// Copies the stored record of `key` into `field`; a missing key or a value of
+// another class leaves the default. A value that cannot be read throws.
+template <class T>
+void take(engine::LocalStore& store, const char* key, T& field) {
+    if (!store.has(key)) return;
+    engine::AmfReadResult r = store.read(key);
+    if (!r.ok()) throw engine::DataError(std::string(key) + ": " + r.error);
+    if (auto rec = r.value.as<T>()) field = *rec;
+}
+
+} // namespace
 
 std::shared_ptr<SettingsSave> SettingsSave::LoadSettings(int32_t slot) {
-    auto s = std::make_shared<SettingsSave>();
-    s->_slot = slot;
-    // No settings store is read yet: every record starts with its defaults.
-    return s;
+    slot_ = slot;
+    registerAliases();
+    auto result = std::make_shared<SettingsSave>();
+    result->_slot = slot;
+    try {
+        engine::LocalStore store(StoreName(slot), storeFolder);
+        if (store.status() == engine::LocalStore::Status::Damaged ||
+            store.status() == engine::LocalStore::Status::InvalidName)
+            throw engine::DataError(store.statusMessage());
+        take(store, "SettingsData", result->_settings);
+        take(store, "ModsData", result->_mods);
+        take(store, "SettingsData2", result->_settings2);
+        take(store, "SettingsData3", result->_settings3);
+        take(store, "SettingsData4", result->_settings4);
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("settings: the stored settings cannot be read (") + e.what() +
+                           "); the defaults are used");
+        result = std::make_shared<SettingsSave>();
+        result->_slot = slot;
+    }
+    return result;
 }
 
 bool SettingsSave::SaveSettings() {
-    engine::Log::debug("settings: storing the settings is not available yet");
-    return false;
+    _settings2.saveVersion = SettingsData2::makeVersionSave();
+    registerAliases();
+    engine::LocalStore store(StoreName(_slot), storeFolder);
+    store.clear();
+    store.set("SettingsData", engine::AmfValue(std::make_shared<SettingsData>(_settings)));
+    store.set("ModsData", engine::AmfValue(std::make_shared<ModsData>(_mods)));
+    store.set("SettingsData2", engine::AmfValue(std::make_shared<SettingsData2>(_settings2)));
+    store.set("SettingsData3", engine::AmfValue(std::make_shared<SettingsData3>(_settings3)));
+    store.set("SettingsData4", engine::AmfValue(std::make_shared<SettingsData4>(_settings4)));
+    if (!store.flush()) {
+        engine::Log::error("settings: the settings could not be written: " + store.statusMessage());
+        return false;
+    }
+    return true;
 }

@@ -1,24 +1,38 @@
 #pragma once
-// The player's settings: the records read before anything else at start-up.
-// Loading from storage fills each record that the store holds; a missing store
-// or record gives the defaults.
+// The player's settings: five records kept in the store "OV2_settings" + slot
+// (slot 4), read before anything else at start-up. A missing store or record
+// gives defaults; a store that cannot be read gives all defaults (logged).
+// Writing replaces the store atomically.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "system/Save/ModsData.h"
 #include "system/Save/SettingsData.h"
 #include "system/Save/SettingsData2.h"
+#include "system/Save/SettingsData3.h"
+#include "system/Save/SettingsData4.h"
 
 class SettingsSave {
 public:
     SettingsData _settings;
     ModsData _mods;
     SettingsData2 _settings2;
+    SettingsData3 _settings3;
+    SettingsData4 _settings4;
     int32_t _slot = 4;
+
+    // Folder of the settings store; empty for the default store folder.
+    static std::string storeFolder;
+    static std::string StoreName(int32_t slot) { return "OV2_settings" + std::to_string(slot); }
+    static void registerAliases();
 
     // The settings of the slot (4 at start-up), with default records where one is missing.
     static std::shared_ptr<SettingsSave> LoadSettings(int32_t slot);
-    // Writes the records to storage. Not stored yet: the save format comes with
-    // the saving code; until then this reports false.
+    // Stamps the running version and rewrites the store. False (logged) when
+    // the store could not be written; the stored settings are then unchanged.
     bool SaveSettings();
+
+private:
+    static int32_t slot_;
 };

@@ -1,0 +1,165 @@
+#include "engine/filters/FragmentFilter.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/filters/FilterEffect.h"
+#include "engine/rendering/Painter.h"
+#include "engine/textures/GlTexture.h"
+#include "engine/textures/Texture.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxPassSize = 4096;
+}
+
+// The pass texture with its framebuffer and stencil (masks inside a filtered object).
+struct FragmentFilter::Pass {
+    std::shared_ptr<Texture> texture;
+    GLuint fbo = 0, stencil = 0;
+    int pixelWidth = 0, pixelHeight = 0;
+    double scale = 1;
+
+    Pass(int pw, int ph, double s) : pixelWidth(pw), pixelHeight(ph), scale(s) {
+        texture = Texture::empty(pw, ph, s);
+        if (!texture || !texture->base()) return;
+        glGenFramebuffers(1, &fbo);
+        glGenRenderbuffers(1, &stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, pw, ph);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->base()->id(), 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::error("filter pass framebuffer is incomplete");
+            release();
+        }
+    }
+    ~Pass() { release(); }
+    void release() {
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        if (stencil) glDeleteRenderbuffers(1, &stencil);
+        fbo = stencil = 0;
+        if (texture) texture->dispose();
+        texture.reset();
+    }
+    bool ok() const { return fbo != 0; }
+};
+
+FragmentFilter::FragmentFilter() = default;
+FragmentFilter::~FragmentFilter() = default;
+
+void FragmentFilter::setPadding(double l, double r, double t, double b) {
+    padL_ = std::max(0.0, l);
+    padR_ = std::max(0.0, r);
+    padT_ = std::max(0.0, t);
+    padB_ = std::max(0.0, b);
+}
+
+FilterEffect* FragmentFilter::effect() {
+    if (!effect_) effect_ = createEffect();
+    return effect_.get();
+}
+
+std::unique_ptr<FilterEffect> FragmentFilter::createEffect() { return std::make_unique<FilterEffect>(); }
+
+void FragmentFilter::dispose() {
+    pass_.reset();
+    if (effect_) effect_->releaseProgram();
+}
+
+bool FragmentFilter::beginPass(Painter& painter, DisplayObject& object) {
+    if (rendering_) return false;
+    // The pass covers the object's bounds as they lie in the target (axis-aligned),
+    // so a turned or scaled object is filtered at the size it shows.
+    const Matrix outer = painter.state().modelview;
+    Rectangle local = object.getBounds(&object);
+    double l = 0, t = 0, r = 0, btm = 0;
+    const double xs[4] = {local.x, local.x + local.width, local.x, local.x + local.width};
+    const double ys[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
+    for (int i = 0; i < 4; ++i) {
+        Point p = outer.transformPoint(xs[i], ys[i]);
+        if (i == 0 || p.x < l) l = p.x;
+        if (i == 0 || p.x > r) r = p.x;
+        if (i == 0 || p.y < t) t = p.y;
+        if (i == 0 || p.y > btm) btm = p.y;
+    }
+    Rectangle b(l - padL_, t - padT_, r - l + padL_ + padR_, btm - t + padT_ + padB_);
+    if (!(b.width > 0) || !(b.height > 0) || !std::isfinite(b.width) || !std::isfinite(b.height) ||
+        !std::isfinite(b.x) || !std::isfinite(b.y))
+        return false;
+    int pw = static_cast<int>(std::ceil(std::min(b.width * resolution_, double(kMaxPassSize))));
+    int ph = static_cast<int>(std::ceil(std::min(b.height * resolution_, double(kMaxPassSize))));
+    if (pw < 1 || ph < 1) return false;
+    if (!pass_ || pass_->pixelWidth != pw || pass_->pixelHeight != ph || pass_->scale != resolution_ ||
+        !pass_->ok()) {
+        pass_.reset();
+        pass_ = std::make_unique<Pass>(pw, ph, resolution_);
+        if (!pass_->ok()) {
+            pass_.reset();
+            return false;
+        }
+    }
+    // The pass covers whole pixels: widen the area to match.
+    b.width = pw / resolution_;
+    b.height = ph / resolution_;
+    bounds_ = b;
+    painter.pushRenderTarget(pass_->fbo, pw, ph, resolution_);
+    glClearColor(0, 0, 0, 0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    Painter::State& s = painter.state();
+    s.modelview = outer;
+    s.modelview.translate(-b.x, -b.y);
+    s.alpha = 1.0;
+    s.blendMode = BlendMode::Normal;
+    rendering_ = true;
+    return true;
+}
+
+void FragmentFilter::endPass(Painter& painter, double alpha, BlendMode blend) {
+    if (!rendering_) return;
+    painter.flush();
+    painter.popRenderTarget();
+    rendering_ = false;
+    FilterEffect* e = effect();
+    if (!e || !pass_ || !pass_->texture) return;
+    e->render(painter, *pass_->texture, bounds_, Matrix(), alpha, blend);
+}
+
+std::unique_ptr<RenderTexture> FragmentFilter::bake(DisplayObject& object, Rectangle* outBounds) {
+    Painter* painter = Painter::current();
+    if (!painter) {
+        Log::error("a filter cannot be baked without a painter");
+        return nullptr;
+    }
+    painter->pushState();
+    painter->state() = Painter::State();
+    if (!beginPass(*painter, object)) {
+        painter->popState();
+        return nullptr;
+    }
+    Rectangle b = bounds_;
+    object.render(*painter);
+    painter->flush();
+    painter->popRenderTarget();
+    rendering_ = false;
+    auto out = std::make_unique<RenderTexture>(static_cast<int>(std::ceil(b.width)), static_cast<int>(std::ceil(b.height)),
+                                               true, resolution_);
+    out->drawBundled([&] {
+        FilterEffect* e = effect();
+        if (e && pass_ && pass_->texture)
+            e->render(*painter, *pass_->texture, Rectangle(0, 0, b.width, b.height), Matrix(), 1.0, BlendMode::Normal);
+    });
+    painter->popState();
+    if (outBounds) *outBounds = b;
+    return out;
+}
+
+} // namespace engine

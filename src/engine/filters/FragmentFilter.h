@@ -1,0 +1,67 @@
+#pragma once
+// A filter on a display object: the object is drawn into a pass texture that
+// covers its bounds as they lie on the target (plus padding), and the texture is
+// shown there through the filter's effect, a fragment program with constants.
+// The effect is made on first need.
+#include <memory>
+
+#include "engine/display/BlendMode.h"
+#include "engine/geom/Matrix.h"
+#include "engine/geom/Rectangle.h"
+
+namespace engine {
+
+class DisplayObject;
+class FilterEffect;
+class Painter;
+class RenderTexture;
+class Texture;
+
+class FragmentFilter {
+public:
+    FragmentFilter();
+    virtual ~FragmentFilter();
+    FragmentFilter(const FragmentFilter&) = delete;
+    FragmentFilter& operator=(const FragmentFilter&) = delete;
+
+    // Extra room around the object's bounds, in target points.
+    void setPadding(double left, double right, double top, double bottom);
+    void setPadding(double all) { setPadding(all, all, all, all); }
+    // Pixels of the pass texture per point.
+    double resolution() const { return resolution_; }
+    void setResolution(double r) { resolution_ = r > 0 ? r : 1.0; }
+
+    // The effect, made through createEffect when first asked for.
+    FilterEffect* effect();
+    bool hasEffect() const { return effect_ != nullptr; }
+    // Passes are drawn anew every frame, so a changed value shows at the next one.
+    void setRequiresRedraw() {}
+
+    // Draws the object in its own space (its own transform left out), filtered, into
+    // a new texture: the filter "baked" so that it need not run every frame. bounds
+    // receives the area (in the object's points) the texture covers. nullptr when
+    // nothing could be drawn.
+    std::unique_ptr<RenderTexture> bake(DisplayObject& object, Rectangle* bounds = nullptr);
+
+    // Releases the pass texture and the effect's program; both come back when needed.
+    virtual void dispose();
+
+    // Used by the painter around the drawing of the filtered object.
+    bool beginPass(Painter& painter, DisplayObject& object);
+    void endPass(Painter& painter, double alpha, BlendMode blend);
+    bool isRendering() const { return rendering_; }
+
+protected:
+    virtual std::unique_ptr<FilterEffect> createEffect();
+
+private:
+    struct Pass;
+    std::unique_ptr<FilterEffect> effect_;
+    std::unique_ptr<Pass> pass_;
+    Rectangle bounds_;
+    double padL_ = 0, padR_ = 0, padT_ = 0, padB_ = 0;
+    double resolution_ = 1.0;
+    bool rendering_ = false;
+};
+
+} // namespace engine

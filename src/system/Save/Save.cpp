@@ -1,0 +1,340 @@
+#include "system/Save/Save.h"
+
+#include <chrono>
+#include <exception>
+
+#include "engine/Log.h"
+#include "engine/io/AmfReader.h"
+#include "engine/io/AmfValue.h"
+#include "engine/io/ByteArray.h"
+#include "engine/io/ClassAliasRegistry.h"
+#include "engine/io/DataError.h"
+#include "engine/io/LocalStore.h"
+#include "objects/Ships/ShipType.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/ExtraData2.h"
+#include "system/Save/Module.h"
+#include "system/Save/ModsData.h"
+#include "system/Save/ModulesData.h"
+#include "system/Save/OwnStationData.h"
+#include "system/Save/PlayerInfo.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/QuestsSave.h"
+#include "system/Save/ScanData.h"
+#include "system/Save/SettingsData.h"
+#include "system/Save/ShipData.h"
+#include "system/Save/VisitedStarSystem.h"
+
+int32_t Save::CurrSession = 0;
+std::shared_ptr<Save> Save::current;
+std::string Save::storeFolder;
+std::function<bool(Save&)> Save::refreshFromWorld;
+std::function<std::shared_ptr<ShipData>()> Save::makeStartShip;
+std::function<double()> Save::nowMs;
+std::set<int32_t> Save::s_damagedSlots;
+
+namespace {
+
+std::shared_ptr<ShipData> startShip() {
+    if (Save::makeStartShip) {
+        if (auto s = Save::makeStartShip()) return s;
+    }
+    auto s = std::make_shared<ShipData>();
+    s->Type = ShipType::ION ? ShipType::ION->_typeName : std::string("ION");
+    return s;
+}
+
+double nowMilliseconds() {
+    if (Save::nowMs) return Save::nowMs();
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+// Reads one value of the stream into a record field of class T. A value of
+// another class counts as missing (the field becomes null).
+template <class T>
+void readRecord(engine::ByteArray& bytes, std::shared_ptr<T>& field) {
+    if (bytes.position() + 1 >= bytes.length()) return;
+    engine::AmfValue v = bytes.readObject();
+    field = v.as<T>();
+}
+
+void readShips(engine::ByteArray& bytes, std::vector<std::shared_ptr<ShipData>>& ships) {
+    if (bytes.position() + 1 >= bytes.length()) return;
+    engine::AmfValue v = bytes.readObject();
+    auto list = v.asRecordList<ShipData>();
+    ships.clear();
+    if (list)
+        for (auto& s : *list)
+            if (s) ships.push_back(s);
+}
+
+} // namespace
+
+Save::Save()
+    : _player(std::make_shared<PlayerInfo>()),
+      _scan(std::make_shared<ScanData>()),
+      _cargo(std::make_shared<CargoData>()),
+      _modulesStorage(std::make_shared<ModulesData>()),
+      _quests(std::make_shared<QuestsSave>()),
+      _ownStation(std::make_shared<OwnStationData>()),
+      _progress(std::make_shared<ProgressData>()),
+      _extra(std::make_shared<ExtraData>()),
+      _extra2(std::make_shared<ExtraData2>()) {}
+
+void Save::registerAliases() {
+    using R = engine::ClassAliasRegistry;
+    R::registerExternalizable<ScanData>("ScanData");
+    R::registerExternalizable<VisitedStarSystem>("VisitedStarSystem");
+    R::registerExternalizable<PlayerInfo>("PlayerInfo");
+    R::registerExternalizable<CargoData>("CargoData");
+    R::registerExternalizable<ShipData>("ShipData");
+    R::registerExternalizable<ModulesData>("ModulesStorage");
+    R::registerExternalizable<Module>("Module");
+    R::registerExternalizable<ProgressData>("ProgressData");
+    R::registerExternalizable<StationProgressData>("StationProgressData");
+    R::registerExternalizable<Voucher>("Voucher");
+    R::registerExternalizable<SystemProgressData>("SystemProgressData");
+    // "MissionCard" is registered by the mission code, which owns that record.
+    R::registerExternalizable<ModsData>("ModsData");
+    R::registerExternalizable<SettingsData>("SettingsData");
+    R::registerExternalizable<ExtraData>("ExtraData");
+    R::registerExternalizable<ExtraData2>("ExtraData2");
+    R::registerExternalizable<QuestSaveData>("QuestSaveData");
+    R::registerExternalizable<QuestsSave>("QuestsSave");
+    R::registerExternalizable<OwnStationData>("OwnStationData");
+}
+
+void Save::resetStatics() {
+    CurrSession = 0;
+    current = nullptr;
+    s_damagedSlots.clear();
+}
+
+void Save::ContinueRingFrom(int32_t slot) {
+    CurrSession = slot + 1;
+    if (CurrSession > 2) CurrSession = 0;
+}
+
+bool Save::SaveGame(int32_t slot, bool full) {
+    if (_player && !_player->canSave) return false;
+    registerAliases();
+    if (full) {
+        if (refreshFromWorld && !refreshFromWorld(*this)) return false;
+        if (!_extra) _extra = std::make_shared<ExtraData>();
+        _extra->saveTime = nowMilliseconds();
+    }
+    if (slot < 0) {
+        // Next ring slot; a slot whose stored game could not be read is
+        // skipped so that an autosave never replaces it.
+        int32_t next = CurrSession;
+        bool found = false;
+        for (int32_t tries = 0; tries < ringSize; ++tries) {
+            next = next + 1 >= ringSize ? 0 : next + 1;
+            if (!IsSlotDamaged(next)) {
+                found = true;
+                break;
+            }
+            engine::Log::warning("save: autosave slot " + std::to_string(next) +
+                                 " holds a game that could not be read; it is kept and skipped");
+        }
+        if (!found) {
+            engine::Log::error("save: every autosave slot holds a damaged game; the autosave is not written");
+            return false;
+        }
+        CurrSession = next;
+        slot = next;
+    }
+    if (slot >= slotCount) {
+        engine::Log::error("save: no save slot " + std::to_string(slot));
+        return false;
+    }
+    _slot = slot;
+    auto bytes = CreateByteSave(*this);
+    if (!bytes) return false;
+    engine::LocalStore store(SlotStoreName(slot), storeFolder);
+    store.clear();
+    store.set("BYTES", engine::AmfValue(bytes));
+    if (!store.flush()) {
+        engine::Log::error("save: slot " + std::to_string(slot) + " could not be written: " + store.statusMessage());
+        return false;
+    }
+    s_damagedSlots.erase(slot);
+    return true;
+}
+
+std::shared_ptr<engine::ByteArray> Save::CreateByteSave(Save& save) {
+    if (!save._player) save._player = std::make_shared<PlayerInfo>();
+    if (!save._scan) save._scan = std::make_shared<ScanData>();
+    if (!save._cargo) save._cargo = std::make_shared<CargoData>();
+    if (!save._modulesStorage) save._modulesStorage = std::make_shared<ModulesData>();
+    if (!save._progress) save._progress = std::make_shared<ProgressData>();
+    if (!save._shipCurrent) save._shipCurrent = std::make_shared<ShipData>();
+    if (!save._extra) save._extra = std::make_shared<ExtraData>();
+    if (!save._quests) save._quests = std::make_shared<QuestsSave>();
+    if (!save._ownStation) save._ownStation = std::make_shared<OwnStationData>();
+    if (!save._extra2) save._extra2 = std::make_shared<ExtraData2>();
+    auto bytes = std::make_shared<engine::ByteArray>();
+    try {
+        bytes->writeObject(engine::AmfValue(save._player));
+        bytes->writeObject(engine::AmfValue(save._scan));
+        bytes->writeObject(engine::AmfValue(save._cargo));
+        bytes->writeObject(engine::AmfValue::recordVector("ShipData", save._ships));
+        bytes->writeObject(engine::AmfValue(save._modulesStorage));
+        bytes->writeObject(engine::AmfValue(save._progress));
+        bytes->writeObject(engine::AmfValue(save._extra));
+        bytes->writeObject(engine::AmfValue(save._shipCurrent));
+        bytes->writeObject(engine::AmfValue(save._quests));
+        bytes->writeObject(engine::AmfValue(save._ownStation));
+        bytes->writeObject(engine::AmfValue(save._extra2));
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("save: the game could not be written: ") + e.what());
+        return nullptr;
+    }
+    bytes->setPosition(0);
+    return bytes;
+}
+
+void Save::fillDefaults(bool fromDamagedStream) {
+    if (!_player) _player = std::make_shared<PlayerInfo>();
+    if (!_scan) _scan = std::make_shared<ScanData>();
+    if (!_cargo) _cargo = std::make_shared<CargoData>();
+    if (!_modulesStorage) _modulesStorage = std::make_shared<ModulesData>();
+    _modulesStorage->RepairLists();
+    if (!_progress) {
+        _progress = std::make_shared<ProgressData>();
+        if (fromDamagedStream) _progress->timeSpentInGame = 1;
+    }
+    if (!_extra) _extra = std::make_shared<ExtraData>();
+    if (!_quests) _quests = std::make_shared<QuestsSave>();
+    if (!_ownStation) _ownStation = std::make_shared<OwnStationData>();
+    if (!_extra2) _extra2 = std::make_shared<ExtraData2>();
+    if (!_shipCurrent || _shipCurrent->Type.empty()) _shipCurrent = startShip();
+}
+
+std::shared_ptr<Save> Save::GetSaveFromBytes(engine::ByteArray* bytes) {
+    if (!bytes) return nullptr;
+    auto save = std::make_shared<Save>();
+    save->_shipCurrent = nullptr;
+    try {
+        readRecord(*bytes, save->_player);
+        readRecord(*bytes, save->_scan);
+        readRecord(*bytes, save->_cargo);
+        readShips(*bytes, save->_ships);
+        readRecord(*bytes, save->_modulesStorage);
+        if (save->_modulesStorage) save->_modulesStorage->RepairLists();
+        readRecord(*bytes, save->_progress);
+        readRecord(*bytes, save->_extra);
+        readRecord(*bytes, save->_shipCurrent);
+        readRecord(*bytes, save->_quests);
+        readRecord(*bytes, save->_ownStation);
+        readRecord(*bytes, save->_extra2);
+        bytes->setPosition(0);
+    } catch (const std::exception& e) {
+        save->damaged = true;
+        save->loadError = e.what();
+        engine::Log::error("save: the saved game could not be read completely at byte " +
+                           std::to_string(bytes->position()) + " (" + e.what() +
+                           "); the records that could not be read get defaults");
+    }
+    save->fillDefaults(true);
+    return save;
+}
+
+namespace {
+
+// The older layout: one store key per record.
+void readKeyedLayout(engine::LocalStore& store, Save& save) {
+    auto value = [&](const char* key) -> engine::AmfValue {
+        if (!store.has(key)) return {};
+        engine::AmfReadResult r = store.read(key);
+        if (!r.ok()) throw engine::DataError(std::string(key) + ": " + r.error);
+        return r.value;
+    };
+    if (store.has("PlayerInfo")) save._player = value("PlayerInfo").as<PlayerInfo>();
+    save._scan = store.has("ScanData") ? value("ScanData").as<ScanData>() : std::make_shared<ScanData>();
+    save._cargo = store.has("CargoData") ? value("CargoData").as<CargoData>() : std::make_shared<CargoData>();
+    save._ships.clear();
+    if (store.has("ShipData")) {
+        auto list = value("ShipData").asRecordList<ShipData>();
+        if (list)
+            for (auto& s : *list)
+                if (s) save._ships.push_back(s);   // null entries are dropped, as the first pass does
+    }
+    if (store.has("ModulesStorage")) {
+        save._modulesStorage = value("ModulesStorage").as<ModulesData>();
+        if (save._modulesStorage) save._modulesStorage->RepairLists();
+    } else {
+        save._modulesStorage = std::make_shared<ModulesData>();
+    }
+    save._progress = store.has("ProgressData") ? value("ProgressData").as<ProgressData>() : std::make_shared<ProgressData>();
+    save._extra = store.has("ExtraData") ? value("ExtraData").as<ExtraData>() : std::make_shared<ExtraData>();
+    if (store.has("ShipCurrent")) save._shipCurrent = value("ShipCurrent").as<ShipData>();
+    auto takeCurrent = [&](size_t i) {
+        save._shipCurrent = save._ships[i];
+        store.set("ShipCurrent", engine::AmfValue(save._shipCurrent));
+        save._ships.erase(save._ships.begin() + static_cast<std::ptrdiff_t>(i));
+    };
+    if (!save._shipCurrent) {
+        for (size_t i = 0; i < save._ships.size(); ++i)
+            if (save._ships[i]->Station.empty()) {
+                takeCurrent(i);
+                break;
+            }
+    }
+    if (!save._shipCurrent && !save._ships.empty()) takeCurrent(0);
+    if (!save._shipCurrent || save._shipCurrent->Type.empty()) save._shipCurrent = startShip();
+    for (auto& s : save._ships)
+        if (s->Station.empty()) s->Station = "Thunder Station";
+    save._extra2 = store.has("ExtraData2") ? value("ExtraData2").as<ExtraData2>() : std::make_shared<ExtraData2>();
+}
+
+} // namespace
+
+std::shared_ptr<Save> Save::LoadGame(int32_t slot) {
+    registerAliases();
+    engine::LocalStore store(SlotStoreName(slot), storeFolder);
+    auto save = std::make_shared<Save>();
+    save->_slot = slot;
+    if (store.status() == engine::LocalStore::Status::Damaged ||
+        store.status() == engine::LocalStore::Status::InvalidName) {
+        save->damaged = true;
+        save->loadError = store.statusMessage();
+        engine::Log::error("save: slot " + std::to_string(slot) + " cannot be read: " + store.statusMessage());
+        s_damagedSlots.insert(slot);
+        save->fillDefaults(true);
+        return save;
+    }
+    if (store.has("BYTES")) {
+        engine::AmfReadResult r = store.read("BYTES");
+        auto bytes = r.ok() ? r.value.asByteArray() : nullptr;
+        std::shared_ptr<Save> loaded;
+        if (bytes) {
+            loaded = GetSaveFromBytes(bytes.get());
+        } else {
+            loaded = save;
+            loaded->damaged = true;
+            loaded->loadError = r.ok() ? "BYTES is not a byte array" : r.error;
+            engine::Log::error("save: slot " + std::to_string(slot) + " holds no readable game: " + loaded->loadError);
+            loaded->fillDefaults(true);
+        }
+        // The game remembers the slot it came from, so that the ring goes on from there.
+        loaded->_slot = slot;
+        if (loaded->damaged) s_damagedSlots.insert(slot);
+        else s_damagedSlots.erase(slot);
+        return loaded;
+    }
+    try {
+        readKeyedLayout(store, *save);
+        s_damagedSlots.erase(slot);
+    } catch (const std::exception& e) {
+        save->damaged = true;
+        save->loadError = e.what();
+        s_damagedSlots.insert(slot);
+        engine::Log::error("save: slot " + std::to_string(slot) + " (older layout) could not be read completely: " +
+                           e.what());
+    }
+    save->fillDefaults(save->damaged);
+    return save;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The root of one saved game: eleven records written as one save stream (in a
+// fixed order, no header) and kept in six local stores "OV2_0".."OV2_5".
+// Slots 0-2 are the autosave ring, 3-5 the manual slots.
+//
+// A save that cannot be read completely is completed with defaults, but it is
+// reported (`damaged`, `loadError`, logged) and its slot is remembered as
+// damaged: autosaves then go to another slot of the ring and never replace it;
+// only a save the player makes into that slot overwrites it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class ByteArray;
+}
+class PlayerInfo;
+class ScanData;
+class CargoData;
+class ShipData;
+class ModulesData;
+class QuestsSave;
+class OwnStationData;
+class ProgressData;
+class ExtraData;
+class ExtraData2;
+
+class Save {
+public:
+    static constexpr int32_t slotCount = 6;
+    static constexpr int32_t ringSize = 3;
+
+    Save();
+
+    int32_t _slot = 0;
+    std::shared_ptr<PlayerInfo> _player;
+    std::shared_ptr<ScanData> _scan;
+    std::shared_ptr<CargoData> _cargo;
+    std::vector<std::shared_ptr<ShipData>> _ships;
+    std::shared_ptr<ModulesData> _modulesStorage;
+    std::shared_ptr<ShipData> _shipCurrent;
+    std::shared_ptr<QuestsSave> _quests;
+    std::shared_ptr<OwnStationData> _ownStation;
+    std::shared_ptr<ProgressData> _progress;
+    std::shared_ptr<ExtraData> _extra;
+    std::shared_ptr<ExtraData2> _extra2;
+
+    // Not stored: set when the stream or store could not be read completely.
+    bool damaged = false;
+    std::string loadError;
+
+    // Position of the autosave ring (slot of the last autosave); memory only.
+    static int32_t CurrSession;
+    // The game in play (the game root's save), read by records that need it.
+    static std::shared_ptr<Save> current;
+    // Folder of the slot stores; empty for the default store folder.
+    static std::string storeFolder;
+
+    // --- installed by the world (unset: the step is skipped) ---
+    // Refreshes cargo, current ship and fleet from the live game before a full
+    // save; false when there is no player ship to save (nothing is written).
+    static std::function<bool(Save&)> refreshFromWorld;
+    // The record of a new ION start ship with its default fit.
+    static std::function<std::shared_ptr<ShipData>()> makeStartShip;
+    // Milliseconds since 1970 (the save time); unset: the system clock.
+    static std::function<double()> nowMs;
+
+    // Registers the class aliases of every save record.
+    static void registerAliases();
+
+    // Writes the game to `slot`, or to the next autosave slot when `slot` is
+    // negative. True when the store was written.
+    bool SaveGame(int32_t slot, bool full);
+
+    // The save stream of `save`; nullptr when a record cannot be written.
+    static std::shared_ptr<engine::ByteArray> CreateByteSave(Save& save);
+    // The game of a save stream; records that cannot be read get defaults and
+    // the result is marked damaged. nullptr for a null stream.
+    static std::shared_ptr<Save> GetSaveFromBytes(engine::ByteArray* bytes);
+    // The game in a slot (a new game for a slot never written).
+    static std::shared_ptr<Save> LoadGame(int32_t slot);
+    // What the game root does when it takes a loaded save: the ring goes on
+    // after that save's slot.
+    static void ContinueRingFrom(int32_t slot);
+
+    static std::string SlotStoreName(int32_t slot) { return "OV2_" + std::to_string(slot); }
+    static bool IsSlotDamaged(int32_t slot) { return s_damagedSlots.count(slot) != 0; }
+    // Tests: forget the ring position and the damaged slots.
+    static void resetStatics();
+
+private:
+    void fillDefaults(bool fromDamagedStream);
+    static std::set<int32_t> s_damagedSlots;
+};

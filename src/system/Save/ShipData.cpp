@@ -1,0 +1,18 @@
+#include "system/Save/ShipData.h"
+
+#include "system/Save/Module.h"
+#include "system/Save/RecordLists.h"
+
+void ShipData::writeExternal(engine::AmfWriter& out) {
+    out.writeUTF(Type);
+    out.writeUTF(Station);
+    saverecords::writeRecords(out, "Module", Modules, ModulesFixed);
+    out.writeUnsignedInt(color);
+}
+
+void ShipData::readExternal(engine::AmfReader& in) {
+    Type = in.readUTF();
+    Station = in.readUTF();
+    Modules = saverecords::readRecords<Module>(in, "ShipData.Modules", true, &ModulesFixed);
+    color = in.readUnsignedInt();
+}

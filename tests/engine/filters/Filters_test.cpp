@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/filters/ColorMatrixFilter.h"
+#include "engine/filters/DisplacementMapFilter.h"
+#include "engine/textures/Bitmap.h"
+#include "engine/textures/Texture.h"
+#include "support/GlFixture.h"
+
+using namespace engine;
+using testing_support::colorNear;
+
+namespace {
+class FilterTest : public testing_support::GlFixture {};
+
+// A 64 x 64 sprite: red on the left half, green on the right.
+Sprite* addHalves(Stage& stage) {
+    auto* s = stage.addChild(std::make_shared<Sprite>());
+    s->addChild(std::make_shared<Quad>(32, 64, 0xFF0000));
+    auto* right = s->addChild(std::make_shared<Quad>(32, 64, 0x00FF00));
+    right->setX(32);
+    return s;
+}
+} // namespace
+
+TEST_F(FilterTest, ColorMatrixTable) {
+    struct Case {
+        const char* name;
+        void (*adjust)(ColorMatrixFilter&);
+        uint32_t in, out;
+    } cases[] = {
+        {"identity", [](ColorMatrixFilter&) {}, 0xFF0000, 0xFF0000},
+        {"saturation 0 keeps", [](ColorMatrixFilter& f) { f.adjustSaturation(0); }, 0xFF0000, 0xFF0000},
+        {"saturation -1 greys", [](ColorMatrixFilter& f) { f.adjustSaturation(-1); }, 0xFF0000, 0x4C4C4C},
+        {"brightness", [](ColorMatrixFilter& f) { f.adjustBrightness(0.2); }, 0x000000, 0x333333},
+        {"invert", [](ColorMatrixFilter& f) { f.invert(); }, 0x00FF00, 0xFF00FF},
+        {"full tint", [](ColorMatrixFilter& f) { f.tint(0x0000FF, 1.0); }, 0xFFFFFF, 0x0000FF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage().removeChildren(0, -1, true);
+        auto* q = stage().addChild(std::make_shared<Quad>(64, 64, c.in));
+        auto f = std::make_shared<ColorMatrixFilter>();
+        c.adjust(*f);
+        EXPECT_TRUE(colorNear(f->apply(0xFF000000 | c.in), c.out, 1));
+        q->setFilter(f);
+        EXPECT_TRUE(colorNear(pixelAt(20, 20), c.out));
+    }
+}
+
+TEST_F(FilterTest, FilteredObjectKeepsItsPlaceAndAlpha) {
+    auto* q = stage().addChild(std::make_shared<Quad>(16, 16, 0xFFFFFF));
+    q->setPosition(20, 30);
+    q->setScale(2);   // covers 20..52 across, 30..62 down
+    q->setAlpha(0.5);
+    q->setFilter(std::make_shared<ColorMatrixFilter>());
+    auto px = renderAll();
+    EXPECT_TRUE(colorNear(px[35 * 64 + 25], 0x808080));
+    EXPECT_TRUE(colorNear(px[60 * 64 + 50], 0x808080));
+    EXPECT_TRUE(colorNear(px[35 * 64 + 10], 0x000000));
+    EXPECT_TRUE(colorNear(px[35 * 64 + 55], 0x000000));
+    EXPECT_TRUE(colorNear(px[20 * 64 + 25], 0x000000));
+}
+
+TEST_F(FilterTest, DisplacementShiftsPixelsByTheMap) {
+    // Red 192 reads as (192 - 128) / 256 = 0.25: with scale 40 every pixel shows
+    // the one 10 points to its right.
+    auto map = Texture::fromColor(16, 16, 0xFFC08080);
+    struct Case {
+        const char* name;
+        double mapX, mapScale;
+        int x;
+        uint32_t expected;
+    } cases[] = {
+        {"moved across the border", 0, 4, 25, 0x00FF00},
+        {"still inside the red half", 0, 4, 10, 0xFF0000},
+        {"moved in from outside is clear", 0, 4, 60, 0x000000},
+        {"outside the map nothing moves", 32, 1, 25, 0xFF0000},
+        {"inside the moved map", 20, 1, 25, 0x00FF00},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage().removeChildren(0, -1, true);
+        Sprite* s = addHalves(stage());
+        auto f = std::make_shared<DisplacementMapFilter>(map, DisplacementMapFilter::Red, DisplacementMapFilter::Green,
+                                                         40, 40);
+        f->setMapX(c.mapX);
+        f->setMapScaleX(c.mapScale);
+        f->setMapScaleY(4);
+        s->setFilter(f);
+        EXPECT_TRUE(colorNear(pixelAt(c.x, 32), c.expected));
+    }
+}
+
+TEST_F(FilterTest, DisplacementWithoutMapDrawsUnchanged) {
+    Sprite* s = addHalves(stage());
+    s->setFilter(std::make_shared<DisplacementMapFilter>(nullptr, DisplacementMapFilter::Red,
+                                                         DisplacementMapFilter::Red, 40, 40));
+    EXPECT_TRUE(colorNear(pixelAt(30, 32), 0xFF0000));
+    EXPECT_TRUE(colorNear(pixelAt(34, 32), 0x00FF00));
+}
+
+TEST_F(FilterTest, BakedFilterShowsWithoutRunning) {
+    Quad red(20, 20, 0xFF0000);
+    auto f = std::make_shared<ColorMatrixFilter>();
+    f->adjustSaturation(-1);
+    Rectangle bounds;
+    std::unique_ptr<RenderTexture> baked = f->bake(red, &bounds);
+    ASSERT_TRUE(baked);
+    EXPECT_DOUBLE_EQ(bounds.width, 20);
+    auto* img = stage().addChild(std::make_shared<Image>(baked->texture()));
+    img->setPosition(10, 10);
+    EXPECT_TRUE(colorNear(pixelAt(15, 15), 0x4C4C4C));
+    EXPECT_TRUE(colorNear(pixelAt(40, 40), 0x000000));
+}
+
+TEST_F(FilterTest, NestedFiltersApplyInnerFirst) {
+    auto* outer = stage().addChild(std::make_shared<Sprite>());
+    auto* inner = outer->addChild(std::make_shared<Quad>(32, 32, 0xFF0000));
+    auto invert = std::make_shared<ColorMatrixFilter>();
+    invert->invert();   // red to cyan
+    inner->setFilter(invert);
+    auto grey = std::make_shared<ColorMatrixFilter>();
+    grey->adjustSaturation(-1);   // cyan to its luma
+    outer->setFilter(grey);
+    auto* plain = stage().addChild(std::make_shared<Quad>(16, 16, 0x0000FF));
+    plain->setPosition(40, 40);
+    auto px = renderAll();
+    EXPECT_TRUE(colorNear(px[10 * 64 + 10], 0xB3B3B3));
+    EXPECT_TRUE(colorNear(px[48 * 64 + 48], 0x0000FF));   // later siblings draw as usual
+}

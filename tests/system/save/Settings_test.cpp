@@ -1,0 +1,160 @@
+// The settings store: golden record bodies, defaults, normalisation on
+// reading, fall-back to defaults, and the game-pad bindings.
+#include <gtest/gtest.h>
+
+#include "SaveTestSupport.h"
+#include "engine/io/AmfValue.h"
+#include "engine/io/LocalStore.h"
+#include "system/GamePadButtons.h"
+
+using namespace savetest;
+
+namespace {
+
+std::string rep(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+const std::string kD0 = "0000000000000000";
+const std::string kD1 = "3ff0000000000000";
+
+// Stores a SettingsData2 with one change in the settings store.
+void storeSettings2(const std::filesystem::path& dir, const std::function<void(SettingsData2&)>& change) {
+    SettingsSave::registerAliases();
+    engine::LocalStore store(SettingsSave::StoreName(4), dir.string());
+    auto rec = std::make_shared<SettingsData2>();
+    change(*rec);
+    store.set("SettingsData2", engine::AmfValue(rec));
+    ASSERT_TRUE(store.flush());
+}
+
+} // namespace
+
+class Settings : public SaveFixture {};
+
+TEST_F(Settings, GoldenRecordBodies) {
+    SettingsData s1;
+    SettingsData2 s2;
+    SettingsData3 s3;
+    SettingsData4 s4;
+    ModsData mods;
+    EXPECT_EQ(body(s1), rep(kD1, 3) + "4008000000000000" + "3fe0000000000000" + "010001" + "0000" +
+                            "3fb999999999999a" + "01");
+    EXPECT_EQ(body(s2), "404e000000000000" "3ff4000000000000" "01010101" "00000000" + kD1 + "01010101" + "00000000" +
+                            kD1 + "000001" + "00000000" "00000000" "01");
+    EXPECT_EQ(body(s3), "3fb1eb851eb851ec" + rep(kD0, 12) + "100100" "0d" + hexOf("String"));
+    EXPECT_EQ(body(s4), "00000000" "3fd999999999999a" "00000000" + rep(kD0, 10));
+    EXPECT_EQ(body(mods), rep("00", 21));
+}
+
+TEST_F(Settings, FirstStartAndRoundTrip) {
+    auto s = SettingsSave::LoadSettings(4);
+    EXPECT_TRUE(s->_settings2.isNew);
+    EXPECT_FALSE(s->_settings2.isSameVersion());
+    EXPECT_EQ(s->_settings.graphics_planets_displ, 0.5);
+    EXPECT_FALSE(std::filesystem::exists(dir / (SettingsSave::StoreName(4) + engine::LocalStore::fileExtension())));
+
+    s->_settings.lang = "de";
+    s->_settings.sound_music = 0.25;
+    s->_mods.isStoryOn = true;
+    s->_settings3.gamePad_Bind = {"BTN_A=BUTTON_a", "BTN_B=BUTTON_b"};
+    s->_settings3.ProcessBinds();
+    s->_settings4.settingsLightingQuality = 2;
+    s->_settings2.minimap = false;
+    ASSERT_TRUE(s->SaveSettings());
+    EXPECT_EQ(s->_settings2.saveVersion, 106005);
+    EXPECT_TRUE(s->_settings2.isSameVersion());
+
+    auto back = SettingsSave::LoadSettings(4);
+    EXPECT_FALSE(back->_settings2.isNew);
+    EXPECT_EQ(body(back->_settings), body(s->_settings));
+    EXPECT_EQ(body(back->_settings2), body(s->_settings2));
+    EXPECT_EQ(body(back->_settings3), body(s->_settings3));
+    EXPECT_EQ(body(back->_settings4), body(s->_settings4));
+    EXPECT_EQ(body(back->_mods), body(s->_mods));
+    EXPECT_EQ(back->_settings3.gamePad_buttons.at("BUTTON_b"), GamePadButtons::GetByName("BTN_B"));
+}
+
+TEST_F(Settings, ReadingNormalises) {
+    struct Case {
+        const char* what;
+        std::function<void(SettingsData2&)> store;
+        std::function<bool(const SettingsData2&)> check;
+    } cases[] = {
+        {"fps 25", [](SettingsData2& s) { s.fps = 25; }, [](const SettingsData2& s) { return s.fps == 60; }},
+        {"fps 144", [](SettingsData2& s) { s.fps = 144; }, [](const SettingsData2& s) { return s.fps == 60; }},
+        {"fps 30", [](SettingsData2& s) { s.fps = 30; }, [](const SettingsData2& s) { return s.fps == 30; }},
+        {"fps 120", [](SettingsData2& s) { s.fps = 120; }, [](const SettingsData2& s) { return s.fps == 120; }},
+        {"button 2 of 51", [](SettingsData2& s) { s.binded2Button = 51; },
+         [](const SettingsData2& s) { return s.binded2Button == 0; }},
+        {"button 2 of 50", [](SettingsData2& s) { s.binded2Button = 50; },
+         [](const SettingsData2& s) { return s.binded2Button == 50; }},
+        {"button 1 of 200", [](SettingsData2& s) { s.bindedButton = 200; },
+         [](const SettingsData2& s) { return s.bindedButton == 200; }},
+        {"pause off", [](SettingsData2& s) { s.pauseInBG = false; }, [](const SettingsData2& s) { return s.pauseInBG; }},
+        {"dynamic 2", [](SettingsData2& s) { s.game_dynamic = 2; },
+         [](const SettingsData2& s) { return s.game_dynamic == 1; }},
+    };
+    for (const auto& c : cases) {
+        storeSettings2(dir, c.store);
+        auto s = SettingsSave::LoadSettings(4);
+        EXPECT_TRUE(c.check(s->_settings2)) << c.what;
+        EXPECT_FALSE(s->_settings2.isNew) << c.what;
+    }
+}
+
+TEST_F(Settings, UnreadableRecordGivesAllDefaults) {
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    {
+        // A SettingsData2 body of a shorter, older layout beside a good SettingsData.
+        struct ShortSettings2 : engine::IExternalizable {
+            void writeExternal(engine::AmfWriter& out) override { out.writeDouble(45); }
+            void readExternal(engine::AmfReader&) override {}
+        };
+        engine::ClassAliasRegistry::registerExternalizable<ShortSettings2>("SettingsData2");
+        engine::LocalStore store(SettingsSave::StoreName(4), dir.string());
+        auto s1 = std::make_shared<SettingsData>();
+        s1->lang = "fr";
+        store.set("SettingsData", engine::AmfValue(s1));
+        store.set("SettingsData2", engine::AmfValue(std::make_shared<ShortSettings2>()));
+        ASSERT_TRUE(store.flush());
+    }
+    auto s = SettingsSave::LoadSettings(4);
+    EXPECT_EQ(s->_settings.lang, "");
+    EXPECT_TRUE(s->_settings2.isNew);
+    EXPECT_EQ(s->_slot, 4);
+    engine::Log::reset();
+}
+
+TEST_F(Settings, OnlySomeRecordsStored) {
+    {
+        SettingsSave::registerAliases();
+        engine::LocalStore store(SettingsSave::StoreName(4), dir.string());
+        auto s1 = std::make_shared<SettingsData>();
+        s1->lang = "fr";
+        store.set("SettingsData", engine::AmfValue(s1));
+        ASSERT_TRUE(store.flush());
+    }
+    auto s = SettingsSave::LoadSettings(4);
+    EXPECT_EQ(s->_settings.lang, "fr");
+    EXPECT_TRUE(s->_settings2.isNew);
+}
+
+TEST_F(Settings, GamePadBindings) {
+    SettingsData3 s;
+    s.gamePad_Bind = {"", "nothing", "BTN_A=a1", "NOPE=x", "BTN_B=b1"};
+    s.ProcessBinds();
+    EXPECT_EQ(s.gamePad_Bind, (std::vector<std::string>{"BTN_A=a1", "BTN_B=b1"}));
+    EXPECT_EQ(s.gamePad_buttons.size(), 2u);
+    EXPECT_EQ(s.gamePad_buttons.at("a1"), GamePadButtons::GetByName("BTN_A"));
+
+    s.gamePad_Bind = {"BTN_L2=q", "BTN_L=w=z"};
+    EXPECT_EQ(s.GetBindValueByButtonName("BTN_L"), "w");
+    s.SetBindValueByButtonName("BTN_L", "v");
+    EXPECT_EQ(s.gamePad_Bind, (std::vector<std::string>{"BTN_L2=q", "BTN_L=v"}));
+    s.SetBindValueByButtonName("BTN_Y", "y");
+    EXPECT_EQ(s.gamePad_Bind.back(), "BTN_Y=y");
+    EXPECT_EQ(s.gamePad_buttons.count("y"), 0u);
+    EXPECT_EQ(s.GetBindValueByButtonName("BTN_Z"), "");
+}
