@@ -200,28 +200,35 @@ std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const std::string& name,
     return atlas;
 }
 
+std::vector<Game::VectorAtlasRow> Game::vectorAtlasTable() {
+    return {
+        {"txtr_main", "Atlas1", kVectorScale, &VECTOR_SPRITES},
+        {"txtr_stations", "AtlasStations1", 0.75, &VECTOR_SPRITES_STATIONS},
+        {"txtr_chars", "AtlasCharacters", 0.7, &VECTOR_SPRITES_CHARS},
+        {"txtr_sysmap", "AtlasSystem", 0.8, &VECTOR_SYSTEM_MAP},
+        {"txtr_interface", "AtlasInterface", 0.8, &VECTOR_INTERFACE},
+        {"txtr_planets", "AtlasPlanets", 0.75, &VECTOR_SPRITES_PLANETS},
+        {"txtr_ships1", "AtlasShips", AtlasShips1ScaleKoef * kVectorScale, &VECTOR_SPRITES_SHIPS},
+        {"txtr_ships2", "AtlasShips2", AtlasShips2ScaleKoef * kVectorScale, &VECTOR_SPRITES_SHIPS2},
+        {"txtr_ships3", "AtlasShips3", AtlasShips3ScaleKoef * kVectorScale, &VECTOR_SPRITES_SHIPS3},
+        {"txtr_ships4", "AtlasShips4", AtlasShips4ScaleKoef * kVectorScale, &VECTOR_SPRITES_SHIPS4},
+        {"txtr_anom", "AtlasAnomalies", 1.3, &VECTOR_SPRITES_ANOMALIES},
+        {"txtr_light_ships1", "AtlasShipsLight", AtlasShips1ScaleKoef * kVectorScale, &VECTOR_SPRITES_SHIPS_LIGHT},
+        {"txtr_light_ships2", "AtlasShips2Light", AtlasShips2ScaleKoef * kVectorScale, &VECTOR_SPRITES_SHIPS2_LIGHT},
+        {"txtr_light_ships3", "AtlasShips3Light", AtlasShips3ScaleKoef * kVectorScale, &VECTOR_SPRITES_SHIPS3_LIGHT},
+        {"txtr_light_ships4", "AtlasShips4Light", AtlasShips4ScaleKoef * kVectorScale, &VECTOR_SPRITES_SHIPS4_LIGHT},
+        {"txtr_landing", "AtlasLanding", 1.0, &VECTOR_SPRITES_LANDING},
+    };
+}
+
 void Game::LoadVectorSprites() {
     startupSteps.push_back("LoadVectorSprites");
     if (Main::isIOS && save_settings) save_settings->_mods.isTexturesOn = false;
-    VECTOR_SPRITES = obtainAtlas("txtr_main", "Atlas1", kVectorScale);
     VECTOR_SPRITES_STATIONS_scale = 0.75;
-    VECTOR_SPRITES_STATIONS = obtainAtlas("txtr_stations", "AtlasStations1", 0.75);
-    VECTOR_SPRITES_CHARS = obtainAtlas("txtr_chars", "AtlasCharacters", 0.7);
-    VECTOR_SYSTEM_MAP = obtainAtlas("txtr_sysmap", "AtlasSystem", 0.8);
-    VECTOR_INTERFACE = obtainAtlas("txtr_interface", "AtlasInterface", 0.8);
-    VECTOR_SPRITES_PLANETS = obtainAtlas("txtr_planets", "AtlasPlanets", 0.75);
-    VECTOR_SPRITES_SHIPS = obtainAtlas("txtr_ships1", "AtlasShips", AtlasShips1ScaleKoef * kVectorScale);
-    VECTOR_SPRITES_SHIPS2 = obtainAtlas("txtr_ships2", "AtlasShips2", AtlasShips2ScaleKoef * kVectorScale);
-    VECTOR_SPRITES_SHIPS3 = obtainAtlas("txtr_ships3", "AtlasShips3", AtlasShips3ScaleKoef * kVectorScale);
-    VECTOR_SPRITES_SHIPS4 = obtainAtlas("txtr_ships4", "AtlasShips4", AtlasShips4ScaleKoef * kVectorScale);
-    VECTOR_SPRITES_ANOMALIES = obtainAtlas("txtr_anom", "AtlasAnomalies", 1.3);
-    VECTOR_SPRITES_SHIPS_LIGHT = obtainAtlas("txtr_light_ships1", "AtlasShipsLight", AtlasShips1ScaleKoef * kVectorScale);
-    VECTOR_SPRITES_SHIPS2_LIGHT =
-        obtainAtlas("txtr_light_ships2", "AtlasShips2Light", AtlasShips2ScaleKoef * kVectorScale);
-    VECTOR_SPRITES_SHIPS3_LIGHT =
-        obtainAtlas("txtr_light_ships3", "AtlasShips3Light", AtlasShips3ScaleKoef * kVectorScale);
-    VECTOR_SPRITES_SHIPS4_LIGHT =
-        obtainAtlas("txtr_light_ships4", "AtlasShips4Light", AtlasShips4ScaleKoef * kVectorScale);
+    for (const VectorAtlasRow& row : vectorAtlasTable()) {
+        if (row.atlas == &VECTOR_SPRITES_LANDING) continue;   // made with the planet-surface mode
+        *row.atlas = obtainAtlas(row.name, row.sheet, row.scale);
+    }
     if (loadSCR) {
         auto self = shared_from_this();
         loadSCR->Destroy();

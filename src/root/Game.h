@@ -77,6 +77,16 @@ public:
     void onLogoEnd();
     void onMainQueueProgress(double ratio);
     void LoadVectorSprites();
+    // The vector atlases of start-up in their order: atlas name, sheet class,
+    // scale and the static that holds the atlas. The planet-surface atlas is
+    // the last row and is made on demand, not at start-up.
+    struct VectorAtlasRow {
+        const char* name;
+        const char* sheet;
+        double scale;
+        std::shared_ptr<engine::TextureAtlas>* atlas;
+    };
+    static std::vector<VectorAtlasRow> vectorAtlasTable();
     void StartGame();
     void initialisedHandler();
     void PrepareModulesStaticClasses();

@@ -1,5 +1,6 @@
 #pragma once
 // One finger (or the mouse) on the screen.
+#include <memory>
 #include <string>
 
 #include "engine/geom/Point.h"
@@ -19,6 +20,8 @@ struct Touch {
     int tapCount = 0;
     double timestamp = 0;
     DisplayObject* target = nullptr;
+    // Tells when the target has been freed, so a touch never reaches a dead object.
+    std::weak_ptr<DisplayObject> targetRef;
 
     // Positions in any object's space (the stage's when null).
     Point getLocation(DisplayObject* space) const;

@@ -20,7 +20,10 @@ Touch* TouchProcessor::find(int id) {
 
 void TouchProcessor::forget(DisplayObject* object) {
     for (auto& t : current_)
-        if (t.target == object) t.target = nullptr;
+        if (t.target == object) {
+            t.target = nullptr;
+            t.targetRef.reset();
+        }
 }
 
 void TouchProcessor::advanceTime(double seconds) {
@@ -67,6 +70,7 @@ void TouchProcessor::processBatch(const std::vector<Queued>& batch) {
         // The target is found when a touch begins or hovers, then kept.
         if (q.phase == TouchPhase::Began || q.phase == TouchPhase::Hover || !t->target) {
             t->target = stage_ ? stage_->hitTest({q.x, q.y}) : nullptr;
+            t->targetRef = t->target ? t->target->weak_from_this() : std::weak_ptr<DisplayObject>();
         }
         if (q.phase == TouchPhase::Began) {
             bool near = std::hypot(q.x - lastTapX_, q.y - lastTapY_) < 25;
@@ -81,8 +85,12 @@ void TouchProcessor::processBatch(const std::vector<Queued>& batch) {
     // listener that removes an object does not change who gets the event.
     std::vector<std::shared_ptr<DisplayObject>> targets;
     for (auto& t : current_) {
-        if (!t.target) continue;
-        auto sp = t.target->weak_from_this().lock();
+        auto sp = t.targetRef.lock();
+        if (!sp) {
+            // Freed since (or never shared): the touch goes nowhere.
+            t.target = nullptr;
+            continue;
+        }
         if (sp && std::find(targets.begin(), targets.end(), sp) == targets.end()) targets.push_back(sp);
     }
     for (auto& target : targets) {

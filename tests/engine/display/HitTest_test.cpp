@@ -100,3 +100,19 @@ TEST(TouchProcessor, TapCountAndQuickBeganEndedInOneFrame) {
     EXPECT_EQ(seen[1].first, TouchPhase::Ended);
     EXPECT_EQ(seen[2].second, 2);
 }
+
+TEST(TouchProcessor, AFreedTargetHearsNothingMore) {
+    Scene s;
+    TouchProcessor tp(s.stage.get());
+    int k = 0, heard = 0;
+    s.front->addEventListener(EventType::TOUCH, &k, [&](Event&) { ++heard; });
+    tp.enqueue(0, TouchPhase::Began, 20, 20);
+    tp.advanceTime(0.016);
+    EXPECT_EQ(heard, 1);
+    s.front->removeFromParent(true);   // the container held the only reference
+    s.front = nullptr;
+    tp.enqueue(0, TouchPhase::Moved, 25, 25);
+    tp.advanceTime(0.016);
+    tp.cancelTouches();
+    EXPECT_EQ(heard, 1);
+}

@@ -14,35 +14,12 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "support/GlFixture.h"
+#include "root/Game.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/VectorSheet.h"
 
 namespace {
 
-constexpr double kShipScale = 0.46637;
-struct SheetRow {
-    const char* exportName;
-    const char* sheetClass;
-    double scale;
-};
-const SheetRow kSheets[] = {
-    {"txtr_main", "Atlas1", kShipScale},
-    {"txtr_stations", "AtlasStations1", 0.75},
-    {"txtr_chars", "AtlasCharacters", 0.7},
-    {"txtr_sysmap", "AtlasSystem", 0.8},
-    {"txtr_interface", "AtlasInterface", 0.8},
-    {"txtr_planets", "AtlasPlanets", 0.75},
-    {"txtr_ships1", "AtlasShips", 0.8 * kShipScale},
-    {"txtr_ships2", "AtlasShips2", 0.48 * kShipScale},
-    {"txtr_ships3", "AtlasShips3", 0.8 * kShipScale},
-    {"txtr_ships4", "AtlasShips4", 0.8 * kShipScale},
-    {"txtr_anom", "AtlasAnomalies", 1.3},
-    {"txtr_light_ships1", "AtlasShipsLight", 0.8 * kShipScale},
-    {"txtr_light_ships2", "AtlasShips2Light", 0.48 * kShipScale},
-    {"txtr_light_ships3", "AtlasShips3Light", 0.8 * kShipScale},
-    {"txtr_light_ships4", "AtlasShips4Light", 0.8 * kShipScale},
-    {"txtr_landing", "AtlasLanding", 1.0},
-};
 
 // Sheet class -> (child name, frame count), from assets/art/regions.txt.
 std::map<std::string, std::vector<std::pair<std::string, int>>> readRegionList() {
@@ -74,12 +51,12 @@ TEST_F(StartupSheetsTest, EveryListedRegionIsInItsAtlas) {
     });
     const int maxSize = DynamicAtlas::maxTextureSize();
     ASSERT_GT(maxSize, 0);
-    for (const SheetRow& row : kSheets) {
-        SCOPED_TRACE(row.sheetClass);
-        auto sheet = VectorSheet::load(row.sheetClass);
-        auto atlas = DynamicAtlas::fromMovieClipContainer(*sheet, row.exportName, row.scale, 0, true, true);
+    for (const Game::VectorAtlasRow& row : Game::vectorAtlasTable()) {
+        SCOPED_TRACE(row.sheet);
+        auto sheet = VectorSheet::load(row.sheet);
+        auto atlas = DynamicAtlas::fromMovieClipContainer(*sheet, row.name, row.scale, 0, true, true);
         ASSERT_TRUE(atlas);
-        auto it = regions.find(row.sheetClass);
+        auto it = regions.find(row.sheet);
         ASSERT_NE(it, regions.end());
         size_t expected = 0;
         for (const auto& [name, frames] : it->second) {

@@ -1,0 +1,115 @@
+#include "engine/ui/Alert.h"
+
+#include <algorithm>
+
+#include "engine/display/Stage.h"
+#include "engine/ui/ArrayCollection.h"
+#include "engine/ui/ButtonGroup.h"
+#include "engine/ui/Header.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/SkinHelper.h"
+
+namespace engine {
+
+Alert::Alert() = default;
+Alert::~Alert() = default;
+
+Alert* Alert::show(const std::string& message, const std::string& title, std::shared_ptr<ArrayCollection> buttons,
+                   std::shared_ptr<DisplayObject> icon, bool isModal, bool isCentered) {
+    auto a = std::make_shared<Alert>();
+    a->setTitle(title);
+    a->setMessage(message);
+    a->setButtonsDataProvider(std::move(buttons));
+    if (icon) a->setIcon(std::move(icon));
+    return static_cast<Alert*>(PopUpManager::addPopUp(a, isModal, isCentered));
+}
+
+void Alert::initialize() {
+    auto h = std::make_shared<Header>();
+    h->setStyleName(DEFAULT_CHILD_STYLE_NAME_HEADER);
+    h->setTitle(title_);
+    header_ = addChild(h);
+    auto m = std::make_shared<Label>();
+    m->setStyleName(DEFAULT_CHILD_STYLE_NAME_MESSAGE);
+    m->setWordWrap(true);
+    m->setText(messageText_);
+    message_ = addChild(m);
+    auto g = std::make_shared<ButtonGroup>();
+    g->setStyleName(DEFAULT_CHILD_STYLE_NAME_BUTTON_GROUP);
+    buttons_ = addChild(g);
+    if (buttonData_) buttons_->setDataProvider(buttonData_);
+    buttons_->addEventListener(EventType::TRIGGERED, this, [this](Event& e) {
+        auto keep = weak_from_this().lock();
+        std::any item = e.data();
+        dispatchEventWith(EVENT_CLOSE, false, item);
+        if (!isDisposed()) {
+            if (PopUpManager::isPopUp(this)) PopUpManager::removePopUp(this, true);
+            else removeFromParent(true);
+        }
+    });
+}
+
+void Alert::setTitle(std::string t) { title_ = std::move(t); if (header_) header_->setTitle(title_); }
+void Alert::setMessage(std::string m) { messageText_ = std::move(m); if (message_) message_->setText(messageText_); }
+
+void Alert::setButtonsDataProvider(std::shared_ptr<ArrayCollection> b) {
+    buttonData_ = std::move(b);
+    if (buttons_) buttons_->setDataProvider(buttonData_);
+}
+
+void Alert::setIcon(std::shared_ptr<DisplayObject> icon) {
+    SkinHelper::release(icon_);
+    icon_ = std::move(icon);
+    if (icon_) { icon_->setTouchable(false); addChild(icon_); }
+    invalidate(INVALIDATION_FLAG_LAYOUT);
+}
+
+void Alert::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
+    if (!canSetStyle("backgroundSkin") || skin == backgroundSkin_) return;
+    if (currentBackground_) { removeChild(currentBackground_, false); currentBackground_ = nullptr; }
+    SkinHelper::release(backgroundSkin_);
+    backgroundSkin_ = std::move(skin);
+    invalidate(INVALIDATION_FLAG_SKIN);
+}
+
+void Alert::draw() {
+    SkinHelper::show(*this, currentBackground_, backgroundSkin_, 0);
+    currentBackground_ = backgroundSkin_.get();
+    double w = needsWidth() ? preferredWidth_ : explicitWidth();
+    if (Stage* s = stage()) w = std::min(w, s->stageWidth() - 2.0 * padding_);
+    header_->setWidth(w);
+    header_->validate();
+    double iconW = icon_ ? icon_->width() + gap_ : 0;
+    message_->setWidth(w - 2 * padding_ - iconW);
+    message_->validate();
+    bool hasButtons = buttonData_ && buttonData_->length() > 0;
+    buttons_->setVisible(hasButtons);
+    buttons_->setWidth(w - 2 * padding_);
+    buttons_->validate();
+    double y = header_->actualHeight() + padding_;
+    double msgH = std::max(message_->actualHeight(), icon_ ? icon_->height() : 0.0);
+    if (icon_) icon_->setPosition(padding_, y);
+    message_->setPosition(padding_ + iconW, y);
+    y += msgH + padding_;
+    if (hasButtons) {
+        buttons_->setPosition(padding_, y);
+        y += buttons_->actualHeight() + padding_;
+    }
+    saveMeasurements(w, y);
+    header_->setPosition(0, 0);
+    if (currentBackground_) {
+        currentBackground_->setPosition(0, 0);
+        SkinHelper::setSize(currentBackground_, actualWidth(), actualHeight());
+    }
+}
+
+void Alert::dispose() {
+    if (isDisposed()) return;
+    currentBackground_ = nullptr;
+    FeathersControl::dispose();
+    SkinHelper::release(backgroundSkin_);
+    SkinHelper::release(icon_);
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// A message box: a header with the title, the message, and a row of buttons.
+// A tap on a button sends "close" with that button's item as data and takes
+// the alert off the screen (disposed).
+#include <memory>
+#include <string>
+
+#include "engine/ui/FeathersControl.h"
+
+namespace engine {
+
+class ArrayCollection;
+class ButtonGroup;
+class Header;
+class Label;
+
+class Alert : public FeathersControl {
+public:
+    static constexpr const char* EVENT_CLOSE = "close";
+    static constexpr const char* DEFAULT_CHILD_STYLE_NAME_HEADER = "feathers-alert-header";
+    static constexpr const char* DEFAULT_CHILD_STYLE_NAME_BUTTON_GROUP = "feathers-alert-button-group";
+    static constexpr const char* DEFAULT_CHILD_STYLE_NAME_MESSAGE = "feathers-alert-message";
+
+    Alert();
+    ~Alert() override;
+    const char* styleClassName() const override { return "Alert"; }
+
+    // Makes an alert and shows it as a pop-up; returns it (owned by the pop-up layer).
+    static Alert* show(const std::string& message, const std::string& title = {},
+                       std::shared_ptr<ArrayCollection> buttons = nullptr, std::shared_ptr<DisplayObject> icon = nullptr,
+                       bool isModal = true, bool isCentered = true);
+
+    void setTitle(std::string t);
+    void setMessage(std::string m);
+    void setButtonsDataProvider(std::shared_ptr<ArrayCollection> b);
+    void setIcon(std::shared_ptr<DisplayObject> icon);
+    void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
+    void setPadding(double p) { if (canSetStyle("padding")) { padding_ = p; invalidate(INVALIDATION_FLAG_STYLES); } }
+    void setGap(double g) { if (canSetStyle("gap")) { gap_ = g; invalidate(INVALIDATION_FLAG_STYLES); } }
+    void setPreferredWidth(double w) { if (canSetStyle("preferredWidth")) { preferredWidth_ = w; invalidate(INVALIDATION_FLAG_SIZE); } }
+
+    Header* header() { initializeNow(); return header_; }
+    Label* messageLabel() { initializeNow(); return message_; }
+    ButtonGroup* buttonGroup() { initializeNow(); return buttons_; }
+    void dispose() override;
+
+protected:
+    void initialize() override;
+    void draw() override;
+
+private:
+    std::string title_, messageText_;
+    std::shared_ptr<ArrayCollection> buttonData_;
+    std::shared_ptr<DisplayObject> icon_, backgroundSkin_;
+    DisplayObject* currentBackground_ = nullptr;
+    Header* header_ = nullptr;
+    Label* message_ = nullptr;
+    ButtonGroup* buttons_ = nullptr;
+    double padding_ = 12, gap_ = 12, preferredWidth_ = 276;
+};
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// A number with "-" and "+" buttons around it, kept between a minimum and a
+// maximum and on the step. Sends "change".
+#include "engine/ui/FeathersControl.h"
+
+namespace engine {
+
+class Button;
+class TextInput;
+
+class NumericStepper : public FeathersControl {
+public:
+    static constexpr const char* DEFAULT_CHILD_STYLE_NAME_DECREMENT_BUTTON = "feathers-numeric-stepper-decrement-button";
+    static constexpr const char* DEFAULT_CHILD_STYLE_NAME_INCREMENT_BUTTON = "feathers-numeric-stepper-increment-button";
+    static constexpr const char* DEFAULT_CHILD_STYLE_NAME_TEXT_INPUT = "feathers-numeric-stepper-text-input";
+
+    NumericStepper();
+    ~NumericStepper() override;
+    const char* styleClassName() const override { return "NumericStepper"; }
+
+    double value() const { return value_; }
+    void setValue(double v);
+    void setMinimum(double v) { min_ = v; setValue(value_); }
+    void setMaximum(double v) { max_ = v; setValue(value_); }
+    void setStep(double s) { step_ = s; }
+    double minimum() const { return min_; }
+    double maximum() const { return max_; }
+    void setGap(double g) { if (canSetStyle("gap")) { gap_ = g; invalidate(INVALIDATION_FLAG_STYLES); } }
+
+    Button* decrementButton() { initializeNow(); return dec_; }
+    Button* incrementButton() { initializeNow(); return inc_; }
+    TextInput* textInput() { initializeNow(); return input_; }
+
+protected:
+    void initialize() override;
+    void draw() override;
+
+private:
+    double min_ = 0, max_ = 10, step_ = 1, value_ = 0, gap_ = 0;
+    Button* dec_ = nullptr;
+    Button* inc_ = nullptr;
+    TextInput* input_ = nullptr;
+};
+
+} // namespace engine

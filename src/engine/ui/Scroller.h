@@ -1,0 +1,98 @@
+#pragma once
+// A clipped view onto content larger than itself: scroll positions with their
+// limits, scroll policies per axis, drag to scroll (a drag takes over the
+// touch, so buttons and rows under it do not trigger), snapping to pages,
+// and simple scroll bars that show where the view is.
+#include <memory>
+#include <vector>
+
+#include "engine/ui/FeathersControl.h"
+#include "engine/ui/LayoutTypes.h"
+
+namespace engine {
+
+class SimpleScrollBar;
+class Quad;
+
+enum class ScrollPolicy { AUTO, ON, OFF };
+
+class Scroller : public FeathersControl {
+public:
+    static constexpr const char* EVENT_SCROLL = "scroll";
+    // A finger must move this far (points) before the view starts to follow it.
+    static constexpr double MINIMUM_DRAG_DISTANCE = 6;
+
+    Scroller();
+    ~Scroller() override;
+    const char* styleClassName() const override { return "Scroller"; }
+
+    double horizontalScrollPosition() const { return scrollX_; }
+    double verticalScrollPosition() const { return scrollY_; }
+    void setHorizontalScrollPosition(double v);
+    void setVerticalScrollPosition(double v);
+    double maxHorizontalScrollPosition() { validate(); return maxScrollX_; }
+    double maxVerticalScrollPosition() { validate(); return maxScrollY_; }
+    void scrollToPosition(double x, double y, double duration = 0);
+    ScrollPolicy horizontalScrollPolicy() const { return hPolicy_; }
+    ScrollPolicy verticalScrollPolicy() const { return vPolicy_; }
+    void setHorizontalScrollPolicy(ScrollPolicy p) { hPolicy_ = p; invalidate(INVALIDATION_FLAG_SCROLL); }
+    void setVerticalScrollPolicy(ScrollPolicy p) { vPolicy_ = p; invalidate(INVALIDATION_FLAG_SCROLL); }
+    bool snapToPages() const { return snapToPages_; }
+    void setSnapToPages(bool s) { snapToPages_ = s; }
+    int horizontalPageIndex() const;
+    int verticalPageIndex() const;
+    bool isDragging() const { return dragging_; }
+
+    const std::shared_ptr<ILayout>& layout() const { return layout_; }
+    void setLayout(std::shared_ptr<ILayout> l);
+    void setPadding(double p) { setPaddingTop(p); setPaddingRight(p); setPaddingBottom(p); setPaddingLeft(p); }
+    void setPaddingTop(double p);
+    void setPaddingRight(double p);
+    void setPaddingBottom(double p);
+    void setPaddingLeft(double p);
+    void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
+    void setHasScrollBars(bool b) { scrollBars_ = b; invalidate(INVALIDATION_FLAG_SCROLL); }
+    void setScrollBarFactory(std::function<std::shared_ptr<SimpleScrollBar>()> f) { barFactory_ = std::move(f); }
+
+    // The content holder: its children are the scrolled items.
+    Sprite* viewPort() const { return viewPort_; }
+    double viewWidth() const { return viewW_; }
+    double viewHeight() const { return viewH_; }
+
+    void dispose() override;
+
+protected:
+    void initialize() override;
+    void draw() override;
+    // Space above and below the view kept for a header or footer.
+    virtual double chromeTop() { return 0; }
+    virtual double chromeBottom() { return 0; }
+    virtual void layoutChrome() {}
+    // Called before the items are laid out (lists make their rows here).
+    virtual void refreshViewPortItems() {}
+
+private:
+    void onTouch(Event& e);
+    void applyScroll();
+    void finishDrag();
+    std::shared_ptr<ILayout> layout_;
+    std::shared_ptr<DisplayObject> backgroundSkin_;
+    DisplayObject* currentBackground_ = nullptr;
+    Sprite* clip_ = nullptr;
+    Sprite* viewPort_ = nullptr;
+    std::shared_ptr<Quad> mask_;
+    SimpleScrollBar* hBar_ = nullptr;
+    SimpleScrollBar* vBar_ = nullptr;
+    std::function<std::shared_ptr<SimpleScrollBar>()> barFactory_;
+    bool scrollBars_ = true;
+    ScrollPolicy hPolicy_ = ScrollPolicy::AUTO, vPolicy_ = ScrollPolicy::AUTO;
+    bool snapToPages_ = false;
+    double padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0;
+    double scrollX_ = 0, scrollY_ = 0, maxScrollX_ = 0, maxScrollY_ = 0;
+    double viewW_ = 0, viewH_ = 0, contentW_ = 0, contentH_ = 0;
+    int touchId_ = -1;
+    bool dragging_ = false;
+    double startX_ = 0, startY_ = 0, startScrollX_ = 0, startScrollY_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,218 @@
+#include "engine/ui/TextInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/display/Stage.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/KeyboardEvent.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/SkinHelper.h"
+
+namespace engine {
+
+namespace {
+std::weak_ptr<DisplayObject>& focusRef() {
+    static std::weak_ptr<DisplayObject> f;
+    return f;
+}
+TextInput*& focusRaw() {
+    static TextInput* f = nullptr;
+    return f;
+}
+// SDL hands typed and composed text to the focused input.
+int textWatch(void*, SDL_Event* ev) {
+    TextInput* t = TextInput::focused();
+    if (!t) return 1;
+    if (ev->type == SDL_TEXTINPUT) {
+        t->setComposition({});
+        t->insertText(ev->text.text);
+    } else if (ev->type == SDL_TEXTEDITING) {
+        t->setComposition(ev->edit.text);
+    }
+    return 1;
+}
+bool& watchInstalled() {
+    static bool w = false;
+    return w;
+}
+size_t utf8Length(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+} // namespace
+
+TextInput::TextInput() {
+    fontStyles_.horizontalAlign = Align::Left;
+    fontStyles_.verticalAlign = Align::Top;
+    fontStyles_.color = 0xFFFFFF;
+}
+
+TextInput::~TextInput() {
+    if (focusRaw() == this) { focusRaw() = nullptr; focusRef().reset(); }
+}
+
+TextInput* TextInput::focused() {
+    if (!focusRaw()) return nullptr;
+    // Gone or disposed inputs lose the focus.
+    auto sp = focusRef().lock();
+    if ((!sp && !focusRef().expired()) || focusRaw()->isDisposed()) { focusRaw() = nullptr; return nullptr; }
+    return focusRaw();
+}
+
+bool TextInput::hasFocus() const { return focused() == this; }
+
+void TextInput::setFocus() {
+    if (!editable_ || !isEnabled() || hasFocus()) return;
+    if (TextInput* old = focused()) old->clearFocus();
+    focusRaw() = this;
+    focusRef() = weak_from_this();
+    if (!watchInstalled() && SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_AddEventWatch(textWatch, nullptr);
+        watchInstalled() = true;
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+    invalidate(INVALIDATION_FLAG_STATE);
+    dispatchEventWith(EVENT_FOCUS_IN);
+}
+
+void TextInput::clearFocus() {
+    if (focusRaw() != this) return;
+    focusRaw() = nullptr;
+    focusRef().reset();
+    composition_.clear();
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+    invalidate(INVALIDATION_FLAG_STATE);
+    dispatchEventWith(EVENT_FOCUS_OUT);
+}
+
+void TextInput::initialize() {
+    auto tf = std::make_shared<TextField>(1, 1, "", fontStyles_);
+    tf->setTouchable(false);
+    tf->setWordWrap(false);
+    field_ = addChild(tf);
+    addEventListener(EventType::TOUCH, this, [this](Event& e) {
+        auto* te = dynamic_cast<TouchEvent*>(&e);
+        if (te && te->getTouch(this, TouchPhase::Ended)) setFocus();
+    });
+    addEventListener(EventType::ADDED_TO_STAGE, this, [this](Event&) { listenToStage(); });
+    addEventListener(EventType::REMOVED_FROM_STAGE, this, [this](Event&) {
+        if (Stage* s = stage()) s->removeListenersOf(this);
+        clearFocus();
+    });
+    listenToStage();
+}
+
+void TextInput::listenToStage() {
+    {
+        Stage* s = stage();
+        if (!s || s->hasEventListener(EventType::TOUCH, this)) return;
+        s->addEventListener(EventType::KEY_DOWN, this, [this](Event& e) {
+            auto* ke = dynamic_cast<KeyboardEvent*>(&e);
+            if (!ke || !hasFocus()) return;
+            if (ke->keyCode() == Keyboard::BACKSPACE) deleteBackward();
+            else if (ke->keyCode() == Keyboard::ENTER) submit();
+        });
+        // A touch somewhere else takes the focus away.
+        s->addEventListener(EventType::TOUCH, this, [this](Event& e) {
+            auto* te = dynamic_cast<TouchEvent*>(&e);
+            if (!te || !hasFocus()) return;
+            for (const Touch& t : te->touches()) {
+                if (t.phase != TouchPhase::Began) continue;
+                bool inside = false;
+                for (DisplayObject* o = t.target; o; o = o->parent()) if (o == this) inside = true;
+                if (!inside) clearFocus();
+            }
+        });
+    }
+}
+
+void TextInput::setText(std::string t) {
+    if (maxChars_ > 0) {
+        while (utf8Length(t) > size_t(maxChars_)) {
+            size_t i = t.size();
+            while (i > 0 && (static_cast<unsigned char>(t[--i]) & 0xC0) == 0x80) {}
+            t.erase(i);
+        }
+    }
+    if (t == text_) return;
+    text_ = std::move(t);
+    invalidate(INVALIDATION_FLAG_DATA);
+    dispatchEventWith(EventType::CHANGE);
+}
+
+void TextInput::insertText(const std::string& s) {
+    if (!editable_) return;
+    setText(text_ + s);
+}
+
+void TextInput::deleteBackward() {
+    if (!editable_ || text_.empty()) return;
+    size_t i = text_.size();
+    while (i > 0 && (static_cast<unsigned char>(text_[--i]) & 0xC0) == 0x80) {}
+    setText(text_.substr(0, i));
+}
+
+void TextInput::setFontStyles(const TextFormat& f) { if (canSetStyle("fontStyles")) { fontStyles_ = f; invalidate(INVALIDATION_FLAG_STYLES); } }
+void TextInput::setPromptFontStyles(const TextFormat& f) { if (canSetStyle("promptFontStyles")) { promptFontStyles_ = f; invalidate(INVALIDATION_FLAG_STYLES); } }
+
+void TextInput::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
+    if (!canSetStyle("backgroundSkin") || skin == background_) return;
+    if (shownBackground_) { removeChild(shownBackground_, false); shownBackground_ = nullptr; }
+    SkinHelper::release(background_);
+    background_ = std::move(skin);
+    invalidate(INVALIDATION_FLAG_SKIN);
+}
+
+void TextInput::setBackgroundFocusedSkin(std::shared_ptr<DisplayObject> skin) {
+    if (!canSetStyle("backgroundFocusedSkin") || skin == focusedBackground_) return;
+    if (shownBackground_) { removeChild(shownBackground_, false); shownBackground_ = nullptr; }
+    SkinHelper::release(focusedBackground_);
+    focusedBackground_ = std::move(skin);
+    invalidate(INVALIDATION_FLAG_SKIN);
+}
+
+void TextInput::setDefaultIcon(std::shared_ptr<DisplayObject> icon) {
+    if (!canSetStyle("defaultIcon")) return;
+    SkinHelper::release(icon_);
+    icon_ = std::move(icon);
+    if (icon_) { icon_->setTouchable(false); addChild(icon_); }
+    invalidate(INVALIDATION_FLAG_SKIN);
+}
+
+void TextInput::draw() {
+    auto bg = (hasFocus() && focusedBackground_) ? focusedBackground_ : background_;
+    SkinHelper::show(*this, shownBackground_, bg, 0);
+    shownBackground_ = bg.get();
+    bool showPrompt = text_.empty() && composition_.empty();
+    const TextFormat& f = showPrompt && promptFontStyles_ ? *promptFontStyles_ : fontStyles_;
+    std::string shown = showPrompt ? prompt_ : text_ + composition_ + (hasFocus() ? "|" : "");
+    auto size = Label::measureText(shown.empty() ? std::string("Wy") : shown, f, -1);
+    double iconW = icon_ ? icon_->width() + gap_ : 0, iconH = icon_ ? icon_->height() : 0;
+    double bw = SkinHelper::naturalWidth(shownBackground_), bh = SkinHelper::naturalHeight(shownBackground_);
+    saveMeasurements(std::max(160.0, bw), std::max({size.second, iconH}) + 2 * padding_ > bh ? std::max(size.second, iconH) + 2 * padding_ : bh);
+    if (shownBackground_) SkinHelper::setSize(shownBackground_, actualWidth(), actualHeight());
+    if (icon_) icon_->setPosition(padding_, (actualHeight() - iconH) / 2);
+    field_->setText(shown);
+    field_->setFormat(f);
+    field_->setAutoSize(TextFieldAutoSize::None);
+    field_->setBoxSize(std::max(1.0, actualWidth() - 2 * padding_ - iconW), size.second);
+    field_->setPosition(padding_ + iconW, (actualHeight() - size.second) / 2);
+}
+
+void TextInput::dispose() {
+    if (isDisposed()) return;
+    clearFocus();
+    if (Stage* s = stage()) s->removeListenersOf(this);
+    shownBackground_ = nullptr;
+    FeathersControl::dispose();
+    SkinHelper::release(background_);
+    SkinHelper::release(focusedBackground_);
+    SkinHelper::release(icon_);
+}
+
+} // namespace engine

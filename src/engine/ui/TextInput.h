@@ -1,0 +1,77 @@
+#pragma once
+// A one-line text field the player types into. A tap focuses it and starts
+// the platform's text entry (IME compositions are shown while they last);
+// typed text is appended, backspace removes the last character, enter sends
+// "enter". Sends "change" when the text changes. The search style adds an icon.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/text/TextFormat.h"
+#include "engine/ui/FeathersControl.h"
+
+namespace engine {
+
+class TextField;
+
+class TextInput : public FeathersControl {
+public:
+    static constexpr const char* ALTERNATE_STYLE_NAME_SEARCH_TEXT_INPUT = "feathers-search-text-input";
+    static constexpr const char* EVENT_ENTER = "enter";
+    static constexpr const char* EVENT_FOCUS_IN = "focusIn";
+    static constexpr const char* EVENT_FOCUS_OUT = "focusOut";
+
+    TextInput();
+    ~TextInput() override;
+    const char* styleClassName() const override { return "TextInput"; }
+
+    const std::string& text() const { return text_; }
+    void setText(std::string t);
+    void setPrompt(std::string p) { prompt_ = std::move(p); invalidate(INVALIDATION_FLAG_DATA); }
+    const std::string& prompt() const { return prompt_; }
+    void setMaxChars(int n) { maxChars_ = n; }
+    bool isEditable() const { return editable_; }
+    void setIsEditable(bool e) { editable_ = e; if (!e) clearFocus(); }
+    void setFontStyles(const TextFormat& f);
+    void setPromptFontStyles(const TextFormat& f);
+    void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
+    void setBackgroundFocusedSkin(std::shared_ptr<DisplayObject> skin);
+    void setDefaultIcon(std::shared_ptr<DisplayObject> icon);
+    void setPadding(double p) { if (canSetStyle("padding")) { padding_ = p; invalidate(INVALIDATION_FLAG_STYLES); } }
+    void setGap(double g) { if (canSetStyle("gap")) { gap_ = g; invalidate(INVALIDATION_FLAG_STYLES); } }
+
+    bool hasFocus() const;
+    void setFocus();
+    void clearFocus();
+    static TextInput* focused();
+
+    // Text entry as the platform delivers it (also used by tests).
+    void insertText(const std::string& utf8);
+    void setComposition(const std::string& utf8) { composition_ = utf8; invalidate(INVALIDATION_FLAG_DATA); }
+    void deleteBackward();
+    void submit() { dispatchEventWith(EVENT_ENTER); }
+
+    void dispose() override;
+    // The whole area takes touches, skin or not.
+    DisplayObject* hitTest(const Point& p) override {
+        return visible() && touchable() && hitsTouchArea(p) ? this : nullptr;
+    }
+
+protected:
+    void initialize() override;
+    void draw() override;
+
+private:
+    void listenToStage();
+    std::string text_, prompt_, composition_;
+    TextFormat fontStyles_;
+    std::optional<TextFormat> promptFontStyles_;
+    std::shared_ptr<DisplayObject> background_, focusedBackground_, icon_;
+    DisplayObject* shownBackground_ = nullptr;
+    TextField* field_ = nullptr;
+    double padding_ = 6, gap_ = 6;
+    int maxChars_ = 0;
+    bool editable_ = true;
+};
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// The theme with its atlas: the image and its description are read from the
+// game's assets (atlas texture scale 2) before the base set-up runs.
+#include <string>
+
+#include "ui/skin/BaseMetalWorksMobileTheme.h"
+
+class MetalWorksMobileTheme : public BaseMetalWorksMobileTheme {
+public:
+    static inline std::string ATLAS_BITMAP = "assets/atlases/theme.png";
+    static inline std::string ATLAS_XML = "assets/atlases/theme.xml";
+
+    MetalWorksMobileTheme();
+
+protected:
+    void initialize() override;
+    void initializeTextureAtlas();
+    // Fills the atlas texture again after the GPU context was lost.
+    void atlasTexture_onRestore();
+};

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/display/Quad.h"
+#include "engine/ui/AnchorLayout.h"
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/StyleNameFunctionStyleProvider.h"
+#include "engine/ui/TiledRowsLayout.h"
+#include "engine/ui/VerticalLayout.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<DisplayObject*> quads(LayoutGroup& g, std::initializer_list<std::pair<double, double>> sizes) {
+    std::vector<DisplayObject*> out;
+    for (auto [w, h] : sizes) out.push_back(g.addChild(std::make_shared<Quad>(w, h)));
+    return out;
+}
+
+} // namespace
+
+TEST(Layout, HorizontalAlignmentsGapsAndPadding) {
+    struct Case {
+        HorizontalAlign h;
+        VerticalAlign v;
+        double x0, x1, y0, y1;   // positions of the two items
+    };
+    // Items 20x10 and 30x20 in a 100x40 group, padding 5, gap 4.
+    const Case cases[] = {
+        {HorizontalAlign::LEFT, VerticalAlign::TOP, 5, 29, 5, 5},
+        {HorizontalAlign::CENTER, VerticalAlign::MIDDLE, 23, 47, 15, 10},
+        {HorizontalAlign::RIGHT, VerticalAlign::BOTTOM, 41, 65, 25, 15},
+    };
+    for (const Case& c : cases) {
+        auto g = std::make_shared<LayoutGroup>();
+        auto l = std::make_shared<HorizontalLayout>();
+        l->setPadding(5);
+        l->gap = 4;
+        l->horizontalAlign = c.h;
+        l->verticalAlign = c.v;
+        g->setLayout(l);
+        g->setSize(100, 40);
+        auto items = quads(*g, {{20, 10}, {30, 20}});
+        g->validate();
+        EXPECT_DOUBLE_EQ(items[0]->x(), c.x0);
+        EXPECT_DOUBLE_EQ(items[1]->x(), c.x1);
+        EXPECT_DOUBLE_EQ(items[0]->y(), c.y0);
+        EXPECT_DOUBLE_EQ(items[1]->y(), c.y1);
+    }
+}
+
+TEST(Layout, MeasuresContentAndRequestedCount) {
+    auto g = std::make_shared<LayoutGroup>();
+    auto l = std::make_shared<VerticalLayout>();
+    l->gap = 2;
+    l->setPadding(1);
+    g->setLayout(l);
+    quads(*g, {{10, 10}, {40, 10}, {10, 10}});
+    g->validate();
+    EXPECT_DOUBLE_EQ(g->width(), 42);
+    EXPECT_DOUBLE_EQ(g->height(), 36);
+    l->requestedRowCount = 2;
+    g->invalidate();
+    g->validate();
+    EXPECT_DOUBLE_EQ(g->height(), 24);   // two rows, one gap, padding
+}
+
+TEST(Layout, DistributedAndPercentSizes) {
+    auto g = std::make_shared<LayoutGroup>();
+    auto l = std::make_shared<HorizontalLayout>();
+    l->gap = 10;
+    g->setLayout(l);
+    g->setSize(200, 30);
+    auto fixed = g->addChild(std::make_shared<Quad>(40, 10));
+    auto a = g->addChild(std::make_shared<LayoutGroup>());
+    auto b = g->addChild(std::make_shared<LayoutGroup>());
+    a->setLayoutData(std::make_shared<HorizontalLayoutData>(25, 100));
+    b->setLayoutData(std::make_shared<HorizontalLayoutData>(75));
+    g->validate();
+    // 200 - 40 - 2 gaps = 140 shared 1:3.
+    EXPECT_DOUBLE_EQ(a->width(), 35);
+    EXPECT_DOUBLE_EQ(b->width(), 105);
+    EXPECT_DOUBLE_EQ(a->height(), 30);
+    EXPECT_DOUBLE_EQ(b->x(), 40 + 10 + 35 + 10);
+    (void)fixed;
+
+    l->distributeWidths = true;
+    g->invalidate();
+    g->validate();
+    EXPECT_NEAR(a->width(), 60, 1e-9);
+    EXPECT_NEAR(b->x(), 2 * 70, 1e-9);
+}
+
+TEST(Layout, TiledRowsFillRowsAndPages) {
+    auto g = std::make_shared<LayoutGroup>();
+    auto l = std::make_shared<TiledRowsLayout>();
+    l->setGap(0);
+    l->horizontalAlign = HorizontalAlign::LEFT;
+    l->verticalAlign = VerticalAlign::TOP;
+    g->setLayout(l);
+    g->setSize(100, 50);
+    std::vector<DisplayObject*> items;
+    for (int i = 0; i < 10; ++i) items.push_back(g->addChild(std::make_shared<Quad>(30, 25)));
+    g->validate();
+    // Three tiles across; the fourth item starts the second row.
+    EXPECT_DOUBLE_EQ(items[3]->x(), 0);
+    EXPECT_DOUBLE_EQ(items[3]->y(), 25);
+    EXPECT_DOUBLE_EQ(items[2]->x(), 60);
+    l->pagingDirection = Direction::HORIZONTAL;
+    g->invalidate();
+    g->validate();
+    // Six tiles a page; item 6 is the first of page two, one view to the right.
+    EXPECT_DOUBLE_EQ(items[6]->x(), 100);
+    EXPECT_DOUBLE_EQ(items[6]->y(), 0);
+}
+
+TEST(Layout, AnchorsStretchAndCentre) {
+    auto g = std::make_shared<LayoutGroup>();
+    g->setLayout(std::make_shared<AnchorLayout>());
+    g->setSize(200, 100);
+    auto stretched = g->addChild(std::make_shared<LayoutGroup>());
+    stretched->setLayoutData(std::make_shared<AnchorLayoutData>(10, 20, 30, 40));
+    auto centred = g->addChild(std::make_shared<LayoutGroup>());
+    centred->setSize(50, 20);
+    auto d = std::make_shared<AnchorLayoutData>();
+    d->horizontalCenter = 10;
+    d->bottom = 5;
+    centred->setLayoutData(d);
+    g->validate();
+    EXPECT_DOUBLE_EQ(stretched->x(), 40);
+    EXPECT_DOUBLE_EQ(stretched->width(), 140);
+    EXPECT_DOUBLE_EQ(stretched->height(), 60);
+    EXPECT_DOUBLE_EQ(centred->x(), 85);
+    EXPECT_DOUBLE_EQ(centred->y(), 75);
+}
+
+TEST(Styles, ProviderByClassAndNameAndUserValuesWin) {
+    StyleNameFunctionStyleProvider::resetAll();
+    auto p = StyleNameFunctionStyleProvider::forClass("LayoutGroup");
+    p->setDefault<LayoutGroup>([](LayoutGroup& g) { g.setMinWidth(11); g.setLayout(std::make_shared<VerticalLayout>()); });
+    p->setForName<LayoutGroup>("wide", [](LayoutGroup& g) { g.setMinWidth(99); });
+
+    auto plain = std::make_shared<LayoutGroup>();
+    plain->validate();
+    EXPECT_DOUBLE_EQ(plain->minWidth(), 11);
+    EXPECT_NE(dynamic_cast<VerticalLayout*>(plain->layout().get()), nullptr);
+
+    auto named = std::make_shared<LayoutGroup>();
+    named->setStyleName("wide");
+    named->validate();
+    EXPECT_DOUBLE_EQ(named->minWidth(), 99);
+
+    // A layout the user chose before styling stays.
+    auto own = std::make_shared<LayoutGroup>();
+    auto mine = std::make_shared<HorizontalLayout>();
+    own->setLayout(mine);
+    own->validate();
+    EXPECT_EQ(own->layout(), mine);
+
+    // A control made before any theme is not styled at all.
+    StyleNameFunctionStyleProvider::resetAll();
+    auto bare = std::make_shared<LayoutGroup>();
+    bare->validate();
+    EXPECT_EQ(bare->layout(), nullptr);
+}
+
+TEST(Styles, BackgroundTouchTargetsTheGroup) {
+    auto g = std::make_shared<LayoutGroup>();
+    g->setBackgroundSkin(std::make_shared<Quad>(100, 40));
+    auto child = g->addChild(std::make_shared<Quad>(10, 10));
+    g->validate();
+    EXPECT_EQ(g->hitTest({50, 20}), g.get());    // the background: the group itself
+    EXPECT_EQ(g->hitTest({5, 5}), child);        // an item stays its own target
+    EXPECT_EQ(g->hitTest({150, 20}), nullptr);
+}
