@@ -12,6 +12,11 @@ std::unordered_map<std::string, std::string> lang::dic;
 
 void lang::reset() { dic.clear(); }
 
+std::string lang::textOr(const std::string& key, const std::string& fallback) {
+    auto it = dic.find(key);
+    return it != dic.end() ? it->second : fallback;
+}
+
 void lang::addEntries(const nlohmann::json& file, const std::string& fileName, bool onlyMissing) {
     if (!file.is_array()) {
         engine::Log::error("language file '" + fileName + "' is not a list of texts; ignored");

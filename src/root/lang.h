@@ -12,6 +12,8 @@ public:
     static std::unordered_map<std::string, std::string> dic;
     // Empties the dictionary (tests).
     static void reset();
+    // The text of a key, or the fallback when the dictionary has none.
+    static std::string textOr(const std::string& key, const std::string& fallback);
 
     // Fills the dictionary once per run from the chosen language's file
     // ("lang_" + code, held by the asset manager) and completes it from English.

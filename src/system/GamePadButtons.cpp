@@ -36,6 +36,5 @@ const GamePadButtons* GamePadButtons::GetByName(const std::string& name) {
 }
 
 std::string GamePadButtons::FunctionName() const {
-    const auto it = lang::dic.find(std::string("GamePad_") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string();
+    return lang::textOr(std::string("GamePad_") + _typeName, std::string());
 }

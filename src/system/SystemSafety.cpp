@@ -20,6 +20,5 @@ const SystemSafety* SystemSafety::getType(const std::string& name) {
 }
 
 std::string SystemSafety::Name() const {
-    const auto it = lang::dic.find(std::string("SecurityType") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string(_typeName);
+    return lang::textOr(std::string("SecurityType") + _typeName, std::string(_typeName));
 }

@@ -151,7 +151,8 @@ void AmfWriter::writeObjectBody(const AmfObject& object) {
 void AmfWriter::writeExternal(const std::shared_ptr<IExternalizable>& record) {
     auto alias = ClassAliasRegistry::aliasOf(*record);
     if (!alias || alias->empty()) {
-        throw DataError(std::string("object stream: record class ") + typeid(*record).name() +
+        const IExternalizable& r = *record;
+        throw DataError(std::string("object stream: record class ") + typeid(r).name() +
                         " has no registered class alias");
     }
     writeTraits("E" + *alias, *alias, 0x07, nullptr);

@@ -13,8 +13,7 @@ const AtmosphereType AtmosphereType::AmmoniaOxygen{"AmmoniaOxygen"};
 const AtmosphereType AtmosphereType::Argon{"Argon"};
 
 std::string AtmosphereType::Name() const {
-    auto it = lang::dic.find(std::string("Atmos") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string(_typeName);
+    return lang::textOr(std::string("Atmos") + _typeName, std::string(_typeName));
 }
 
 const std::vector<const AtmosphereType*>& AtmosphereType::all() {

@@ -35,8 +35,7 @@ const CompositionType CompositionType::Ammonia{"Ammonia", ORV_WAVE(kAmmonia)};
 #undef ORV_WAVE
 
 std::string CompositionType::Name() const {
-    auto it = lang::dic.find(std::string("Material") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string(_typeName);
+    return lang::textOr(std::string("Material") + _typeName, std::string(_typeName));
 }
 
 const std::vector<const CompositionType*>& CompositionType::AllTypes() {

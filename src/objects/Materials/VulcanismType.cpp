@@ -8,8 +8,7 @@ const VulcanismType VulcanismType::SilicateMagma{"Silicate_Magma"};
 const VulcanismType VulcanismType::Geysers{"Geysers"};
 
 std::string VulcanismType::Name() const {
-    auto it = lang::dic.find(std::string("Vulc") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string(_typeName);
+    return lang::textOr(std::string("Vulc") + _typeName, std::string(_typeName));
 }
 
 const std::vector<const VulcanismType*>& VulcanismType::all() {

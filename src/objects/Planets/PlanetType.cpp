@@ -104,8 +104,7 @@ constinit PlanetType kTypes[PlanetType::COUNT] = {
 };
 
 std::string text(const std::string& key, const std::string& fallback) {
-    auto it = lang::dic.find(key);
-    return it != lang::dic.end() ? it->second : fallback;
+    return lang::textOr(key, fallback);
 }
 
 } // namespace

@@ -15,8 +15,7 @@ constinit const std::array<const ShipLevel*, 6> ShipLevel::AllTypes = {
     &Level1, &Level2, &Level3, &Level4, &Level5, &Level6};
 
 std::string ShipLevel::Name() const {
-    const auto it = lang::dic.find(std::string("ShipLevel") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string(_typeName);
+    return lang::textOr(std::string("ShipLevel") + _typeName, std::string(_typeName));
 }
 
 const ShipLevel* ShipLevel::GetTypeByName(const std::string& name) {

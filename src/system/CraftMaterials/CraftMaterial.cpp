@@ -80,8 +80,7 @@ std::vector<const CraftMaterial*> CraftMaterial::fromHyperion, CraftMaterial::fr
     CraftMaterial::fromRefuel, CraftMaterial::fromRepair;
 
 std::string CraftMaterial::Name() const {
-    const auto it = lang::dic.find(std::string("Material") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string(_typeName);
+    return lang::textOr(std::string("Material") + _typeName, std::string(_typeName));
 }
 
 const CraftMaterial* CraftMaterial::getByName(const std::string& name) {

@@ -12,8 +12,7 @@ constinit const std::array<const FactionLevel*, 5> FactionLevel::AllTypes = {&Le
                                                                              &Level5};
 
 std::string FactionLevel::Name() const {
-    const auto it = lang::dic.find(std::string("FactionLevel") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string(_typeName);
+    return lang::textOr(std::string("FactionLevel") + _typeName, std::string(_typeName));
 }
 
 const FactionLevel* FactionLevel::GetLevel(double value) {

@@ -11,13 +11,11 @@ constinit const std::array<const FactionType*, 5> FactionType::Enum = {&GreatEmp
                                                                        &StellarAlliance, &Independent, &Pirates};
 
 std::string FactionType::Name() const {
-    const auto it = lang::dic.find(std::string("Faction") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string(constName);
+    return lang::textOr(std::string("Faction") + _typeName, std::string(constName));
 }
 
 std::string FactionType::NameShort() const {
-    const auto it = lang::dic.find(std::string("FactionShort") + _typeName);
-    return it != lang::dic.end() ? it->second : Name();
+    return lang::textOr(std::string("FactionShort") + _typeName, Name());
 }
 
 const FactionType* FactionType::getByName(const std::string& name) {

@@ -149,8 +149,7 @@ std::vector<const GoodsType*> listOf(const MarketType& market) {
 } // namespace
 
 std::string GoodsType::Name() const {
-    const auto it = lang::dic.find(std::string("Goods") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string(_typeName);
+    return lang::textOr(std::string("Goods") + _typeName, std::string(_typeName));
 }
 
 #define LIST(fn, market)                                                       \

@@ -22,8 +22,7 @@ constinit const std::array<const MarketType*, MarketType::COUNT> MarketType::Enu
     &Textiles,  &ConsumerItems, &Chemicals, &NonLegal, &Other};
 
 std::string MarketType::Name() const {
-    const auto it = lang::dic.find(std::string("MarketType") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string(_typeName);
+    return lang::textOr(std::string("MarketType") + _typeName, std::string(_typeName));
 }
 
 std::vector<const GoodsType*> MarketType::Goods() const {

@@ -17,8 +17,7 @@ constinit const std::array<const CombatRanks*, 9> CombatRanks::AllTypes = {
     &Level1, &Level2, &Level3, &Level4, &Level5, &Level6, &Level7, &Level8, &Level9};
 
 std::string CombatRanks::Name() const {
-    const auto it = lang::dic.find(std::string("CombatRank") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string(_typeName);
+    return lang::textOr(std::string("CombatRank") + _typeName, std::string(_typeName));
 }
 
 const CombatRanks* CombatRanks::GetRank(double progress) {

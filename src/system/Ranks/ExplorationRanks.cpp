@@ -15,8 +15,7 @@ constinit const std::array<const ExplorationRanks*, 9> ExplorationRanks::AllType
     &Level1, &Level2, &Level3, &Level4, &Level5, &Level6, &Level7, &Level8, &Level9};
 
 std::string ExplorationRanks::Name() const {
-    const auto it = lang::dic.find(std::string("ExplorationRank") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string(_typeName);
+    return lang::textOr(std::string("ExplorationRank") + _typeName, std::string(_typeName));
 }
 
 const ExplorationRanks* ExplorationRanks::GetRank(double progress) {

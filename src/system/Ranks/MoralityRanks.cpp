@@ -15,8 +15,7 @@ constinit const std::array<const MoralityRanks*, 5> MoralityRanks::AllTypes = {&
                                                                              &Liked, &Idolized};
 
 std::string MoralityRanks::Name() const {
-    const auto it = lang::dic.find(std::string("MoralityRank") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string(_typeName);
+    return lang::textOr(std::string("MoralityRank") + _typeName, std::string(_typeName));
 }
 
 const MoralityRanks* MoralityRanks::GetRank(double karma) {

@@ -15,8 +15,7 @@ constinit const std::array<const TraderRanks*, 9> TraderRanks::AllTypes = {
     &Level1, &Level2, &Level3, &Level4, &Level5, &Level6, &Level7, &Level8, &Level9};
 
 std::string TraderRanks::Name() const {
-    const auto it = lang::dic.find(std::string("TraderRank") + _typeName);
-    return it != lang::dic.end() ? it->second : std::string(_typeName);
+    return lang::textOr(std::string("TraderRank") + _typeName, std::string(_typeName));
 }
 
 const TraderRanks* TraderRanks::GetRank(double progress) {

@@ -87,7 +87,9 @@ TEST_F(ShipTable, EveryRowIsCompleteWithAPositiveHullRating) {
         EXPECT_FALSE(t->weapons.empty());
         EXPECT_FALSE(t->colors->empty());
         EXPECT_TRUE(std::isnan(t->timeSec));
-        if (t != ShipType::AUTOMATON) EXPECT_EQ(t->maxDSD, t->defaultDSD->mClass);
+        if (t != ShipType::AUTOMATON) {
+            EXPECT_EQ(t->maxDSD, t->defaultDSD->mClass);
+        }
         EXPECT_EQ(t->maxPowerPlant, t->defaultPowerPlant->mClass);
         EXPECT_EQ(t->maxTank, t->defaultTank->mClass);
     }
