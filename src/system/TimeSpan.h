@@ -29,7 +29,7 @@ public:
     double totalHours() const { return _totalMilliseconds / 3600000; }
     double totalDays() const { return _totalMilliseconds / 86400000; }
 
-    // Parts keep the sign of the span. `milliseconds` wraps the whole total to
+    // Components keep the sign of the span. `milliseconds` wraps the whole total to
     // 32 bits first, so from 2^31 ms on it is no longer total mod 1000.
     int32_t days() const;
     int32_t hours() const;

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(TimeSpan, Parts) {
+TEST(TimeSpan, Components) {
     struct Case {
         double ms;
         double total;
