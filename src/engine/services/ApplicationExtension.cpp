@@ -1,6 +1,6 @@
 #include "engine/services/ApplicationExtension.h"
 
-#include "engine/services/LocalDataFolder.h"
+#include "engine/io/Folders.h"
 
 namespace engine {
 
@@ -19,6 +19,6 @@ void ApplicationExtension::setDisplayMode(const std::string& displayMode, const 
 void ApplicationExtension::hideStatusBar(const std::string&) { statusBarHidden_ = true; }
 void ApplicationExtension::showStatusBar(const std::string&) { statusBarHidden_ = false; }
 
-std::string ApplicationExtension::getExternalFilesDir() const { return LocalDataFolder::sub("external"); }
+std::string ApplicationExtension::getExternalFilesDir() const { return Folders::externalFilesFolder(); }
 
 } // namespace engine
