@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/Log.h"
+#include "engine/rendering/GlProgram.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
@@ -36,22 +37,6 @@ void main() {
 }
 )";
 
-GLuint compileShader(GLenum kind, const std::string& src) {
-    GLuint s = glCreateShader(kind);
-    const char* p = src.c_str();
-    glShaderSource(s, 1, &p, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {0};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::error(std::string("filter shader failed to compile: ") + log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
 } // namespace
 
 FilterEffect::FilterEffect() = default;
@@ -80,26 +65,8 @@ bool FilterEffect::buildProgram() {
     tried_ = true;
     createShaders();
     if (vertexShader.empty()) vertexShader = kStandardVertex;
-    GLuint vs = compileShader(GL_VERTEX_SHADER, vertexShader);
-    GLuint fs = compileShader(GL_FRAGMENT_SHADER, std::string(kFragmentHead) + fragmentShader + kFragmentMain);
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
-        return false;
-    }
-    GLuint prog = glCreateProgram();
-    glAttachShader(prog, vs);
-    glAttachShader(prog, fs);
-    glLinkProgram(prog);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(prog, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::error("filter program failed to link");
-        glDeleteProgram(prog);
-        return false;
-    }
+    GLuint prog = GlProgram::build(vertexShader, std::string(kFragmentHead) + fragmentShader + kFragmentMain, "filter");
+    if (!prog) return false;
     program_ = prog;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/rendering/GlProgram.h"
 #include "engine/display/Mesh.h"
 #include "engine/lighting/LightSource.h"
 #include "engine/lighting/LightStyle.h"
@@ -81,19 +82,6 @@ struct LitVertex {
     float material[4];
 };
 
-GLuint compile(GLenum kind, const char* src) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {0};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::error(std::string("lit sprite shader failed to compile: ") + log);
-    }
-    return s;
-}
 
 uint8_t toByte(double v) {
     if (!(v > 0)) return 0;
@@ -122,20 +110,7 @@ LitBatch& LitBatch::forPainter(Painter& painter) {
 
 LitBatch::LitBatch() : impl_(std::make_unique<Impl>()) {
     Impl& d = *impl_;
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
-    d.program = glCreateProgram();
-    glAttachShader(d.program, vs);
-    glAttachShader(d.program, fs);
-    glLinkProgram(d.program);
-    GLint ok = 0;
-    glGetProgramiv(d.program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::error("lit sprite program failed to link");
-        glDeleteProgram(d.program);
-        d.program = 0;
-    }
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    d.program = GlProgram::build(kVertex, kFragment, "lit sprite");
     if (d.program) {
         d.projLoc = glGetUniformLocation(d.program, "uProjection");
         d.texLoc = glGetUniformLocation(d.program, "uTexture");

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Mesh.h"
+#include "engine/rendering/GlProgram.h"
 #include "engine/filters/FragmentFilter.h"
 #include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
@@ -43,19 +44,6 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum kind, const char* src) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {0};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::error(std::string("shader compile failed: ") + log);
-    }
-    return s;
-}
 
 struct BatchVertex {
     float x, y, u, v;
@@ -90,16 +78,7 @@ void Painter::setCurrent(Painter* p) { g_current = p; }
 
 Painter::Painter() : impl_(std::make_unique<Impl>()) {
     Impl& d = *impl_;
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
-    d.program = glCreateProgram();
-    glAttachShader(d.program, vs);
-    glAttachShader(d.program, fs);
-    glLinkProgram(d.program);
-    GLint ok = 0;
-    glGetProgramiv(d.program, GL_LINK_STATUS, &ok);
-    if (!ok) Log::error("shader program failed to link");
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    d.program = GlProgram::build(kVertex, kFragment, "sprite");
     d.projLoc = glGetUniformLocation(d.program, "uProjection");
     d.texLoc = glGetUniformLocation(d.program, "uTexture");
 
