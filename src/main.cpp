@@ -1,12 +1,17 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/RunOptions.h"
+#include "engine/app/Scenario.h"
+#include "engine/app/ScenarioRunner.h"
+#include "engine/events/Bus.h"
 #include "engine/sound/SoundKit.h"
 #include "engine/textures/Bitmap.h"
 #include "root/Main.h"
+#include "root/ScenarioCommands.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,26 +25,43 @@ int main(int argc, char** argv) {
         std::printf("%s", engine::RunOptions::usage());
         return 0;
     }
+    std::optional<engine::Scenario> scenario;
+    if (!opts->scenario.empty()) {
+        scenario = engine::Scenario::load(opts->scenario, error);
+        if (!scenario) {
+            std::fprintf(stderr, "orvandel: %s\n", error.c_str());
+            return 2;
+        }
+    }
     // A phone-like landscape window (16:9), resizable; --size overrides it.
     engine::AppConfig cfg;
     cfg.width = opts->width;
     cfg.height = opts->height;
     cfg.headless = opts->headless;
     cfg.resizable = true;
-    if (opts->frames > 0) cfg.fixedStep = 1.0 / 60.0;
+    if (opts->frames > 0 || scenario) cfg.fixedStep = 1.0 / 60.0;
     engine::Application app(cfg);
     if (!app.ok()) {
         std::fprintf(stderr, "orvandel: %s\n", app.error().c_str());
         return 1;
     }
+    int status = 0;
     {
         Main game(app);
-        app.run(opts->frames);
+        if (scenario) {
+            ScenarioCommands::install();
+            engine::ScenarioRunner runner(app, engine::Bus::get());
+            bool passed = runner.run(*scenario);
+            for (const auto& line : runner.report()) std::printf("%s\n", line.c_str());
+            status = passed ? 0 : 1;
+        } else {
+            app.run(opts->frames);
+        }
         if (!opts->screenshot.empty()) {
             if (!app.screenshot().savePng(opts->screenshot)) return 1;
             std::printf("wrote %s\n", opts->screenshot.c_str());
         }
     }
     engine::SoundKit::shutdown();
-    return 0;
+    return status;
 }

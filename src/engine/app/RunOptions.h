@@ -10,6 +10,7 @@ struct RunOptions {
     bool headless = false;
     int frames = 0;                  // 0: run until closed
     std::string screenshot;          // PNG written after the last frame
+    std::string scenario;            // a scripted play-through to run, then exit
     int width = 1280, height = 720;  // window size in points
     bool help = false;
 

@@ -1,0 +1,111 @@
+#include "engine/app/Scenario.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+struct Arity {
+    int min;
+    int max;  // -1: any
+};
+
+const std::map<std::string, Arity>& commands() {
+    static const std::map<std::string, Arity> table = {
+        {"frames", {1, 1}},       {"until", {1, 2}},          {"emit", {1, 1}},
+        {"key", {2, 2}},          {"call", {1, -1}},          {"expect-event", {1, 1}},
+        {"expect-no-event", {1, 1}}, {"expect-order", {2, -1}}, {"expect", {3, 3}},       {"await", {3, 4}},
+        {"mark", {0, 0}},         {"screenshot", {1, 1}},     {"log", {0, -1}},
+    };
+    return table;
+}
+
+bool isCount(const std::string& s) {
+    return !s.empty() && s.size() <= 8 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isNumber(const std::string& s) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size();
+}
+} // namespace
+
+std::optional<Scenario> Scenario::parse(const std::string& text, const std::string& sourceName, std::string& error) {
+    Scenario sc;
+    sc.sourceName_ = sourceName;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        auto hash = raw.find('#');
+        if (hash != std::string::npos) raw.erase(hash);
+        std::istringstream words(raw);
+        ScenarioStep step;
+        step.line = lineNo;
+        if (!(words >> step.command)) continue;
+        for (std::string w; words >> w;) step.args.push_back(w);
+        auto fail = [&](const std::string& why) {
+            error = sourceName + ":" + std::to_string(lineNo) + ": " + why;
+            return std::nullopt;
+        };
+        auto it = commands().find(step.command);
+        if (it == commands().end()) return fail("unknown step '" + step.command + "'");
+        int n = static_cast<int>(step.args.size());
+        if (n < it->second.min || (it->second.max >= 0 && n > it->second.max))
+            return fail("wrong number of values for '" + step.command + "'");
+        const std::string& c = step.command;
+        if ((c == "frames" || (c == "until" && n == 2)) && !isCount(step.args.back()))
+            return fail("'" + c + "' takes a whole number of frames, not '" + step.args.back() + "'");
+        if (c == "key" && step.args[0] != "down" && step.args[0] != "up" && step.args[0] != "press")
+            return fail("'key' takes down, up or press, not '" + step.args[0] + "'");
+        if (c == "await" && n == 4 && !isCount(step.args[3]))
+            return fail("'await' takes a whole number of frames, not '" + step.args[3] + "'");
+        if (c == "expect" || c == "await") {
+            static const char* ops[] = {"==", "!=", "<", "<=", ">", ">="};
+            if (std::find(std::begin(ops), std::end(ops), step.args[1]) == std::end(ops))
+                return fail("unknown comparison '" + step.args[1] + "'");
+            if (!isNumber(step.args[2])) return fail("'" + step.args[2] + "' is not a number");
+        }
+        if (c == "screenshot") {
+            const std::string& f = step.args[0];
+            if (f.size() < 5 || f.compare(f.size() - 4, 4, ".png") != 0)
+                return fail("a screenshot file name ends in .png");
+        }
+        sc.steps_.push_back(std::move(step));
+    }
+    return sc;
+}
+
+std::optional<Scenario> Scenario::load(const std::string& path, std::string& error) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return parse(ss.str(), path, error);
+}
+
+std::vector<std::string> Scenario::eventNames() const {
+    std::vector<std::string> names;
+    auto add = [&](const std::string& n) {
+        if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+    };
+    for (const auto& s : steps_) {
+        if (s.command == "until" || s.command == "emit" || s.command == "expect-event" ||
+            s.command == "expect-no-event")
+            add(s.args[0]);
+        else if (s.command == "expect-order")
+            for (const auto& a : s.args) add(a);
+    }
+    return names;
+}
+
+} // namespace engine

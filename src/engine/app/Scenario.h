@@ -1,0 +1,49 @@
+#pragma once
+// A scripted play-through: a list of steps read from a small text format, one
+// step a line, '#' starts a comment. The game runs a scenario headless to test
+// whole-game behaviour the way a player meets it.
+//
+//   frames N                 run N frames
+//   until EVENT [N]          run frames until EVENT has been heard since the last 'mark' (fail after N, default 600)
+//   await PROBE OP NUMBER [N]  run frames until the probe's comparison holds (fail after N, default 600)
+//   emit EVENT               dispatch EVENT on the game bus
+//   key down|up|press NAME   keyboard input (press = down, one frame, up)
+//   call NAME [ARG ...]      a game action registered in ScenarioHooks
+//   expect-event EVENT       EVENT was heard since the last 'mark'
+//   expect-no-event EVENT    EVENT was not heard since the last 'mark'
+//   expect-order E1 E2 ...   the events were first heard in this order since the last 'mark'
+//   expect PROBE OP NUMBER   a numeric probe compared with ==, !=, <, <=, >, >=
+//   mark                     forget the events heard so far
+//   screenshot FILE.png      the last drawn frame, written as a PNG
+//   log TEXT                 a line in the run's report
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ScenarioStep {
+    std::string command;
+    std::vector<std::string> args;
+    int line = 0;
+};
+
+class Scenario {
+public:
+    // Parses the text; on the first bad line gives nullopt and an error naming
+    // the source and the line.
+    static std::optional<Scenario> parse(const std::string& text, const std::string& sourceName,
+                                         std::string& error);
+    static std::optional<Scenario> load(const std::string& path, std::string& error);
+
+    const std::vector<ScenarioStep>& steps() const { return steps_; }
+    const std::string& sourceName() const { return sourceName_; }
+    // Every event name a step listens for or emits, each once, in order of first use.
+    std::vector<std::string> eventNames() const;
+
+private:
+    std::vector<ScenarioStep> steps_;
+    std::string sourceName_;
+};
+
+} // namespace engine

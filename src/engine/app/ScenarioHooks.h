@@ -1,0 +1,28 @@
+#pragma once
+// What a scenario can do and look at in the game: named actions ("call NAME
+// ARGS") and numeric probes ("expect NAME OP NUMBER"). Game code registers them
+// where the state lives; the registry is empty until then and reset by tests.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ScenarioHooks {
+public:
+    // An action returns an empty string on success, else why it failed.
+    using Action = std::function<std::string(const std::vector<std::string>& args)>;
+    // A probe gives nullopt while the thing it reads does not exist.
+    using Probe = std::function<std::optional<double>()>;
+
+    static void addAction(const std::string& name, Action action);
+    static void addProbe(const std::string& name, Probe probe);
+    static const Action* action(const std::string& name);
+    static const Probe* probe(const std::string& name);
+    static std::vector<std::string> actionNames();
+    static std::vector<std::string> probeNames();
+    static void reset();
+};
+
+} // namespace engine

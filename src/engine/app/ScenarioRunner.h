@@ -1,0 +1,42 @@
+#pragma once
+// Plays a Scenario on a running application: steps frames, sends input and
+// bus events, records the bus events the scenario names, and checks its
+// expectations. The first failed step ends the run.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Application;
+class EventDispatcher;
+class Scenario;
+
+class ScenarioRunner {
+public:
+    // Events are heard on (and emitted to) the given dispatcher: the game bus.
+    ScenarioRunner(Application& app, EventDispatcher& bus);
+    ~ScenarioRunner();
+
+    // True when every step passed. report() tells what happened either way.
+    bool run(const Scenario& scenario);
+    const std::vector<std::string>& report() const { return report_; }
+    const std::string& failure() const { return failure_; }
+
+    // The runtime key code of a key name ("A", "7", "SPACE", "LEFT", "ESCAPE" ...); 0 if unknown.
+    static uint32_t keyCode(const std::string& name);
+
+private:
+    bool step(const Scenario& sc, size_t index);
+    bool fail(const Scenario& sc, int line, const std::string& why);
+    void sendKey(const std::string& type, uint32_t code);
+
+    Application& app_;
+    EventDispatcher& bus_;
+    std::vector<std::string> heard_;  // since the last mark, in order
+    std::vector<std::string> listening_;
+    std::vector<std::string> report_;
+    std::string failure_;
+};
+
+} // namespace engine

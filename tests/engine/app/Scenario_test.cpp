@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/app/Scenario.h"
+#include "engine/app/ScenarioHooks.h"
+#include "engine/app/ScenarioRunner.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/input/KeyboardEvent.h"
+#include "support/GlFixture.h"
+
+using engine::Scenario;
+
+TEST(ScenarioParse, RejectsBadLinesNamingTheLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"frames 2\nwiggle", "s.scn:2: unknown step 'wiggle'"},
+        {"frames two", "s.scn:1: 'frames' takes a whole number of frames, not 'two'"},
+        {"frames", "s.scn:1: wrong number of values for 'frames'"},
+        {"key sideways A", "s.scn:1: 'key' takes down, up or press, not 'sideways'"},
+        {"expect ships ~ 3", "s.scn:1: unknown comparison '~'"},
+        {"expect ships >= many", "s.scn:1: 'many' is not a number"},
+        {"screenshot out.bmp", "s.scn:1: a screenshot file name ends in .png"},
+        {"mark now", "s.scn:1: wrong number of values for 'mark'"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Scenario::parse(c.text, "s.scn", error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(ScenarioParse, SkipsCommentsAndCollectsEventNames) {
+    std::string error;
+    auto sc = Scenario::parse("# a comment\n\nemit A  # trailing\nuntil B 10\nexpect-order B A C\n", "s", error);
+    ASSERT_TRUE(sc) << error;
+    ASSERT_EQ(sc->steps().size(), 3u);
+    EXPECT_EQ(sc->steps()[1].line, 4);
+    EXPECT_EQ(sc->eventNames(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+class ScenarioRun : public testing_support::GlFixture {
+protected:
+    void TearDown() override {
+        engine::ScenarioHooks::reset();
+        GlFixture::TearDown();
+    }
+    bool play(const std::string& text, std::string* failure = nullptr) {
+        std::string error;
+        auto sc = Scenario::parse(text, "t", error);
+        EXPECT_TRUE(sc) << error;
+        if (!sc) return false;
+        engine::ScenarioRunner runner(app(), bus);
+        bool ok = runner.run(*sc);
+        if (failure) *failure = runner.failure();
+        return ok;
+    }
+    engine::EventDispatcher bus;
+};
+
+TEST_F(ScenarioRun, EventsProbesAndActions) {
+    int frames = 0;
+    int hook = app().addFrameHook([&](double) {
+        if (++frames == 5) bus.dispatchEventWith("FIFTH");
+    });
+    int calls = 0;
+    engine::ScenarioHooks::addProbe("frames_seen", [&]() -> std::optional<double> { return frames; });
+    engine::ScenarioHooks::addAction("bump", [&](const std::vector<std::string>& args) -> std::string {
+        if (args.size() != 1) return "bump takes one value";
+        calls += std::stoi(args[0]);
+        bus.dispatchEventWith("BUMPED");
+        return "";
+    });
+    EXPECT_TRUE(play("call bump 2\nuntil FIFTH 20\nexpect frames_seen == 5\nexpect-order BUMPED FIFTH\n"
+                     "mark\nexpect-no-event FIFTH\nawait frames_seen >= 8 10\nemit FIFTH\nexpect-event FIFTH"));
+    EXPECT_EQ(calls, 2);
+
+    std::string failure;
+    EXPECT_FALSE(play("until NEVER 3", &failure));
+    EXPECT_EQ(failure, "t:1: NEVER not heard within 3 frames");
+    EXPECT_FALSE(play("call bump", &failure));
+    EXPECT_EQ(failure, "t:1: bump: bump takes one value");
+    EXPECT_FALSE(play("call missing", &failure));
+    EXPECT_EQ(failure, "t:1: no game action 'missing'");
+    EXPECT_FALSE(play("frames 1\nexpect frames_seen < 0", &failure));
+    EXPECT_NE(failure.find("t:2: frames_seen is "), std::string::npos) << failure;
+    EXPECT_FALSE(play("emit A\nemit B\nexpect-order B A", &failure));
+    EXPECT_EQ(failure, "t:3: A was heard before B");
+    app().removeFrameHook(hook);
+}
+
+TEST_F(ScenarioRun, KeysReachTheStage) {
+    EXPECT_EQ(engine::ScenarioRunner::keyCode("w"), static_cast<uint32_t>('W'));
+    EXPECT_EQ(engine::ScenarioRunner::keyCode("F3"), 114u);
+    EXPECT_EQ(engine::ScenarioRunner::keyCode("F13"), 0u);
+    auto* listener = stage().addChild(std::make_shared<engine::Sprite>());
+    std::vector<std::string> seen;
+    for (const char* type : {engine::EventType::KEY_DOWN, engine::EventType::KEY_UP})
+        listener->addEventListener(type, this, [&seen](engine::Event& e) {
+            auto& k = static_cast<engine::KeyboardEvent&>(e);
+            seen.push_back(e.type() + ":" + std::to_string(k.keyCode()));
+        });
+    EXPECT_TRUE(play("key press SPACE\nkey down A"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"keyDown:32", "keyUp:32", "keyDown:65"}));
+    std::string failure;
+    EXPECT_FALSE(play("key down NOSUCHKEY", &failure));
+    EXPECT_EQ(failure, "t:1: unknown key 'NOSUCHKEY'");
+}
