@@ -11,6 +11,7 @@
 #include "engine/events/Bus.h"
 #include "engine/io/Folders.h"
 #include "engine/services/ApplicationExtension.h"
+#include "engine/services/GameServices.h"
 #include "engine/textures/TextureAtlas.h"
 #include "assets/galaxyMap2.h"
 #include "assets/menuExtraAsset.h"
@@ -26,6 +27,10 @@
 #include "system/Events.h"
 #include "system/GamePadButtonState.h"
 #include "system/GamePadButtons.h"
+#include "system/Save/CloudAchievements.h"
+#include "system/Save/CloudLeaderboards.h"
+#include "system/Save/CloudSave.h"
+#include "system/Save/GoogleGameServices.h"
 #include "system/Save/SettingsSave.h"
 #include "system/StickControl.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
@@ -49,6 +54,10 @@ bool Game::QuestModsUsed = false;
 bool Game::StarModsUsed = false;
 int32_t Game::eQuestInitialCount = 0;
 bool Game::GameServiceReady = false;
+std::shared_ptr<CloudSave> Game::CloudSaves = std::make_shared<CloudSave>();
+std::shared_ptr<CloudAchievements> Game::CloudAchives = std::make_shared<CloudAchievements>();
+std::shared_ptr<CloudLeaderboards> Game::CloudLeaderbords = std::make_shared<CloudLeaderboards>();
+std::shared_ptr<GoogleGameServices> Game::GameServicesWorker;
 bool Game::GameAchivesReady = false;
 bool Game::GameLeaderboardsReady = false;
 std::vector<std::string> Game::externalLangs;
@@ -80,6 +89,11 @@ void Game::reset() {
     QuestModsUsed = StarModsUsed = false;
     eQuestInitialCount = 0;
     GameServiceReady = GameAchivesReady = GameLeaderboardsReady = false;
+    GameServicesWorker = nullptr;
+    GoogleGameServices::reset();
+    CloudSaves = std::make_shared<CloudSave>();
+    CloudAchives = std::make_shared<CloudAchievements>();
+    CloudLeaderbords = std::make_shared<CloudLeaderboards>();
     externalLangs.clear();
     useNewSave = false;
     onSoundStart = onTitleMusic = onSoundOff = onSoundOn = playMenuClick = nullptr;
@@ -104,6 +118,9 @@ Game::Game() {
 
 Game::~Game() {
     engine::Bus::get().removeListenersOf(this);
+    if (servicesHook_ != 0)
+        if (auto* app = engine::Application::current()) app->removeFrameHook(servicesHook_);
+    if (GoogleGameServices::extension) GoogleGameServices::extension->removeListenersOf(this);
     if (instance == this) instance = nullptr;
 }
 
@@ -255,7 +272,23 @@ void Game::StartGame() {
     }
     if (menu) mainM = addChild(menu);
     if (onTitleMusic) onTitleMusic();
-    // No platform game service is offered on desktop: the service flags stay off.
+    StartGameServices();
+}
+
+// The desktop game service keeps achievements, scores and the cloud snapshot
+// in the data folder; its answers go out once a frame.
+void Game::StartGameServices() {
+    auto service = std::make_shared<engine::GameServices>();
+    GoogleGameServices::extension = service;
+    GameServicesWorker = std::make_shared<GoogleGameServices>();
+    service->addEventListener(engine::GameServices::INITIALISED, this, [this](engine::Event&) { initialisedHandler(); });
+    if (auto* app = engine::Application::current()) {
+        std::weak_ptr<engine::GameServices> weak = service;
+        servicesHook_ = app->addFrameHook([weak](double) {
+            if (auto s = weak.lock()) s->pump();
+        });
+    }
+    service->initialize();
 }
 
 void Game::initialisedHandler() {

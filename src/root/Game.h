@@ -19,6 +19,10 @@ class TextureAtlas;
 }
 class GamePadButtonState;
 class SettingsSave;
+class CloudSave;
+class CloudAchievements;
+class CloudLeaderboards;
+class GoogleGameServices;
 class VectorSheet;
 class loadScreen;
 class logoScreen;
@@ -43,6 +47,11 @@ public:
     static bool QuestModsUsed, StarModsUsed;
     static int32_t eQuestInitialCount;
     static bool GameServiceReady, GameAchivesReady, GameLeaderboardsReady;
+    // The game service's front ends: cloud snapshot, achievements, leaderboards, sign-in.
+    static std::shared_ptr<CloudSave> CloudSaves;
+    static std::shared_ptr<CloudAchievements> CloudAchives;
+    static std::shared_ptr<CloudLeaderboards> CloudLeaderbords;
+    static std::shared_ptr<GoogleGameServices> GameServicesWorker;
     static std::vector<std::string> externalLangs;
     static bool useNewSave;
 
@@ -88,6 +97,7 @@ public:
     };
     static std::vector<VectorAtlasRow> vectorAtlasTable();
     void StartGame();
+    void StartGameServices();
     void initialisedHandler();
     void PrepareModulesStaticClasses();
     void LoadDB();
@@ -107,4 +117,5 @@ private:
     static std::shared_ptr<engine::TextureAtlas> obtainAtlas(const std::string& name, const std::string& sheet,
                                                              double scale);
     bool titleReached_ = false;
+    int servicesHook_ = 0;
 };

@@ -1,0 +1,40 @@
+#pragma once
+// One game kept on the game service as the snapshot "Orvandel0", to carry a
+// game to another device. Results arrive later as bus messages: SAVE_LOADED
+// with the loaded Save, CLOUDSAVE_ERROR with a short text (success texts too).
+#include <memory>
+#include <string>
+
+namespace engine {
+class Event;
+class GameServices;
+}
+class Save;
+
+class CloudSave {
+public:
+    static constexpr const char* SnapshotName = "Orvandel0";
+
+    CloudSave();
+    ~CloudSave();
+    CloudSave(const CloudSave&) = delete;
+    CloudSave& operator=(const CloudSave&) = delete;
+
+    // True when the request went out; false when refused (no service, a save
+    // under way, a game never played).
+    bool Save(const std::shared_ptr<::Save>& game);
+    void Load();
+    void ShowManager();
+
+    bool supported = false;
+    bool inProcessSave = false;
+    bool inProcessLoad = false;
+
+private:
+    bool checkSupport();
+    void listen();
+    static void send(const std::string& text);
+
+    std::shared_ptr<::Save> gameToSave;
+    std::shared_ptr<engine::GameServices> listened_;
+};
