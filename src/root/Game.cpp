@@ -35,6 +35,11 @@
 #include "system/StickControl.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/VectorSheet.h"
+#include "ui/keyboard/Key.h"
+#include "ui/keyboard/KeyEvent.h"
+#include "ui/keyboard/SoftKeyboard.h"
+#include "ui/keyboard/layouts/EmailNumbersSymbolsSwitch.h"
+#include "ui/keyboard/layouts/QwertySwitch.h"
 
 std::shared_ptr<engine::AssetManager> Game::AM = std::make_shared<engine::AssetManager>(1.0);
 std::shared_ptr<engine::TextureAtlas> Game::MAIN_SPRITES, Game::DISPLACEMENT_SPRITES, Game::HELP_SPRITES;
@@ -58,6 +63,8 @@ std::shared_ptr<CloudSave> Game::CloudSaves = std::make_shared<CloudSave>();
 std::shared_ptr<CloudAchievements> Game::CloudAchives = std::make_shared<CloudAchievements>();
 std::shared_ptr<CloudLeaderboards> Game::CloudLeaderbords = std::make_shared<CloudLeaderboards>();
 std::shared_ptr<GoogleGameServices> Game::GameServicesWorker;
+std::shared_ptr<SoftKeyboard> Game::keyboard;
+std::function<void()> Game::playKeyboardClick;
 bool Game::GameAchivesReady = false;
 bool Game::GameLeaderboardsReady = false;
 std::vector<std::string> Game::externalLangs;
@@ -90,6 +97,9 @@ void Game::reset() {
     eQuestInitialCount = 0;
     GameServiceReady = GameAchivesReady = GameLeaderboardsReady = false;
     GameServicesWorker = nullptr;
+    keyboard = nullptr;
+    playKeyboardClick = nullptr;
+    SoftKeyboard::reset();
     GoogleGameServices::reset();
     CloudSaves = std::make_shared<CloudSave>();
     CloudAchives = std::make_shared<CloudAchievements>();
@@ -289,6 +299,29 @@ void Game::StartGameServices() {
         });
     }
     service->initialize();
+}
+
+void Game::AddSoftKeyboard() {
+    std::vector<std::shared_ptr<Layout>> layouts = {
+        std::make_shared<QwertySwitch>(&EmailNumbersSymbolsSwitch::Class),
+        std::make_shared<EmailNumbersSymbolsSwitch>(&QwertySwitch::Class)};
+    keyboard = std::make_shared<SoftKeyboard>();
+    keyboard->layouts(layouts);
+    keyboard->addEventListener(KeyEvent::KEY_UP, this, [this](engine::Event& e) { onKeyUp(e); });
+    addChild(keyboard);
+    keyboard->setX(Main::_SHIFT_LEFT);
+    keyboard->setY(screen::height - keyboard->height() - 5 - Main::_SHIFT_BOTTOM);
+    keyboard->setVisible(false);
+    for (const auto& layout : layouts)
+        for (const auto& row : *layout->rows)
+            for (const auto& key : row) key->changeState(Key::UP_STATE);
+}
+
+void Game::passKeyUp(engine::Event& e) {
+    const auto& ke = static_cast<const KeyEvent&>(e);
+    engine::Bus::get().dispatchEventWith(Events::TEXTINPUT, true,
+                                         std::make_shared<KeyEvent>(ke.type(), ke.charCode(), ke.Char()));
+    if (playKeyboardClick) playKeyboardClick();
 }
 
 void Game::initialisedHandler() {

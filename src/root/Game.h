@@ -23,6 +23,7 @@ class CloudSave;
 class CloudAchievements;
 class CloudLeaderboards;
 class GoogleGameServices;
+class SoftKeyboard;
 class VectorSheet;
 class loadScreen;
 class logoScreen;
@@ -52,6 +53,9 @@ public:
     static std::shared_ptr<CloudAchievements> CloudAchives;
     static std::shared_ptr<CloudLeaderboards> CloudLeaderbords;
     static std::shared_ptr<GoogleGameServices> GameServicesWorker;
+    // The on-screen keyboard (iOS only; null elsewhere) and the click its releases play.
+    static std::shared_ptr<SoftKeyboard> keyboard;
+    static std::function<void()> playKeyboardClick;
     static std::vector<std::string> externalLangs;
     static bool useNewSave;
 
@@ -98,6 +102,12 @@ public:
     static std::vector<VectorAtlasRow> vectorAtlasTable();
     void StartGame();
     void StartGameServices();
+    // Makes the on-screen keyboard with its letter and symbol layouts, hidden
+    // at the bottom of the screen, above what the root holds so far.
+    void AddSoftKeyboard();
+    void onKeyUp(engine::Event& e) { passKeyUp(e); }
+    // A key release of the keyboard as "TEXTINPUT" on the bus, then the click.
+    static void passKeyUp(engine::Event& e);
     void initialisedHandler();
     void PrepareModulesStaticClasses();
     void LoadDB();

@@ -31,6 +31,9 @@ public:
     void setPadding(double p) { if (canSetStyle("padding")) { padding_ = p; invalidate(INVALIDATION_FLAG_STYLES); } }
     void setArrowGap(double g) { if (canSetStyle("arrowGap")) { arrowGap_ = g; invalidate(INVALIDATION_FLAG_STYLES); } }
     RelativePosition arrowPosition() const { return arrowPosition_; }
+    double padding() const { return padding_; }
+    double arrowGap() const { return arrowGap_; }
+    DisplayObject* arrowSkin(RelativePosition side) const { return arrows_[static_cast<int>(side) & 3].get(); }
     bool closeOnTouchBeganOutside = true;
 
     // Places the callout next to its origin (done by show, again when needed).

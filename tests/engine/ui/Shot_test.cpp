@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/RenderTexture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 #include "engine/display/Quad.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"

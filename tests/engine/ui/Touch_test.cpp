@@ -2,7 +2,7 @@
 // navigator pushes with their cross-fade, pickers, sliders, alerts, toasts.
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/Alert.h"

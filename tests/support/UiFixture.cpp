@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include "engine/display/Stage.h"
 #include "engine/ui/FeathersControl.h"
