@@ -32,7 +32,9 @@ protected:
         vertexShader = standardVertexShader();
         fragmentShader = R"(
 uniform sampler2D uMap;
-uniform vec4 uMapRect;    // the map's region on its GPU texture: u0, v0, u1, v1
+uniform vec2 uMapOrigin;  // the map's region on its GPU texture: its top-left corner,
+uniform vec2 uMapU;       // the step along its width
+uniform vec2 uMapV;       // and the step along its height (turned for a rotated region)
 uniform vec4 uMapPlace;   // x, y, width, height of the map in pass points
 uniform vec4 uCompX;
 uniform vec4 uCompY;
@@ -44,7 +46,8 @@ vec4 filterColor() {
     float inside = step(0.0, m.x) * step(m.x, 1.0) * step(0.0, m.y) * step(m.y, 1.0);
     inside = max(inside, uRepeat);
     m = mix(m, fract(m), uRepeat);
-    vec4 c = texture(uMap, mix(uMapRect.xy, uMapRect.zw, clamp(m, 0.0, 1.0)));
+    vec2 mc = clamp(m, 0.0, 1.0);
+    vec4 c = texture(uMap, uMapOrigin + mc.x * uMapU + mc.y * uMapV);
     // Maps are stored premultiplied: read the straight colour.
     c.rgb = c.a > 0.0 ? c.rgb / c.a : vec3(0.5);
     vec2 d = vec2((dot(c, uCompX) * 255.0 - 128.0) / 256.0, (dot(c, uCompY) * 255.0 - 128.0) / 256.0);
@@ -67,17 +70,24 @@ vec4 filterColor() {
         glUniform2f(uniform(program, "uScale"), usable ? float(filter_.scaleX_) : 0.f,
                     usable ? float(filter_.scaleY_) : 0.f);
         glUniform1f(uniform(program, "uRepeat"), filter_.mapRepeat_ ? 1.f : 0.f);
-        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        float u0 = 0, v0 = 0, ux = 1, uy = 0, vx = 0, vy = 1;
         double mw = 1, mh = 1;
         if (usable) {
             map->localToUV(0, 0, u0, v0);
-            map->localToUV(1, 1, u1, v1);
+            map->localToUV(1, 0, ux, uy);
+            map->localToUV(0, 1, vx, vy);
+            ux -= u0;
+            uy -= v0;
+            vx -= u0;
+            vy -= v0;
             mw = map->width() * filter_.mapScaleX_;
             mh = map->height() * filter_.mapScaleY_;
         }
         if (mw == 0) mw = 1e-6;
         if (mh == 0) mh = 1e-6;
-        glUniform4f(uniform(program, "uMapRect"), u0, v0, u1, v1);
+        glUniform2f(uniform(program, "uMapOrigin"), u0, v0);
+        glUniform2f(uniform(program, "uMapU"), ux, uy);
+        glUniform2f(uniform(program, "uMapV"), vx, vy);
         glUniform4f(uniform(program, "uMapPlace"), float(filter_.mapX_), float(filter_.mapY_), float(mw), float(mh));
         glActiveTexture(GL_TEXTURE1);
         if (usable) map->base()->bind(TextureSmoothing::Bilinear, filter_.mapRepeat_ && !map->isSubTexture());

@@ -94,6 +94,36 @@ TEST_F(FilterTest, DisplacementShiftsPixelsByTheMap) {
     }
 }
 
+TEST_F(FilterTest, DisplacementReadsARotatedMapRegionTheRightWayRound) {
+    // A map four texels wide: no shift on the left half, 10 points to the left on
+    // the right half. Stored once plainly and once turned (as atlases store
+    // rotated regions), both must move the same pixels.
+    const uint32_t none = 0xFF808080, left = 0xFF408080;
+    Bitmap plain(4, 1), turned(1, 4);
+    for (int i = 0; i < 4; ++i) {
+        plain.setPixel32(i, 0, i < 2 ? none : left);
+        turned.setPixel32(0, i, i < 2 ? none : left);
+    }
+    auto turnedBase = Texture::fromBitmap(turned);
+    std::shared_ptr<Texture> maps[] = {
+        Texture::fromBitmap(plain),
+        Texture::fromTexture(turnedBase, Rectangle{0, 0, 1, 4}, std::nullopt, true),
+    };
+    for (const auto& map : maps) {
+        ASSERT_DOUBLE_EQ(map->width(), 4);
+        stage().removeChildren(0, -1, true);
+        Sprite* s = addHalves(stage());
+        auto f = std::make_shared<DisplacementMapFilter>(map, DisplacementMapFilter::Red, DisplacementMapFilter::Green,
+                                                         40, 40);
+        f->setMapScaleX(16);
+        f->setMapScaleY(64);
+        s->setFilter(f);
+        EXPECT_TRUE(colorNear(pixelAt(36, 10), 0xFF0000)) << (map->rotated() ? "turned" : "plain");
+        EXPECT_TRUE(colorNear(pixelAt(12, 10), 0xFF0000)) << (map->rotated() ? "turned" : "plain");
+        EXPECT_TRUE(colorNear(pixelAt(56, 10), 0x00FF00)) << (map->rotated() ? "turned" : "plain");
+    }
+}
+
 TEST_F(FilterTest, DisplacementWithoutMapDrawsUnchanged) {
     Sprite* s = addHalves(stage());
     s->setFilter(std::make_shared<DisplacementMapFilter>(nullptr, DisplacementMapFilter::Red,
