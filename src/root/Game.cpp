@@ -18,6 +18,7 @@
 #include "assets/preload_asset.h"
 #include "assets/sound_asset.h"
 #include "assets/world_asset.h"
+#include "objects/Planets/PlanetNew.h"
 #include "render/MainMenuBG.h"
 #include "render/loadScreen.h"
 #include "render/logoScreen.h"
@@ -119,6 +120,7 @@ void Game::reset() {
 Game::Game() {
     loadedQuestNames.clear();
     instance = this;
+    ConnectBodyArt();
     PreLoad();
     engine::Bus::get().addEventListener("GAMEPAD_EVENT", this, [this](engine::Event& e) {
         const GamePadButtonState* const* st = e.dataAs<GamePadButtonState*>();
@@ -132,6 +134,20 @@ Game::~Game() {
         if (auto* app = engine::Application::current()) app->removeFrameHook(servicesHook_);
     if (GoogleGameServices::extension) GoogleGameServices::extension->removeListenersOf(this);
     if (instance == this) instance = nullptr;
+}
+
+// Bodies take their displacement maps, prepared pictures, shading, light and
+// rings from the game's atlases, as loaded at the time they are made.
+void Game::ConnectBodyArt() {
+    auto list = [](const std::shared_ptr<engine::TextureAtlas>& atlas, const std::string& prefix) {
+        return atlas ? atlas->getTextures(prefix) : PlanetNew::TextureList{};
+    };
+    PlanetNew::atlases.displacement = [](const std::string& name) -> PlanetNew::TexturePtr {
+        return DISPLACEMENT_SPRITES ? DISPLACEMENT_SPRITES->getTexture(name) : nullptr;
+    };
+    PlanetNew::atlases.main = [list](const std::string& prefix) { return list(MAIN_SPRITES, prefix); };
+    PlanetNew::atlases.planets = [list](const std::string& prefix) { return list(VECTOR_SPRITES_PLANETS, prefix); };
+    PlanetNew::atlases.stationsScale = VECTOR_SPRITES_STATIONS_scale;
 }
 
 void Game::PreLoad() {
@@ -252,6 +268,7 @@ void Game::LoadVectorSprites() {
     startupSteps.push_back("LoadVectorSprites");
     if (Main::isIOS && save_settings) save_settings->_mods.isTexturesOn = false;
     VECTOR_SPRITES_STATIONS_scale = 0.75;
+    PlanetNew::atlases.stationsScale = VECTOR_SPRITES_STATIONS_scale;
     for (const VectorAtlasRow& row : vectorAtlasTable()) {
         if (row.atlas == &VECTOR_SPRITES_LANDING) continue;   // made with the planet-surface mode
         *row.atlas = obtainAtlas(row.name, row.sheet, row.scale);

@@ -102,6 +102,7 @@ public:
     static std::vector<VectorAtlasRow> vectorAtlasTable();
     void StartGame();
     void StartGameServices();
+    static void ConnectBodyArt();
     // Makes the on-screen keyboard with its letter and symbol layouts, hidden
     // at the bottom of the screen, above what the root holds so far.
     void AddSoftKeyboard();

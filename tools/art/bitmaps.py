@@ -317,7 +317,7 @@ def particle_png():
 
 
 STAR_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
-<!-- Particle set-up of a star's image: a slow, glowing corona around the disc. -->
+<!-- Particle set-up of a star's image: a glowing corona: a radial emitter whose particles drift from just inside the disc's edge to just outside it. -->
 <particleEmitterConfig>
   <texture name="Particle.png"/>
   <sourcePosition x="0.00" y="0.00"/>
@@ -343,10 +343,10 @@ STAR_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
   <finishParticleSize value="96.00"/>
   <FinishParticleSizeVariance value="24.00"/>
   <duration value="-1.00"/>
-  <emitterType value="0"/>
+  <emitterType value="1"/>
   <maxRadius value="100.00"/>
-  <maxRadiusVariance value="0.00"/>
-  <minRadius value="0.00"/>
+  <maxRadiusVariance value="6.00"/>
+  <minRadius value="110.00"/>
   <rotatePerSecond value="0.00"/>
   <rotatePerSecondVariance value="0.00"/>
   <blendFuncSource value="770"/>

@@ -86,7 +86,9 @@ Point DisplayObject::globalToLocal(const Point& p) {
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m, bool inverted) {
+    if (mask_) --mask_->maskUses_;
     mask_ = std::move(m);
+    if (mask_) ++mask_->maskUses_;
     maskInverted_ = inverted;
 }
 
@@ -173,7 +175,10 @@ EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
 void DisplayObject::dispose() {
     disposed_ = true;
     removeEventListeners();
-    if (mask_) mask_->dispose();
+    if (mask_) {
+        --mask_->maskUses_;
+        mask_->dispose();
+    }
     mask_.reset();
     if (filter_) filter_->dispose();
     filter_.reset();

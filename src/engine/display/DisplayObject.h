@@ -66,6 +66,9 @@ public:
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     void setMask(std::shared_ptr<DisplayObject> m, bool inverted = false);
     bool maskInverted() const { return maskInverted_; }
+    // Whether some object uses this one as its mask: a mask on the display list
+    // is not drawn as a picture of its own.
+    bool isMask() const { return maskUses_ > 0; }
 
     // A filter draws the object into a texture and shows that texture through
     // its fragment program. The object owns it: disposing the object disposes it.
@@ -115,6 +118,7 @@ private:
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
     double alpha_ = 1;
     bool visible_ = true, touchable_ = true;
+    int maskUses_ = 0;
     BlendMode blendMode_ = BlendMode::Auto;
     std::string name_;
     std::shared_ptr<DisplayObject> mask_;

@@ -146,7 +146,7 @@ void DisplayObjectContainer::render(Painter& painter) {
     // Copy: a child's render must not invalidate our iteration.
     for (size_t i = 0; i < children_.size(); ++i) {
         DisplayObjectPtr c = children_[i];
-        if (!c->visible() || c->alpha() <= 0 || c->scaleX() == 0 || c->scaleY() == 0) continue;
+        if (!c->visible() || c->alpha() <= 0 || c->scaleX() == 0 || c->scaleY() == 0 || c->isMask()) continue;
         painter.pushState();
         painter.setupFor(*c);
         if (c->mask()) painter.drawMask(*c->mask(), *c);

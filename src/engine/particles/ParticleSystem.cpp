@@ -73,8 +73,10 @@ void ParticleSystem::advanceTime(double seconds) {
                 particles_.emplace_back();
                 Particle& p = particles_.back();
                 initParticle(p);
-                // A particle born earlier in this step has already aged a little.
-                if (p.totalTime > 0) advanceParticle(p, frameTime_);
+                // A particle born earlier in this step has already aged a little;
+                // one whose whole life lies inside a long step (a pre-warm) is
+                // never seen and leaves its place to a younger one.
+                if (p.totalTime > 0 && frameTime_ < p.totalTime) advanceParticle(p, frameTime_);
                 else particles_.pop_back();
             }
             frameTime_ -= between;

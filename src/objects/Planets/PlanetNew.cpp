@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <fstream>
+#include <sstream>
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/display/Canvas.h"
+#include "engine/app/Application.h"
+#include "engine/anim/Juggler.h"
 #include "engine/display/Image.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/filters/DisplacementMapFilter.h"
+#include "engine/filters/FragmentFilter.h"
+#include "engine/io/Folders.h"
+#include "engine/particles/PDParticleSystem.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/Texture.h"
 #include "objects/Materials/AtmosphereType.h"
@@ -1282,28 +1291,268 @@ engine::Bitmap PlanetNew::MakeFinalImage(int offset) const {
     return out;
 }
 
+namespace {
+PlanetNew::TexturePtr textureOf(const PlanetNew::ArgbBitmap& bmp) {
+    if (bmp.empty()) return nullptr;
+    engine::Bitmap b(bmp.width, bmp.height, 0);
+    for (int y = 0; y < bmp.height; ++y)
+        for (int x = 0; x < bmp.width; ++x) b.setPixel32(x, y, bmp.get(x, y));
+    return engine::Texture::fromBitmap(b);
+}
+
+PlanetNew::TexturePtr firstOf(const std::function<PlanetNew::TextureList(const std::string&)>& atlas,
+                              const std::string& name) {
+    if (!atlas) return nullptr;
+    PlanetNew::TextureList list = atlas(name);
+    return list.empty() ? nullptr : list.front();
+}
+
+// The corona's configuration and particle picture, read once and shared by every star.
+struct CoronaAssets {
+    std::string config;
+    PlanetNew::TexturePtr particle;
+    bool tried = false;
+};
+CoronaAssets& corona() {
+    static CoronaAssets assets;
+    if (!assets.tried) {
+        assets.tried = true;
+        const std::string folder = engine::Folders::applicationFolder();
+        std::ifstream in(folder + "/atlases/starConfig.pex", std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        assets.config = ss.str();
+        assets.particle = engine::Texture::fromPngFile(folder + "/atlases/Particle.png");
+        if (assets.config.empty() || !assets.particle)
+            engine::Log::error("star corona: atlases/starConfig.pex or atlases/Particle.png is missing; stars show no corona");
+    }
+    return assets;
+}
+} // namespace
+
+PlanetNew::TexturePtr PlanetNew::MakeTexture(engine::DisplayObject& obj) {
+    // The object is drawn at (0, 0) with its own scale and rotation; its filter
+    // works in that space, as it does on the stage.
+    std::shared_ptr<engine::DisplayObject> self = obj.shared_from_this();
+    engine::DisplayObjectContainer* parent = obj.parent();
+    const int index = parent ? parent->getChildIndex(&obj) : -1;
+    const double x = obj.x(), y = obj.y();
+    std::shared_ptr<engine::FragmentFilter> filter = obj.filter();
+    auto holder = std::make_shared<engine::Sprite>();
+    holder->addChild(self);
+    obj.setX(0);
+    obj.setY(0);
+    TexturePtr result;
+    std::unique_ptr<engine::RenderTexture> baked;
+    if (filter) {
+        obj.setFilter(nullptr);
+        holder->setFilter(filter);
+        baked = filter->bake(*holder);
+        holder->setFilter(nullptr);
+        obj.setFilter(filter);
+    } else {
+        const int w = std::max(1, toInt32(obj.width())), hh = std::max(1, toInt32(obj.height()));
+        baked = std::make_unique<engine::RenderTexture>(w, hh, true);
+        baked->clear(0x000000, 0);
+        baked->drawBundled([&] { baked->draw(*holder); });
+    }
+    if (baked && baked->texture()) {
+        // The texture keeps its render texture (and so its GPU storage) alive.
+        std::shared_ptr<engine::RenderTexture> owner(std::move(baked));
+        result = TexturePtr(owner, owner->texture().get());
+    }
+    holder->removeChild(&obj, false);
+    obj.setX(x);
+    obj.setY(y);
+    if (parent && index >= 0) parent->addChildAt(self, index);
+    if (!result) engine::Log::error("a body picture could not be baked; it shows without displacement");
+    return result;
+}
+
+// Renders an image through a displacement filter once and puts a plain image
+// of the result in its place, so no filter runs while the body is shown.
+void PlanetNew::bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture, const TexturePtr& map,
+                     double displacement, double displacementScaled, bool ownsTexture) {
+    if (!image || !map || map->width() <= 0 || map->height() <= 0 || planetSize <= 0) return;
+    const double f = std::min(1.0, 500.0 / std::max(1.0, image->width()));
+    auto filter = std::make_shared<engine::DisplacementMapFilter>(map, engine::DisplacementMapFilter::Red,
+                                                                  engine::DisplacementMapFilter::Green, 1,
+                                                                  displacementScaled);
+    filter->setMapScaleX(planetSize * 3.0 / map->width());
+    filter->setMapScaleY(planetSize / map->height());
+    image->setScaleY((planetSize + 2 * displacement) / planetSize / displFactor);
+    image->setY(image->y() - displacement);
+    filter->setMapY(displacement * f);
+    image->setFilter(filter);
+    if (f < 1) {
+        image->setScaleX(image->scaleX() * f);
+        image->setScaleY(image->scaleY() * f);
+        filter->setMapScaleX(image->width() / map->width());
+        filter->setMapScaleY(image->height() / map->height());
+    }
+    const double y = image->y();
+    TexturePtr baked = MakeTexture(*image);
+    image->setFilter(nullptr);
+    if (!baked) {
+        image->setScaleY(image->scaleY() / ((planetSize + 2 * displacement) / planetSize));
+        image->setY(y + displacement);
+        return;
+    }
+    if (image->parent() == planetSprite.get()) planetSprite->removeChild(image.get(), true);
+    if (texture && ownsTexture) texture->dispose();
+    texture = baked;
+    image = std::make_shared<engine::Image>(texture);
+    if (f < 1) image->setScale(1 / f);
+    image->setY(y);
+    image->setTextureSmoothing(engine::TextureSmoothing::Bilinear);
+    planetSprite->addChild(image);
+}
+
 void PlanetNew::BuildDisplay() {
-    double scale;
-    if (hasTextureOrig) {
-        // A named body with prepared art shows its first picture, scaled to the disc.
+    const double ps = planetSize;
+    // Surface and atmosphere textures; a named body with prepared art shows that instead.
+    bool fromAtlas = hasTextureOrig && !textureOrig.empty() && textureOrig.front();
+    double atlasScale = 1;
+    if (fromAtlas) {
         planetTexture = textureOrig.front();
         ownsPlanetTexture_ = false;
-        scale = planetTexture->height() > 0 ? planetSize / planetTexture->height() : 1.0;
+        atlasScale = planetTexture->height() > 0 ? ps / planetTexture->height() : 1.0;
     } else {
-        engine::Bitmap image = MakeFinalImage(surfaceOffset);
-        planetTexture = engine::Texture::fromBitmap(image);
+        planetTexture = textureOf(bitmapData);
         ownsPlanetTexture_ = true;
-        scale = image.width() > 0 ? planetSize * 1.5 / image.width() : 1.0;
     }
     if (!planetTexture) return;
-    if (!planetSprite) {
-        planetSprite = std::make_shared<engine::Sprite>();
-        addChild(planetSprite);
-    }
     planetImage = std::make_shared<engine::Image>(planetTexture);
-    planetImage->setScale(scale);
-    if (!hasTextureOrig) planetImage->setPosition(-planetSize * 0.25, -planetSize * 0.25);
+    if (hasAtmosphereImage && !bitmapDataAtmosphere.empty()) {
+        atmosphereTexture_ = textureOf(bitmapDataAtmosphere);
+        atmosphereImage_ = std::make_shared<engine::Image>(atmosphereTexture_);
+        atmosphereImage_->setColor(params.tintColor & 0xFFFFFF);
+        atmosphereImage_->setAlpha(params.atmosphereAlpha * (forceClouds ? 1.3 : 1.0));
+    }
+    // The round mask.
+    maskF_ = std::make_shared<engine::Canvas>();
+    maskF_->beginFill(0xFFFFFF);
+    maskF_->drawCircle(ps / 2, ps / 2, ps / 2);
+
+    // Shading and light.
+    const bool star = GenType == type_star;
+    const bool blackHole = planetType == PlanetType::BlackHole;
+    TexturePtr shadow = firstOf(atlases.planets, shadowTextureName);
+    TexturePtr light = blackHole ? firstOf(atlases.planets, "PlanetShadowFromCenter")
+                       : star    ? firstOf(atlases.planets, "PlanetLightCenter")
+                                 : shadow;
+    if (light) {
+        planetInnerShadow = std::make_shared<engine::Image>(light);
+        planetInnerShadow->setPivotX(light->width() / 2);
+        planetInnerShadow->setPivotY(light->height() / 2);
+        planetInnerShadow->setPosition(ps / 2, ps / 2);
+        planetInnerShadow->setScale(planetInnerShadow->scaleX() * (ps / light->width()));
+        planetInnerShadow->setTextureSmoothing(engine::TextureSmoothing::Trilinear);
+        planetInnerShadow->setBlendMode(engine::BlendMode::Multiply);
+        planetInnerShadow->setColor(params.tintColor & 0xFFFFFF);
+        if (star) {
+            planetInnerShadow->setColor(starNeonEndColor & 0xFFFFFF);
+            planetInnerShadow->setBlendMode(blackHole ? engine::BlendMode::Normal : engine::BlendMode::Add);
+            planetInnerShadow->setAlpha(PlanetLightAlpha);
+            planetInnerShadow->setScale(planetInnerShadow->scaleX() * 1.001);
+        } else {
+            planetBlink = std::make_shared<engine::Image>(light);
+            planetBlink->setPivotX(light->width() / 2);
+            planetBlink->setPivotY(light->height() / 2);
+            planetBlink->setPosition(ps / 2, ps / 2);
+            planetBlink->setTextureSmoothing(engine::TextureSmoothing::Trilinear);
+            planetBlink->setBlendMode(engine::BlendMode::Add);
+        }
+    }
+    // The particle corona of a star, already full when first shown.
+    if (star && !blackHole) {
+        CoronaAssets& assets = corona();
+        if (!assets.config.empty() && assets.particle) {
+            particals = std::make_shared<engine::PDParticleSystem>(assets.config, assets.particle);
+            particals->maxRadius = ps / 2 * 0.95;
+            particals->minRadius = ps / 2 * 1.1;
+            particals->startColor = engine::ColorArgb::fromArgb(starNeonStartColor);
+            particals->endColor = engine::ColorArgb::fromArgb(starNeonEndColor != 0 ? 0x00FFFFFFu : 0u);
+            particals->rotatePerSecond = 0;
+            particals->setAlpha(starNeonAlpha);
+            particals->endSize = ps / 2;
+            particals->setPosition(ps / 2, ps / 2);
+            if (auto* app = engine::Application::current()) app->juggler().add(particals);
+            particals->start();
+            particals->prewarm(10 * params.particlePrewarm);
+            particals->setTouchable(false);
+            addChild(particals);
+        }
+    }
+
+    // First assembly.
+    planetSprite = std::make_shared<engine::Sprite>();
     planetSprite->addChild(planetImage);
+    planetImage->setTouchable(true);
+    planetImage->setScale(fromAtlas ? planetImage->scaleX() * atlasScale : planetImage->scaleX() / displFactor);
+    if (atmosphereImage_) {
+        planetSprite->addChild(atmosphereImage_);
+        atmosphereImage_->setTouchable(false);
+        atmosphereImage_->setScale(atmosphereImage_->scaleX() / displFactor);
+    }
+    planetSprite->addChild(maskF_);
+
+    // Displacement baked in once.
+    if (params.displacementMap && !fromAtlas) {
+        const double f = std::min(1.0, 500.0 / std::max(1.0, planetImage->width()));
+        bake(planetImage, planetTexture, params.displacementMap, params.surfaceDisplacement,
+             params.surfaceDisplacement * f, ownsPlanetTexture_);
+        ownsPlanetTexture_ = true;
+    }
+    params.displacementMap.reset();
+    if (atmosphereImage_) {
+        TexturePtr atmosphereMap = firstOf(atlases.main, "map_atmosphere");
+        if (atmosphereMap) {
+            const double d = toInt32(atmosphereDisplacementInUse * ps / 60);
+            bake(atmosphereImage_, atmosphereTexture_, atmosphereMap, d, d, true);
+        }
+    }
+
+    // Masks and shading.
+    planetImage->setMask(maskF_);
+    if (atmosphereImage_) atmosphereImage_->setMask(maskF_);
+    if (planetInnerShadow) {
+        planetSprite->addChild(planetInnerShadow);
+        planetInnerShadow->setScale(planetInnerShadow->scaleX() + 0.0035);
+    }
+    if (planetBlink) {
+        planetBlink->setScale(planetInnerShadow ? planetInnerShadow->scaleX() : 1.0);
+        planetSprite->addChild(planetBlink);
+    }
+    if (!star) {
+        TexturePtr outer = firstOf(atlases.planets, shadowOuterTextureName);
+        if (outer) {
+            planetOuterShadow = std::make_shared<engine::Image>(outer);
+            planetOuterShadow->setPivotX(outer->width() / 2);
+            planetOuterShadow->setPivotY(outer->height() / 2);
+            planetOuterShadow->setPosition(ps / 2, ps / 2);
+            planetOuterShadow->setScale((planetInnerShadow ? planetInnerShadow->scaleX() : 1.0) + 0.0055);
+            planetOuterShadow->setAlpha(0.7);
+            planetOuterShadow->setBlendMode(engine::BlendMode::Multiply);
+            planetOuterShadow->setTextureSmoothing(engine::TextureSmoothing::Trilinear);
+            planetSprite->addChild(planetOuterShadow);
+        }
+    }
+    // Rings (their draws were made when the pipeline finished).
+    if (hasRings && ringStyle >= 1 && ringStyle <= 3) {
+        TexturePtr ring = firstOf(atlases.planets, "rings" + std::to_string(ringStyle));
+        if (ring) {
+            ringImage1 = std::make_shared<engine::Image>(ring);
+            ringImage1->setPivotX(ring->width() / 2 + 6);
+            ringImage1->setPivotY(ring->height() / 2);
+            ringImage1->setPosition(ps / 2, ps / 2);
+            ringImage1->setAlpha(0.6);
+            const double stations = atlases.stationsScale > 0 ? atlases.stationsScale : 1.0;
+            ringImage1->setScale(0.464 * ps / 188 / stations);
+            planetSprite->addChild(ringImage1);
+        }
+    }
+    addChild(planetSprite);
     setTouchable(true);
 }
 
@@ -1314,11 +1563,16 @@ void PlanetNew::Update(double dt) {
     if (destroyed_ || killMe) return;
     if (hasSurfaceImage) {
         planetImageX += rotationSpeed * dt * 60;
-        if (planetImageX > 0) planetImageX = -2.0 * planetSize;
+        if (planetImageX > 0) {
+            planetImageX = -2.0 * planetSize;
+            if (maskF_) maskF_->setX(0);
+        }
+        if (planetImage && maskF_) planetImage->setX(planetImageX);
     }
     if (hasSurfaceImage && hasAtmosphereImage) {
         atmosphereImageX += 2 * rotationSpeed * dt * 60;
         if (atmosphereImageX > 0) atmosphereImageX = -2.0 * planetSize;
+        if (atmosphereImage_ && maskF_) atmosphereImage_->setX(atmosphereImageX);
     }
     // Surface window at drawing resolution.
     surfaceOffset = toInt32(std::fmod(-planetImageX * displFactor, std::max(1, 2 * h)));
@@ -1372,6 +1626,19 @@ void PlanetNew::Update(double dt) {
 void PlanetNew::Destroy() {
     if (destroyed_) return; // a second call must not release anything twice
     destroyed_ = true;
+    if (particals) {
+        if (auto* app = engine::Application::current()) app->juggler().remove(particals.get());
+        particals->stop(true);
+        removeChild(particals.get(), true);
+        particals.reset();
+    }
+    if (planetImage) planetImage->setMask(nullptr);
+    if (atmosphereImage_) atmosphereImage_->setMask(nullptr);
+    ringImage1.reset();
+    ringImage2.reset();
+    planetInnerShadow.reset();
+    planetBlink.reset();
+    planetOuterShadow.reset();
     if (planetSprite) {
         planetSprite->removeChildren(0, -1, true);
         removeChild(planetSprite.get(), true);

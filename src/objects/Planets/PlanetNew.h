@@ -22,10 +22,12 @@
 #include "objects/Materials/Composition.h"
 
 namespace engine {
+class PDParticleSystem;
 class Bitmap;
 class Canvas;
 class Image;
 class Texture;
+class DisplayObject;
 } // namespace engine
 
 class AtmosphereType;
@@ -131,8 +133,12 @@ public:
     // what the display stage shows until the displacement filter and the
     // particle corona of the renderer exist.
     engine::Bitmap MakeFinalImage(int offset = 0) const;
-    // The display stage: textures and images of the plain final picture.
+    // The display stage: surface and atmosphere images scrolling under a round
+    // mask, displacement baked in once, shading, light, a star's particle
+    // corona and rings.
     void BuildDisplay();
+    // Renders an object (its filter included) into a new texture of its size.
+    static TexturePtr MakeTexture(engine::DisplayObject& obj);
 
     // --- properties set by the pipeline ---
     const VulcanismType* _prop_Vulcanism;
@@ -156,6 +162,9 @@ public:
     // Display pieces (made by BuildDisplay).
     std::shared_ptr<engine::Sprite> planetSprite;
     std::shared_ptr<engine::Image> planetImage;
+    std::shared_ptr<engine::Image> atmosphereImage() const { return atmosphereImage_; }
+    std::shared_ptr<engine::Image> planetInnerShadow, planetBlink, planetOuterShadow, ringImage1, ringImage2;
+    std::shared_ptr<engine::PDParticleSystem> particals;
     TexturePtr planetTexture;
 
     // Pictures and working grids.
@@ -238,4 +247,6 @@ private:
     TexturePtr atmosphereTexture_;
     bool destroyed_ = false;
     bool ownsPlanetTexture_ = false; // false for atlas art, which is shared
+    void bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture, const TexturePtr& map, double displacement,
+              double displacementScaled, bool ownsTexture);
 };

@@ -89,6 +89,15 @@ TEST_F(ParticleTest, PrewarmFillsAndParticlesMoveAndFade) {
     EXPECT_LT(oldest->scale, 1.0);
 }
 
+TEST_F(ParticleTest, OneLongStepStillFillsTheSystem) {
+    // Particles whose whole life falls inside the step never take a place.
+    auto ps = std::make_shared<PDParticleSystem>(config(20, 2, -1), tex);
+    ps->start();
+    ps->advanceTime(10);
+    EXPECT_EQ(ps->numParticles(), 20);
+    for (const Particle& p : ps->particles()) EXPECT_LT(p.currentTime, p.totalTime);
+}
+
 TEST_F(ParticleTest, RadialEmitterCirclesAtTheRadius) {
     auto ps = std::make_shared<PDParticleSystem>(config(1, 10, -1, 1), tex);
     ps->start();

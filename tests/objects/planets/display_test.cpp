@@ -1,10 +1,12 @@
-// The display stage of a body on a GPU context: the plain final picture as a
-// texture and image, shown on the stage, and released once.
+// The display stage of a body on a GPU context: the surface image turning
+// under its round mask, the baked displacement, a star's corona, and
+// textures released once.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/display/Image.h"
+#include "engine/particles/PDParticleSystem.h"
 #include "engine/textures/Texture.h"
 #include "objects/Planets/PlanetNew.h"
 #include "objects/Planets/PlanetType.h"
@@ -27,21 +29,53 @@ protected:
     }
 };
 
-TEST_F(PlanetDisplayTest, BodyShowsItsPicture) {
+TEST_F(PlanetDisplayTest, SurfaceScrollsUnderItsRoundMask) {
     PlanetNew::displayEnabled = true;
-    auto body = std::make_shared<PlanetNew>(PlanetType::planetIcy, 150, 0, 0, "", 12, 60);
+    auto body = std::make_shared<PlanetNew>(PlanetType::planetIcy, 150, 0, 0, "", 12, 40);
     ASSERT_TRUE(body->planetTexture);
     ASSERT_TRUE(body->planetImage);
-    EXPECT_NEAR(body->planetImage->width(), body->planetSize * 1.5, 1.0);
+    const double ps = body->planetSize;
+    ASSERT_GT(ps, 10);
+    ASSERT_LT(ps, 60);
+    // The surface is three discs wide: one window of it shows through the mask.
+    EXPECT_NEAR(body->planetImage->width(), 3 * ps, 3.0);
     stage().addChild(body);
-    body->setPosition(kWidth / 2 - body->planetSize / 2, kHeight / 2 - body->planetSize / 2);
-    uint32_t middle = pixelAt(kWidth / 2, kHeight / 2);
-    EXPECT_NE(middle & 0xFFFFFF, 0u) << "the disc shows";
-    EXPECT_EQ(pixelAt(0, 0) & 0xFFFFFF, 0u) << "outside the disc the stage shows";
+    body->setPosition(kWidth / 2 - ps / 2, kHeight / 2 - ps / 2);
+    EXPECT_NE(pixelAt(kWidth / 2, kHeight / 2) & 0xFFFFFF, 0u) << "the disc shows";
+    const int corner = static_cast<int>(ps * 0.42);
+    EXPECT_EQ(pixelAt(kWidth / 2 - corner, kHeight / 2 - corner) & 0xFFFFFF, 0u) << "the mask cuts the square image round";
+    EXPECT_EQ(pixelAt(0, 0) & 0xFFFFFF, 0u);
+
+    const double x0 = body->planetImage->x();
+    body->Update(1.0 / 60);
+    EXPECT_NEAR(body->planetImage->x(), body->planetImageX, 1e-9);
+    EXPECT_NE(body->planetImage->x(), x0) << "the body turns";
+
     body->Destroy();
     body->Destroy();
     EXPECT_EQ(stage().numChildren(), 0);
     EXPECT_FALSE(body->planetTexture);
+}
+
+TEST_F(PlanetDisplayTest, DisplacementIsBakedOnceAndStarsGetACorona) {
+    auto map = engine::Texture::fromColor(16, 16, 0xFFC08080);
+    PlanetNew::atlases.displacement = [&](const std::string&) { return map; };
+    PlanetNew::displayEnabled = true;
+    auto rocky = std::make_shared<PlanetNew>(PlanetType::planetRocky, 250, 0, 0, "", 5, 100);
+    ASSERT_TRUE(rocky->planetImage);
+    EXPECT_FALSE(rocky->planetImage->filter()) << "no filter runs while the body is shown";
+    EXPECT_FALSE(rocky->params.displacementMap) << "the map is let go once baked";
+    EXPECT_TRUE(rocky->planetImage->mask());
+    EXPECT_FALSE(rocky->particals);
+    rocky->Destroy();
+
+    auto star = std::make_shared<PlanetNew>(PlanetType::StarG_WhiteYellow, 5800, 0, 0, "", 7, 100);
+    ASSERT_TRUE(star->particals) << "a star has its particle corona";
+    EXPECT_EQ(star->particals->parent(), star.get());
+    EXPECT_GT(star->particals->numParticles(), 0) << "already full when first shown";
+    EXPECT_FALSE(star->planetBlink) << "stars have light, not a blink";
+    star->Destroy();
+    EXPECT_FALSE(star->particals);
 }
 
 TEST_F(PlanetDisplayTest, PreparedArtIsSharedNotDisposed) {
@@ -55,10 +89,10 @@ TEST_F(PlanetDisplayTest, PreparedArtIsSharedNotDisposed) {
     earth->Destroy();
     auto again = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "Earth", 3);
     ASSERT_TRUE(again->planetImage);
+    EXPECT_NEAR(again->planetImage->height(), again->planetSize, 1e-6) << "prepared art is scaled to the disc";
     stage().addChild(again);
-    again->setPosition(0, 0);
-    again->planetImage->setScale(64.0 / 8);
-    EXPECT_EQ(pixelAt(32, 32) & 0xFFFFFF, 0x336699u) << "the shared art still draws after the first body went";
+    again->setPosition(32 - again->planetSize / 2.0, 32 - again->planetSize / 2.0);
+    EXPECT_TRUE(testing_support::colorNear(pixelAt(32, 32), 0x336699)) << "the shared art still draws after the first body went";
 }
 
 } // namespace
