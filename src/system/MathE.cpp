@@ -1,4 +1,5 @@
 #include "system/MathE.h"
+#include "engine/MathConstants.h"
 
 #include <cmath>
 #include <limits>
@@ -7,8 +8,7 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-const double TWO_PI = PI + PI;
+const double TWO_PI = kPi + kPi;
 
 // Brings an angle into [0, 2PI] by whole turns, one turn at a time. An angle
 // so large that stepping would take very long (or never end, once a turn is
@@ -23,7 +23,7 @@ double normalise(double a) {
 } // namespace
 
 double MathE::CalcAngle(double x1, double x2, double y1, double y2) {
-    return PI - std::atan2(-(y1 - y2), x1 - x2);
+    return kPi - std::atan2(-(y1 - y2), x1 - x2);
 }
 
 double MathE::TwoAngles2(double a, double b) {
@@ -48,8 +48,8 @@ double MathE::TwoAngles(double a, double b) {
     b = normalise(b);
     const double d = a - b;
     double u = std::fmod(std::fabs(d), TWO_PI);
-    if (u > PI) u = TWO_PI - u;
-    const bool positive = (d >= 0 && d <= PI) || (d >= -TWO_PI && d <= -PI);
+    if (u > kPi) u = TWO_PI - u;
+    const bool positive = (d >= 0 && d <= kPi) || (d >= -TWO_PI && d <= -kPi);
     return positive ? u : -u;
 }
 

@@ -1,5 +1,6 @@
 #include "system/Rndm.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -51,14 +52,21 @@ uint32_t Rndm::step(uint32_t v) {
     return static_cast<uint32_t>(r);
 }
 
-void Rndm::fill() {
-    uint32_t v;
-    if (_seed == 0) v = 1;
-    else if (_seed >= 0x7FFFFFFEu) v = 0x7FFFFFFEu;
-    else v = _seed;
-
+void Rndm::fillTo(uint32_t position) {
+    if (seedInvalid) {
+        if (_seed == 0) state_ = 1;
+        else if (_seed >= 0x7FFFFFFEu) state_ = 0x7FFFFFFEu;
+        else state_ = _seed;
+        filled_ = 0;
+        seedInvalid = false;
+    }
+    if (position < filled_) return;
+    // Most seeds are used for a few hundred draws: make the table in chunks.
+    constexpr uint32_t kChunk = 4096;
+    const uint32_t target = std::min<uint32_t>(TABLE_SIZE, (position / kChunk + 1) * kChunk);
     const auto& rt = roundTrip().table;
-    for (uint32_t i = 0; i < TABLE_SIZE; ++i) {
+    uint32_t v = state_;
+    for (uint32_t i = filled_; i < target; ++i) {
         v = step(v);
         const uint32_t red = v & 0xFFu;
         v = step(v);
@@ -79,19 +87,21 @@ void Rndm::fill() {
         }
         bmpd[i] = out;
     }
-    seedInvalid = false;
+    state_ = v;
+    filled_ = target;
 }
 
 uint32_t Rndm::tableValue(uint32_t position) {
-    if (seedInvalid) fill();
-    return bmpd[position % TABLE_SIZE];
+    position %= TABLE_SIZE;
+    fillTo(position);
+    return bmpd[position];
 }
 
 double Rndm::next() {
-    if (seedInvalid) fill();
     // (pointer + 1) mod 200,000 without a 32-bit wrap: a pointer set to
     // 0xFFFFFFFF goes on to 2^32 mod 200,000, as the double-precision sum does.
     _pointer = static_cast<uint32_t>((static_cast<uint64_t>(_pointer) + 1u) % TABLE_SIZE);
+    fillTo(_pointer);
     // Row-major: y = pointer / 1000, x = pointer mod 1000.
     return toUnit(bmpd[_pointer]);
 }

@@ -73,12 +73,16 @@ public:
     static double toUnit(uint32_t v) { return (v * 0.999999999999998 + 1e-15) / 4294967295.0; }
 
 private:
-    void fill();
+    // Fills the table up to and including `position` (the table is made lazily,
+    // in chunks, in the same order as a whole fill: a draw reads the same value).
+    void fillTo(uint32_t position);
 
     uint32_t _seed;
     uint32_t _pointer = 0;
     std::vector<uint32_t> bmpd; // read-back (un-premultiplied) values, row by row
     bool seedInvalid = true;
+    uint32_t filled_ = 0;     // entries of the table made for the current seed
+    uint32_t state_ = 1;      // generator state after the last entry made
 
     static std::unique_ptr<Rndm> _instance;
 };

@@ -212,3 +212,20 @@ TEST_F(RndmTest, SharedGeneratorStartsAtSeedZero) {
 }
 
 } // namespace
+
+TEST(RndmTable, MadeOnDemandInAnyOrderGivesTheSameValues) {
+    // The table is made lazily: reading far ahead first, or drawing up to a
+    // position, or switching seeds back and forth gives the same values.
+    Rndm far(12345), near(12345), other(12345);
+    const uint32_t positions[] = {199999, 0, 4095, 4096, 150000, 1};
+    std::vector<uint32_t> farValues;
+    for (uint32_t p : positions) farValues.push_back(far.tableValue(p));
+    std::vector<uint32_t> sequential;
+    for (uint32_t p = 0; p < Rndm::TABLE_SIZE; ++p) sequential.push_back(near.tableValue(p));
+    for (size_t i = 0; i < std::size(positions); ++i) EXPECT_EQ(farValues[i], sequential[positions[i]]);
+    other.setSeed(777);
+    other.tableValue(50000);
+    other.setSeed(12345);
+    EXPECT_EQ(other.tableValue(199999), sequential[199999]);
+    EXPECT_EQ(other.tableValue(4096), sequential[4096]);
+}

@@ -1,4 +1,5 @@
 #include "engine/anim/Tween.h"
+#include "engine/MathConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,6 @@
 
 namespace engine {
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // A zero-length run would never pass its end; the shortest run is this long.
 constexpr double kMinTime = 0.0001;
 

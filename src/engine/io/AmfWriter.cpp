@@ -16,15 +16,15 @@ constexpr int32_t kInt29Min = -(1 << 28);
 constexpr int32_t kInt29Max = (1 << 28) - 1;
 
 // Keeps the depth balanced when a write throws.
-struct DepthGuard {
+struct WriteDepthGuard {
     int& depth;
-    explicit DepthGuard(int& d) : depth(d) {
+    explicit WriteDepthGuard(int& d) : depth(d) {
         if (++depth > AmfWriter::kMaxDepth) {
             --depth;
             throw DataError("object stream: values nested deeper than " + std::to_string(AmfWriter::kMaxDepth));
         }
     }
-    ~DepthGuard() { --depth; }
+    ~WriteDepthGuard() { --depth; }
 };
 } // namespace
 
@@ -160,7 +160,7 @@ void AmfWriter::writeExternal(const std::shared_ptr<IExternalizable>& record) {
 }
 
 void AmfWriter::writeValue(const AmfValue& value) {
-    DepthGuard guard(m_depth);
+    WriteDepthGuard guard(m_depth);
     using T = AmfValue::Type;
     switch (value.type()) {
     case T::Undefined:

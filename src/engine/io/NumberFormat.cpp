@@ -1,4 +1,5 @@
 #include "engine/io/NumberFormat.h"
+#include "engine/MathConstants.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,7 +11,6 @@
 namespace engine {
 
 namespace {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // ECMAScript StrWhiteSpaceChar, as UTF-8 sequences.
 size_t whitespaceLength(std::string_view s, size_t i) {

@@ -16,7 +16,7 @@
 namespace engine {
 
 namespace {
-const char* kVertex = R"(#version 300 es
+const char* kLitVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec2 aNormalUV;
@@ -39,7 +39,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 300 es
+const char* kLitFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUV;
 in vec2 vNormalUV;
@@ -83,7 +83,7 @@ struct LitVertex {
 };
 
 
-uint8_t toByte(double v) {
+uint8_t litToByte(double v) {
     if (!(v > 0)) return 0;
     if (v >= 1) return 255;
     return static_cast<uint8_t>(std::lround(v * 255.0));
@@ -110,7 +110,7 @@ LitBatch& LitBatch::forPainter(Painter& painter) {
 
 LitBatch::LitBatch() : impl_(std::make_unique<Impl>()) {
     Impl& d = *impl_;
-    d.program = GlProgram::build(kVertex, kFragment, "lit sprite");
+    d.program = GlProgram::build(kLitVertex, kLitFragment, "lit sprite");
     if (d.program) {
         d.projLoc = glGetUniformLocation(d.program, "uProjection");
         d.texLoc = glGetUniformLocation(d.program, "uTexture");
@@ -185,7 +185,7 @@ void LitBatch::add(const Mesh& mesh, const LightStyle& style, Painter& painter) 
         o.r = (v.color >> 16) & 0xFF;
         o.g = (v.color >> 8) & 0xFF;
         o.b = v.color & 0xFF;
-        o.a = toByte(v.alpha * alpha);
+        o.a = litToByte(v.alpha * alpha);
         for (int i = 0; i < 4; ++i) { o.turn[i] = turn[i]; o.material[i] = material[i]; }
         d.vertices.push_back(o);
     }

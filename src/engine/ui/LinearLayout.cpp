@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-bool isNaN(double v) { return v != v; }
+bool isNaNLinear(double v) { return v != v; }
 
 struct Percent { double main = NAN, cross = NAN; };
 
@@ -54,27 +54,27 @@ void LinearLayout::layout(const std::vector<DisplayObject*>& all, const ViewPort
         if (v) FeathersControl::sizeObject(o, s, NAN); else FeathersControl::sizeObject(o, NAN, s);
     };
 
-    double availCross = isNaN(explicitCross) ? NAN : std::max(0.0, explicitCross - crossStart - crossEnd);
+    double availCross = isNaNLinear(explicitCross) ? NAN : std::max(0.0, explicitCross - crossStart - crossEnd);
     size_t n = items.size();
     double gaps = n > 1 ? gap * double(n - 1) : 0;
 
     // Cross sizes first (justify and percentages), so heights of wrapped text are known.
     for (auto* it : items) {
         Percent p = percentOf(it, v);
-        if (!isNaN(availCross)) {
+        if (!isNaNLinear(availCross)) {
             if (justify) setCross(it, availCross);
-            else if (!isNaN(p.cross)) setCross(it, availCross * std::clamp(p.cross, 0.0, 100.0) / 100.0);
+            else if (!isNaNLinear(p.cross)) setCross(it, availCross * std::clamp(p.cross, 0.0, 100.0) / 100.0);
         }
     }
     // Main sizes: distributed, fixed, then percentages of what is left.
-    if (distribute && !isNaN(explicitMain) && n > 0) {
+    if (distribute && !isNaNLinear(explicitMain) && n > 0) {
         double each = std::max(0.0, (explicitMain - padStart - padEnd - gaps) / double(n));
         for (auto* it : items) setMain(it, each);
     } else {
         double fixed = 0, percentTotal = 0;
         for (auto* it : items) {
             Percent p = percentOf(it, v);
-            if (!isNaN(p.main) && !isNaN(explicitMain)) percentTotal += std::max(0.0, p.main);
+            if (!isNaNLinear(p.main) && !isNaNLinear(explicitMain)) percentTotal += std::max(0.0, p.main);
             else { FeathersControl::validateObject(it); fixed += mainSize(it); }
         }
         if (percentTotal > 0) {
@@ -82,7 +82,7 @@ void LinearLayout::layout(const std::vector<DisplayObject*>& all, const ViewPort
             double scale = percentTotal > 100 ? 100 / percentTotal : 1;
             for (auto* it : items) {
                 Percent p = percentOf(it, v);
-                if (!isNaN(p.main)) setMain(it, left * std::max(0.0, p.main) * scale / 100.0);
+                if (!isNaNLinear(p.main)) setMain(it, left * std::max(0.0, p.main) * scale / 100.0);
             }
         }
     }
@@ -99,8 +99,8 @@ void LinearLayout::layout(const std::vector<DisplayObject*>& all, const ViewPort
     }
     double total = pos + padEnd;
     if (requested <= 0) measuredMain = total;
-    double viewMain = isNaN(explicitMain) ? std::clamp(measuredMain, minMain, maxMain) : explicitMain;
-    double viewCross = isNaN(explicitCross) ? std::clamp(maxCrossItem + crossStart + crossEnd, minCross, maxCross)
+    double viewMain = isNaNLinear(explicitMain) ? std::clamp(measuredMain, minMain, maxMain) : explicitMain;
+    double viewCross = isNaNLinear(explicitCross) ? std::clamp(maxCrossItem + crossStart + crossEnd, minCross, maxCross)
                                             : explicitCross;
     double innerCross = viewCross - crossStart - crossEnd;
     // Alignment of the whole run when it is shorter than the view.

@@ -1,4 +1,5 @@
 #include "objects/Planets/Asteroid.h"
+#include "engine/MathConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,6 @@ const std::vector<uint32_t> Asteroid::colors = {0xFF503723, 0xFF5E6A73, 0xFF7575
 double Asteroid::calc_fps = 1.0;
 
 namespace {
-constexpr double PI = 3.141592653589793;
 }
 
 Asteroid::Asteroid(int32_t sizeArg, int32_t radiusArg, double speedArg, double angleArg) : GameObject(0, 0) {
@@ -42,8 +42,8 @@ Asteroid::Asteroid(int32_t sizeArg, int32_t radiusArg, double speedArg, double a
 void Asteroid::Update(double dt) {
     if (killMe) return;
     angle += speed * dt * calc_fps;
-    imgX = std::sin(angle / PI) * radius;
-    imgY = std::cos(angle / PI) / 6 * radius;
+    imgX = std::sin(angle / kPi) * radius;
+    imgY = std::cos(angle / kPi) / 6 * radius;
     if (img) img->setPosition(imgX, imgY);
     depth = imgY < 0 ? DEPTH_BEHIND : DEPTH_FRONT;
 }

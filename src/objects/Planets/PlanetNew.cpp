@@ -1,4 +1,5 @@
 #include "objects/Planets/PlanetNew.h"
+#include "engine/MathConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,6 @@ std::string PlanetNew::shadowOuterTextureName = "PlanetOuterShadowDark";
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 
 const std::vector<uint32_t> kLatitude = {50, 113, 135, 195, 135, 135, 135, 195, 135, 113, 50};
 const std::vector<uint32_t> kIceColors = {0xFFD8D8D8, 0xFFE5E5E5, 0xFFF6F6F6};
@@ -827,8 +827,8 @@ void PlanetNew::branchStar(const std::string& name) {
         bg_brightness = bright;
     };
     auto beams = [&]() {
-        neutronAngleSpeed = PI;
-        neutronAngleDelta = PI / Rndm::Float(18, 80);
+        neutronAngleSpeed = kPi;
+        neutronAngleDelta = kPi / Rndm::Float(18, 80);
         neutronParSpeed = Rndm::integer(10, 15);
     };
     const std::vector<uint32_t> kOLike = {0xFFD8ECFF, 0xFFCBE6FF, 0xFFC1E1FF, 0xFFB4DBFF, 0xFFB4DBFF, 0xFFB4DBFF};
@@ -880,12 +880,12 @@ void PlanetNew::branchStar(const std::string& name) {
         rotationSpeed *= 20;
         params.particlePrewarm = 20;
         if (planetType == PlanetType::StarN_Magnetar) {
-            neutronAngleSpeed = 6 * PI;
-            neutronAngleDelta = PI / 5;
+            neutronAngleSpeed = 6 * kPi;
+            neutronAngleDelta = kPi / 5;
             neutronParSpeed = 4;
         } else if (planetType == PlanetType::StarN_PulsarMillisecond) {
-            neutronAngleSpeed = 2.1 * PI;
-            neutronAngleDelta = PI / 18;
+            neutronAngleSpeed = 2.1 * kPi;
+            neutronAngleDelta = kPi / 18;
             neutronParSpeed = 8;
         } else {
             beams();
@@ -1300,7 +1300,7 @@ PlanetNew::TexturePtr textureOf(const PlanetNew::ArgbBitmap& bmp) {
     return engine::Texture::fromBitmap(b);
 }
 
-PlanetNew::TexturePtr firstOf(const std::function<PlanetNew::TextureList(const std::string&)>& atlas,
+PlanetNew::TexturePtr firstBodyTexture(const std::function<PlanetNew::TextureList(const std::string&)>& atlas,
                               const std::string& name) {
     if (!atlas) return nullptr;
     PlanetNew::TextureList list = atlas(name);
@@ -1437,9 +1437,9 @@ void PlanetNew::BuildDisplay() {
     // Shading and light.
     const bool star = GenType == type_star;
     const bool blackHole = planetType == PlanetType::BlackHole;
-    TexturePtr shadow = firstOf(atlases.planets, shadowTextureName);
-    TexturePtr light = blackHole ? firstOf(atlases.planets, "PlanetShadowFromCenter")
-                       : star    ? firstOf(atlases.planets, "PlanetLightCenter")
+    TexturePtr shadow = firstBodyTexture(atlases.planets, shadowTextureName);
+    TexturePtr light = blackHole ? firstBodyTexture(atlases.planets, "PlanetShadowFromCenter")
+                       : star    ? firstBodyTexture(atlases.planets, "PlanetLightCenter")
                                  : shadow;
     if (light) {
         planetInnerShadow = std::make_shared<engine::Image>(light);
@@ -1506,7 +1506,7 @@ void PlanetNew::BuildDisplay() {
     }
     params.displacementMap.reset();
     if (atmosphereImage_) {
-        TexturePtr atmosphereMap = firstOf(atlases.main, "map_atmosphere");
+        TexturePtr atmosphereMap = firstBodyTexture(atlases.main, "map_atmosphere");
         if (atmosphereMap) {
             const double d = toInt32(atmosphereDisplacementInUse * ps / 60);
             bake(atmosphereImage_, atmosphereTexture_, atmosphereMap, d, d, true);
@@ -1525,7 +1525,7 @@ void PlanetNew::BuildDisplay() {
         planetSprite->addChild(planetBlink);
     }
     if (!star) {
-        TexturePtr outer = firstOf(atlases.planets, shadowOuterTextureName);
+        TexturePtr outer = firstBodyTexture(atlases.planets, shadowOuterTextureName);
         if (outer) {
             planetOuterShadow = std::make_shared<engine::Image>(outer);
             planetOuterShadow->setPivotX(outer->width() / 2);
@@ -1540,7 +1540,7 @@ void PlanetNew::BuildDisplay() {
     }
     // Rings (their draws were made when the pipeline finished).
     if (hasRings && ringStyle >= 1 && ringStyle <= 3) {
-        TexturePtr ring = firstOf(atlases.planets, "rings" + std::to_string(ringStyle));
+        TexturePtr ring = firstBodyTexture(atlases.planets, "rings" + std::to_string(ringStyle));
         if (ring) {
             ringImage1 = std::make_shared<engine::Image>(ring);
             ringImage1->setPivotX(ring->width() / 2 + 6);
@@ -1591,10 +1591,10 @@ void PlanetNew::Update(double dt) {
             if (effects.AddNeutronPart) {
                 effects.AddNeutronPart(neutronParSpeed * 0.5 * 20, neutronBaseAngle + wob, px + r * c, py + r * s,
                                        false);
-                effects.AddNeutronPart(neutronParSpeed * 0.5 * 20, neutronBaseAngle + PI + 1.02 * wob, px - r * c,
+                effects.AddNeutronPart(neutronParSpeed * 0.5 * 20, neutronBaseAngle + kPi + 1.02 * wob, px - r * c,
                                        py - r * s, false);
                 effects.AddNeutronPart(neutronParSpeed * 20, neutronBaseAngle + wob, px + r * c, py + r * s, true);
-                effects.AddNeutronPart(neutronParSpeed * 20, neutronBaseAngle + PI + wob, px - r * c, py - r * s,
+                effects.AddNeutronPart(neutronParSpeed * 20, neutronBaseAngle + kPi + wob, px - r * c, py - r * s,
                                        true);
             }
         }
@@ -1604,7 +1604,7 @@ void PlanetNew::Update(double dt) {
         blackHoleDiskParts += 1;
         int n = blackHoleDiskParts;
         if (effects.AddBlackHoleDisk)
-            effects.AddBlackHoleDisk(this, (PI / 1.5) / (n + 1), n * PI, px, py, planetSize / 298.0, true,
+            effects.AddBlackHoleDisk(this, (kPi / 1.5) / (n + 1), n * kPi, px, py, planetSize / 298.0, true,
                                      blackHoleColor);
         return;
     }
@@ -1614,7 +1614,7 @@ void PlanetNew::Update(double dt) {
         neutronParTime += dt;
         if (neutronParTime > 6 && par) {
             neutronParTime = std::fmod(neutronParTime, 6.0);
-            prevFlareAngle += Rndm::Float(PI * 0.25, PI * 1.5);
+            prevFlareAngle += Rndm::Float(kPi * 0.25, kPi * 1.5);
             if (effects.AddStarTailPart)
                 effects.AddStarTailPart(1.0, prevFlareAngle, px + (planetSize / 2.1) * std::cos(prevFlareAngle),
                                         py + (planetSize / 2.1) * std::sin(prevFlareAngle), true,
