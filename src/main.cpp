@@ -12,6 +12,8 @@
 #include "engine/textures/Bitmap.h"
 #include "root/Main.h"
 #include "root/ScenarioCommands.h"
+#include "sound/SoundLite.h"
+#include "ui/skin/MetalWorksMobileTheme.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -62,6 +64,10 @@ int main(int argc, char** argv) {
             std::printf("wrote %s\n", opts->screenshot.c_str());
         }
     }
+    // Shared services go before the statics they use: the theme before the
+    // style registry, the sound manager before the sound kit.
+    MetalWorksMobileTheme::releaseShared();
+    SoundLite::reset();
     engine::SoundKit::shutdown();
     return status;
 }

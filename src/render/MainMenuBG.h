@@ -1,10 +1,54 @@
 #pragma once
-// The title background. For now an empty, dark backdrop of the screen's size;
-// the animated nebulae come with the scene rendering.
-#include "engine/display/DisplayObjectContainer.h"
+// The title background: a flat backdrop in a star's colour opened by a
+// spotlight, a procedural starfield, one of five nebula pictures, a quiet
+// field of dust stars, a star and a planet with a halo, and hyperspace streaks
+// flying out from the centre. It runs on its own frame handler at a third of
+// real speed and measures the frame rate while the title screen shows.
+#include <cstdint>
+#include <memory>
+#include <string>
 
-class MainMenuBG : public engine::Sprite {
+#include "render/MenuBG_Base.h"
+
+namespace engine {
+class Canvas;
+class Image;
+} // namespace engine
+class HyperSpaceEffect;
+class PlanetNew;
+class SpaceBackground;
+class SpaceParticalsSystem;
+class SpotlightFilter;
+
+class MainMenuBG : public MenuBG_Base {
 public:
     MainMenuBG();
-    void Destroy();
+    ~MainMenuBG() override;
+    void Destroy() override;
+
+    engine::Sprite* bg = nullptr;
+    engine::Canvas* bg_color = nullptr;
+    std::shared_ptr<SpotlightFilter> bgFilterSpot;
+    SpaceBackground* spaceBg = nullptr;
+    engine::Image* nebula = nullptr;
+    SpaceParticalsSystem* particlesSystem = nullptr;
+    PlanetNew* star = nullptr;
+    PlanetNew* planet = nullptr;
+    engine::Image* starHalo = nullptr;
+    HyperSpaceEffect* hyperSpace = nullptr;
+    double lastTick = 0;
+    int32_t perfomanceCounter = 0;
+    double perfomanceTimer = 0;
+
+    // The nebula picture chosen ("" when the atlas lacks it).
+    std::string nebulaName;
+
+    // The unseeded draws in [0, 1) (tests replace it).
+    static double (*unseededRandom)();
+
+    // One frame at the runtime clock time t (milliseconds).
+    void onEnterFrameAt(double t);
+
+private:
+    bool destroyed_ = false;
 };

@@ -1,12 +1,10 @@
 #include "render/loadScreen.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/Log.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
-#include "engine/display/Quad.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
@@ -17,17 +15,23 @@
 loadScreen::loadScreen() {
     const double w = screen::width, h = screen::height;
     std::shared_ptr<engine::Texture> bgTex = Game::MAIN_SPRITES ? Game::MAIN_SPRITES->getTexture("menu_bg") : nullptr;
+    if (!bgTex) engine::Log::error("loading screen: no region 'menu_bg' in the main atlas");
+    auto bg = std::make_shared<engine::Image>(bgTex);
     if (bgTex) {
-        auto bg = std::make_shared<engine::Image>(bgTex);
-        // Cover the whole screen, keeping the picture's proportions.
-        double s = std::max(w / bg->width(), h / bg->height());
-        bg->setScale(s);
-        bg->setPosition((w - bg->width()) / 2, (h - bg->height()) / 2);
-        addChild(bg);
-    } else {
-        engine::Log::error("loading screen: no region 'menu_bg' in the main atlas");
-        addChild(std::make_shared<engine::Quad>(w, h, 0x000000));
+        bg->setWidth(w);
+        bg->setHeight(h);
     }
+    bg->setTextureSmoothing(engine::TextureSmoothing::None);
+    background = addChild(bg);
+
+    engine::TextFormat fmt;
+    fmt.horizontalAlign = engine::Align::Left;
+    fmt.size = Main::ConsoleFontSizePlus + 7;
+    fmt.font = Main::Console2_name;
+    fmt.color = 0xFFFFFF;
+    auto tf = std::make_shared<engine::TextField>(w, Main::ConsoleFontSizePlus + 10, "", fmt);
+    tf->setAlpha(0.7);
+
     std::shared_ptr<engine::TextureAtlas> logoAtlas = Game::AM ? Game::AM->getTextureAtlas("zorvek") : nullptr;
     std::shared_ptr<engine::Texture> logoTex;
     if (logoAtlas) {
@@ -36,45 +40,64 @@ loadScreen::loadScreen() {
     }
     if (logoTex) {
         auto logo = std::make_shared<engine::Image>(logoTex);
-        double fit = std::min(1.0, std::min(w * 0.5 / logo->width(), h * 0.35 / logo->height()));
-        logo->setScale(fit);
         logo->alignPivot();
-        logo->setPosition(w / 2, h * 0.42);
-        addChild(logo);
+        logo->setPosition(w / 2, h / 2);
+        const double iw = logo->width(), ih = logo->height();
+        if (iw > 0 && ih > 0) logo->setScale(std::max(w / iw, h / ih));
+        logoImage = addChild(logo);
     } else {
         engine::Log::error("loading screen: no region 'zorvek...' in the atlas 'zorvek'");
     }
-    engine::TextFormat fmt;
-    fmt.font = Main::Console2_name;
-    fmt.size = 12 + Main::ConsoleFontSizePlus;
-    fmt.color = 0xFFFFFF;
-    auto tf = std::make_shared<engine::TextField>(w, 30, FormatProgress(0), fmt);
-    tf->setPosition(0, h * 0.78);
-    text_ = addChild(tf);
+    tf->setPosition(Main::_SHIFT_LEFT + 5, Main::_SHIFT_TOP + 5);
+    loadText = addChild(tf);
+    // The line reads 0 % until the queue reports progress.
+    SetPercent(0);
 }
 
 loadScreen::~loadScreen() = default;
 
+std::string loadScreen::AddZeros(const std::string& text, int32_t width) {
+    std::string s = text;
+    while (static_cast<int32_t>(s.size()) < width) s.insert(s.begin(), '0');
+    return s;
+}
+
 std::string loadScreen::FormatProgress(int32_t percent) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "[ LOADING %03d %% ]", std::clamp(percent, 0, 999));
-    return buf;
+    return "[ LOADING " + AddZeros(std::to_string(percent), 3) + " % ]";
 }
 
 void loadScreen::SetPercent(int32_t percent) {
+    if (destroyed_) return;
     percent_ = percent;
-    if (text_) text_->setText(FormatProgress(percent));
+    SetText(FormatProgress(percent));
 }
 
-std::string loadScreen::progressText() const { return FormatProgress(percent_); }
+void loadScreen::SetText(const std::string& text) {
+    if (destroyed_) return;
+    text_ = text;
+    if (loadText) loadText->setText(text);
+}
 
 void loadScreen::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    auto self = weak_from_this().lock();
+    if (logoImage) {
+        removeChild(logoImage, true);
+        logoImage = nullptr;
+    }
+    if (background) {
+        removeChild(background, true);
+        background = nullptr;
+    }
+    if (loadText) {
+        auto keep = removeChild(loadText, false);
+        loadText->dispose();
+        loadText = nullptr;
+    }
+    if (parent()) removeFromParent(true);
     if (Game::AM) {
         Game::AM->removeTextureAtlas("zorvek", true);
         Game::AM->removeTexture("zorvek", true);
     }
-    auto self = shared_from_this();
-    removeFromParent(true);
 }

@@ -1,14 +1,17 @@
 #pragma once
-// The loading screen shown while the main asset queue loads: the menu
-// background, the maker's logo and a progress line "[ LOADING 007 % ]".
+// The loading screen shown while the main asset queue loads and the vector
+// sheets are rasterised: the menu background stretched over the screen, the
+// maker's logo covering it, and in the top-left corner a progress line
+// "[ LOADING 007 % ]".
 #include <cstdint>
 #include <string>
 
 #include "engine/display/DisplayObjectContainer.h"
 
 namespace engine {
+class Image;
 class TextField;
-}
+} // namespace engine
 
 class loadScreen : public engine::Sprite {
 public:
@@ -16,15 +19,23 @@ public:
     ~loadScreen() override;
 
     void SetPercent(int32_t percent);
-    int32_t percent() const { return percent_; }
-    std::string progressText() const;
+    void SetText(const std::string& text);
+    // "0" in front until the string has at least `width` characters.
+    static std::string AddZeros(const std::string& text, int32_t width);
     // Leaves the display list and releases the maker's logo (atlas and texture "zorvek").
     void Destroy();
 
+    int32_t percent() const { return percent_; }
+    // The progress line shown now.
+    std::string progressText() const { return text_; }
     static std::string FormatProgress(int32_t percent);
 
+    engine::Image* background = nullptr;
+    engine::Image* logoImage = nullptr;
+    engine::TextField* loadText = nullptr;
+
 private:
-    engine::TextField* text_ = nullptr;
     int32_t percent_ = 0;
+    std::string text_;
     bool destroyed_ = false;
 };

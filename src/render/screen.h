@@ -14,6 +14,8 @@ public:
     static int32_t fps;        // target frame rate
     static int32_t calc_fps;   // measured once a second
     static double systemScale; // pixels per star-system unit
+    static double systemOffset; // system units added to a database body's orbit
+    static int32_t warpTimeSec;
 
     static void reset();
 };

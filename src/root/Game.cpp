@@ -18,7 +18,21 @@
 #include "assets/preload_asset.h"
 #include "assets/sound_asset.h"
 #include "assets/world_asset.h"
+#include "assets/DBs.h"
 #include "objects/Planets/PlanetNew.h"
+#include "objects/Stations/StationDBItem.h"
+#include "system/Goods/MarketGenerator.h"
+#include "system/Save/PlayerInfo.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "ui/DialogBoard.h"
+#include "universe/GalaxyMap.h"
+#include "universe/PlanetSystemMap.h"
+#include "universe/Universe.h"
+#include "universe/Managers/DialogManager.h"
+#include "universe/Managers/PlanetManager.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/StationsManager.h"
 #include "render/MainMenuBG.h"
 #include "render/loadScreen.h"
 #include "render/logoScreen.h"
@@ -65,6 +79,9 @@ std::shared_ptr<CloudAchievements> Game::CloudAchives = std::make_shared<CloudAc
 std::shared_ptr<CloudLeaderboards> Game::CloudLeaderbords = std::make_shared<CloudLeaderboards>();
 std::shared_ptr<GoogleGameServices> Game::GameServicesWorker;
 std::shared_ptr<SoftKeyboard> Game::keyboard;
+std::shared_ptr<Save> Game::selectedSave;
+std::function<std::vector<std::shared_ptr<engine::DisplayObject>>()> Game::makeMenuHosts;
+std::function<std::shared_ptr<engine::DisplayObject>()> Game::makeInGameUI;
 std::function<void()> Game::playKeyboardClick;
 bool Game::GameAchivesReady = false;
 bool Game::GameLeaderboardsReady = false;
@@ -100,6 +117,9 @@ void Game::reset() {
     GameServicesWorker = nullptr;
     keyboard = nullptr;
     playKeyboardClick = nullptr;
+    selectedSave = nullptr;
+    makeMenuHosts = nullptr;
+    makeInGameUI = nullptr;
     SoftKeyboard::reset();
     GoogleGameServices::reset();
     CloudSaves = std::make_shared<CloudSave>();
@@ -316,6 +336,80 @@ void Game::StartGameServices() {
         });
     }
     service->initialize();
+}
+
+void Game::UpdateMarkets() {
+    // Every station record takes its three market categories for the period.
+    const uint32_t period = MarketGenerator::CurrentPeriod();
+    uint32_t index = 0;
+    for (const auto& station : DBs::STATIONS()) {
+        if (!station) continue;
+        MarketGenerator::StationMarkets m = MarketGenerator::AssignStationMarkets(period, index++, nullptr);
+        station->GoodsSelling = m.GoodsSelling;
+        station->GoodsBuyingHigh = m.GoodsBuyingHigh;
+        station->GoodsBuyingNeutral = m.GoodsBuyingNeutral;
+    }
+    if (Universe* u = Universe::getInstance(); u && u->Markets) u->Markets->Regenarate();
+    engine::Bus::get().dispatchEventWith(Events::MARKET_MAP_FILTER_CHANGE);
+}
+
+void Game::LoadUniverse(const std::function<void(double)>& progress) {
+    (void)progress;  // the world is made in one go; the loading page keeps its last figure
+    if (universe) {
+        engine::Log::error("the world is made once a run");
+        return;
+    }
+    // The title goes.
+    if (mainM) removeChild(mainM, true);
+    if (mainM_BG) {
+        mainM_BG->Destroy();
+        if (mainM_BG->parent()) removeChild(mainM_BG, true);
+    }
+    mainM = nullptr;
+    mainM_BG = nullptr;
+
+    // The chosen game.
+    Save::current = selectedSave;
+    if (!Save::current) {
+        engine::Log::error("no game was chosen; a new one starts");
+        Save::current = std::make_shared<Save>();
+    }
+    Save::CurrSession = Save::current->_slot + 1;
+    if (Save::CurrSession >= 3) Save::CurrSession = 0;
+    UpdateMarkets();
+    // Accepted missions stay as their stored records until mission cards exist,
+    // so there are no mining tasks to move to minerals yet.
+    if (Save::current->_progress) Save::current->_progress->CheckValidBounties();
+
+    // The world and its screens, bottom to top.
+    universe = std::make_shared<Universe>();
+    galaxyMap = std::make_shared<GalaxyMap>();
+    std::shared_ptr<engine::DisplayObject> hud = makeInGameUI ? makeInGameUI() : nullptr;
+    std::vector<std::shared_ptr<engine::DisplayObject>> hosts = makeMenuHosts ? makeMenuHosts() : decltype(hosts){};
+    systemMap = std::make_shared<PlanetSystemMap>(screen::width, screen::height);
+    addChild(universe);
+    addChild(galaxyMap);
+    if (hud) addChild(hud);
+    for (const auto& h : hosts)
+        if (h) addChild(h);
+    addChild(systemMap);
+    dialogBoard = std::make_shared<DialogBoard>();
+    DialogManager::board = dialogBoard.get();
+    addChild(dialogBoard);
+    for (const auto& h : hosts)
+        if (h) h->setVisible(false);
+    systemMap->setVisible(false);
+    GalaxyMap::visibleChange = true;
+
+    // The player's place: the map announces it and the world builds the system.
+    galaxyMap->Init(Save::current->_player ? Save::current->_player->secXf : 1025,
+                    Save::current->_player ? Save::current->_player->secYf : 1025);
+    if (!PlanetManager::initialized || !StationsManager::initialized || !ShipsManager::initialized)
+        engine::Log::error(std::string("the first star system is incomplete:") +
+                           (PlanetManager::initialized ? "" : " no bodies") +
+                           (StationsManager::initialized ? "" : " no stations") +
+                           (ShipsManager::initialized ? "" : " no ships"));
+    if (Main::isIOS) AddSoftKeyboard();
 }
 
 void Game::AddSoftKeyboard() {

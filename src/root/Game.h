@@ -24,6 +24,11 @@ class CloudAchievements;
 class CloudLeaderboards;
 class GoogleGameServices;
 class SoftKeyboard;
+class Save;
+class Universe;
+class GalaxyMap;
+class PlanetSystemMap;
+class DialogBoard;
 class VectorSheet;
 class loadScreen;
 class logoScreen;
@@ -53,6 +58,22 @@ public:
     static std::shared_ptr<CloudAchievements> CloudAchives;
     static std::shared_ptr<CloudLeaderboards> CloudLeaderbords;
     static std::shared_ptr<GoogleGameServices> GameServicesWorker;
+    // The save the player chose on the save-slot page (a new game is a fresh save).
+    static std::shared_ptr<Save> selectedSave;
+    // Brings the station markets to the current market period of the game in play.
+    static void UpdateMarkets();
+    // The in-flight game from the chosen save: title torn down, world, maps,
+    // menu hosts and dialog board made in their stacking order, the player
+    // placed on the galaxy map and the first star system built. Once a run.
+    void LoadUniverse(const std::function<void(double)>& progress = {});
+    std::shared_ptr<Universe> universe;
+    std::shared_ptr<GalaxyMap> galaxyMap;
+    std::shared_ptr<PlanetSystemMap> systemMap;
+    std::shared_ptr<DialogBoard> dialogBoard;
+    // Hosts made by the in-game menus as they land (settings, game, market, help, map), bottom to top.
+    static std::function<std::vector<std::shared_ptr<engine::DisplayObject>>()> makeMenuHosts;
+    // The in-flight interface, once it exists.
+    static std::function<std::shared_ptr<engine::DisplayObject>()> makeInGameUI;
     // The on-screen keyboard (iOS only; null elsewhere) and the click its releases play.
     static std::shared_ptr<SoftKeyboard> keyboard;
     static std::function<void()> playKeyboardClick;

@@ -17,6 +17,7 @@
 #include "render/screen.h"
 #include "root/ConsoleMethods.h"
 #include "root/Game.h"
+#include "root/GameWiring.h"
 #include "system/Events.h"
 #include "system/GamePad.h"
 #include "system/StickControl.h"
@@ -219,6 +220,7 @@ void Main::fitRoot() {
 }
 
 void Main::StartStarling() {
+    GameWiring::install();
     game_ = std::make_shared<Game>();
     app_.stage().addChild(game_);
     fitRoot();

@@ -10,7 +10,14 @@
 #include "engine/display/Stage.h"
 #include "objects/Planets/PlanetNew.h"
 #include "objects/Planets/PlanetType.h"
+#include "objects/Ships/Ship.h"
 #include "root/Game.h"
+#include "system/Save/Save.h"
+#include "universe/Managers/ManagerBase.h"
+#include "universe/Managers/PlanetManager.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/StationsManager.h"
+#include "universe/Universe.h"
 #include "system/Rndm.h"
 
 void ScenarioCommands::install() {
@@ -24,6 +31,28 @@ void ScenarioCommands::install() {
         auto* app = engine::Application::current();
         if (!app) return std::nullopt;
         return static_cast<double>(app->frameCount());
+    });
+    // A new game from the title: a fresh save taken into the world.
+    ScenarioHooks::addAction("new-game", [](const std::vector<std::string>&) -> std::string {
+        if (!Game::instance) return "no game root";
+        if (!Game::instance->titleReached()) return "the title has not been reached";
+        Game::selectedSave = std::make_shared<Save>();
+        Game::instance->LoadUniverse();
+        return Game::instance->universe ? "" : "no world was made";
+    });
+    ScenarioHooks::addProbe("world", []() -> std::optional<double> {
+        return Universe::getInstance() ? 1.0 : 0.0;
+    });
+    ScenarioHooks::addProbe("system_complete", []() -> std::optional<double> {
+        return PlanetManager::initialized && StationsManager::initialized && ShipsManager::initialized ? 1.0 : 0.0;
+    });
+    ScenarioHooks::addProbe("npc_ships", []() -> std::optional<double> {
+        Universe* u = Universe::getInstance();
+        if (!u || !u->shipsManager) return std::nullopt;
+        return static_cast<double>(u->shipsManager->shipsNPC.size());
+    });
+    ScenarioHooks::addProbe("player_ship", []() -> std::optional<double> {
+        return ShipsManager::player_ship ? 1.0 : 0.0;
     });
     // A row of bodies over whatever shows, to look at their pictures.
     ScenarioHooks::addAction("show-bodies", [](const std::vector<std::string>&) -> std::string {

@@ -35,6 +35,7 @@ void Alert::initialize() {
     m->setWordWrap(true);
     m->setText(messageText_);
     message_ = addChild(m);
+    if (fontStyles_) message_->setFontStyles(*fontStyles_);
     auto g = std::make_shared<ButtonGroup>();
     g->setStyleName(DEFAULT_CHILD_STYLE_NAME_BUTTON_GROUP);
     buttons_ = addChild(g);
@@ -48,6 +49,12 @@ void Alert::initialize() {
             else removeFromParent(true);
         }
     });
+}
+
+void Alert::setFontStyles(const TextFormat& f) {
+    if (!canSetStyle("fontStyles")) return;
+    fontStyles_ = f;
+    if (message_) message_->setFontStyles(f);
 }
 
 void Alert::setTitle(std::string t) { title_ = std::move(t); if (header_) header_->setTitle(title_); }
@@ -77,7 +84,7 @@ void Alert::draw() {
     SkinHelper::show(*this, currentBackground_, backgroundSkin_, 0);
     currentBackground_ = backgroundSkin_.get();
     double w = needsWidth() ? preferredWidth_ : explicitWidth();
-    if (Stage* s = stage()) w = std::min(w, s->stageWidth() - 2.0 * padding_);
+    if (Stage* s = stage()) w = std::min(w, s->stageWidth() - 2.0 * std::max(padding_, outerPadding_));
     header_->setWidth(w);
     header_->validate();
     double iconW = icon_ ? icon_->width() + gap_ : 0;
@@ -94,7 +101,7 @@ void Alert::draw() {
     y += msgH + padding_;
     if (hasButtons) {
         buttons_->setPosition(padding_, y);
-        y += buttons_->actualHeight() + padding_;
+        y += buttons_->actualHeight() + paddingBottom();
     }
     saveMeasurements(w, y);
     header_->setPosition(0, 0);

@@ -2,9 +2,12 @@
 // A message box: a header with the title, the message, and a row of buttons.
 // A tap on a button sends "close" with that button's item as data and takes
 // the alert off the screen (disposed).
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/text/TextFormat.h"
 #include "engine/ui/FeathersControl.h"
 
 namespace engine {
@@ -37,6 +40,16 @@ public:
     void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
     void setPadding(double p) { if (canSetStyle("padding")) { padding_ = p; invalidate(INVALIDATION_FLAG_STYLES); } }
     void setGap(double g) { if (canSetStyle("gap")) { gap_ = g; invalidate(INVALIDATION_FLAG_STYLES); } }
+    // The message's text format.
+    void setFontStyles(const TextFormat& f);
+    void setPaddingBottom(double p) { if (canSetStyle("paddingBottom")) { paddingBottom_ = p; invalidate(INVALIDATION_FLAG_STYLES); } }
+    // Room kept around the alert inside the stage.
+    void setOuterPadding(double p) { if (canSetStyle("outerPadding")) { outerPadding_ = p; invalidate(INVALIDATION_FLAG_SIZE); } }
+    double padding() const { return padding_; }
+    double paddingBottom() const { return paddingBottom_ == paddingBottom_ ? paddingBottom_ : padding_; }
+    double outerPadding() const { return outerPadding_; }
+    double gap() const { return gap_; }
+    DisplayObject* backgroundSkin() const { return backgroundSkin_.get(); }
     void setPreferredWidth(double w) { if (canSetStyle("preferredWidth")) { preferredWidth_ = w; invalidate(INVALIDATION_FLAG_SIZE); } }
 
     Header* header() { initializeNow(); return header_; }
@@ -56,7 +69,9 @@ private:
     Header* header_ = nullptr;
     Label* message_ = nullptr;
     ButtonGroup* buttons_ = nullptr;
-    double padding_ = 12, gap_ = 12, preferredWidth_ = 276;
+    double padding_ = 12, gap_ = 12, preferredWidth_ = 276, outerPadding_ = 0;
+    double paddingBottom_ = std::numeric_limits<double>::quiet_NaN();
+    std::optional<TextFormat> fontStyles_;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/display/Stage.h"
@@ -149,6 +151,8 @@ void Button::draw() {
     SkinHelper::show(*this, currentSkin_, skin, 0);
     currentSkin_ = skin.get();
     SkinHelper::setState(currentSkin_, state_, isSelected());
+    // An icon with state textures follows the button too.
+    SkinHelper::setState(icon_.get(), state_, isSelected());
     if (auto* s = dynamic_cast<ImageSkin*>(currentSkin_)) {
         setMinTouchWidth(std::max(minTouchWidth(), s->minTouchWidth));
         setMinTouchHeight(std::max(minTouchHeight(), s->minTouchHeight));
@@ -156,10 +160,12 @@ void Button::draw() {
 
     const TextFormat& f = formatForState();
     // An empty label takes no room.
-    auto text = label_.empty() ? std::pair<double, double>(0, 0) : Label::measureText(label_, f, -1);
+    const bool showLabel = hasLabel_ && !label_.empty();
+    auto text = !showLabel ? std::pair<double, double>(0, 0) : Label::measureText(label_, f, -1);
     double iconW = icon_ ? icon_->width() : 0, iconH = icon_ ? icon_->height() : 0;
     bool horizontal = iconPosition_ == RelativePosition::LEFT || iconPosition_ == RelativePosition::RIGHT;
-    double g = (icon_ && !label_.empty()) ? gap_ : 0;
+    const bool farGap = std::isinf(gap_) && icon_ && showLabel;
+    double g = (icon_ && showLabel) ? (farGap ? minGap_ : gap_) : 0;
     double contentW = horizontal ? iconW + g + text.first : std::max(iconW, text.first);
     double contentH = horizontal ? std::max(iconH, text.second) : iconH + g + text.second;
     double skinW = SkinHelper::naturalWidth(currentSkin_), skinH = SkinHelper::naturalHeight(currentSkin_);
@@ -176,7 +182,7 @@ void Button::draw() {
     field_->setAutoSize(TextFieldAutoSize::None);
     field_->setBoxSize(std::max(1.0, textW), std::max(1.0, text.second));
     // (the field is hidden when there is no label)
-    field_->setVisible(!label_.empty());
+    field_->setVisible(showLabel);
     double blockW = horizontal ? iconW + g + textW : std::max(iconW, textW);
     double x0 = padLeft_;
     if (horizontalAlign_ == HorizontalAlign::CENTER) x0 += (innerW - blockW) / 2;
@@ -186,6 +192,11 @@ void Button::draw() {
         bool iconFirst = iconPosition_ == RelativePosition::LEFT;
         double ix = iconFirst ? x0 : x0 + textW + g;
         double tx = iconFirst ? x0 + iconW + g : x0;
+        if (farGap) {
+            // Icon at its edge, label at the other.
+            ix = iconFirst ? padLeft_ : actualWidth() - padRight_ - iconW;
+            tx = iconFirst ? actualWidth() - padRight_ - textW : padLeft_;
+        }
         if (icon_) icon_->setPosition(ix, padTop_ + (innerH - iconH) / 2);
         field_->setPosition(tx, padTop_ + (innerH - text.second) / 2);
     } else {

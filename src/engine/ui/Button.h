@@ -52,6 +52,29 @@ public:
     void setPaddingBottom(double p);
     void setPaddingLeft(double p);
     void setGap(double g);
+    // With an infinite gap the icon goes to the far edge, at least minGap away.
+    void setMinGap(double g) { if (canSetStyle("minGap")) { minGap_ = g; invalidate(INVALIDATION_FLAG_STYLES); } }
+    double gap() const { return gap_; }
+    double minGap() const { return minGap_; }
+    double paddingTop() const { return padTop_; }
+    double paddingRight() const { return padRight_; }
+    double paddingBottom() const { return padBottom_; }
+    double paddingLeft() const { return padLeft_; }
+    RelativePosition iconPosition() const { return iconPosition_; }
+    HorizontalAlign horizontalAlign() const { return horizontalAlign_; }
+    // A button without a label renderer (thumbs, tracks) never shows text.
+    bool hasLabelTextRenderer() const { return hasLabel_; }
+    void setHasLabelTextRenderer(bool h) { hasLabel_ = h; invalidate(INVALIDATION_FLAG_TEXT_RENDERER); }
+    bool keepDownStateOnRollOut() const { return keepDown_; }
+    void setKeepDownStateOnRollOut(bool k) { keepDown_ = k; }
+    DisplayObject* skinForState(const std::string& state) const {
+        auto it = stateSkins_.find(state);
+        return it == stateSkins_.end() ? nullptr : it->second.get();
+    }
+    const TextFormat* fontStylesForState(const std::string& state) const {
+        auto it = stateFontStyles_.find(state);
+        return it == stateFontStyles_.end() ? nullptr : &it->second;
+    }
     void setIconPosition(RelativePosition p);
     void setHorizontalAlign(HorizontalAlign a);
 
@@ -84,7 +107,8 @@ private:
     std::map<std::string, std::shared_ptr<DisplayObject>> stateSkins_;
     DisplayObject* currentSkin_ = nullptr;
     TextField* field_ = nullptr;
-    double padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0, gap_ = 0;
+    double padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0, gap_ = 0, minGap_ = 0;
+    bool hasLabel_ = true, keepDown_ = false;
     RelativePosition iconPosition_ = RelativePosition::LEFT;
     HorizontalAlign horizontalAlign_ = HorizontalAlign::CENTER;
     int touchId_ = -1;

@@ -11,7 +11,7 @@ ButtonGroup::ButtonGroup() {
     linear_ = std::make_shared<HorizontalLayout>();
     linear_->distributeWidths = true;
     linear_->verticalAlign = VerticalAlign::JUSTIFY;
-    LayoutGroup::setLayout(linear_);
+    setDefaultLayout(linear_);
 }
 
 ButtonGroup::~ButtonGroup() {
@@ -22,10 +22,23 @@ void ButtonGroup::setDirection(Direction d) {
     auto next = d == Direction::VERTICAL ? std::shared_ptr<LinearLayout>(std::make_shared<VerticalLayout>())
                                          : std::shared_ptr<LinearLayout>(std::make_shared<HorizontalLayout>());
     next->gap = linear_->gap;
+    next->paddingTop = linear_->paddingTop; next->paddingRight = linear_->paddingRight;
+    next->paddingBottom = linear_->paddingBottom; next->paddingLeft = linear_->paddingLeft;
     if (d == Direction::VERTICAL) { next->horizontalAlign = HorizontalAlign::JUSTIFY; next->distributeHeights = linear_->distributeWidths; }
     else { next->verticalAlign = VerticalAlign::JUSTIFY; next->distributeWidths = linear_->distributeHeights || linear_->distributeWidths; }
+    if (!canSetStyle("direction")) return;
     linear_ = next;
-    LayoutGroup::setLayout(linear_);
+    setDefaultLayout(linear_);
+}
+
+void ButtonGroup::setHorizontalAlign(HorizontalAlign a) {
+    if (canSetStyle("horizontalAlign")) { linear_->horizontalAlign = a; invalidate(INVALIDATION_FLAG_LAYOUT); }
+}
+void ButtonGroup::setVerticalAlign(VerticalAlign a) {
+    if (canSetStyle("verticalAlign")) { linear_->verticalAlign = a; invalidate(INVALIDATION_FLAG_LAYOUT); }
+}
+void ButtonGroup::setPadding(double p) {
+    if (canSetStyle("padding")) { linear_->setPadding(p); invalidate(INVALIDATION_FLAG_LAYOUT); }
 }
 
 void ButtonGroup::setGap(double g) { if (canSetStyle("gap")) { linear_->gap = g; invalidate(INVALIDATION_FLAG_LAYOUT); } }

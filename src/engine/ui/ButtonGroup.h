@@ -25,6 +25,11 @@ public:
     void setDirection(Direction d);
     void setGap(double g);
     void setDistributeButtonSizes(bool d);
+    void setHorizontalAlign(HorizontalAlign a);
+    void setVerticalAlign(VerticalAlign a);
+    void setPadding(double p);
+    const std::string& customButtonStyleName() const { return buttonStyle_; }
+    const std::shared_ptr<LinearLayout>& linearLayout() const { return linear_; }
     int numButtons() const { return numChildren(); }
 
 private:

@@ -8,7 +8,7 @@ namespace engine {
 GroupedList::GroupedList() {
     auto l = std::make_shared<VerticalLayout>();
     l->horizontalAlign = HorizontalAlign::JUSTIFY;
-    Scroller::setLayout(l);
+    setDefaultLayout(l);
     setHorizontalScrollPolicy(ScrollPolicy::OFF);
 }
 

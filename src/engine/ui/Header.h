@@ -30,6 +30,16 @@ public:
     void setGap(double g) { if (canSetStyle("gap")) { gap_ = g; invalidate(INVALIDATION_FLAG_STYLES); } }
     void setTitleAlign(HorizontalAlign a) { if (canSetStyle("titleAlign")) { titleAlign_ = a; invalidate(INVALIDATION_FLAG_STYLES); } }
     TextField* titleField() const { return field_; }
+    const TextFormat& fontStyles() const { return fontStyles_; }
+    const std::shared_ptr<DisplayObject>& backgroundSkin() const { return backgroundSkin_; }
+    void setDisabledFontStyles(const TextFormat& f) { if (canSetStyle("disabledFontStyles")) disabledFontStyles_ = f; }
+    double padding() const { return padding_; }
+    double gap() const { return gap_; }
+    double titleGap() const { return titleGap_; }
+    void setTitleGap(double g) { if (canSetStyle("titleGap")) { titleGap_ = g; invalidate(INVALIDATION_FLAG_STYLES); } }
+    // Room for the system status bar above the title on devices that draw over it.
+    bool useExtraPaddingForOSStatusBar() const { return statusBarPadding_; }
+    void setUseExtraPaddingForOSStatusBar(bool u) { statusBarPadding_ = u; invalidate(INVALIDATION_FLAG_STYLES); }
 
     void dispose() override;
 
@@ -44,7 +54,9 @@ private:
     std::shared_ptr<DisplayObject> backgroundSkin_;
     DisplayObject* currentBackground_ = nullptr;
     TextField* field_ = nullptr;
-    double padding_ = 0, gap_ = 0;
+    TextFormat disabledFontStyles_;
+    double padding_ = 0, gap_ = 0, titleGap_ = 0;
+    bool statusBarPadding_ = false;
     HorizontalAlign titleAlign_ = HorizontalAlign::CENTER;
 };
 

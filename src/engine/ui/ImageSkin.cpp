@@ -53,6 +53,8 @@ void ImageSkin::refresh() {
     if (!t && isSelected_) t = selected_;
     if (!t && state_ == ButtonState::DISABLED) t = disabled_;
     if (!t) t = default_;
+    // Nothing for this state (and no default): the skin shows nothing.
+    setVisible(t != nullptr);
     if (!t || t == texture()) return;
     setTexture(t);
     setScaleX(1);

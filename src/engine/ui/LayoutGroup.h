@@ -34,6 +34,8 @@ public:
     void dispose() override;
 
 protected:
+    // The control's own layout: not a style choice, so a theme may still replace it.
+    void setDefaultLayout(std::shared_ptr<ILayout> l) { layout_ = std::move(l); invalidate(INVALIDATION_FLAG_LAYOUT); }
     void initialize() override;
     void draw() override;
     DisplayObject* currentBackground() const { return currentBackground_; }

@@ -44,6 +44,8 @@ void LinearLayout::layout(const std::vector<DisplayObject*>& all, const ViewPort
     bool distribute = v ? distributeHeights : distributeWidths;
     bool justify = v ? horizontalAlign == HorizontalAlign::JUSTIFY : verticalAlign == VerticalAlign::JUSTIFY;
     int requested = v ? requestedRowCount : requestedColumnCount;
+    const int maxCount = v ? maxRowCount : maxColumnCount;
+    if (requested <= 0 && maxCount > 0 && int(items.size()) > maxCount) requested = maxCount;
 
     auto mainSize = [&](DisplayObject* o) { return v ? FeathersControl::objectHeight(o) : FeathersControl::objectWidth(o); };
     auto crossSize = [&](DisplayObject* o) { return v ? FeathersControl::objectWidth(o) : FeathersControl::objectHeight(o); };

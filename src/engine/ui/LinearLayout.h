@@ -19,6 +19,8 @@ public:
     bool distributeWidths = false, distributeHeights = false;
     // Items measured along the axis when the container has no size of its own (0: all).
     int requestedColumnCount = 0, requestedRowCount = 0;
+    // At most this many items are measured along the axis; more scroll (0: no limit).
+    int maxColumnCount = 0, maxRowCount = 0;
 
     void setPadding(double p) { paddingTop = paddingRight = paddingBottom = paddingLeft = p; }
 

@@ -9,7 +9,7 @@ namespace engine {
 List::List() {
     auto l = std::make_shared<VerticalLayout>();
     l->horizontalAlign = HorizontalAlign::JUSTIFY;
-    Scroller::setLayout(l);
+    setDefaultLayout(l);
     setHorizontalScrollPolicy(ScrollPolicy::OFF);
 }
 

@@ -12,10 +12,19 @@ namespace engine {
 NumericStepper::NumericStepper() = default;
 NumericStepper::~NumericStepper() = default;
 
+void NumericStepper::setIncrementButtonLabel(std::string l) {
+    incLabel_ = std::move(l);
+    if (inc_) inc_->setLabel(incLabel_);
+}
+void NumericStepper::setDecrementButtonLabel(std::string l) {
+    decLabel_ = std::move(l);
+    if (dec_) dec_->setLabel(decLabel_);
+}
+
 void NumericStepper::initialize() {
     auto d = std::make_shared<Button>();
     d->setStyleName(DEFAULT_CHILD_STYLE_NAME_DECREMENT_BUTTON);
-    d->setLabel("-");
+    d->setLabel(decLabel_);
     dec_ = addChild(d);
     auto t = std::make_shared<TextInput>();
     t->setStyleName(DEFAULT_CHILD_STYLE_NAME_TEXT_INPUT);
@@ -23,7 +32,7 @@ void NumericStepper::initialize() {
     input_ = addChild(t);
     auto i = std::make_shared<Button>();
     i->setStyleName(DEFAULT_CHILD_STYLE_NAME_INCREMENT_BUTTON);
-    i->setLabel("+");
+    i->setLabel(incLabel_);
     inc_ = addChild(i);
     dec_->addEventListener(EventType::TRIGGERED, this, [this](Event&) { setValue(value_ - step_); });
     inc_->addEventListener(EventType::TRIGGERED, this, [this](Event&) { setValue(value_ + step_); });

@@ -1,6 +1,8 @@
 #pragma once
 // A number with "-" and "+" buttons around it, kept between a minimum and a
 // maximum and on the step. Sends "change".
+#include <string>
+
 #include "engine/ui/FeathersControl.h"
 
 namespace engine {
@@ -27,6 +29,8 @@ public:
     double maximum() const { return max_; }
     void setGap(double g) { if (canSetStyle("gap")) { gap_ = g; invalidate(INVALIDATION_FLAG_STYLES); } }
 
+    void setIncrementButtonLabel(std::string l);
+    void setDecrementButtonLabel(std::string l);
     Button* decrementButton() { initializeNow(); return dec_; }
     Button* incrementButton() { initializeNow(); return inc_; }
     TextInput* textInput() { initializeNow(); return input_; }
@@ -36,6 +40,7 @@ protected:
     void draw() override;
 
 private:
+    std::string incLabel_ = "+", decLabel_ = "-";
     double min_ = 0, max_ = 10, step_ = 1, value_ = 0, gap_ = 0;
     Button* dec_ = nullptr;
     Button* inc_ = nullptr;

@@ -61,6 +61,7 @@ void PickerList::openList() {
     std::shared_ptr<List> list = listFactory_ ? listFactory_()
                                               : (drawer ? std::make_shared<SpinnerList>() : std::make_shared<List>());
     list->setStyleName(DEFAULT_CHILD_STYLE_NAME_LIST);
+    if (!itemStyle_.empty()) list->setCustomItemRendererStyleName(itemStyle_);
     list->setDataProvider(data_);
     list->setLabelFunction([this](const std::any& a) { return itemToLabel(a); });
     list->setSelectedIndex(selectedIndex_);

@@ -39,6 +39,11 @@ public:
     // Forces the phone drawer (true) or the tablet callout (false); unset: by device.
     void setUseDrawer(std::optional<bool> d) { useDrawer_ = d; }
     // Makes the list of the pop-up (a List on tablets, a SpinnerList on phones by default).
+    // Style name of the rows of the pop-up list.
+    void setCustomItemRendererStyleName(std::string n) { itemStyle_ = std::move(n); }
+    const std::string& customItemRendererStyleName() const { return itemStyle_; }
+    std::optional<bool> useDrawer() const { return useDrawer_; }
+    bool hasListFactory() const { return bool(listFactory_); }
     void setListFactory(std::function<std::shared_ptr<List>()> f) { listFactory_ = std::move(f); }
 
     Button* button() { initializeNow(); return button_; }
@@ -57,7 +62,7 @@ private:
     std::function<std::string(const std::any&)> labelFunction_;
     std::function<std::shared_ptr<List>()> listFactory_;
     std::optional<bool> useDrawer_;
-    std::string prompt_;
+    std::string prompt_, itemStyle_;
     int selectedIndex_ = -1;
     Button* button_ = nullptr;
     List* openList_ = nullptr;

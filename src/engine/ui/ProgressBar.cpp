@@ -33,11 +33,30 @@ void ProgressBar::setFillSkin(std::shared_ptr<DisplayObject> skin) {
     invalidate(INVALIDATION_FLAG_SKIN);
 }
 
+void ProgressBar::setBackgroundDisabledSkin(std::shared_ptr<DisplayObject> skin) {
+    if (!canSetStyle("backgroundDisabledSkin") || skin == backgroundDisabled_) return;
+    if (shownBackground_ && shownBackground_ == backgroundDisabled_.get()) { removeChild(shownBackground_, false); shownBackground_ = nullptr; }
+    SkinHelper::release(backgroundDisabled_);
+    backgroundDisabled_ = std::move(skin);
+    invalidate(INVALIDATION_FLAG_SKIN);
+}
+
+void ProgressBar::setFillDisabledSkin(std::shared_ptr<DisplayObject> skin) {
+    if (!canSetStyle("fillDisabledSkin") || skin == fillDisabled_) return;
+    if (shownFill_ && shownFill_ == fillDisabled_.get()) { removeChild(shownFill_, false); shownFill_ = nullptr; }
+    SkinHelper::release(fillDisabled_);
+    fillDisabled_ = std::move(skin);
+    invalidate(INVALIDATION_FLAG_SKIN);
+}
+
 void ProgressBar::draw() {
-    SkinHelper::show(*this, shownBackground_, background_, 0);
-    shownBackground_ = background_.get();
-    SkinHelper::show(*this, shownFill_, fill_, -1);
-    shownFill_ = fill_.get();
+    const bool off = !isEnabled();
+    const auto& bg = off && backgroundDisabled_ ? backgroundDisabled_ : background_;
+    const auto& fill = off && fillDisabled_ ? fillDisabled_ : fill_;
+    SkinHelper::show(*this, shownBackground_, bg, 0);
+    shownBackground_ = bg.get();
+    SkinHelper::show(*this, shownFill_, fill, -1);
+    shownFill_ = fill.get();
     bool h = direction_ == Direction::HORIZONTAL;
     double bw = SkinHelper::naturalWidth(shownBackground_), bh = SkinHelper::naturalHeight(shownBackground_);
     saveMeasurements(std::max(bw, h ? 100.0 : 8.0), std::max(bh, h ? 8.0 : 100.0));
@@ -65,6 +84,8 @@ void ProgressBar::dispose() {
     FeathersControl::dispose();
     SkinHelper::release(background_);
     SkinHelper::release(fill_);
+    SkinHelper::release(backgroundDisabled_);
+    SkinHelper::release(fillDisabled_);
 }
 
 } // namespace engine

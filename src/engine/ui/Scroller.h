@@ -51,6 +51,12 @@ public:
     void setPaddingBottom(double p);
     void setPaddingLeft(double p);
     void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
+    DisplayObject* backgroundSkin() const { return backgroundSkin_.get(); }
+    double paddingTop() const { return padTop_; }
+    double paddingRight() const { return padRight_; }
+    double paddingBottom() const { return padBottom_; }
+    double paddingLeft() const { return padLeft_; }
+    bool hasScrollBarFactory() const { return bool(barFactory_); }
     void setHasScrollBars(bool b) { scrollBars_ = b; invalidate(INVALIDATION_FLAG_SCROLL); }
     void setScrollBarFactory(std::function<std::shared_ptr<SimpleScrollBar>()> f) { barFactory_ = std::move(f); }
 
@@ -62,6 +68,8 @@ public:
     void dispose() override;
 
 protected:
+    // The control's own layout: not a style choice, so a theme may still replace it.
+    void setDefaultLayout(std::shared_ptr<ILayout> l) { layout_ = std::move(l); invalidate(INVALIDATION_FLAG_LAYOUT); }
     void initialize() override;
     void draw() override;
     // Space above and below the view kept for a header or footer.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/display/Quad.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/SkinHelper.h"
 
 namespace engine {
@@ -23,6 +24,14 @@ void SimpleScrollBar::setThumbSkin(std::shared_ptr<DisplayObject> skin) {
 }
 
 void SimpleScrollBar::draw() {
+    bool vertical = direction_ == Direction::VERTICAL;
+    if (!thumb_ && !thumbStyle_.empty()) {
+        auto b = std::make_shared<Button>();
+        b->setStyleName(thumbStyle_);
+        b->setHasLabelTextRenderer(false);
+        b->validate();
+        thumb_ = b;
+    }
     if (!thumb_) {
         auto q = std::make_shared<Quad>(thickness, thickness, 0xFFFFFF);
         q->setAlpha(0.5);
@@ -30,18 +39,22 @@ void SimpleScrollBar::draw() {
     }
     if (thumb_->parent() != this) addChild(thumb_);
     thumb_->setTouchable(false);
-    bool vertical = direction_ == Direction::VERTICAL;
-    saveMeasurements(vertical ? thickness : 100, vertical ? 100 : thickness);
-    double track = vertical ? actualHeight() : actualWidth();
+    // Across the bar: the thumb's own thickness (a styled thumb's skin), else the set one.
+    double cross = thumbStyle_.empty() ? thickness
+                                       : std::max(1.0, vertical ? objectWidth(thumb_.get()) : objectHeight(thumb_.get()));
+    saveMeasurements(vertical ? cross + padLeft_ + padRight_ : 100, vertical ? 100 : cross + padTop_ + padBottom_);
+    double track = vertical ? actualHeight() - padTop_ - padBottom_ : actualWidth() - padLeft_ - padRight_;
     double range = max_ - min_;
-    double size = range > 0 ? std::max(thickness * 2, track * page_ / (range + page_)) : track;
+    double minSize = thumbStyle_.empty() ? thickness * 2 : std::max(thickness * 2, cross * 2);
+    double size = range > 0 ? std::max(minSize, track * page_ / (range + page_)) : track;
+    size = std::min(size, std::max(0.0, track));
     double pos = range > 0 ? (track - size) * (value_ - min_) / range : 0;
     if (vertical) {
-        SkinHelper::setSize(thumb_.get(), actualWidth(), size);
-        thumb_->setPosition(0, pos);
+        SkinHelper::setSize(thumb_.get(), actualWidth() - padLeft_ - padRight_, size);
+        thumb_->setPosition(padLeft_, padTop_ + pos);
     } else {
-        SkinHelper::setSize(thumb_.get(), size, actualHeight());
-        thumb_->setPosition(pos, 0);
+        SkinHelper::setSize(thumb_.get(), size, actualHeight() - padTop_ - padBottom_);
+        thumb_->setPosition(padLeft_ + pos, padTop_);
     }
     setVisible(range > 0);
 }

@@ -88,6 +88,8 @@ bool StackScreenNavigator::show(const std::string& id, bool animate) {
         });
     }
     leaving_ = active_;
+    // Only the active page navigates: the one fading out is not listened to any more.
+    if (leaving_) leaving_->removeListenersOf(this);
     active_ = screen;
     activeID_ = id;
     sizeScreen(screen.get());

@@ -10,12 +10,17 @@ TabBar::TabBar() {
     linear_ = std::make_shared<HorizontalLayout>();
     linear_->distributeWidths = true;
     linear_->verticalAlign = VerticalAlign::JUSTIFY;
-    LayoutGroup::setLayout(linear_);
+    setDefaultLayout(linear_);
 }
 
 TabBar::~TabBar() {
     if (data_) data_->removeListenersOf(this);
 }
+
+void TabBar::setDistributeTabSizes(bool d) {
+    if (canSetStyle("distributeTabSizes")) { linear_->distributeWidths = d; invalidate(INVALIDATION_FLAG_LAYOUT); }
+}
+bool TabBar::distributeTabSizes() const { return linear_->distributeWidths; }
 
 void TabBar::setGap(double g) { if (canSetStyle("gap")) { linear_->gap = g; invalidate(INVALIDATION_FLAG_LAYOUT); } }
 

@@ -24,6 +24,9 @@ public:
     int selectedIndex() const { return selectedIndex_; }
     void setSelectedIndex(int i);
     void setGap(double g);
+    // Every tab gets the same width.
+    void setDistributeTabSizes(bool d);
+    bool distributeTabSizes() const;
     int numTabs() const { return int(tabs_.size()); }
     ToggleButton* tabAt(int i) const { return i >= 0 && i < numTabs() ? tabs_[size_t(i)] : nullptr; }
 

@@ -184,24 +184,40 @@ void TextInput::setDefaultIcon(std::shared_ptr<DisplayObject> icon) {
     invalidate(INVALIDATION_FLAG_SKIN);
 }
 
+const char* TextInput::currentState() const {
+    if (!isEnabled()) return TextInputState::DISABLED;
+    if (!error_.empty()) return TextInputState::ERROR;
+    if (hasFocus()) return TextInputState::FOCUSED;
+    return TextInputState::ENABLED;
+}
+
 void TextInput::draw() {
     auto bg = (hasFocus() && focusedBackground_) ? focusedBackground_ : background_;
     SkinHelper::show(*this, shownBackground_, bg, 0);
     shownBackground_ = bg.get();
+    SkinHelper::setState(shownBackground_, currentState(), false);
+    SkinHelper::setState(icon_.get(), currentState(), false);
     bool showPrompt = text_.empty() && composition_.empty();
-    const TextFormat& f = showPrompt && promptFontStyles_ ? *promptFontStyles_ : fontStyles_;
+    const bool off = !isEnabled();
+    const TextFormat* fp = &fontStyles_;
+    if (showPrompt && promptFontStyles_) fp = &*promptFontStyles_;
+    if (off && showPrompt && promptDisabledFontStyles_) fp = &*promptDisabledFontStyles_;
+    else if (off && !showPrompt && disabledFontStyles_) fp = &*disabledFontStyles_;
+    const TextFormat& f = *fp;
     std::string shown = showPrompt ? prompt_ : text_ + composition_ + (hasFocus() ? "|" : "");
     auto size = Label::measureText(shown.empty() ? std::string("Wy") : shown, f, -1);
     double iconW = icon_ ? icon_->width() + gap_ : 0, iconH = icon_ ? icon_->height() : 0;
     double bw = SkinHelper::naturalWidth(shownBackground_), bh = SkinHelper::naturalHeight(shownBackground_);
-    saveMeasurements(std::max(160.0, bw), std::max({size.second, iconH}) + 2 * padding_ > bh ? std::max(size.second, iconH) + 2 * padding_ : bh);
+    double contentH = std::max(size.second, iconH) + padTop_ + padBottom_;
+    saveMeasurements(std::max(160.0, bw), std::max(contentH, bh));
     if (shownBackground_) SkinHelper::setSize(shownBackground_, actualWidth(), actualHeight());
-    if (icon_) icon_->setPosition(padding_, (actualHeight() - iconH) / 2);
+    double innerH = actualHeight() - padTop_ - padBottom_;
+    if (icon_) icon_->setPosition(padLeft_, padTop_ + (innerH - iconH) / 2);
     field_->setText(shown);
     field_->setFormat(f);
     field_->setAutoSize(TextFieldAutoSize::None);
-    field_->setBoxSize(std::max(1.0, actualWidth() - 2 * padding_ - iconW), size.second);
-    field_->setPosition(padding_ + iconW, (actualHeight() - size.second) / 2);
+    field_->setBoxSize(std::max(1.0, actualWidth() - padLeft_ - padRight_ - iconW), size.second);
+    field_->setPosition(padLeft_ + iconW, padTop_ + (innerH - size.second) / 2);
 }
 
 void TextInput::dispose() {

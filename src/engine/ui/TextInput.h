@@ -14,6 +14,14 @@ namespace engine {
 
 class TextField;
 
+// The states an input's ImageSkin background follows.
+namespace TextInputState {
+inline constexpr const char* ENABLED = "enabled";
+inline constexpr const char* DISABLED = "disabled";
+inline constexpr const char* FOCUSED = "focused";
+inline constexpr const char* ERROR = "error";
+} // namespace TextInputState
+
 class TextInput : public FeathersControl {
 public:
     static constexpr const char* ALTERNATE_STYLE_NAME_SEARCH_TEXT_INPUT = "feathers-search-text-input";
@@ -37,7 +45,28 @@ public:
     void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
     void setBackgroundFocusedSkin(std::shared_ptr<DisplayObject> skin);
     void setDefaultIcon(std::shared_ptr<DisplayObject> icon);
-    void setPadding(double p) { if (canSetStyle("padding")) { padding_ = p; invalidate(INVALIDATION_FLAG_STYLES); } }
+    void setPadding(double p) {
+        if (canSetStyle("padding")) { padTop_ = padRight_ = padBottom_ = padLeft_ = p; invalidate(INVALIDATION_FLAG_STYLES); }
+    }
+    void setPaddingTop(double p) { if (canSetStyle("paddingTop")) { padTop_ = p; invalidate(INVALIDATION_FLAG_STYLES); } }
+    void setPaddingRight(double p) { if (canSetStyle("paddingRight")) { padRight_ = p; invalidate(INVALIDATION_FLAG_STYLES); } }
+    void setPaddingBottom(double p) { if (canSetStyle("paddingBottom")) { padBottom_ = p; invalidate(INVALIDATION_FLAG_STYLES); } }
+    void setPaddingLeft(double p) { if (canSetStyle("paddingLeft")) { padLeft_ = p; invalidate(INVALIDATION_FLAG_STYLES); } }
+    double paddingTop() const { return padTop_; }
+    double paddingRight() const { return padRight_; }
+    double paddingBottom() const { return padBottom_; }
+    double paddingLeft() const { return padLeft_; }
+    double gap() const { return gap_; }
+    void setDisabledFontStyles(const TextFormat& f) { if (canSetStyle("disabledFontStyles")) { disabledFontStyles_ = f; invalidate(INVALIDATION_FLAG_STYLES); } }
+    void setPromptDisabledFontStyles(const TextFormat& f) { if (canSetStyle("promptDisabledFontStyles")) { promptDisabledFontStyles_ = f; invalidate(INVALIDATION_FLAG_STYLES); } }
+    const TextFormat& fontStyles() const { return fontStyles_; }
+    DisplayObject* backgroundSkin() const { return background_.get(); }
+    DisplayObject* defaultIcon() const { return icon_.get(); }
+    // A message shown as an error (the background takes its error look).
+    void setErrorString(std::string e) { error_ = std::move(e); invalidate(INVALIDATION_FLAG_STATE); }
+    const std::string& errorString() const { return error_; }
+    // enabled, disabled, focused or error.
+    const char* currentState() const;
     void setGap(double g) { if (canSetStyle("gap")) { gap_ = g; invalidate(INVALIDATION_FLAG_STYLES); } }
 
     bool hasFocus() const;
@@ -69,7 +98,9 @@ private:
     std::shared_ptr<DisplayObject> background_, focusedBackground_, icon_;
     DisplayObject* shownBackground_ = nullptr;
     TextField* field_ = nullptr;
-    double padding_ = 6, gap_ = 6;
+    std::optional<TextFormat> disabledFontStyles_, promptDisabledFontStyles_;
+    std::string error_;
+    double padTop_ = 6, padRight_ = 6, padBottom_ = 6, padLeft_ = 6, gap_ = 6;
     int maxChars_ = 0;
     bool editable_ = true;
 };

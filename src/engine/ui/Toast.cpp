@@ -22,7 +22,7 @@ Toast::Toast() {
     auto l = std::make_shared<VerticalLayout>();
     l->setPadding(8);
     l->horizontalAlign = HorizontalAlign::JUSTIFY;
-    LayoutGroup::setLayout(l);
+    setDefaultLayout(l);
 }
 Toast::~Toast() = default;
 
@@ -49,6 +49,21 @@ void Toast::initialize() {
         l->setWordWrap(true);
         l->setText(message_);
         label_ = addChild(l);
+        if (fontStyles_) label_->setFontStyles(*fontStyles_);
+    }
+}
+
+void Toast::setFontStyles(const TextFormat& f) {
+    if (!canSetStyle("fontStyles")) return;
+    fontStyles_ = f;
+    if (label_) label_->setFontStyles(f);
+}
+
+void Toast::setPadding(double top, double right, double bottom, double left) {
+    if (!canSetStyle("padding")) return;
+    if (auto* l = dynamic_cast<LinearLayout*>(layout().get())) {
+        l->paddingTop = top; l->paddingRight = right; l->paddingBottom = bottom; l->paddingLeft = left;
+        invalidate(INVALIDATION_FLAG_LAYOUT);
     }
 }
 

@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+
+#include "engine/text/TextFormat.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -29,6 +32,9 @@ public:
     static void hideAll();
 
     void setMessage(std::string m);
+    // The message's text format.
+    void setFontStyles(const TextFormat& f);
+    void setPadding(double top, double right, double bottom, double left);
     Label* messageLabel() { initializeNow(); return label_; }
     void close();
     bool isClosing() const { return closing_; }
@@ -42,6 +48,7 @@ private:
     std::shared_ptr<DisplayObject> content_;
     Label* label_ = nullptr;
     bool closing_ = false;
+    std::optional<TextFormat> fontStyles_;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Convert.h"
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfWriter.h"
+#include "engine/Log.h"
 #include "engine/io/DataError.h"
 #include "system/Rndm.h"
 #include "system/Save/ExtraData2.h"
@@ -105,9 +106,15 @@ void Module::IsOnAuto(bool on) {
 }
 
 void Module::writeExternal(engine::AmfWriter& out) {
-    if (!_Type || !_Type->category) throw engine::DataError("module without a catalogue entry");
-    out.writeUTF(_Type->category->_typeName);
-    out.writeUTF(_Type->mClassName);
+    if (_Type && _Type->category) {
+        out.writeUTF(_Type->category->_typeName);
+        out.writeUTF(_Type->mClassName);
+    } else if (isUnknownType()) {
+        out.writeUTF(unknownCategory);
+        out.writeUTF(unknownCode);
+    } else {
+        throw engine::DataError("module without a catalogue entry");
+    }
     out.writeDouble(integrity);
     out.writeInt(ammo);
     out.writeShort(engine::toInt32(static_cast<double>(weaponGroups & 0xFFFFu)));
@@ -131,8 +138,18 @@ void Module::readExternal(engine::AmfReader& in) {
             break;
         }
     }
-    if (!found) throw engine::DataError("Can't find module type");
-    Type(found);
+    if (!found) {
+        // The thirteen fields take 44 bytes besides the two names: read them
+        // all so the records after this one load; a shorter record is damaged.
+        constexpr size_t kFieldBytes = 8 + 4 + 2 + 2 + 1 + 8 + 8 + 1 + 1 + 1 + 4;
+        if (in.bytesAvailable() < kFieldBytes) throw engine::DataError("Can't find module type");
+        engine::Log::error("save: unknown module type \"" + category + "\" / \"" + code +
+                           "\"; its slot is left empty");
+        unknownCategory = category.empty() ? std::string("?") : category;
+        unknownCode = code;
+    } else {
+        Type(found);
+    }
     integrity = in.readDouble();
     ammo = in.readInt();
     weaponGroups = in.readUnsignedShort();
@@ -171,12 +188,16 @@ void Module::SetExperementalStats() {
         seed = engine::wrapAdd(seed, 1);
         fuel = seed;
     }
-    Rndm::seed(engine::toUint32(fuel));
-    Rndm::reset();
-    const int32_t n = Rndm::integer(2, 4);
+    // The same seed always assigns the same values: nothing to redo.
+    if (bonusesDrawn && drawnSeed == fuel) return;
+    bonusesDrawn = true;
+    drawnSeed = fuel;
+    Rndm own(engine::toUint32(fuel));
+    own.rewind();
+    const int32_t n = own.nextInteger(2, 4);
     for (int32_t i = 0; i < n; ++i) {
-        const int32_t k = Rndm::integer(0, 10);
-        const double r = Rndm::random();
+        const int32_t k = own.nextInteger(0, 10);
+        const double r = own.next();
         switch (k) {
         case 1: energyDamageBoost = r * 0.05 + 0.05; break;
         case 2: kineticDamageBoost = r * 0.05 + 0.05; break;

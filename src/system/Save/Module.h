@@ -6,11 +6,18 @@
 // itself.
 //
 // `upgrade` (the engineer upgrade delta filled by the ship's upgrade step) is
-// not part of the record and is left to the fitting code.
+// not part of the record.
+//
+// A record whose category and code match no catalogue entry (a save from a
+// newer game or a damaged one) is still read whole, so the records after it
+// load; the module then has no entry (`Type()` is nullptr), keeps the two
+// names and writes them back unchanged, and the slot set leaves its slot empty.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/io/IExternalizable.h"
+#include "system/modules/ModuleUpgradeBoost.h"
 
 class BaseModule;
 class ModuleParams;
@@ -51,14 +58,22 @@ public:
     void upgradeType(uint32_t v) { setField(priority_and_level, 10, 0x3u, v); }
 
     void writeExternal(engine::AmfWriter& out) override;
-    // Throws engine::DataError("Can't find module type") when no catalogue
-    // entry has the stored category and code.
+    // An unknown category and code are logged and the record is read whole;
+    // only a record too short to hold its fields throws
+    // engine::DataError("Can't find module type").
     void readExternal(engine::AmfReader& in) override;
+
+    // True when the record named a category and code the catalogue lacks.
+    bool isUnknownType() const { return !_Type && !unknownCategory.empty(); }
+    const std::string& unknownTypeCategory() const { return unknownCategory; }
+    const std::string& unknownTypeCode() const { return unknownCode; }
 
     // An independent copy of the saved state.
     std::shared_ptr<Module> Clone() const;
     // Draws the bonuses of an experimental module of the second kind from the
-    // seed in `fuel` (given one from the game in play when unset).
+    // seed in `fuel` (given one from the game in play when unset). The draws
+    // come from a generator of the module's own seeded the same way as the
+    // shared one, so sequences in progress elsewhere are untouched.
     void SetExperementalStats();
     // The entry's parameters plus this copy's bonuses (percent, the jump-drive bonus as it is).
     ModuleParams GetParamsIndividual() const;
@@ -87,6 +102,8 @@ public:
     double scannerBoost = 0;
     double overheatCoolingBoost = 0;
     double explosionDamageBoost = 0;
+    // The engineer delta at the current level; filled by the ship's upgrade step.
+    ModuleUpgradeBoost upgrade;
 
 private:
     static void setBit(uint32_t& word, int bit, uint32_t v) {
@@ -99,4 +116,9 @@ private:
     const BaseModule* _Type = nullptr;
     bool _IsOnManual = true;
     bool _IsOnAuto = true;
+    std::string unknownCategory;
+    std::string unknownCode;
+    // The seed whose bonuses were drawn last (drawing again would give the same).
+    bool bonusesDrawn = false;
+    double drawnSeed = 0;
 };

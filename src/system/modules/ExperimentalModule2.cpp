@@ -27,12 +27,12 @@ ExperimentalModule2::ExperimentalModule2(Key,
 
 ExperimentalBonuses ExperimentalModule2::DrawBonuses(uint32_t seed) {
     ExperimentalBonuses b;
-    Rndm::seed(seed);
-    Rndm::reset();
-    const int32_t count = Rndm::integer(2, 4);
+    Rndm own(seed);
+    own.rewind();
+    const int32_t count = own.nextInteger(2, 4);
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t k = Rndm::integer(0, 10);
-        const double r = Rndm::random();
+        const int32_t k = own.nextInteger(0, 10);
+        const double r = own.next();
         switch (k) {
         case 0: b.shieldsBoost = r * 0.05 + 0.05; break;
         case 1: b.energyDamageBoost = r * 0.05 + 0.05; break;

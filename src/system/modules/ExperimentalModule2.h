@@ -22,8 +22,9 @@ public:
                         double mClass_,
                         int32_t cost_);
 
-    // The bonuses of a fitted booster whose seed is `seed`: reseeds the shared
-    // generator and draws two or three bonuses, so a seed always gives the same.
+    // The bonuses of a fitted booster whose seed is `seed`: two or three
+    // bonuses drawn from a generator of its own seeded with `seed` (the shared
+    // generator is left as it was), so a seed always gives the same.
     static ExperimentalBonuses DrawBonuses(uint32_t seed);
 
     static const ExperimentalModule2* ModuleE;

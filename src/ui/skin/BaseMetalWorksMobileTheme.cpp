@@ -1,5 +1,7 @@
 #include "ui/skin/BaseMetalWorksMobileTheme.h"
 
+#include <limits>
+
 #include "engine/Log.h"
 #include "engine/app/Application.h"
 #include "engine/display/Image.h"
@@ -21,6 +23,23 @@
 #include "engine/ui/ToggleButton.h"
 #include "engine/ui/Toast.h"
 #include "engine/ui/VerticalLayout.h"
+#include "engine/ui/Alert.h"
+#include "engine/ui/DefaultListItemRenderer.h"
+#include "engine/ui/DefaultGroupedListItemRenderer.h"
+#include "engine/ui/GroupedList.h"
+#include "engine/ui/Header.h"
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/ImageLoader.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/List.h"
+#include "engine/ui/NumericStepper.h"
+#include "engine/ui/PanelScreen.h"
+#include "engine/ui/PickerList.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollContainer.h"
+#include "engine/ui/SpinnerList.h"
+#include "engine/ui/TabBar.h"
+#include "engine/ui/TextInput.h"
 
 using namespace engine;
 
@@ -70,6 +89,11 @@ BaseMetalWorksMobileTheme::~BaseMetalWorksMobileTheme() {
         StyleNameFunctionStyleProvider::resetAll();
         newestTheme = nullptr;
     }
+}
+
+bool BaseMetalWorksMobileTheme::isInForce() const {
+    // The registry may have been cleared since (between tests).
+    return newestTheme == this && StyleNameFunctionStyleProvider::findForClass("Button") != nullptr;
 }
 
 void BaseMetalWorksMobileTheme::initialize() {
@@ -230,31 +254,105 @@ void BaseMetalWorksMobileTheme::initializeStage() {
     if (Application* app = Application::current()) app->stage().setColor(PRIMARY_BACKGROUND_COLOR);
 }
 
+namespace {
+// A style function for controls of class T, calling the theme's method.
+template <typename T, typename A>
+StyleNameFunctionStyleProvider::StyleFunction bindStyle(BaseMetalWorksMobileTheme* theme,
+                                                        void (BaseMetalWorksMobileTheme::*f)(A&)) {
+    return [theme, f](FeathersControl& c) {
+        if (auto* t = dynamic_cast<T*>(&c)) (theme->*f)(*t);
+    };
+}
+// The list of an auto-complete field (the kit's name, kept for the drop-down look).
+constexpr const char* AUTO_COMPLETE_LIST_STYLE_NAME = "feathers-auto-complete-list";
+} // namespace
+
 void BaseMetalWorksMobileTheme::initializeStyleProviders() {
     // The newest theme styles everything made from now on.
     StyleNameFunctionStyleProvider::resetAll();
     newestTheme = this;
     using P = StyleNameFunctionStyleProvider;
-    auto button = P::forClass("Button");
-    auto toggle = P::forClass("ToggleButton");
-    auto bind = [this](void (BaseMetalWorksMobileTheme::*f)(Button&)) {
-        return std::function<void(Button&)>([this, f](Button& b) { (this->*f)(b); });
-    };
-    auto bindToggle = [this](void (BaseMetalWorksMobileTheme::*f)(Button&)) {
-        return std::function<void(ToggleButton&)>([this, f](ToggleButton& b) { (this->*f)(b); });
-    };
-    button->setForName<Button>(THEME_STYLE_NAME_ALERT_BUTTON_GROUP_BUTTON, bind(&BaseMetalWorksMobileTheme::setAlertButtonGroupButtonStyles));
-    button->setDefault<Button>(bind(&BaseMetalWorksMobileTheme::setButtonStyles));
-    button->setForName<Button>(Button::ALTERNATE_STYLE_NAME_CALL_TO_ACTION_BUTTON, bind(&BaseMetalWorksMobileTheme::setCallToActionButtonStyles));
-    button->setForName<Button>(Button::ALTERNATE_STYLE_NAME_QUIET_BUTTON, bind(&BaseMetalWorksMobileTheme::setQuietButtonStyles));
-    button->setForName<Button>(Button::ALTERNATE_STYLE_NAME_DANGER_BUTTON, bind(&BaseMetalWorksMobileTheme::setDangerButtonStyles));
-    button->setForName<Button>(Button::ALTERNATE_STYLE_NAME_BACK_BUTTON, bind(&BaseMetalWorksMobileTheme::setBackButtonStyles));
-    button->setForName<Button>(Button::ALTERNATE_STYLE_NAME_FORWARD_BUTTON, bind(&BaseMetalWorksMobileTheme::setForwardButtonStyles));
-    button->setForName<Button>(ButtonGroup::DEFAULT_CHILD_STYLE_NAME_BUTTON, bind(&BaseMetalWorksMobileTheme::setButtonGroupButtonStyles));
-    toggle->setForName<ToggleButton>(ButtonGroup::DEFAULT_CHILD_STYLE_NAME_BUTTON, bindToggle(&BaseMetalWorksMobileTheme::setButtonGroupButtonStyles));
-    button->setForName<Button>(Slider::DEFAULT_CHILD_STYLE_NAME_THUMB, bind(&BaseMetalWorksMobileTheme::setSimpleButtonStyles));
-    toggle->setDefault<ToggleButton>(bindToggle(&BaseMetalWorksMobileTheme::setButtonStyles));
-    toggle->setForName<ToggleButton>(Button::ALTERNATE_STYLE_NAME_QUIET_BUTTON, bindToggle(&BaseMetalWorksMobileTheme::setQuietButtonStyles));
+    using T = BaseMetalWorksMobileTheme;
+    auto forClass = [](const char* name) { return P::forClass(name); };
+    auto button = forClass("Button");
+    auto toggle = forClass("ToggleButton");
+    auto itemRenderer = forClass("DefaultListItemRenderer");
+    auto groupedItemRenderer = forClass("DefaultGroupedListItemRenderer");
+    auto header = forClass("Header");
+    auto label = forClass("Label");
+    auto list = forClass("List");
+    auto textInput = forClass("TextInput");
+    auto buttonGroup = forClass("ButtonGroup");
+
+    // In the order of the game's style table (rows for controls the kit has).
+    forClass("Alert")->setDefaultStyleFunction(bindStyle<Alert>(this, &T::setAlertStyles));
+    buttonGroup->setFunctionForStyleName(Alert::DEFAULT_CHILD_STYLE_NAME_BUTTON_GROUP, bindStyle<ButtonGroup>(this, &T::setAlertButtonGroupStyles));
+    button->setFunctionForStyleName(THEME_STYLE_NAME_ALERT_BUTTON_GROUP_BUTTON, bindStyle<Button>(this, &T::setAlertButtonGroupButtonStyles));
+    header->setFunctionForStyleName(Alert::DEFAULT_CHILD_STYLE_NAME_HEADER, bindStyle<Header>(this, &T::setPopUpHeaderStyles));
+    list->setFunctionForStyleName(AUTO_COMPLETE_LIST_STYLE_NAME, bindStyle<List>(this, &T::setDropDownListStyles));
+    button->setDefaultStyleFunction(bindStyle<Button>(this, &T::setButtonStyles));
+    button->setFunctionForStyleName(Button::ALTERNATE_STYLE_NAME_CALL_TO_ACTION_BUTTON, bindStyle<Button>(this, &T::setCallToActionButtonStyles));
+    button->setFunctionForStyleName(Button::ALTERNATE_STYLE_NAME_QUIET_BUTTON, bindStyle<Button>(this, &T::setQuietButtonStyles));
+    button->setFunctionForStyleName(Button::ALTERNATE_STYLE_NAME_DANGER_BUTTON, bindStyle<Button>(this, &T::setDangerButtonStyles));
+    button->setFunctionForStyleName(Button::ALTERNATE_STYLE_NAME_BACK_BUTTON, bindStyle<Button>(this, &T::setBackButtonStyles));
+    button->setFunctionForStyleName(Button::ALTERNATE_STYLE_NAME_FORWARD_BUTTON, bindStyle<Button>(this, &T::setForwardButtonStyles));
+    buttonGroup->setDefaultStyleFunction(bindStyle<ButtonGroup>(this, &T::setButtonGroupStyles));
+    button->setFunctionForStyleName(ButtonGroup::DEFAULT_CHILD_STYLE_NAME_BUTTON, bindStyle<Button>(this, &T::setButtonGroupButtonStyles));
+    toggle->setFunctionForStyleName(ButtonGroup::DEFAULT_CHILD_STYLE_NAME_BUTTON, bindStyle<ToggleButton>(this, &T::setButtonGroupButtonStyles));
+    forClass("Callout")->setDefaultStyleFunction(bindStyle<Callout>(this, &T::setCalloutStyles));
+    forClass("GroupedList")->setDefaultStyleFunction(bindStyle<GroupedList>(this, &T::setGroupedListStyles));
+    forClass("GroupedList")->setFunctionForStyleName(GroupedList::ALTERNATE_STYLE_NAME_INSET_GROUPED_LIST, bindStyle<GroupedList>(this, &T::setInsetGroupedListStyles));
+    groupedItemRenderer->setDefaultStyleFunction(bindStyle<ToggleButton>(this, &T::setItemRendererStyles));
+    groupedItemRenderer->setFunctionForStyleName(GroupedList::ALTERNATE_CHILD_STYLE_NAME_INSET_ITEM_RENDERER, bindStyle<ToggleButton>(this, &T::setInsetGroupedListMiddleItemRendererStyles));
+    groupedItemRenderer->setFunctionForStyleName(GroupedList::ALTERNATE_CHILD_STYLE_NAME_INSET_FIRST_ITEM_RENDERER, bindStyle<ToggleButton>(this, &T::setInsetGroupedListFirstItemRendererStyles));
+    groupedItemRenderer->setFunctionForStyleName(GroupedList::ALTERNATE_CHILD_STYLE_NAME_INSET_LAST_ITEM_RENDERER, bindStyle<ToggleButton>(this, &T::setInsetGroupedListLastItemRendererStyles));
+    groupedItemRenderer->setFunctionForStyleName(GroupedList::ALTERNATE_CHILD_STYLE_NAME_INSET_SINGLE_ITEM_RENDERER, bindStyle<ToggleButton>(this, &T::setInsetGroupedListSingleItemRendererStyles));
+    groupedItemRenderer->setFunctionForStyleName(DefaultListItemRenderer::ALTERNATE_STYLE_NAME_DRILL_DOWN, bindStyle<ToggleButton>(this, &T::setDrillDownItemRendererStyles));
+    groupedItemRenderer->setFunctionForStyleName(DefaultListItemRenderer::ALTERNATE_STYLE_NAME_CHECK, bindStyle<ToggleButton>(this, &T::setCheckItemRendererStyles));
+    header->setDefaultStyleFunction(bindStyle<Header>(this, &T::setHeaderStyles));
+    // The kit's group headers are labels.
+    label->setFunctionForStyleName(GroupedList::DEFAULT_CHILD_STYLE_NAME_HEADER_RENDERER, bindStyle<Label>(this, &T::setGroupedListHeaderRendererStyles));
+    label->setFunctionForStyleName(GroupedList::ALTERNATE_CHILD_STYLE_NAME_INSET_HEADER_RENDERER, bindStyle<Label>(this, &T::setInsetGroupedListHeaderRendererStyles));
+    label->setDefaultStyleFunction(bindStyle<Label>(this, &T::setLabelStyles));
+    label->setFunctionForStyleName(Label::ALTERNATE_STYLE_NAME_HEADING, bindStyle<Label>(this, &T::setHeadingLabelStyles));
+    label->setFunctionForStyleName(Label::ALTERNATE_STYLE_NAME_DETAIL, bindStyle<Label>(this, &T::setDetailLabelStyles));
+    forClass("LayoutGroup")->setFunctionForStyleName(LayoutGroup::ALTERNATE_STYLE_NAME_TOOLBAR, bindStyle<LayoutGroup>(this, &T::setToolbarLayoutGroupStyles));
+    list->setDefaultStyleFunction(bindStyle<List>(this, &T::setListStyles));
+    itemRenderer->setDefaultStyleFunction(bindStyle<ToggleButton>(this, &T::setListItemRendererStyles));
+    itemRenderer->setFunctionForStyleName(DefaultListItemRenderer::ALTERNATE_STYLE_NAME_DRILL_DOWN, bindStyle<ToggleButton>(this, &T::setDrillDownItemRendererStyles));
+    itemRenderer->setFunctionForStyleName(DefaultListItemRenderer::ALTERNATE_STYLE_NAME_CHECK, bindStyle<ToggleButton>(this, &T::setCheckItemRendererStyles));
+    forClass("NumericStepper")->setDefaultStyleFunction(bindStyle<NumericStepper>(this, &T::setNumericStepperStyles));
+    textInput->setFunctionForStyleName(NumericStepper::DEFAULT_CHILD_STYLE_NAME_TEXT_INPUT, bindStyle<TextInput>(this, &T::setNumericStepperTextInputStyles));
+    button->setFunctionForStyleName(NumericStepper::DEFAULT_CHILD_STYLE_NAME_DECREMENT_BUTTON, bindStyle<Button>(this, &T::setNumericStepperButtonStyles));
+    button->setFunctionForStyleName(NumericStepper::DEFAULT_CHILD_STYLE_NAME_INCREMENT_BUTTON, bindStyle<Button>(this, &T::setNumericStepperButtonStyles));
+    forClass("PanelScreen")->setDefaultStyleFunction(bindStyle<PanelScreen>(this, &T::setPanelScreenStyles));
+    header->setFunctionForStyleName(PanelScreen::DEFAULT_CHILD_STYLE_NAME_HEADER, bindStyle<Header>(this, &T::setPanelScreenHeaderStyles));
+    forClass("PickerList")->setDefaultStyleFunction(bindStyle<PickerList>(this, &T::setPickerListStyles));
+    list->setFunctionForStyleName(PickerList::DEFAULT_CHILD_STYLE_NAME_LIST, bindStyle<List>(this, &T::setPickerListPopUpListStyles));
+    button->setFunctionForStyleName(PickerList::DEFAULT_CHILD_STYLE_NAME_BUTTON, bindStyle<Button>(this, &T::setPickerListButtonStyles));
+    toggle->setFunctionForStyleName(PickerList::DEFAULT_CHILD_STYLE_NAME_BUTTON, bindStyle<ToggleButton>(this, &T::setPickerListButtonStyles));
+    itemRenderer->setFunctionForStyleName(THEME_STYLE_NAME_TABLET_PICKER_LIST_ITEM_RENDERER, bindStyle<ToggleButton>(this, &T::setPickerListItemRendererStyles));
+    forClass("ProgressBar")->setDefaultStyleFunction(bindStyle<ProgressBar>(this, &T::setProgressBarStyles));
+    forClass("ScrollContainer")->setDefaultStyleFunction(bindStyle<ScrollContainer>(this, &T::setScrollContainerStyles));
+    forClass("ScrollContainer")->setFunctionForStyleName(ScrollContainer::ALTERNATE_STYLE_NAME_TOOLBAR, bindStyle<ScrollContainer>(this, &T::setToolbarScrollContainerStyles));
+    forClass("SimpleScrollBar")->setDefaultStyleFunction(bindStyle<SimpleScrollBar>(this, &T::setSimpleScrollBarStyles));
+    button->setFunctionForStyleName(THEME_STYLE_NAME_HORIZONTAL_SIMPLE_SCROLL_BAR_THUMB, bindStyle<Button>(this, &T::setHorizontalSimpleScrollBarThumbStyles));
+    button->setFunctionForStyleName(THEME_STYLE_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB, bindStyle<Button>(this, &T::setVerticalSimpleScrollBarThumbStyles));
+    forClass("Slider")->setDefaultStyleFunction(bindStyle<Slider>(this, &T::setSliderStyles));
+    button->setFunctionForStyleName(Slider::DEFAULT_CHILD_STYLE_NAME_THUMB, bindStyle<Button>(this, &T::setSimpleButtonStyles));
+    button->setFunctionForStyleName(THEME_STYLE_NAME_HORIZONTAL_SLIDER_MINIMUM_TRACK, bindStyle<Button>(this, &T::setHorizontalSliderMinimumTrackStyles));
+    button->setFunctionForStyleName(THEME_STYLE_NAME_HORIZONTAL_SLIDER_MAXIMUM_TRACK, bindStyle<Button>(this, &T::setHorizontalSliderMaximumTrackStyles));
+    button->setFunctionForStyleName(THEME_STYLE_NAME_VERTICAL_SLIDER_MINIMUM_TRACK, bindStyle<Button>(this, &T::setVerticalSliderMinimumTrackStyles));
+    button->setFunctionForStyleName(THEME_STYLE_NAME_VERTICAL_SLIDER_MAXIMUM_TRACK, bindStyle<Button>(this, &T::setVerticalSliderMaximumTrackStyles));
+    forClass("SpinnerList")->setDefaultStyleFunction(bindStyle<SpinnerList>(this, &T::setSpinnerListStyles));
+    itemRenderer->setFunctionForStyleName(THEME_STYLE_NAME_SPINNER_LIST_ITEM_RENDERER, bindStyle<ToggleButton>(this, &T::setSpinnerListItemRendererStyles));
+    forClass("TabBar")->setDefaultStyleFunction(bindStyle<TabBar>(this, &T::setTabBarStyles));
+    toggle->setFunctionForStyleName(TabBar::DEFAULT_CHILD_STYLE_NAME_TAB, bindStyle<ToggleButton>(this, &T::setTabStyles));
+    textInput->setDefaultStyleFunction(bindStyle<TextInput>(this, &T::setTextInputStyles));
+    textInput->setFunctionForStyleName(TextInput::ALTERNATE_STYLE_NAME_SEARCH_TEXT_INPUT, bindStyle<TextInput>(this, &T::setSearchTextInputStyles));
+    forClass("Toast")->setDefaultStyleFunction(bindStyle<Toast>(this, &T::setToastStyles));
+    toggle->setDefaultStyleFunction(bindStyle<ToggleButton>(this, &T::setButtonStyles));
+    toggle->setFunctionForStyleName(Button::ALTERNATE_STYLE_NAME_QUIET_BUTTON, bindStyle<ToggleButton>(this, &T::setQuietButtonStyles));
 }
 
 std::shared_ptr<ImageSkin> BaseMetalWorksMobileTheme::buttonSkin(const std::shared_ptr<Texture>& up,
@@ -276,6 +374,7 @@ void BaseMetalWorksMobileTheme::setBaseButtonStyles(Button& b) {
     b.setPaddingLeft(gutterSize);
     b.setPaddingRight(gutterSize);
     b.setGap(smallControlGutterSize);
+    b.setMinGap(smallControlGutterSize);
     b.setMinTouchWidth(gridSize);
     b.setMinTouchHeight(gridSize);
 }
@@ -360,6 +459,7 @@ void BaseMetalWorksMobileTheme::setQuietButtonStyles(Button& b) {
 void BaseMetalWorksMobileTheme::setSimpleButtonStyles(Button& b) {
     b.setDefaultSkin(buttonSkin(buttonUpSkinTexture, buttonDownSkinTexture, buttonDisabledSkinTexture,
                                 BUTTON_SCALE9_GRID, controlSize, controlSize));
+    b.setHasLabelTextRenderer(false);
     b.setMinTouchWidth(gridSize);
     b.setMinTouchHeight(gridSize);
 }
@@ -433,4 +533,530 @@ void BaseMetalWorksMobileTheme::dispose() {
         atlas->dispose();
         atlas.reset();
     }
+}
+
+namespace {
+// An ImageSkin on a texture with a nine-slice grid and its size hints.
+std::shared_ptr<ImageSkin> gridSkin(const std::shared_ptr<Texture>& t, const Rectangle& grid, double w, double h) {
+    auto s = std::make_shared<ImageSkin>(t);
+    // A grid that does not fit the art would tear it apart: stretch its middle instead.
+    if (t && (grid.x + grid.width > t->width() || grid.y + grid.height > t->height())) {
+        static bool told = false;
+        if (!told) Log::warning("theme: a nine-slice grid is larger than its atlas region; using the region's middle");
+        told = true;
+        s->setScale9Grid(Rectangle(t->width() * 0.4, t->height() * 0.4, t->width() * 0.2, t->height() * 0.2));
+    } else {
+        s->setScale9Grid(grid);
+    }
+    s->minWidth = w;
+    s->minHeight = h;
+    s->setSkinSize(w, h);
+    return s;
+}
+// An ImageSkin whose texture is tiled, not stretched.
+std::shared_ptr<ImageSkin> tiledSkin(const std::shared_ptr<Texture>& t, double w, double h) {
+    auto s = std::make_shared<ImageSkin>(t);
+    s->setTileGrid(Rectangle(0, 0, 0, 0));
+    s->minWidth = w;
+    s->minHeight = h;
+    s->setSkinSize(w, h);
+    return s;
+}
+std::shared_ptr<Quad> quad(double w, double h, uint32_t color, double alpha = 1) {
+    auto q = std::make_shared<Quad>(w, h, color);
+    q->setAlpha(alpha);
+    return q;
+}
+} // namespace
+
+// ---- button groups, alerts, drop-down lists ----
+
+void BaseMetalWorksMobileTheme::setButtonGroupStyles(ButtonGroup& g) { g.setGap(smallGutterSize); }
+
+void BaseMetalWorksMobileTheme::setAlertButtonGroupStyles(ButtonGroup& g) {
+    g.setDirection(Direction::HORIZONTAL);
+    g.setHorizontalAlign(HorizontalAlign::CENTER);
+    g.setVerticalAlign(VerticalAlign::JUSTIFY);
+    g.setDistributeButtonSizes(false);
+    g.setGap(smallGutterSize);
+    g.setPadding(smallGutterSize);
+    g.setCustomButtonStyleName(THEME_STYLE_NAME_ALERT_BUTTON_GROUP_BUTTON);
+}
+
+void BaseMetalWorksMobileTheme::setAlertStyles(Alert& a) {
+    a.setBackgroundSkin(gridSkin(backgroundLightBorderSkinTexture, SMALL_BACKGROUND_SCALE9_GRID, calloutBackgroundMinSize,
+                                 calloutBackgroundMinSize));
+    a.setFontStyles(lightFontStyles);
+    a.setPadding(gutterSize);
+    a.setPaddingBottom(smallGutterSize);
+    a.setOuterPadding(borderSize);
+    a.setGap(smallGutterSize);
+    a.setMaxWidth(popUpFillSize);
+    a.setMaxHeight(popUpFillSize);
+}
+
+void BaseMetalWorksMobileTheme::setDropDownListStyles(List& l) {
+    l.setBackgroundSkin(gridSkin(itemRendererUpSkinTexture, ITEM_RENDERER_SCALE9_GRID, gridSize, gridSize));
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->horizontalAlign = HorizontalAlign::JUSTIFY;
+    layout->maxRowCount = 4;
+    l.setLayout(layout);
+}
+
+// ---- text inputs and toasts ----
+
+void BaseMetalWorksMobileTheme::setBaseTextInputStyles(TextInput& t) {
+    auto skin = gridSkin(backgroundInsetSkinTexture, DEFAULT_BACKGROUND_SCALE9_GRID, controlSize, controlSize);
+    skin->setTextureForState(TextInputState::DISABLED, backgroundInsetDisabledSkinTexture);
+    skin->setTextureForState(TextInputState::FOCUSED, backgroundInsetFocusedSkinTexture);
+    skin->setTextureForState(TextInputState::ERROR, backgroundInsetDangerSkinTexture);
+    skin->setSkinSize(wideControlSize, controlSize);
+    t.setBackgroundSkin(skin);
+    t.setFontStyles(lightInputFontStyles);
+    t.setDisabledFontStyles(lightDisabledInputFontStyles);
+    t.setPromptFontStyles(lightFontStyles);
+    t.setPromptDisabledFontStyles(lightDisabledFontStyles);
+    t.setMinTouchWidth(gridSize);
+    t.setMinTouchHeight(gridSize);
+    t.setGap(smallControlGutterSize);
+    t.setPaddingTop(smallControlGutterSize);
+    t.setPaddingRight(smallGutterSize);
+    t.setPaddingBottom(smallControlGutterSize);
+    t.setPaddingLeft(smallGutterSize);
+}
+
+void BaseMetalWorksMobileTheme::setTextInputStyles(TextInput& t) { setBaseTextInputStyles(t); }
+
+void BaseMetalWorksMobileTheme::setSearchTextInputStyles(TextInput& t) {
+    setBaseTextInputStyles(t);
+    auto icon = std::make_shared<ImageSkin>(searchIconTexture);
+    icon->setTextureForState(TextInputState::DISABLED, searchIconDisabledTexture);
+    t.setDefaultIcon(icon);
+}
+
+void BaseMetalWorksMobileTheme::setToastStyles(Toast& t) {
+    t.setBackgroundSkin(gridSkin(backgroundLightBorderSkinTexture, SMALL_BACKGROUND_SCALE9_GRID, calloutBackgroundMinSize,
+                                 calloutBackgroundMinSize));
+    t.setFontStyles(lightFontStyles);
+    t.setWidth(popUpFillSize);
+    t.setPadding(gutterSize, gutterSize, gutterSize, gutterSize);
+}
+
+// ---- tabs, spinner lists, sliders, scroll bars, containers, progress bars, pickers, panel screens ----
+
+void BaseMetalWorksMobileTheme::setTabBarStyles(TabBar& t) { t.setDistributeTabSizes(true); }
+
+void BaseMetalWorksMobileTheme::setTabStyles(ToggleButton& b) {
+    auto skin = gridSkin(tabUpSkinTexture, TAB_SCALE9_GRID, gridSize, gridSize);
+    skin->setSelectedTexture(tabSelectedUpSkinTexture);
+    skin->setTextureForState(ButtonState::DOWN, tabDownSkinTexture);
+    skin->setTextureForState(ButtonState::DISABLED, tabDisabledSkinTexture);
+    skin->setTextureForState(ButtonState::DISABLED_AND_SELECTED, tabSelectedDisabledSkinTexture);
+    b.setDefaultSkin(skin);
+    b.setFontStyles(lightUIFontStyles);
+    b.setDisabledFontStyles(lightDisabledUIFontStyles);
+    b.setSelectedFontStyles(darkUIFontStyles);
+    b.setPaddingTop(smallGutterSize);
+    b.setPaddingBottom(smallGutterSize);
+    b.setPaddingLeft(gutterSize);
+    b.setPaddingRight(gutterSize);
+    b.setGap(smallGutterSize);
+    b.setMinGap(smallGutterSize);
+    b.setMinTouchWidth(gridSize);
+    b.setMinTouchHeight(gridSize);
+}
+
+void BaseMetalWorksMobileTheme::setSpinnerListStyles(SpinnerList& l) {
+    setScrollerStyles(l);
+    l.setBackgroundSkin(gridSkin(backgroundDarkBorderSkinTexture, SMALL_BACKGROUND_SCALE9_GRID, calloutBackgroundMinSize,
+                                 calloutBackgroundMinSize));
+    l.setSelectionOverlaySkin(gridSkin(spinnerListSelectionOverlaySkinTexture, SPINNER_LIST_SELECTION_OVERLAY_SCALE9_GRID,
+                                       gridSize, gridSize));
+    l.setCustomItemRendererStyleName(THEME_STYLE_NAME_SPINNER_LIST_ITEM_RENDERER);
+    l.setPaddingTop(borderSize);
+    l.setPaddingBottom(borderSize);
+}
+
+void BaseMetalWorksMobileTheme::setSpinnerListItemRendererStyles(ToggleButton& r) {
+    r.setDefaultSkin(quad(gridSize, gridSize, 0xFF00FF, 0));
+    r.setFontStyles(largeLightFontStyles);
+    r.setDisabledFontStyles(largeLightDisabledFontStyles);
+    r.setHorizontalAlign(HorizontalAlign::LEFT);
+    r.setPaddingTop(smallGutterSize);
+    r.setPaddingBottom(smallGutterSize);
+    r.setPaddingLeft(gutterSize);
+    r.setPaddingRight(gutterSize);
+    r.setGap(gutterSize);
+    r.setMinGap(gutterSize);
+    r.setIconPosition(RelativePosition::LEFT);
+    r.setMinTouchWidth(gridSize);
+    r.setMinTouchHeight(gridSize);
+}
+
+void BaseMetalWorksMobileTheme::setSliderStyles(Slider& s) {
+    // The track is split: a minimum track before the thumb, a maximum track after it.
+    if (s.direction() == Direction::VERTICAL) {
+        s.setCustomMinimumTrackStyleName(THEME_STYLE_NAME_VERTICAL_SLIDER_MINIMUM_TRACK);
+        s.setCustomMaximumTrackStyleName(THEME_STYLE_NAME_VERTICAL_SLIDER_MAXIMUM_TRACK);
+    } else {
+        s.setCustomMinimumTrackStyleName(THEME_STYLE_NAME_HORIZONTAL_SLIDER_MINIMUM_TRACK);
+        s.setCustomMaximumTrackStyleName(THEME_STYLE_NAME_HORIZONTAL_SLIDER_MAXIMUM_TRACK);
+    }
+}
+
+namespace {
+void trackStyles(Button& b, const BaseMetalWorksMobileTheme& t, double w, double h) {
+    auto skin = gridSkin(t.backgroundSkinTexture, BaseMetalWorksMobileTheme::DEFAULT_BACKGROUND_SCALE9_GRID, w, h);
+    skin->setDisabledTexture(t.backgroundDisabledSkinTexture);
+    b.setDefaultSkin(skin);
+    b.setHasLabelTextRenderer(false);
+}
+} // namespace
+
+void BaseMetalWorksMobileTheme::setHorizontalSliderMinimumTrackStyles(Button& b) { trackStyles(b, *this, wideControlSize, controlSize); }
+void BaseMetalWorksMobileTheme::setHorizontalSliderMaximumTrackStyles(Button& b) { trackStyles(b, *this, wideControlSize, controlSize); }
+void BaseMetalWorksMobileTheme::setVerticalSliderMinimumTrackStyles(Button& b) { trackStyles(b, *this, controlSize, wideControlSize); }
+void BaseMetalWorksMobileTheme::setVerticalSliderMaximumTrackStyles(Button& b) { trackStyles(b, *this, controlSize, wideControlSize); }
+
+void BaseMetalWorksMobileTheme::setSimpleScrollBarStyles(SimpleScrollBar& bar) {
+    if (bar.direction() == Direction::HORIZONTAL) {
+        bar.setPaddingRight(scrollBarGutterSize);
+        bar.setPaddingBottom(scrollBarGutterSize);
+        bar.setPaddingLeft(scrollBarGutterSize);
+        bar.setCustomThumbStyleName(THEME_STYLE_NAME_HORIZONTAL_SIMPLE_SCROLL_BAR_THUMB);
+    } else {
+        bar.setPaddingTop(scrollBarGutterSize);
+        bar.setPaddingRight(scrollBarGutterSize);
+        bar.setPaddingBottom(scrollBarGutterSize);
+        bar.setCustomThumbStyleName(THEME_STYLE_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB);
+    }
+}
+
+void BaseMetalWorksMobileTheme::setHorizontalSimpleScrollBarThumbStyles(Button& b) {
+    auto skin = std::make_shared<ImageSkin>(horizontalScrollBarThumbSkinTexture);
+    skin->setScale9Grid(HORIZONTAL_SCROLL_BAR_THUMB_SCALE9_GRID);
+    skin->minWidth = gutterSize;
+    b.setDefaultSkin(skin);
+    b.setHasLabelTextRenderer(false);
+}
+
+void BaseMetalWorksMobileTheme::setVerticalSimpleScrollBarThumbStyles(Button& b) {
+    auto skin = std::make_shared<ImageSkin>(verticalScrollBarThumbSkinTexture);
+    skin->setScale9Grid(VERTICAL_SCROLL_BAR_THUMB_SCALE9_GRID);
+    skin->minHeight = gutterSize;
+    b.setDefaultSkin(skin);
+    b.setHasLabelTextRenderer(false);
+}
+
+void BaseMetalWorksMobileTheme::setScrollContainerStyles(ScrollContainer& c) { setScrollerStyles(c); }
+
+void BaseMetalWorksMobileTheme::setToolbarScrollContainerStyles(ScrollContainer& c) {
+    setScrollerStyles(c);
+    if (!c.layout()) {
+        auto l = std::make_shared<HorizontalLayout>();
+        l->setPadding(smallGutterSize);
+        l->gap = smallGutterSize;
+        l->verticalAlign = VerticalAlign::MIDDLE;
+        c.setLayout(l);
+    }
+    c.setBackgroundSkin(tiledSkin(headerBackgroundSkinTexture, gridSize, gridSize));
+}
+
+void BaseMetalWorksMobileTheme::setProgressBarStyles(ProgressBar& p) {
+    const Rectangle grid(4.5, 3.5, 3, 1.5);
+    auto image = [&grid](const std::shared_ptr<Texture>& t) { return gridSkin(t, grid, 12, 8); };
+    p.setBackgroundSkin(image(progressBarBackgroundSkinTexture));
+    p.setBackgroundDisabledSkin(image(progressBarBackgroundSkinTexture));
+    p.setFillSkin(image(progressBarForegroundSkinTexture));
+    p.setFillDisabledSkin(image(progressBarForegroundSkinTexture));
+}
+
+std::shared_ptr<SpinnerList> BaseMetalWorksMobileTheme::pickerListSpinnerListFactory() {
+    return std::make_shared<SpinnerList>();
+}
+
+void BaseMetalWorksMobileTheme::setPickerListStyles(PickerList& p) {
+    if (DeviceCapabilities::isPhone()) {
+        // A spinner list in a drawer at the bottom of the screen.
+        p.setListFactory([] { return std::static_pointer_cast<List>(pickerListSpinnerListFactory()); });
+        p.setUseDrawer(true);
+    } else {
+        // A list in a callout beside the button.
+        p.setUseDrawer(false);
+        p.setCustomItemRendererStyleName(THEME_STYLE_NAME_TABLET_PICKER_LIST_ITEM_RENDERER);
+    }
+}
+
+void BaseMetalWorksMobileTheme::setPickerListButtonStyles(Button& b) {
+    setButtonStyles(b);
+    auto icon = std::make_shared<ImageSkin>(pickerListButtonIconTexture);
+    icon->setSelectedTexture(pickerListButtonSelectedIconTexture);
+    icon->setTextureForState(ButtonState::DISABLED, pickerListButtonIconDisabledTexture);
+    b.setDefaultIcon(icon);
+    b.setGap(std::numeric_limits<double>::infinity());
+    b.setMinGap(gutterSize);
+    b.setIconPosition(RelativePosition::RIGHT);
+}
+
+void BaseMetalWorksMobileTheme::setPickerListPopUpListStyles(List& l) { setDropDownListStyles(l); }
+
+void BaseMetalWorksMobileTheme::setPickerListItemRendererStyles(ToggleButton& r) {
+    auto skin = gridSkin(itemRendererUpSkinTexture, ITEM_RENDERER_SCALE9_GRID, popUpFillSize, gridSize);
+    skin->setTextureForState(ButtonState::DOWN, itemRendererSelectedSkinTexture);
+    r.setDefaultSkin(skin);
+    r.setFontStyles(largeLightFontStyles);
+    r.setDisabledFontStyles(largeLightDisabledFontStyles);
+    r.setFontStylesForState(ButtonState::DOWN, largeDarkFontStyles);
+    r.setHorizontalAlign(HorizontalAlign::LEFT);
+    r.setPaddingTop(smallGutterSize);
+    r.setPaddingBottom(smallGutterSize);
+    r.setPaddingLeft(gutterSize);
+    r.setPaddingRight(gutterSize);
+    r.setGap(std::numeric_limits<double>::infinity());
+    r.setMinGap(gutterSize);
+    r.setIconPosition(RelativePosition::RIGHT);
+    r.setMinTouchWidth(gridSize);
+    r.setMinTouchHeight(gridSize);
+}
+
+void BaseMetalWorksMobileTheme::setPanelScreenStyles(PanelScreen& s) {
+    setScrollerStyles(s);
+    s.setPadding(10);
+}
+
+void BaseMetalWorksMobileTheme::setPanelScreenHeaderStyles(Header& h) {
+    setHeaderStyles(h);
+    h.setUseExtraPaddingForOSStatusBar(true);
+}
+
+// ---- headers, steppers, item renderers, lists, toolbars, labels ----
+
+void BaseMetalWorksMobileTheme::setHeaderStyles(Header& h) {
+    auto skin = tiledSkin(headerBackgroundSkinTexture, gridSize, headerSize);
+    h.setBackgroundSkin(skin);
+    h.setFontStyles(xlargeLightUIFontStyles);
+    h.setDisabledFontStyles(xlargeLightUIDisabledFontStyles);
+    h.setPadding(smallGutterSize);
+    h.setGap(smallGutterSize);
+    h.setTitleGap(smallGutterSize);
+}
+
+void BaseMetalWorksMobileTheme::setPopUpHeaderStyles(Header& h) {
+    h.setBackgroundSkin(tiledSkin(popUpHeaderBackgroundSkinTexture, gridSize, gridSize));
+    h.setFontStyles(xlargeLightUIFontStyles);
+    h.setDisabledFontStyles(xlargeLightUIDisabledFontStyles);
+    h.setPadding(smallGutterSize);
+    h.setGap(smallGutterSize);
+    h.setTitleGap(smallGutterSize);
+}
+
+void BaseMetalWorksMobileTheme::setNumericStepperStyles(NumericStepper& s) {
+    s.setIncrementButtonLabel("+");
+    s.setDecrementButtonLabel("-");
+}
+
+void BaseMetalWorksMobileTheme::setNumericStepperTextInputStyles(TextInput& t) {
+    auto skin = gridSkin(backgroundSkinTexture, DEFAULT_BACKGROUND_SCALE9_GRID, controlSize, controlSize);
+    skin->setTextureForState(TextInputState::DISABLED, backgroundDisabledSkinTexture);
+    skin->setTextureForState(TextInputState::FOCUSED, backgroundInsetFocusedSkinTexture);
+    t.setBackgroundSkin(skin);
+    t.setFontStyles(lightCenteredUIFontStyles);
+    t.setDisabledFontStyles(lightCenteredDisabledUIFontStyles);
+    t.setMinTouchWidth(gridSize);
+    t.setMinTouchHeight(gridSize);
+    t.setGap(smallControlGutterSize);
+    t.setPaddingTop(smallControlGutterSize);
+    t.setPaddingBottom(smallControlGutterSize);
+    t.setPaddingLeft(smallGutterSize);
+    t.setPaddingRight(smallGutterSize);
+    t.setIsEditable(false);
+}
+
+void BaseMetalWorksMobileTheme::setNumericStepperButtonStyles(Button& b) {
+    setButtonStyles(b);
+    b.setKeepDownStateOnRollOut(true);
+}
+
+void BaseMetalWorksMobileTheme::setItemRendererStyles(ToggleButton& r) {
+    auto skin = gridSkin(itemRendererUpSkinTexture, ITEM_RENDERER_SCALE9_GRID, gridSize, gridSize);
+    skin->setSelectedTexture(itemRendererSelectedSkinTexture);
+    skin->setTextureForState(ButtonState::DOWN, itemRendererSelectedSkinTexture);
+    r.setDefaultSkin(skin);
+    r.setFontStyles(largeLightFontStyles);
+    r.setDisabledFontStyles(largeLightDisabledFontStyles);
+    r.setSelectedFontStyles(largeDarkFontStyles);
+    r.setFontStylesForState(ButtonState::DOWN, largeDarkFontStyles);
+    r.setHorizontalAlign(HorizontalAlign::LEFT);
+    r.setPaddingTop(smallGutterSize);
+    r.setPaddingBottom(smallGutterSize);
+    r.setPaddingLeft(gutterSize);
+    r.setPaddingRight(gutterSize);
+    r.setGap(gutterSize);
+    r.setMinGap(gutterSize);
+    r.setIconPosition(RelativePosition::LEFT);
+    r.setMinTouchWidth(gridSize);
+    r.setMinTouchHeight(gridSize);
+}
+
+void BaseMetalWorksMobileTheme::setListItemRendererStyles(ToggleButton& r) { setItemRendererStyles(r); }
+
+void BaseMetalWorksMobileTheme::setDrillDownItemRendererStyles(ToggleButton& r) {
+    setItemRendererStyles(r);
+    // The drill-down arrow at the far right of the row.
+    auto arrow = std::make_shared<ImageSkin>(listDrillDownAccessoryTexture);
+    arrow->setSelectedTexture(listDrillDownAccessorySelectedTexture);
+    arrow->setTextureForState(ButtonState::DOWN, listDrillDownAccessorySelectedTexture);
+    r.setDefaultIcon(arrow);
+    r.setIconPosition(RelativePosition::RIGHT);
+    r.setGap(std::numeric_limits<double>::infinity());
+}
+
+void BaseMetalWorksMobileTheme::setCheckItemRendererStyles(ToggleButton& r) {
+    auto skin = gridSkin(itemRendererUpSkinTexture, ITEM_RENDERER_SCALE9_GRID, gridSize, gridSize);
+    skin->setTextureForState(ButtonState::DOWN, itemRendererSelectedSkinTexture);
+    r.setDefaultSkin(skin);
+    // The selected row's check mark at the right (its place kept free on other rows).
+    auto check = std::make_shared<ImageSkin>(nullptr);
+    check->setSelectedTexture(pickerListItemSelectedIconTexture);
+    if (pickerListItemSelectedIconTexture) {
+        check->minWidth = pickerListItemSelectedIconTexture->width();
+        check->minHeight = pickerListItemSelectedIconTexture->height();
+    }
+    r.setDefaultIcon(check);
+    r.setFontStyles(largeLightFontStyles);
+    r.setDisabledFontStyles(largeLightDisabledFontStyles);
+    r.setFontStylesForState(ButtonState::DOWN, largeDarkFontStyles);
+    r.setHorizontalAlign(HorizontalAlign::LEFT);
+    r.setPaddingTop(smallGutterSize);
+    r.setPaddingBottom(smallGutterSize);
+    r.setPaddingLeft(gutterSize);
+    r.setPaddingRight(gutterSize);
+    r.setGap(std::numeric_limits<double>::infinity());
+    r.setMinGap(gutterSize);
+    r.setIconPosition(RelativePosition::RIGHT);
+    r.setMinTouchWidth(gridSize);
+    r.setMinTouchHeight(gridSize);
+}
+
+void BaseMetalWorksMobileTheme::setListStyles(List& l) {
+    setScrollerStyles(l);
+    l.setBackgroundSkin(quad(gridSize, gridSize, LIST_BACKGROUND_COLOR));
+}
+
+void BaseMetalWorksMobileTheme::setToolbarLayoutGroupStyles(LayoutGroup& g) {
+    if (!g.layout()) {
+        auto l = std::make_shared<HorizontalLayout>();
+        l->setPadding(smallGutterSize);
+        l->gap = smallGutterSize;
+        l->verticalAlign = VerticalAlign::MIDDLE;
+        g.setLayout(l);
+    }
+    g.setBackgroundSkin(tiledSkin(headerBackgroundSkinTexture, gridSize, gridSize));
+}
+
+void BaseMetalWorksMobileTheme::setLabelStyles(Label& l) {
+    l.setFontStyles(lightFontStyles);
+    l.setDisabledFontStyles(lightDisabledFontStyles);
+}
+
+void BaseMetalWorksMobileTheme::setHeadingLabelStyles(Label& l) {
+    l.setFontStyles(largeLightFontStyles);
+    l.setDisabledFontStyles(largeLightDisabledFontStyles);
+}
+
+void BaseMetalWorksMobileTheme::setDetailLabelStyles(Label& l) {
+    l.setFontStyles(smallLightFontStyles);
+    l.setDisabledFontStyles(smallLightDisabledFontStyles);
+}
+
+// ---- grouped lists and callouts ----
+
+void BaseMetalWorksMobileTheme::setGroupedListStyles(GroupedList& l) {
+    setScrollerStyles(l);
+    l.setBackgroundSkin(quad(gridSize, gridSize, LIST_BACKGROUND_COLOR));
+}
+
+void BaseMetalWorksMobileTheme::setInsetGroupedListStyles(GroupedList& l) {
+    // The rows take the inset names from the list's style (first, middle, last, single).
+    l.setIsInset(true);
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->setPadding(0);
+    layout->gap = 0;
+    layout->horizontalAlign = HorizontalAlign::JUSTIFY;
+    layout->verticalAlign = VerticalAlign::TOP;
+    l.setLayout(layout);
+}
+
+void BaseMetalWorksMobileTheme::setGroupedListHeaderRendererStyles(Label& h) {
+    h.setBackgroundSkin(quad(1, 1, GROUPED_LIST_HEADER_BACKGROUND_COLOR));
+    h.setFontStyles(lightUIFontStyles);
+    h.setDisabledFontStyles(lightDisabledUIFontStyles);
+    h.setPaddingTop(smallGutterSize);
+    h.setPaddingBottom(smallGutterSize);
+    h.setPaddingLeft(gutterSize + smallGutterSize);
+    h.setPaddingRight(gutterSize);
+}
+
+void BaseMetalWorksMobileTheme::setInsetGroupedListHeaderRendererStyles(Label& h) {
+    h.setBackgroundSkin(quad(controlSize, controlSize, 0xFF00FF, 0));
+    h.setFontStyles(lightUIFontStyles);
+    h.setDisabledFontStyles(lightDisabledUIFontStyles);
+    h.setPaddingTop(smallGutterSize);
+    h.setPaddingBottom(smallGutterSize);
+    h.setPaddingLeft(gutterSize + smallGutterSize);
+    h.setPaddingRight(gutterSize);
+}
+
+void BaseMetalWorksMobileTheme::setInsetGroupedListItemRendererStyles(ToggleButton& r, const std::shared_ptr<Texture>& defaultTexture,
+                                                                      const std::shared_ptr<Texture>& selectedAndDownTexture,
+                                                                      const Rectangle& scale9Grid) {
+    setItemRendererStyles(r);
+    auto skin = gridSkin(defaultTexture, scale9Grid, gridSize, gridSize);
+    skin->setSelectedTexture(selectedAndDownTexture);
+    skin->setTextureForState(ButtonState::DOWN, selectedAndDownTexture);
+    // The item style has set a skin already: this one replaces it (the user's own would be kept).
+    r.setDefaultSkin(skin);
+    r.setPaddingLeft(gutterSize + smallGutterSize);
+}
+
+void BaseMetalWorksMobileTheme::setInsetGroupedListMiddleItemRendererStyles(ToggleButton& r) {
+    setInsetGroupedListItemRendererStyles(r, insetItemRendererUpSkinTexture, insetItemRendererSelectedSkinTexture,
+                                          INSET_ITEM_RENDERER_MIDDLE_SCALE9_GRID);
+}
+void BaseMetalWorksMobileTheme::setInsetGroupedListFirstItemRendererStyles(ToggleButton& r) {
+    setInsetGroupedListItemRendererStyles(r, insetItemRendererFirstUpSkinTexture, insetItemRendererFirstSelectedSkinTexture,
+                                          INSET_ITEM_RENDERER_FIRST_SCALE9_GRID);
+}
+void BaseMetalWorksMobileTheme::setInsetGroupedListLastItemRendererStyles(ToggleButton& r) {
+    setInsetGroupedListItemRendererStyles(r, insetItemRendererLastUpSkinTexture, insetItemRendererLastSelectedSkinTexture,
+                                          INSET_ITEM_RENDERER_LAST_SCALE9_GRID);
+}
+void BaseMetalWorksMobileTheme::setInsetGroupedListSingleItemRendererStyles(ToggleButton& r) {
+    setInsetGroupedListItemRendererStyles(r, insetItemRendererSingleUpSkinTexture, insetItemRendererSingleSelectedSkinTexture,
+                                          INSET_ITEM_RENDERER_SINGLE_SCALE9_GRID);
+}
+
+namespace {
+void calloutLook(Callout& c, const BaseMetalWorksMobileTheme& t, const std::shared_ptr<Texture>& background,
+                 const std::shared_ptr<Texture>& top, const std::shared_ptr<Texture>& right,
+                 const std::shared_ptr<Texture>& bottom, const std::shared_ptr<Texture>& left) {
+    c.setBackgroundSkin(gridSkin(background, BaseMetalWorksMobileTheme::SMALL_BACKGROUND_SCALE9_GRID,
+                                 t.calloutBackgroundMinSize, t.calloutBackgroundMinSize));
+    if (top) c.setArrowSkin(RelativePosition::TOP, std::make_shared<Image>(top));
+    if (right) c.setArrowSkin(RelativePosition::RIGHT, std::make_shared<Image>(right));
+    if (bottom) c.setArrowSkin(RelativePosition::BOTTOM, std::make_shared<Image>(bottom));
+    if (left) c.setArrowSkin(RelativePosition::LEFT, std::make_shared<Image>(left));
+    c.setArrowGap(t.calloutArrowOverlapGap);
+    c.setPadding(t.smallGutterSize);
+}
+} // namespace
+
+void BaseMetalWorksMobileTheme::setCalloutStyles(Callout& c) {
+    calloutLook(c, *this, backgroundLightBorderSkinTexture, calloutTopArrowSkinTexture, calloutRightArrowSkinTexture,
+                calloutBottomArrowSkinTexture, calloutLeftArrowSkinTexture);
+}
+
+void BaseMetalWorksMobileTheme::setDangerCalloutStyles(Callout& c) {
+    calloutLook(c, *this, backgroundDangerBorderSkinTexture, dangerCalloutTopArrowSkinTexture,
+                dangerCalloutRightArrowSkinTexture, dangerCalloutBottomArrowSkinTexture, dangerCalloutLeftArrowSkinTexture);
 }

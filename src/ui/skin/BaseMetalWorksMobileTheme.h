@@ -11,6 +11,23 @@
 #include "engine/text/TextFormat.h"
 
 namespace engine {
+class Alert;
+class ButtonGroup;
+class Callout;
+class GroupedList;
+class Header;
+class Label;
+class List;
+class NumericStepper;
+class PanelScreen;
+class PickerList;
+class ProgressBar;
+class ScrollContainer;
+class Slider;
+class SpinnerList;
+class TabBar;
+class TextInput;
+class Toast;
 class DisplayObject;
 class Button;
 class ImageSkin;
@@ -85,6 +102,11 @@ public:
 
     virtual void dispose();
 
+    // True while this theme's style functions are the ones the kit uses.
+    bool isInForce() const;
+    // Registers this theme's style functions again (after another theme replaced them).
+    void putInForce() { initializeStyleProviders(); }
+
     // Kit factories.
     static std::shared_ptr<engine::DisplayObject> popUpOverlayFactory();
     static std::shared_ptr<engine::SimpleScrollBar> scrollBarFactory();
@@ -102,6 +124,72 @@ public:
     void setSimpleButtonStyles(engine::Button& button);
     void setButtonGroupButtonStyles(engine::Button& button);
     void setAlertButtonGroupButtonStyles(engine::Button& button);
+    void setButtonGroupStyles(engine::ButtonGroup& group);
+    void setAlertButtonGroupStyles(engine::ButtonGroup& group);
+    void setAlertStyles(engine::Alert& alert);
+    void setDropDownListStyles(engine::List& list);
+
+    // Text inputs and toasts.
+    void setBaseTextInputStyles(engine::TextInput& input);
+    void setTextInputStyles(engine::TextInput& input);
+    void setSearchTextInputStyles(engine::TextInput& input);
+    void setToastStyles(engine::Toast& toast);
+
+    // Tabs, spinner lists, sliders, scroll bars, containers, progress bars, pickers, panel screens.
+    void setTabBarStyles(engine::TabBar& tabBar);
+    void setTabStyles(engine::ToggleButton& tab);
+    void setSpinnerListStyles(engine::SpinnerList& list);
+    void setSpinnerListItemRendererStyles(engine::ToggleButton& renderer);
+    void setSliderStyles(engine::Slider& slider);
+    void setHorizontalSliderMinimumTrackStyles(engine::Button& track);
+    void setHorizontalSliderMaximumTrackStyles(engine::Button& track);
+    void setVerticalSliderMinimumTrackStyles(engine::Button& track);
+    void setVerticalSliderMaximumTrackStyles(engine::Button& track);
+    void setSimpleScrollBarStyles(engine::SimpleScrollBar& bar);
+    void setHorizontalSimpleScrollBarThumbStyles(engine::Button& thumb);
+    void setVerticalSimpleScrollBarThumbStyles(engine::Button& thumb);
+    void setScrollContainerStyles(engine::ScrollContainer& container);
+    void setToolbarScrollContainerStyles(engine::ScrollContainer& container);
+    void setProgressBarStyles(engine::ProgressBar& bar);
+    void setPickerListStyles(engine::PickerList& picker);
+    void setPickerListButtonStyles(engine::Button& button);
+    void setPickerListPopUpListStyles(engine::List& list);
+    void setPickerListItemRendererStyles(engine::ToggleButton& renderer);
+    void setPanelScreenStyles(engine::PanelScreen& screen);
+    void setPanelScreenHeaderStyles(engine::Header& header);
+
+    // Headers, steppers, item renderers, lists, toolbars and labels.
+    void setHeaderStyles(engine::Header& header);
+    void setPopUpHeaderStyles(engine::Header& header);
+    void setNumericStepperStyles(engine::NumericStepper& stepper);
+    void setNumericStepperTextInputStyles(engine::TextInput& input);
+    void setNumericStepperButtonStyles(engine::Button& button);
+    void setItemRendererStyles(engine::ToggleButton& renderer);
+    void setListItemRendererStyles(engine::ToggleButton& renderer);
+    void setDrillDownItemRendererStyles(engine::ToggleButton& renderer);
+    void setCheckItemRendererStyles(engine::ToggleButton& renderer);
+    void setListStyles(engine::List& list);
+    void setToolbarLayoutGroupStyles(engine::LayoutGroup& group);
+    void setLabelStyles(engine::Label& label);
+    void setHeadingLabelStyles(engine::Label& label);
+    void setDetailLabelStyles(engine::Label& label);
+
+    // Grouped lists and callouts.
+    void setGroupedListStyles(engine::GroupedList& list);
+    void setInsetGroupedListStyles(engine::GroupedList& list);
+    void setGroupedListHeaderRendererStyles(engine::Label& header);
+    void setInsetGroupedListHeaderRendererStyles(engine::Label& header);
+    void setInsetGroupedListItemRendererStyles(engine::ToggleButton& renderer, const std::shared_ptr<engine::Texture>& defaultTexture,
+                                               const std::shared_ptr<engine::Texture>& selectedAndDownTexture,
+                                               const engine::Rectangle& scale9Grid);
+    void setInsetGroupedListMiddleItemRendererStyles(engine::ToggleButton& renderer);
+    void setInsetGroupedListFirstItemRendererStyles(engine::ToggleButton& renderer);
+    void setInsetGroupedListLastItemRendererStyles(engine::ToggleButton& renderer);
+    void setInsetGroupedListSingleItemRendererStyles(engine::ToggleButton& renderer);
+    void setCalloutStyles(engine::Callout& callout);
+    void setDangerCalloutStyles(engine::Callout& callout);
+
+    static std::shared_ptr<engine::SpinnerList> pickerListSpinnerListFactory();
 
     const std::shared_ptr<engine::TextureAtlas>& textureAtlas() const { return atlas; }
 

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/Log.h"
 #include "engine/textures/Texture.h"
@@ -24,6 +25,22 @@ constexpr double kAtlasScale = 2.0;
 } // namespace
 
 MetalWorksMobileTheme::MetalWorksMobileTheme() { initialize(); }
+
+namespace {
+std::unique_ptr<MetalWorksMobileTheme>& sharedSlot() {
+    static std::unique_ptr<MetalWorksMobileTheme> theme;
+    return theme;
+}
+} // namespace
+
+MetalWorksMobileTheme& MetalWorksMobileTheme::shared() {
+    auto& slot = sharedSlot();
+    if (!slot) slot = std::make_unique<MetalWorksMobileTheme>();
+    else if (!slot->isInForce()) slot->putInForce();
+    return *slot;
+}
+
+void MetalWorksMobileTheme::releaseShared() { sharedSlot().reset(); }
 
 void MetalWorksMobileTheme::initialize() {
     initializeTextureAtlas();

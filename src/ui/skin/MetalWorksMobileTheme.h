@@ -12,6 +12,12 @@ public:
 
     MetalWorksMobileTheme();
 
+    // The game's one theme: made on first use (one atlas upload for every
+    // menu), and put back in force if a newer theme has been made meanwhile.
+    static MetalWorksMobileTheme& shared();
+    // Frees the shared theme (tests).
+    static void releaseShared();
+
 protected:
     void initialize() override;
     void initializeTextureAtlas();

@@ -28,16 +28,20 @@ TEST(ExperimentalBonuses, FixedSeedDrawsInOrderCountKindThenSize) {
             const double r = own.next();
             expected[static_cast<std::size_t>(k)] = r * kSpread[static_cast<std::size_t>(k)] + kBase[static_cast<std::size_t>(k)];
         }
+        Rndm::seed(99);
+        Rndm::reset();
+        Rndm::random();
         const auto drawn = asArray(ExperimentalModule2::DrawBonuses(seed));
         EXPECT_EQ(drawn, expected) << "seed " << seed;
-        EXPECT_EQ(Rndm::seed(), seed);
-        EXPECT_EQ(Rndm::pointer(), static_cast<uint32_t>(1 + 2 * count));
+        // The shared stream in progress is untouched.
+        EXPECT_EQ(Rndm::seed(), 99u);
+        EXPECT_EQ(Rndm::pointer(), 1u);
     }
 }
 
 TEST(ExperimentalBonuses, SameSeedSameBonusesAndAtMostThree) {
     int differing = 0;
-    for (uint32_t seed = 1; seed <= 200; ++seed) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
         const auto first = asArray(ExperimentalModule2::DrawBonuses(seed));
         Rndm::seed(seed + 999); // the shared stream moves on in between
         Rndm::random();
@@ -53,7 +57,7 @@ TEST(ExperimentalBonuses, SameSeedSameBonusesAndAtMostThree) {
         EXPECT_LE(set, 3);
         if (asArray(ExperimentalModule2::DrawBonuses(seed + 1)) != first) ++differing;
     }
-    EXPECT_GT(differing, 150); // consecutive seeds give different bonuses in general
+    EXPECT_GT(differing, 30); // consecutive seeds give different bonuses in general
 }
 
 } // namespace

@@ -1,0 +1,89 @@
+#pragma once
+// The fixed galaxy: real stars, stations, real planets, nebulae, anomalies and
+// named map points, each table in file order, with the look-ups the game asks
+// (by name, by distance, and seeded random picks for missions and quests).
+//
+// Loading validates what it reads: a malformed file or row is logged as an
+// error naming the file and the entry and skipped; a row naming an unknown
+// system, station type or body type is skipped with a warning. Player mods go
+// through the same parsers.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+class AnomalyDBItem;
+class MapMarkerItem;
+class NebulaItem;
+class RealPlanetDBItem;
+class RealStar;
+class StationDBItem;
+
+class DBs {
+public:
+    using Stars = std::vector<std::shared_ptr<RealStar>>;
+    using Stations = std::vector<std::shared_ptr<StationDBItem>>;
+    using Planets = std::vector<std::shared_ptr<RealPlanetDBItem>>;
+
+    // --- tables ---
+    static const Stars& STARS() { return _STARS; }
+    static const Stations& STATIONS() { return _STATIONS; }
+    // Setters store the table and link stations to their stars.
+    static void STARS(Stars table);
+    static void STATIONS(Stations table);
+    static Planets PLANETS;
+    static std::vector<std::shared_ptr<NebulaItem>>& NEBULAs();
+    static std::vector<std::shared_ptr<MapMarkerItem>>& MAP_MARKERS();
+    static std::vector<std::shared_ptr<AnomalyDBItem>>& ANOMALIES();
+
+    // Links every station to its star; once stars exist, a station whose
+    // system names no star is dropped with a warning.
+    static void MergeData();
+
+    // --- loading ---
+    // The start-up step: anomalies, stations and stars from the game's asset
+    // manager, then the parsed star and station files are released.
+    static void LoadDB();
+    // The same from parsed objects (any may be nullptr: that table stays empty
+    // and an error names the missing file).
+    static void LoadDBFrom(const nlohmann::json* anomalies, const nlohmann::json* stations,
+                           const nlohmann::json* stars);
+    // Star rows (a top-level array); `source` names the file in messages.
+    static Stars ParseStars(const nlohmann::json& root, const std::string& source);
+    // Station rows (object with "stations"); unknown station types are skipped.
+    static Stations ParseStations(const nlohmann::json& root, const std::string& source);
+    // Planet rows (object with "planets") appended to PLANETS; rows of unknown
+    // systems (once stars exist) or body types are skipped with a warning.
+    static void LoadPlanets(const nlohmann::json& root, const std::string& source);
+    // Reads "PlanetsDB" from the game's asset manager (once) and drops it there.
+    static void LoadPlanetsDB();
+    // Adds records after start-up (star mods); the new stars and stations are merged.
+    static void AddStars(const Stars& more);
+    static void AddStations(const Stations& more);
+
+    // --- queries (table order, first match; distances in light-years) ---
+    static Stations GetStations(const std::string& systemName);
+    static std::shared_ptr<StationDBItem> GetStationByNamePart(const std::string& part);
+    static std::shared_ptr<StationDBItem> GetStation(const std::string& name);
+    static std::shared_ptr<RealStar> GetSystem(const std::string& name);
+    static std::string GetAreaCoords(const std::string& name);
+    static std::shared_ptr<RealStar> GetNextSystem(const std::string& name, double radius);
+    static std::shared_ptr<RealStar> GetNextTouristSystem(const std::string& system, double outer, double inner,
+                                                          bool includeCommon);
+    static std::shared_ptr<StationDBItem> GetNextStation(const std::string& system, const std::string& stationName,
+                                                         double radius, bool allowSameSystem = true,
+                                                         int32_t minPolice = -1);
+    static std::shared_ptr<StationDBItem> GetNearestStation(const std::string& system, double x, double y);
+    static Stations GetNearestStations(const std::string& system, double x, double y, double radius);
+    static std::shared_ptr<StationDBItem> GetNearestStationOnOtherSystem(const RealStar& star);
+    static std::vector<std::shared_ptr<AnomalyDBItem>> GetAnomalies(const std::string& systemName);
+
+    // Empties every table (tests).
+    static void reset();
+
+private:
+    static Stars _STARS;
+    static Stations _STATIONS;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// The live game's answers to what the beams, drones, seismic charges, wreckage
+// and shield glows ask: the ships of the ships manager, the particle manager of
+// the current world, the sound manager, the player's save, the asteroid field
+// and the galaxy map. Installed by the particle manager while it exists.
+#include "objects/Particles/ParticleServices.h"
+
+class ParticleServicesLive : public ParticleServices {
+public:
+    bool isShip(const GameObject* obj) override;
+    int32_t shipRadius(const GameObject* obj) override;
+    double shipShield(const GameObject* ship) override;
+    bool shieldBroken(const GameObject* ship) override;
+    double hullMax(const GameObject* ship) override;
+    void AddDamage(GameObject* ship, double amount, const DamageType* kind, GameObject* attacker,
+                   double heat) override;
+    GameObject* playerShip() override;
+
+    int32_t freeCargo(const GameObject* ship) override;
+    void addCargoByName(GameObject* ship, const std::string& name, int32_t count) override;
+    bool hasDroneController(const GameObject* ship) override;
+    void addDroneGood(GameObject* ship) override;
+    void returnDroneCharge(GameObject* ship) override;
+    void addMaterialByName(const std::string& name, int32_t count) override;
+
+    bool isCargoBox(const GameObject* obj) override;
+    bool cargoBoxContent(const GameObject* box, std::string& type, int32_t& count, bool& isMaterial) override;
+    void setDroneSended(GameObject* box, bool value) override;
+
+    void AddShipShieldDamagePart(GameObject* ship, double angle) override;
+    void AddImpact(double x, double y, uint32_t colour, double imgAlpha, double scale, double lifetime) override;
+    void AddBlueSmoke(GameObject* obj, double rotation, double lifetime) override;
+    void AddWhiteSmokeTrace(GameObject* obj, double rotation, double lifetime) override;
+    void AddCargoBox(GameObject* dropper, double x, double y, const std::string& type, int32_t count) override;
+    void AddRailgunTail(double x, double y, double angle, double width) override;
+    double railgunTailHeight() override;
+    void AddAsteroidExplosion(GameObject* obj, double direction, double delay) override;
+    void AddExplosionWaveEffect(GameObject* obj, double size) override;
+    void AddColorSmoke(double x, double y, double lifetime, uint32_t colour, double scale, double peakAlpha) override;
+    void AddAsteroidPart(double x, double y, double lifetime, double offset, uint32_t colour) override;
+    void AddAsteroidCargo(GameObject* parent, double x, double y, const std::string& type, int32_t count,
+                          uint32_t colour) override;
+
+    void PlaySound(double x, double y, const EffectsSound& effect) override;
+    void play_effect(const EffectsSound& effect, int32_t loops) override;
+    void playOrContinue_effect_with_distance(double x, double y, const EffectsSound& effect, int32_t loops) override;
+    void stop_effect(const EffectsSound& effect) override;
+    void PlayManyLoop(const EffectsSound& effect, int32_t id, double x, double y) override;
+    void StopManyLoop(const EffectsSound& effect, int32_t id) override;
+
+    GameObject* asteroidCollision(double x, double y) override;
+    uint32_t asteroidsColor() override;
+    bool sectorSum(int32_t& sum) override;
+    std::vector<const GoodsType*> beltMaterials() override;
+    void cameraShake(double strength) override;
+
+    double playerShipCost() override;
+    GameObject* hiddenTarget() override;
+    GameObject* firstMiner() override;
+    int32_t sideStoryWaitsFor(const std::string& action) override;
+    void spawnPirate(PirateOrder& order) override;
+    void setupPirate(GameObject* ship, int32_t k, const PirateOrder& order) override;
+};

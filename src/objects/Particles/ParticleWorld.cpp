@@ -1,0 +1,144 @@
+#include "objects/Particles/ParticleWorld.h"
+
+#include "engine/Log.h"
+#include "objects/GameObject.h"
+#include "objects/Particles/DamageType.h"
+#include "objects/Particles/RocketParticle.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipType.h"
+#include "root/Game.h"
+#include "sound/EffectsSound.h"
+#include "sound/SoundLite.h"
+#include "system/Save/SettingsSave.h"
+#include "system/modules/ModuleSubType.h"
+#include "universe/Managers/ParticalsManager.h"
+#include "universe/Universe.h"
+
+namespace {
+std::shared_ptr<ParticleWorld>& worldInstalled() {
+    static std::shared_ptr<ParticleWorld> world;
+    return world;
+}
+ParticleWorld& live() {
+    static ParticleWorld world;
+    return world;
+}
+const Ship* worldShipOf(const GameObject* obj) { return dynamic_cast<const Ship*>(obj); }
+Ship* worldShipOf(GameObject* obj) { return dynamic_cast<Ship*>(obj); }
+} // namespace
+
+ParticleWorld& ParticleWorld::get() {
+    auto& w = worldInstalled();
+    return w ? *w : live();
+}
+
+void ParticleWorld::set(std::shared_ptr<ParticleWorld> world) { worldInstalled() = std::move(world); }
+
+double ParticleWorld::particlesQuality() {
+    return Game::save_settings ? Game::save_settings->_settings.graphics_particles : 3.0;
+}
+
+bool ParticleWorld::isShip(const GameObject* obj) { return worldShipOf(obj) != nullptr; }
+
+double ParticleWorld::shipRadius(const GameObject* obj) {
+    auto s = worldShipOf(obj);
+    return s ? s->shipRadius : 0.0;
+}
+
+bool ParticleWorld::shieldUp(const GameObject* ship) {
+    auto s = worldShipOf(ship);
+    return s && s->info && s->info->Shield() > 0 && !s->info->ShieldIsBroken();
+}
+
+bool ParticleWorld::smokeOnLowHull(const GameObject* ship) {
+    auto s = worldShipOf(ship);
+    return s && s->type && s->type->smokeOnLowHull;
+}
+
+void ParticleWorld::AddDamage(GameObject* ship, double amount, const DamageType* kind, GameObject* attacker) {
+    if (auto s = worldShipOf(ship)) s->AddDamage(amount, kind, attacker, 0);
+}
+
+bool ParticleWorld::ActivateMissileDefence(GameObject* ship) {
+    auto s = worldShipOf(ship);
+    if (!s || !s->info || !s->MissileDefenceActivated || s->info->turretCount <= 0) return false;
+    s->info->ActivateExternal(&ModuleSubType::DefenceTurret);
+    return true;
+}
+
+bool ParticleWorld::shipDestination(const GameObject* ship, double& x, double& y) {
+    auto s = worldShipOf(ship);
+    if (!s) return false;
+    x = s->XDest;
+    y = s->YDest;
+    return true;
+}
+
+// Requests to the particle manager of the current universe; without one they show nothing.
+namespace {
+ParticalsManager* worldManager() {
+    auto u = Universe::getInstance();
+    return u ? u->particalManager : nullptr;
+}
+} // namespace
+
+void ParticleWorld::AddImpact(double x, double y, uint32_t colour, double imgAlpha, double scale, double lifetime) {
+    if (auto m = worldManager()) m->AddImpact(x, y, colour, imgAlpha, scale, lifetime);
+}
+void ParticleWorld::AddShipShieldDamagePart(GameObject* ship, double angle) {
+    if (auto m = worldManager()) m->AddShipShieldDamagePart(ship, angle);
+}
+void ParticleWorld::AddTempShipPart(GameObject* ship, int32_t count, double lifetime) {
+    if (auto m = worldManager()) m->AddTempShipPart(ship, count, lifetime);
+}
+void ParticleWorld::AddShipPartBio(GameObject* ship, int32_t count, double lifetime) {
+    if (auto m = worldManager()) m->AddShipPartBio(ship, count, lifetime);
+}
+void ParticleWorld::AddRailgunTail(double x, double y, double angle, double width) {
+    if (auto m = worldManager()) m->AddRailgunTail(x, y, angle, width);
+}
+void ParticleWorld::AddExplosion(GameObject* obj, double direction, double delay) {
+    if (auto m = worldManager()) m->AddExplosion(obj, direction, delay);
+}
+void ParticleWorld::AddTorpedoExplosionEffect(GameObject* obj, double ignored, double size) {
+    if (auto m = worldManager()) m->AddTorpedoExplosionEffect(obj, ignored, size);
+}
+void ParticleWorld::AddDefenceParticle(GameObject* ship, GameObject* missile) {
+    auto m = worldManager();
+    auto rocket = dynamic_cast<RocketParticle*>(missile);
+    if (m && rocket) m->AddDefenceParticle(ship, rocket);
+}
+void ParticleWorld::AddSmoke(GameObject* obj) {
+    if (auto m = worldManager()) m->AddSmoke(obj);
+}
+void ParticleWorld::AddBlueSmoke(GameObject* obj, double rotation, double lifetime) {
+    if (auto m = worldManager()) m->AddBlueSmoke(obj, rotation, lifetime);
+}
+void ParticleWorld::AddChaffToCoords(double x, double y, double spread) {
+    if (auto m = worldManager()) m->AddChaffToCoords(x, y, spread);
+}
+void ParticleWorld::AddSmokeToPosWithParams(double x, double y, double imgAlpha, double scale, double lifetime) {
+    if (auto m = worldManager()) m->AddSmokeToPosWithParams(x, y, imgAlpha, scale, lifetime);
+}
+void ParticleWorld::AddColorSmoke(double x, double y, double lifetime, uint32_t colour, double scale,
+                                  double peakAlpha) {
+    if (auto m = worldManager()) m->AddColorSmoke(x, y, lifetime, colour, scale, peakAlpha);
+}
+void ParticleWorld::AddLightingParticle(double x, double y, double rotation, double scale) {
+    if (auto m = worldManager()) m->AddLightingParticle(x, y, rotation, scale);
+}
+
+void ParticleWorld::PlaySound(double x, double y, const EffectsSound& effect) {
+    if (auto s = SoundLite::get()) s->PlaySound(x, y, effect);
+}
+
+void ParticleWorld::PlayExplosionSound(double x, double y) {
+    if (auto s = SoundLite::get()) s->PlayRNDSound(x, y, s->ExplosionArray);
+}
+
+void ParticleWorld::PlayStormSound(double x, double y) {
+    auto s = SoundLite::get();
+    if (!s) return;
+    if (auto e = s->GetRandomSound(s->stormArray)) s->PlaySound(x, y, *e);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The marker on a ship's travel destination. It follows the destination every
+// frame and ends with its ship. Its pool is kept over a change of star system.
+#include "objects/Particles/ParticleBase.h"
+
+class WayPoint : public ParticleBase {
+public:
+    WayPoint(const std::string& textureName, GameObject* ship);
+    static std::shared_ptr<WayPoint> Get(const std::string& textureName, GameObject* ship);
+    void UpdateParams(GameObject* ship);
+    void Update(double dt) override;
+    void Destroy() override;
+
+    std::weak_ptr<GameObject> _parent;
+
+    static ParticleCache<WayPoint> cache;
+};

@@ -1,0 +1,34 @@
+#include "objects/Ships/BaseShip.h"
+
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipType.h"
+#include "system/modules/Modules.h"
+
+BaseShip::BaseShip(const ShipType* shipType) : GameObject(0, 0), type(shipType) {
+    modules = std::make_shared<Modules>(*type);
+    info = std::make_shared<ShipInfo>(modules.get(), type);
+    modules->info = info.get();
+    calculateSpecs();
+}
+
+BaseShip::~BaseShip() = default;
+
+void BaseShip::calculateSpecs() {
+    if (!info) return;
+    info->shipName = type->Name().value_or(type->_typeName);
+    info->Fuel(info->FuelMax());
+    info->SpeedMax = 15;
+    info->Shield(info->ShieldMax);
+    info->TemperatureBase = type->temperatureBase;
+    info->MassTotal = 0;
+    info->MassTotal += type->mass;
+    info->CalcJump(info->FuelMax(), -1);
+}
+
+void BaseShip::Destroy() {
+    if (info) info->Destroy();
+    if (modules) modules->Destroy();
+    modules.reset();
+    info.reset();
+    GameObject::Destroy();
+}

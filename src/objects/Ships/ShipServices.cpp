@@ -1,0 +1,179 @@
+#include "objects/Ships/ShipServices.h"
+
+#include "objects/Particles/CargoBox.h"
+#include "objects/Particles/DestPoint.h"
+#include "objects/Planets/PlanetSputAst.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Stations/Gates.h"
+#include "objects/Stations/StationBase.h"
+#include "objects/Stations/StationOrbital.h"
+#include "sound/EffectsSound.h"
+#include "sound/SoundLite.h"
+#include "universe/Managers/ParticalsManager.h"
+#include "universe/Universe.h"
+
+std::function<bool(const GameObject*)> ShipServices::isCargoBox;
+std::function<bool(const GameObject*)> ShipServices::isStationBase;
+std::function<bool(const GameObject*)> ShipServices::isStationOrbital;
+std::function<bool(const GameObject*)> ShipServices::isGates;
+std::function<bool(const GameObject*)> ShipServices::isPlanetSputAst;
+std::function<bool(const GameObject*)> ShipServices::isEventPoint;
+std::function<bool(const GameObject*)> ShipServices::isDestPoint;
+
+std::function<void(Ship*, double, double, const std::string&, int32_t)> ShipServices::addCargoBox;
+std::function<void(Ship*, double, double, const std::string&, int32_t)> ShipServices::addMaterialCargo;
+std::function<void(Ship*, CargoBox*, double, bool)> ShipServices::addCargoDrone;
+std::function<void(GameObject*)> ShipServices::addChaff;
+std::function<void(double, double, double, double)> ShipServices::addSimpleSmoke;
+std::function<void(double, double, double, double, uint32_t)> ShipServices::addColorSmoke;
+std::function<void(Ship*, double, double)> ShipServices::addShipEngineSmoke;
+std::function<void(GameObject*, double, double)> ShipServices::addExplosion;
+std::function<void(GameObject*, double)> ShipServices::addExplosionWaveEffect;
+std::function<void(double, double, double, double, bool, bool, bool, double, double, double, uint32_t)>
+    ShipServices::addBigShipWreck;
+std::function<void(GameObject*, int32_t)> ShipServices::addTempShipBigPart;
+std::function<void(GameObject*, int32_t)> ShipServices::addTempAnglerBigPart;
+std::function<void(GameObject*, int32_t, double)> ShipServices::addTempShipPart;
+std::function<void(GameObject*, int32_t, double)> ShipServices::addShipPartBio;
+
+std::function<void(const EffectsSound&)> ShipServices::playEffect;
+std::function<void(const EffectsSound&)> ShipServices::playOrContinueEffect;
+std::function<void(double, double, const EffectsSound&)> ShipServices::playSound;
+std::function<void(double, double, const EffectsSound&)> ShipServices::playOrContinueWithDistance;
+std::function<void(double, double, const std::string&)> ShipServices::playRndSound;
+
+std::function<void(const std::string&)> ShipServices::unlockAchievement;
+std::function<void(const std::string&, uint32_t, const std::string&)> ShipServices::dailyTask;
+
+std::function<std::string()> ShipServices::currSystemName;
+std::function<bool()> ShipServices::stationClose;
+std::function<std::vector<std::shared_ptr<GameObject>>()> ShipServices::stations;
+std::function<std::string()> ShipServices::bountySystem;
+std::function<std::string()> ShipServices::bonusSystem;
+std::function<bool()> ShipServices::atZentarksDiamondPoint;
+std::function<std::pair<std::string, int32_t>()> ShipServices::storyDeliveryGoods;
+std::function<std::vector<std::shared_ptr<CargoBox>>()> ShipServices::cargoBoxes;
+
+namespace {
+
+template <class T>
+bool is(const GameObject* o) {
+    return dynamic_cast<const T*>(o) != nullptr;
+}
+
+bool never(const GameObject*) { return false; }
+
+ParticalsManager* pm() {
+    Universe* u = Universe::getInstance();
+    return u ? u->particalManager : nullptr;
+}
+
+SoundLite* sound() { return SoundLite::get(); }
+
+}  // namespace
+
+void ShipServices::reset() {
+    isCargoBox = is<CargoBox>;
+    isStationBase = is<StationBase>;
+    isStationOrbital = is<StationOrbital>;
+    isGates = is<Gates>;
+    isPlanetSputAst = is<PlanetSputAst>;
+    isEventPoint = never;  // the star-system event markers are not in the game yet
+    isDestPoint = is<DestPoint>;
+
+    addCargoBox = [](Ship* s, double x, double y, const std::string& goods, int32_t count) {
+        if (auto* p = pm()) p->AddCargoBox(s, x, y, goods, count);
+    };
+    addMaterialCargo = [](Ship* s, double x, double y, const std::string& material, int32_t count) {
+        if (auto* p = pm()) p->AddMaterialCargo(s, x, y, material, count);
+    };
+    addCargoDrone = [](Ship* s, CargoBox* box, double speed, bool brake) {
+        if (auto* p = pm()) p->AddCargoDrone(s, box, speed, brake);
+    };
+    addChaff = [](GameObject* o) {
+        if (auto* p = pm()) p->AddChaff(o);
+    };
+    addSimpleSmoke = [](double x, double y, double vx, double vy) {
+        if (auto* p = pm())
+            if (auto puff = p->AddSimpleSmokeToPos(x, y)) {
+                puff->speedX = vx;
+                puff->speedY = vy;
+            }
+    };
+    addColorSmoke = [](double x, double y, double vx, double vy, uint32_t color) {
+        if (auto* p = pm())
+            if (auto puff = p->AddColorSmoke(x, y, 5, color, 2, 0.6)) {
+                puff->speedX = vx;
+                puff->speedY = vy;
+            }
+    };
+    addShipEngineSmoke = [](Ship* s, double shift, double halfHeight) {
+        if (auto* p = pm()) p->AddShipEngineSmoke(s, shift, halfHeight);
+    };
+    addExplosion = [](GameObject* o, double dir, double speed) {
+        if (auto* p = pm()) p->AddExplosion(o, dir, speed);
+    };
+    addExplosionWaveEffect = [](GameObject* o, double scale) {
+        if (auto* p = pm()) p->AddExplosionWaveEffect(o, scale);
+    };
+    addBigShipWreck = [](double x, double y, double spread, double scale, bool large, bool medium, bool small,
+                         double speed, double vx, double vy, uint32_t tint) {
+        if (auto* p = pm()) p->AddBigShipWreck(x, y, spread, scale, large, medium, small, speed, vx, vy, tint);
+    };
+    addTempShipBigPart = [](GameObject* o, int32_t n) {
+        if (auto* p = pm()) p->AddTempShipBigPart(o, n);
+    };
+    addTempAnglerBigPart = [](GameObject* o, int32_t n) {
+        if (auto* p = pm()) p->AddTempAnglerBigPart(o, n);
+    };
+    addTempShipPart = [](GameObject* o, int32_t n, double v) {
+        if (auto* p = pm()) p->AddTempShipPart(o, n, v);
+    };
+    addShipPartBio = [](GameObject* o, int32_t n, double v) {
+        if (auto* p = pm()) p->AddShipPartBio(o, n, v);
+    };
+
+    playEffect = [](const EffectsSound& e) {
+        if (auto* s = sound()) s->play_effect(e, 0);
+    };
+    playOrContinueEffect = [](const EffectsSound& e) {
+        if (auto* s = sound()) s->playOrContinue_effect(e, 0);
+    };
+    playSound = [](double x, double y, const EffectsSound& e) {
+        if (auto* s = sound()) s->PlaySound(x, y, e);
+    };
+    playOrContinueWithDistance = [](double x, double y, const EffectsSound& e) {
+        if (auto* s = sound()) s->playOrContinue_effect_with_distance(x, y, e, 0);
+    };
+    playRndSound = [](double x, double y, const std::string& list) {
+        auto* s = sound();
+        if (!s) return;
+        if (list == "swarmPainArray")
+            s->PlayRNDSound(x, y, s->swarmPainArray);
+        else if (list == "alienAutomatonArray")
+            s->PlayRNDSound(x, y, s->alienAutomatonArray);
+        else if (list == "swarmAttackArray")
+            s->PlayRNDSound(x, y, s->swarmAttackArray);
+    };
+
+    unlockAchievement = [](const std::string&) {};
+    dailyTask = [](const std::string&, uint32_t, const std::string&) {};
+
+    currSystemName = [] {
+        Universe* u = Universe::getInstance();
+        return u ? u->currSystemName : std::string();
+    };
+    stationClose = [] { return false; };
+    stations = [] { return std::vector<std::shared_ptr<GameObject>>(); };
+    bountySystem = [] { return currSystemName ? currSystemName() : std::string(); };
+    bonusSystem = [] { return std::string(); };
+    atZentarksDiamondPoint = [] { return false; };
+    storyDeliveryGoods = [] { return std::pair<std::string, int32_t>(); };
+    cargoBoxes = [] { return CargoBox::Boxes; };
+}
+
+namespace {
+struct InitDefaults {
+    InitDefaults() { ShipServices::reset(); }
+} initDefaults;
+}  // namespace

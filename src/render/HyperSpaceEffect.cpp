@@ -1,0 +1,40 @@
+#include "render/HyperSpaceEffect.h"
+#include "engine/MathConstants.h"
+
+#include <random>
+
+#include "render/HyperSpacePartical.h"
+
+namespace {
+double defaultRandom() {
+    static std::mt19937_64 gen{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
+}
+} // namespace
+
+HyperSpaceEffect::HyperSpaceEffect(int32_t count, double centerX, double centerY, double (*random)()) {
+    if (!random) random = defaultRandom;
+    for (int32_t i = 0; i < count; ++i) {
+        auto p = std::make_shared<HyperSpacePartical>(random);
+        p->setPosition(1, 1);
+        p->direction = random() * 2 * kPi;
+        p->centerX = centerX;
+        p->centerY = centerY;
+        parts.push_back(addChild(p));
+    }
+}
+
+void HyperSpaceEffect::Update(double dt) {
+    for (HyperSpacePartical* p : parts)
+        if (p) p->Update(dt);
+}
+
+void HyperSpaceEffect::Destroy() {
+    auto self = weak_from_this().lock();
+    for (HyperSpacePartical*& p : parts) {
+        if (p) p->Destroy();
+        p = nullptr;
+    }
+    parts.clear();
+    removeFromParent(true);
+}

@@ -1,0 +1,445 @@
+#include "render/Render.h"
+#include "engine/MathConstants.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+
+#include "engine/Convert.h"
+#include "engine/Log.h"
+#include "engine/anim/Juggler.h"
+#include "engine/app/Application.h"
+#include "engine/display/Canvas.h"
+#include "engine/events/Bus.h"
+#include "engine/events/Event.h"
+#include "engine/filters/DisplacementMapFilter.h"
+#include "engine/lighting/LightSource.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "objects/GameObject.h"
+#include "objects/Planets/PlanetType.h"
+#include "render/SpaceBackground.h"
+#include "render/SpaceParticalsSystem.h"
+#include "render/SpotlightFilter.h"
+#include "render/screen.h"
+#include "universe/Managers/ShipsManager.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "system/ColorBackgrounds.h"
+#include "system/EventData/BG_Data.h"
+#include "system/Events.h"
+#include "system/MathE.h"
+#include "system/Rndm.h"
+#include "system/Save/SettingsSave.h"
+
+double Render::SHAKE = 0;
+double Render::viewScale = 0.6;
+double Render::viewScaleDest = 0.61;
+Render::Hooks Render::hooks;
+
+namespace {
+Render* gActive = nullptr;
+
+const BG_Data* bgDataOf(const std::any& a) {
+    if (auto p = std::any_cast<BG_Data>(&a)) return p;
+    if (auto p = std::any_cast<const BG_Data*>(&a)) return *p;
+    if (auto p = std::any_cast<BG_Data*>(&a)) return *p;
+    if (auto p = std::any_cast<std::shared_ptr<BG_Data>>(&a)) return p->get();
+    if (auto p = std::any_cast<std::shared_ptr<const BG_Data>>(&a)) return p->get();
+    return nullptr;
+}
+} // namespace
+
+Render* Render::active() { return gActive; }
+
+void Render::resetStatics() {
+    SHAKE = 0;
+    viewScale = 0.6;
+    viewScaleDest = 0.61;
+    hooks = Hooks{};
+}
+
+int32_t Render::particlesSetting() {
+    if (!Game::save_settings) return 3;
+    return engine::toInt32(Game::save_settings->_settings.graphics_particles);
+}
+
+Render::Render() {
+    obj.clear();
+    bgFilterSpot = std::make_shared<SpotlightFilter>(0.5, 0.5, 0, 0);
+    bg = addChild(std::make_shared<engine::Sprite>());
+    auto sky = std::make_shared<SpaceBackground>(screen::width, screen::height, 100);
+    sky->setBlendMode(engine::BlendMode::Add);
+    sky->setTouchable(true);
+    spaceBg = addChild(sky);
+    bg->setFilter(bgFilterSpot);
+
+    engine::Bus::get().addEventListener(Events::BG_COLOR_CHANGED, this, [this](engine::Event& e) {
+        const BG_Data* d = bgDataOf(e.data());
+        if (!d) {
+            engine::Log::errorOnce("renderer: BG_COLOR_CHANGED without a BG_Data payload");
+            return;
+        }
+        bgColorChanged(e, *d);
+    });
+    spaceBg->addEventListener(engine::EventType::TOUCH, this, [this](engine::Event& e) { onBGTouch(e); });
+
+    int32_t stars = 45, smoke = 0;
+    const int32_t ps = particlesSetting();
+    if (ps == 2) {
+        stars = 50;
+        smoke = 3;
+    } else if (ps == 3) {
+        stars = 80;
+        smoke = 5;
+    }
+    auto field = std::make_shared<SpaceParticalsSystem>(stars, 0.15, smoke, 1.5, 0x44FFFFFF, 1, 1.5);
+    front_particals = addChild(field);
+    front_particals->setPosition(Main::screenWidth * 0.5, Main::screenHeight * 0.5);
+
+    layer1 = addChild(std::make_shared<engine::Sprite>());
+    layer1->setScale(viewScale);
+
+    if (Game::MAIN_SPRITES) warpMapTexture = Game::MAIN_SPRITES->getTexture("map_warp");
+    gActive = this;
+}
+
+Render::~Render() {
+    engine::Bus::get().removeListenersOf(this);
+    if (gActive == this) gActive = nullptr;
+}
+
+void Render::onBGTouch(engine::Event&) {}
+
+void Render::tweenSpot(double x, double y, double radius, double red, double green, double blue) {
+    if (!bgFilterSpot) return;
+    if (engine::Application* app = engine::Application::current()) {
+        app->juggler().tween(bgFilterSpot.get(), 0.5,
+                             {{"x", x}, {"y", y}, {"radius", radius}, {"red", red}, {"green", green}, {"blue", blue}});
+    } else {
+        bgFilterSpot->setX(x);
+        bgFilterSpot->setY(y);
+        bgFilterSpot->setRadius(radius);
+        bgFilterSpot->setRed(red);
+        bgFilterSpot->setGreen(green);
+        bgFilterSpot->setBlue(blue);
+    }
+}
+
+void Render::bgColorChanged(engine::Event&, const BG_Data& data) {
+    if (destroyed_) return;
+    bgSpotX = data.X;
+    bgSpotY = data.Y;
+    if (light) {
+        removeChild(light, true);
+        light = nullptr;
+    }
+    if (lightAmb) {
+        removeChild(lightAmb, true);
+        lightAmb = nullptr;
+    }
+    auto dir = engine::LightSource::createDirectionalLight(0xFFFFFF, 1);
+    dir->setBrightness(1);
+    dir->setPosition(0, 0);
+    dir->setZ(0);
+    light = addChild(dir);
+    auto amb = engine::LightSource::createAmbientLight(0xFFFFFF, 1);
+    amb->setBrightness(1);
+    lightAmb = addChild(amb);
+    MakeBG(data.Color, data.Brightness);
+}
+
+void Render::MakeBG(uint32_t color, double brightness) {
+    if (!bg) return;
+    if (bg_color) {
+        bg->removeChild(bg_color, true);
+        bg_color = nullptr;
+    }
+    auto c = std::make_shared<engine::Canvas>();
+    c->beginFill(color & 0xFFFFFF, 1);
+    c->drawRectangle(0, 0, screen::width, screen::height);
+    c->endFill();
+    bg_color = bg->addChild(c);
+    bg_brightness = brightness;
+    if (front_particals) front_particals->ChangeSmokeColor(color);
+}
+
+void Render::OnTextureRestore() {
+    if (destroyed_ || !bg) return;
+    bg->setFilter(bgFilterSpot);
+    tweenSpot(0, 0, 1.5, 0, 0, 0);
+}
+
+int32_t Render::zort(const GameObject* a, const GameObject* b) {
+    const int32_t da = a ? a->depth : 0, db = b ? b->depth : 0;
+    if (da > db) return 1;
+    if (da < db) return -1;
+    return 0;
+}
+
+void Render::SetCamera(GameObject* object) {
+    if (!object) {
+        CAMERA_OBJECT.reset();
+        return;
+    }
+    std::shared_ptr<GameObject> sp;
+    try {
+        sp = std::static_pointer_cast<GameObject>(object->shared_from_this());
+    } catch (const std::bad_weak_ptr&) {
+        engine::Log::error("renderer: the camera object is not held by a shared pointer");
+        return;
+    }
+    CAMERA_OBJECT = sp;
+}
+
+GameObject* Render::camera() const { return CAMERA_OBJECT.lock().get(); }
+
+void Render::Add(GameObject* object, int32_t) {
+    if (!object || object->rendered || !layer1) return;
+    engine::DisplayObjectPtr sp;
+    try {
+        sp = object->shared_from_this();
+    } catch (const std::bad_weak_ptr&) {
+        engine::Log::error("renderer: an object not held by a shared pointer cannot be shown");
+        return;
+    }
+    object->setTouchable(true);
+    obj.push_back(object);
+    layer1->addChild(sp);
+    ++count;
+    object->rendered = true;
+    layer1->sortChildren([](const engine::DisplayObject& a, const engine::DisplayObject& b) {
+        return zort(dynamic_cast<const GameObject*>(&a), dynamic_cast<const GameObject*>(&b)) < 0;
+    });
+    if (!object->DisplacmentFilter.empty() && spaceBg)
+        spaceBg->SetFilter(object->DisplacmentFilter, engine::toInt32(object->x() * 0.5),
+                           engine::toInt32(object->y() * 0.5));
+}
+
+void Render::Remove(GameObject* object, int32_t index) {
+    if (!object || !object->rendered) return;
+    if (layer1) layer1->removeChild(object, false);
+    if (index < 0) {
+        auto it = std::find(obj.begin(), obj.end(), object);
+        index = it == obj.end() ? -1 : static_cast<int32_t>(it - obj.begin());
+    }
+    if (index >= 0 && index < static_cast<int32_t>(obj.size())) obj.erase(obj.begin() + index);
+    object->rendered = false;
+    --count;
+}
+
+double Render::GetDistancePercent(double x, double y) const {
+    GameObject* cam = camera();
+    if (!cam) return 0;
+    const double dx = cam->x() - x, dy = cam->y() - y;
+    const double ms = screen::maxSide;
+    const double denom = 1.5 * ms * ms;
+    if (!(denom > 0)) return 0;
+    return 1 - (dx * dx + dy * dy) / denom;
+}
+
+void Render::Update(double dt) {
+    if (destroyed_) return;
+    ++bgUpdateSkip;
+    ++camDistUpdateSkip;
+
+    // Zoom easing.
+    if (viewScaleDest != viewScale) {
+        viewScale += (viewScaleDest - viewScale) / 1.5 * dt;
+        layer1->setScale(viewScale);
+        if (std::fabs(viewScaleDest - viewScale) < 0.003) {
+            viewScale = viewScaleDest;
+            layer1->setScale(viewScale);
+        }
+    }
+
+    // Warp distortion on the particle field.
+    if (particlesSetting() == 3 && front_particals) {
+        const bool warpIn = hooks.warpIn ? hooks.warpIn() : ShipsManager::warpIn;
+        const bool warpOut = hooks.warpOut ? hooks.warpOut() : ShipsManager::warpOut;
+        if (warpIn && !warpFilter && warpMapTexture) {
+            warpFilterWidth = engine::toInt32(warpMapTexture->width() * filterScale);
+            warpFilterHeight = engine::toInt32(warpMapTexture->height() * filterScale);
+            warpFilter = std::make_shared<engine::DisplacementMapFilter>(
+                warpMapTexture, engine::DisplacementMapFilter::Green, engine::DisplacementMapFilter::Red,
+                warpFilterWidth, warpFilterHeight);
+            front_particals->setFilter(warpFilter);
+        }
+        if (warpFilter) {
+            const double P = hooks.playerWarpSize ? hooks.playerWarpSize() : ShipsManager::playerWarpSize;
+            const double B = front_particals->borderMaxSize;
+            warpFilter->setMapX(B * viewScale - 0.5 * warpFilterWidth * filterScaleDynamic * P);
+            warpFilter->setMapY(B * viewScale - 0.5 * warpFilterHeight * filterScaleDynamic * P);
+            warpFilter->setMapScaleX(filterScale * filterScaleDynamic * P);
+            warpFilter->setMapScaleY(filterScale * filterScaleDynamic * P);
+            // The field's bounds span 10 x maxSide (its corner markers); drawn at full
+            // resolution that pass would cost seconds a frame. A texture of about twice
+            // the screen keeps the distortion's look at a small cost.
+            const double areaSide = 2.0 * B * std::max(viewScale, 0.01);
+            warpFilter->setResolution(std::min(1.0, 2.0 * std::max(1, screen::maxSide) / std::max(1.0, areaSide)));
+            if (warpIn) {
+                if (filterScaleDynamic < 1) filterScaleDynamic += 5 * dt;
+            } else if (!warpOut) {
+                filterScaleDynamic -= 5 * dt;
+                if (filterScaleDynamic <= 0) {
+                    front_particals->setFilter(nullptr);
+                    warpFilter->dispose();
+                    warpFilter.reset();
+                }
+            }
+            filterScaleDynamic = std::clamp(filterScaleDynamic, 0.0, 1.0);
+        }
+    }
+
+    // Camera distances and the display half of removals.
+    GameObject* cam = camera();
+    const double D = (screen::maxSide * 2.3) * (screen::maxSide * 2.3);
+    if (camDistUpdateSkip > screen::calc_fps * 0.25 && cam) canCheckCamera = true;
+    for (int32_t i = 0; i < count && i < static_cast<int32_t>(obj.size()); ++i) {
+        GameObject* o = obj[static_cast<size_t>(i)];
+        if (o->killMe) {
+            Remove(o, i);
+            o->rendered = false;
+            --i;   // the next object moved into this slot
+            continue;
+        }
+        if (canCheckCamera && cam) {
+            const double dx = cam->x() - o->x(), dy = cam->y() - o->y();
+            o->distanceFromCamRAW = dx * dx + dy * dy;
+            o->distanceFromCam = D > 0 ? 1 - o->distanceFromCamRAW / D : 0;
+            o->setVisible(o->distanceFromCam > 0);
+            if (!o->DisplacmentFilter.empty() && spaceBg)
+                spaceBg->SetFilterPosition(screen::width * 0.5 - cam->x() * viewScale,
+                                           screen::height * 0.5 - cam->y() * viewScale);
+        }
+    }
+    if (canCheckCamera) {
+        camDistUpdateSkip = 0;
+        canCheckCamera = false;
+    }
+
+    // Backdrop light.
+    int32_t quality = 1;
+    if (Game::save_settings) quality = Game::save_settings->_settings4.settingsLightingQuality;
+    if (bgUpdateSkip > (screen::calc_fps / 3.0) / std::max(1, quality)) {
+        bgUpdateSkip = 0;
+        const double S = layer1->scale();
+        if (std::isnan(S) || S == 0) return;
+        const double W = screen::width, H = screen::height;
+        const double ox = layer1->x() / S + bgSpotX - W / 2;
+        const double oy = layer1->y() / S + bgSpotY - H / 2;
+        const double dist = std::sqrt(ox * ox + oy * oy);
+        const double nx = W > 0 ? 2 * ox / W : 0;
+        const double ny = H > 0 ? 2 * oy / H : 0;
+        double b = std::pow(std::max(1 - dist / 30000, 0.0), 1 / bg_brightness);
+        if (std::isnan(b)) b = 0;
+        b = std::clamp(b, 0.0, 1.0);
+        if (light) {
+            light->setRotationZ(MathE::CalcAngle(0, -nx, 0, -ny) + kPi / 2.5);
+            light->setRotationY(0);
+            light->setRotationX(0);
+        }
+        if (lightAmb) lightAmb->setBrightness(0.4 * b + 0.6);
+        tweenSpot((std::clamp(nx, -1.0, 1.0) + 1) * 0.5 * viewScale, (std::clamp(ny, -1.0, 1.0) + 1) * 0.5 * viewScale,
+                  1.5, b, b, b);
+        if (cam && front_particals) front_particals->bg_brightness = b;
+    }
+
+    // Camera follow.
+    if (cam) {
+        layer1->setX(Main::screenWidth * 0.5 - cam->x() * layer1->scaleX());
+        layer1->setY(Main::screenHeight * 0.5 - cam->y() * layer1->scaleX());
+        if (front_particals) {
+            front_particals->setScaleX(layer1->scaleX());
+            front_particals->setScaleY(layer1->scaleX());
+            front_particals->Update(dt, -cam->speedX, -cam->speedY, viewScale);
+        }
+        setY(shakeShift);
+    }
+
+    // Background fade-in.
+    if (spaceBg && spaceBg->alpha() < 1) spaceBg->setAlpha(spaceBg->alpha() + 0.5 * dt);
+
+    // Shake.
+    if (SHAKE > 0) {
+        shakeProcess += kPi * dt * 4;
+        shakeShift = std::sin(shakeProcess) * SHAKE / 3;
+        SHAKE -= 0.5 * SHAKE * dt;
+        if (SHAKE < 0.01) SHAKE = 0;
+    }
+}
+
+void Render::SetNebulaColors(const std::vector<uint32_t>* nebulaColors, uint32_t steps, const std::string& nebulaName,
+                             const PlanetType* star, uint32_t density, const std::vector<uint32_t>* starColors) {
+    if (destroyed_ || !spaceBg) return;
+    const int32_t ps = particlesSetting();
+    if (nebulaColors) {
+        const uint32_t seed = static_cast<uint32_t>(Rndm::integer(0, 2147483647));
+        spaceBg->Draw(seed, density, nebulaColors, steps, 0.5, true);
+        engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true,
+                                             std::string("BUTTON_ACTION_NEBULA_") + nebulaName);
+    } else if (ps < 2) {
+        const uint32_t seed = static_cast<uint32_t>(Rndm::integer(0, 2147483647));
+        spaceBg->Draw(seed, density, nullptr, 10, 0.5, true);
+    } else if (Game::save_settings && Game::save_settings->_settings2.colorBG) {
+        const std::vector<uint32_t>* colours = starColors;
+        if (!colours) {
+            if (!defaultBGs) defaultBGs = std::make_unique<ColorBackgrounds>();
+            colours = defaultBGs->GetBG(star);
+        }
+        const uint32_t seed = static_cast<uint32_t>(Rndm::integer(0, 2147483647));
+        spaceBg->Draw(seed, density * 25, colours, 15, 0.5, true);
+    } else {
+        static const std::vector<uint32_t> kDefault = {0xFF3D270B, 0xFF281C0C, 0xFF000000};
+        const uint32_t seed = static_cast<uint32_t>(Rndm::integer(0, 2147483647));
+        spaceBg->Draw(seed, density * 25, &kDefault, 15, 0.5, true);
+    }
+    spaceBg->setAlpha(0);
+    tweenSpot(0, 0, 1.5, 0, 0, 0);
+}
+
+void Render::Destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    auto self = shared_from_this();
+    engine::Bus::get().removeListenersOf(this);
+    if (engine::Application* app = engine::Application::current())
+        if (bgFilterSpot) app->juggler().removeTweens(bgFilterSpot.get());
+    for (GameObject*& o : obj) {
+        if (!o) continue;
+        if (layer1) layer1->removeChild(o, false);
+        o->rendered = false;
+        o->killMe = true;
+        o = nullptr;
+    }
+    obj.clear();
+    count = 0;
+    if (layer1) {
+        removeChild(layer1, true);
+        layer1 = nullptr;
+    }
+    if (spaceBg) spaceBg->removeListenersOf(this);
+    if (bg_color && bg) {
+        bg->removeChild(bg_color, true);
+        bg_color = nullptr;
+    }
+    if (bg) {
+        bg->setFilter(nullptr);
+        removeChild(bg, true);
+        bg = nullptr;
+    }
+    if (spaceBg) {
+        spaceBg->Destroy();
+        spaceBg = nullptr;
+    }
+    if (front_particals) {
+        front_particals->Destroy();
+        front_particals = nullptr;
+    }
+    warpFilter.reset();
+    light = nullptr;
+    lightAmb = nullptr;
+    CAMERA_OBJECT.reset();
+    if (gActive == this) gActive = nullptr;
+    removeFromParent(true);
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The one scene of a star system in flight. Children, back to front: the flat
+// backdrop `bg` lit by a spotlight, the procedural starfield `spaceBg`, the
+// parallax particle field `front_particals` and the object layer `layer1`
+// that shows every world object sorted by depth; then the two lights. The
+// object layer follows CAMERA_OBJECT and eases its zoom toward viewScaleDest.
+// The renderer owns no world object: Add and Remove only show and hide them,
+// and an object with killMe set is taken off the display in Update (its
+// manager destroys it afterwards).
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayObjectContainer.h"
+
+namespace engine {
+class Canvas;
+class DisplacementMapFilter;
+class Event;
+class LightSource;
+class Texture;
+} // namespace engine
+class BG_Data;
+class ColorBackgrounds;
+class GameObject;
+class PlanetType;
+class SpaceBackground;
+class SpaceParticalsSystem;
+class SpotlightFilter;
+
+class Render : public engine::Sprite {
+public:
+    // Shared by the whole game.
+    static double SHAKE;
+    static double viewScale;
+    static double viewScaleDest;
+
+    // What the renderer reads of the ships manager (the player's warp); unset
+    // hooks read the ships manager's statics.
+    struct Hooks {
+        std::function<bool()> warpIn;
+        std::function<bool()> warpOut;
+        std::function<double()> playerWarpSize;
+    };
+    static Hooks hooks;
+
+    Render();
+    ~Render() override;
+
+    // The renderer constructed last and not yet destroyed (nullptr when none).
+    static Render* active();
+
+    void onBGTouch(engine::Event& event);
+    void bgColorChanged(engine::Event& event, const BG_Data& data);
+    void OnTextureRestore();
+    void Destroy();
+    // Shows a world object (the depth argument is not used; the object's own depth orders it).
+    void Add(GameObject* object, int32_t depth = 0);
+    void Remove(GameObject* object, int32_t index = -1);
+    // 1 at the camera, 0 at sqrt(1.5) x maxSide, negative beyond; 0 without a camera object.
+    double GetDistancePercent(double x, double y) const;
+    void Update(double dt);
+    void MakeBG(uint32_t color, double brightness);
+
+    // Repaints the background for a star system. Works with any nebula record
+    // that has `Name`, `colors` and `colors_steps`, or nullptr for none.
+    template <class Nebula>
+    void SetNebulaBG(const Nebula* nebula, const PlanetType* star, uint32_t density,
+                     const std::vector<uint32_t>* starColors = nullptr) {
+        if (nebula)
+            SetNebulaColors(&nebula->colors, static_cast<uint32_t>(nebula->colors_steps), nebula->Name, star, density,
+                            starColors);
+        else
+            SetNebulaColors(nullptr, 0, std::string(), star, density, starColors);
+    }
+    void SetNebulaBG(std::nullptr_t, const PlanetType* star, uint32_t density,
+                     const std::vector<uint32_t>* starColors = nullptr) {
+        SetNebulaColors(nullptr, 0, std::string(), star, density, starColors);
+    }
+    // The nebula's colours (nullptr: none), gradient steps and name.
+    void SetNebulaColors(const std::vector<uint32_t>* nebulaColors, uint32_t steps, const std::string& nebulaName,
+                         const PlanetType* star, uint32_t density, const std::vector<uint32_t>* starColors = nullptr);
+
+    // Depth order of two objects: 1, -1 or 0.
+    static int32_t zort(const GameObject* a, const GameObject* b);
+
+    // The followed object; set to the player's ship by the ships manager.
+    void SetCamera(GameObject* object);
+    GameObject* camera() const;
+
+    int32_t count = 0;
+    std::vector<GameObject*> obj;
+    engine::Sprite* layer1 = nullptr;
+    engine::Sprite* bg = nullptr;
+    engine::Canvas* bg_color = nullptr;
+    SpaceBackground* spaceBg = nullptr;
+    std::shared_ptr<SpotlightFilter> bgFilterSpot;
+    SpaceParticalsSystem* front_particals = nullptr;
+    std::weak_ptr<GameObject> CAMERA_OBJECT;
+    std::shared_ptr<engine::DisplacementMapFilter> warpFilter;
+    std::shared_ptr<engine::Texture> warpMapTexture;
+    int32_t warpFilterWidth = 1;
+    int32_t warpFilterHeight = 1;
+    double filterScale = 3;
+    double filterScaleDynamic = 0;
+    int32_t bgSpotX = 0;
+    int32_t bgSpotY = 0;
+    double bg_brightness = 1;
+    engine::LightSource* light = nullptr;
+    engine::LightSource* lightAmb = nullptr;
+    std::unique_ptr<ColorBackgrounds> defaultBGs;
+    double shakeProcess = 0;
+    double shakeShift = 0;
+    int32_t camDistUpdateSkip = 0;
+    bool canCheckCamera = false;
+    int32_t bgUpdateSkip = 0;
+
+    // Statics back to their start values (tests).
+    static void resetStatics();
+
+private:
+    static int32_t particlesSetting();
+    void tweenSpot(double x, double y, double radius, double red, double green, double blue);
+    bool destroyed_ = false;
+};

@@ -1,0 +1,311 @@
+#include "render/SpaceBackground.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/Convert.h"
+#include "engine/Log.h"
+#include "engine/app/Application.h"
+#include "engine/display/Image.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/events/Event.h"
+#include "engine/filters/DisplacementMapFilter.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/textures/Bitmap.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "objects/Planets/PerlinNoise.h"
+#include "render/screen.h"
+#include "root/Game.h"
+#include "system/Gradientmaker.h"
+#include "system/Rndm.h"
+#include "system/Save/SettingsSave.h"
+
+bool SpaceBackground::inited = false;
+std::vector<std::shared_ptr<engine::Image>> SpaceBackground::bgStars;
+std::vector<std::vector<uint32_t>> SpaceBackground::bgStarsColors;
+std::function<std::string()> SpaceBackground::currentSystemName;
+int32_t SpaceBackground::maxTextureSide = 4096;
+
+namespace {
+
+struct StampRow {
+    const char* name;
+    double alpha;
+    uint32_t colors[4];
+};
+const StampRow kStamps[6] = {
+    {"bg_starSmall", 0.4, {0xFF747474, 0xFF4C6A7A, 0xFF7A664C, 0xFF7A664C}},
+    {"bg_starMedR", 0.8, {0xFFC39758, 0xFFD8B6B5, 0xFF8DA2DE, 0xFF8DA2DE}},
+    {"bg_starMed", 0.7, {0xFFC39758, 0xFFD8B6B5, 0xFF8DA2DE, 0xFF8DA2DE}},
+    {"bg_starBigR", 0.8, {0xFF266DAF, 0xFFE3FFFF, 0xFFD8B6B5, 0xFFC39758}},
+    {"bg_starBig", 0.8, {0xFF266DAF, 0xFF98D2FF, 0xFF8DA2DE, 0xFFC39758}},
+    {"bg_starLarge", 1.0, {0xFFF5FDFF, 0xFF98D2FF, 0xFFFFCE64, 0xFF8DA2DE}},
+};
+
+bool canPaint() {
+    engine::Application* app = engine::Application::current();
+    return app && app->ok();
+}
+
+std::shared_ptr<engine::Texture> firstWithPrefix(const std::shared_ptr<engine::TextureAtlas>& atlas,
+                                                 const std::string& prefix) {
+    if (!atlas) return nullptr;
+    auto all = atlas->getTextures(prefix);
+    return all.empty() ? nullptr : all.front();
+}
+
+} // namespace
+
+void SpaceBackground::resetStatics() {
+    inited = false;
+    bgStars.clear();
+    bgStarsColors.clear();
+    currentSystemName = nullptr;
+    maxTextureSide = 4096;
+}
+
+SpaceBackground::SpaceBackground(int32_t width, int32_t height, int32_t extraBorders) {
+    SizeX = width == 0 ? screen::width : width;
+    SizeY = height == 0 ? screen::height : height;
+    bgExtraBorders = static_cast<uint32_t>(std::max(0, extraBorders));
+}
+
+SpaceBackground::~SpaceBackground() = default;
+
+void SpaceBackground::initStamps() {
+    bgStars.clear();
+    bgStarsColors.clear();
+    for (const StampRow& row : kStamps) {
+        std::shared_ptr<engine::Texture> tex = firstWithPrefix(Game::MAIN_SPRITES, row.name);
+        if (!tex) {
+            engine::Log::errorOnce(std::string("space background: no star stamp '") + row.name +
+                                   "' in the main atlas; a plain dot stands in");
+            if (canPaint()) tex = engine::Texture::fromColor(3, 3, 0xFFFFFFFF);
+        }
+        auto img = std::make_shared<engine::Image>(tex);
+        img->setAlpha(row.alpha);
+        bgStars.push_back(img);
+        bgStarsColors.push_back({row.colors[0], row.colors[1], row.colors[2], row.colors[3]});
+    }
+    inited = true;
+}
+
+int32_t SpaceBackground::weightedRandom(int32_t n) {
+    const double r = Rndm::Float(0, 1);
+    return engine::toInt32(std::floor(n - std::sqrt(r) * n));
+}
+
+std::vector<std::vector<uint32_t>>& SpaceBackground::Normilize(std::vector<std::vector<uint32_t>>& pixels,
+                                                                const std::vector<uint32_t>& colors, int32_t rows,
+                                                                int32_t cols) {
+    double mn = 1000000, mx = 0;
+    for (int32_t i = 0; i < rows && i < static_cast<int32_t>(pixels.size()); ++i)
+        for (int32_t j = 0; j < cols && j < static_cast<int32_t>(pixels[static_cast<size_t>(i)].size()); ++j) {
+            const double v = pixels[static_cast<size_t>(i)][static_cast<size_t>(j)];
+            if (v < mn) mn = v;
+            if (v > mx) mx = v;
+        }
+    const double n = static_cast<double>(colors.size());
+    if (colors.empty()) return pixels;
+    for (int32_t i = 0; i < rows && i < static_cast<int32_t>(pixels.size()); ++i) {
+        auto& row = pixels[static_cast<size_t>(i)];
+        for (int32_t j = 0; j < cols && j < static_cast<int32_t>(row.size()); ++j) {
+            const double v = row[static_cast<size_t>(j)];
+            uint32_t idx = engine::toUint32((n - 1) * ((v - mn) / (mx - mn)));
+            if (idx >= colors.size()) idx = 0;
+            row[static_cast<size_t>(j)] = colors[idx];
+        }
+    }
+    return pixels;
+}
+
+engine::RenderTexture* SpaceBackground::Draw(uint32_t seed, uint32_t density, const std::vector<uint32_t>* nebulaColors,
+                                             uint32_t nebulaStepsMultiply, double nebulaAlpha, bool) {
+    _seed = seed;
+    _density = density;
+    lastStamps.clear();
+    try {
+        if (!inited) initStamps();
+        // The previous sky goes, lens included.
+        if (_img) {
+            if (_img->filter()) {
+                _img->filter()->dispose();
+                _img->setFilter(nullptr);
+            }
+            removeChild(_img, true);
+            _img = nullptr;
+        }
+        if (_texture) {
+            _texture->dispose();
+            _texture.reset();
+        }
+        const int32_t wb = SizeX + 2 * static_cast<int32_t>(bgExtraBorders);
+        const int32_t hb = SizeY + 2 * static_cast<int32_t>(bgExtraBorders);
+        double limit = 1200;
+        if (Game::save_settings) {
+            const double q = Game::save_settings->_settings.graphics_planets_displ;
+            if (q == 0.5) limit = 900;
+            else if (q == 0.25) limit = 600;
+        }
+        double scaleKoef = limit / std::max(1, std::max(wb, hb));
+        if (scaleKoef > 1) scaleKoef = 1;
+        int32_t w = engine::toInt32(wb * scaleKoef), h = engine::toInt32(hb * scaleKoef);
+        // A texture over the device limit cannot be made: retry smaller, down to one point.
+        while ((w * scaleKoef > maxTextureSide || h * scaleKoef > maxTextureSide) && w > 1 && h > 1) {
+            scaleKoef *= 0.9;
+            w = engine::toInt32(wb * scaleKoef);
+            h = engine::toInt32(hb * scaleKoef);
+        }
+        if (w < 1 || h < 1 || w * scaleKoef > maxTextureSide || h * scaleKoef > maxTextureSide)
+            throw std::runtime_error("no render texture size fits");
+        lastScaleKoef = scaleKoef;
+        lastWidth = w;
+        lastHeight = h;
+        const bool paint = canPaint();
+        if (paint) _texture = std::make_unique<engine::RenderTexture>(w, h, true, scaleKoef);
+
+        // Nebula.
+        std::shared_ptr<engine::Image> nebulaImg;
+        std::shared_ptr<engine::Texture> nebulaTex;
+        if (nebulaColors && paint) {
+            std::vector<uint32_t> palette = Gradientmaker::MakeGradient(*nebulaColors, nebulaStepsMultiply, 0);
+            if (palette.empty()) palette = *nebulaColors;
+            const double hScale = static_cast<double>(w) / h;
+            std::vector<uint32_t> px;
+            double bx = (w - 2.0 * bgExtraBorders) * 2.5, by = (h - 2.0 * bgExtraBorders) * 2.5 * hScale;
+            if (!(bx > 0)) bx = 1;
+            if (!(by > 0)) by = 1;
+            PerlinNoise::perlinNoise(px, w, h, bx, by, 6, static_cast<int32_t>(seed), true, false, 20, true);
+            std::vector<std::vector<uint32_t>> grid(static_cast<size_t>(h) * 2);
+            for (int32_t i = 0; i < h; ++i) grid[static_cast<size_t>(i)].resize(static_cast<size_t>(w));
+            for (size_t i = 0; i < px.size() && i < static_cast<size_t>(w) * h; ++i)
+                grid[i / static_cast<size_t>(w)][i % static_cast<size_t>(w)] = px[i] & 0xFF;
+            Normilize(grid, palette, h, w);
+            engine::Bitmap bmp(w, h, 0xFF404040);
+            for (int32_t y = 0; y < h; ++y)
+                for (int32_t x = 0; x < w; ++x)
+                    bmp.setPixel32(x, y, 0xFF000000 | grid[static_cast<size_t>(y)][static_cast<size_t>(x)]);
+            nebulaTex = engine::Texture::fromBitmap(bmp, false, 1.0);
+            nebulaImg = std::make_shared<engine::Image>(nebulaTex);
+        }
+
+        // The stamps follow from the seed alone: four draws each (k, c, x, y).
+        Rndm::seed(_seed);
+        Rndm::reset();
+        lastStamps.reserve(density);
+        for (uint32_t i = 0; i < density; ++i) {
+            Stamp s{};
+            s.k = weightedRandom(6);
+            s.c = weightedRandom(4);
+            s.x = Rndm::integer(0, w);
+            s.y = Rndm::integer(0, h);
+            lastStamps.push_back(s);
+        }
+        if (paint && _texture) {
+            const double stampScale = (Game::save_settings ? Game::save_settings->_settings2.UIScale : 1.25) / 3;
+            _texture->drawBundled([&] {
+                if (nebulaImg) _texture->draw(*nebulaImg, nullptr, nebulaAlpha);
+                for (const Stamp& s : lastStamps) {
+                    if (s.k < 0 || s.k >= static_cast<int32_t>(bgStars.size())) continue;
+                    engine::Image& img = *bgStars[static_cast<size_t>(s.k)];
+                    const auto& cols = bgStarsColors[static_cast<size_t>(s.k)];
+                    img.setColor(cols[static_cast<size_t>(std::clamp(s.c, 0, 3))] & 0xFFFFFF);
+                    img.setTextureSmoothing(engine::TextureSmoothing::Bilinear);
+                    img.setPosition(s.x, s.y);
+                    img.setScale(stampScale);
+                    _texture->draw(img, nullptr, 1.0);
+                }
+            });
+            auto image = std::make_shared<engine::Image>(_texture->texture());
+            image->setTextureSmoothing(engine::TextureSmoothing::Bilinear);
+            image->setScale(1 / scaleKoef);
+            image->setPosition(-static_cast<double>(bgExtraBorders), -static_cast<double>(bgExtraBorders));
+            _img = addChild(image);
+        }
+        if (nebulaTex) nebulaTex->dispose();
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("space background: the sky could not be painted (") + e.what() +
+                           "); an empty one stands in");
+        if (_img) {
+            removeChild(_img, true);
+            _img = nullptr;
+        }
+        _texture.reset();
+        if (canPaint()) _texture = std::make_unique<engine::RenderTexture>(200, 200, true, 1.0);
+    }
+    return _texture.get();
+}
+
+void SpaceBackground::onTouch(engine::Event& event) {
+    auto* te = dynamic_cast<engine::TouchEvent*>(&event);
+    if (!te || !displacmentFilter) return;
+    const engine::Touch* t = te->getTouch(this);
+    if (!t || t->phase != engine::TouchPhase::Moved) return;
+    displacmentFilter->setMapX(t->globalX - filterWidth / 2.0 + bgExtraBorders);
+    displacmentFilter->setMapY(t->globalY - filterHeight / 2.0 + bgExtraBorders);
+}
+
+void SpaceBackground::SetFilterPosition(double x, double y) {
+    if (!displacmentFilter) return;
+    displacmentFilter->setMapX(x - filterWidth / 2.0 + bgExtraBorders + filterXShift);
+    displacmentFilter->setMapY(y - filterHeight / 2.0 + bgExtraBorders + filterYShift);
+}
+
+void SpaceBackground::SetFilter(const std::string& name, int32_t xShift, int32_t yShift) {
+    RemoveFilter();
+    if (name.empty()) return;
+    if (!_img) {
+        engine::Log::errorOnce("space background: a lens asked for before the sky is painted");
+        return;
+    }
+    std::shared_ptr<engine::Texture> map = Game::MAIN_SPRITES ? Game::MAIN_SPRITES->getTexture(name) : nullptr;
+    if (!map && Game::DISPLACEMENT_SPRITES) map = Game::DISPLACEMENT_SPRITES->getTexture(name);
+    if (!map) {
+        engine::Log::errorOnce("space background: no displacement map '" + name + "'");
+        return;
+    }
+    filterWidth = engine::toUint32(map->width());
+    filterHeight = engine::toUint32(map->height());
+    displacmentFilter = std::make_shared<engine::DisplacementMapFilter>(
+        map, engine::DisplacementMapFilter::Red, engine::DisplacementMapFilter::Green, filterWidth, filterHeight);
+    displacmentFilter->setMapRepeat(false);
+    filterXShift = xShift;
+    filterYShift = yShift;
+    if (currentSystemName && currentSystemName() == "Sagittarius A*") {
+        displacmentFilter->setScaleX(displacmentFilter->scaleX() * 2);
+        displacmentFilter->setScaleY(displacmentFilter->scaleY() * 2);
+        filterWidth *= 2;
+        filterHeight *= 2;
+    }
+    _img->setFilter(displacmentFilter);
+}
+
+void SpaceBackground::RemoveFilter() {
+    if (_img && _img->filter()) {
+        _img->filter()->dispose();
+        _img->setFilter(nullptr);
+    }
+}
+
+void SpaceBackground::Clear() {
+    RemoveFilter();
+    if (_img) {
+        removeChild(_img, true);
+        _img = nullptr;
+    }
+    if (_texture) {
+        _texture->dispose();
+        _texture.reset();
+    }
+}
+
+void SpaceBackground::Destroy() {
+    auto self = weak_from_this().lock();
+    Clear();
+    removeFromParent(true);
+    dispose();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The distant sky of a scene, painted once into a render texture: an optional
+// nebula (seeded noise mapped onto a colour gradient) and a field of star
+// stamps placed by the shared seeded generator, so the same seed always gives
+// the same sky. The sky is painted larger than the view by a margin and shown
+// as one image; one displacement-map lens can sit on it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayObjectContainer.h"
+
+namespace engine {
+class DisplacementMapFilter;
+class Event;
+class Image;
+class RenderTexture;
+class Texture;
+} // namespace engine
+
+class SpaceBackground : public engine::Sprite {
+public:
+    // A width or height of 0 means the screen's.
+    explicit SpaceBackground(int32_t width = 0, int32_t height = 0, int32_t extraBorders = 100);
+    ~SpaceBackground() override;
+
+    // Paints the sky and returns its texture. nebulaColors nullptr: stars only.
+    engine::RenderTexture* Draw(uint32_t seed, uint32_t density, const std::vector<uint32_t>* nebulaColors,
+                                uint32_t nebulaStepsMultiply, double nebulaAlpha = 0.5, bool disposeOld = true);
+    void onTouch(engine::Event& event);
+    void SetFilterPosition(double x, double y);
+    // Puts the lens (a displacement map of the main atlas) on the sky; an empty
+    // name only removes the old lens. Before the first Draw, or with a name the
+    // atlas lacks, nothing is put on (logged once).
+    void SetFilter(const std::string& name, int32_t xShift = 0, int32_t yShift = 0);
+    void RemoveFilter();
+    void Clear();
+    int32_t weightedRandom(int32_t n);
+    void Destroy();
+    static std::vector<std::vector<uint32_t>>& Normilize(std::vector<std::vector<uint32_t>>& pixels,
+                                                         const std::vector<uint32_t>& colors, int32_t rows,
+                                                         int32_t cols);
+
+    std::unique_ptr<engine::RenderTexture> _texture;
+    engine::Image* _img = nullptr;
+    uint32_t _seed = 0;
+    uint32_t _density = 0;
+    int32_t SizeX = 1, SizeY = 1;
+    uint32_t bgExtraBorders = 100;
+    std::shared_ptr<engine::DisplacementMapFilter> displacmentFilter;
+    uint32_t filterWidth = 0, filterHeight = 0;
+    int32_t filterXShift = 0, filterYShift = 0;
+
+    // Scale factor and size of the last painted texture (tests, screenshots).
+    double lastScaleKoef = 1;
+    int32_t lastWidth = 0, lastHeight = 0;
+    // Every stamp of the last Draw, in drawing order (tests): stamp index,
+    // tint index, x, y.
+    struct Stamp {
+        int32_t k, c, x, y;
+    };
+    std::vector<Stamp> lastStamps;
+
+    // The star stamps shared by every instance, made on the first Draw.
+    static bool inited;
+    static std::vector<std::shared_ptr<engine::Image>> bgStars;
+    static std::vector<std::vector<uint32_t>> bgStarsColors;
+    // The current system's name (the lens doubles in "Sagittarius A*"); unset: "".
+    static std::function<std::string()> currentSystemName;
+    // The largest side a render texture may have (a creation over it fails and is retried smaller).
+    static int32_t maxTextureSide;
+    // Drops the shared stamps (tests, context loss).
+    static void resetStatics();
+
+private:
+    static void initStamps();
+};

@@ -1,0 +1,100 @@
+#pragma once
+// The parallax particle field of a space scene: dust stars, smoke and storm
+// clouds, warp streaks, background and minable asteroids and one lightning
+// bolt, all in one fixed list, drifting against the camera and wrapping
+// around a square centred on it. Part positions are offsets from the camera
+// point (the player's ship). The static queries find the field's minable
+// asteroids for miners, mining weapons and seismic charges.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/display/DisplayObjectContainer.h"
+
+namespace engine {
+class Event;
+}
+class AsteroidInfo;
+class AsteroidSpace;
+class GameObject;
+class SpacePartical;
+
+class SpaceParticalsSystem : public engine::Sprite {
+public:
+    SpaceParticalsSystem(int32_t starsCount, double lowSpeed, int32_t smokeCount, double highSpeed, uint32_t starTint,
+                         double lowScale, double highScale);
+    ~SpaceParticalsSystem() override;
+
+    void Update(double dt, double vx, double vy, double ignored = 1);
+    void ChangeSmokeColor(uint32_t color);
+    void Destroy();
+    void onEnterAsteroids(engine::Event& event, const AsteroidInfo& info);
+
+    static AsteroidSpace* GetNearestAsteroid(double x, double y);
+    static AsteroidSpace* GetNearestAsteroidWithAngle(double x, double y, double angle, double maxAngle,
+                                                      bool onlyTouched);
+    static AsteroidSpace* CheckAsteroidCollision(double x, double y);
+
+    int32_t starsCount = 10;
+    int32_t smokeCount = 5;
+    int32_t smokeStormCount = 5;
+    int32_t warpLinesCount = 20;
+    int32_t asteroidsBackgroidCount = 20;
+    int32_t asteroidsCount = 7;
+    int32_t borderMaxSize = 1;
+    // Every moving part, in order: stars, smoke, storm clouds, streaks,
+    // background asteroids, minable asteroids, the bolt.
+    std::vector<GameObject*> allParts;
+    SpacePartical* lightingPart = nullptr;
+    bool UpdateAsteroids = false;
+    double maxAdditionalSpeed = 10;
+    double speedkoef = 1;
+    double speedrotation = 0;
+    double lightingTimeWait = 0;
+    double lightingTimeToFlash = 0;
+    double lightingTime = 0.2;
+    double lightingMaxAlpha = 0.6;
+    double bg_brightness = 0;
+    int32_t asteroidColorSkip = 0;
+    bool canUpdateAsteroidsColor = false;
+    bool spectrumActive = false;
+    uint32_t deepMiningAsterColor = 0xFFAD00;
+
+    // What a part is, kept beside allParts (asteroids are not SpaceParticals).
+    struct PartInfo {
+        SpacePartical* sp = nullptr;
+        AsteroidSpace* ast = nullptr;
+        double speedCoef = 0;
+        int32_t size = 10;
+        double baseScale = 0;
+        bool isStormCloud = false, isAsteroid = false, isWarpLine = false;
+    };
+    std::vector<PartInfo> partInfo;
+
+    static SpaceParticalsSystem* _instance;
+    static double borderSize;
+    static uint32_t asteroidsColor;
+    static double updateLighting;
+    static bool lightingActive;
+    static std::vector<int32_t> prevAsteroidNPCMining;
+
+    // Neighbours read by the field; unset hooks read the ships manager and the galaxy map.
+    struct Hooks {
+        std::function<bool()> warpIn, warpOut;
+        // The player's ship exists, may fire seismic charges and is attacking.
+        std::function<bool()> spectrumActive;
+        // (secX + secY) of the current galaxy point; unset: no deep materials.
+        std::function<bool(int32_t&)> currentSectorSum;
+    };
+    static Hooks hooks;
+    // The unseeded draws in [0, 1) (tests replace it).
+    static std::function<double()> unseededRandom;
+    // Statics back to their start values (tests).
+    static void resetStatics();
+
+private:
+    double r();
+    void randomPosition(GameObject* p, int32_t M);
+    static bool isCandidate(const PartInfo& info);
+    static void recordPick(int32_t index);
+};

@@ -1,0 +1,32 @@
+#include "ui/MenuHostBuilder.h"
+
+#include "engine/Log.h"
+#include "engine/ui/StackScreenNavigator.h"
+#include "ui/PlaceholderScreen.h"
+
+using namespace engine;
+
+std::shared_ptr<DisplayObject> MenuHostBuilder::makePage(const MenuScreenFactories& factories, const std::string& id) {
+    auto it = factories.find(id);
+    if (it != factories.end() && it->second) {
+        if (auto page = it->second()) return page;
+        Log::error("menu: the screen factory of \"" + id + "\" made nothing; showing a placeholder");
+    }
+    return std::make_shared<PlaceholderScreen>(id);
+}
+
+std::shared_ptr<StackScreenNavigator> MenuHostBuilder::buildNavigator(const std::vector<MenuPage>& pages,
+                                                                      const MenuScreenFactories& factories,
+                                                                      const std::string& rootId,
+                                                                      double transitionDuration) {
+    auto navigator = std::make_shared<StackScreenNavigator>();
+    navigator->transitionDuration = transitionDuration;
+    const MenuScreenFactories* f = &factories;   // a static of the host class: outlives the navigator
+    for (const MenuPage& page : pages) {
+        StackScreenNavigatorItem item([f, id = page.id] { return makePage(*f, id); });
+        for (const std::string& target : page.pushes) item.setScreenIDForPushEvent(target, target);
+        navigator->addScreen(page.id, std::move(item));
+    }
+    navigator->setRootScreenID(rootId);
+    return navigator;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Builds the screen navigator every menu host holds: each page registered
+// by id with its push events (no pop events: "back" is a push of the parent
+// page), made anew on every push from the host's factory for that id, or as
+// a placeholder page while the screen has no factory.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/MenuPage.h"
+
+namespace engine {
+class StackScreenNavigator;
+}
+
+class MenuHostBuilder {
+public:
+    // The factories are looked up when a page is pushed, so screens may fill them in later.
+    static std::shared_ptr<engine::StackScreenNavigator> buildNavigator(const std::vector<MenuPage>& pages,
+                                                                        const MenuScreenFactories& factories,
+                                                                        const std::string& rootId,
+                                                                        double transitionDuration);
+    // A page for the id: the factory's, else a placeholder.
+    static std::shared_ptr<engine::DisplayObject> makePage(const MenuScreenFactories& factories, const std::string& id);
+};

@@ -1,0 +1,53 @@
+#include "ui/elements/systemMapInfo.h"
+
+#include "engine/display/Image.h"
+#include "objects/ui/MapTextures.h"
+#include "render/Text.h"
+#include "root/Game.h"
+#include "root/Main.h"
+
+systemMapInfo::systemMapInfo(double width) {
+    margin = 2;
+    auto sep = MapTextures::MakeImage(Game::VECTOR_SYSTEM_MAP, "infoSepeartor", false, "VECTOR_SYSTEM_MAP");
+    sep->setHeight(2);
+    auto back = MapTextures::MakeImage(Game::VECTOR_SYSTEM_MAP, "infoBG", false, "VECTOR_SYSTEM_MAP");
+    bg = addChild(std::move(back));
+    sparator = addChild(std::move(sep));
+
+    PlanetNameText = addChild(std::make_shared<Text>("-", Main::ConsoleFontSizePlus + 11, 0xFFFFFFFF, "center",
+                                                     Main::Console2_name, false));
+    PlanetInfo = addChild(std::make_shared<Text>("-", Main::ConsoleFontSizePlus + 8, 0xFFFFFFFF, "center",
+                                                 Main::Console2_name, false));
+    CoordsText = addChild(std::make_shared<Text>("X: 00000 ls  Y: 00000 ls", Main::ConsoleFontSizePlus + 8,
+                                                 0xFFFFFFFF, "center", Main::Console2_name, false));
+
+    sparator->setY(PlanetNameText->height() + margin);
+    bg->setY(sparator->y() + sparator->height());
+    bg->setWidth(width);
+    sparator->setWidth(width);
+    PlanetNameText->setX(margin + Main::_SHIFT_LEFT);
+    PlanetInfo->setX(PlanetNameText->x());
+    PlanetInfo->setY(bg->y() + margin);
+    CoordsText->setX(PlanetNameText->x());
+    CoordsText->setY(PlanetInfo->y() + PlanetInfo->height() + margin);
+    bg->setHeight(CoordsText->y() + CoordsText->height() + margin - bg->y() + Main::_SHIFT_BOTTOM);
+    hhh = bg->y() + bg->height();
+}
+
+void systemMapInfo::Destory() {
+    if (sparator) {
+        removeChild(sparator, true);
+        sparator = nullptr;
+    }
+    if (bg) {
+        removeChild(bg, true);
+        bg = nullptr;
+    }
+    for (Text** t : {&PlanetNameText, &PlanetInfo, &CoordsText}) {
+        if (*t) {
+            (*t)->Destroy();
+            *t = nullptr;
+        }
+    }
+    removeFromParent(false);
+}

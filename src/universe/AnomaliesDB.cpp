@@ -1,0 +1,55 @@
+#include "universe/AnomaliesDB.h"
+
+#include <nlohmann/json.hpp>
+
+#include "assets/DBs.h"
+#include "engine/Log.h"
+#include "universe/AnomalyDBItem.h"
+#include "universe/GalaxyDataFile.h"
+#include "universe/JsonFields.h"
+
+uint32_t AnomaliesDB::anomalies_count = 0;
+bool AnomaliesDB::inited = false;
+std::vector<std::shared_ptr<AnomalyDBItem>> AnomaliesDB::ANOMALIES;
+
+AnomaliesDB::AnomaliesDB() {
+    if (inited) return;
+    LoadFrom(GalaxyDataFile::get("AnomaliesDB"), "AnomaliesDB");
+}
+
+void AnomaliesDB::LoadFrom(const nlohmann::json* root, const std::string& source) {
+    ANOMALIES.clear();
+    anomalies_count = 0;
+    inited = true;
+    const nlohmann::json* rows = nullptr;
+    if (root && root->is_object()) {
+        auto it = root->find("anomalies");
+        if (it != root->end() && it->is_array()) rows = &*it;
+    }
+    if (!rows) {
+        engine::Log::error(source + ": no array \"anomalies\"; no anomalies");
+        return;
+    }
+    const bool checkSystems = !DBs::STARS().empty();
+    for (size_t i = 0; i < rows->size(); ++i) {
+        const nlohmann::json& row = (*rows)[i];
+        const std::string entry = source + ": entry " + std::to_string(i);
+        if (!row.is_object()) {
+            engine::Log::error(entry + ": not an object, skipped");
+            continue;
+        }
+        auto item = std::make_shared<AnomalyDBItem>(&row);
+        if (checkSystems && !DBs::GetSystem(item->system)) {
+            engine::Log::warning(entry + ": unknown system \"" + item->system + "\", skipped");
+            continue;
+        }
+        ANOMALIES.push_back(item);
+        ++anomalies_count;
+    }
+}
+
+void AnomaliesDB::reset() {
+    ANOMALIES.clear();
+    anomalies_count = 0;
+    inited = false;
+}

@@ -1,0 +1,46 @@
+#include "universe/GalaxyDataFile.h"
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/io/Folders.h"
+#include "engine/io/JsonFile.h"
+#include "root/Game.h"
+
+namespace {
+std::map<std::string, std::shared_ptr<nlohmann::json>>& cache() {
+    static std::map<std::string, std::shared_ptr<nlohmann::json>> c;
+    return c;
+}
+} // namespace
+
+const nlohmann::json* GalaxyDataFile::get(const std::string& name) {
+    if (Game::AM) {
+        if (const nlohmann::json* j = Game::AM->getObject(name)) return j;
+    }
+    auto it = cache().find(name);
+    if (it != cache().end()) return it->second.get();
+    const std::string path = engine::Folders::join(engine::Folders::join(engine::Folders::applicationFolder(), "data"),
+                                                   name + ".json");
+    if (!engine::Folders::exists(path)) {
+        engine::Log::error("galaxy data \"" + name + "\": not loaded and no file " + path);
+        return nullptr;
+    }
+    auto j = std::make_shared<nlohmann::json>();
+    if (!engine::JsonFile::load(path, *j)) {
+        engine::Log::error("galaxy data \"" + name + "\": " + path + " is not valid JSON");
+        return nullptr;
+    }
+    cache()[name] = j;
+    return j.get();
+}
+
+void GalaxyDataFile::release(const std::string& name) {
+    if (Game::AM) Game::AM->removeObject(name);
+    cache().erase(name);
+}
+
+void GalaxyDataFile::reset() { cache().clear(); }

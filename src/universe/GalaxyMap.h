@@ -1,0 +1,178 @@
+#pragma once
+// The galaxy map screen: a sprite laid over the flight view whose own
+// coordinates are map pixels and whose scale is the zoom. It shows the galaxy
+// picture, the stars of the sectors around the view centre, nebulae, named map
+// points, the light-year grid, the player's position, the selected star and the
+// planned route; it is panned with one finger and zoomed with two, and the star
+// nearest the screen centre is selected when the finger is lifted.
+//
+// The galaxy model itself (coordinates, sector stars, route planning) lives in
+// GalaxyCoords, GalaxyStars and RoutePlanner; the map owns the one GalaxyStars.
+// Requests from the HUD and keys arrive as the static one-shot flags (zoomIn,
+// zoomOut, calcPath, addPoint, visibleChange), served by the next frame update.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "universe/GalaxyCoords.h"
+#include "universe/RoutePoint.h"
+
+namespace engine {
+class Event;
+class Image;
+class TouchEvent;
+class Texture;
+}
+class GalaxyStars;
+class GameObject;
+class InfoPanel;
+class LinesBatch;
+class MapMarkersDB;
+class MapPoint;
+class MapSelection;
+class MarkerInfo;
+class NebulaDB;
+class NebulaItem;
+class PlanetConfig;
+class PlanetType;
+class RealStar;
+class ShipInfo;
+class StarMarker;
+class Text;
+
+class GalaxyMap : public engine::Sprite {
+public:
+    GalaxyMap();
+    ~GalaxyMap() override;
+
+    static GalaxyMap* _instance;
+
+    // --- the model's constants and conversions (from GalaxyCoords) ---
+    static constexpr double yearsInPixel = GalaxyCoords::yearsInPixel;
+    static constexpr int32_t startX = GalaxyCoords::startX;
+    static constexpr int32_t startY = GalaxyCoords::startY;
+    double pixelToYearX(double p) const { return GalaxyCoords::pixelToYearX(p); }
+    double yearToPixelX(double v) const { return GalaxyCoords::yearToPixelX(v); }
+    double pixelToYearY(double p) const { return GalaxyCoords::pixelToYearY(p); }
+    double yearToPixelY(double v) const { return GalaxyCoords::yearToPixelY(v); }
+    static uint32_t GetStarGlobalId(uint32_t secX, uint32_t secY, uint32_t index) {
+        return GalaxyCoords::GetStarGlobalId(secX, secY, index);
+    }
+    int32_t GetSectorId(int32_t x, int32_t y) const { return GalaxyCoords::GetSectorId(x, y); }
+    // Light-years of the selected point from Sol and from the distant colony.
+    double distFromSol() const;
+    double distFromVoid() const;
+
+    // The stars of a sector (database stars first); empty outside the map.
+    std::vector<MarkerInfo> GetStars(int32_t x, int32_t y);
+    GalaxyStars* Stars() const { return stars_.get(); }
+
+    // --- lifecycle ---
+    // Builds the screen with the view centred on map point (x, y).
+    void Init(double x, double y);
+    // The frame update (also driven by tests with their own time steps).
+    void onEnterFrame(double dt = 1.0 / 60.0);
+    void Destroy();
+    // The database planets of a system as body records, or an empty list when it has none.
+    static std::vector<std::shared_ptr<PlanetConfig>> MakePlanetsFromDB(const std::string& system);
+
+    // --- handlers ---
+    void ShipInfoChanged(const std::shared_ptr<ShipInfo>& info);
+    void OnShipRecalc();
+    void OnWarped();
+    void OnGalaxyMapRedrawRequest();
+    void onMarketFilerChange();
+
+    // --- drawing ---
+    void DrawStars();
+    void SetStarsAlphas();
+    void ShowStarLabels();
+    void DrawGrid(bool labelsOnly = false, double dx = 0, double dy = 0);
+    void DrawMapPoints();
+    void DrawAllNebulas();
+    void DrawRoute();
+    void UpdateJumpsInfo(bool dragging = false);
+
+    // --- selection and navigation ---
+    void onBGTouch(const engine::TouchEvent& e);
+    void CheckBGBounds();
+    void FindSelection();
+    void MoveToPoint(double px, double py);
+    void SelectStarByName(const std::string& name);
+    void JumpTo(double px, double py);
+
+    // --- route ---
+    void calculatePath();
+    void addNextRoutePoint();
+
+    // --- fields ---
+    std::unique_ptr<NebulaDB> Nebulas;
+    std::unique_ptr<MapMarkersDB> MarkerPoints;
+    engine::Image* mapBG = nullptr;
+    engine::Image* staticBG = nullptr;
+    double sectorSize = 5;
+    InfoPanel* infoPanel = nullptr;
+    Text* infoText1 = nullptr;
+    Text* infoText2 = nullptr;
+    MapSelection* selection = nullptr;
+    MapSelection* currPosition = nullptr;
+    double selectionZoom = 3;
+    LinesBatch* GridNavigation = nullptr;
+    LinesBatch* GridRoute = nullptr;
+    int32_t maxZoom = 600;
+    Route route;
+    std::shared_ptr<RoutePoint> PointCurrent;
+    std::shared_ptr<RoutePoint> PointSelected;
+    StarMarker* PointMarker = nullptr;
+    bool CalcStatistic = false;
+    double staticBGBaseScale = 1;
+    std::shared_ptr<ShipInfo> shipInfo;
+    std::vector<MapPoint*> MapPoints;
+    bool MapPointsInited = false;
+    std::vector<Text*> GridText;
+    bool GridTextInited = false;
+    uint32_t prevGridColor = 0;
+    bool needChangeTextColor = false;
+    bool moving = false;
+    double startMovingX = 0, startMovingY = 0;
+    double currPositionX = 0, currPositionY = 0;
+    double deltaSelectX = 0, deltaSelectY = 0;
+    double ticktack = 0, lastTick = 0;
+    std::vector<std::shared_ptr<StarMarker>> markersStars;
+    uint32_t prev_draw_x = 0, prev_draw_y = 0;
+    double prev_scale = 9999;
+    uint32_t xx = 0, yy = 0;
+    double xx_float = 0, yy_float = 0;
+    double xx_selection = 0, yy_selection = 0;
+    double xx_year = 0, yy_year = 0;
+    const PlanetType* SelectedStar = nullptr;
+    double StarsVisibleZoom = 50;
+    double NebulaVisibleZoom = 20;
+    std::vector<int32_t> GeneratedSectors;
+    std::vector<std::shared_ptr<NebulaItem>> NebulasDrawed;
+    std::vector<engine::Image*> NebulasIMGS;
+    std::vector<std::shared_ptr<NebulaItem>> NebulasFound;
+
+    // --- statics ---
+    static std::shared_ptr<engine::Texture> textureColor;
+    static std::string goodsFilter;
+    static std::string factionFilter;
+    static bool visibility;
+    static bool zoomIn, zoomOut, calcPath, addPoint, visibleChange;
+    // The plain and the formatted text last written to the info panel (tests, logs).
+    std::string infoPlain, infoFormatted;
+
+    // Statics back to their start values (tests).
+    static void resetStatics();
+
+private:
+    void relayout();
+    void placeStaticBG();
+    bool warping() const;
+    void sendRouteChanged();
+    void onTouchEvent(engine::Event& e);
+    std::unique_ptr<GalaxyStars> stars_;
+    bool inited_ = false;
+};

@@ -1,0 +1,78 @@
+#pragma once
+// The stars of the galaxy, sector by sector. Only the database stars are
+// stored; every other star is rebuilt on demand from three galaxy pictures
+// (density, zones, colour) and the shared seeded generator seeded with the
+// sector id, so the same sector always gives the same list.
+//
+// The tables built from the pictures are statics that live for the run; the
+// instance keeps the star-type picker and the scratch state of a sector's
+// real-star filter. The galaxy map owns the one instance (`_instance`).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "system/chances/PixelTable.h"
+#include "system/chances/StarGroups.h"
+#include "universe/MarkerInfo.h"
+
+namespace engine {
+class Bitmap;
+}
+class RealStar;
+
+class GalaxyStars {
+public:
+    static constexpr int32_t MAP_SIZE = 2048;
+
+    GalaxyStars();
+    ~GalaxyStars();
+    GalaxyStars(const GalaxyStars&) = delete;
+    GalaxyStars& operator=(const GalaxyStars&) = delete;
+
+    // The instance the galaxy map made (the last one constructed), or nullptr.
+    static GalaxyStars* _instance;
+
+    // Density (only the blue channel counts), zone picture (whole ARGB) and the
+    // colour picture reduced 8 : 1 (256 x 256).
+    static PixelTable densityMap;
+    static PixelTable starClassMap;
+    static PixelTable bgBrightnessMap;
+    static bool tablesMade;
+
+    // Builds the three tables once per run from the pictures of the application
+    // folder (galaxyMapBW_2048, galaxyMapRGB_2048, galaxyMapColor); a missing
+    // picture is logged and leaves its table empty (no generated stars there).
+    // Makes 4,194,304 draws of the shared generator (seed 0). Points StarGr at the zones.
+    void makeDistributionMap();
+    // The same from given pictures (any size; tests use small synthetic ones).
+    void makeDistributionMap(const engine::Bitmap& bw, const engine::Bitmap& rgb, const engine::Bitmap& color);
+    // Drops the tables (tests).
+    static void resetTables();
+
+    // r + g + b of an ARGB value (0 to 765).
+    static uint32_t GetPixelBrightness(uint32_t c);
+    // The density value of a sector; 0 outside the map.
+    static int32_t densityAt(int32_t x, int32_t y) { return static_cast<int32_t>(densityMap.at(x, y)); }
+
+    // The database stars shown in sector (x, y) (a new list each call).
+    const std::vector<std::shared_ptr<RealStar>>& GetRealStars(double x, double y);
+    // The stars of sector (x, y): database stars first, then generated ones.
+    std::vector<MarkerInfo> GetStars(int32_t x, int32_t y);
+
+    // The star a global id names (the first of its sector's list with that
+    // index); false when the sector has no such star.
+    bool FindStarById(uint32_t id, MarkerInfo& out);
+
+    // Generates the star lists of the columns 1023 to 1025 (statistics only).
+    void CalcStatisticFunc();
+
+    StarGroups StarGr;
+    std::vector<std::shared_ptr<RealStar>> realStarsTemp;
+    std::vector<std::array<bool, 100>> ReservedStarArray;  // [column][row]
+
+    // Whether a ship of the player's fleet is stored at the named station; set
+    // by whoever holds the save (empty: never).
+    static bool (*shipStoredAt)(const std::string& stationName);
+};

@@ -1,0 +1,46 @@
+#include "universe/MapMarkersDB.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "universe/GalaxyDataFile.h"
+#include "universe/MapMarkerItem.h"
+
+uint32_t MapMarkersDB::markersCount = 0;
+bool MapMarkersDB::inited = false;
+std::vector<std::shared_ptr<MapMarkerItem>> MapMarkersDB::markers;
+
+MapMarkersDB::MapMarkersDB() {
+    if (inited) return;
+    LoadFrom(GalaxyDataFile::get("MapPointsDB"), "MapPointsDB");
+}
+
+void MapMarkersDB::LoadFrom(const nlohmann::json* root, const std::string& source) {
+    markers.clear();
+    markersCount = 0;
+    inited = true;
+    const nlohmann::json* rows = nullptr;
+    if (root && root->is_object()) {
+        auto it = root->find("points");
+        if (it != root->end() && it->is_array()) rows = &*it;
+    }
+    if (!rows) {
+        engine::Log::error(source + ": no array \"points\"; no map points");
+        return;
+    }
+    for (size_t i = 0; i < rows->size(); ++i) {
+        const nlohmann::json& row = (*rows)[i];
+        if (!row.is_object()) {
+            engine::Log::error(source + ": entry " + std::to_string(i) + ": not an object, skipped");
+            continue;
+        }
+        markers.push_back(std::make_shared<MapMarkerItem>(&row));
+        ++markersCount;
+    }
+}
+
+void MapMarkersDB::reset() {
+    markers.clear();
+    markersCount = 0;
+    inited = false;
+}

@@ -1,0 +1,19 @@
+#include "universe/MarkerInfo.h"
+
+#include "assets/DBs.h"
+#include "objects/Stations/StationDBItem.h"
+#include "universe/GalaxyStars.h"
+
+MarkerInfo::MarkerInfo(double x_pixel, double y_pixel, const PlanetType* star, int32_t secId, std::string Name,
+                       int32_t starId, int32_t xSec, int32_t ySec, const SystemSafety* security, int32_t density,
+                       bool realStar)
+    : x_pixel(x_pixel), y_pixel(y_pixel), star(star), secId(secId), Name(std::move(Name)), starId(starId),
+      xSec(xSec), ySec(ySec), realStar(realStar), security(security), density(density) {
+    if (!realStar) return;
+    for (const auto& st : DBs::STATIONS()) {
+        if (!st || st->system != this->Name) continue;
+        hasStations = true;
+        if (!hasShips && GalaxyStars::shipStoredAt && GalaxyStars::shipStoredAt(st->Name)) hasShips = true;
+        if (hasStations && hasShips) break;
+    }
+}

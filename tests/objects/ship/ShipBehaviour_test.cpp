@@ -1,0 +1,161 @@
+// Police scans and fines, fighter orders, cargo pickup and module repair.
+#include "ShipTestSupport.h"
+#include "objects/Particles/CargoBox.h"
+#include "objects/Particles/DamageType.h"
+#include "objects/Ships/ShipSlaveAction.h"
+#include "objects/Ships/ShipTarget.h"
+#include "system/Goods/GoodsType.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/Module.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/SystemProgressData.h"
+#include "system/modules/BaseModule.h"
+#include "system/modules/Modules.h"
+#include "system/modules/RepairModule.h"
+
+using namespace shiptest;
+
+class ShipBehaviour : public ShipTest {
+protected:
+    void run(ShipsManager& m, double seconds) {
+        const int frames = static_cast<int>(seconds * 60 + 0.5);
+        for (int i = 0; i < frames; ++i) m.Update(1.0 / 60);
+    }
+    // A point far away that keeps a ship busy (ships without a target do not decide).
+    std::shared_ptr<ShipTarget> point(double x, double y) {
+        auto p = std::make_shared<ShipTarget>();
+        p->setPosition(x, y);
+        points.push_back(p);
+        return p;
+    }
+    std::vector<std::shared_ptr<ShipTarget>> points;
+};
+
+TEST_F(ShipBehaviour, PoliceFindNarcoticsPursueAndFine) {
+    lang::dic["LawForcesToPlayerIllegal"] = "Illegal cargo!";
+    lang::dic["LawForcesMessageToPlayer2"] = "You may go.";
+    lang::dic["NewFineInfo"] = "Fine ";
+    ShipServices::currSystemName = [] { return std::string("Sirius"); };
+    const std::string narcotics = GoodsType::Narcotics->_typeName;
+    Save::current->_cargo->AddCargoByName(narcotics, 1);
+    ShipsManager manager(nullptr);
+    auto player = makePlayer(ShipType::HAWK);
+    manager.AddShip(player);
+    auto cop = make(ShipType::HAWK, &NPCType::LawForces, "cop");
+    cop->setPosition(0, 3000);
+    cop->setTarget(point(0, 60000).get());
+    manager.AddShip(cop);
+    const int32_t karma0 = Save::current->_extra->karma;
+
+    run(manager, 4.5);
+    EXPECT_EQ(count(Events::SHOW_MESSAGE, "Scan [4/4 s]") + count(Events::SHOW_MESSAGE, " [4/4 s]"), 1u);
+    EXPECT_EQ(cop->target(), player.get());
+    EXPECT_EQ(count(Events::SHOW_DIALOG, "Illegal cargo!"), 1u);
+    EXPECT_EQ(Save::current->_extra->karma, karma0 - 3);
+    ASSERT_FALSE(player->info->MASS_LOCK.empty());
+    EXPECT_EQ(player->info->MASS_LOCK.back().lock(), cop);
+
+    // The player sits still with the narcotics aboard: pursued, not attacked, not released.
+    run(manager, 2);
+    EXPECT_EQ(cop->target(), player.get());
+    EXPECT_FALSE(cop->AttackMode);
+    // Jettisoned and at rest: the fine, and every attacker stands down.
+    Save::current->_cargo->AddCargoByName(narcotics, -1);
+    run(manager, 1.1);
+    EXPECT_EQ(cop->target(), nullptr);
+    EXPECT_TRUE(player->info->MASS_LOCK.empty());
+    EXPECT_EQ(count(Events::SHOW_DIALOG, "You may go."), 1u);
+    EXPECT_EQ(count(Events::SHOW_MESSAGE, "Fine 4,000CR"), 1u);
+    EXPECT_EQ(Save::current->_progress->GetSystemFine("Sirius"), 4000);
+}
+
+TEST_F(ShipBehaviour, FighterLeashAndOrphan) {
+    ShipsManager manager(nullptr);
+    auto carrier = make(ShipType::HAWK, &NPCType::Enemy, "carrier");
+    carrier->setTarget(point(0, 90000).get());
+    auto enemy = make(ShipType::HAWK, &NPCType::Explorer, "enemy");
+    enemy->setPosition(5000, 0);
+    enemy->setTarget(point(5000, 90000).get());
+    auto fighter = make(ShipType::HAWK, &NPCType::Fighter, "fighter");
+    fighter->MasterShip = carrier;
+    fighter->slaveShipMode = &ShipSlaveAction::Attack;
+    fighter->setPosition(1300, 0);  // 65 system units from the carrier
+    fighter->setTarget(enemy.get());
+    fighter->AttackMode = true;
+    carrier->SlaveShips.push_back(fighter);
+    for (auto& s : {carrier, enemy, fighter}) manager.AddShip(s);
+    run(manager, 1.1);
+    EXPECT_TRUE(fighter->hasMasterShip);
+    EXPECT_EQ(fighter->target(), carrier.get());
+    EXPECT_FALSE(fighter->AttackMode);
+
+    // A fighter whose carrier is gone destroys itself.
+    fighter->MasterShip.reset();
+    run(manager, 3.1);
+    EXPECT_TRUE(fighter->killMe || fighter->info == nullptr);
+}
+
+TEST_F(ShipBehaviour, PirateAndTraderPickUpCargoIntoTheirOwnHold) {
+    // No player ship at all: the pickup must not need one.
+    struct Case {
+        const NPCType* behaviour;
+        int32_t boxCount;
+    };
+    for (const Case& c : {Case{&NPCType::Pirate, 8}, Case{&NPCType::Trader, 8}}) {
+        SCOPED_TRACE(c.behaviour->_typeName);
+        auto s = make(ShipType::HAWK, c.behaviour);
+        auto box = std::make_shared<CargoBox>("cargoBox", nullptr, 30.0, 0.0, "Gold", c.boxCount, false);
+        s->setTarget(box.get());
+        s->UpdateCargoPickup();
+        const int32_t room = std::max(0, s->info->fullCargo());
+        const int32_t expected = c.behaviour == &NPCType::Pirate ? c.boxCount : std::min(room, c.boxCount);
+        EXPECT_EQ(s->info->cargo->cargoTotal(), expected);
+        EXPECT_EQ(box->_cargoCount, c.boxCount - expected);
+        EXPECT_EQ(box->killMe, expected == c.boxCount);
+        if (c.behaviour == &NPCType::Trader) {
+            EXPECT_EQ(s->behaivor, &NPCType::Player) << "a trader's pickup hands back to the player behaviour";
+        }
+    }
+}
+
+TEST_F(ShipBehaviour, ModuleRepair) {
+    auto s = make(ShipType::HAWK, &NPCType::Explorer);
+    const RepairModule* entry = nullptr;
+    for (const BaseModule* e : BaseModule::Enum())
+        if ((entry = dynamic_cast<const RepairModule*>(e))) break;
+    ASSERT_NE(entry, nullptr);
+    const int32_t unitSlot = s->modules->AddToRandomSlot(entry);
+    if (unitSlot < 0) GTEST_SKIP() << "no slot for a repair unit on this hull";
+    Module* unit = s->modules->at(unitSlot);
+    Module* thr = s->modules->at(2);
+    ASSERT_TRUE(unit && thr);
+    if (!s->modules->isOnModule(unitSlot)) GTEST_SKIP() << "repair unit without power";
+    const double per = entry->repairPerOneMaterial;
+    // 30 materials, 200 missing at 4 per material ... in the hull's own units.
+    thr->integrity = thr->integrityMax - per * 35;
+    unit->totalAmmo = 30;
+    s->RepairProcessActivated = true;
+    s->RepairId = 2;
+    s->RepairModuleId = unitSlot;
+    for (int i = 0; i < 3; ++i) {
+        s->UpdateRepair();
+        EXPECT_TRUE(s->RepairProcessActivated);
+        EXPECT_FALSE(thr->IsOnManual()) << "switched off while repaired";
+    }
+    EXPECT_EQ(count(Events::MODULE_REPAIRED), 3u);
+    EXPECT_NEAR(thr->integrity, thr->integrityMax - per * 5, 1e-9);
+    s->UpdateRepair();  // the stock is empty
+    EXPECT_FALSE(s->RepairProcessActivated);
+    EXPECT_EQ(s->RepairId, -1);
+    EXPECT_EQ(count(Events::MODULE_REPAIRED), 3u);
+    // A few materials finish the job and switch the module back on.
+    unit->totalAmmo = 6;
+    s->RepairProcessActivated = true;
+    s->RepairId = 2;
+    s->RepairModuleId = unitSlot;
+    s->UpdateRepair();
+    EXPECT_DOUBLE_EQ(thr->integrity, thr->integrityMax);
+    EXPECT_TRUE(thr->IsOnManual());
+    EXPECT_FALSE(s->RepairProcessActivated);
+    EXPECT_EQ(unit->totalAmmo, 0);
+}

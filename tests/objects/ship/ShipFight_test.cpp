@@ -1,0 +1,158 @@
+// A scripted headless fight through the ships manager: a pirate scans the
+// player's hold, demands the cargo, attacks and is destroyed by the player.
+#include <algorithm>
+
+#include "ShipTestSupport.h"
+#include "objects/Particles/DamageType.h"
+#include "objects/Ships/ShipTarget.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/ProgressData.h"
+
+using namespace shiptest;
+
+class ShipFight : public ShipTest {
+protected:
+    void SetUp() override {
+        ShipTest::SetUp();
+        lang::dic["ShipScanDetected"] = "Scan";
+        lang::dic["PirateWantCargo"] = "Drop your cargo!";
+        lang::dic["PirateWantCargoEnd"] = "Fine, go.";
+        lang::dic["NewBounty"] = "Bounty ";
+        ShipServices::bountySystem = [] { return std::string("Achernar"); };
+    }
+
+    // Runs the manager for the given seconds at 60 frames per second.
+    void run(ShipsManager& m, double seconds) {
+        const int frames = static_cast<int>(seconds * 60 + 0.5);
+        for (int i = 0; i < frames; ++i) m.Update(1.0 / 60);
+    }
+
+    size_t indexOf(const std::string& what, const std::string& text) const {
+        for (size_t i = 0; i < log.size(); ++i)
+            if (log[i].what == what && log[i].text == text) return i;
+        return log.size();
+    }
+};
+
+TEST_F(ShipFight, PirateScansDemandsAttacksAndIsDestroyed) {
+    ShipsManager manager(nullptr);
+    auto player = makePlayer(ShipType::HAWK);
+    player->info->cargo->AddCargoByName("Gold", 10);
+    manager.AddShip(player);
+    auto pirate = make(ShipType::HAWK, &NPCType::Pirate, "Skull");
+    pirate->setPosition(2000, 0);
+    pirate->setTarget(ShipsManager::hiddenTarget.get());
+    manager.AddShip(pirate);
+    ASSERT_EQ(manager.shipsNPC.size(), 1u);
+
+    // Four seconds of scanning in a row, then the pirate turns on the player.
+    run(manager, 6);
+    std::vector<std::string> scans;
+    for (const auto& e : log)
+        if (e.what == Events::SHOW_MESSAGE && e.kind == "scanPirate") scans.push_back(e.text);
+    ASSERT_EQ(scans, (std::vector<std::string>{"Scan [1/4 s]", "Scan [2/4 s]", "Scan [3/4 s]", "Scan [4/4 s]"}));
+    EXPECT_EQ(count("sound", EffectsSound::scanProcess.Name()), 4u);
+    const size_t noticeAt = indexOf(Events::BUTTON_END_TOUCH, "BUTTON_SCANNED_ATTACKED_BY_PIRATE");
+    const size_t demandAt = indexOf(Events::SHOW_DIALOG, "Drop your cargo!");
+    ASSERT_LT(noticeAt, log.size());
+    ASSERT_LT(demandAt, log.size());
+    EXPECT_LT(noticeAt, demandAt);
+    EXPECT_EQ(count(Events::SHOW_DIALOG, "Drop your cargo!"), 1u);
+    EXPECT_EQ(pirate->target(), player.get());
+    EXPECT_TRUE(pirate->AttackMode);
+    EXPECT_TRUE(pirate->wantTargetCargo);
+    EXPECT_TRUE(pirate->wasFirstAttackedMessage);
+
+    // The pirate fires; the player answers automatically.
+    player->AddDamage(20, &DamageType::Kinetic, pirate.get(), 0);
+    ASSERT_EQ(player->info->MASS_LOCK.size(), 1u);
+    EXPECT_EQ(player->info->MASS_LOCK[0].lock(), pirate);
+    if (count(Events::SET_ARROW_TO_OBJECT) == 1) {
+        EXPECT_EQ(player->target(), pirate.get());
+        EXPECT_TRUE(player->AttackMode);
+    }
+    run(manager, 2);
+    // The mass lock counts the attacker while it keeps the player as its target.
+    EXPECT_EQ(player->info->MASS_LOCK_len, 1);
+    EXPECT_EQ(player->info->MASS_LOCK_maxWeight, ShipType::HAWK->mass);
+
+    // The player destroys the pirate: shields first, then the hull.
+    randomValue = 0;
+    for (int i = 0; i < 5 && !pirate->killMe; ++i) pirate->AddDamage(100000, &DamageType::Kinetic, player.get(), 0);
+    ASSERT_TRUE(pirate->killMe);
+    EXPECT_TRUE(pirate->bountyForPlayer);
+    run(manager, 1.0 / 60);
+    EXPECT_TRUE(manager.shipsNPC.empty());
+    EXPECT_EQ(pirate->info, nullptr) << "Destroy ran";
+
+    const size_t diedAt = indexOf(Events::BUTTON_END_TOUCH, "BUTTON_ACTION_SHIP_DESTROYED_Skull");
+    const size_t eventAt = indexOf(Events::SHIP_DESTROYED, "Skull");
+    ASSERT_LT(diedAt, log.size());
+    ASSERT_LT(eventAt, log.size());
+    EXPECT_LT(demandAt, diedAt);
+    EXPECT_LT(diedAt, eventAt);
+    EXPECT_EQ(count(Events::SHIP_DESTROYED), 1u);
+    EXPECT_EQ(count("material", "WeaponParts"), 1u);
+    EXPECT_EQ(count("material", "HeatExchanger"), 1u);
+    EXPECT_EQ(count("daily", "PiratesHunt"), 1u);
+    EXPECT_EQ(count("daily", "RareCannonUser"), 1u);
+    const auto& vouchers = Save::current->_progress->bounty;
+    ASSERT_EQ(vouchers.size(), 1u);
+    const double G = (12.0 - ShipType::HAWK->rare) * 10000;
+    EXPECT_EQ(vouchers[0]->Bounty, static_cast<int32_t>(G + G * (1 - ShipLevel::Level1._percentLevel)));
+    EXPECT_EQ(vouchers[0]->SystemName, "Achernar");
+    EXPECT_EQ(count(Events::SHOW_MESSAGE, "Bounty " + StringSupport::PriceAddDots(vouchers[0]->Bounty, "CR")), 1u);
+
+    // The player's attacker list forgets the dead pirate at its next second.
+    run(manager, 1.1);
+    EXPECT_EQ(player->info->MASS_LOCK_len, 0);
+    EXPECT_TRUE(player->info->MASS_LOCK.empty());
+}
+
+TEST_F(ShipFight, PirateLetsGoOfAPlayerWhoDroppedTheCargo) {
+    ShipsManager manager(nullptr);
+    auto player = makePlayer(ShipType::HAWK);
+    player->info->cargo->AddCargoByName("Gold", 10);
+    manager.AddShip(player);
+    auto pirate = make(ShipType::HAWK, &NPCType::Pirate, "Skull");
+    pirate->setPosition(2000, 0);
+    pirate->setTarget(ShipsManager::hiddenTarget.get());
+    manager.AddShip(pirate);
+    run(manager, 6);
+    ASSERT_EQ(pirate->target(), player.get());
+    player->info->MASS_LOCK.push_back(pirate);
+    // The player jettisons everything and does not fight back.
+    player->DropAllCargo();
+    EXPECT_EQ(player->info->cargo->cargoTotal(), 0);
+    run(manager, 1.1);
+    EXPECT_EQ(pirate->target(), nullptr);
+    EXPECT_FALSE(pirate->AttackMode);
+    EXPECT_FALSE(pirate->donePlayerCargoScan);
+    EXPECT_FALSE(pirate->wantTargetCargo);
+    EXPECT_EQ(count(Events::SHOW_DIALOG, "Fine, go."), 1u);
+    EXPECT_TRUE(player->info->MASS_LOCK.empty());
+}
+
+TEST_F(ShipFight, NoScanBelowFourUnitsOrInSilentRunning) {
+    struct Case {
+        int32_t cargo;
+        bool silent;
+    };
+    for (const Case& c : {Case{3, false}, Case{10, true}}) {
+        log.clear();
+        ShipsManager::reset();
+        ShipsManager manager(nullptr);
+        auto player = makePlayer(ShipType::HAWK);
+        player->info->cargo->AddCargoByName("Gold", c.cargo);
+        player->silentMode = c.silent;
+        manager.AddShip(player);
+        auto pirate = make(ShipType::HAWK, &NPCType::Pirate, "Skull");
+        pirate->setPosition(2000, 0);
+        pirate->setTarget(ShipsManager::hiddenTarget.get());
+        manager.AddShip(pirate);
+        run(manager, 6);
+        EXPECT_EQ(count("sound", EffectsSound::scanProcess.Name()), 0u);
+        EXPECT_FALSE(pirate->donePlayerCargoScan);
+        EXPECT_NE(pirate->target(), player.get());
+    }
+}

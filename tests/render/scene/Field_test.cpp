@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/events/Bus.h"
+#include "objects/Planets/AsteroidSpace.h"
+#include "render/HyperSpaceEffect.h"
+#include "render/HyperSpacePartical.h"
+#include "render/SpacePartical.h"
+#include "render/SpaceParticalsSystem.h"
+#include "render/loadScreen.h"
+#include "render/screen.h"
+#include "system/AsteroidInfo.h"
+#include "system/Events.h"
+#include "system/Rndm.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+class FieldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screen::reset();
+        screen::maxSide = 800;
+        SpaceParticalsSystem::resetStatics();
+        SpacePartical::resetTextures();
+        SpaceParticalsSystem::unseededRandom = [] { return 0.25; };
+        field = std::make_shared<SpaceParticalsSystem>(3, 0.15, 2, 1.5, 0x44FFFFFF, 1, 1.5);
+    }
+    void TearDown() override {
+        field->Destroy();
+        field.reset();
+        SpaceParticalsSystem::resetStatics();
+        engine::Bus::reset();
+    }
+    // The minable asteroids, hidden away from the origin.
+    std::vector<AsteroidSpace*> minable() {
+        std::vector<AsteroidSpace*> out;
+        for (const auto& info : field->partInfo)
+            if (info.ast && !info.ast->isBGSteroid) {
+                info.ast->setVisible(false);
+                info.ast->setPosition(5000, 5000);
+                out.push_back(info.ast);
+            }
+        return out;
+    }
+    std::shared_ptr<SpaceParticalsSystem> field;
+};
+
+} // namespace
+
+TEST_F(FieldTest, LayoutOfTheFixedPartList) {
+    // 3 stars, 2 smoke, 3 storm, 20 streaks, 20 + 7 asteroids, the bolt.
+    EXPECT_EQ(field->smokeStormCount, 3);
+    ASSERT_EQ(field->allParts.size(), 3u + 2 + 3 + 20 + 20 + 7 + 1);
+    EXPECT_EQ(field->allParts.back(), field->lightingPart);
+    EXPECT_EQ(field->borderMaxSize, 5 * 800);
+    EXPECT_TRUE(field->partInfo[5].isStormCloud);
+    EXPECT_TRUE(field->partInfo[8].isWarpLine);
+    EXPECT_TRUE(field->partInfo[28].isAsteroid);
+    for (const auto& info : field->partInfo)
+        if (info.isAsteroid) {
+            EXPECT_FALSE(info.ast->visible());
+        }
+    // A star tint of 0 takes one seeded palette draw per star; every streak takes one.
+    Rndm::seed(1);
+    Rndm::reset();
+    auto tinted = std::make_shared<SpaceParticalsSystem>(4, 0.1, 0, 0.3, 0x44FFFFFF, 1, 1);
+    const uint32_t fixedTint = Rndm::pointer();
+    tinted->Destroy();
+    Rndm::reset();
+    auto other = std::make_shared<SpaceParticalsSystem>(4, 0.1, 0, 0.3, 0, 1, 1);
+    EXPECT_EQ(Rndm::pointer(), fixedTint + 4);
+    EXPECT_GE(fixedTint, 20u);
+    EXPECT_EQ(SpaceParticalsSystem::_instance, other.get());
+    other->Destroy();
+    other.reset();
+    EXPECT_EQ(SpaceParticalsSystem::_instance, nullptr);
+}
+
+TEST_F(FieldTest, StreakingAndWrapping) {
+    struct Case {
+        double vx, vy, koef, rotation;
+    };
+    const Case cases[] = {{10, 10, 1, 0}, {20, 0, 2, 0}, {-20, 0, 2, kPi}, {0, 30, 3, kPi / 2}};
+    for (const Case& c : cases) {
+        field->Update(0, c.vx, c.vy);
+        EXPECT_DOUBLE_EQ(field->speedkoef, c.koef);
+        EXPECT_NEAR(std::fmod(field->speedrotation, 2 * kPi), c.rotation, 1e-12);
+    }
+    // A star past the right edge reappears on the left with a new y (r = 0.25 gives -B / 2).
+    GameObject* star = field->allParts[0];
+    const double B = SpaceParticalsSystem::borderSize;
+    const int32_t s = field->partInfo[0].size;
+    star->setPosition(B + s + 1, 0);
+    field->Update(0, 0, 0);
+    EXPECT_DOUBLE_EQ(star->x(), -B - s / 2.0);
+    EXPECT_DOUBLE_EQ(star->y(), B * (0.25 - 0.5) * 2);
+}
+
+TEST_F(FieldTest, BeltEventShowsRespawningAsteroidsInItsColour) {
+    AsteroidInfo inside;
+    inside.color = 0xFF112233;
+    inside.distance = 0;   // exactly 0 counts as inside
+    engine::Bus::get().dispatchEventWith(Events::ASTEROID_BELT_IN, false, inside);
+    EXPECT_TRUE(field->UpdateAsteroids);
+    EXPECT_EQ(SpaceParticalsSystem::asteroidsColor, 0xFF112233u);
+    AsteroidSpace* a = minable().front();
+    a->setPosition(SpaceParticalsSystem::borderSize + 100, 0);
+    field->Update(0, 0, 0);
+    EXPECT_TRUE(a->visible());
+    EXPECT_EQ(a->availableMaterials, 2);   // floor(0.25 * 5) + 1
+    EXPECT_EQ(a->deepMaterials, 0);
+    AsteroidInfo outside;
+    outside.distance = 99999;
+    engine::Bus::get().dispatchEventWith(Events::ASTEROID_BELT_IN, false, outside);
+    EXPECT_FALSE(field->UpdateAsteroids);
+}
+
+TEST_F(FieldTest, NearestAsteroidAlternatesWithOneCandidate) {
+    AsteroidSpace* a = minable().front();
+    a->setVisible(true);
+    a->setPosition(300, 0);
+    EXPECT_EQ(SpaceParticalsSystem::GetNearestAsteroid(0, 0), a);
+    EXPECT_EQ(SpaceParticalsSystem::GetNearestAsteroid(0, 0), nullptr);
+    EXPECT_EQ(SpaceParticalsSystem::GetNearestAsteroid(0, 0), a);
+    EXPECT_LE(SpaceParticalsSystem::prevAsteroidNPCMining.size(), 2u);
+    // Background asteroids are never returned.
+    for (const auto& info : field->partInfo)
+        if (info.ast && info.ast->isBGSteroid) {
+            info.ast->setVisible(true);
+            info.ast->setPosition(1, 1);
+        }
+    a->setVisible(false);
+    EXPECT_EQ(SpaceParticalsSystem::GetNearestAsteroid(0, 0), nullptr);
+}
+
+TEST_F(FieldTest, AngleQueryRangeAndCollisionRadius) {
+    AsteroidSpace* a = minable().front();
+    a->setVisible(true);
+    struct Case {
+        double x;
+        bool found;
+    };
+    // At least 50 units away and at most 15 x systemScale (300).
+    const Case cases[] = {{49, false}, {50, true}, {300, true}, {301, false}};
+    for (const Case& c : cases) {
+        a->setPosition(c.x, 0);
+        EXPECT_EQ(SpaceParticalsSystem::GetNearestAsteroidWithAngle(0, 0, 0, 0.1, false) != nullptr, c.found) << c.x;
+    }
+    a->setPosition(100, 0);
+    EXPECT_EQ(SpaceParticalsSystem::GetNearestAsteroidWithAngle(0, 0, kPi / 2, 0.1, false), nullptr);
+    EXPECT_EQ(SpaceParticalsSystem::GetNearestAsteroidWithAngle(0, 0, 0, 0.1, true), nullptr);   // not touched
+
+    a->realRadius = 20;
+    a->setPosition(20, 0);   // exactly on the radius
+    EXPECT_EQ(SpaceParticalsSystem::CheckAsteroidCollision(0, 0), nullptr);
+    a->setPosition(19.5, 0);
+    EXPECT_EQ(SpaceParticalsSystem::CheckAsteroidCollision(0, 0), a);
+    field->Destroy();
+    EXPECT_EQ(SpaceParticalsSystem::CheckAsteroidCollision(0, 0), nullptr);
+    field = std::make_shared<SpaceParticalsSystem>(1, 0.1, 0, 0.2, 0x44FFFFFF, 1, 1);
+}
+
+TEST_F(FieldTest, LightningNeedsAStormAndAMiddleBrightness) {
+    int flashes = 0;
+    int owner = 0;
+    engine::Bus::get().addEventListener(Events::LIGHTING_FLASH, &owner, [&](engine::Event&) { ++flashes; });
+    field->bg_brightness = 0.5;
+    field->Update(0.1, 0, 0);
+    EXPECT_EQ(flashes, 0);   // no storm in this system
+    SpaceParticalsSystem::updateLighting = 4;
+    field->Update(0.1, 0, 0);
+    EXPECT_EQ(flashes, 1);
+    EXPECT_GE(field->lightingTimeToFlash, 4);
+    EXPECT_LE(field->lightingTimeToFlash, 6);
+    field->Update(0.1, 0, 0);   // fading in
+    EXPECT_NEAR(field->lightingPart->alpha(), 0.5 * 0.6, 1e-9);
+    field->bg_brightness = 0.9;   // too bright: no new flash even when due
+    field->lightingTimeWait = 100;
+    field->Update(0.1, 0, 0);
+    EXPECT_EQ(flashes, 1);
+    engine::Bus::get().removeListenersOf(&owner);
+}
+
+TEST(HyperSpace, StreakScaleAlphaAndCycle) {
+    screen::reset();
+    screen::width = 400;
+    screen::height = 200;
+    // r = 1 -> fullTime 6 (the longest cycle), phase 6.
+    HyperSpacePartical p([] { return 1.0; });
+    EXPECT_DOUBLE_EQ(p.fullTime, 6);
+    p.direction = 0;
+    p.time = 0;
+    p.Update(3);   // half the cycle
+    EXPECT_DOUBLE_EQ(p.x(), 0.5 * 400 * 0.5 * 1.5);
+    EXPECT_DOUBLE_EQ(p.scaleX(), 0.5 * 0.8);
+    EXPECT_DOUBLE_EQ(p.alpha(), 0.5 * 0.8 + 0.2);
+    p.Update(3);   // wraps back to the centre
+    EXPECT_DOUBLE_EQ(p.x(), 0);
+    HyperSpaceEffect none(0, 10, 10);
+    EXPECT_TRUE(none.parts.empty());
+    none.Update(1);
+}
+
+TEST(LoadScreenText, PercentLines) {
+    struct Case {
+        int32_t percent;
+        const char* line;
+    };
+    const Case cases[] = {{0, "[ LOADING 000 % ]"}, {7, "[ LOADING 007 % ]"}, {42, "[ LOADING 042 % ]"},
+                          {100, "[ LOADING 100 % ]"}};
+    for (const Case& c : cases) EXPECT_EQ(loadScreen::FormatProgress(c.percent), c.line);
+    EXPECT_EQ(loadScreen::AddZeros("12345", 3), "12345");
+    EXPECT_EQ(loadScreen::AddZeros("", 2), "00");
+}

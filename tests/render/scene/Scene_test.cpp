@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/display/Quad.h"
+#include "engine/events/Bus.h"
+#include "objects/GameObject.h"
+#include "render/Render.h"
+#include "render/SpaceBackground.h"
+#include "render/SpaceParticalsSystem.h"
+#include "render/SpacePartical.h"
+#include "render/screen.h"
+#include "root/Main.h"
+#include "support/GlFixture.h"
+#include "system/EventData/BG_Data.h"
+#include "system/Events.h"
+#include "system/Rndm.h"
+
+using testing_support::colorNear;
+
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+
+// A world object showing a square of one colour centred on its position.
+std::shared_ptr<GameObject> square(double x, double y, double side, uint32_t rgb, int32_t depth) {
+    auto o = std::make_shared<GameObject>(0, 0);
+    auto q = std::make_shared<engine::Quad>(side, side, rgb);
+    q->setPosition(-side / 2, -side / 2);
+    o->addChild(q);
+    o->setPosition(x, y);
+    o->depth = depth;
+    return o;
+}
+
+void useScreen(int w, int h) {
+    screen::reset();
+    screen::width = w;
+    screen::height = h;
+    screen::maxSide = std::max(w, h);
+    screen::minSide = std::min(w, h);
+    Main::screenWidth = w;
+    Main::screenHeight = h;
+}
+
+class SceneTest : public testing_support::GlFixture {
+protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        useScreen(kWidth, kHeight);
+        Render::resetStatics();
+        SpaceParticalsSystem::resetStatics();
+        SpaceBackground::resetStatics();
+        SpacePartical::resetTextures();
+    }
+    void TearDown() override {
+        GlFixture::TearDown();
+        Render::resetStatics();
+        SpaceParticalsSystem::resetStatics();
+    }
+    std::shared_ptr<Render> makeRender(double zoom) {
+        Render::viewScale = zoom;
+        Render::viewScaleDest = zoom;
+        auto r = std::make_shared<Render>();
+        stage().addChild(r);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(SceneTest, EqualDepthsKeepTheOrderOfAdding) {
+    auto r = makeRender(1);
+    auto a = square(20, 20, 16, kRed, 2);
+    auto b = square(20, 20, 16, kBlue, 2);
+    auto c = square(20, 20, 16, kGreen, 1);
+    r->Add(a.get());
+    r->Add(b.get());
+    EXPECT_TRUE(colorNear(pixelAt(20, 20), kBlue));
+    r->Add(c.get());   // lower depth: below both
+    EXPECT_TRUE(colorNear(pixelAt(20, 20), kBlue));
+    r->Add(b.get());   // already shown: nothing changes
+    EXPECT_EQ(r->count, 3);
+    // A changed depth counts only from the next addition.
+    a->depth = 5;
+    EXPECT_TRUE(colorNear(pixelAt(20, 20), kBlue));
+    auto d = square(50, 50, 4, kWhite, 0);
+    r->Add(d.get());
+    EXPECT_TRUE(colorNear(pixelAt(20, 20), kRed));
+    EXPECT_EQ(r->obj.size(), 4u);
+}
+
+TEST_F(SceneTest, CameraCentresItsObjectAndZooms) {
+    auto r = makeRender(0.5);
+    auto cam = std::make_shared<GameObject>(0, 0);
+    cam->setPosition(200, 100);
+    auto target = square(200, 100, 8, kWhite, 2);
+    r->Add(target.get());
+    r->SetCamera(cam.get());
+    r->Update(1.0 / 60);
+    EXPECT_DOUBLE_EQ(r->layer1->x(), 32 - 200 * 0.5);
+    // At half scale the 8-point square covers 4 pixels around the centre.
+    EXPECT_TRUE(colorNear(pixelAt(32, 32), kWhite));
+    EXPECT_TRUE(colorNear(pixelAt(30, 30), kWhite));
+    EXPECT_TRUE(colorNear(pixelAt(35, 32), 0x000000));
+    EXPECT_TRUE(colorNear(pixelAt(32, 27), 0x000000));
+
+    // Zooming in eases, then snaps within 0.003.
+    Render::viewScaleDest = 1;
+    r->Update(0.1);
+    EXPECT_NEAR(Render::viewScale, 0.5 + 0.5 / 1.5 * 0.1, 1e-12);
+    for (int i = 0; i < 400 && Render::viewScale != 1; ++i) r->Update(0.1);
+    EXPECT_EQ(Render::viewScale, 1);
+    r->Update(0);
+    EXPECT_TRUE(colorNear(pixelAt(35, 32), kWhite));
+    EXPECT_TRUE(colorNear(pixelAt(37, 32), 0x000000));
+}
+
+TEST_F(SceneTest, KilledObjectsLeaveTheDisplayFirstAndFarOnesHide) {
+    auto r = makeRender(1);
+    auto cam = std::make_shared<GameObject>(0, 0);
+    r->SetCamera(cam.get());
+    std::vector<std::shared_ptr<GameObject>> objs;
+    for (int i = 0; i < 4; ++i) {
+        objs.push_back(square(i * 10, 0, 4, kWhite, 2));
+        r->Add(objs.back().get());
+    }
+    auto far = square(2.3 * kWidth + 1, 0, 4, kWhite, 2);
+    r->Add(far.get());
+    objs[1]->killMe = true;
+    objs[2]->killMe = true;   // two neighbours: neither is skipped
+    screen::calc_fps = 4;      // a camera-distance pass every other frame
+    r->Update(0.01);
+    r->Update(0.01);
+    EXPECT_FALSE(objs[1]->rendered);
+    EXPECT_FALSE(objs[2]->rendered);
+    EXPECT_EQ(objs[1]->parent(), nullptr);
+    EXPECT_EQ(r->count, 3);
+    EXPECT_TRUE(objs[0]->visible());
+    EXPECT_FALSE(far->visible());
+    EXPECT_LE(far->distanceFromCam, 0);
+    far->setPosition(10, 10);
+    r->Update(0.01);
+    r->Update(0.01);
+    EXPECT_TRUE(far->visible());
+    r->Remove(objs[1].get());   // not shown: left alone
+    EXPECT_EQ(r->count, 3);
+}
+
+TEST_F(SceneTest, DistancePercentAndShake) {
+    auto r = makeRender(1);
+    EXPECT_EQ(r->GetDistancePercent(0, 0), 0);   // no camera yet
+    auto cam = std::make_shared<GameObject>(0, 0);
+    cam->setPosition(10, -5);
+    r->SetCamera(cam.get());
+    const double m = screen::maxSide;
+    EXPECT_DOUBLE_EQ(r->GetDistancePercent(10, -5), 1);
+    EXPECT_NEAR(r->GetDistancePercent(10 + std::sqrt(1.5) * m, -5), 0, 1e-12);
+    EXPECT_LT(r->GetDistancePercent(10, -5 + 1.3 * m), 0);
+    cam.reset();   // the camera object is gone: a safe 0, not a dangling read
+    EXPECT_EQ(r->GetDistancePercent(0, 0), 0);
+
+    Render::SHAKE = 1;
+    r->Update(0.1);
+    EXPECT_NEAR(Render::SHAKE, 0.95, 1e-12);
+    EXPECT_NEAR(r->shakeShift, std::sin(3.141592653589793 * 0.4) / 3, 1e-12);
+    Render::SHAKE = 0.0101;
+    r->Update(0.1);
+    EXPECT_EQ(Render::SHAKE, 0);
+}
+
+TEST_F(SceneTest, BackdropColourAndLightsFollowTheBus) {
+    auto r = makeRender(1);
+    engine::Bus::get().dispatchEventWith(Events::BG_COLOR_CHANGED, false,
+                                         BG_Data(0xFF204060, 2.0, 100, 200, {}));
+    ASSERT_NE(r->bg_color, nullptr);
+    ASSERT_NE(r->light, nullptr);
+    ASSERT_NE(r->lightAmb, nullptr);
+    EXPECT_EQ(r->bgSpotX, 100);
+    EXPECT_EQ(r->bgSpotY, 200);
+    EXPECT_DOUBLE_EQ(r->bg_brightness, 2.0);
+    // A second change rebuilds the lights (no duplicates).
+    const int before = r->numChildren();
+    engine::Bus::get().dispatchEventWith(Events::BG_COLOR_CHANGED, false, BG_Data(0xFF000000, 1.0, 0, 0, {}));
+    EXPECT_EQ(r->numChildren(), before);
+    // A payload of the wrong type is reported, never a crash.
+    engine::Bus::get().dispatchEventWith(Events::BG_COLOR_CHANGED, false, std::string("nonsense"));
+    r->Destroy();
+    EXPECT_EQ(Render::active(), nullptr);
+}
+
+TEST_F(SceneTest, SameSeedPaintsTheSameSky) {
+    auto sky = std::make_shared<SpaceBackground>(kWidth, kHeight, 8);
+    stage().addChild(sky);
+    sky->Draw(1234, 60, nullptr, 10, 0.5, true);
+    const auto stampsA = sky->lastStamps;
+    const auto pixelsA = renderAll();
+    ASSERT_EQ(stampsA.size(), 60u);
+    // Other code uses the shared generator in between.
+    Rndm::seed(99);
+    for (int i = 0; i < 17; ++i) Rndm::random();
+    sky->Draw(1234, 60, nullptr, 10, 0.5, true);
+    EXPECT_EQ(Rndm::seed(), 1234u);
+    EXPECT_EQ(Rndm::pointer(), 240u);   // four draws per stamp, past the reset
+    ASSERT_EQ(sky->lastStamps.size(), stampsA.size());
+    for (size_t i = 0; i < stampsA.size(); ++i) {
+        EXPECT_EQ(sky->lastStamps[i].k, stampsA[i].k);
+        EXPECT_EQ(sky->lastStamps[i].x, stampsA[i].x);
+        EXPECT_EQ(sky->lastStamps[i].y, stampsA[i].y);
+    }
+    EXPECT_EQ(renderAll(), pixelsA);
+    int lit = 0;
+    for (uint32_t p : pixelsA) lit += (p & 0xFFFFFF) != 0;
+    EXPECT_GT(lit, 0);
+    sky->Draw(4321, 60, nullptr, 10, 0.5, true);
+    EXPECT_NE(renderAll(), pixelsA);
+    // No stars at density 0, but the generator is still re-seeded and reset.
+    sky->Draw(77, 0, nullptr, 10, 0.5, true);
+    EXPECT_TRUE(sky->lastStamps.empty());
+    EXPECT_EQ(Rndm::pointer(), 0u);
+}
+
+TEST_F(SceneTest, NebulaOfOneColourAndTheTextureSize) {
+    useScreen(1024, 768);
+    SpaceBackground sky(0, 0);
+    sky.Draw(5, 0, nullptr, 10);
+    // 1224 x 968 with the margin; the limit of 1200 (no settings) scales it.
+    EXPECT_NEAR(sky.lastScaleKoef, 1200.0 / 1224, 1e-12);
+    EXPECT_EQ(sky.lastWidth, 1200);
+    EXPECT_EQ(sky.lastHeight, 949);
+    // Over the device limit the size shrinks by 10 % steps, and a limit nothing fits gives the stand-in.
+    SpaceBackground::maxTextureSide = 1000;
+    sky.Draw(5, 0, nullptr, 10);
+    EXPECT_LE(sky.lastWidth * sky.lastScaleKoef, 1000);
+    SpaceBackground::maxTextureSide = 0;
+    ASSERT_NE(sky.Draw(5, 0, nullptr, 10), nullptr);
+    EXPECT_EQ(sky._img, nullptr);
+    SpaceBackground::maxTextureSide = 4096;
+
+    useScreen(kWidth, kHeight);
+    auto small = std::make_shared<SpaceBackground>(kWidth, kHeight, 4);
+    stage().addChild(small);
+    const std::vector<uint32_t> one = {0xFF00FF00};
+    small->Draw(9, 0, &one, 10, 1.0, true);
+    EXPECT_TRUE(colorNear(pixelAt(30, 30), kGreen, 8));
+}
+
+TEST(SpaceBackgroundMaths, NormaliseMapsTheRangeOntoThePalette) {
+    std::vector<std::vector<uint32_t>> grid = {{0, 50, 100}, {25, 75, 100}};
+    const std::vector<uint32_t> pal = {1, 2, 3, 4, 5};
+    SpaceBackground::Normilize(grid, pal, 2, 3);
+    EXPECT_EQ(grid, (std::vector<std::vector<uint32_t>>{{1, 3, 5}, {2, 4, 5}}));
+    std::vector<std::vector<uint32_t>> flat = {{7, 7}, {7, 7}};
+    SpaceBackground::Normilize(flat, pal, 2, 2);
+    EXPECT_EQ(flat, (std::vector<std::vector<uint32_t>>{{1, 1}, {1, 1}}));
+}
+
+TEST(SpaceBackgroundMaths, WeightedPicksFavourLowIndices) {
+    SpaceBackground sky(10, 10, 0);
+    Rndm::seed(3);
+    Rndm::reset();
+    std::vector<int> hits(6, 0);
+    for (int i = 0; i < 36000; ++i) ++hits[static_cast<size_t>(sky.weightedRandom(6))];
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(hits[static_cast<size_t>(k)] / 36000.0, (2.0 * (6 - k) - 1) / 36, 0.01);
+}

@@ -1,0 +1,157 @@
+#pragma once
+// A headless world for the arrival, reload, respawn and own-station tests: the
+// real managers without a scene, a fresh save that is never written, a small
+// star and station table, and a galaxy map stood in by hooks.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/DBs.h"
+#include "engine/Clock.h"
+#include "engine/events/Bus.h"
+#include "engine/events/Event.h"
+#include "objects/Particles/ParticleBase.h"
+#include "objects/Planets/PlanetType.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipType.h"
+#include "objects/Stations/StationDBItem.h"
+#include "objects/Stations/StationType.h"
+#include "render/Render.h"
+#include "render/screen.h"
+#include "root/Game.h"
+#include "root/lang.h"
+#include "system/Events.h"
+#include "system/Rndm.h"
+#include "system/Save/OwnStationData.h"
+#include "system/Save/PlayerInfo.h"
+#include "system/Save/Save.h"
+#include "system/Save/SettingsSave.h"
+#include "system/SystemSafety.h"
+#include "system/modules/BaseModule.h"
+#include "universe/Managers/DialogManager.h"
+#include "universe/Managers/OwnStationManger.h"
+#include "universe/Managers/PlanetManager.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/StationsManager.h"
+#include "universe/RealStar.h"
+#include "universe/RoutePoint.h"
+#include "universe/Universe.h"
+
+namespace arrival {
+
+inline std::shared_ptr<RealStar> star(const std::string& name, double xly, double yly, double xp, double yp) {
+    auto s = std::make_shared<RealStar>();
+    s->Name = name;
+    s->type = PlanetType::StarG_WhiteYellow;
+    s->x = xly;
+    s->y = yly;
+    s->x_pixel = xp;
+    s->y_pixel = yp;
+    s->security = &SystemSafety::Anarchy;
+    return s;
+}
+
+inline std::shared_ptr<StationDBItem> dbStation(const std::string& name, const std::string& system) {
+    return std::make_shared<StationDBItem>(name, system, &StationType::OrbitalWhite, "Independent", 0);
+}
+
+inline std::shared_ptr<RoutePoint> point(const std::string& name, int32_t sx, int32_t sy, uint32_t starId = 0) {
+    return std::make_shared<RoutePoint>(sx, sy, sx, sy, name, PlanetType::StarG_WhiteYellow, starId, nullptr,
+                                        &SystemSafety::Anarchy, 1);
+}
+
+class World : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Bus::reset();
+        Universe::resetStatics();
+        Render::resetStatics();
+        ShipsManager::reset();
+        PlanetManager::resetStatics();
+        StationsManager::resetStatics();
+        DialogManager::resetStatics();
+        OwnStationManger::resetStatics();
+        ParticleBase::clearPools();
+        DBs::reset();
+        lang::reset();
+        ShipType::Init();
+        BaseModule::Init();
+        clock.set(1000);
+        clock.install();
+        screen::systemScale = 1;
+        Game::save_settings = std::make_shared<SettingsSave>();
+        Save::current = std::make_shared<Save>();
+        // Nothing reaches the disk; attempts past the save's own gate are counted.
+        Save::refreshFromWorld = [this](Save&) {
+            ++saveAttempts;
+            return false;
+        };
+        Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
+        Universe::hooks.soundUpdate = [](double) {};
+        Universe::hooks.mapCurrentPoint = [this] { return mapPoint; };
+        Universe::hooks.mapRoute = [this] { return mapRoute; };
+        Universe::hooks.setMapRoute = [this](const Route& r) { mapRoute = r; };
+        // Listeners of the test hear the bus before the world's own.
+        auto& bus = engine::Bus::get();
+        for (const char* name : {Events::PLANETS_CREATED, Events::SYSTEM_ID_CHANGED, Events::SYSTEM_CHANGED,
+                                 Events::STATIONS_CHANGED, Events::ASTEROID_BELT_IN, Events::SPAWN_PLAYER_SHIP,
+                                 Events::SHOW_MESSAGE, Events::SHOW_DIALOG, Events::BUTTON_END_TOUCH,
+                                 Events::OWNSTATION_UPDATE_CARGO, Events::OWNSTATION_UPDATE_TRADE_ROUTES_INFO}) {
+            bus.addEventListener(name, this, [this](engine::Event& e) {
+                heard.push_back(e.type());
+                payloads.push_back(e.data());
+            });
+        }
+        world = std::make_unique<Universe>();
+    }
+    void TearDown() override {
+        world.reset();
+        ShipsManager::player_ship.reset();
+        Universe::resetStatics();
+        ShipsManager::reset();
+        PlanetManager::resetStatics();
+        StationsManager::resetStatics();
+        DialogManager::resetStatics();
+        OwnStationManger::resetStatics();
+        ParticleBase::clearPools();
+        DBs::reset();
+        Save::refreshFromWorld = nullptr;
+        Save::current.reset();
+        Game::save_settings.reset();
+        engine::Clock::reset();
+        engine::Bus::reset();
+    }
+    // Enters `to` by warp from `from`.
+    void warp(const std::shared_ptr<RoutePoint>& from, const std::shared_ptr<RoutePoint>& to) {
+        world->route = {from, to};
+        mapPoint = to;
+        engine::Bus::get().dispatchEventWith(Events::WARPED, true);
+    }
+    std::vector<std::string> heardOf(std::initializer_list<const char*> names) const {
+        std::vector<std::string> out;
+        for (const auto& h : heard)
+            for (const char* n : names)
+                if (h == n) out.push_back(h);
+        return out;
+    }
+    // The player's ship of a type (by name; the start ship when the name is empty or unknown).
+    std::shared_ptr<Ship> makePlayer(const std::string& type = {}) {
+        const ShipType* t = type.empty() ? nullptr : ShipType::GetTypeByName(type);
+        auto ship = std::make_shared<Ship>(t ? t : ShipType::ION, false);
+        ShipsManager::player_ship = ship;
+        return ship;
+    }
+
+    engine::ManualClock clock;
+    std::unique_ptr<Universe> world;
+    std::shared_ptr<RoutePoint> mapPoint;
+    Route mapRoute;
+    int saveAttempts = 0;
+    std::vector<std::string> heard;
+    std::vector<std::any> payloads;
+};
+
+} // namespace arrival

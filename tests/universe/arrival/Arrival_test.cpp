@@ -1,0 +1,405 @@
+#include <stdexcept>
+
+#include "ArrivalEnv.h"
+#include "engine/geom/Point.h"
+#include "objects/GameObject.h"
+#include "objects/Particles/ExplosionPartical.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Stations/StationBase.h"
+#include "system/EventData/ROUTE_Data.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/QuestSaveData.h"
+#include "system/Save/QuestsSave.h"
+#include "system/Save/ScanData.h"
+#include "system/Save/ShipData.h"
+#include "system/Save/SystemProgressData.h"
+#include "system/Save/VisitedStarSystem.h"
+#include "system/Save/Voucher.h"
+#include "system/StringSupport.h"
+#include "system/chances/PlanetConfig.h"
+#include "ui/MessageInfo.h"
+#include "universe/GalaxyCoords.h"
+#include "universe/Managers/ParticalsManager.h"
+#include "universe/NebulaItem.h"
+
+using arrival::point;
+
+namespace {
+
+class Arrival : public arrival::World {};
+
+struct Body {
+    std::string name;
+    double orbitFrom;
+    uint32_t seed;
+    bool operator==(const Body&) const = default;
+};
+
+std::vector<Body> bodies(const PlanetManager& pm) {
+    std::vector<Body> out;
+    for (const auto& c : pm.systemObjects)
+        if (c) out.push_back({c->name, c->orbitFrom, c->seed});
+    return out;
+}
+
+struct Src : GameObject {
+    Src() : GameObject(0, 0) {}
+};
+
+} // namespace
+
+TEST_F(Arrival, WarpAnnouncesTheSystemInOrderSeedsFromTheStarAndAutosaves) {
+    warp(point("Home", 1000, 1600), point("Target", 1010, 1590, 3));
+    EXPECT_EQ(heardOf({Events::PLANETS_CREATED, Events::SYSTEM_ID_CHANGED, Events::SYSTEM_CHANGED,
+                       Events::STATIONS_CHANGED, Events::ASTEROID_BELT_IN}),
+              (std::vector<std::string>{Events::PLANETS_CREATED, Events::SYSTEM_ID_CHANGED, Events::SYSTEM_CHANGED,
+                                        Events::STATIONS_CHANGED, Events::ASTEROID_BELT_IN}));
+    EXPECT_EQ(PlanetManager::systemSeed, GalaxyCoords::GetStarGlobalId(1010, 1590, 3));
+    EXPECT_EQ(world->currSystemName, "Target");
+    EXPECT_EQ(ShipsManager::currSystem, "Target");
+    EXPECT_EQ(world->stationsManager->systemName, "Target");
+    EXPECT_FALSE(world->planetManager->systemObjects.empty());
+    EXPECT_DOUBLE_EQ(Save::current->_player->secXf, 1010);
+    EXPECT_DOUBLE_EQ(Save::current->_player->secYf, 1590);
+    EXPECT_EQ(Save::current->_extra->lastVisitedSystem, "Target");
+    EXPECT_EQ(saveAttempts, 1);
+}
+
+TEST_F(Arrival, WarpWithoutASecondRoutePointEntersNothing) {
+    world->route = {point("Home", 1000, 1600)};
+    engine::Bus::get().dispatchEventWith(Events::WARPED, true);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(saveAttempts, 0);
+}
+
+TEST_F(Arrival, ChangeOfSystemKillsEveryParticleAndEmptiesThePools) {
+    Src src;
+    ParticalsManager* factory = world->particalManager;
+    factory->AddExplosion(&src, 0, 0);
+    factory->obj[0]->killMe = true;
+    factory->Update(0);  // back into its pool
+    ASSERT_EQ(ExplosionPartical::cache.size(), 1u);
+    factory->AddExplosion(&src, 0, 0);  // alive at the change (takes the pooled one)
+    factory->AddExplosion(&src, 0, 0);
+    factory->obj[0]->killMe = true;
+    factory->Update(0);
+    ASSERT_EQ(ExplosionPartical::cache.size(), 1u);
+    warp(point("Home", 1000, 1600), point("Target", 1010, 1590));
+    EXPECT_EQ(ExplosionPartical::cache.size(), 0u);
+    for (auto& o : factory->obj) EXPECT_TRUE(o->killMe);
+}
+
+TEST_F(Arrival, SecondArrivalRebuildsTheSameBodiesAndNames) {
+    auto home = point("Home", 1000, 1600);
+    auto target = point("Target", 1010, 1590, 2);
+    warp(home, target);
+    const std::vector<Body> first = bodies(*world->planetManager);
+    const uint32_t pointerAfterFirst = Rndm::pointer();
+    ASSERT_FALSE(first.empty());
+    warp(target, point("Elsewhere", 1200, 1400, 5));
+    EXPECT_NE(bodies(*world->planetManager), first);
+    warp(point("Elsewhere", 1200, 1400, 5), target);
+    EXPECT_EQ(bodies(*world->planetManager), first);
+    EXPECT_EQ(Rndm::pointer(), pointerAfterFirst);
+}
+
+TEST_F(Arrival, SolLateInTheStoryIsABlackHoleWithoutTouchingTheMapsPoint) {
+    struct Case {
+        int32_t step;
+        std::string entered;
+        bool blackHole;
+    };
+    for (const Case& c : {Case{67, "Black Sol", true}, Case{66, "Sol", false}}) {
+        Universe::hooks.storyQuestID = [&] { return c.step; };
+        auto sol = point("Sol", 1025, 1591);
+        mapRoute = {point("Home", 1000, 1600), sol};
+        warp(mapRoute[0], sol);
+        EXPECT_EQ(world->currSystemName, c.entered) << c.step;
+        EXPECT_EQ(world->route[1]->star == PlanetType::BlackHole, c.blackHole) << c.step;
+        EXPECT_EQ(world->route[1]->security, c.blackHole ? &SystemSafety::Anarchy : sol->security);
+        // The galaxy map's point is the same object as before and still "Sol".
+        EXPECT_EQ(mapRoute[1], sol);
+        EXPECT_EQ(sol->name, "Sol");
+        EXPECT_EQ(sol->star, PlanetType::StarG_WhiteYellow);
+    }
+}
+
+TEST_F(Arrival, FirstMapPointEntersOnceMakesTheStoriesAndFreesUninstalledQuests) {
+    std::vector<int32_t> made;
+    Universe::hooks.makeStoryManager = [&](int32_t slot) {
+        made.push_back(slot);
+        return std::make_shared<ManagerBase>();
+    };
+    std::vector<Universe::RandomQuestInfo> installed;
+    Universe::hooks.questSettings = [&] { return &installed; };
+    int fleetInits = 0;
+    Universe::hooks.fleet = [&](Universe::FleetStep s) { fleetInits += s == Universe::FleetStep::Init; };
+    Save::current->_progress->storyQuestID = 70;  // before the story manager exists the save decides
+    QuestsSave& quests = *Save::current->_quests;
+    quests.questsActiveID[1] = 42;
+    auto record = std::make_shared<QuestSaveData>();
+    record->ID = 42;
+    quests.Quests.push_back(record);
+
+    auto sol = point("Sol", 1025, 1591);
+    engine::Bus::get().dispatchEventWith(Events::MAP_CURRENT_POINT, true, sol);
+    EXPECT_TRUE(world->inited);
+    EXPECT_EQ(ShipsManager::currSystem, "Black Sol");
+    EXPECT_EQ(sol->name, "Sol");
+    EXPECT_EQ(made, (std::vector<int32_t>{-1, 0, 1, 2}));
+    ASSERT_EQ(world->MANAGERS.size(), 9u);
+    EXPECT_EQ(world->MANAGERS[8], world->storyManager);
+    EXPECT_EQ(quests.questsActiveID[1], 4294967295u);
+    EXPECT_TRUE(quests.Quests.empty());
+    EXPECT_EQ(fleetInits, 1);
+    EXPECT_EQ(saveAttempts, 0);  // the first arrival does not autosave
+    const size_t heardBefore = heard.size();
+    engine::Bus::get().dispatchEventWith(Events::MAP_CURRENT_POINT, true, point("Other", 1100, 1500));
+    EXPECT_EQ(heard.size(), heardBefore);
+    EXPECT_EQ(world->MANAGERS.size(), 9u);
+}
+
+TEST_F(Arrival, RouteChangeKeepsTheRouteAndASinglePointMeansNoJumpFuel) {
+    auto ship = makePlayer();
+    ASSERT_TRUE(ship->info);
+    auto a = point("A", 1000, 1600);
+    auto b = point("B", 1003, 1604);
+    ship->info->FuelJump = 7;
+    engine::Bus::get().dispatchEventWith(Events::ROUTE_CHANGED, true, ROUTE_Data({a.get()}));
+    EXPECT_EQ(ship->info->FuelJump, 0);
+    ASSERT_EQ(world->route.size(), 1u);
+    mapRoute = {a, b};
+    engine::Bus::get().dispatchEventWith(Events::ROUTE_CHANGED, true,
+                                         std::make_shared<ROUTE_Data>(std::vector<RoutePoint*>{a.get(), b.get()}));
+    ASSERT_EQ(world->route.size(), 2u);
+    EXPECT_EQ(world->route[1], b);  // the map's own point, shared
+}
+
+TEST_F(Arrival, RandomQuestNeedsAFreeSlotAndPassesItsChance) {
+    std::vector<Universe::RandomQuestInfo> installed(2);
+    for (size_t i = 0; i < installed.size(); ++i) {
+        installed[i].ID = static_cast<uint32_t>(100 + i);
+        installed[i].isRandomSpaceQuest = true;
+        installed[i].RandomQuestRadius = 1e9;
+    }
+    installed[0].RandomSpaceQuestChance = 0;
+    installed[1].RandomSpaceQuestChance = 1;
+    Universe::hooks.questSettings = [&] { return &installed; };
+    std::vector<std::pair<int32_t, int32_t>> started;
+    Universe::hooks.setSideStory = [&](int32_t slot, int32_t index, bool fresh) {
+        EXPECT_TRUE(fresh);
+        started.emplace_back(slot, index);
+    };
+    Rndm::seed(5);
+    Rndm::reset();
+    QuestsSave& quests = *Save::current->_quests;
+    quests.questsActiveID = {1, 2, 3};
+    world->onWarpEnd();
+    EXPECT_EQ(Rndm::pointer(), 0u);  // busy slots: no draw at all
+    EXPECT_TRUE(started.empty());
+    quests.questsActiveID = {1, 4294967295u, 3};
+    world->onWarpEnd();
+    EXPECT_EQ(quests.questsActiveID[1], 101u);
+    EXPECT_EQ(started, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}}));
+    // A planet-scan trigger does not start a warp-end quest.
+    quests.questsActiveID = {4294967295u, 2, 3};
+    world->OnPlanetScanCompleted();
+    EXPECT_EQ(quests.questsActiveID[0], 4294967295u);
+}
+
+// --- reload ---
+
+TEST_F(Arrival, ReloadEntersTheSavedSystemWithoutNebulaAutosaveOrTheOldShip) {
+    auto old = makePlayer();
+    auto saved = point("Saved", 1100, 1500, 4);
+    saved->Nebula = std::make_shared<NebulaItem>();
+    saved->Nebula->Name = "Mist";
+    Universe::hooks.mapPointAt = [&](double, double) { return saved; };
+    int startShips = 0;
+    Universe::hooks.makeStartShip = [&] {
+        ++startShips;
+        makePlayer();
+    };
+    std::vector<Universe::ExpeditionKind> expeditions;
+    Universe::hooks.expeditionEvent = [&](Universe::ExpeditionKind k, const std::string&) { expeditions.push_back(k); };
+    bool reloadFlagDuringArrival = false;
+    engine::Bus::get().addEventListener(Events::WARPED, &saved,
+                                        [&](engine::Event&) { reloadFlagDuringArrival = Universe::isReload; });
+    Save::current->_player->canSave = false;  // as the save page hands it over
+    world->ReLoadGame();
+
+    EXPECT_FALSE(old->info);  // the old ship was destroyed
+    EXPECT_EQ(startShips, 1);
+    EXPECT_NE(ShipsManager::player_ship, old);
+    EXPECT_EQ(world->currSystemName, "Saved");
+    ASSERT_EQ(mapRoute.size(), 2u);
+    EXPECT_EQ(mapRoute[0], mapRoute[1]);
+    EXPECT_FALSE(mapRoute[1]->Nebula);
+    EXPECT_EQ(expeditions, std::vector<Universe::ExpeditionKind>{Universe::ExpeditionKind::FamousStarExploration});
+    EXPECT_EQ(saveAttempts, 0);
+    EXPECT_TRUE(reloadFlagDuringArrival);
+    EXPECT_FALSE(Universe::isReload);
+    EXPECT_TRUE(Save::current->_player->canSave);
+    EXPECT_EQ(ShipsManager::player_ship->info->Temperature, 45);
+    ASSERT_FALSE(heardOf({Events::SPAWN_PLAYER_SHIP}).empty());
+    std::vector<std::string> notices;
+    for (size_t i = 0; i < heard.size(); ++i)
+        if (heard[i] == Events::BUTTON_END_TOUCH) notices.push_back(std::any_cast<std::string>(payloads[i]));
+    ASSERT_GE(notices.size(), 2u);
+    EXPECT_EQ(notices[notices.size() - 2], "BUTTON_ACTION_WARP_END");
+    EXPECT_EQ(notices.back(), "BUTTON_ACTION_WARP_END_SYSTEM_Saved");
+}
+
+TEST_F(Arrival, ReloadLeavesAMarkedShipToItsManager) {
+    auto old = makePlayer();
+    old->killMe = true;
+    Save::current->_shipCurrent = std::make_shared<ShipData>();
+    bool loaded = false;
+    Universe::hooks.loadPlayerShip = [&](bool respawn) {
+        loaded = !respawn;
+        return true;
+    };
+    world->ReLoadGame();
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(old->info);  // not destroyed a second time
+}
+
+TEST_F(Arrival, ReloadThatFailsHalfwayStillLeavesSavingOn) {
+    Universe::hooks.makeStartShip = [] { throw std::runtime_error("no start ship"); };
+    Save::current->_player->canSave = false;
+    world->ReLoadGame();
+    EXPECT_FALSE(Universe::isReload);
+    EXPECT_TRUE(Save::current->_player->canSave);
+}
+
+// --- respawn ---
+
+namespace {
+
+class Respawn : public arrival::World {
+protected:
+    void galaxy(bool stationsElsewhere) {
+        DBs::STARS({arrival::star("Home", 0, 0, 1025, 1591), arrival::star("Near", 3, 0, 1030, 1591),
+                    arrival::star("Sol", 1, 0, 1026, 1591), arrival::star("Far", 50, 0, 1100, 1591)});
+        DBs::Stations st{arrival::dbStation("Home Port", "Home")};
+        if (stationsElsewhere) {
+            st.push_back(arrival::dbStation("Near Port", "Near"));
+            st.push_back(arrival::dbStation("Sol Port", "Sol"));
+            st.push_back(arrival::dbStation("Far Port", "Far"));
+        }
+        DBs::STATIONS(st);
+        mapPoint = point("Home", 1025, 1591);
+        world->route = {mapPoint, mapPoint};
+    }
+    void loadShipAs(const std::string& type) {
+        Universe::hooks.loadPlayerShip = [this, type](bool respawn) {
+            EXPECT_TRUE(respawn);
+            makePlayer(type);
+            return true;
+        };
+    }
+    const engine::Point* spawnPlace() const {
+        for (size_t i = 0; i < heard.size(); ++i)
+            if (heard[i] == Events::SPAWN_PLAYER_SHIP) return std::any_cast<engine::Point>(&payloads[i]);
+        return nullptr;
+    }
+    bool spawnHeard() const { return !heardOf({Events::SPAWN_PLAYER_SHIP}).empty(); }
+};
+
+} // namespace
+
+TEST_F(Respawn, GoesToTheNearestStationOfAnotherSystemNeverHereNorSol) {
+    galaxy(true);
+    loadShipAs({});
+    world->RestorePlayer();
+    EXPECT_EQ(world->currSystemName, "Near");
+    ASSERT_EQ(mapRoute.size(), 2u);
+    EXPECT_EQ(mapRoute[1]->name, "Near");
+    EXPECT_EQ(mapRoute[1]->secX, 1030);
+    EXPECT_EQ(mapRoute[1]->starId, 0u);
+    ASSERT_FALSE(world->stationsManager->stations.empty());
+    const auto& first = world->stationsManager->stations.front();
+    const engine::Point* at = spawnPlace();
+    ASSERT_NE(at, nullptr);
+    EXPECT_EQ(*at, engine::Point(first->x(), first->y()));
+    EXPECT_EQ(world->playerShipDestroyedTime, 0);
+    EXPECT_FALSE(heardOf({Events::SHOW_DIALOG}).empty());
+}
+
+TEST_F(Respawn, WithNoStationElsewhereTheShipComesBackHomeAndWithNoneAtAllByTheStar) {
+    for (bool homeStation : {true, false}) {
+        heard.clear();
+        payloads.clear();
+        galaxy(false);
+        if (!homeStation) DBs::STATIONS({});
+        loadShipAs({});
+        world->RestorePlayer();
+        EXPECT_EQ(world->currSystemName, "Home");
+        ASSERT_TRUE(spawnHeard());
+        // With a station the ship appears at it; without one the ships manager places it by the star.
+        EXPECT_EQ(spawnPlace() != nullptr, !world->stationsManager->stations.empty());
+        EXPECT_EQ(world->stationsManager->stations.empty(), !homeStation);
+    }
+}
+
+TEST_F(Respawn, FeeIsATenthOfTheShipWithAFloorAndLossesAreCleared) {
+    const ShipType* type = ShipType::ION;
+    ASSERT_NE(type, nullptr);
+    const int64_t fee = type->baseCost / 10;
+    ASSERT_GT(fee, 0);
+    struct Case {
+        uint32_t before;
+        uint32_t after;
+        int64_t charged;
+    };
+    const uint32_t rich = 900000 + static_cast<uint32_t>(fee);
+    for (const Case& c : {Case{static_cast<uint32_t>(fee / 2), 20000, fee / 2}, Case{rich, 900000, fee}}) {
+        heard.clear();
+        payloads.clear();
+        galaxy(true);
+        loadShipAs({});
+        Save& save = *Save::current;
+        save._cargo->balance = c.before;
+        save._scan->FreshData.push_back(std::make_shared<VisitedStarSystem>());
+        save._scan->FreshDataValue.push_back(5);
+        save._progress->bounty.push_back(std::make_shared<Voucher>());
+        auto sp = std::make_shared<SystemProgressData>();
+        sp->Fine = 300;
+        save._progress->systemProgress.push_back(sp);
+        world->RestorePlayer();
+        EXPECT_EQ(save._cargo->balance, c.after);
+        EXPECT_TRUE(save._scan->FreshData.empty());
+        EXPECT_TRUE(save._scan->FreshDataValue.empty());
+        EXPECT_TRUE(save._progress->bounty.empty());
+        EXPECT_EQ(sp->Fine, 0);
+        std::string message;
+        for (size_t i = 0; i < heard.size(); ++i)
+            if (heard[i] == Events::SHOW_MESSAGE) message = std::any_cast<std::shared_ptr<MessageInfo>>(payloads[i])->msg;
+        EXPECT_EQ(message, "-" + StringSupport::PriceAddDots(static_cast<int32_t>(c.charged), " CR"));
+    }
+}
+
+TEST_F(Respawn, FrameLoopRestoresOnceAfterFiveSeconds) {
+    galaxy(true);
+    int loads = 0;
+    Universe::hooks.loadPlayerShip = [&](bool) {
+        ++loads;
+        makePlayer();
+        return true;
+    };
+    clock.advance(16);
+    world->onEnterFrame();
+    for (int i = 0; i < 49; ++i) {
+        clock.advance(100);
+        world->onEnterFrame();
+    }
+    EXPECT_EQ(loads, 0);
+    for (int i = 0; i < 2; ++i) {
+        clock.advance(100);
+        world->onEnterFrame();
+    }
+    EXPECT_EQ(loads, 1);  // restored once, in the frame that passed 5 s
+    EXPECT_TRUE(ShipsManager::player_ship);
+}

@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/DBs.h"
+#include "engine/display/Image.h"
+#include "engine/events/Bus.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "objects/Planets/PlanetType.h"
+#include "objects/Stations/StationDBItem.h"
+#include "objects/ui/MapLinks.h"
+#include "objects/ui/MarketIcon.h"
+#include "objects/ui/StarMarker.h"
+#include "render/Text.h"
+#include "render/screen.h"
+#include "support/GlFixture.h"
+#include "system/EventData/ROUTE_Data.h"
+#include "system/Events.h"
+#include "system/Factions/FactionType.h"
+#include "system/Goods/MarketType.h"
+#include "system/SystemSafety.h"
+#include "system/Save/ExtraData2.h"
+#include "system/Save/Save.h"
+#include "ui/elements/InfoPanel.h"
+#include "universe/GalaxyMap.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/MarkerInfo.h"
+#include "universe/RealStar.h"
+#include "universe/maps/MapTestEnv.h"
+
+namespace {
+
+using maptest::star;
+
+class GalaxyMapTest : public testing_support::GlFixture {
+protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        screen::reset();
+        screen::width = 960;
+        screen::height = 540;
+        maptest::resetWorld();
+        Save::current = nullptr;
+        MapLinks::playSelectSound = [this] { ++sounds; };
+        MapLinks::playErrorSound = [this] { ++errors; };
+        engine::Bus::get().addEventListener(Events::ROUTE_CHANGED, this, [this](engine::Event& e) {
+            ++routeEvents;
+            if (auto* d = e.dataAs<std::shared_ptr<ROUTE_Data>>()) lastRouteSize = (*d)->route.size();
+        });
+    }
+    void TearDown() override {
+        if (map) map->Destroy();
+        map = nullptr;
+        Save::current = nullptr;
+        maptest::resetWorld();
+        screen::reset();
+        GlFixture::TearDown();
+    }
+    // A map opened at (x, y) after its first frame (scale 600).
+    GalaxyMap& open(double x, double y) {
+        map = std::make_shared<GalaxyMap>();
+        stage().addChild(map);
+        map->Init(x, y);
+        map->onEnterFrame(1.0 / 60);
+        return *map;
+    }
+    void touch(engine::TouchPhase phase, double gx, double gy) {
+        engine::Touch t;
+        t.phase = phase;
+        t.globalX = gx;
+        t.globalY = gy;
+        map->onBGTouch(engine::TouchEvent({t}));
+    }
+    StarMarker* addMarker(const std::string& name, double px, double py, int32_t secX, int32_t secY, int32_t starId) {
+        MarkerInfo info(px, py, PlanetType::StarM_RedDwarf, 1, name, starId, secX, secY, &SystemSafety::Anarchy, 7);
+        auto m = std::make_shared<StarMarker>(info);
+        map->addChild(m);
+        map->markersStars.push_back(m);
+        return m.get();
+    }
+
+    std::shared_ptr<GalaxyMap> map;
+    int sounds = 0, errors = 0, routeEvents = 0;
+    size_t lastRouteSize = 999;
+};
+
+TEST_F(GalaxyMapTest, OpensAtFullZoomWithTheNearestStarSelectedAndCurrent) {
+    maptest::setDatabases({star("Near", 1025.2, 1591.1), star("Far", 1026.5, 1592.5)});
+    GalaxyMap& m = open(1025, 1591);
+    EXPECT_DOUBLE_EQ(m.scale(), 600);
+    // Both database stars, besides the one generated star of each sector around Sol.
+    int real = 0;
+    for (auto& mk : m.markersStars) real += (mk->StarName == "Near" || mk->StarName == "Far") ? 1 : 0;
+    EXPECT_EQ(real, 2);
+    EXPECT_EQ(m.PointSelected->name, "Near");
+    EXPECT_EQ(m.PointCurrent->name, "Near");
+    EXPECT_NE(m.PointCurrent.get(), m.PointSelected.get());
+    EXPECT_EQ(m.PointSelected->secX, 1025);
+    EXPECT_EQ(m.PointSelected->secY, 1591);
+    EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [0]");
+}
+
+TEST_F(GalaxyMapTest, SelectionTakesTheMarkersOwnSectorAndPlaysOncePerStar) {
+    maptest::setDatabases({});
+    GalaxyMap& m = open(1025, 1591);
+    // A generated star of the last column, jittered past its sector's right edge.
+    StarMarker* edge = addMarker("Edge star", 1026.1, 1591.4, 1025, 1591, 9);
+    m.xx_float = 1026.0;
+    m.yy_float = 1591.4;
+    sounds = 0;
+    m.FindSelection();
+    EXPECT_EQ(m.PointMarker, edge);
+    EXPECT_EQ(m.PointSelected->secX, 1025);
+    EXPECT_EQ(m.PointSelected->secY, 1591);
+    EXPECT_EQ(m.PointSelected->starId, 9u);
+    EXPECT_EQ(m.PointSelected->globalId(), GalaxyMap::GetStarGlobalId(1025, 1591, 9));
+    EXPECT_EQ(sounds, 1);
+    m.FindSelection();   // the same star again: silent
+    EXPECT_EQ(sounds, 1);
+
+    // Two markers equally near: the earlier one wins.
+    StarMarker* a = addMarker("A", 1024.0, 1590.0, 1024, 1590, 1);
+    addMarker("B", 1024.0, 1590.4, 1024, 1590, 2);
+    m.xx_float = 1024.0;
+    m.yy_float = 1590.2;
+    m.FindSelection();
+    EXPECT_EQ(m.PointMarker, a);
+}
+
+TEST_F(GalaxyMapTest, DraggingStopsAtTheMapEdgeAndReadsStayInBounds) {
+    maptest::setDatabases({star("Corner", 2.5, 2.5), star("Sol", 1025, 1591)});
+    GalaxyMap& m = open(1025, 1591);
+    struct Case {
+        double dx, dy, wantX, wantY;
+    } cases[] = {{1e7, 1e7, 2, 2}, {-1e7, -1e7, 2046, 2046}};
+    for (const Case& c : cases) {
+        touch(engine::TouchPhase::Began, 480, 270);
+        touch(engine::TouchPhase::Moved, 480 + c.dx, 270 + c.dy);
+        touch(engine::TouchPhase::Ended, 480 + c.dx, 270 + c.dy);
+        EXPECT_DOUBLE_EQ(m.xx_float, c.wantX);
+        EXPECT_DOUBLE_EQ(m.yy_float, c.wantY);
+        EXPECT_FALSE(m.moving);
+    }
+    // A jump to the corner draws only the sectors inside the map.
+    m.JumpTo(1.5, 1.5);
+    for (int32_t id : m.GeneratedSectors) {
+        EXPECT_GE(id / 10000, 0);
+        EXPECT_GE(id % 10000, 0);
+    }
+    EXPECT_EQ(m.PointCurrent->name, "Corner");
+    EXPECT_TRUE(m.GetStars(-1, 5).empty());
+    EXPECT_TRUE(m.GetStars(2048, 5).empty());
+}
+
+TEST_F(GalaxyMapTest, JumpToAndMoveToPointSelectAroundTheNewPoint) {
+    maptest::setDatabases({star("Home", 1025.3, 1591.3), star("Away", 1500.4, 1200.6)});
+    GalaxyMap& m = open(1025, 1591);
+    std::string current;
+    int owner = 0;
+    engine::Bus::get().addEventListener(Events::MAP_CURRENT_POINT, &owner, [&](engine::Event& e) {
+        if (auto* p = e.dataAs<std::shared_ptr<RoutePoint>>()) current = (*p)->name;
+    });
+    m.JumpTo(1500.5, 1200.5);
+    EXPECT_EQ(m.PointCurrent->name, "Away");
+    EXPECT_EQ(current, "Away");
+
+    m.setScale(5);
+    m.MoveToPoint(1025.3, 1591.3);
+    EXPECT_DOUBLE_EQ(m.scale(), 600);
+    EXPECT_EQ(m.PointSelected->name, "Home");
+    EXPECT_EQ(m.PointCurrent->name, "Away");   // selecting never moves the current point
+
+    m.SelectStarByName("Nowhere");
+    EXPECT_EQ(m.PointSelected->name, "Home");
+}
+
+TEST_F(GalaxyMapTest, ZoomRequestsHalveAndDoubleWithinTheLimits) {
+    maptest::setDatabases({});
+    GalaxyMap& m = open(1025, 1591);
+    const double ladder[] = {300, 150, 75, 37.5, 18.75, 9.375, 4.6875, 2.34375, 1.171875, 0.5859375, 0.5, 0.5};
+    for (double want : ladder) {
+        GalaxyMap::zoomOut = true;
+        m.onEnterFrame(1.0 / 60);
+        EXPECT_DOUBLE_EQ(m.scale(), want);
+        EXPECT_FALSE(GalaxyMap::zoomOut);
+    }
+    m.setScale(400);
+    GalaxyMap::zoomIn = true;
+    m.onEnterFrame(1.0 / 60);
+    EXPECT_DOUBLE_EQ(m.scale(), 600);
+    GalaxyMap::zoomIn = GalaxyMap::zoomOut = true;
+    m.setScale(100);
+    m.onEnterFrame(1.0 / 60);
+    EXPECT_DOUBLE_EQ(m.scale(), 100);
+}
+
+TEST_F(GalaxyMapTest, RequestsDuringAWarpAreDroppedAndArrivalConsumesTheRoute) {
+    maptest::setDatabases({star("Here", 1025.2, 1591.2), star("There", 1025.8, 1591.7)});
+    GalaxyMap& m = open(1025, 1591);
+    ShipsManager::warpIn = true;
+    m.route = {m.PointCurrent->Clone(), m.PointCurrent->Clone()};
+    GalaxyMap::calcPath = true;
+    GalaxyMap::addPoint = true;
+    m.onEnterFrame(1.0 / 60);
+    EXPECT_FALSE(GalaxyMap::calcPath);
+    EXPECT_FALSE(GalaxyMap::addPoint);
+    EXPECT_EQ(m.route.size(), 2u);
+    ShipsManager::warpIn = false;
+
+    // Arrival with a planned hop: the hop becomes the current system.
+    auto hop = std::make_shared<RoutePoint>(1025, 1591, 1025.8, 1591.7, "There", PlanetType::StarM_RedDwarf, 1,
+                                            nullptr, &SystemSafety::Low, 3);
+    m.route = {m.PointCurrent->Clone(), hop};
+    routeEvents = 0;
+    engine::Bus::get().dispatchEventWith(Events::WARPED);
+    EXPECT_EQ(m.PointCurrent, hop);
+    EXPECT_EQ(m.route.size(), 1u);
+    EXPECT_EQ(routeEvents, 1);
+    EXPECT_TRUE(GalaxyMap::zoomIn && GalaxyMap::zoomOut);
+
+    // Arrival after the route was emptied: the current system stays, nothing breaks.
+    m.route.clear();
+    engine::Bus::get().dispatchEventWith(Events::WARPED);
+    EXPECT_EQ(m.PointCurrent, hop);
+    EXPECT_TRUE(m.route.empty());
+    EXPECT_EQ(routeEvents, 2);
+    EXPECT_EQ(lastRouteSize, 0u);
+
+    // A mass change drops the route.
+    m.route = {hop->Clone(), hop->Clone()};
+    engine::Bus::get().dispatchEventWith(Events::SHIP_RECALC);
+    EXPECT_TRUE(m.route.empty());
+    EXPECT_EQ(routeEvents, 3);
+}
+
+TEST_F(GalaxyMapTest, PlanningBeforeTheShipSentItsFiguresReportsNoRoute) {
+    maptest::setDatabases({star("Here", 1025.2, 1591.2), star("There", 1025.8, 1591.7)});
+    GalaxyMap& m = open(1025.2, 1591.2);
+    ASSERT_EQ(m.PointCurrent->name, "Here");
+    m.xx_float = 1025.8;
+    m.yy_float = 1591.7;
+    m.FindSelection();
+    ASSERT_EQ(m.PointSelected->name, "There");
+    int dialogs = 0;
+    int owner = 0;
+    engine::Bus::get().addEventListener(Events::SHOW_DIALOG, &owner, [&](engine::Event&) { ++dialogs; });
+    routeEvents = 0;
+    GalaxyMap::calcPath = true;
+    m.onEnterFrame(1.0 / 60);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(routeEvents, 1);
+    ASSERT_EQ(m.route.size(), 1u);
+    EXPECT_EQ(m.route[0]->name, "Here");
+    // A hop by hand is out of reach too: the error sound, the route sent again unchanged.
+    errors = 0;
+    GalaxyMap::addPoint = true;
+    m.onEnterFrame(1.0 / 60);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(routeEvents, 2);
+    EXPECT_EQ(m.route.size(), 1u);
+}
+
+TEST_F(GalaxyMapTest, JumpInfoCountsHopsAndCutsTheLengthToOneDecimal) {
+    maptest::setDatabases({});
+    GalaxyMap& m = open(1025, 1591);
+    m.PointCurrent->secXf = 1025;
+    m.PointCurrent->secYf = 1591;
+    m.PointSelected->secXf = 1025 + 12.96 / GalaxyMap::yearsInPixel;
+    m.PointSelected->secYf = 1591;
+    m.route = {m.PointCurrent->Clone(), m.PointCurrent->Clone(), m.PointCurrent->Clone()};
+    m.UpdateJumpsInfo(false);
+    EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [2]");
+    EXPECT_EQ(m.infoText2->text(), "NEXTJUMP [12.9 ly]");
+    // No ship figures: any hop is out of reach.
+    EXPECT_EQ(m.infoText2->text_field->format().color, 0xE56E6Eu);
+    // During a drag only the placement changes.
+    m.route.clear();
+    m.UpdateJumpsInfo(true);
+    EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [2]");
+}
+
+TEST_F(GalaxyMapTest, MarketIconsFollowTheFilters) {
+    auto makeStation = [](const std::string& name, const std::string& system, const std::string& fraction) {
+        return std::make_shared<StationDBItem>(name, system, nullptr, fraction, 1);
+    };
+    auto high = makeStation("High buyer", "Trade", FactionType::Pirates._typeName);
+    auto seller = makeStation("Seller", "Trade", FactionType::TradeFederation._typeName);
+    auto neutral = makeStation("Neutral", "Quiet", FactionType::GreatEmpire._typeName);
+    auto highOnly = makeStation("High only", "Quiet", FactionType::GreatEmpire._typeName);
+    maptest::setDatabases({star("Trade", 1025.2, 1591.2), star("Quiet", 1025.7, 1591.6), star("Empty", 1024.5, 1590.5)},
+                          {high, seller, neutral, highOnly});
+    high->GoodsBuyingHigh = &MarketType::Food;
+    seller->GoodsSelling = &MarketType::Food;
+    neutral->GoodsBuyingNeutral = &MarketType::Food;
+    highOnly->GoodsBuyingHigh = &MarketType::Food;
+    Save::current = std::make_shared<Save>();
+    MapLinks::missions = [] {
+        MapLinks::Mission open;
+        open.TargetSystem = "Empty";
+        return std::vector<MapLinks::Mission>{open};
+    };
+    GalaxyMap& m = open(1025, 1591);
+    auto kindOf = [&](const std::string& name) {
+        for (auto& mk : m.markersStars)
+            if (mk->StarName == name) return mk->marketIcon->kind();
+        return -99;
+    };
+    EXPECT_EQ(kindOf("Empty"), 7);   // no filter: the mission target
+
+    GalaxyMap::goodsFilter = MarketType::Food._typeName;
+    m.onMarketFilerChange();
+    EXPECT_EQ(kindOf("Trade"), 1);    // selling beats buying high, whatever the order
+    EXPECT_EQ(kindOf("Quiet"), 0);    // neutral beats high
+    EXPECT_EQ(kindOf("Empty"), -2);   // no stations: nothing, even as a mission target
+
+    GalaxyMap::factionFilter = FactionType::TradeFederation._typeName;   // the faction filter decides
+    m.onMarketFilerChange();
+    EXPECT_EQ(kindOf("Trade"), 0);
+    EXPECT_EQ(kindOf("Quiet"), -2);
+
+    MarketIcon icon;
+    icon.Set(3);
+    EXPECT_FALSE(icon.normal->visible() || icon.mission->visible() || icon.upgrades->visible());
+}
+
+TEST_F(GalaxyMapTest, DataTextIsEscapedInTheInfoPanel) {
+    struct Case {
+        const char* raw;
+        const char* escaped;
+    } cases[] = {{"Tom & Jerry", "Tom &amp; Jerry"},
+                 {"<b>Bold</b>", "&lt;b&gt;Bold&lt;/b&gt;"},
+                 {"\"Q\" 'S'", "&quot;Q&quot; &apos;S&apos;"},
+                 {"plain", "plain"}};
+    for (const Case& c : cases) EXPECT_EQ(InfoPanel::Escape(c.raw), c.escaped);
+
+    auto st = std::make_shared<StationDBItem>("<font color=\"#ff0000\">Fake</font>", "A&B <Star>", nullptr,
+                                              "Independent", 1);
+    maptest::setDatabases({star("A&B <Star>", 1025.1, 1591.1)}, {st});
+    GalaxyMap& m = open(1025, 1591);
+    ASSERT_EQ(m.PointSelected->name, "A&B <Star>");
+    EXPECT_NE(m.infoFormatted.find("&lt;font color=&quot;#ff0000&quot;&gt;Fake&lt;/font&gt;"), std::string::npos);
+    EXPECT_EQ(m.infoFormatted.find("<font color=\"#ff0000\">"), std::string::npos);
+    EXPECT_NE(m.infoPlain.find("<font color=\"#ff0000\">Fake</font>"), std::string::npos);
+}
+
+TEST_F(GalaxyMapTest, VisibilityToggleHidesTheMapAndShowsTheWorld) {
+    maptest::setDatabases({});
+    std::vector<bool> world;
+    MapLinks::setWorldVisible = [&](bool v) { world.push_back(v); };
+    GalaxyMap& m = open(1025, 1591);
+    GalaxyMap::visibleChange = true;
+    m.onEnterFrame(1.0 / 60);
+    EXPECT_FALSE(m.visible());
+    EXPECT_FALSE(GalaxyMap::visibility);
+    GalaxyMap::visibleChange = true;
+    m.onEnterFrame(1.0 / 60);
+    EXPECT_TRUE(m.visible());
+    EXPECT_EQ(world, (std::vector<bool>{true, false}));
+}
+
+} // namespace

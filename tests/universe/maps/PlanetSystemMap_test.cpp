@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/Image.h"
+#include "engine/events/Bus.h"
+#include "engine/text/TextField.h"
+#include "objects/GameObject.h"
+#include "objects/Planets/PlanetType.h"
+#include "objects/ui/MapLinks.h"
+#include "objects/ui/MapRoundButton.h"
+#include "objects/ui/PlanetSystemMapMarker.h"
+#include "render/Text.h"
+#include "render/screen.h"
+#include "support/GlFixture.h"
+#include "system/Events.h"
+#include "system/chances/PlanetConfig.h"
+#include "ui/ArrowTarget.h"
+#include "ui/elements/systemMapInfo.h"
+#include "universe/PlanetSystemMap.h"
+#include "universe/maps/MapTestEnv.h"
+
+namespace {
+
+class SystemMapTest : public testing_support::GlFixture {
+protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        screen::reset();
+        screen::width = 960;
+        screen::height = 540;
+        maptest::resetWorld();
+        map = std::make_shared<PlanetSystemMap>(960, 540);
+        stage().addChild(map);
+    }
+    void TearDown() override {
+        if (map) map->Destroy();
+        map = nullptr;
+        maptest::resetWorld();
+        screen::reset();
+        GlFixture::TearDown();
+    }
+    std::shared_ptr<PlanetConfig> body(const PlanetType* type, double x, double y, bool discovered, int32_t group = 0,
+                                       int32_t index = 0, PlanetConfig* center = nullptr) {
+        auto p = std::make_shared<PlanetConfig>(type, x, y, false, 300, -1, -1, 1);
+        p->discovered = discovered;
+        p->group = group;
+        p->indexInGroup = index;
+        p->centerObject = center;
+        p->shortName = "A";
+        p->fullName = "Alpha";
+        return p;
+    }
+    std::string nameLine() const { return map->panel->PlanetNameText->text(); }
+
+    std::shared_ptr<PlanetSystemMap> map;
+};
+
+TEST_F(SystemMapTest, ScaleFollowsTheFarthestBodyAndZoomStaysInItsLimits) {
+    auto star = body(PlanetType::StarG_WhiteYellow, 0, 0, true);
+    map->Draw({star, body(PlanetType::planetRocky, 0.5, 0, true, 0, 1, star.get())}, PlanetSystemMap::Objects{});
+    EXPECT_DOUBLE_EQ(map->distMultiplier, 1);   // everything within one unit: the cap
+    map->SetZoom(0.5);
+    EXPECT_DOUBLE_EQ(map->zoom, 1);
+    map->SetZoom(8);
+    EXPECT_DOUBLE_EQ(map->zoom, 1);
+
+    auto far = body(PlanetType::planetIcy, 40000, 0, true, 0, 1, star.get());
+    map->Draw({star, far}, PlanetSystemMap::Objects{});
+    EXPECT_DOUBLE_EQ(map->distMultiplier, 270.0 / 40000);
+    map->SetZoom(128);
+    EXPECT_DOUBLE_EQ(map->zoom, 128);
+    ASSERT_EQ(map->images.size(), 2u);
+    EXPECT_NEAR(map->images[0]->scale(), 0.3, 1e-12);
+    map->SetZoom(1e6);
+    EXPECT_NEAR(map->zoom * map->distMultiplier, 1, 1e-12);
+}
+
+TEST_F(SystemMapTest, UndiscoveredBodiesStayHiddenWithoutAnAnalyser) {
+    auto star = body(PlanetType::StarG_WhiteYellow, 100, 0, true);
+    auto hidden = body(PlanetType::planetEarth, 0, 0, false, 0, 1, star.get());
+    map->Draw({star, hidden}, PlanetSystemMap::Objects{});
+    EXPECT_EQ(map->images.size(), 1u);   // no image and no orbit for the unknown planet
+    EXPECT_EQ(map->FindSelection(), nullptr);
+    EXPECT_EQ(nameLine(), "-");
+}
+
+TEST_F(SystemMapTest, TheFirstStarOfEachGroupWearsAHalo) {
+    auto a = body(PlanetType::StarG_WhiteYellow, -5, 0, true, 0, 0);
+    auto b = body(PlanetType::StarM_RedDwarf, 5, 0, true, 0, 1);
+    auto c = body(PlanetType::StarK_YellowOrange, 10000, 0, true, 1, 0);
+    map->Draw({a, b, c}, PlanetSystemMap::Objects{});
+    ASSERT_EQ(PlanetSystemMap::starHalos.size(), 6u);
+    std::vector<bool> shown;
+    for (auto& h : PlanetSystemMap::starHalos) shown.push_back(h->visible());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, false, false}));
+    EXPECT_EQ(nameLine(), "SystemObjectsTypeStar A Alpha");
+}
+
+TEST_F(SystemMapTest, TheGateCanBeChosenAsTheDestination) {
+    auto gateObj = std::make_shared<GameObject>(0, 0);
+    gateObj->Name = "Gate";
+    MapLinks::systemGate = [gateObj] { return MapLinks::Gate{gateObj, "Sol"}; };
+    auto star = body(PlanetType::StarG_WhiteYellow, 3000, 0, true);
+    map->Draw({star}, PlanetSystemMap::Objects{});
+    EXPECT_EQ(map->FindSelection(), gateObj);
+    EXPECT_EQ(nameLine(), "GateOnMap");
+    EXPECT_EQ(map->panel->PlanetInfo->text(), "GatesDestination: Sol");
+    EXPECT_EQ(map->panel->PlanetInfo->text_field->format().color, 0xA083F7u);
+
+    std::string arrowText;
+    int owner = 0;
+    engine::Bus::get().addEventListener(Events::SET_ARROW_TO_OBJECT, &owner, [&](engine::Event& e) {
+        if (auto* a = e.dataAs<std::shared_ptr<ArrowTarget>>()) arrowText = (*a)->arrowText;
+    });
+    map->SelectBTN->Press();
+    EXPECT_EQ(arrowText, "Gate");
+    EXPECT_FALSE(map->visible());
+}
+
+TEST_F(SystemMapTest, ButtonsCloseTheMapOnlyWhenThereIsSomethingToChoose) {
+    map->Draw(PlanetSystemMap::Bodies{}, PlanetSystemMap::Objects{});
+    map->OnButtonEndTouch("SystemMapSelect");
+    EXPECT_TRUE(map->visible());
+    map->OnButtonEndTouch("SystemMapInfo");
+    EXPECT_TRUE(map->visible());
+    map->ExitBTN->Press();
+    EXPECT_FALSE(map->visible());
+}
+
+TEST_F(SystemMapTest, ShipMarkersGoBackToThePoolAndAreReused) {
+    auto thing = std::make_shared<GameObject>(10, 10);
+    thing->rendered = true;
+    auto m = PlanetSystemMapMarker::Get(thing);
+    map->filterLayer->addChild(m);
+    // Not a ship: no icon at all.
+    EXPECT_FALSE(m->_imgRed->visible() || m->_imgWhite->visible() || m->_imgYellow->visible());
+    m->Update(0.1);
+    EXPECT_FALSE(m->killMe);
+    thing->rendered = false;
+    m->Update(0.1);
+    EXPECT_TRUE(m->killMe);
+    EXPECT_EQ(m->parent(), nullptr);
+    ASSERT_EQ(PlanetSystemMapMarker::cache.size(), 1u);
+    auto other = std::make_shared<GameObject>(0, 0);
+    auto again = PlanetSystemMapMarker::Get(other);
+    EXPECT_EQ(again, m);
+    EXPECT_FALSE(again->killMe);
+    EXPECT_EQ(again->target(), other);
+    EXPECT_TRUE(PlanetSystemMapMarker::cache.empty());
+}
+
+} // namespace
