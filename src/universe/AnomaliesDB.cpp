@@ -21,15 +21,8 @@ void AnomaliesDB::LoadFrom(const nlohmann::json* root, const std::string& source
     ANOMALIES.clear();
     anomalies_count = 0;
     inited = true;
-    const nlohmann::json* rows = nullptr;
-    if (root && root->is_object()) {
-        auto it = root->find("anomalies");
-        if (it != root->end() && it->is_array()) rows = &*it;
-    }
-    if (!rows) {
-        engine::Log::error(source + ": no array \"anomalies\"; no anomalies");
-        return;
-    }
+    const nlohmann::json* rows = JsonFields::rows(root, "anomalies", source, "no anomalies");
+    if (!rows) return;
     const bool checkSystems = !DBs::STARS().empty();
     for (size_t i = 0; i < rows->size(); ++i) {
         const nlohmann::json& row = (*rows)[i];

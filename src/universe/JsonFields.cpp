@@ -1,5 +1,7 @@
 #include "universe/JsonFields.h"
 
+#include "engine/Log.h"
+
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -48,4 +50,14 @@ double JsonFields::number(const nlohmann::json& row, const char* key) { return a
 bool JsonFields::isNumber(const nlohmann::json& row, const char* key) {
     const nlohmann::json* v = field(row, key);
     return v && v->is_number();
+}
+
+const nlohmann::json* JsonFields::rows(const nlohmann::json* root, const char* key, const std::string& source,
+                                       const char* without) {
+    if (root && root->is_object()) {
+        auto it = root->find(key);
+        if (it != root->end() && it->is_array()) return &*it;
+    }
+    engine::Log::error(source + ": no array \"" + key + "\"; " + without);
+    return nullptr;
 }

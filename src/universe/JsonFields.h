@@ -16,4 +16,8 @@ public:
     static double number(const nlohmann::json& row, const char* key);
     // True when the key holds a JSON number.
     static bool isNumber(const nlohmann::json& row, const char* key);
+    // The array under `key` of a database file's root object; nullptr, with an
+    // error naming the file and saying that `without` follows, when there is none.
+    static const nlohmann::json* rows(const nlohmann::json* root, const char* key, const std::string& source,
+                                      const char* without);
 };

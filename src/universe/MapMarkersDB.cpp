@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "universe/GalaxyDataFile.h"
+#include "universe/JsonFields.h"
 #include "universe/MapMarkerItem.h"
 
 uint32_t MapMarkersDB::markersCount = 0;
@@ -19,15 +20,8 @@ void MapMarkersDB::LoadFrom(const nlohmann::json* root, const std::string& sourc
     markers.clear();
     markersCount = 0;
     inited = true;
-    const nlohmann::json* rows = nullptr;
-    if (root && root->is_object()) {
-        auto it = root->find("points");
-        if (it != root->end() && it->is_array()) rows = &*it;
-    }
-    if (!rows) {
-        engine::Log::error(source + ": no array \"points\"; no map points");
-        return;
-    }
+    const nlohmann::json* rows = JsonFields::rows(root, "points", source, "no map points");
+    if (!rows) return;
     for (size_t i = 0; i < rows->size(); ++i) {
         const nlohmann::json& row = (*rows)[i];
         if (!row.is_object()) {

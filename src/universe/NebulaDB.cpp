@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "universe/GalaxyDataFile.h"
+#include "universe/JsonFields.h"
 #include "universe/NebulaItem.h"
 
 uint32_t NebulaDB::nebulas_count = 0;
@@ -20,15 +21,8 @@ void NebulaDB::LoadFrom(const nlohmann::json* root, const std::string& source) {
     nebulas.clear();
     nebulas_count = 0;
     inited = true;
-    const nlohmann::json* rows = nullptr;
-    if (root && root->is_object()) {
-        auto it = root->find("nebulas");
-        if (it != root->end() && it->is_array()) rows = &*it;
-    }
-    if (!rows) {
-        engine::Log::error(source + ": no array \"nebulas\"; no nebulae");
-        return;
-    }
+    const nlohmann::json* rows = JsonFields::rows(root, "nebulas", source, "no nebulae");
+    if (!rows) return;
     for (size_t i = 0; i < rows->size(); ++i) {
         const nlohmann::json& row = (*rows)[i];
         const std::string entry = source + ": entry " + std::to_string(i);
