@@ -7,9 +7,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/ScenarioHooks.h"
-#include "engine/display/Stage.h"
-#include "objects/Planets/PlanetNew.h"
-#include "objects/Planets/PlanetType.h"
 #include "objects/Ships/Ship.h"
 #include "root/Game.h"
 #include "system/Save/Save.h"
@@ -18,7 +15,6 @@
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
 #include "universe/Universe.h"
-#include "system/Rndm.h"
 
 void ScenarioCommands::install() {
     using engine::ScenarioHooks;
@@ -53,27 +49,6 @@ void ScenarioCommands::install() {
     });
     ScenarioHooks::addProbe("player_ship", []() -> std::optional<double> {
         return ShipsManager::player_ship ? 1.0 : 0.0;
-    });
-    // A row of bodies over whatever shows, to look at their pictures.
-    ScenarioHooks::addAction("show-bodies", [](const std::vector<std::string>&) -> std::string {
-        auto* app = engine::Application::current();
-        if (!app) return "no application";
-        const PlanetType* types[] = {PlanetType::planetRocky, PlanetType::planetEarth, PlanetType::planetIcy,
-                                     PlanetType::StarG_WhiteYellow, PlanetType::StarM_RedDwarf,
-                                     PlanetType::BlackHole};
-        const bool was = PlanetNew::displayEnabled;
-        PlanetNew::displayEnabled = true;
-        double x = 110;
-        uint32_t seed = 11;
-        for (const PlanetType* t : types) {
-            Rndm::seed(seed);
-            auto body = std::make_shared<PlanetNew>(t, t == PlanetType::planetIcy ? 150 : 290, 0, 1, "", seed++, 150);
-            app->stage().addChild(body);
-            body->setPosition(x - body->planetSize / 2.0, 360 - body->planetSize / 2.0);
-            x += 210;
-        }
-        PlanetNew::displayEnabled = was;
-        return "";
     });
     ScenarioHooks::addProbe("draw_calls", []() -> std::optional<double> {
         auto* app = engine::Application::current();

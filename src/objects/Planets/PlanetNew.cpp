@@ -1372,14 +1372,16 @@ PlanetNew::TexturePtr PlanetNew::MakeTexture(engine::DisplayObject& obj) {
 // Renders an image through a displacement filter once and puts a plain image
 // of the result in its place, so no filter runs while the body is shown.
 void PlanetNew::bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture, const TexturePtr& map,
-                     double displacement, double displacementScaled, bool ownsTexture) {
+                     double displacement, bool shrinkDisplacement, bool ownsTexture) {
     if (!image || !map || map->width() <= 0 || map->height() <= 0 || planetSize <= 0) return;
+    // Images wider than 500 points are shrunk for the bake.
     const double f = std::min(1.0, 500.0 / std::max(1.0, image->width()));
     auto filter = std::make_shared<engine::DisplacementMapFilter>(map, engine::DisplacementMapFilter::Red,
                                                                   engine::DisplacementMapFilter::Green, 1,
-                                                                  displacementScaled);
+                                                                  shrinkDisplacement ? displacement * f : displacement);
     filter->setMapScaleX(planetSize * 3.0 / map->width());
     filter->setMapScaleY(planetSize / map->height());
+    const double scaleX0 = image->scaleX(), scaleY0 = image->scaleY(), y0 = image->y();
     image->setScaleY((planetSize + 2 * displacement) / planetSize / displFactor);
     image->setY(image->y() - displacement);
     filter->setMapY(displacement * f);
@@ -1394,8 +1396,9 @@ void PlanetNew::bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture,
     TexturePtr baked = MakeTexture(*image);
     image->setFilter(nullptr);
     if (!baked) {
-        image->setScaleY(image->scaleY() / ((planetSize + 2 * displacement) / planetSize));
-        image->setY(y + displacement);
+        image->setScaleX(scaleX0);
+        image->setScaleY(scaleY0);
+        image->setY(y0);
         return;
     }
     if (image->parent() == planetSprite.get()) planetSprite->removeChild(image.get(), true);
@@ -1499,9 +1502,7 @@ void PlanetNew::BuildDisplay() {
 
     // Displacement baked in once.
     if (params.displacementMap && !fromAtlas) {
-        const double f = std::min(1.0, 500.0 / std::max(1.0, planetImage->width()));
-        bake(planetImage, planetTexture, params.displacementMap, params.surfaceDisplacement,
-             params.surfaceDisplacement * f, ownsPlanetTexture_);
+        bake(planetImage, planetTexture, params.displacementMap, params.surfaceDisplacement, true, ownsPlanetTexture_);
         ownsPlanetTexture_ = true;
     }
     params.displacementMap.reset();
@@ -1509,7 +1510,7 @@ void PlanetNew::BuildDisplay() {
         TexturePtr atmosphereMap = firstBodyTexture(atlases.main, "map_atmosphere");
         if (atmosphereMap) {
             const double d = toInt32(atmosphereDisplacementInUse * ps / 60);
-            bake(atmosphereImage_, atmosphereTexture_, atmosphereMap, d, d, true);
+            bake(atmosphereImage_, atmosphereTexture_, atmosphereMap, d, false, true);
         }
     }
 

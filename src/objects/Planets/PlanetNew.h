@@ -127,11 +127,11 @@ public:
     // brightness toward the first; the result is always opaque.
     static uint32_t GetResultColor(uint32_t c1, uint32_t c2, uint32_t c3, double k1, double k2, double k3);
 
-    // The plain final picture, square, at the drawing size: the surface window
-    // starting at column `offset` of the wide surface, the atmosphere over it
-    // in its tint, the round mask, shading or star light and rings. This is
-    // what the display stage shows until the displacement filter and the
-    // particle corona of the renderer exist.
+    // The plain final picture, square, at the drawing size, made on the CPU:
+    // the surface window starting at column `offset` of the wide surface, the
+    // atmosphere over it in its tint, the round mask, shading or star light and
+    // rings. For pictures without a GPU (contact sheets, previews); the game
+    // shows bodies through BuildDisplay.
     engine::Bitmap MakeFinalImage(int offset = 0) const;
     // The display stage: surface and atmosphere images scrolling under a round
     // mask, displacement baked in once, shading, light, a star's particle
@@ -247,6 +247,7 @@ private:
     TexturePtr atmosphereTexture_;
     bool destroyed_ = false;
     bool ownsPlanetTexture_ = false; // false for atlas art, which is shared
+    // The planet's displacement shrinks with the image for the bake; the atmosphere's does not.
     void bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture, const TexturePtr& map, double displacement,
-              double displacementScaled, bool ownsTexture);
+              bool shrinkDisplacement, bool ownsTexture);
 };

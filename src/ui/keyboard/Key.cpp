@@ -168,24 +168,19 @@ void Key::changeCase(const std::string& word) {
     else if (word == "lowercase") lowercase();
 }
 
-void Key::uppercase() {
-    if (!isVisible()) return;
-    if (_label) _label->setText(changeLetters(_label->text(), true));
-    if (_character) _character = changeLetters(*_character, true);
-    if (_character && !_character->empty()) _charCode = static_cast<unsigned char>((*_character)[0]);
-    if (_variants)
-        for (auto& v : *_variants)
-            if (v && v->isVisible()) v->uppercase();
-}
+void Key::uppercase() { setLetterCase(true); }
+void Key::lowercase() { setLetterCase(false); }
 
-void Key::lowercase() {
+// Label, character and code follow the case; label keys (not visible in this
+// sense) never change.
+void Key::setLetterCase(bool upper) {
     if (!isVisible()) return;
-    if (_label) _label->setText(changeLetters(_label->text(), false));
-    if (_character) _character = changeLetters(*_character, false);
+    if (_label) _label->setText(changeLetters(_label->text(), upper));
+    if (_character) _character = changeLetters(*_character, upper);
     if (_character && !_character->empty()) _charCode = static_cast<unsigned char>((*_character)[0]);
     if (_variants)
         for (auto& v : *_variants)
-            if (v && v->isVisible()) v->lowercase();
+            if (v) v->setLetterCase(upper);
 }
 
 bool Key::variantsTimerRunning() const {

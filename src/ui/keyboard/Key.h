@@ -89,6 +89,7 @@ private:
     void _onTouch(engine::Event& e);
     void _triggerEvent(const Key& key, const char* type);
     void _onShowAlternates();
+    void setLetterCase(bool upper);
     std::shared_ptr<engine::DisplayObject> _buildGenericSkin();
     void startTimer();
     void resetTimer();
