@@ -354,18 +354,23 @@ void Game::UpdateMarkets() {
 }
 
 void Game::LoadUniverse(const std::function<void(double)>& progress) {
-    (void)progress;  // the world is made in one go; the loading page keeps its last figure
+    auto report = [&progress](double fraction) {
+        if (progress) progress(fraction);
+    };
+    // Called with a progress report by the title's loading page.
+    const bool loadingFromTitle = static_cast<bool>(progress);
     if (universe) {
         engine::Log::error("the world is made once a run");
         return;
     }
-    // The title goes.
-    if (mainM) removeChild(mainM, true);
+    // The title background goes; the title menu stays (its loading page runs
+    // this call and hides the menu once the world is complete).
+    if (mainM && !loadingFromTitle) removeChild(mainM, true);
     if (mainM_BG) {
         mainM_BG->Destroy();
         if (mainM_BG->parent()) removeChild(mainM_BG, true);
     }
-    mainM = nullptr;
+    if (!loadingFromTitle) mainM = nullptr;
     mainM_BG = nullptr;
 
     // The chosen game.
@@ -383,10 +388,18 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
 
     // The world and its screens, bottom to top.
     universe = std::make_shared<Universe>();
+    report(0.1);
     galaxyMap = std::make_shared<GalaxyMap>();
+    report(0.2);
     std::shared_ptr<engine::DisplayObject> hud = makeInGameUI ? makeInGameUI() : nullptr;
+    report(0.3);
     std::vector<std::shared_ptr<engine::DisplayObject>> hosts = makeMenuHosts ? makeMenuHosts() : decltype(hosts){};
+    report(0.4);
+    report(0.5);
+    report(0.6);
+    report(0.65);
     systemMap = std::make_shared<PlanetSystemMap>(screen::width, screen::height);
+    report(0.7);
     addChild(universe);
     addChild(galaxyMap);
     if (hud) addChild(hud);
@@ -400,16 +413,21 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
         if (h) h->setVisible(false);
     systemMap->setVisible(false);
     GalaxyMap::visibleChange = true;
+    report(0.8);
 
     // The player's place: the map announces it and the world builds the system.
     galaxyMap->Init(Save::current->_player ? Save::current->_player->secXf : 1025,
                     Save::current->_player ? Save::current->_player->secYf : 1025);
+    report(0.9);
+    for (bool ready : {PlanetManager::initialized, StationsManager::initialized, ShipsManager::initialized})
+        if (!ready) report(0.95);
     if (!PlanetManager::initialized || !StationsManager::initialized || !ShipsManager::initialized)
         engine::Log::error(std::string("the first star system is incomplete:") +
                            (PlanetManager::initialized ? "" : " no bodies") +
                            (StationsManager::initialized ? "" : " no stations") +
                            (ShipsManager::initialized ? "" : " no ships"));
     if (Main::isIOS) AddSoftKeyboard();
+    report(1);
 }
 
 void Game::AddSoftKeyboard() {

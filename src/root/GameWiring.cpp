@@ -10,6 +10,8 @@
 #include "render/SpaceBackground.h"
 #include "sound/SoundLite.h"
 #include "universe/Universe.h"
+#include "universe/Managers/ShipsControls.h"
+#include "universe/Managers/FleetManager.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Goods/MarketGenerator.h"
 #include "system/Save/ExtraData.h"
@@ -25,6 +27,12 @@
 #include "ui/MapMenu.h"
 #include "ui/MarketMenu.h"
 #include "ui/SettingsMenu.h"
+#include "system/StickControl.h"
+#include "ui/inGameUI.h"
+#include "ui/hud/weaponControl.h"
+#include "ui/enemiesControl.h"
+#include "universe/Managers/ShipsManager.h"
+#include "ui/screens/MenuScreens.h"
 
 std::vector<BarRumor>& GameWiring::Rumors() {
     static std::vector<BarRumor> rumors;
@@ -33,6 +41,9 @@ std::vector<BarRumor>& GameWiring::Rumors() {
 
 // Hooks already set (by tests, or by a part that installs its own) are kept.
 void GameWiring::install() {
+    // The title, save-slot and settings pages in their menus; the title menu itself.
+    MenuScreens::install();
+    ShipsControls::install();
     if (!Game::onSoundStart) SoundLite::InstallGameHooks();
     if (!Game::onPrepareModules) Game::onPrepareModules = [] {
         BaseModule::Init();
@@ -56,6 +67,28 @@ void GameWiring::install() {
         return std::vector<std::shared_ptr<engine::DisplayObject>>{
             std::make_shared<SettingsMenu>(), std::make_shared<HelpMenu>(), std::make_shared<GameMenu>(),
             std::make_shared<MarketMenu>(), std::make_shared<MapMenu>()};
+    };
+    // The escort fleet follows the world's arrivals, reloads and respawns.
+    if (!Universe::hooks.fleet) Universe::hooks.fleet = [](Universe::FleetStep step) {
+        FleetManager::OnWorldStep(step == Universe::FleetStep::Init ? 0 : step == Universe::FleetStep::ReloadFromSave ? 1 : 2);
+    };
+    // The in-flight HUD, above the world and the galaxy map; the world asks it to
+    // drop attack mode after a respawn and to refresh its panels after a reload.
+    if (!Game::makeInGameUI) Game::makeInGameUI = [] {
+        if (!StickControl::atlas) StickControl::atlas = Game::VECTOR_SPRITES;
+        return std::make_shared<inGameUI>();
+    };
+    if (!Universe::hooks.hudAttackOff) Universe::hooks.hudAttackOff = [] {
+        if (inGameUI::_instance) inGameUI::_instance->onSetAttack(false);
+    };
+    if (!Universe::hooks.hudRefresh) Universe::hooks.hudRefresh = [](Ship*) {
+        inGameUI* ui = inGameUI::_instance;
+        if (!ui) return;
+        if (ui->weaponsInfo) {
+            ui->weaponsInfo->Show(ShipsManager::player_ship);
+            ui->weaponsInfo->Hide();
+        }
+        if (ui->enemyInfo) ui->enemyInfo->UpdateInfo(ShipsManager::player_ship);
     };
     // Markets follow the game in play: its market period and trade progress.
     if (!MarketGenerator::periodSource) MarketGenerator::periodSource = []() -> uint32_t {

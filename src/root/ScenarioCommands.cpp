@@ -2,22 +2,32 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/ScenarioHooks.h"
 #include "objects/Ships/Ship.h"
+#include "objects/Stations/StationBase.h"
 #include "root/Game.h"
 #include "system/Save/Save.h"
+#include "ui/HudScenarioSteps.h"
+#include "ui/screens/MenuScenario.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/ShipsScenarioSteps.h"
 #include "universe/Managers/StationsManager.h"
 #include "universe/Universe.h"
 
 void ScenarioCommands::install() {
     using engine::ScenarioHooks;
+    ShipsScenarioSteps::install();
+    // The title, save-slot and settings pages (title -> slots -> loading -> world; saves in flight).
+    MenuScenario::install();
+    // The in-flight HUD: button releases, fingers on the engine areas.
+    HudScenarioSteps::install();
     // 1 once the start-up has reached the title state.
     ScenarioHooks::addProbe("title", []() -> std::optional<double> {
         if (!Game::instance) return std::nullopt;
@@ -49,6 +59,35 @@ void ScenarioCommands::install() {
     });
     ScenarioHooks::addProbe("player_ship", []() -> std::optional<double> {
         return ShipsManager::player_ship ? 1.0 : 0.0;
+    });
+    // The bodies and stations of the system in play.
+    ScenarioHooks::addProbe("bodies", []() -> std::optional<double> {
+        Universe* u = Universe::getInstance();
+        if (!u || !u->planetManager) return std::nullopt;
+        return static_cast<double>(u->planetManager->systemObjects.size());
+    });
+    ScenarioHooks::addProbe("stations", []() -> std::optional<double> {
+        Universe* u = Universe::getInstance();
+        if (!u || !u->stationsManager) return std::nullopt;
+        return static_cast<double>(u->stationsManager->stations.size());
+    });
+    // move-near-station [distance]: puts the player's ship beside the system's first station.
+    ScenarioHooks::addAction("move-near-station", [](const std::vector<std::string>& args) -> std::string {
+        Universe* u = Universe::getInstance();
+        Ship* ship = ShipsManager::player_ship.get();
+        if (!u || !u->stationsManager || !ship) return "no world or no player ship";
+        const auto& list = u->stationsManager->stations;
+        if (list.empty() || !list.front()) return "the system has no station";
+        double distance = 300;
+        if (!args.empty()) {
+            try {
+                distance = std::stod(args[0]);
+            } catch (const std::exception&) {
+                return "distance is not a number: " + args[0];
+            }
+        }
+        ship->setPosition(list.front()->x() + distance, list.front()->y());
+        return "";
     });
     ScenarioHooks::addProbe("draw_calls", []() -> std::optional<double> {
         auto* app = engine::Application::current();

@@ -1,6 +1,7 @@
 #include "ui/MenuHostBuilder.h"
 
 #include "engine/Log.h"
+#include "engine/display/Stage.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "ui/PlaceholderScreen.h"
 
@@ -29,4 +30,15 @@ std::shared_ptr<StackScreenNavigator> MenuHostBuilder::buildNavigator(const std:
     }
     navigator->setRootScreenID(rootId);
     return navigator;
+}
+
+void MenuHostBuilder::fitNavigator(DisplayObject& host, StackScreenNavigator& navigator) {
+    Stage* st = host.stage();
+    if (!st) return;
+    double sx = 1, sy = 1;
+    for (DisplayObject* p = &host; p; p = p->parent()) {
+        sx *= p->scaleX();
+        sy *= p->scaleY();
+    }
+    if (sx > 0 && sy > 0) navigator.setSize(st->stageWidth() / sx, st->stageHeight() / sy);
 }

@@ -10,6 +10,7 @@
 #include "ui/MenuPage.h"
 
 namespace engine {
+class DisplayObject;
 class StackScreenNavigator;
 }
 
@@ -22,4 +23,8 @@ public:
                                                                         double transitionDuration);
     // A page for the id: the factory's, else a placeholder.
     static std::shared_ptr<engine::DisplayObject> makePage(const MenuScreenFactories& factories, const std::string& id);
+    // Sizes the navigator to fill the logical screen: the stage size in the
+    // host's own units (the game root is scaled to fit the window). Does
+    // nothing while the host is off the stage.
+    static void fitNavigator(engine::DisplayObject& host, engine::StackScreenNavigator& navigator);
 };

@@ -53,6 +53,7 @@
 #include "universe/GalaxyMap.h"
 #include "universe/GalaxyStars.h"
 #include "universe/Managers/DialogManager.h"
+#include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/ParticalsManager.h"
@@ -101,6 +102,7 @@ Universe::Universe() {
     auto ships = std::make_shared<ShipsManager>(RENDER.get());
     shipsManager = ships.get();
     MANAGERS[SlotShips] = ships;
+    if (auto fleet = std::make_shared<FleetManager>()) { fleetManager = fleet.get(); MANAGERS[SlotFleet] = fleet; }
     auto stations = std::make_shared<StationsManager>(RENDER.get());
     stationsManager = stations.get();
     MANAGERS[SlotStations] = stations;

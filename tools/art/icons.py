@@ -229,6 +229,14 @@ def _(n):
             + rect(29, 6, 6, 26, C, rx=1) + rect(42, 10, 6, 22, C, rx=1))
 
 
+@icon("icon_cannon")
+def _(n):
+    # one heavy barrel on its mount, with a short muzzle flash
+    return (rect(14, 34, 36, 14, "none", rx=3, stroke=C, sw=3.5) + rect(27, 12, 10, 24, C, rx=1)
+            + rect(25, 9, 14, 5, C, rx=1) + line(32, 2, 32, 6, A, 3) + line(24, 4, 27, 7, A, 3)
+            + line(40, 4, 37, 7, A, 3) + circle(32, 41, 3, C2))
+
+
 @icon("icon_cargo")
 def _(n):
     return crate(32, 34, 1.2)
@@ -628,11 +636,6 @@ def _(n):
     return poly([(32, 8), (54, 52), (10, 52)], "#ffffff")
 
 
-@icon("checkBox")
-def _(n):
-    return rect(8, 8, 48, 48, D, rx=6, stroke=C, sw=4) + polyline([(18, 32), (28, 42), (46, 20)], G, 6)
-
-
 @icon("spectrumCloseBTN")
 def _(n):
     return circle(32, 32, 26, D, stroke=C, sw=3.5) + line(20, 20, 44, 44, C, 5) + line(44, 20, 20, 44, C, 5)
@@ -659,12 +662,17 @@ MODULE_ART = {
     "DefenceTurret": lambda: circle(32, 38, 14, "none", stroke=C, sw=3.5) + rect(22, 12, 5, 24, C) + rect(37, 12, 5, 24, C),
     "EngineButton": lambda: ICONS["icon_power_engines"]("icon_power_engines"),
     "ExperimentalBooster": lambda: flame(32, 34, 0.9, A) + poly(star_points(48, 16, 7, 3, 4), G),
+    "Experimental2Booster": lambda: flame(30, 36, 0.85, R) + poly(star_points(48, 14, 7, 3, 4), G)
+    + poly(star_points(14, 16, 5, 2, 4), A),
     "FighterHangar": lambda: ICONS["icon_hangar"]("icon_hangar"),
     "FragmentCannon": lambda: cannon_glyph(32, 38) + circle(20, 12, 3, A) + circle(44, 10, 3, A) + circle(32, 6, 3, A),
     "FuelScoop": lambda: path("M10,14 L54,14 L38,40 L26,40 Z", "none", C, 3.5) + line(32, 40, 32, 56, A, 5),
     "FuelTank": lambda: rect(18, 10, 28, 44, "none", rx=12, stroke=C, sw=3.5) + rect(24, 30, 16, 18, A, rx=5),
     "GaussWeapon": lambda: rect(26, 8, 12, 48, "none", rx=2, stroke=C, sw=3.5) + "".join(
         line(20, y, 44, y, A, 3) for y in (18, 28, 38, 48)),
+    "HookWeapon": lambda: line(32, 6, 32, 34, C, 4) + circle(32, 8, 4, "none", stroke=C, sw=3)
+    + path("M14,30 Q14,52 32,52 Q50,52 50,30", "none", C, 4) + poly([(10, 34), (14, 24), (18, 34)], A)
+    + poly([(46, 34), (50, 24), (54, 34)], A),
     "Heatsink": lambda: ICONS["icon_heatSink"]("icon_heatSink"),
     "Hull": lambda: path("M8,20 L32,8 L56,20 L56,44 L32,56 L8,44 Z", "none", C, 3.5) + line(8, 20, 56, 44, C, 2) + line(56, 20, 8, 44, C, 2),
     "HullReinforcement": lambda: path("M8,20 L32,8 L56,20 L56,44 L32,56 L8,44 Z", C2, C, 3.5) + path(

@@ -51,6 +51,11 @@ ATLAS1 = (
        "weaponMissle", "weaponRailgun", "weaponTorpedo"]
 )
 
+# Drawings the game asks for beyond the catalogue's list of this sheet: the
+# single-barrel fire icon of the HUD attack button and the two slanted button
+# backs of the HUD buttons.
+ATLAS1_EXTRA = ["icon_cannon", "skewBTN_LEFT", "skewBTN_RIGHT"]
+
 ANOMALIES = ["blackHole", "lighting_bolt"]
 
 CHARACTERS = (
@@ -80,6 +85,10 @@ INTERFACE = MODULES + [
 ] + _rng("icon_demandHigh", 1, 3) + _rng("icon_demandLow", 1, 3) + [
     "icon_demandMed", "icon_materials", "icon_reputation", "moduleNone", "moduleSwap", "msg_bar",
     "redAlert"]
+
+# Module category icons the game looks up by category name that the
+# catalogue's list of this sheet lacks.
+INTERFACE_EXTRA = ["Experimental2Booster", "HookWeapon"]
 
 LANDING = ["CarBody", "CarColorBody", "CarEngineOff", "CarEngineOn", "CarWheel", "PlanetScannerPart",
            "blackHole1", "blackHole2", "carLight", "clouds_bg", "clouds_front", "dustPart1",
@@ -133,11 +142,11 @@ def ship_light_children(sheet):
 
 
 VECTOR_SHEETS = {
-    "Atlas1": ATLAS1,
+    "Atlas1": ATLAS1 + ATLAS1_EXTRA,
     "AtlasStations1": STATIONS,
     "AtlasCharacters": CHARACTERS,
     "AtlasSystem": SYSTEM,
-    "AtlasInterface": INTERFACE,
+    "AtlasInterface": INTERFACE + INTERFACE_EXTRA,
     "AtlasPlanets": PLANETS,
     "AtlasShips": ship_sheet_children("AtlasShips"),
     "AtlasShips2": ship_sheet_children("AtlasShips2"),
@@ -159,6 +168,7 @@ FRAMES = {
     "explosionWave": 3,
     "lighting_bolt": 3,
     "GatesParticle": 2,
+    "checkBox": 2,          # checked, then unchecked
 }
 
 SOLAR_BODIES = ["Mercury", "Venus", "Earth", "Mars", "Ceres", "Jupiter", "Saturn", "Uranus",
@@ -238,7 +248,7 @@ THEME = [
 
 
 def check_counts():
-    expect = {"Atlas1": 195, "AtlasAnomalies": 2, "AtlasInterface": 67, "AtlasLanding": 26,
+    expect = {"Atlas1": 195 + len(ATLAS1_EXTRA), "AtlasAnomalies": 2, "AtlasInterface": 67 + len(INTERFACE_EXTRA), "AtlasLanding": 26,
               "AtlasPlanets": 10, "AtlasShips": 71, "AtlasShips2": 15, "AtlasShips3": 27,
               "AtlasShips4": 17, "AtlasShipsLight": 23, "AtlasShips2Light": 5,
               "AtlasShips3Light": 9, "AtlasShips4Light": 5, "AtlasStations1": 12, "AtlasSystem": 20}

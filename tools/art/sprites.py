@@ -414,6 +414,10 @@ def button(shape, w, h):
         body = circle(w / 2, h / 2, w / 2 - 2, "url(#g)", stroke=C, sw=3) + circle(w / 2, h / 2, w / 2 - 9, "none", stroke=C2, sw=1.5)
     elif shape == "poly":
         body = poly(reg_poly(w / 2, h / 2, w / 2 - 2, 6, 0), "url(#g)", stroke=C, sw=3)
+    elif shape == "skewL":
+        body = poly([(26, 1), (w - 1, 1), (w - 26, h - 1), (1, h - 1)], "url(#g)", stroke=C, sw=3)
+    elif shape == "skewR":
+        body = poly([(1, 1), (w - 26, 1), (w - 1, h - 1), (26, h - 1)], "url(#g)", stroke=C, sw=3)
     elif shape == "side":
         body = poly([(0, 0), (w - 14, 0), (w, h / 2), (w - 14, h), (0, h)], "url(#g)", stroke=C, sw=3)
     else:
@@ -434,6 +438,27 @@ def _(n, frame=0):
 @sprite("sideButton")
 def _(n, frame=0):
     return button("side", 120, 56)
+
+
+@sprite("skewBTN_LEFT")
+def _(n, frame=0):
+    return button("skewL", 120, 64)
+
+
+@sprite("skewBTN_RIGHT")
+def _(n, frame=0):
+    return button("skewR", 120, 64)
+
+
+@sprite("checkBox")
+def _(n, frame=0):
+    # frame 0: checked (box with a tick); frame 1: unchecked (empty box)
+    body = rect(8, 8, 48, 48, D, rx=6, stroke=C, sw=4)
+    if frame == 0:
+        body += polyline([(18, 32), (28, 42), (46, 20)], G, 6)
+    else:
+        body += rect(16, 16, 32, 32, "none", rx=3, stroke=C2, sw=1.5)
+    return doc(64, 64, body)
 
 
 @sprite("smallBTN")

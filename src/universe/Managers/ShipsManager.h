@@ -1,55 +1,130 @@
 #pragma once
-// The ships of the current star system: the player's ship, the NPC ships,
-// their per-frame update and deferred removal, and the statics the ships,
-// projectiles, HUD and world read (engine inputs, warp state, manager clock,
-// the hidden point target). The fuller behaviour (spawning NPCs, weapons,
-// warp, fleet) grows here; the contract below stays.
+// The ships of the current star system: the player's ship, the NPC ships and
+// one hidden point target, with everything that happens to them as a group:
+// building and placing the player's ship, the per-frame control and warp, the
+// low-rate pass (target scans, star hazards, the player's target and life
+// support, NPC decisions), weapons and external modules, NPC creation,
+// population and the spawn/control orders of events, missions and the story.
+//
+// The NPC decisions, creation, population, orders and module fitting live in
+// NpcShips / NpcFactory; the weapons, external modules and ammunition in
+// ShipGuns. The operations below are the one entry for all of them.
+//
+// The manager listens on the bus (engine::Bus) to: PLANETS_CREATED,
+// STATIONS_CHANGED, ROUTE_CHANGED, SPAWN_PIRATE, SPAWN_SHIP, CONTROL_SHIP,
+// MINING_BEGIN, MINING_END, SPAWN_PLAYER_SHIP, BG_COLOR_CHANGED,
+// LIGHTING_FLASH, MAKE_FIGHTERS (in that order), from its construction to
+// its Destroy().
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "universe/Managers/VisualManager.h"
 
+namespace engine {
+class Event;
+}
 class Render;
 class Ship;
 class ShipTarget;
 class ShipType;
+class ShipLevel;
+class NPCType;
 class SystemSafety;
 class GameObject;
 class ParticalsManager;
+class StationBase;
+class PlanetSputAst;
+class AsteroidSpace;
+class MessageInfo;
+class RoutePoint;
+class ROUTE_Data;
+class BG_Data;
+class MiningInfo;
+class MissionTask;
+class ShipSpawn;
+class ShipControl;
+class ShipData;
+class BaseModule;
+class ModuleSubType;
+class ModuleGrade;
+class GoodsType;
 
 class ShipsManager : public VisualManager {
 public:
     // render may be null (headless): ships then leave at the first pass that sees killMe.
+    // Builds or loads the player's ship, places it and starts listening on the bus.
     explicit ShipsManager(Render* render = nullptr);
     ~ShipsManager() override;
 
-    // --- statics read across the game ---
+    // ---------------------------------------------------------------- statics
+    static bool initialized;
     static std::shared_ptr<Ship> player_ship;
-    // Seconds of game time: the sum of this manager's frame times.
-    static double currentTime;
     static std::shared_ptr<ShipTarget> hiddenTarget;
-    static bool MANUAL_BRAKE;
-    static double neutronCharging;
-    // Engine inputs of the player's ship for this frame.
+    static const SystemSafety* security;  // High until the world's first arrival
+    static std::string currSystem;
+    // Control inputs of the player's ship (HUD, keyboard, game pad).
     static bool LEFT_ENGINE;
     static bool RIGHT_ENGINE;
+    static bool MANUAL_BRAKE;
     static bool BOOST;
-    static bool warpOut;
-    static bool warpIn;
-    // The player's departure through a jump gate is under way.
-    static bool jumpOut;
-    static double inWarpTime;
+    static double neutronCharging;
+    static double neutronChargingPrev;
     static double playerWarpSize;
-    static bool initialized;
-    static const SystemSafety* security;
-    static std::string currSystem;
+    static bool warpIn;
+    static bool warpOut;
+    // A jump was requested (warp key, HUD warp action); the next frame examines it.
+    static bool jumpOut;
+    static double lastMiningTime;
+    static double miningTime;
+    static std::vector<const ShipType*> copsShips;
+    static bool warpOutSound;
+    static std::shared_ptr<MessageInfo> warpMessage;
+    static std::shared_ptr<MessageInfo> overMessage;
+    static double inWarpTime;
+    static bool needCheckValid;
+    // Seconds of game time: the sum of this manager's frame times.
+    static double currentTime;
     static ShipsManager* _instance;
 
-    // The NPC ships of the system (owned here); entries may be null.
+    // -------------------------------------------------------- instance state
+    // The NPC ships of the system in creation order (the player's ship is not in it).
     std::vector<std::shared_ptr<Ship>> shipsNPC;
+    double jumpAngle = 0;
+    std::vector<std::shared_ptr<RoutePoint>> route;
+    bool LifeSupportActivated = false;
+    double prevPlayerSpeed = 0;
+    int32_t enemiesCountPrev = 0;
+    int32_t enemiesCount = 0;
+    bool isMiningActive = false;
+    std::weak_ptr<AsteroidSpace> MiningObject;
+    int32_t fighterIndex = 0;
+    std::vector<std::shared_ptr<GameObject>> Planets;
+    std::vector<std::shared_ptr<StationBase>> stations;
+    // The star group around the player (owned by the planet manager).
+    std::vector<std::weak_ptr<PlanetSputAst>> nearStars;
+    bool hasNearStars = false;  // a star group was announced (nearStars may still be empty)
+    double warpPrepareTime = 0;
+    double warpPrepareTimeTarget = 5;
+    double updateCounterAmmo = 0;
+    double updateCounterPos = 0;
+    int32_t updateCounterWarp = 0;
+    int32_t updateCounterOvercharge = 0;
+    double deltaTimeSkipSum = 0;
+    double soundUpdateCounter = 0;
+    double lifeSupportFrameSkip = 0;
+    bool needResetWeapons = false;
+    double needResetWeaponsStartTime = 0;
+    double baseBulletScale = 0.8;
+    double aimError = 0;
+    double aimError_single = 0;
+    double aimError_single_default = 100;
+    double validationLastTime = 0;
+    double widthScaleTemp = 0;
 
+    // ------------------------------------------------------ list and helpers
     // Adds a ship to the list; any ship but the player's also goes into shipsNPC.
     void AddShip(const std::shared_ptr<Ship>& ship);
     void AddObject(std::shared_ptr<GameObject> object) override;
@@ -60,22 +135,97 @@ public:
     // The owning handle of a ship of this manager, or null.
     std::shared_ptr<Ship> Find(const Ship* ship) const;
 
-    // One frame: advances the clock, feeds the player's engine inputs, updates
-    // every ship, and removes (calling Destroy once) the ships marked killMe.
+    // ------------------------------------------------------------ the frame
+    // One frame: list update, counters, player control and warp, notices,
+    // ammunition, weapons, life-support countdown, then (every 0.3 s) the low-rate pass.
     void Update(double dt) override;
-    // Marks every ship; they leave at the next Update.
+    // Teardown: bus listeners off, every object marked, the player's ship dropped.
     void Destroy() override;
 
-    // Builds the player's ship of this type with full hull, shields and fuel.
+    // ------------------------------------------------------- event handlers
+    void onLighting();
+    // No point: 500 units from the centre, moving outward; with a point: there, speed kept.
+    void onPlayerShipSpawnReq(std::optional<std::pair<double, double>> at = std::nullopt);
+    void onMiningBegin(const MiningInfo& info);
+    void onMiningEnd(const MiningInfo& info);
+    void onPlanetsCreated(const std::vector<std::shared_ptr<GameObject>>& bodies);
+    void onStationsChanged(const std::vector<std::shared_ptr<StationBase>>& list);
+    // Null: no route.
+    void onRouteChanged(const ROUTE_Data* data);
+    void bgColorChanged(const BG_Data& data);
+
+    // --------------------------------------------- NPCs (NpcShips/NpcFactory)
+    void DestroyNPC();
+    void MakeNPC();
+    void onFightersMake(const std::shared_ptr<Ship>& carrier);
+    void onSpawnPirateRequest(const std::shared_ptr<MissionTask>& task);
+    void onSpawnShip(const std::shared_ptr<ShipSpawn>& order);
+    void onShipControl(const std::shared_ptr<ShipControl>& order);
+    // Null type, behaviour or level: the factory chooses. Never null.
+    std::shared_ptr<Ship> MakeSingleNPC(bool warpIn, const SystemSafety* security, const ShipType* type,
+                                        const NPCType* behaviour, const ShipLevel* level,
+                                        const GoodsType* goods = nullptr, int32_t count = -1);
+
+    // ----------------------------------------------------------------- warp
+    // Makes an object leave the system with the warp flash.
+    void WarpOut(GameObject* obj);
+    // Makes an object appear at (x, y) with the warp flash.
+    void WarpTeleport(GameObject* obj, int32_t x, int32_t y);
+
+    // ------------------------------------------------- weapons (ShipGuns)
+    bool CheckValidTarget();
+    void UpdateShipGuns(Ship* ship, ParticalsManager* particles, double time);
+    void UpdateAmmo(Ship* ship, double time);
+    void UpdateExternal(Ship* ship, ParticalsManager* particles, double time);
+    void CheckAttack();
+
+    // -------------------------------------------------------------- statics
+    // Rebuilds the player's ship from the save's current-ship record; full:
+    // every module repaired and restocked (the respawn). Not yet placed.
+    static void LoadShip(bool full);
+    // Builds a new player ship of this type (start level, default fitting) and
+    // a new current-ship record. Not yet placed. Returns the ship (null without a type).
     static std::shared_ptr<Ship> MakePlayerShip(const ShipType* type);
-    // The emergency stop of the player's warp departure.
+    static void OnPlayerShipTouch(engine::Event& event);
+    static void OnShipTouch(engine::Event& event);
+    static void ApplyShipModulesByLevel(Ship* ship);
+    static const BaseModule* GetModuleByGrade(const ModuleSubType* subType, const ModuleGrade* grade, int32_t size);
+    // Cancels a warp preparation; damage: the drive also loses 1 % of its integrity.
     static void StopWarp(bool damage);
-    // The per-ship weapon step; fires nothing yet beyond bookkeeping.
-    static void UpdateShipGuns(Ship* ship, ParticalsManager* particles, double dt);
+    // Trade-in value of a live ship (0 for none).
+    static int32_t CalcCurrShipCost(const Ship* ship);
+    struct ShipValue {
+        std::string name;
+        int32_t cost = 0;
+    };
+    // Name and value of a stored ship; empty for none or an unknown type.
+    static std::optional<ShipValue> CalcCurrShipDataCost(const ShipData* data);
+
+    // Steps 5-7 of the construction: the save's ship (or a new start ship with
+    // its extra fuel scoop), the drone refill, and the placing. The world's
+    // manager runs it when it is made; a manager made outside a world does not.
+    void MakeStartPlayerShip();
 
     // Statics back to their start values (tests).
     static void reset();
 
 private:
+    bool listening_ = false;
+    void addListeners();
+    void removeListeners();
+    // Frame steps.
+    bool updatePlayerControl(double dt);  // false: the frame ends here
+    void warpRequest();
+    bool warpPrepare(double dt);  // false: the frame ends here
+    void warpInStep(double dt);
+    void positionNotice();
+    void ammoStep();
+    void lifeSupportCountdown(double dt);
+    void lowRatePass(double step);
+    void targetScans(double step);
+    void nearestStarStep(double step);
+    void playerTargetAndLifeSupport();
+    void npcPass(double step);
+    // Drops from shipsNPC the ships the list update has removed.
     void pruneNPCList();
 };

@@ -81,7 +81,7 @@ TEST_F(ShipFight, PirateScansDemandsAttacksAndIsDestroyed) {
     for (int i = 0; i < 5 && !pirate->killMe; ++i) pirate->AddDamage(100000, &DamageType::Kinetic, player.get(), 0);
     ASSERT_TRUE(pirate->killMe);
     EXPECT_TRUE(pirate->bountyForPlayer);
-    run(manager, 1.0 / 60);
+    run(manager, 0.35);  // the NPC pass takes the destroyed ship out of the list
     EXPECT_TRUE(manager.shipsNPC.empty());
     EXPECT_EQ(pirate->info, nullptr) << "Destroy ran";
 

@@ -147,7 +147,10 @@ TEST_F(GateFixture, JumpAnnouncesLikeAWarpPlacesTheShipAndBlocksForFiveSeconds) 
     ship->setRotation(deg(90));
     gate->setRotation(deg(90));
     gate->Update(0.016);
-    EXPECT_EQ(events, (std::vector<std::string>{"SHOW_MESSAGE", "ROUTE_CHANGED:2", "WARPED", "WAPR_END",
+    // The ships manager hears the new route first and names its target on the button channel.
+    EXPECT_EQ(events, (std::vector<std::string>{"SHOW_MESSAGE",
+                                                "BUTTON_END_TOUCH:BUTTON_SCREEN_ACTION_ROUTE_SYSTEM_Alpha Centauri",
+                                                "ROUTE_CHANGED:2", "WARPED", "WAPR_END",
                                                 "BUTTON_END_TOUCH:BUTTON_ACTION_WARP_END",
                                                 "BUTTON_END_TOUCH:BUTTON_ACTION_WARP_END_SYSTEM_Sol"}));
     EXPECT_DOUBLE_EQ(ship->x(), -300);

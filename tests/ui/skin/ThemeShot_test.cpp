@@ -34,6 +34,7 @@
 #include "engine/ui/Toast.h"
 #include "engine/ui/VerticalLayout.h"
 #include "ui/SettingsMenu.h"
+#include "ui/ShotTools.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
 
 using namespace engine;
@@ -131,20 +132,7 @@ std::shared_ptr<PanelScreen> settingsPage() {
 void shoot(engine::Stage& stage, double W, double H, const char* name) {
     const char* dir = std::getenv("ORVANDEL_SHOT_DIR");
     if (!dir || !*dir) return;
-    RenderTexture rt(int(W), int(H), true, 2.0);
-    std::vector<uint32_t> px;
-    rt.drawBundled([&] {
-        rt.clear(0x000000, 1);
-        Matrix m;
-        rt.draw(stage, &m);
-        Painter::current()->flush();
-        px = Painter::current()->readPixels(0, 0, int(W * 2), int(H * 2));
-    });
-    ASSERT_EQ(px.size(), size_t(W * 2 * H * 2));
-    Bitmap bmp(int(W * 2), int(H * 2));
-    for (int y = 0; y < int(H * 2); ++y)
-        for (int x = 0; x < int(W * 2); ++x) bmp.setPixel32(x, y, px[size_t(y) * size_t(W * 2) + size_t(x)] | 0xFF000000u);
-    EXPECT_TRUE(bmp.savePng(std::string(dir) + "/" + name));
+    EXPECT_TRUE(ui_shots::SaveStageShot(stage, W, H, std::string(dir) + "/" + name));
 }
 
 } // namespace

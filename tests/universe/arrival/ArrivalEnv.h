@@ -39,6 +39,7 @@
 #include "universe/RealStar.h"
 #include "universe/RoutePoint.h"
 #include "universe/Universe.h"
+#include "support/WorldStatics.h"
 
 namespace arrival {
 
@@ -66,16 +67,7 @@ inline std::shared_ptr<RoutePoint> point(const std::string& name, int32_t sx, in
 class World : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Bus::reset();
-        Universe::resetStatics();
-        Render::resetStatics();
-        ShipsManager::reset();
-        PlanetManager::resetStatics();
-        StationsManager::resetStatics();
-        DialogManager::resetStatics();
-        OwnStationManger::resetStatics();
-        ParticleBase::clearPools();
-        DBs::reset();
+        testsupport::resetWorldStatics();
         lang::reset();
         ShipType::Init();
         BaseModule::Init();
@@ -109,20 +101,8 @@ protected:
     }
     void TearDown() override {
         world.reset();
-        ShipsManager::player_ship.reset();
-        Universe::resetStatics();
-        ShipsManager::reset();
-        PlanetManager::resetStatics();
-        StationsManager::resetStatics();
-        DialogManager::resetStatics();
-        OwnStationManger::resetStatics();
-        ParticleBase::clearPools();
-        DBs::reset();
-        Save::refreshFromWorld = nullptr;
-        Save::current.reset();
-        Game::save_settings.reset();
+        testsupport::resetWorldStatics();
         engine::Clock::reset();
-        engine::Bus::reset();
     }
     // Enters `to` by warp from `from`.
     void warp(const std::shared_ptr<RoutePoint>& from, const std::shared_ptr<RoutePoint>& to) {

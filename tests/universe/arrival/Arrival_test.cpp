@@ -228,10 +228,11 @@ TEST_F(Arrival, ReloadEntersTheSavedSystemWithoutNebulaAutosaveOrTheOldShip) {
     engine::Bus::get().addEventListener(Events::WARPED, &saved,
                                         [&](engine::Event&) { reloadFlagDuringArrival = Universe::isReload; });
     Save::current->_player->canSave = false;  // as the save page hands it over
+    Save::current->_shipCurrent.reset();      // a save without a current ship gets the start ship
     world->ReLoadGame();
 
     EXPECT_FALSE(old->info);  // the old ship was destroyed
-    EXPECT_EQ(startShips, 1);
+    ASSERT_EQ(startShips, 1);
     EXPECT_NE(ShipsManager::player_ship, old);
     EXPECT_EQ(world->currSystemName, "Saved");
     ASSERT_EQ(mapRoute.size(), 2u);
@@ -383,6 +384,7 @@ TEST_F(Respawn, FeeIsATenthOfTheShipWithAFloorAndLossesAreCleared) {
 
 TEST_F(Respawn, FrameLoopRestoresOnceAfterFiveSeconds) {
     galaxy(true);
+    ShipsManager::player_ship.reset();  // lost: the world waits to restore it
     int loads = 0;
     Universe::hooks.loadPlayerShip = [&](bool) {
         ++loads;

@@ -18,6 +18,7 @@
 #include "system/Save/Save.h"
 #include "ui/DialogBoard.h"
 #include "universe/Managers/ManagerBase.h"
+#include "universe/Managers/FleetManager.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/PlanetManager.h"
@@ -104,7 +105,7 @@ TEST_F(UniverseLoop, ConstructionFillsTheEightPlacesInOrder) {
     EXPECT_EQ(fresh.managerAt(Universe::SlotPlanets), static_cast<ManagerBase*>(fresh.planetManager));
     EXPECT_EQ(fresh.managerAt(Universe::SlotStations), static_cast<ManagerBase*>(fresh.stationsManager));
     EXPECT_EQ(fresh.managerAt(Universe::SlotOwnStation), static_cast<ManagerBase*>(fresh.ownStationManager));
-    EXPECT_EQ(fresh.managerAt(Universe::SlotFleet), nullptr);
+    EXPECT_EQ(fresh.managerAt(Universe::SlotFleet), static_cast<ManagerBase*>(fresh.fleetManager));
     // Empty places are skipped by the loop.
     clock.advance(16);
     EXPECT_NO_THROW(fresh.onEnterFrame());

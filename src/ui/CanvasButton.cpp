@@ -1,0 +1,94 @@
+#include "ui/CanvasButton.h"
+
+#include "engine/display/Image.h"
+#include "engine/events/Bus.h"
+#include "engine/input/TouchEvent.h"
+#include "objects/ui/MapTextures.h"
+#include "render/Text.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "sound/EffectsSound.h"
+#include "sound/SoundLite.h"
+#include "system/Events.h"
+
+CanvasButton::CanvasButton(const std::string& name, int32_t radius, const std::string& icon, double iconScale,
+                           const std::string& label, const std::string& shape, bool sound)
+    : _btnName(name), _radius(radius + 4), _imageScale(iconScale), _sound(sound) {
+    auto bg = MapTextures::MakeImage(Game::VECTOR_SPRITES, shape, true, "VECTOR_SPRITES");
+    const double w0 = bg->width();
+    if (w0 > 0) bg->setScale(2.0 * _radius / w0);
+    bg->setAlpha(0.7);
+    bg->setTouchable(true);
+    _bg = addChild(std::move(bg));
+    _bg->addEventListener(engine::EventType::TOUCH, this, [this](engine::Event& e) { onTouch(e); });
+
+    if (!icon.empty()) ChangeImage(icon);
+
+    if (!label.empty()) {
+        auto t = std::make_shared<Text>(label, Main::ConsoleFontSizePlus + 7, 0xFFFFFFFF, "center",
+                                        Main::Console2_name, false);
+        t->setTouchable(false);
+        t->setAlpha(0.7);
+        t->setX(-t->width() / 2);
+        t->setY(_radius + 1);
+        auto frame = MapTextures::MakeImage(Game::VECTOR_SPRITES, "textBorders", false, "VECTOR_SPRITES");
+        frame->setWidth(t->width() + 4);
+        frame->setHeight(t->height() + 2);
+        frame->setPosition(t->x() - 2, t->y() - 1);
+        frame->setAlpha(0.5);
+        frame->setTouchable(false);
+        _labelFrame = addChild(std::move(frame));
+        _label = addChild(std::move(t));
+    }
+    setAlpha(0.7);
+}
+
+void CanvasButton::ChangeImage(const std::string& name) {
+    int index = -1;
+    if (_img) {
+        index = getChildIndex(_img);
+        _img->removeFromParent(true);
+        _img = nullptr;
+    }
+    auto img = MapTextures::MakeImage(Game::VECTOR_SPRITES, name, true, "VECTOR_SPRITES");
+    img->setScale(0.9 * _imageScale);
+    img->setTouchable(false);
+    if (index < 0) index = _bg ? getChildIndex(_bg) + 1 : numChildren();
+    _img = addChildAt(std::move(img), index);
+    SetIconColor(iconTint_);
+}
+
+void CanvasButton::SetIconColor(uint32_t argb) {
+    iconTint_ = argb;
+    if (_img) _img->setColor(argb & 0xFFFFFFu);
+}
+
+void CanvasButton::onTouch(engine::Event& e) {
+    auto* te = dynamic_cast<engine::TouchEvent*>(&e);
+    if (!te || !_bg) return;
+    if (te->getTouch(_bg, engine::TouchPhase::Began)) PressBegin();
+    if (te->getTouch(_bg, engine::TouchPhase::Ended)) PressEnd();
+}
+
+void CanvasButton::PressBegin() {
+    SetIconColor(pressedColor);
+    if (_sound)
+        if (SoundLite* s = SoundLite::get()) s->play_effect(EffectsSound::menuClick, 0);
+    engine::Bus::get().dispatchEventWith(Events::BUTTON_START_TOUCH, true, std::string(_btnName));
+}
+
+void CanvasButton::PressEnd() {
+    SetIconColor(iconColor);
+    engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string(_btnName));
+}
+
+void CanvasButton::Destroy() {
+    if (_bg) _bg->removeListenersOf(this);
+    if (_label) {
+        _label->Destroy();
+        _label = nullptr;
+    }
+    removeChildren(0, -1, true);
+    _bg = _img = _labelFrame = nullptr;
+    if (parent()) removeFromParent(true);
+}

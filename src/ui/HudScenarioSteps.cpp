@@ -1,0 +1,92 @@
+#include "ui/HudScenarioSteps.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/ScenarioHooks.h"
+#include "engine/display/Image.h"
+#include "engine/display/Stage.h"
+#include "engine/events/Bus.h"
+#include "engine/input/TouchProcessor.h"
+#include "objects/Ships/Ship.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "system/Events.h"
+#include "system/Save/SettingsSave.h"
+#include "system/modules/Modules.h"
+#include "ui/inGameUI.h"
+#include "ui/hud/MessagePanel.h"
+#include "universe/Managers/ShipsManager.h"
+
+namespace {
+
+// Fingers held on the engine areas by the scripted run (left, right).
+bool hudScnHeld[2] = {false, false};
+constexpr int kHudScnTouchId[2] = {9101, 9102};
+
+std::optional<double> hudScnPip(int which) {
+    Ship* p = ShipsManager::player_ship.get();
+    if (!p || !p->modules) return std::nullopt;
+    const Modules& m = *p->modules;
+    return which == 0 ? m.powerSysPrior : which == 1 ? m.powerEngPrior : m.powerWepPrior;
+}
+
+} // namespace
+
+void HudScenarioSteps::install() {
+    using engine::ScenarioHooks;
+    ScenarioHooks::addProbe("hud", [] { return std::optional<double>(inGameUI::_instance ? 1.0 : 0.0); });
+    ScenarioHooks::addProbe("power_sys", [] { return hudScnPip(0); });
+    ScenarioHooks::addProbe("power_eng", [] { return hudScnPip(1); });
+    ScenarioHooks::addProbe("power_wep", [] { return hudScnPip(2); });
+    ScenarioHooks::addProbe("attack_mode", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p) return std::nullopt;
+        return p->AttackMode ? 1.0 : 0.0;
+    });
+    ScenarioHooks::addProbe("hud_messages", []() -> std::optional<double> {
+        inGameUI* ui = inGameUI::_instance;
+        if (!ui || !ui->messages) return std::nullopt;
+        return static_cast<double>(ui->messages->shownCount());
+    });
+    // hud-press NAME: a touch on the button of that action name begins and ends.
+    ScenarioHooks::addAction("hud-press", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty()) return "hud-press needs an action name";
+        if (!inGameUI::_instance) return "no HUD";
+        auto& bus = engine::Bus::get();
+        bus.dispatchEventWith(Events::BUTTON_START_TOUCH, true, std::string(args[0]));
+        bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string(args[0]));
+        return "";
+    });
+    // hud-stick 0|1: steer with the engine areas (0) or the on-screen stick (1).
+    ScenarioHooks::addAction("hud-stick", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty() || !Game::save_settings) return "hud-stick needs 0 or 1 and the settings";
+        Game::save_settings->_settings2.stickControl = args[0] == "1";
+        return "";
+    });
+    // touch-device: play as on a phone or tablet (on the desktop the keyboard,
+    // not a finger on the engine areas, drives the engines).
+    ScenarioHooks::addAction("touch-device", [](const std::vector<std::string>&) -> std::string {
+        Main::isPC = false;
+        return "";
+    });
+    // hud-engines L R: a finger put down on (1) or lifted from (0) each engine area.
+    ScenarioHooks::addAction("hud-engines", [](const std::vector<std::string>& args) -> std::string {
+        inGameUI* ui = inGameUI::_instance;
+        auto* app = engine::Application::current();
+        if (args.size() < 2) return "hud-engines needs two values (0 or 1)";
+        if (!ui || !app || !ui->leftEngineButton || !ui->rightEngineButton) return "no HUD";
+        engine::Image* areas[2] = {ui->leftEngineButton, ui->rightEngineButton};
+        for (int i = 0; i < 2; ++i) {
+            const bool want = args[static_cast<size_t>(i)] == "1";
+            if (want == hudScnHeld[i]) continue;
+            const engine::Rectangle r = areas[i]->getBounds(nullptr);
+            app->touches().enqueue(kHudScnTouchId[i], want ? engine::TouchPhase::Began : engine::TouchPhase::Ended,
+                                   r.x + r.width / 2, r.y + r.height / 2);
+            hudScnHeld[i] = want;
+        }
+        return "";
+    });
+}

@@ -1,0 +1,82 @@
+#include "ui/PopOutMenu.h"
+
+#include "sound/EffectsSound.h"
+#include "sound/SoundLite.h"
+#include "ui/CanvasButton.h"
+
+namespace {
+void popOutMenuSound(const EffectsSound& effect) {
+    if (SoundLite* s = SoundLite::get()) s->play_effect(effect, 0);
+}
+} // namespace
+
+void PopOutMenu::AddButton(std::shared_ptr<CanvasButton> button) {
+    if (!button) return;
+    button->setAlpha(0);
+    button->setVisible(false);
+    button->setTouchable(false);
+    buttons_.push_back(addChild(std::move(button)));
+    placeEnds();
+}
+
+void PopOutMenu::Show() {
+    if (state_ > 0) return;
+    state_ = Opening;
+    popOutMenuSound(EffectsSound::openFadeOut);
+}
+
+void PopOutMenu::Hide() {
+    if (state_ < 0) return;
+    state_ = Closing;
+    popOutMenuSound(EffectsSound::openFadeIn);
+}
+
+void PopOutMenu::ShowHide() {
+    if (state_ < 0) {
+        for (CanvasButton* b : buttons_) {
+            b->setVisible(true);
+            b->setTouchable(true);
+        }
+        Show();
+    } else if (state_ >= Opening) {
+        Hide();
+    }
+}
+
+void PopOutMenu::Update(double dt) {
+    if (state_ == Opening) {
+        for (CanvasButton* b : buttons_) {
+            b->setVisible(true);
+            b->setTouchable(true);
+        }
+        progress_ += dt / OpenSeconds;
+        if (progress_ >= 1) {
+            progress_ = 1;
+            state_ = Open;
+        }
+    } else if (state_ == Closing) {
+        progress_ -= dt / OpenSeconds;
+        if (progress_ <= 0) {
+            progress_ = 0;
+            state_ = Closed;
+        }
+    } else {
+        return;
+    }
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        CanvasButton* b = buttons_[i];
+        b->setPosition(endX[i] * progress_, endY[i] * progress_);
+        b->setAlpha(progress_);
+        if (state_ == Closed) {
+            b->setVisible(false);
+            b->setTouchable(false);
+        }
+    }
+}
+
+void PopOutMenu::Destroy() {
+    for (CanvasButton* b : buttons_) b->Destroy();
+    buttons_.clear();
+    removeChildren(0, -1, true);
+    if (parent()) removeFromParent(true);
+}

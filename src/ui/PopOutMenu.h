@@ -1,0 +1,39 @@
+#pragma once
+// A menu whose entries fly out from its origin to their end points when it
+// opens and back when it closes. States: -2 closed (initial), -1 closing,
+// 1 opening, 2 open. Closed entries are invisible and not touchable.
+#include <cstdint>
+#include <vector>
+
+#include "engine/display/DisplayObjectContainer.h"
+
+class CanvasButton;
+
+class PopOutMenu : public engine::Sprite {
+public:
+    static constexpr int32_t Closed = -2, Closing = -1, Opening = 1, Open = 2;
+    static constexpr double OpenSeconds = 0.2;   // time of one opening or closing
+
+    PopOutMenu() = default;
+
+    // Appends an entry (transparent, invisible, not touchable) and recomputes
+    // every entry's end point.
+    void AddButton(std::shared_ptr<CanvasButton> button);
+    virtual void Show();
+    virtual void Hide();
+    void ShowHide();
+    // Moves the entries one frame.
+    void Update(double dt);
+    void Destroy();
+
+    int32_t state() const { return state_; }
+    bool isOpen() const { return state_ >= Opening; }
+    const std::vector<CanvasButton*>& buttons() const { return buttons_; }
+    std::vector<double> endX, endY;
+
+protected:
+    virtual void placeEnds() = 0;
+    std::vector<CanvasButton*> buttons_;
+    int32_t state_ = Closed;
+    double progress_ = 0;   // 0 at the origin, 1 at the end points
+};

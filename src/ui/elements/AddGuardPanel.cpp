@@ -1,0 +1,97 @@
+#include "ui/elements/AddGuardPanel.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/events/Bus.h"
+#include "engine/ui/ArrayCollection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutTypes.h"
+#include "engine/ui/PickerList.h"
+#include "engine/ui/Toast.h"
+#include "objects/Ships/ShipType.h"
+#include "sound/EffectsSound.h"
+#include "system/Events.h"
+#include "system/Save/OwnStationData.h"
+#include "system/Save/Save.h"
+#include "system/Save/ShipData.h"
+#include "ui/elements/PickerEntry.h"
+#include "ui/elements/Tools.h"
+
+bool AddGuardPanel::isOpened = false;
+std::weak_ptr<engine::FeathersControl> AddGuardPanel::toast_;
+
+void AddGuardPanel::setToast(engine::Toast* t) { toast_ = t ? t->weak() : std::weak_ptr<engine::FeathersControl>(); }
+engine::Toast* AddGuardPanel::toast() { return ToastOf(toast_); }
+
+AddGuardPanel::AddGuardPanel() : OwnStationDialog("OwnStationGuardsH7") {
+    isOpened = true;
+    auto* row = AddRow();
+    auto picker = MakePicker();
+    auto list = std::make_shared<engine::ArrayCollection>();
+    auto save = Save::current;
+    if (save && save->_ownStation) {
+        for (std::size_t i = 0; i < save->_ships.size(); ++i) {
+            const auto& ship = save->_ships[i];
+            if (!ship || ship->Station != save->_ownStation->_stationName) continue;
+            const ShipType* type = ShipType::GetTypeByName(ship->Type);
+            if (!type) {
+                // One bad record does not hide the other ships.
+                engine::Log::error("own station guards: a parked ship has an unknown hull type '" + ship->Type + "'");
+                continue;
+            }
+            list->addItem(PickerEntry{type->Name().value_or(ship->Type), static_cast<int32_t>(listed_.size())});
+            listed_.push_back(ship);
+        }
+    }
+    picker->setDataProvider(list);
+    comboBoxShips = row->addChild(picker);
+    comboBoxShips->setLayoutData(std::make_shared<engine::HorizontalLayoutData>(30));
+    AddButtons(row, "OwnStationGuardsH1", "OwnStationGuardsH5", 30);
+}
+
+AddGuardPanel::~AddGuardPanel() = default;
+
+void AddGuardPanel::cancelButton_triggeredHandler(engine::Event&) {
+    CloseToast(toast_);
+    Tools::PlayEffect(EffectsSound::menuClick);
+}
+
+void AddGuardPanel::addButton_triggeredHandler(engine::Event&) {
+    const std::any* item = comboBoxShips ? comboBoxShips->selectedItem() : nullptr;
+    const PickerEntry* entry = item ? std::any_cast<PickerEntry>(item) : nullptr;
+    std::shared_ptr<ShipData> ship;
+    if (entry && entry->value >= 0 && static_cast<std::size_t>(entry->value) < listed_.size())
+        ship = listed_[static_cast<std::size_t>(entry->value)].lock();
+    CloseToast(toast_);
+    if (!entry) return;
+    auto save = Save::current;
+    if (!save || !save->_ownStation) return;
+    OwnStationData& station = *save->_ownStation;
+    auto it = ship ? std::find(save->_ships.begin(), save->_ships.end(), ship) : save->_ships.end();
+    if (it == save->_ships.end()) {
+        engine::Log::warning("own station guards: the chosen ship is no longer in the player's list");
+        return;
+    }
+    if (station._guards.size() < station.SS_maxGuards()) {
+        station._guards.push_back(ship);
+        station._guardsExp.push_back(0);
+        station._guardsDamage.push_back(1);
+        save->_ships.erase(it);
+        Tools::PlayEffect(EffectsSound::menuClick);
+        engine::Bus::get().dispatchEventWith(Events::OWNSTATION_UPDATE_GUARDS, false);
+    } else {
+        Tools::PlayEffect(EffectsSound::error);
+        Tools::ShowAlert(Tools::Text("OwnStationGuardsH8"), Tools::Text("OwnStationGuardsHeader"),
+                         {Tools::TextOrKey("OkButton")});
+    }
+}
+
+void AddGuardPanel::dispose() {
+    if (isDisposed()) return;
+    toast_.reset();
+    ReleaseControls(comboBoxShips);
+    listed_.clear();
+    OwnStationDialog::dispose();
+    isOpened = false;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Makes one of the player's ships parked at the own station a station guard,
+// when the guard control centre has room for one more. The chosen ship is
+// identified by the record itself, so a list that changed while the dialog
+// was open never moves the wrong ship. Sends OWNSTATION_UPDATE_GUARDS.
+#include <memory>
+#include <vector>
+
+#include "ui/elements/OwnStationDialog.h"
+
+class ShipData;
+
+class AddGuardPanel : public OwnStationDialog {
+public:
+    AddGuardPanel();
+    ~AddGuardPanel() override;
+
+    static bool isOpened;
+    static void setToast(engine::Toast* t);
+    static engine::Toast* toast();
+
+    engine::PickerList* comboBoxShips = nullptr;
+
+    void cancelButton_triggeredHandler(engine::Event& e) override;
+    void addButton_triggeredHandler(engine::Event& e) override;
+    void dispose() override;
+
+private:
+    static std::weak_ptr<engine::FeathersControl> toast_;
+    // The listed ships, by picker value.
+    std::vector<std::weak_ptr<ShipData>> listed_;
+};

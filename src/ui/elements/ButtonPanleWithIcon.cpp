@@ -1,0 +1,51 @@
+#include "ui/elements/ButtonPanleWithIcon.h"
+
+#include <algorithm>
+
+#include "engine/display/Image.h"
+#include "engine/textures/Texture.h"
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/Label.h"
+#include "system/Events.h"
+#include "ui/TextColor.h"
+#include "ui/elements/RowLook.h"
+#include "ui/elements/TextColorScreens.h"
+#include "ui/elements/Tools.h"
+
+ButtonPanleWithIcon::ButtonPanleWithIcon(const std::string& btnName, const std::shared_ptr<engine::Texture>& icon,
+                                         const std::string& title, const std::string& description)
+    : _btnName(btnName) {
+    auto layout = std::make_shared<engine::HorizontalLayout>();
+    layout->horizontalAlign = engine::HorizontalAlign::LEFT;
+    layout->verticalAlign = engine::VerticalAlign::MIDDLE;
+    layout->gap = 0;
+    layout->paddingTop = layout->paddingLeft = layout->paddingRight = 2;
+    layout->paddingBottom = 0;
+    setLayout(layout);
+
+    auto iconCell = Tools::CreateRowLayout(1, 0, 5, "left", true);
+    addChild(iconCell);
+    if (auto image = RowLook::MakeImage(icon)) {
+        const double w = icon->width(), h = icon->height();
+        if (w > 0 && h > 0) image->setScale(std::min(32 / w, 32 / h));
+        RowLook::Tint(image.get(), TextColorScreens::Blue->_color);
+        image->setAlpha(0.5);
+        Icon = iconCell->addChild(image);
+    }
+    auto textCell = Tools::CreateRowLayout(2, 2, 3, "left", true);
+    addChild(textCell);
+    Line1 = textCell->addChild(RowLook::MakeLabel(title, 12, TextColor::BlueLight._color));
+    Line2 = textCell->addChild(RowLook::MakeLabel(description, 9, TextColorScreens::Blue->_color));
+    Line2->setAlpha(0.8);
+    RowLook::SetRowSkin(this, "BG_ActiveMission", 0.45);
+    setHeight(80);
+}
+
+ButtonPanleWithIcon::~ButtonPanleWithIcon() = default;
+
+void ButtonPanleWithIcon::OnRowTap() { DispatchRowEvent(Events::BUTTON_END_TOUCH, _btnName); }
+
+void ButtonPanleWithIcon::ClearFields() {
+    Icon = nullptr;
+    Line1 = Line2 = nullptr;
+}

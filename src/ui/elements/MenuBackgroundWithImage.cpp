@@ -1,0 +1,46 @@
+#include "ui/elements/MenuBackgroundWithImage.h"
+
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/ui/VerticalLayout.h"
+#include "render/screen.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "system/Save/SettingsSave.h"
+
+MenuBackgroundWithImage::MenuBackgroundWithImage() = default;
+MenuBackgroundWithImage::~MenuBackgroundWithImage() = default;
+
+void MenuBackgroundWithImage::initialize() {
+    engine::LayoutGroup::initialize();
+    setBackgroundSkin(std::make_shared<engine::Quad>(100, 30, 0x333D45));
+    auto layout = std::make_shared<engine::VerticalLayout>();
+    layout->horizontalAlign = engine::HorizontalAlign::CENTER;
+    layout->verticalAlign = engine::VerticalAlign::TOP;
+    layout->gap = 0;
+    layout->setPadding(0);
+    layout->paddingTop = Main::_SHIFT_TOP + 42;
+    setLayout(layout);
+}
+
+void MenuBackgroundWithImage::AddImage(const std::string& name) {
+    if (!Game::save_settings || Game::save_settings->_settings.graphics_planets_displ != 1) return;
+    if (!Game::AM) return;
+    auto names = Game::AM->getTextureNames(name);
+    auto tex = names.empty() ? nullptr : Game::AM->getTexture(names.front());
+    if (!tex) return;
+    auto img = std::make_shared<engine::Image>(tex);
+    img->setAlpha(0.5);
+    if (img->width() > 0) img->setScale(screen::width / img->width());
+    topImage = addChild(img);
+}
+
+void MenuBackgroundWithImage::dispose() {
+    if (topImage) {
+        if (topImage->parent()) topImage->removeFromParent(true);
+        topImage = nullptr;
+    }
+    setBackgroundSkin(nullptr);
+    engine::LayoutGroup::dispose();
+}

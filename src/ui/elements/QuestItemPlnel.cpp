@@ -1,0 +1,74 @@
+#include "ui/elements/QuestItemPlnel.h"
+
+#include "engine/display/Image.h"
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/VerticalLayout.h"
+#include "root/lang.h"
+#include "system/Events.h"
+#include "ui/elements/RowIndexData.h"
+#include "ui/elements/RowLook.h"
+#include "ui/elements/TextColorScreens.h"
+#include "ui/elements/Tools.h"
+
+std::string QuestItemPlnel::Difficulty::Name() const {
+    return lang::textOr("QuestDiff" + _typeName, _typeName);
+}
+
+QuestItemPlnel::QuestItemPlnel(int32_t index, int32_t width) {
+    _index = index;
+    textSize = width;
+    engine::LayoutGroup* textColumn = RowLook::BuildTaskFrame(*this, leftRows);
+
+    Header = textColumn->addChild(RowLook::MakeLabel("", 10, RowLook::kWhite, true, engine::Align::Left));
+    DiffText = textColumn->addChild(RowLook::MakeLabel("", 9, RowLook::kWhite, false, engine::Align::Left));
+    Text = textColumn->addChild(RowLook::MakeLabel("", 9, RowLook::kWhite, false, engine::Align::Left));
+    for (auto* l : {Header, DiffText, Text}) {
+        l->setWidth(width - iconsize - 30);
+        l->setWordWrap(true);
+    }
+}
+
+QuestItemPlnel::~QuestItemPlnel() = default;
+
+void QuestItemPlnel::ChangeData(int32_t kind, const std::shared_ptr<engine::Texture>& icon,
+                                const std::string& /*reserved*/, bool tint, const std::string& header,
+                                const std::string& text, int32_t iconSize, const Difficulty& difficulty) {
+    if (destroyed()) return;
+    iconsize = iconSize;
+    if (Icon) {
+        RowLook::RemoveDisposed(Icon);
+        Icon = nullptr;
+    }
+    if (auto image = RowLook::MakeImage(icon)) {
+        RowLook::ScaleToWidth(image.get(), iconsize);
+        Icon = leftRows->addChild(image);
+    }
+    const bool quest = kind != 0;
+    const uint32_t color = quest ? TextColorScreens::Gold->_color : TextColorScreens::Blue->_color;
+    if (kind != prevIsQuest) {
+        prevIsQuest = kind;
+        RowLook::SetRowSkin(this, quest ? "BG_storyMission" : "BG_ActiveMission", 0.3);
+    }
+    RowLook::SetColor(Header, color);
+    RowLook::SetColor(Text, color);
+    Text->setWidth(textSize - iconsize - 35);
+    if (tint && Icon) RowLook::Tint(Icon, color);
+    Header->setText("[" + header + "]");
+    Text->setText(text);
+    if (difficulty.isStory()) {
+        DiffText->setVisible(false);
+    } else {
+        DiffText->setVisible(true);
+        DiffText->setText(Tools::Text("QuestDiff") + ": " + difficulty.Name());
+        RowLook::SetColor(DiffText, difficulty._color);
+    }
+}
+
+void QuestItemPlnel::OnRowTap() { DispatchRowEvent(Events::QUEST_SELECTED, RowIndexData{_index}); }
+
+void QuestItemPlnel::ClearFields() {
+    Icon = nullptr;
+    Header = DiffText = Text = nullptr;
+    leftRows = nullptr;
+}

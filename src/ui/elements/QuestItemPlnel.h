@@ -1,0 +1,56 @@
+#pragma once
+// A quest or talk row: an optional icon, a bold bracketed title, a difficulty
+// line and a body text. Built empty and (re)filled by ChangeData; the
+// background is only rebuilt when the entry kind changes. A tap sends
+// QUEST_SELECTED with a RowIndexData.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ui/elements/ListRow.h"
+
+namespace engine {
+class Image;
+class Label;
+class LayoutGroup;
+class Texture;
+}
+
+class QuestItemPlnel : public ListRow {
+public:
+    // A quest's difficulty as the row shows it: a name and a colour; the
+    // story difficulty hides the line.
+    struct Difficulty {
+        std::string _typeName;
+        uint32_t _color = 0xFFE9D161u;
+        // The text of "QuestDiff" + type name, or the type name itself.
+        std::string Name() const;
+        bool isStory() const { return _typeName == "Story"; }
+        static Difficulty Story() { return {"Story", 0xFFE9D161u}; }
+        static Difficulty Easy() { return {"Easy", 0xFFCBE961u}; }
+        static Difficulty Normal() { return {"Normal", 0xFFE9D161u}; }
+        static Difficulty Hard() { return {"Hard", 0xFFFFAE6Cu}; }
+        static Difficulty VeryHard() { return {"VeryHard", 0xFFFF6C6Cu}; }
+    };
+
+    QuestItemPlnel(int32_t index, int32_t width);
+    ~QuestItemPlnel() override;
+
+    // kind 0: a normal entry, any other value: a quest. `reserved` is ignored.
+    void ChangeData(int32_t kind, const std::shared_ptr<engine::Texture>& icon, const std::string& reserved,
+                    bool tint, const std::string& header, const std::string& text, int32_t iconSize,
+                    const Difficulty& difficulty);
+
+    int32_t prevIsQuest = -1;
+    int32_t textSize = 0;
+    double iconsize = 32;
+    engine::Image* Icon = nullptr;
+    engine::Label* Header = nullptr;
+    engine::Label* DiffText = nullptr;
+    engine::Label* Text = nullptr;
+    engine::LayoutGroup* leftRows = nullptr;
+
+protected:
+    void OnRowTap() override;
+    void ClearFields() override;
+};

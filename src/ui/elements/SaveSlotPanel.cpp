@@ -1,0 +1,137 @@
+#include "ui/elements/SaveSlotPanel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "objects/Ships/ShipType.h"
+#include "system/Events.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "system/Save/ShipData.h"
+#include "ui/elements/RowLook.h"
+#include "ui/elements/TextColorScreens.h"
+#include "ui/elements/Tools.h"
+
+namespace {
+constexpr uint32_t kSlotWhite = 0xFFFFFFFF;
+constexpr uint32_t kSlotDamagedRed = 0xFFFF6B6B;
+}
+
+SaveSlotPanel::SaveSlotPanel(int32_t index, std::shared_ptr<Save> save) : saveSlot(std::move(save)) {
+    _index = index;
+    RowLook::UseRowLayout(*this, 3);
+    auto spacer = Tools::CreateRowLayout(1, 3, 10, "left", true);
+    spacer->setTouchable(false);
+    addChild(spacer);
+    auto column = Tools::CreateRowLayout(3, 3, 3, "left", true);
+    column->setTouchable(false);
+    textColumn_ = addChild(column);
+    auto first = Tools::CreateLabel("", 8, 0);
+    auto middle = Tools::CreateLabel("", 11, 0);
+    auto second = Tools::CreateLabel("", 8, 0);
+    MiddleLine = textColumn_->addChild(middle);
+    FirstLine = textColumn_->addChild(first);
+    SecondLine = textColumn_->addChild(second);
+    UpdateText();
+}
+
+SaveSlotPanel::~SaveSlotPanel() = default;
+
+std::string SaveSlotPanel::FormatTime(double seconds) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) seconds = 0;
+    const auto whole = static_cast<unsigned long long>(std::floor(std::min(seconds, 1e15)));
+    const unsigned long long hours = whole / 3600, minutes = (whole / 60) % 60, secs = whole % 60;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%llu:%02llu:%02llu", hours, minutes, secs);
+    return buf;
+}
+
+std::string SaveSlotPanel::FormatCredits(uint32_t amount, const std::string& suffix) {
+    std::string digits = std::to_string(amount);
+    std::string out;
+    const size_t n = digits.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return out + suffix;
+}
+
+void SaveSlotPanel::UpdateText() {
+    if (destroyed() || !FirstLine) return;
+    const bool cloud = _index == CloudIndex;
+    std::string background = cloud ? "BG_storyMission" : "BG_NonActiveMission";
+    uint32_t lineColour = cloud ? TextColorScreens::Gold->_color : kSlotWhite;
+    uint32_t middleColour = kSlotWhite;
+    double alpha = 0.5;
+
+    Save* game = saveSlot.get();
+    time = (game && game->_progress) ? game->_progress->timeSpentInGame : 0;
+    timeStr = FormatTime(time);
+    balanceStr = FormatCredits(game && game->_cargo ? game->_cargo->balance : 0, " CR");
+    std::string first = Tools::Text("TimeInGame") + ": " + timeStr;
+    if (time > 0) {
+        background = cloud ? "BG_storyMission" : "BG_ActiveMission";
+        lineColour = cloud ? TextColorScreens::Gold->_color : TextColorScreens::Blue->_color;
+        middleColour = cloud ? TextColorScreens::Gold->_color : TextColorScreens::Green->_color;
+        alpha = 1;
+    }
+    const bool damaged = game && game->damaged;
+    if (damaged) {
+        // A game that could not be read: shown as such, never as a playable one.
+        background = "BG_FailedMission";
+        middleColour = kSlotDamagedRed;
+        alpha = 1;
+    }
+    setBackgroundSkin(nullptr);
+    setBackgroundSkin(Tools::CreateRowSkin(background, 0.3));
+
+    std::string middle = "--:--:--  __.__.__";
+    if (damaged) {
+        middle = Tools::Text("SaveSlotDamaged");
+    } else if (game && game->_extra && game->_extra->saveTime != 0) {
+        middle = game->_extra->saveTimeString();
+    }
+    const std::string system = game && game->_extra ? game->_extra->lastVisitedSystem : std::string("-");
+    std::string second = Tools::Text("MarketSellBuyBalance") + ": " + balanceStr + " | " + Tools::Text("SystemText") +
+                         ": " + system;
+    if (game && game->_shipCurrent) {
+        if (const ShipType* type = ShipType::GetTypeByName(game->_shipCurrent->Type)) {
+            std::string caption = Tools::Text("SaveShipType");
+            if (!caption.empty() && caption.back() != ' ' && caption.back() != ':') caption += ": ";
+            std::string name = type->Name().value_or(std::string());
+            first += " | " + caption + (name.empty() ? type->_typeName : name);
+        }
+    }
+    FirstLine->setText(first);
+    MiddleLine->setText(middle);
+    SecondLine->setText(second);
+
+    auto colourise = [](engine::Label* l, uint32_t colour, double size) {
+        engine::TextFormat f = l->fontStyles();
+        f.color = colour & 0xFFFFFFu;
+        f.size = size;
+        l->setFontStyles(f);
+    };
+    colourise(FirstLine, lineColour, 8);
+    colourise(MiddleLine, middleColour, 11);
+    colourise(SecondLine, lineColour, 8);
+    FirstLine->setAlpha(alpha / 1.4);
+    MiddleLine->setAlpha(alpha);
+    SecondLine->setAlpha(alpha / 1.4);
+}
+
+void SaveSlotPanel::OnRowTap() { DispatchRowEvent(Events::SAVE_SLOT_SELECTED, static_cast<int32_t>(_index)); }
+
+void SaveSlotPanel::ClearFields() {
+    FirstLine = nullptr;
+    MiddleLine = nullptr;
+    SecondLine = nullptr;
+    textColumn_ = nullptr;
+}

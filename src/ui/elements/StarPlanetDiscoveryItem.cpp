@@ -1,0 +1,72 @@
+#include "ui/elements/StarPlanetDiscoveryItem.h"
+
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/Label.h"
+#include "objects/Planets/PlanetType.h"
+#include "root/Game.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/Save.h"
+#include "system/Save/SettingsSave.h"
+#include "system/StringSupport.h"
+#include "ui/TextColor.h"
+#include "ui/elements/RowLook.h"
+#include "ui/elements/Tools.h"
+
+const char* StarPlanetDiscoveryItem::RarityKey(int32_t chance) {
+    if (chance <= 15) return "PlanetsStarsDiscRare5";
+    if (chance <= 150) return "PlanetsStarsDiscRare4";
+    if (chance <= 15000) return "PlanetsStarsDiscRare3";
+    if (chance <= 75000) return "PlanetsStarsDiscRare2";
+    return "PlanetsStarsDiscRare1";
+}
+
+std::string StarPlanetDiscoveryItem::PayText(int32_t costDisc, int32_t costLifeZone) {
+    if (costDisc == costLifeZone) return StringSupport::PriceAddDots(costDisc, " CR");
+    return StringSupport::PriceAddDots(costDisc, "") + "-" + StringSupport::PriceAddDots(costLifeZone, " CR");
+}
+
+bool StarPlanetDiscoveryItem::IsDiscovered(const PlanetType& type) {
+    auto save = Save::current;
+    if (!save || !save->_extra || type.index < 0) return false;
+    const auto n = static_cast<uint32_t>(type.index);
+    return type._id > PlanetType::Asteroids->_id ? save->_extra->GetStarDiscover(n)
+                                                 : save->_extra->GetPlanetDiscover(n);
+}
+
+StarPlanetDiscoveryItem::StarPlanetDiscoveryItem(const PlanetType* type, bool header) {
+    RowLook::UseRowLayout(*this, 0);
+
+    const bool dataRow = !header && type;
+    std::vector<std::string> texts;
+    if (!dataRow) {
+        texts = {Tools::Text("PlanetsStarsDiscName"), Tools::Text("PlanetsStarsDiscType"),
+                 Tools::Text("PlanetsStarsDiscRareHeader"), Tools::Text("PlanetsStarsDiscHeader"),
+                 Tools::Text("RewardHeader")};
+        rowColor_ = 0xFFFFFFFFu;
+    } else {
+        const bool star = type->_id > PlanetType::Asteroids->_id;
+        const bool found = IsDiscovered(*type);
+        texts = {type->Name(), Tools::Text(star ? "SystemObjectsTypeStar" : "SystemObjectsTypePlanet"),
+                 Tools::Text(RarityKey(type->chance)),
+                 Tools::Text(found ? "PlanetsStarsDiscFound" : "PlanetsStarsDiscNotFound"),
+                 PayText(type->costDisc, type->costLifeZone)};
+        rowColor_ = found ? blueColor : TextColor::Red._color;
+        bgName_ = found ? "BG_ActiveMission" : "BG_FailedMission";
+    }
+    const bool landscape = !Game::save_settings || Game::save_settings->_settings2.landscape;
+    const double widths[5] = {35, 20, 18, 20, 25};
+    const std::size_t columns = landscape ? 5 : 4;
+    for (std::size_t i = 0; i < columns; ++i) {
+        auto lab = Tools::CreateLabel(texts[i], 9, rowColor_);
+        lab->setLayoutData(std::make_shared<engine::HorizontalLayoutData>(widths[i]));
+        labels.push_back(addChild(lab));
+    }
+    if (dataRow) {
+        setBackgroundSkin(Tools::CreateRowSkin(bgName_, 0.3));
+    } else {
+        // The header has no background and takes no touches.
+        removeEventListener(engine::EventType::TOUCH, this);
+    }
+}
+
+StarPlanetDiscoveryItem::~StarPlanetDiscoveryItem() = default;

@@ -1,0 +1,87 @@
+#include "ui/enemiesControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Convert.h"
+#include "engine/text/TextField.h"
+#include "objects/Ships/NPCType.h"
+#include "objects/Ships/Ship.h"
+#include "render/screen.h"
+#include "root/Main.h"
+#include "ui/inGameUI.h"
+#include "universe/Managers/ShipsManager.h"
+
+namespace {
+uint32_t enemiesListColor(const NPCType* b) {
+    if (b == &NPCType::Enemy || b == &NPCType::Pirate) return 0xFF9393;
+    if (b == &NPCType::Ally) return 0x9FC94C;
+    if (b == &NPCType::LawForces) return 0xFFFFFF;
+    return 0x8FD3E6;
+}
+} // namespace
+
+enemiesControl::enemiesControl(int32_t width) : setWidth(width) {
+    destX = -2 - width;
+    setX(destX);
+    setTouchable(false);
+    for (int32_t i = 0; i < kMaxLines; ++i) {
+        engine::TextFormat f;
+        f.font = Main::Console2_name;
+        f.size = Main::ConsoleFontSizePlus + 6;
+        f.color = 0xFFFFFF;
+        f.horizontalAlign = engine::Align::Left;
+        auto t = std::make_shared<engine::TextField>(width, kLineHeight, "", f);
+        t->setWordWrap(false);
+        t->setY(i * kLineHeight);
+        t->setTouchable(false);
+        fields_.push_back(addChild(std::move(t)));
+    }
+}
+
+void enemiesControl::UpdateInfo(const std::shared_ptr<Ship>& ship) {
+    lines.clear();
+    struct Near {
+        double dist;
+        Ship* s;
+    };
+    std::vector<Near> near;
+    if (ship && !ship->killMe && ShipsManager::_instance) {
+        for (const auto& npc : ShipsManager::_instance->shipsNPC) {
+            if (!npc || npc->killMe || npc.get() == ship.get()) continue;
+            const double d = std::hypot(npc->x() - ship->x(), npc->y() - ship->y());
+            if (d <= kRange) near.push_back({d, npc.get()});
+        }
+    }
+    std::stable_sort(near.begin(), near.end(), [](const Near& a, const Near& b) { return a.dist < b.dist; });
+    if (near.size() > static_cast<size_t>(kMaxLines)) near.resize(kMaxLines);
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        if (i < near.size()) {
+            const double ls = screen::systemScale > 0 ? near[i].dist / screen::systemScale : 0;
+            std::string line = near[i].s->Name + " " + std::to_string(engine::toInt32(std::floor(ls))) + "Ls";
+            lines.push_back(line);
+            fields_[i]->setText(line);
+            engine::TextFormat f = fields_[i]->format();
+            f.color = enemiesListColor(near[i].s->behaivor);
+            fields_[i]->setFormat(f);
+        } else {
+            fields_[i]->setText("");
+        }
+    }
+    destX = lines.empty() ? -2 - setWidth : 2 + Main::_SHIFT_LEFT;
+}
+
+void enemiesControl::Update(double dt) {
+    if (!inGameUI::prevVis) setVisible(true);
+    if (x() != destX) {
+        double nx = x() + (destX - x()) * std::min(1.0, dt * 8);
+        if (std::fabs(nx - destX) < 0.5) nx = destX;
+        setX(nx);
+    }
+}
+
+void enemiesControl::Destroy() {
+    removeChildren(0, -1, true);
+    fields_.clear();
+    if (parent()) removeFromParent(true);
+}

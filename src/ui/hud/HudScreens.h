@@ -1,0 +1,23 @@
+#pragma once
+// Opening a screen of a menu host from the HUD: show the host, then let the
+// sending page dispatch the target page's id, which its navigator pushes. The
+// navigator hears only its active page, so an id sent while another page is
+// shown goes unheard (as it would from that page).
+#include <functional>
+#include <string>
+
+class HudScreens {
+public:
+    enum class Host { Market, Game, Map, Settings, Help };
+
+    // Shows the host and, when `sender` is the page on show, sends `screen`.
+    // Returns whether the id was sent.
+    static bool Open(Host host, const std::string& sender, const std::string& screen);
+    // Shows the host only.
+    static void ShowHost(Host host);
+    // The root page id of a host.
+    static const std::string& RootId(Host host);
+
+    // Every Open call, sent or not (tests and the action recorder).
+    static std::function<void(Host host, const std::string& sender, const std::string& screen)> onOpen;
+};

@@ -1,0 +1,40 @@
+#include "ui/hud/HudSupport.h"
+
+#include "engine/events/Bus.h"
+#include "objects/Ships/Ship.h"
+#include "root/lang.h"
+#include "sound/EffectsSound.h"
+#include "sound/SoundLite.h"
+#include "system/Events.h"
+#include "ui/TextColor.h"
+#include "ui/inGameUI.h"
+#include "universe/Managers/ShipsManager.h"
+
+std::string HudSupport::Text(const std::string& key) { return lang::textOr(key, key); }
+
+void HudSupport::Play(const EffectsSound& effect, int loops) {
+    if (SoundLite* s = SoundLite::get()) s->play_effect(effect, loops);
+}
+
+void HudSupport::Stop(const EffectsSound& effect) {
+    if (SoundLite* s = SoundLite::get()) s->stop_effect(effect);
+}
+
+void HudSupport::SendButton(const std::string& name) {
+    engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, name);
+}
+
+Ship* HudSupport::LivePlayer() {
+    Ship* s = ShipsManager::player_ship.get();
+    return s && !s->killMe ? s : nullptr;
+}
+
+void HudSupport::Message(inGameUI& ui, const std::string& text, double seconds, const TextColor& color,
+                         const std::string& kind) {
+    ui.AddMessage(text, seconds, &color, kind);
+}
+
+void HudSupport::Refuse(inGameUI& ui, const std::string& key, const std::string& kind) {
+    Play(EffectsSound::error, 0);
+    Message(ui, Text(key), 2, TextColor::Red, kind);
+}

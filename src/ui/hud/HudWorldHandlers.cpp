@@ -1,0 +1,273 @@
+#include "ui/hud/HudWorldHandlers.h"
+
+#include <string>
+
+#include "engine/events/Bus.h"
+#include "engine/events/Event.h"
+#include "objects/Materials/Composition.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Stations/Gates.h"
+#include "objects/Stations/StationBase.h"
+#include "objects/Stations/StationOrbital.h"
+#include "objects/Stations/StationPurposeType.h"
+#include "objects/Stations/StationType.h"
+#include "sound/EffectsSound.h"
+#include "system/Events.h"
+#include "system/Goods/GoodsType.h"
+#include "system/Missions/DialogText.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/ExtraData2.h"
+#include "system/Save/OwnStationData.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/QuestSaveData.h"
+#include "system/Save/QuestsSave.h"
+#include "system/Save/Save.h"
+#include "system/Save/ScanData.h"
+#include "system/chances/PlanetConfig.h"
+#include "ui/ButtonNames.h"
+#include "ui/CharacterType.h"
+#include "ui/DropDownMenu.h"
+#include "ui/MarketMenu.h"
+#include "ui/RoundMenu.h"
+#include "ui/Spectrum.h"
+#include "ui/TextColor.h"
+#include "ui/hud/HudScreenData.h"
+#include "ui/hud/HudScreens.h"
+#include "ui/hud/HudSupport.h"
+#include "ui/hud/HudTargetArrow.h"
+#include "ui/hud/HudScanning.h"
+#include "ui/inGameUI.h"
+#include "universe/GalaxyMap.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/StationsManager.h"
+#include "universe/RoutePoint.h"
+#include "universe/Universe.h"
+
+namespace {
+
+void worldHide(PopOutMenu* m) {
+    if (m) m->Hide();
+}
+
+void worldStationError(inGameUI& ui, const std::string& key) {
+    HudSupport::Message(ui, HudSupport::Text(key), 2, TextColor::Red, "stationErr");
+}
+
+std::string worldSystemName() {
+    Universe* u = Universe::getInstance();
+    return u ? u->currSystemName : std::string();
+}
+
+const StationPurposeType* worldPurposeOf(const StationBase& st) {
+    const auto* orb = dynamic_cast<const StationOrbital*>(&st);
+    const StationType* t = orb ? orb->type : nullptr;
+    if (t == &StationType::NovaStation || t == &StationType::FarmStation) return &StationPurposeType::TraderPost;
+    if (t == &StationType::OrbitalDark) return &StationPurposeType::Military;
+    if (t == &StationType::StationHighTech) return &StationPurposeType::HiTech;
+    return &StationPurposeType::Industrial;
+}
+
+bool worldCanPayGate() {
+    const auto& save = Save::current;
+    if (!save || !save->_cargo) return false;
+    return save->_cargo->GetCargoTypeCountByName(GoodsType::ZentarksDiamond->_typeName) >= 1 &&
+           save->_cargo->balance >= HudWorldHandlers::kGateRepairPrice;
+}
+
+bool worldGateQuestKnown() {
+    const auto& save = Save::current;
+    return save && save->_quests && save->_quests->FindQuestIndex(HudWorldHandlers::kGateQuestId) >= 0;
+}
+
+void worldShowDialog(const std::string& text, const std::string& options) {
+    auto d = std::make_shared<DialogText>();
+    d->character = &CharacterType::Assistant;
+    d->Name = CharacterType::Assistant.Name();
+    d->showTimeSec = 2;
+    d->text = text;
+    d->options = options;
+    engine::Bus::get().dispatchEventWith(Events::SHOW_DIALOG, true, std::vector<std::shared_ptr<DialogText>>{d});
+}
+
+} // namespace
+
+void HudWorldHandlers::SHIP_PositionChanged(inGameUI& ui, double x, double y) {
+    ui.shipX = x;
+    ui.shipY = y;
+    HudTargetArrow::CalcSignal(ui);
+    HudTargetArrow::DrawArrow(ui);
+}
+
+void HudWorldHandlers::ShipInfoChanged(inGameUI& ui, const std::shared_ptr<ShipInfo>& info) {
+    ui.shipInfo = info;
+    if (info && info->Speed > 0.08) {
+        worldHide(ui.planetMenu);
+        worldHide(ui.portMenu);
+        worldHide(ui.ownStationMenu);
+    }
+    ui.DrawInfo();
+}
+
+void HudWorldHandlers::SystemChanged(inGameUI& ui, const std::vector<std::shared_ptr<PlanetConfig>>& planets) {
+    ui.systemPlanets = planets;
+    std::vector<const CompositionType*> types;
+    for (const auto& p : planets) {
+        if (!p) continue;
+        for (const Composition& c : p->_prop_Composition) types.push_back(c.type);
+        for (const Composition& c : p->_prop_Atmosphere) types.push_back(c.type);
+    }
+    if (ui.spectrum) {
+        ui.spectrum->SetSpectr(types);
+        ui.spectrum->FindAndSelectWave(ui.spectrum->lastX);
+    }
+    HudScanning::SetStarsDiscovered(ui);
+}
+
+void HudWorldHandlers::SystemIdChanged(inGameUI& ui, uint32_t id) {
+    ui.systemSeed = id;
+    if (Save::current && Save::current->_scan) ui.systemScanDataId = Save::current->_scan->GetDataId(id);
+}
+
+void HudWorldHandlers::StationsChanged(inGameUI& ui, const std::vector<std::shared_ptr<StationBase>>& stations) {
+    ui.systemStations = stations;
+}
+
+void HudWorldHandlers::ComponentsChanged(inGameUI& ui, const std::vector<const CompositionType*>& types) {
+    ui.selectedComponents = types;
+    HudScanning::SearchPlanets(ui);
+}
+
+void HudWorldHandlers::onPlanetSelected(inGameUI& ui, int32_t index) {
+    Ship* ship = HudSupport::LivePlayer();
+    if (!ship) return;
+    if (ship->speed > 0) {
+        worldStationError(ui, "WarpSpeedError");
+        return;
+    }
+    if (index >= 0 && static_cast<size_t>(index) < ui.systemPlanets.size() && ui.systemPlanets[index]) {
+        const PlanetConfig& p = *ui.systemPlanets[static_cast<size_t>(index)];
+        HudSupport::SendButton(std::string(ButtonNames::BUTTON_ACTION_CLICK_PLANET_) + p.fullName);
+        HudSupport::SendButton(std::string(ButtonNames::BUTTON_ACTION_CLICK_PLANET_) + p.name);
+    }
+    ui.planetSelected = index;
+    if (ui.planetMenu) ui.planetMenu->ShowHide();
+    worldHide(ui.portMenu);
+    worldHide(ui.ownStationMenu);
+    worldHide(ui.shipMenu);
+    worldHide(ui.externalMenu);
+    worldHide(ui.bottomMenu);
+}
+
+void HudWorldHandlers::onStationSelected(inGameUI& ui, int32_t index) {
+    Ship* ship = HudSupport::LivePlayer();
+    if (!ship) return;
+    if (ship->speed > 0) return worldStationError(ui, "WarpSpeedError");
+    if (ship->info) {
+        for (const auto& w : ship->info->MASS_LOCK)
+            if (!w.expired()) return worldStationError(ui, "inBattleError");
+    }
+    for (const auto& w : ship->SlaveShips)
+        if (!w.expired()) return worldStationError(ui, "FightersStationError");
+
+    const std::string system = worldSystemName();
+    const auto& save = Save::current;
+    if (save && save->_progress &&
+        (save->_progress->GetSystemFine(system) > 0 || save->_progress->GetSystemBounty(system) >= 1)) {
+        HudScreens::Open(HudScreens::Host::Market, MarketMenu::SCREEN_STATION_ID, MarketMenu::SCREEN_PAYMENTS_ID);
+        return;
+    }
+    if (index < 0 || static_cast<size_t>(index) >= ui.systemStations.size() || !ui.systemStations[index]) return;
+    const StationBase& st = *ui.systemStations[static_cast<size_t>(index)];
+    HudSupport::SendButton(ButtonNames::BUTTON_ACTION_SHOW_STATION_MENU);
+    HudSupport::SendButton(std::string(ButtonNames::BUTTON_ACTION_CLICK_STATION_) + st.Name);
+    const bool own = save && save->_ownStation && st.Name == save->_ownStation->_stationName;
+    if (own) HudSupport::SendButton(std::string(ButtonNames::BUTTON_ACTION_CLICK_STATION_) + "OWN");
+    ui.selected_stationID = index;
+    HudScreenData::modulesShopPurpose = worldPurposeOf(st);
+    HudScreenData::modulesShopStation = st.Name;
+    if (own) {
+        const RoutePoint* current = GalaxyMap::_instance ? GalaxyMap::_instance->PointCurrent.get() : nullptr;
+        if (!current || save->_ownStation->_systemName != current->name)
+            return worldStationError(ui, "OwnStationWarpHdr10");
+        inGameUI::isOwnStationSelected = true;
+        if (ui.ownStationMenu) ui.ownStationMenu->ShowHide();
+        worldHide(ui.portMenu);
+    } else {
+        inGameUI::isOwnStationSelected = false;
+        if (ui.portMenu) ui.portMenu->ShowHide();
+        worldHide(ui.ownStationMenu);
+    }
+    worldHide(ui.planetMenu);
+    worldHide(ui.shipMenu);
+    worldHide(ui.externalMenu);
+    worldHide(ui.bottomMenu);
+}
+
+void HudWorldHandlers::onGatesSelected(inGameUI& ui, int32_t) {
+    Universe* u = Universe::getInstance();
+    Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
+    if (!gate || gate->currState) return;
+    bool questDone = false;
+    // The side-story runners' steps are not readable yet, so the quest's
+    // story steps never offer the free repair here.
+    const bool storyStep = false;
+    if (worldGateQuestKnown()) {
+        auto q = Save::current->_quests->FindQuestSaveData(kGateQuestId);
+        questDone = q && q->isCompleted;
+    }
+    HudSupport::SendButton(std::string(ButtonNames::BUTTON_ACTION_CLICK_STATION_) + worldSystemName());
+    if (!questDone && !storyStep) return;
+    std::string options = "199981=" + HudSupport::Text("GatesBrokenNo") + ";";
+    if (worldCanPayGate() || storyStep) options += "199982=" + HudSupport::Text("GatesBrokenYes") + ";";
+    worldShowDialog(HudSupport::Text("GatesBrokenText"), options);
+    if (Ship* ship = ShipsManager::player_ship.get()) ship->targetObject = u->stationsManager->gate;
+    (void)ui;
+}
+
+void HudWorldHandlers::onDialogButtonEnd(inGameUI& ui, int32_t stepID, engine::Event* event) {
+    (void)ui;
+    if (stepID == kGateAnswerNo) {
+        if (event) event->stopPropagation();
+        return;
+    }
+    if (stepID != kGateAnswerYes) return;
+    if (event) event->stopPropagation();
+    HudSupport::SendButton(ButtonNames::BUTTON_ACTION_GATES_REPAIR);
+    const bool storyStep13 = false;   // see onGatesSelected
+    const auto& save = Save::current;
+    if (!save || !save->_extra2 || !save->_cargo) return;
+    if (!worldCanPayGate() && !storyStep13) return;
+    Universe* u = Universe::getInstance();
+    Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
+    const std::string system = worldSystemName();
+    // Find the gate's record first: no payment is taken for a gate the save does not know.
+    GatesInfo* rec = nullptr;
+    bool first = false;
+    for (GatesInfo& g : save->_extra2->GatesData) {
+        if (g.station1 == system) {
+            rec = &g;
+            first = true;
+            break;
+        }
+        if (g.station2 == system) {
+            rec = &g;
+            break;
+        }
+    }
+    if (!rec || !gate) return;
+    if (!storyStep13) {
+        save->_cargo->AddBalance(-static_cast<int64_t>(kGateRepairPrice));
+        save->_cargo->AddCargoByName(GoodsType::ZentarksDiamond->_typeName, -1);
+    }
+    if (first) rec->repaired1 = true;
+    else rec->repaired2 = true;
+    const bool otherRepaired = first ? rec->repaired2 : rec->repaired1;
+    const std::string otherSide = first ? rec->station2 : rec->station1;
+    gate->SetState(true, otherRepaired, otherSide);
+    save->_extra2->SaveGatesData();
+    HudSupport::Play(EffectsSound::repairOnStation, 0);
+    worldShowDialog(otherRepaired ? HudSupport::Text("GatesReadyBothSides")
+                                  : HudSupport::Text("GatesReadyOneSide") + otherSide,
+                    "");
+}

@@ -1,0 +1,37 @@
+#include "ui/screens/CreditsScreen.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/VerticalLayout.h"
+#include "ui/MainMenu.h"
+
+CreditsScreen::CreditsScreen() : ScreenFrame("MenuCreditsBTN") {
+    setHeaderForm(HeaderForm::Return, "MenuReturn");
+    onHeaderButton = [this] { closeButton_triggeredHandler(); };
+}
+
+CreditsScreen::~CreditsScreen() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void CreditsScreen::buildPage() {
+    _instance = this;
+    useEdgePaddings();
+    usePageBackground();
+    auto layout = std::make_shared<engine::VerticalLayout>();
+    layout->horizontalAlign = engine::HorizontalAlign::JUSTIFY;
+    layout->verticalAlign = engine::VerticalAlign::MIDDLE;
+    layout->gap = 10;
+    layout->setPadding(30);
+    setLayout(layout);
+    for (const char* key : {"MenuCreditsMain", "MenuCreditsMusic", "MenuCreditsSpecialThanks"}) {
+        auto label = std::make_shared<engine::Label>();
+        label->setText(Text(key));
+        label->setWordWrap(true);
+        labels.push_back(addItem(label));
+    }
+}
+
+void CreditsScreen::closeButton_triggeredHandler() {
+    PlayButton();
+    go(MainMenu::MAIN_SCREEN_ID);
+}

@@ -1,0 +1,68 @@
+#include "ui/screens/LoadingScreen.h"
+
+#include <cmath>
+
+#include "engine/Convert.h"
+#include "engine/Log.h"
+#include "engine/display/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/VerticalLayout.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "system/Events.h"
+#include "ui/MainMenu.h"
+
+using namespace engine;
+
+LoadingScreen::LoadingScreen() : ScreenFrame(std::string()) { setHeaderForm(HeaderForm::Hidden); }
+
+LoadingScreen::~LoadingScreen() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void LoadingScreen::buildPage() {
+    useEdgePaddings();
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->horizontalAlign = HorizontalAlign::CENTER;
+    layout->verticalAlign = VerticalAlign::MIDDLE;
+    layout->gap = 10;
+    layout->setPadding(30);
+    setLayout(layout);
+    auto label = std::make_shared<Label>();
+    label->setText(Text("MenuLoadingHeader"));
+    StyleLabel(*label, 12, 0xFFFFFF);
+    label->setTouchable(false);
+    if (auto tex = InterfaceTexture("msg_bar")) {
+        auto bg = std::make_shared<Image>(tex);
+        bg->setTouchable(false);
+        label->setBackgroundSkin(bg);
+    }
+    label->setPadding(8);
+    loadingLabel = addItem(label);
+    _instance = this;
+    listen(Events::MENU_SWIPE_END, [this](Event&) { onSwipeEnd(); });
+}
+
+void LoadingScreen::onSwipeEnd() { onStart(); }
+
+void LoadingScreen::onStart() {
+    stopListening(Events::MENU_SWIPE_END);
+    if (started) return;
+    started = true;
+    if (!Game::instance) {
+        Log::error("loading: there is no game root to build the world");
+        return;
+    }
+    std::weak_ptr<FeathersControl> self = weak();
+    Game::instance->LoadUniverse([self, this](double fraction) {
+        if (self.expired()) return;
+        onProgress(fraction);
+    });
+}
+
+void LoadingScreen::onProgress(double fraction) {
+    const double percent = std::floor(fraction * 100);
+    if (loadingLabel)
+        loadingLabel->setText(Text("MenuLoadingHeader") + " " + std::to_string(toInt32(percent)) + "%");
+    if (fraction == 1 && MainMenu::_instance) MainMenu::_instance->setVisible(false);
+}

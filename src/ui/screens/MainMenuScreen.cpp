@@ -1,0 +1,364 @@
+#include "ui/screens/MainMenuScreen.h"
+
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/events/Event.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/io/Folders.h"
+#include "engine/io/JsonFile.h"
+#include "engine/textures/Texture.h"
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/VerticalLayout.h"
+#include "render/screen.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "sound/EffectsSound.h"
+#include "system/Events.h"
+#include "system/Save/SettingsSave.h"
+#include "ui/MainMenu.h"
+#include "ui/elements/SideButton.h"
+#include "ui/elements/Tools.h"
+
+using namespace engine;
+
+std::function<void(const std::string& url)> MainMenuScreen::openURL = [](const std::string& url) {
+    if (url.empty()) return;
+    if (SDL_OpenURL(url.c_str()) != 0) Log::warning("the browser could not be opened for " + url + ": " + SDL_GetError());
+};
+
+std::function<bool(const std::string&, const nlohmann::json&, std::string&)> MainMenuScreen::questModLoader =
+    [](const std::string& name, const nlohmann::json& quest, std::string& why) {
+        if (!quest.is_object()) {
+            why = "a quest file holds one JSON object";
+            return false;
+        }
+        if (!Game::onLoadStoryMod) {
+            why = "quests cannot be loaded in this build";
+            return false;
+        }
+        Game::onLoadStoryMod(name, quest);
+        return true;
+    };
+
+std::function<bool(const nlohmann::json&, std::string&)> MainMenuScreen::starsModLoader =
+    [](const nlohmann::json& mod, std::string& why) {
+        if (!mod.is_object()) {
+            why = "the file holds no JSON object";
+            return false;
+        }
+        for (const char* key : {"Stars", "Planets", "Stations"}) {
+            if (mod.contains(key) && !mod[key].is_array()) {
+                why = std::string("\"") + key + "\" is not a list";
+                return false;
+            }
+        }
+        why = "stars and stations cannot be added in this build";
+        return false;
+    };
+
+MainMenuScreen::MainMenuScreen() : ScreenFrame(std::string()) { setHeaderForm(HeaderForm::Empty); }
+
+MainMenuScreen::~MainMenuScreen() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void MainMenuScreen::resetStatics() {
+    _instance = nullptr;
+    _forScreenshot = false;
+    initMods = false;
+    modFolder.clear();
+    twitterURL.clear();
+    discordURL.clear();
+    redditURL.clear();
+    modReports.clear();
+}
+
+void MainMenuScreen::buildPage() {
+    setPaddingBottom(Main::_SHIFT_BOTTOM);
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->horizontalAlign = HorizontalAlign::CENTER;
+    layout->verticalAlign = VerticalAlign::MIDDLE;
+    layout->gap = 1;
+    setLayout(layout);
+    setFooter(customFooterFactory());
+
+    modFolder = ResolveModFolder();
+    checkModsAfterUpdate();
+    if (!_forScreenshot) {
+        buildLogo();
+        buildButtons();
+    }
+    _instance = this;
+    listen(Events::BUTTON_END_TOUCH, [this](Event& e) {
+        if (const std::string* name = e.dataAs<std::string>()) OnButtonEndTouch(*name);
+    });
+    const ModsData* mods = Game::save_settings ? &Game::save_settings->_mods : nullptr;
+    if (!initMods && mods && (mods->isStoryOn || mods->isStarsOn)) {
+        StartLoadMods();
+        initMods = true;
+    }
+}
+
+void MainMenuScreen::buildLogo() {
+    auto tex = FirstTexture(Game::VECTOR_SPRITES_CHARS, "gameLogo");
+    if (!tex) return;
+    auto logo = std::make_shared<Image>(tex);
+    logo->setAlpha(0.8);
+    double m = 1;
+    const double w = screen::width, h = screen::height;
+    if (w > h && logo->height() > 0) m = h * 0.35 / logo->height();
+    else if (h > w && logo->width() > 0) m = w * 0.65 / logo->width();
+    logo->setScale(m);
+    auto group = std::make_shared<LayoutGroup>();
+    auto hl = std::make_shared<HorizontalLayout>();
+    hl->horizontalAlign = HorizontalAlign::CENTER;
+    hl->verticalAlign = VerticalAlign::MIDDLE;
+    group->setLayout(hl);
+    logoImage = group->addChild(logo);
+    logo_horL = addItem(group);
+}
+
+void MainMenuScreen::buildButtons() {
+    const bool landscape = Game::save_settings ? Game::save_settings->_settings2.landscape : true;
+    const auto width = static_cast<int32_t>(landscape ? screen::width / 3 : screen::width * 0.5);
+    auto add = [&](const std::string& name, const std::string& key) -> SideButton* {
+        auto button = std::make_shared<SideButton>(name, "", 1, Text(key), width);
+        auto group = std::make_shared<LayoutGroup>();
+        auto hl = std::make_shared<HorizontalLayout>();
+        hl->horizontalAlign = HorizontalAlign::CENTER;
+        hl->verticalAlign = VerticalAlign::MIDDLE;
+        group->setLayout(hl);
+        SideButton* b = group->addChild(button);
+        buttonGroups.push_back(addItem(group));
+        return b;
+    };
+    btn_play = add("MenuPlayBTN", "MenuPlayBTN");
+    btn_settings = add("MenuSettingsBTN", "MenuSettingsBTN");
+    btn_credits = add("MenuCreditsBTN", "MenuCreditsBTN");
+    if (!Main::isIOS) btn_mods = add("MenuModsBTN", "ModsHeader");
+}
+
+std::shared_ptr<DisplayObject> MainMenuScreen::customFooterFactory() {
+    auto footer = std::make_shared<LayoutGroup>();
+    footer->setStyleName(LayoutGroup::ALTERNATE_STYLE_NAME_TOOLBAR);
+    auto bg = std::make_shared<Quad>(100, 30, 0x000000);
+    bg->setAlpha(0.1);
+    footer->setBackgroundSkin(bg);
+    if (_forScreenshot) return footer;
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->gap = 0;
+    layout->setPadding(1);
+    layout->horizontalAlign = HorizontalAlign::CENTER;
+    layout->verticalAlign = VerticalAlign::MIDDLE;
+    footer->setLayout(layout);
+
+    // Icons whose page has no address are left out.
+    auto row = std::make_shared<LayoutGroup>();
+    auto rl = std::make_shared<HorizontalLayout>();
+    rl->gap = 24;
+    rl->horizontalAlign = HorizontalAlign::CENTER;
+    rl->verticalAlign = VerticalAlign::MIDDLE;
+    row->setLayout(rl);
+    auto icon = [&](const std::string& texture, const std::string& url) -> Image* {
+        if (url.empty()) return nullptr;
+        auto tex = FirstTexture(Game::VECTOR_SPRITES_CHARS, texture);
+        if (!tex) return nullptr;
+        auto img = std::make_shared<Image>(tex);
+        if (img->width() > 0) img->setScale(28 / img->width());
+        img->setAlpha(0.8);
+        Image* raw = row->addChild(img);
+        raw->addEventListener(EventType::TOUCH, this, [raw, url](Event& e) {
+            auto* te = dynamic_cast<TouchEvent*>(&e);
+            if (!te || te->touches().empty()) return;
+            if (te->touches().front().phase == TouchPhase::Ended && openURL) openURL(url);
+            (void)raw;
+        });
+        return raw;
+    };
+    // Each address is a setting: the static when a caller set it, else the
+    // environment (ORVANDEL_URL_DISCORD, ..._TWITTER, ..._REDDIT); empty hides the icon.
+    auto linkSetting = [](const std::string& value, const char* env) -> std::string {
+        if (!value.empty()) return value;
+        const char* v = std::getenv(env);
+        return v ? std::string(v) : std::string();
+    };
+    facebookIcon = icon("icon_discord", linkSetting(discordURL, "ORVANDEL_URL_DISCORD"));
+    twitterIcon = icon("icon_twitter", linkSetting(twitterURL, "ORVANDEL_URL_TWITTER"));
+    redditIcon = icon("icon_reddit", linkSetting(redditURL, "ORVANDEL_URL_REDDIT"));
+    if (row->numChildren() > 0) footer->addChild(row);
+
+    auto version = std::make_shared<Label>();
+    std::string text = "ver " + std::to_string(Main::version1) + "." + std::to_string(Main::version2) + "." +
+                       std::to_string(Main::version3);
+    if (Main::isQarnversion) text += " [qarn]";
+    version->setText(text);
+    StyleLabel(*version, 7, 0xFFFFFF);
+    version->setAlpha(0.5);
+    footer->addChild(version);
+    return footer;
+}
+
+void MainMenuScreen::OnButtonEndTouch(const std::string& name) {
+    if (name == "MenuPlayBTN") playButton_triggeredHandler();
+    else if (name == "MenuSettingsBTN") SettingsButton_triggeredHandler();
+    else if (name == "MenuCreditsBTN") creditsButton_triggeredHandler();
+    else if (name == "MenuModsBTN") modsButton_triggeredHandler();
+}
+
+void MainMenuScreen::playButton_triggeredHandler() {
+    PlayButton();
+    go(MainMenu::LOAD_SLOTS_SCREEN_ID);
+}
+
+void MainMenuScreen::SettingsButton_triggeredHandler() {
+    PlayButton();
+    go(MainMenu::SETTINGS_SCREEN_ID);
+}
+
+void MainMenuScreen::creditsButton_triggeredHandler() {
+    PlayButton();
+    go(MainMenu::CREDITS_SCREEN_ID);
+}
+
+void MainMenuScreen::modsButton_triggeredHandler() {
+    PlayButton();
+    go(MainMenu::MODS_SCREEN_ID);
+}
+
+// --- mods ---
+
+std::string MainMenuScreen::ResolveModFolder() {
+    return Main::isPC ? Folders::join(Folders::documentsFolder(), "Orvandel") : Folders::externalFilesFolder();
+}
+
+void MainMenuScreen::checkModsAfterUpdate() {
+    if (!Game::save_settings) return;
+    SettingsSave& s = *Game::save_settings;
+    if (s._settings2.isSameVersion() || s._settings2.isNew) return;
+    if (s._mods.isTexturesOn || s._mods.isStarsOn || s._mods.isStoryOn) {
+        s._mods.isTexturesOn = s._mods.isStarsOn = s._mods.isStoryOn = false;
+        ShowAlert("ModsUpdateReq", "ModsWarnHeader", {"ModsWarnOk"});
+    }
+    s.SaveSettings();
+}
+
+namespace {
+// True when the whole file can be read.
+bool mainMenuProbeFile(const std::string& path) {
+    std::string error;
+    return Folders::readBytes(path, &error).has_value();
+}
+} // namespace
+
+void MainMenuScreen::StartLoadMods() {
+    const std::string folder = modFolder.empty() ? ResolveModFolder() : modFolder;
+    std::string probed;
+    if (!folder.empty() && Folders::isDirectory(folder)) {
+        for (int n = 0; n < kQuestFiles && probed.empty(); ++n) {
+            const std::string path = Folders::join(folder, QuestFileName(n));
+            if (Folders::exists(path)) probed = path;
+        }
+        if (probed.empty() && Folders::exists(Folders::join(folder, "StarsStations.json")))
+            probed = Folders::join(folder, "StarsStations.json");
+    }
+    if (probed.empty()) {
+        ShowAlert("ModsNotExist", "ModsNotExistHeader", {"ModsLoadedOk"});
+        return;
+    }
+    if (mainMenuProbeFile(probed)) {
+        LoadMods();
+        return;
+    }
+    // The file is there but cannot be read: ask before trying again.
+    Log::warning("mods: " + probed + " cannot be read");
+    std::weak_ptr<FeathersControl> self = weak();
+    ShowAlert("ModsAllow", "ModsAllowHeader", {"ModsAllowYes", "ModsAllowNo"},
+              [self, this](const std::string* chosen) {
+                  if (self.expired()) {
+                      PlayButton();
+                      return;
+                  }
+                  allowMods_alert_closeHandler(chosen);
+              });
+}
+
+void MainMenuScreen::allowMods_alert_closeHandler(const std::string* chosen) {
+    if (chosen && *chosen == Text("ModsAllowYes")) {
+        const std::string path = Folders::join(modFolder, QuestFileName(1));
+        if (Folders::exists(path)) {
+            if (mainMenuProbeFile(path)) LoadMods();
+            else showModsError();
+        }
+    }
+    PlayButton();
+}
+
+void MainMenuScreen::showModsError() { ShowAlert("ModsError", "ModsErrorHeader", {"ModsLoadedOk"}); }
+
+void MainMenuScreen::LoadMods() {
+    modReports.clear();
+    const std::string folder = modFolder.empty() ? ResolveModFolder() : modFolder;
+    if (folder.empty() || !Folders::isDirectory(folder)) return;
+    const bool starsOn = Game::save_settings && Game::save_settings->_mods.isStarsOn;
+    std::vector<std::string> files;
+    for (int n = 0; n < kQuestFiles; ++n)
+        if (Folders::exists(Folders::join(folder, QuestFileName(n)))) files.push_back(QuestFileName(n));
+    if (starsOn && Folders::exists(Folders::join(folder, "StarsStations.json"))) files.push_back("StarsStations.json");
+
+    for (const std::string& file : files) {
+        ModReport report;
+        report.file = file;
+        const std::string path = Folders::join(folder, file);
+        std::string readError;
+        auto text = Folders::readText(path, &readError);
+        nlohmann::json doc;
+        ParseError parseError;
+        if (!text) {
+            report.message = "cannot be read: " + readError;
+        } else if (!JsonFile::parse(*text, doc, &parseError, file)) {
+            report.message = "is not valid JSON (line " + std::to_string(parseError.line) + ")";
+        } else {
+            std::string why;
+            const std::string base = file.substr(0, file.size() - 5);
+            try {
+                if (file == "StarsStations.json") {
+                    report.loaded = starsModLoader && starsModLoader(doc, why);
+                    if (report.loaded) Game::StarModsUsed = true;
+                } else {
+                    report.loaded = questModLoader && questModLoader(base, doc, why);
+                    if (report.loaded) Game::QuestModsUsed = true;
+                }
+            } catch (const std::exception& e) {
+                report.loaded = false;
+                why = e.what();
+            }
+            report.message = report.loaded ? "loaded" : why;
+        }
+        if (report.loaded) Log::info("mods: " + file + " loaded");
+        else Log::error("mods: " + file + " skipped: " + report.message);
+        modReports.push_back(report);
+    }
+}
+
+void MainMenuScreen::dispose() {
+    if (isDisposed()) return;
+    for (Image* icon : {facebookIcon, twitterIcon, redditIcon})
+        if (icon) icon->removeEventListeners();
+    facebookIcon = twitterIcon = redditIcon = nullptr;
+    for (SideButton* b : {btn_play, btn_settings, btn_credits, btn_mods})
+        if (b) b->Destroy();
+    btn_play = btn_settings = btn_credits = btn_mods = nullptr;
+    buttonGroups.clear();
+    logoImage = nullptr;
+    logo_horL = nullptr;
+    ScreenFrame::dispose();
+}

@@ -1,0 +1,182 @@
+#include "ui/screens/MenuScenario.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/ScenarioHooks.h"
+#include "engine/events/Bus.h"
+#include "engine/events/Event.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/StackScreenNavigator.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipType.h"
+#include "system/Events.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/Save.h"
+#include "system/Save/SettingsSave.h"
+#include "ui/MainMenu.h"
+#include "ui/SettingsMenu.h"
+#include "ui/screens/SaveInGameScreen.h"
+#include "ui/screens/SaveSlotsScreen.h"
+#include "ui/screens/ScreenFrame.h"
+#include "ui/screens/SettingsScreen.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Universe.h"
+
+namespace {
+
+struct MenuScenarioGame {
+    std::string system;
+    std::string ship;
+    uint32_t balance = 0;
+};
+
+std::optional<MenuScenarioGame>& menuScenarioRemembered() {
+    static std::optional<MenuScenarioGame> g;
+    return g;
+}
+
+std::optional<MenuScenarioGame> menuScenarioNow() {
+    Universe* u = Universe::getInstance();
+    if (!u || !Save::current || !Save::current->_cargo || !ShipsManager::player_ship) return std::nullopt;
+    MenuScenarioGame g;
+    g.system = u->currSystemName;
+    g.ship = ShipsManager::player_ship->type ? ShipsManager::player_ship->type->_typeName : std::string();
+    g.balance = Save::current->_cargo->balance;
+    return g;
+}
+
+engine::DisplayObject* menuScenarioActive(engine::StackScreenNavigator* nav) { return nav ? nav->activeScreen() : nullptr; }
+
+template <typename T> T* menuScenarioPage() {
+    if (MainMenu::_instance)
+        if (auto* p = dynamic_cast<T*>(menuScenarioActive(MainMenu::_instance->navigator()))) return p;
+    if (SettingsMenu::_instance)
+        if (auto* p = dynamic_cast<T*>(menuScenarioActive(SettingsMenu::_instance->navigator()))) return p;
+    return nullptr;
+}
+
+std::optional<double> menuScenarioOn(bool titleHost, const std::string& id) {
+    if (titleHost) {
+        if (!MainMenu::_instance || !MainMenu::_instance->navigator()) return 0.0;
+        return MainMenu::_instance->navigator()->activeScreenID() == id ? 1.0 : 0.0;
+    }
+    if (!SettingsMenu::_instance || !SettingsMenu::_instance->navigator()) return 0.0;
+    return SettingsMenu::_instance->visible() && SettingsMenu::_instance->navigator()->activeScreenID() == id ? 1.0
+                                                                                                            : 0.0;
+}
+
+std::string menuScenarioPress(engine::Button* b) {
+    if (!b) return "no such button on the page";
+    b->dispatchEventWith(engine::EventType::TRIGGERED);
+    return "";
+}
+
+} // namespace
+
+void MenuScenario::install() {
+    using engine::ScenarioHooks;
+    ScenarioHooks::addProbe("page_title", [] { return menuScenarioOn(true, MainMenu::MAIN_SCREEN_ID); });
+    ScenarioHooks::addProbe("page_slots", [] { return menuScenarioOn(true, MainMenu::LOAD_SLOTS_SCREEN_ID); });
+    ScenarioHooks::addProbe("page_credits", [] { return menuScenarioOn(true, MainMenu::CREDITS_SCREEN_ID); });
+    ScenarioHooks::addProbe("page_settings", [] { return menuScenarioOn(true, MainMenu::SETTINGS_SCREEN_ID); });
+    ScenarioHooks::addProbe("page_loading", [] { return menuScenarioOn(true, MainMenu::LOADING_SCREEN_ID); });
+    ScenarioHooks::addProbe("page_game_save",
+                            [] { return menuScenarioOn(false, SettingsMenu::SCREEN_MANUAL_SAVES_ID); });
+    ScenarioHooks::addProbe("title_menu_visible", []() -> std::optional<double> {
+        return MainMenu::_instance && MainMenu::_instance->visible() && MainMenu::_instance->parent() ? 1.0 : 0.0;
+    });
+    ScenarioHooks::addProbe("alert_open", []() -> std::optional<double> { return ScreenFrame::OpenAlert() ? 1.0 : 0.0; });
+    ScenarioHooks::addProbe("balance", []() -> std::optional<double> {
+        if (!Save::current || !Save::current->_cargo) return std::nullopt;
+        return static_cast<double>(Save::current->_cargo->balance);
+    });
+    // 1 when the game in play has the remembered system, ship type and balance.
+    ScenarioHooks::addProbe("same_game", []() -> std::optional<double> {
+        auto now = menuScenarioNow();
+        const auto& then = menuScenarioRemembered();
+        if (!now || !then) return 0.0;
+        return now->system == then->system && now->ship == then->ship && now->balance == then->balance ? 1.0 : 0.0;
+    });
+
+    // Saves and settings written from here on go to a fresh temporary folder,
+    // so that a scripted run leaves the player's own stores alone.
+    ScenarioHooks::addAction("temp-stores", [](const std::vector<std::string>&) -> std::string {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::path dir = fs::temp_directory_path(ec) / ("orvandel_scenario_" + std::to_string(::getpid()));
+        fs::remove_all(dir, ec);
+        fs::create_directories(dir, ec);
+        if (ec) return "no temporary folder: " + ec.message();
+        Save::storeFolder = dir.string();
+        SettingsSave::storeFolder = dir.string();
+        Save::resetStatics();
+        return "";
+    });
+    // A side button of the title page released (by its name).
+    ScenarioHooks::addAction("menu-button", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty()) return "menu-button NAME";
+        engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, args[0]);
+        return "";
+    });
+    // The header button of the title menu's page (return, back or close).
+    ScenarioHooks::addAction("page-back", [](const std::vector<std::string>&) -> std::string {
+        auto* page = MainMenu::_instance ? dynamic_cast<ScreenFrame*>(menuScenarioActive(MainMenu::_instance->navigator()))
+                                         : nullptr;
+        if (!page || !page->onHeaderButton) return "the title menu shows no page with a header button";
+        page->onHeaderButton();
+        return "";
+    });
+    ScenarioHooks::addAction("alert-answer", [](const std::vector<std::string>& args) -> std::string {
+        const int index = args.empty() ? 0 : std::stoi(args[0]);
+        return ScreenFrame::AnswerAlert(index) ? "" : "no alert with that button is open";
+    });
+    // A save-slot row tapped (its panel index).
+    ScenarioHooks::addAction("slot-select", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty()) return "slot-select INDEX";
+        engine::Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, static_cast<int32_t>(std::stoi(args[0])));
+        return "";
+    });
+    ScenarioHooks::addAction("slots-new", [](const std::vector<std::string>&) -> std::string {
+        auto* page = menuScenarioPage<SaveSlotsScreen>();
+        return page ? menuScenarioPress(page->NewGameButton) : "the save-slot page is not shown";
+    });
+    ScenarioHooks::addAction("slots-load", [](const std::vector<std::string>&) -> std::string {
+        auto* page = menuScenarioPage<SaveSlotsScreen>();
+        return page ? menuScenarioPress(page->LoadButton) : "the save-slot page is not shown";
+    });
+    // The flight interface's quick-save action: the settings menu opens on the save page.
+    ScenarioHooks::addAction("open-game-save", [](const std::vector<std::string>&) -> std::string {
+        if (!SettingsMenu::_instance || !SettingsScreen::_instance) return "there is no settings menu";
+        SettingsMenu::_instance->setVisible(true);
+        SettingsScreen::_instance->dispatchEventWith(SettingsMenu::SCREEN_MANUAL_SAVES_ID, false);
+        return "";
+    });
+    ScenarioHooks::addAction("game-save", [](const std::vector<std::string>&) -> std::string {
+        auto* page = menuScenarioPage<SaveInGameScreen>();
+        return page ? menuScenarioPress(page->SaveButton) : "the save page is not shown";
+    });
+    ScenarioHooks::addAction("game-load", [](const std::vector<std::string>&) -> std::string {
+        auto* page = menuScenarioPage<SaveInGameScreen>();
+        return page ? menuScenarioPress(page->LoadButton) : "the save page is not shown";
+    });
+    ScenarioHooks::addAction("game-save-close", [](const std::vector<std::string>&) -> std::string {
+        auto* page = menuScenarioPage<SaveInGameScreen>();
+        if (!page) return "the save page is not shown";
+        page->closeButton_triggeredHandler();
+        return "";
+    });
+    ScenarioHooks::addAction("remember-game", [](const std::vector<std::string>&) -> std::string {
+        menuScenarioRemembered() = menuScenarioNow();
+        return menuScenarioRemembered() ? "" : "no game in flight";
+    });
+    ScenarioHooks::addAction("set-balance", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty() || !Save::current || !Save::current->_cargo) return "set-balance N (in flight)";
+        Save::current->_cargo->balance = static_cast<uint32_t>(std::stoul(args[0]));
+        return "";
+    });
+}

@@ -1,0 +1,145 @@
+#include "ui/screens/ModsScreen.h"
+
+#include "engine/events/Event.h"
+#include "engine/io/Folders.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "system/Save/SettingsSave.h"
+#include "ui/MainMenu.h"
+#include "ui/elements/ColumnsLayout.h"
+#include "ui/elements/Tools.h"
+#include "ui/screens/CheckBox.h"
+#include "ui/screens/MainMenuScreen.h"
+
+using namespace engine;
+
+namespace {
+constexpr uint32_t kModsGreen = 0xFFE5FF6B;
+constexpr uint32_t kModsRed = 0xFFFF6B6B;
+} // namespace
+
+ModsScreen::ModsScreen() : ScreenFrame("ModsHeader") {
+    setHeaderForm(HeaderForm::Return, "MenuReturn");
+    onHeaderButton = [this] { closeButton_triggeredHandler(); };
+}
+
+ModsScreen::~ModsScreen() = default;
+
+int ModsScreen::CountQuestFiles(const std::string& folder) {
+    if (folder.empty() || !Folders::isDirectory(folder)) return 0;
+    int count = 0;
+    for (int n = 0; n < MainMenuScreen::kQuestFiles; ++n)
+        if (Folders::exists(Folders::join(folder, MainMenuScreen::QuestFileName(n)))) ++count;
+    return count;
+}
+
+std::string ModsScreen::ShownPath(const std::string& part) {
+    const std::string folder =
+        MainMenuScreen::modFolder.empty() ? MainMenuScreen::ResolveModFolder() : MainMenuScreen::modFolder;
+    return folder + part;
+}
+
+void ModsScreen::addSection(int column, const std::string& headerKey, const std::string& shownPart, bool exists,
+                            int count, CheckBox*& check, bool selected, void (ModsScreen::*handler)()) {
+    columnLayout->addChildToColumn(CreateHeader(Text(headerKey), InterfaceTexture("bg_blue_small"), 1), column);
+    auto row = [&](const std::string& captionKey, std::shared_ptr<DisplayObject> value) {
+        auto r = Tools::CreateColumnLayout(2, true, true, "left");
+        auto caption = std::make_shared<Label>();
+        caption->setText(Text(captionKey));
+        caption->setTouchable(false);
+        caption->setWidth(40);  // cells start narrow so that two columns fit; the row stretches them
+        r->addChild(caption);
+        if (auto* fc = dynamic_cast<FeathersControl*>(value.get())) fc->setWidth(40);
+        r->addChild(std::move(value));
+        columnLayout->addChildToColumn(r, column);
+    };
+    auto path = std::make_shared<Label>();
+    path->setText(ShownPath(shownPart));
+    path->setWordWrap(true);
+    row("ModsPathHeader", path);
+    auto state = std::make_shared<Label>();
+    if (count > 0) state->setText(Text("ModsExist") + ": " + std::to_string(count));
+    else state->setText(exists ? Text("ModsExist") : Text("ModsNotExistNo"));
+    StyleLabel(*state, 12, exists || count > 0 ? kModsGreen : kModsRed, false, false);
+    state->setWordWrap(true);
+    row("ModsExistHeader", state);
+    auto box = std::make_shared<CheckBox>();
+    box->setIsSelected(selected);
+    check = box.get();
+    row("ModsOnHeader", box);
+    check->addEventListener(EventType::CHANGE, this, [this, handler](Event&) { (this->*handler)(); });
+}
+
+void ModsScreen::buildPage() {
+    useEdgePaddings();
+    usePageBackground();
+    useColumnLayout(10, 10);
+    const SettingsSave* s = Game::save_settings.get();
+    const bool landscape = s ? s->_settings2.landscape : true;
+    columnLayout = addItem(std::make_shared<ColumnsLayout>(landscape ? 2 : 1, "justify", "justify"));
+
+    const std::string folder =
+        MainMenuScreen::modFolder.empty() ? MainMenuScreen::ResolveModFolder() : MainMenuScreen::modFolder;
+    const bool folderThere = Folders::isDirectory(folder);
+    const int quests = CountQuestFiles(folder);
+    const bool stars = folderThere && Folders::exists(Folders::join(folder, "StarsStations.json"));
+    const bool textures = folderThere && Folders::exists(Folders::join(folder, "textures"));
+    addSection(1, "ModsStoryHeader", "/Quest*.json", quests > 0, quests, storyCheck, s && s->_mods.isStoryOn,
+               &ModsScreen::onStoryChange);
+    addSection(0, "ModsStarsHeader", "/StarsStations.json", stars, 0, starsCheck, s && s->_mods.isStarsOn,
+               &ModsScreen::onStarsChange);
+    addSection(0, "ModsTexturesHeader", Main::isIOS ? "/textures/" : "/textures", textures, 0, texturesCheck,
+               s && s->_mods.isTexturesOn, &ModsScreen::onTexturesChange);
+    addReports();
+}
+
+void ModsScreen::addReports() {
+    if (MainMenuScreen::modReports.empty()) return;
+    columnLayout->addChildToColumn(CreateHeader(Text("ModsLoadedHeader"), InterfaceTexture("bg_blue_small"), 1), 1);
+    for (const auto& r : MainMenuScreen::modReports) {
+        auto label = std::make_shared<Label>();
+        label->setText(r.file + ": " + (r.loaded ? Text("ModsLoadedOk") : r.message));
+        StyleLabel(*label, 11, r.loaded ? kModsGreen : kModsRed, false, false);
+        label->setWordWrap(true);
+        label->setTouchable(false);
+        columnLayout->addChildToColumn(label, 1);
+    }
+}
+
+void ModsScreen::onStoryChange() {
+    if (!Game::save_settings || !storyCheck) return;
+    Game::save_settings->_mods.isStoryOn = storyCheck->isSelected();
+    Game::save_settings->SaveSettings();
+}
+
+void ModsScreen::onStarsChange() {
+    if (!Game::save_settings || !starsCheck) return;
+    Game::save_settings->_mods.isStarsOn = starsCheck->isSelected();
+    Game::save_settings->SaveSettings();
+}
+
+void ModsScreen::onTexturesChange() {
+    if (!Game::save_settings || !texturesCheck) return;
+    Game::save_settings->_mods.isTexturesOn = texturesCheck->isSelected();
+    Game::save_settings->SaveSettings();
+    ShowAlert("ModsTexturesAlert", "ModsTexturesAlertHeader", {"OkButton"});
+}
+
+void ModsScreen::closeButton_triggeredHandler() {
+    go(MainMenu::MAIN_SCREEN_ID);
+    if (Game::save_settings) Game::save_settings->SaveSettings();
+    PlayButton();
+}
+
+void ModsScreen::dispose() {
+    if (isDisposed()) return;
+    for (CheckBox* c : {storyCheck, starsCheck, texturesCheck})
+        if (c) c->removeEventListener(EventType::CHANGE, this);
+    storyCheck = starsCheck = texturesCheck = nullptr;
+    releaseBuilt();
+    if (columnLayout) columnLayout->Destroy();
+    columnLayout = nullptr;
+    ScreenFrame::dispose();
+}

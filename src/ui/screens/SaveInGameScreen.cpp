@@ -1,0 +1,172 @@
+#include "ui/screens/SaveInGameScreen.h"
+
+
+#include "engine/Log.h"
+#include "engine/events/Bus.h"
+#include "engine/events/Event.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/VerticalLayout.h"
+#include "root/Game.h"
+#include "sound/EffectsSound.h"
+#include "system/Events.h"
+#include "system/Save/PlayerInfo.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "system/Save/SettingsSave.h"
+#include "ui/SettingsMenu.h"
+#include "ui/elements/ColumnsLayout.h"
+#include "ui/elements/SaveSlotPanel.h"
+#include "ui/screens/SaveSlotsScreen.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Universe.h"
+
+using namespace engine;
+
+std::shared_ptr<Save> SaveInGameScreen::selectedSave = std::make_shared<Save>();
+
+SaveInGameScreen::SaveInGameScreen() : ScreenFrame("SaveSlotsPanel") {
+    setHeaderForm(HeaderForm::Return, "MenuReturn");
+    onHeaderButton = [this] { closeButton_triggeredHandler(); };
+}
+
+SaveInGameScreen::~SaveInGameScreen() = default;
+
+int SaveInGameScreen::zort(const Save& a, const Save& b) { return SaveSlotsScreen::zort(a, b); }
+
+void SaveInGameScreen::addGroup(const std::string& titleKey, int column,
+                                const std::vector<std::shared_ptr<Save>>& games, int32_t firstIndex) {
+    auto group = std::make_shared<LayoutGroup>();
+    group->setLayout(SaveSlotsScreen::SlotListLayout());
+    group->addChild(SaveSlotsScreen::ListHeader(titleKey, InterfaceTexture("bg_tab_bg_white")));
+    for (size_t i = 0; i < games.size(); ++i)
+        panels.push_back(group->addChild(std::make_shared<SaveSlotPanel>(firstIndex + int32_t(i), games[i])));
+    panelsGroup = group.get();
+    columnLayout->addChildToColumn(group, column);
+}
+
+void SaveInGameScreen::buildPage() {
+    useEdgePaddings();
+    useColumnLayout(2);
+    usePageBackground();
+
+    const bool landscape = Game::save_settings ? Game::save_settings->_settings2.landscape : true;
+    auto columns = std::make_shared<ColumnsLayout>(landscape ? 2 : 1, "justify", "justify");
+    addItem(CreateLayoutContent({Text("MenuSlotBTN"), Text("TimeInGame"), Text("MarketSellBuyBalance")}, true,
+                                InterfaceTexture("bg_tab_bg"), 1, 0xFFFFD270, landscape ? 11 : 12));
+    addItem(CreateLayoutContent({"- - -", "- - -", "- - -"}, true, nullptr, 1, 0xFFFFFFFF, landscape ? 8 : 9));
+    const size_t n = labels.size();
+    SlotSelectedLabel = labels[n - 3];
+    SlotTimeLabel = labels[n - 2];
+    SlotBalanceLabel = labels[n - 1];
+    columnLayout = addItem(columns);
+
+    auto save = std::make_shared<Button>();
+    save->setLabel(Text("ManualSaveBTN"));
+    save->setAlpha(0.5);
+    SaveButton = save.get();
+    columnLayout->addChildToColumn(save, 0);
+    SaveButton->addEventListener(EventType::TRIGGERED, this, [this](Event&) { SaveButton_triggeredHandler(); });
+    auto load = std::make_shared<Button>();
+    load->setLabel(Text("MenuLoadBTN"));
+    LoadButton = load.get();
+    columnLayout->addChildToColumn(load, 1);
+    LoadButton->addEventListener(EventType::TRIGGERED, this, [this](Event&) { LoadButton_triggeredHandler(); });
+
+    const std::vector<std::shared_ptr<Save>> manual = SaveSlotsScreen::LoadSlots(3, 5);
+    std::vector<std::shared_ptr<Save>> ring = SaveSlotsScreen::LoadSlots(0, 2);
+    SaveSlotsScreen::SortByPlayTime(ring);
+    addGroup("ManualSaveHeader", 0, manual, 0);
+    addGroup("AutoSaveHeader", 1, ring, 3);
+
+    listen(Events::SAVE_SLOT_SELECTED, [this](Event& e) {
+        if (const int32_t* index = e.dataAs<int32_t>()) onSlotSelected(*index);
+    });
+}
+
+void SaveInGameScreen::onSlotSelected(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(panels.size()) || !panels[size_t(index)]) return;
+    PlayButton();
+    SaveSlotPanel* row = panels[size_t(index)];
+    selectedPanelId = index;
+    selectedSave = row->saveSlot;
+    SaveSlotsScreen::ShowSlotSummary(*row, index, SlotSelectedLabel, SlotTimeLabel, SlotBalanceLabel);
+    if (!SaveButton) return;
+    if (index <= 2) {
+        SaveButton->setIsEnabled(true);
+        SaveButton->setAlpha(1);
+    } else {
+        SaveButton->setAlpha(0.5);
+    }
+}
+
+void SaveInGameScreen::SaveButton_triggeredHandler() {
+    if (selectedPanelId < 0 || selectedPanelId > 2 || !selectedSave) return;
+    AskPage("ManualSaveReplaceAlert", "ManualSaveReplaceAlertH", {"YesAnswer", "NoAnswer"},
+            [this](const std::string* chosen) { toCloud_alert_closeHandler(chosen); });
+}
+
+void SaveInGameScreen::toCloud_alert_closeHandler(const std::string* chosen) {
+    if (chosen && *chosen == Text("YesAnswer") && selectedPanelId >= 0 && selectedPanelId <= 2) {
+        SaveSlotPanel* row = panels[size_t(selectedPanelId)];
+        const int32_t slot = row->saveSlot ? row->saveSlot->_slot : selectedPanelId + 3;
+        if (auto game = Save::current) {
+            const int32_t keep = game->_slot;
+            if (!game->SaveGame(slot, true)) {
+                Log::warning("save: the game could not be written to slot " + std::to_string(slot));
+                game->_slot = keep;
+            }
+        }
+        if (auto fresh = Save::LoadGame(slot)) {
+            fresh->_slot = slot;
+            row->saveSlot = fresh;
+            row->UpdateText();
+        }
+        ShowToast(Text("ManualSaveDone"), 3);
+    }
+    PlayButton();
+}
+
+void SaveInGameScreen::LoadButton_triggeredHandler() {
+    if (selectedPanelId < 0 || selectedPanelId > 5 || !selectedSave) return;
+    if (ShipsManager::warpIn || ShipsManager::warpOut) return;
+    if (selectedSave->damaged) {
+        PlaySound(EffectsSound::error);
+        ShowAlert("SaveSlotDamagedAlert", "SaveSlotDamagedAlertH", {"OkButton"});
+        return;
+    }
+    AskPage("LoadAlertQ", "LoadAlertH", {"YesAnswer", "NoAnswer"},
+            [this](const std::string* chosen) { Load_alert_closeHandler(chosen); });
+}
+
+void SaveInGameScreen::Load_alert_closeHandler(const std::string* chosen) {
+    if (!chosen || *chosen != Text("YesAnswer") || selectedPanelId < 0 || selectedPanelId > 5 || !selectedSave) return;
+    auto game = selectedSave;
+    closeButton_triggeredHandler();  // this page goes with the move
+    Save::current = game;
+    Game::selectedSave = game;
+    if (game->_player) game->_player->canSave = false;
+    Save::CurrSession = game->_slot + 1;
+    if (Save::CurrSession >= 3) Save::CurrSession = 0;
+    if (game->_progress) game->_progress->CheckValidBounties();
+    if (Universe* u = Universe::getInstance()) u->ReLoadGame();
+    if (game->_player) game->_player->canSave = true;
+}
+
+void SaveInGameScreen::closeButton_triggeredHandler() {
+    PlayButton();
+    if (SettingsMenu::_instance) SettingsMenu::_instance->setVisible(false);
+    go(SettingsMenu::SCREEN_SETTINGS_ID);
+}
+
+void SaveInGameScreen::dispose() {
+    if (isDisposed()) return;
+    Bus::get().removeListenersOf(this);
+    SlotSelectedLabel = SlotTimeLabel = SlotBalanceLabel = nullptr;
+    releaseBuilt();
+    SaveSlotsScreen::DestroySlotRows(panels, columnLayout);
+    SaveButton = LoadButton = nullptr;
+    panelsGroup = nullptr;
+    ScreenFrame::dispose();
+}

@@ -1,0 +1,305 @@
+#include "ui/screens/ScreenFrame.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/events/Bus.h"
+#include "engine/events/Event.h"
+#include "engine/textures/TextureAtlas.h"
+#include "engine/ui/Alert.h"
+#include "engine/ui/ArrayCollection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ButtonGroup.h"
+#include "engine/ui/Header.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollContainer.h"
+#include "engine/ui/Toast.h"
+#include "engine/ui/VerticalLayout.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "root/lang.h"
+#include "sound/EffectsSound.h"
+#include "sound/SoundLite.h"
+#include "ui/elements/Tools.h"
+
+using namespace engine;
+
+ScreenFrame::ScreenFrame(const std::string& titleKey) { setTitle(titleKey.empty() ? std::string() : Text(titleKey)); }
+
+ScreenFrame::~ScreenFrame() { Bus::get().removeListenersOf(this); }
+
+std::string ScreenFrame::Text(const std::string& key) {
+    auto it = lang::dic.find(key);
+    return it == lang::dic.end() ? std::string() : it->second;
+}
+
+std::string ScreenFrame::Upper(const std::string& text) {
+    std::string out = text;
+    // ASCII letters only; other scripts are shown as they are.
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
+        return c < 0x80 ? static_cast<char>(std::toupper(c)) : static_cast<char>(c);
+    });
+    return out;
+}
+
+std::shared_ptr<Texture> ScreenFrame::FirstTexture(const std::shared_ptr<TextureAtlas>& atlas,
+                                                   const std::string& prefix) {
+    if (!atlas) return nullptr;
+    auto list = atlas->getTextures(prefix);
+    return list.empty() ? nullptr : list.front();
+}
+
+std::shared_ptr<Texture> ScreenFrame::InterfaceTexture(const std::string& prefix) {
+    return FirstTexture(Game::VECTOR_INTERFACE, prefix);
+}
+
+void ScreenFrame::PlaySound(const EffectsSound& effect) {
+    if (SoundLite* s = SoundLite::get()) s->play_effect(effect, 0);
+}
+
+void ScreenFrame::PlayButton() { PlaySound(EffectsSound::button); }
+
+void ScreenFrame::StyleLabel(Label& label, double size, uint32_t colour, bool bold, bool centred) {
+    TextFormat f;
+    f.font = Main::Common_nameChina;
+    f.size = size;
+    f.color = colour & 0xFFFFFFu;
+    f.bold = bold;
+    f.horizontalAlign = centred ? Align::Center : Align::Left;
+    f.verticalAlign = Align::Center;
+    label.setFontStyles(f);
+}
+
+namespace {
+std::weak_ptr<FeathersControl>& screenFrameLastAlert() {
+    static std::weak_ptr<FeathersControl> alert;
+    return alert;
+}
+} // namespace
+
+Alert* ScreenFrame::OpenAlert() {
+    auto a = screenFrameLastAlert().lock();
+    if (!a || a->isDisposed() || !a->parent()) return nullptr;
+    return dynamic_cast<Alert*>(a.get());
+}
+
+bool ScreenFrame::AnswerAlert(int index) {
+    Alert* alert = OpenAlert();
+    if (!alert || !alert->buttonGroup()) return false;
+    auto data = alert->buttonGroup()->dataProvider();
+    const std::any* item = data ? data->getItemAt(index) : nullptr;
+    if (!item) return false;
+    alert->buttonGroup()->dispatchEventWith(EventType::TRIGGERED, false, *item);
+    return true;
+}
+
+void ScreenFrame::AskPage(const std::string& messageKey, const std::string& titleKey,
+                          const std::vector<std::string>& buttonKeys, AlertClose onAnswer) {
+    std::weak_ptr<FeathersControl> self = weak();
+    ShowAlert(messageKey, titleKey, buttonKeys, [self, this, onAnswer = std::move(onAnswer)](const std::string* chosen) {
+        if (self.expired() || isDisposed() || !onAnswer) return;
+        onAnswer(chosen);
+    });
+}
+
+void ScreenFrame::ShowAlert(const std::string& messageKey, const std::string& titleKey,
+                            const std::vector<std::string>& buttonKeys, AlertClose onClose) {
+    std::vector<std::string> texts;
+    for (const auto& k : buttonKeys) texts.push_back(Text(k));
+    auto buttons = std::make_shared<ArrayCollection>(ArrayCollection::fromStrings(texts));
+    Alert* alert = Alert::show(Text(messageKey), Text(titleKey), buttons);
+    if (alert) screenFrameLastAlert() = alert->weak();
+    if (!alert || !onClose) return;
+    alert->addEventListener(Alert::EVENT_CLOSE, alert, [onClose](Event& e) {
+        const std::string* chosen = e.data().has_value() ? std::any_cast<std::string>(&e.data()) : nullptr;
+        onClose(chosen);
+    });
+}
+
+void ScreenFrame::ShowToast(const std::string& text, double seconds) { Toast::showMessage(text, seconds); }
+
+void ScreenFrame::go(const std::string& id) { dispatchEventWith(id, false); }
+
+std::shared_ptr<Header> ScreenFrame::makeHeader() {
+    auto header = std::make_shared<Header>();
+    if (form_ == HeaderForm::Hidden) {
+        header->setVisible(false);
+        return header;
+    }
+    if (form_ == HeaderForm::Empty) {
+        header->setHeight(0);
+        return header;
+    }
+    auto button = std::make_shared<Button>();
+    button->setLabel(Text(buttonKey_));
+    std::weak_ptr<FeathersControl> self = weak();
+    button->addEventListener(EventType::TRIGGERED, this, [this, self](Event&) {
+        auto keep = self.lock();
+        if (!keep || isDisposed()) return;
+        if (onHeaderButton) onHeaderButton();
+    });
+    if (form_ == HeaderForm::Back) {
+        button->setStyleName(Button::ALTERNATE_STYLE_NAME_BACK_BUTTON);
+        header->setLeftItems({button});
+    } else {
+        header->setRightItems({button});
+    }
+    return header;
+}
+
+void ScreenFrame::setHeaderForm(HeaderForm form, const std::string& buttonKey) {
+    form_ = form;
+    buttonKey_ = buttonKey;
+}
+
+void ScreenFrame::initialize() {
+    setHeaderFactory([this] { return makeHeader(); });
+    PanelScreen::initialize();
+    setVerticalScrollPolicy(ScrollPolicy::ON);
+    buildPage();
+}
+
+double ScreenFrame::chromeTop() {
+    double top = (form_ == HeaderForm::Close) ? 0 : Main::_SHIFT_TOP;
+    if (form_ == HeaderForm::Hidden || form_ == HeaderForm::Empty) return top;
+    return PanelScreen::chromeTop() + top;
+}
+
+double ScreenFrame::chromeBottom() {
+    if (!footer_ || !footer_->visible()) return 0;
+    if (auto* fc = dynamic_cast<FeathersControl*>(footer_)) {
+        fc->setWidth(explicitWidth() == explicitWidth() ? explicitWidth() : actualWidth());
+        fc->validate();
+    }
+    return footer_->height();
+}
+
+void ScreenFrame::layoutChrome() {
+    PanelScreen::layoutChrome();
+    if (Header* h = header()) {
+        if (form_ == HeaderForm::Hidden || form_ == HeaderForm::Empty) h->setVisible(form_ != HeaderForm::Hidden);
+        h->setY(form_ == HeaderForm::Close ? 0 : Main::_SHIFT_TOP);
+    }
+    if (footer_) {
+        if (auto* fc = dynamic_cast<FeathersControl*>(footer_)) {
+            fc->setWidth(actualWidth());
+            fc->validate();
+        }
+        footer_->setPosition(0, actualHeight() - footer_->height());
+        setChildIndex(footer_, numChildren() - 1);
+    }
+}
+
+void ScreenFrame::usePageBackground() { setBackgroundSkin(std::make_shared<Quad>(100, 30, 0x333D45)); }
+
+void ScreenFrame::useEdgePaddings(bool bottom) {
+    setPaddingLeft(Main::_SHIFT_LEFT);
+    setPaddingRight(Main::_SHIFT_RIGHT);
+    if (bottom) setPaddingBottom(Main::_SHIFT_BOTTOM);
+}
+
+void ScreenFrame::useColumnLayout(double gap, double paddingTop) {
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->horizontalAlign = HorizontalAlign::JUSTIFY;
+    layout->verticalAlign = VerticalAlign::TOP;
+    layout->gap = gap;
+    layout->paddingTop = paddingTop;
+    setLayout(layout);
+}
+
+void ScreenFrame::setFooter(std::shared_ptr<DisplayObject> footer) {
+    if (footer_) removeChild(footer_, true);
+    footer_ = footer ? addChild(std::move(footer)) : nullptr;
+    invalidate(INVALIDATION_FLAG_LAYOUT);
+}
+
+void ScreenFrame::listen(const std::string& type, std::function<void(Event&)> fn) {
+    std::weak_ptr<FeathersControl> self = weak();
+    Bus::get().addEventListener(type, this, [self, fn = std::move(fn)](Event& e) {
+        auto keep = self.lock();
+        if (!keep || keep->isDisposed()) return;
+        fn(e);
+    });
+}
+
+void ScreenFrame::stopListening(const std::string& type) { Bus::get().removeEventListener(type, this); }
+
+std::shared_ptr<LayoutGroup> ScreenFrame::CreateHeader(const std::string& text, const std::shared_ptr<Texture>& texture,
+                                                       double alpha) {
+    auto label = std::make_shared<Label>();
+    label->setText(Upper(text));
+    labels.push_back(label.get());
+    auto row = Tools::CreateRowLayout(1, 0, 0, "center", true);
+    if (texture) {
+        auto img = std::make_shared<Image>(texture);
+        img->setTouchable(false);
+        img->setAlpha(alpha);
+        row->setBackgroundSkin(img);
+    }
+    layouts.push_back(row.get());
+    row->addChild(label);
+    return row;
+}
+
+std::shared_ptr<LayoutGroup> ScreenFrame::CreateLayoutContent(const std::vector<std::string>& texts, bool upperCase,
+                                                              const std::shared_ptr<Texture>& texture, double alpha,
+                                                              uint32_t colour, uint32_t fontSize, bool fixedHeight) {
+    auto row = Tools::CreateColumnLayout(static_cast<int>(std::max<size_t>(texts.size(), 1)), true, true, "left");
+    if (fixedHeight) row->setHeight(30);
+    for (const auto& t : texts) {
+        auto label = std::make_shared<Label>();
+        label->setText(t);
+        if (colour != 0) StyleLabel(*label, fontSize, colour);
+        if (upperCase) label->setText(Upper(t));
+        label->setTouchable(false);
+        auto cell = Tools::CreateRowLayout(1, 0, 0, "center", true);
+        if (texture) {
+            auto img = std::make_shared<Image>(texture);
+            img->setTouchable(false);
+            img->setAlpha(alpha);
+            cell->setBackgroundSkin(img);
+        }
+        labels.push_back(label.get());
+        cell->addChild(label);
+        layouts.push_back(cell.get());
+        row->addChild(cell);
+    }
+    layouts.push_back(row.get());
+    return row;
+}
+
+std::shared_ptr<Toast> ScreenFrame::toastSkin() {
+    auto toast = std::make_shared<Toast>();
+    if (auto* l = dynamic_cast<LinearLayout*>(toast->layout().get())) {
+        l->gap = 0;
+        l->setPadding(1);
+    }
+    if (auto tex = InterfaceTexture("bg_white")) toast->setBackgroundSkin(std::make_shared<Image>(tex));
+    return toast;
+}
+
+void ScreenFrame::releaseBuilt() {
+    // Rows own their labels: take the labels off first, then the rows.
+    for (auto*& l : labels) {
+        if (l && l->parent()) l->removeFromParent(true);
+        l = nullptr;
+    }
+    labels.clear();
+    // Cells come before the row that holds them.
+    for (auto*& g : layouts) {
+        if (g && g->parent()) g->removeFromParent(true);
+        g = nullptr;
+    }
+    layouts.clear();
+}
+
+void ScreenFrame::dispose() {
+    if (disposedOnce_) return;
+    disposedOnce_ = true;
+    Bus::get().removeListenersOf(this);
+    releaseBuilt();
+    PanelScreen::dispose();
+}

@@ -1,0 +1,86 @@
+#include "universe/Managers/ShipsControls.h"
+
+#include "engine/Convert.h"
+#include "engine/display/Image.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipType.h"
+#include "root/Main.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/Save.h"
+#include "system/Save/ShipData.h"
+#include "system/StickControl.h"
+#include "system/modules/FuelScoop.h"
+#include "system/modules/Modules.h"
+#include "universe/GalaxyMap.h"
+#include "universe/Managers/FleetManager.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Universe.h"
+
+bool ShipsControls::RefreshSaveShip() {
+    Ship* p = ShipsManager::player_ship.get();
+    Save* save = Save::current.get();
+    if (!p || !save) return false;
+    if (!save->_shipCurrent) save->_shipCurrent = std::make_shared<ShipData>();
+    ShipData& r = *save->_shipCurrent;
+    if (p->type) r.Type = p->type->_typeName;
+    if (p->modules) r.Modules = p->modules->ModulesBlocks;
+    if (p->_img_color) {
+        const int32_t top = engine::shl(engine::toInt32(p->_img_color->alpha() * 256), 24);
+        r.color = static_cast<uint32_t>(static_cast<int32_t>(p->_img_color->color() & 0xFFFFFFu) + top);
+    }
+    if (p->info && p->info->cargo) save->_cargo = p->info->cargo;
+    return true;
+}
+
+void ShipsControls::install() {
+    auto& k = Main::keyHooks;
+    if (!k.mainStoryID) k.mainStoryID = [] { return Universe::mainStoryID; };
+    if (!k.stopWarpOut) k.stopWarpOut = [] {
+        if (ShipsManager::warpOut) ShipsManager::StopWarp(true);
+    };
+    if (!k.engine) k.engine = [](bool left, bool on) {
+        if (left)
+            ShipsManager::LEFT_ENGINE = on;
+        else
+            ShipsManager::RIGHT_ENGINE = on;
+    };
+    if (!k.boost) k.boost = [] { ShipsManager::BOOST = true; };
+    if (!k.zoomIn) k.zoomIn = [] { GalaxyMap::zoomIn = true; };
+    if (!k.zoomOut) k.zoomOut = [] { GalaxyMap::zoomOut = true; };
+    if (!k.calcPath) k.calcPath = [] { GalaxyMap::calcPath = true; };
+    if (!k.visibleChange) k.visibleChange = [] { GalaxyMap::visibleChange = true; };
+
+    if (!StickControl::isWarpOut) StickControl::isWarpOut = [] { return ShipsManager::warpOut; };
+    if (!StickControl::stopWarp) StickControl::stopWarp = [](bool damage) { ShipsManager::StopWarp(damage); };
+
+    auto& h = Universe::hooks;
+    if (!h.loadPlayerShip) h.loadPlayerShip = [](bool respawn) {
+        ShipsManager::LoadShip(respawn);
+        return ShipsManager::player_ship != nullptr;
+    };
+    if (!h.makeStartShip) h.makeStartShip = [] {
+        if (ShipsManager::MakePlayerShip(ShipType::ION) && ShipsManager::player_ship->modules && FuelScoop::SecondE) {
+            ShipsManager::player_ship->modules->AddToRandomSlot(FuelScoop::SecondE);
+            RefreshSaveShip();
+        }
+    };
+
+    // The save's refresh before a full write: the ship first, then whatever was
+    // installed before. In flight without a ship (lost, awaiting the respawn) nothing is written.
+    static bool chained = false;
+    if (!chained) {
+        chained = true;
+        auto previous = Save::refreshFromWorld;
+        Save::refreshFromWorld = [previous](Save& save) {
+            if (&save == Save::current.get() && Universe::getInstance()) {
+                if (!RefreshSaveShip()) return false;
+                FleetManager::WriteToSave(save);
+            }
+            return previous ? previous(save) : true;
+        };
+    }
+    if (!CargoData::onCargoChanged) CargoData::onCargoChanged = [] {
+        if (Ship* p = ShipsManager::player_ship.get(); p && p->info) p->info->recalc(false, false);
+    };
+}

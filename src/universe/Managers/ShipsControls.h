@@ -1,0 +1,14 @@
+#pragma once
+// Connects the player's flight inputs and the world's ship hooks to the ships
+// manager: the desktop keyboard (engines, warp stop, boost, map keys), the
+// on-screen stick and game-pad stick (a stick moved during a warp departure
+// stops it), the world's rebuild of the player's ship on reload and respawn,
+// and the save's refresh of the current ship before it is written.
+// Hooks already set by someone else are kept.
+class ShipsControls {
+public:
+    static void install();
+    // Copies the live player's ship (slots and paint) into the save's
+    // current-ship record; false when there is no player ship.
+    static bool RefreshSaveShip();
+};

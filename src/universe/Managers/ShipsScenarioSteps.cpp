@@ -1,0 +1,362 @@
+#include "universe/Managers/ShipsScenarioSteps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/app/ScenarioHooks.h"
+#include "engine/events/Bus.h"
+#include "objects/Particles/CargoBox.h"
+#include "objects/Ships/NPCType.h"
+#include "objects/ui/StarMarker.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipLevel.h"
+#include "objects/Ships/ShipType.h"
+#include "system/EventData/ROUTE_Data.h"
+#include "system/Events.h"
+#include "system/Fleet.h"
+#include "system/Goods/GoodsType.h"
+#include "system/Missions/MissionTask.h"
+#include "system/Missions/MissionTaskType.h"
+#include "system/StickControl.h"
+#include "system/modules/Modules.h"
+#include "universe/GalaxyMap.h"
+#include "universe/Managers/DialogManager.h"
+#include "universe/Managers/FleetManager.h"
+#include "universe/Managers/ParticalsManager.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/RoutePoint.h"
+#include "universe/Universe.h"
+
+namespace {
+
+// The pirate the last spawn-pirate made.
+std::weak_ptr<Ship>& shipsScnPirate() {
+    static std::weak_ptr<Ship> pirate;
+    return pirate;
+}
+
+// How the last spawned pirate ended: its SHIP_DESTROYED heard, and whether
+// the player's fire had a part in it (its bounty goes to the player).
+struct ShipsScnPirateEnd {
+    bool destroyed = false;
+    bool byPlayer = false;
+};
+
+ShipsScnPirateEnd& shipsScnPirateEnd() {
+    static ShipsScnPirateEnd end;
+    return end;
+}
+
+ShipsManager* shipsScnManager() {
+    Universe* u = Universe::getInstance();
+    return u ? u->shipsManager : nullptr;
+}
+
+std::optional<double> shipsScnCount(const NPCType* kind) {
+    ShipsManager* m = shipsScnManager();
+    if (!m) return std::nullopt;
+    double n = 0;
+    for (const auto& s : m->shipsNPC)
+        if (s && !s->killMe && (!kind || s->behaivor == kind)) n += 1;
+    return n;
+}
+
+}  // namespace
+
+void ShipsScenarioSteps::install() {
+    using engine::ScenarioHooks;
+    static const int listenerTag = 0;
+    engine::Bus::get().removeEventListener(Events::SHIP_DESTROYED, &listenerTag);
+    engine::Bus::get().addEventListener(Events::SHIP_DESTROYED, &listenerTag, [](engine::Event& e) {
+        const auto* s = e.dataAs<std::shared_ptr<Ship>>();
+        auto pirate = shipsScnPirate().lock();
+        if (!s || !*s || !pirate || s->get() != pirate.get()) return;
+        shipsScnPirateEnd().destroyed = true;
+        shipsScnPirateEnd().byPlayer = (*s)->bountyForPlayer;
+    });
+    // 1 once the spawned pirate was destroyed (not merely gone from the system).
+    ScenarioHooks::addProbe("pirate_destroyed",
+                            [] { return std::optional<double>(shipsScnPirateEnd().destroyed ? 1 : 0); });
+    // 1 when the player's weapons had a part in destroying it.
+    ScenarioHooks::addProbe("pirate_destroyed_by_player", [] {
+        const auto& end = shipsScnPirateEnd();
+        return std::optional<double>(end.destroyed && end.byPlayer ? 1 : 0);
+    });
+    ScenarioHooks::addProbe("npc_police", [] { return shipsScnCount(&NPCType::LawForces); });
+    ScenarioHooks::addProbe("npc_pirates", [] { return shipsScnCount(&NPCType::Pirate); });
+    ScenarioHooks::addProbe("npc_live", [] { return shipsScnCount(nullptr); });
+    ScenarioHooks::addProbe("npc_traffic", []() -> std::optional<double> {
+        auto a = shipsScnCount(&NPCType::Trader), b = shipsScnCount(&NPCType::TraderNoWeapons),
+             c = shipsScnCount(&NPCType::Miner), d = shipsScnCount(&NPCType::Explorer);
+        if (!a) return std::nullopt;
+        return *a + *b + *c + *d;
+    });
+    // 1 while the spawned pirate flies, 0 once it is gone.
+    ScenarioHooks::addProbe("pirate_alive", []() -> std::optional<double> {
+        auto p = shipsScnPirate().lock();
+        return p && !p->killMe ? 1.0 : 0.0;
+    });
+    ScenarioHooks::addProbe("pirate_hull", []() -> std::optional<double> {
+        auto p = shipsScnPirate().lock();
+        if (!p || !p->info) return std::nullopt;
+        return p->info->Hull();
+    });
+    ScenarioHooks::addProbe("pirate_shield", []() -> std::optional<double> {
+        auto p = shipsScnPirate().lock();
+        if (!p || !p->info) return std::nullopt;
+        return p->info->Shield();
+    });
+    // Distance from the player's ship to the spawned pirate.
+    ScenarioHooks::addProbe("pirate_distance", []() -> std::optional<double> {
+        auto p = shipsScnPirate().lock();
+        Ship* me = ShipsManager::player_ship.get();
+        if (!p || !me) return std::nullopt;
+        return std::hypot(p->x() - me->x(), p->y() - me->y());
+    });
+    ScenarioHooks::addProbe("pirate_rendered", []() -> std::optional<double> {
+        auto p = shipsScnPirate().lock();
+        if (!p) return std::nullopt;
+        return p->rendered ? 1.0 : 0.0;
+    });
+    ScenarioHooks::addProbe("player_shot_ago", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p) return std::nullopt;
+        return ShipsManager::currentTime - p->lastShootTime;
+    });
+    ScenarioHooks::addProbe("player_weapon_power", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p || !p->modules) return std::nullopt;
+        return p->modules->powerWep;
+    });
+    ScenarioHooks::addProbe("player_weapons_on", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p || !p->modules || !p->info) return std::nullopt;
+        double n = 0;
+        for (const auto& g : p->info->weaponIDs())
+            for (uint32_t i : g)
+                if (p->modules->isOnModule(static_cast<int32_t>(i))) n += 1;
+        return n;
+    });
+    ScenarioHooks::addProbe("player_valid_target", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p) return std::nullopt;
+        return p->validShipTarget ? 1.0 : 0.0;
+    });
+    ScenarioHooks::addProbe("dialogs_open", [] { return std::optional<double>(DialogManager::dialogCount); });
+    ScenarioHooks::addProbe("cargo_boxes", []() -> std::optional<double> {
+        Universe* u = Universe::getInstance();
+        if (!u || !u->particalManager) return std::nullopt;
+        double n = 0;
+        for (const auto& o : u->particalManager->obj)
+            if (o && !o->killMe && dynamic_cast<CargoBox*>(o.get())) n += 1;
+        return n;
+    });
+    ScenarioHooks::addProbe("player_speed", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p) return std::nullopt;
+        return std::hypot(p->speedX, p->speedY);
+    });
+    ScenarioHooks::addProbe("player_hull", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p || !p->info) return std::nullopt;
+        return p->info->Hull();
+    });
+    ScenarioHooks::addProbe("warp_out", [] { return std::optional<double>(ShipsManager::warpOut ? 1 : 0); });
+    ScenarioHooks::addProbe("warp_in", [] { return std::optional<double>(ShipsManager::warpIn ? 1 : 0); });
+    ScenarioHooks::addProbe("route_points", []() -> std::optional<double> {
+        ShipsManager* m = shipsScnManager();
+        if (!m) return std::nullopt;
+        return static_cast<double>(m->route.size());
+    });
+    ScenarioHooks::addProbe("escorts", [] { return std::optional<double>(FleetManager::fleet.size()); });
+    // The longest wait, in fleet ticks (about a second each), before an escort still away arrives.
+    ScenarioHooks::addProbe("escorts_away", [] {
+        double n = 0;
+        for (const auto& f : FleetManager::fleet)
+            if (f && f->awayFromPlayer > n) n = f->awayFromPlayer;
+        return std::optional<double>(n);
+    });
+    // The shortest jump range of the hired escorts, light years.
+    ScenarioHooks::addProbe("escorts_jump_range", []() -> std::optional<double> {
+        std::optional<double> n;
+        for (const auto& f : FleetManager::fleet)
+            if (f && (!n || f->maxJump < *n)) n = f->maxJump;
+        return n;
+    });
+    // The length of the route's first jump, light years.
+    ScenarioHooks::addProbe("route_jump", []() -> std::optional<double> {
+        ShipsManager* m = shipsScnManager();
+        if (!m || m->route.size() < 2 || !m->route[0] || !m->route[1]) return std::nullopt;
+        const double dx = m->route[1]->secXf - m->route[0]->secXf, dy = m->route[1]->secYf - m->route[0]->secYf;
+        return std::hypot(dx, dy) * GalaxyMap::yearsInPixel;
+    });
+    // The player ship's jump range on a full tank, light years.
+    ScenarioHooks::addProbe("player_jump_range", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p || !p->info) return std::nullopt;
+        return p->info->JumpMaxFullFuel;
+    });
+    // Escorts flying in this system with the player.
+    ScenarioHooks::addProbe("escorts_live", []() -> std::optional<double> {
+        double n = 0;
+        for (const auto& f : FleetManager::fleet)
+            if (f)
+                if (auto s = f->shipLink.lock(); s && !s->killMe) n += 1;
+        return n;
+    });
+
+    // spawn-pirate [TYPE] [HULL SHARE] [DISTANCE]: a hostile ship by order, a little ahead of the player, with cargo to drop.
+    ScenarioHooks::addAction("spawn-pirate", [](const std::vector<std::string>& args) -> std::string {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p) return "no player ship";
+        auto task = std::make_shared<MissionTask>();
+        task->TaskType = &MissionTaskType::SpawnPirate;
+        task->shipName = "Scripted pirate";
+        task->shipType = args.size() > 0 ? ShipType::GetTypeByName(args[0]) : ShipType::WASP;
+        if (!task->shipType) return "unknown ship type " + args[0];
+        task->shipBehavior = &NPCType::Pirate;
+        task->shipLevel = &ShipLevel::Level1;
+        task->shipHull = args.size() > 1 ? std::stod(args[1]) : 1;
+        task->cargoType = GoodsType::Water;
+        task->cargoAmount = 5;
+        const double bow = p->rotation() + p->rotationBase;
+        const double ahead = args.size() > 2 ? std::stod(args[2]) : 150;
+        task->straightX = p->x() + std::cos(bow) * ahead;
+        task->straightY = p->y() + std::sin(bow) * ahead;
+        task->linkRequest = true;
+        engine::Bus::get().dispatchEventWith(Events::SPAWN_PIRATE, true, task);
+        if (task->link.empty() || !task->link.front()) return "the pirate was not spawned";
+        shipsScnPirate() = task->link.front();
+        shipsScnPirateEnd() = {};
+        // It came for the player, battered: its shields are down to the same share as its hull.
+        Ship& pirate = *task->link.front();
+        pirate.setTarget(p);
+        pirate.AttackMode = true;
+        if (pirate.info) pirate.info->Shield(pirate.info->ShieldMax * task->shipHull);
+        return "";
+    });
+    // attack [auto]: the player targets the spawned pirate, weapons on, attack held;
+    // with "auto" the ship also flies itself at the target (the autopilot).
+    ScenarioHooks::addAction("attack", [](const std::vector<std::string>& args) -> std::string {
+        Ship* p = ShipsManager::player_ship.get();
+        auto target = shipsScnPirate().lock();
+        if (!p) return "no player ship";
+        if (!target) return "no pirate";
+        p->setTarget(target.get());
+        p->AttackMode = true;
+        if (p->modules) p->modules->TurnOnOffWeapons(true);
+        StickControl::AllowAttack = true;
+        ShipsManager::needCheckValid = true;
+        if (!args.empty() && args[0] == "auto") p->behaivor = &NPCType::Ally;
+        return "";
+    });
+    ScenarioHooks::addAction("cease-fire", [](const std::vector<std::string>&) -> std::string {
+        StickControl::AllowAttack = false;
+        if (Ship* p = ShipsManager::player_ship.get()) {
+            p->AttackMode = false;
+            p->behaivor = &NPCType::Player;
+        }
+        return "";
+    });
+    // fight-report: one log line on the fight (target, range, pirate hull and shield).
+    ScenarioHooks::addAction("fight-report", [](const std::vector<std::string>&) -> std::string {
+        Ship* p = ShipsManager::player_ship.get();
+        auto pirate = shipsScnPirate().lock();
+        std::ostringstream o;
+        o << "fight:";
+        if (p) {
+            o << " playerTarget=" << (p->target() == pirate.get() && pirate ? "pirate" : (p->target() ? "other" : "none"))
+              << " valid=" << p->validShipTarget << " attack=" << p->AttackMode << " speed=" << p->speed
+              << " rot=" << p->rotation() + p->rotationBase << " shotAgo=" << ShipsManager::currentTime - p->lastShootTime;
+            if (p->info) o << " weaponDist=" << p->info->weaponDist << " weaponAngle=" << p->info->weaponAngle;
+            if (p->modules) o << " powerWep=" << p->modules->powerWep;
+            if (p->info) o << " fuel=" << p->info->Fuel() << " fuelJump=" << p->info->FuelJump;
+        }
+        if (pirate) {
+            o << " pirate killMe=" << pirate->killMe << " rendered=" << pirate->rendered;
+            if (pirate->info) o << " hull=" << pirate->info->Hull() << " shield=" << pirate->info->Shield();
+            if (p) o << " dist=" << std::hypot(pirate->x() - p->x(), pirate->y() - p->y());
+        } else {
+            o << " pirate gone";
+        }
+        o << " dialogs=" << DialogManager::dialogCount << " warpOut=" << ShipsManager::warpOut
+          << " warpIn=" << ShipsManager::warpIn;
+        if (ShipsManager* m = shipsScnManager())
+            o << " warpPrepare=" << m->warpPrepareTime << "/" << m->warpPrepareTimeTarget;
+        engine::Log::info(o.str());
+        return "";
+    });
+    // brake on|off: the player's manual brake.
+    ScenarioHooks::addAction("brake", [](const std::vector<std::string>& args) -> std::string {
+        ShipsManager::MANUAL_BRAKE = args.empty() || args[0] != "off";
+        return "";
+    });
+    // engines L R (0/1): the player's engine inputs.
+    ScenarioHooks::addAction("engines", [](const std::vector<std::string>& args) -> std::string {
+        if (args.size() < 2) return "engines takes two flags";
+        ShipsManager::LEFT_ENGINE = args[0] == "1";
+        ShipsManager::RIGHT_ENGINE = args[1] == "1";
+        return "";
+    });
+    // set-route: a two-point route from the current system to the nearest star found.
+    ScenarioHooks::addAction("set-route", [](const std::vector<std::string>&) -> std::string {
+        GalaxyMap* map = GalaxyMap::_instance;
+        if (!map || !map->PointCurrent) return "no galaxy map position";
+        const auto current = map->PointCurrent;
+        // The nearest star on the map, the way a player picks a first jump
+        // within the ship's range.
+        std::shared_ptr<RoutePoint> next;
+        const StarMarker* here = nullptr;
+        for (const auto& m : map->markersStars)
+            if (m && m->StarName == current->name) here = m.get();
+        if (here) {
+            std::vector<std::pair<double, std::shared_ptr<StarMarker>>> near;
+            for (const auto& m : map->markersStars)
+                if (m && m.get() != here)
+                    near.emplace_back(std::hypot(m->x() - here->x(), m->y() - here->y()), m);
+            std::sort(near.begin(), near.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+            double bestD2 = 0;
+            for (size_t i = 0; i < near.size() && i < 8; ++i) {
+                map->MoveToPoint(near[i].second->x(), near[i].second->y());
+                const auto& sel = map->PointSelected;
+                if (!sel || sel->name == current->name || !sel->star) continue;
+                const double dx = sel->secXf - current->secXf, dy = sel->secYf - current->secYf;
+                if (!next || dx * dx + dy * dy < bestD2) {
+                    next = sel;
+                    bestD2 = dx * dx + dy * dy;
+                }
+            }
+        }
+        if (!next) return "no other star near the current system";
+        map->route = {current, next};
+        ROUTE_Data data({current.get(), next.get()});
+        engine::Bus::get().dispatchEventWith(Events::ROUTE_CHANGED, true, std::make_shared<ROUTE_Data>(data));
+        return "";
+    });
+    // warp: the jump request (as the HUD's warp action).
+    ScenarioHooks::addAction("warp", [](const std::vector<std::string>&) -> std::string {
+        if (!ShipsManager::player_ship) return "no player ship";
+        ShipsManager::jumpOut = true;
+        return "";
+    });
+    // hire-escort [SEED]: an escort pilot joins and flies in beside the player.
+    ScenarioHooks::addAction("hire-escort", [](const std::vector<std::string>& args) -> std::string {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p) return "no player ship";
+        const uint32_t seed = args.empty() ? 1234u : static_cast<uint32_t>(std::stoul(args[0]));
+        auto f = Fleet::GetPilot(seed);
+        if (!f) return "no pilot";
+        FleetManager::fleet.push_back(f);
+        FleetManager::SpawnFleet(f, p->x() + 60, p->y() + 60, p->rotation(), p->speedX, p->speedY, false);
+        if (!f->shipLink.lock()) return "the escort was not spawned";
+        return "";
+    });
+}

@@ -1,0 +1,42 @@
+#include "support/WorldStatics.h"
+
+#include "assets/DBs.h"
+#include "engine/events/Bus.h"
+#include "objects/Particles/ParticleBase.h"
+#include "objects/Ships/Ship.h"
+#include "render/Render.h"
+#include "render/SpaceParticalsSystem.h"
+#include "root/Game.h"
+#include "system/Save/Save.h"
+#include "system/Save/SettingsSave.h"
+#include "universe/Managers/DialogManager.h"
+#include "universe/Managers/FleetManager.h"
+#include "universe/Managers/OwnStationManger.h"
+#include "universe/Managers/PlanetManager.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/StationsManager.h"
+#include "universe/Universe.h"
+
+namespace testsupport {
+
+void resetWorldStatics() {
+    engine::Bus::reset();
+    ShipsManager::player_ship.reset();
+    Universe::resetStatics();
+    Render::resetStatics();
+    ShipsManager::reset();
+    PlanetManager::resetStatics();
+    StationsManager::resetStatics();
+    DialogManager::resetStatics();
+    OwnStationManger::resetStatics();
+    ParticleBase::clearPools();
+    SpaceParticalsSystem::resetStatics();
+    FleetManager::fleet.clear();
+    DBs::reset();
+    Save::refreshFromWorld = nullptr;
+    Save::current.reset();
+    Game::save_settings.reset();
+    engine::Bus::reset();
+}
+
+} // namespace testsupport

@@ -1,0 +1,9 @@
+#pragma once
+// The statics of the in-flight world back to their start, for fixtures that
+// build a headless Universe: bus listeners, world root, renderer, managers,
+// particle pools, the escort records, the databases and the save in play.
+namespace testsupport {
+
+void resetWorldStatics();
+
+} // namespace testsupport

@@ -1,0 +1,83 @@
+// Taps delivered by the stage's touch processing: a touch anywhere on a row
+// (labels and icons included) targets the row; a finger that scrolls the
+// list does not select.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "RowsEnv.h"
+#include "engine/display/Image.h"
+#include "engine/display/Stage.h"
+#include "engine/ui/Label.h"
+#include "system/Events.h"
+#include "system/MapBookmark.h"
+#include "ui/elements/BookmarkItem.h"
+#include "ui/elements/ButtonPanleWithIcon.h"
+#include "ui/elements/MissionCardPanel.h"
+#include "ui/elements/ModulePanel.h"
+#include "ui/elements/QuestItemPlnel.h"
+
+namespace {
+
+class StageTapsTest : public rows12::RowsTest {};
+
+struct TapCase {
+    const char* event;
+    std::function<std::shared_ptr<ListRow>()> make;
+};
+
+TEST_F(StageTapsTest, TapOnRowOrItsTextSelects) {
+    const TapCase cases[] = {
+        {Events::BOOKMARK_SELECTED,
+         [] {
+             MapBookmark b;
+             b.Name = "Mark";
+             return std::make_shared<BookmarkItem>(1, b);
+         }},
+        {Events::MODULE_IN_SHOP_SELECTED, [] { return std::make_shared<ModulePanel>(2, 1, nullptr, nullptr, false); }},
+        {Events::BUTTON_END_TOUCH,
+         [] { return std::make_shared<ButtonPanleWithIcon>("BUTTON_SHIPSHOP", spriteTexture("icon_deliver"), "Shop", "d"); }},
+        {Events::MISSION_SELECTED,
+         [] {
+             auto c = std::make_shared<MissionRowData>();
+             c->Type = MissionRowData::TypeOf(MissionRowData::Kind::PirateHunt);
+             return std::make_shared<MissionCardPanel>(0, c, true, "");
+         }},
+        {Events::QUEST_SELECTED,
+         [] {
+             auto q = std::make_shared<QuestItemPlnel>(0, 300);
+             q->ChangeData(0, nullptr, "", false, "Title", "Text", 32, QuestItemPlnel::Difficulty::Story());
+             return q;
+         }},
+    };
+    for (const auto& c : cases) {
+        heard.clear();
+        auto row = c.make();
+        row->setSize(300, 60);
+        stage().addChild(row);
+        frame();
+        const engine::Point mid = centreOf(row.get());
+        tap(mid.x, mid.y);
+        ASSERT_EQ(heard.size(), 1u) << c.event;
+        EXPECT_EQ(heard[0].name, c.event);
+        // A scroll of more than the tap limit restores the row and sends nothing.
+        drag(mid.x, mid.y - 8, mid.x, mid.y + 8);
+        EXPECT_EQ(heard.size(), 1u) << c.event;
+        EXPECT_DOUBLE_EQ(row->alpha(), 1);
+        row->Destroy();
+        EXPECT_EQ(row->parent(), nullptr);
+    }
+}
+
+TEST_F(StageTapsTest, RowSkinIsDrawnFaintly) {
+    MapBookmark b;
+    auto row = std::make_shared<BookmarkItem>(0, b);
+    row->setSize(60, 40);
+    stage().addChild(row);
+    frame();
+    const uint32_t px = pixelAt(50, 30);   // the white test art at 0.3 over the black stage
+    EXPECT_GT(testing_support::channel(px, 16), 50);
+    EXPECT_LT(testing_support::channel(px, 16), 110);
+}
+
+} // namespace

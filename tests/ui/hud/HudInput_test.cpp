@@ -1,0 +1,145 @@
+// Input routing: two fingers on the engine areas, the engine swap, the warp
+// stop and the early-story notices; the brake on a bound key and on the pad's
+// name; the zoom cycle and the flight-assist toggle of the bound keys.
+#include <string>
+#include <vector>
+
+#include "HudTestEnv.h"
+#include "engine/app/Application.h"
+#include "engine/display/Image.h"
+#include "engine/input/TouchProcessor.h"
+#include "system/BindButtons.h"
+#include "ui/ButtonNames.h"
+
+namespace {
+
+using hud_test::HudTest;
+
+class HudInputTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        s2().stickControl = false;
+        makeShip();
+        makeHud();
+        engine::Bus::get().addEventListener(Events::BUTTON_START_TOUCH, this, [this](engine::Event& e) {
+            if (auto* s = std::any_cast<std::string>(&e.data())) heard.push_back("start " + *s);
+        });
+        engine::Bus::get().addEventListener(Events::BUTTON_END_TOUCH, this, [this](engine::Event& e) {
+            if (auto* s = std::any_cast<std::string>(&e.data())) heard.push_back("end " + *s);
+        });
+    }
+    void TearDown() override {
+        app().touches().cancelTouches();
+        app().touches().advanceTime(0);
+        HudTest::TearDown();
+    }
+    // Queues the touches, then delivers them as one frame.
+    void fingers(const std::vector<std::tuple<int, engine::TouchPhase, double, double>>& touches) {
+        for (const auto& [id, phase, x, y] : touches) app().touches().enqueue(id, phase, x, y);
+        app().touches().advanceTime(1.0 / 60);
+    }
+    static constexpr double kLeftX = 100, kRightX = 620, kY = 300;
+    std::vector<std::string> heard;
+};
+
+TEST_F(HudInputTest, TwoFingersFlyOnTheEngineAreas) {
+    Universe::mainStoryID = 10;
+    fingers({{1, engine::TouchPhase::Began, kLeftX, kY}, {2, engine::TouchPhase::Began, kRightX, kY}});
+    EXPECT_TRUE(ShipsManager::LEFT_ENGINE);
+    EXPECT_TRUE(ShipsManager::RIGHT_ENGINE);
+    EXPECT_DOUBLE_EQ(hud->leftEngineButton->alpha(), 1.0);
+    EXPECT_DOUBLE_EQ(hud->rightEngineButton->alpha(), 1.0);
+    // Lifting the left finger stops the left engine only; a held finger keeps the right.
+    fingers({{1, engine::TouchPhase::Ended, kLeftX, kY}, {2, engine::TouchPhase::Moved, kRightX + 5, kY}});
+    EXPECT_FALSE(ShipsManager::LEFT_ENGINE);
+    EXPECT_TRUE(ShipsManager::RIGHT_ENGINE);
+    EXPECT_DOUBLE_EQ(hud->leftEngineButton->alpha(), 0.5);
+    fingers({{2, engine::TouchPhase::Ended, kRightX + 5, kY}});
+    EXPECT_FALSE(ShipsManager::RIGHT_ENGINE);
+    // Past the first story steps nothing is announced.
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(HudInputTest, SwappedEnginesAndEarlyStoryNotices) {
+    s1().gameplay_control_invert = true;
+    Universe::mainStoryID = 9;
+    fingers({{1, engine::TouchPhase::Began, kLeftX, kY}});
+    EXPECT_TRUE(ShipsManager::RIGHT_ENGINE);
+    EXPECT_FALSE(ShipsManager::LEFT_ENGINE);
+    fingers({{1, engine::TouchPhase::Ended, kLeftX, kY}});
+    EXPECT_FALSE(ShipsManager::RIGHT_ENGINE);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start BUTTON_ENGINE_LEFT", "end BUTTON_ENGINE_LEFT"}));
+    Universe::mainStoryID = 10;
+    fingers({{3, engine::TouchPhase::Began, kRightX, kY}});
+    EXPECT_TRUE(ShipsManager::LEFT_ENGINE);
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(HudInputTest, LiftingAFingerStopsAWarpBeingPrepared) {
+    fingers({{1, engine::TouchPhase::Began, kLeftX, kY}});
+    ShipsManager::warpOut = true;
+    fingers({{1, engine::TouchPhase::Ended, kLeftX, kY}});
+    EXPECT_FALSE(ShipsManager::warpOut);
+}
+
+TEST_F(HudInputTest, NoShipNoFlight) {
+    ShipsManager::player_ship.reset();
+    fingers({{1, engine::TouchPhase::Began, kLeftX, kY}});
+    EXPECT_FALSE(ShipsManager::LEFT_ENGINE);
+}
+
+TEST_F(HudInputTest, BrakeOnABoundKeyAndOnThePadsName) {
+    s2().bindedButton = 15;   // brake
+    ASSERT_EQ(BindButtons::Enum[15], &BindButtons::brake);
+    start(ButtonNames::BUTTON_ACTION_FN1);
+    EXPECT_TRUE(ShipsManager::MANUAL_BRAKE);
+    end(ButtonNames::BUTTON_ACTION_FN1);
+    EXPECT_FALSE(ShipsManager::MANUAL_BRAKE);
+    // The pad sends the brake's own name.
+    start(ButtonNames::BUTTON_ACTION_BRAKE);
+    EXPECT_TRUE(ShipsManager::MANUAL_BRAKE);
+    end(ButtonNames::BUTTON_ACTION_BRAKE);
+    EXPECT_FALSE(ShipsManager::MANUAL_BRAKE);
+    // Any other bound action acts on release only.
+    s2().bindedButton = 1;   // warp
+    heard.clear();
+    start(ButtonNames::BUTTON_ACTION_FN1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start BUTTON_ACTION_FN1"}));
+}
+
+TEST_F(HudInputTest, ZoomKeyCyclesSixSteps) {
+    s2().binded3Button = 12;   // zoom
+    ASSERT_EQ(BindButtons::Enum[12], &BindButtons::zoom);
+    s1().gameplay_zoom = 0.3;
+    s1().gameplay_autoZoom = true;
+    const std::pair<double, const char*> steps[] = {{0.2, "Zoom 80%"}, {0.1, "Zoom 60%"}, {0, "Zoom 40%"},
+                                                    {-0.1, "Zoom 20%"}, {-0.2, "Zoom 0%"}, {0.3, "Zoom 100%"}};
+    for (const auto& [zoom, text] : steps) {
+        end(ButtonNames::BUTTON_ACTION_FN3);
+        EXPECT_DOUBLE_EQ(s1().gameplay_zoom, zoom);
+        EXPECT_EQ(message("zoomVal"), text);
+    }
+    EXPECT_FALSE(s1().gameplay_autoZoom);
+    EXPECT_EQ(messageCount(), 1u);   // one line renewed in place
+    // Beyond the closest step nothing changes and nothing is said, but auto zoom goes off.
+    s1().gameplay_zoom = 0.35;
+    s1().gameplay_autoZoom = true;
+    end(ButtonNames::BUTTON_ACTION_FN3);
+    EXPECT_DOUBLE_EQ(s1().gameplay_zoom, 0.35);
+    EXPECT_FALSE(s1().gameplay_autoZoom);
+    EXPECT_EQ(message("zoomVal"), "Zoom 100%");
+}
+
+TEST_F(HudInputTest, FlightAssistKeyToggles) {
+    s2().binded2Button = 4;   // flight assist
+    s1().gameplay_assist = true;
+    end(ButtonNames::BUTTON_ACTION_FN2);
+    EXPECT_FALSE(s1().gameplay_assist);
+    EXPECT_EQ(message("flightAss"), "Assist off");
+    end(ButtonNames::BUTTON_ACTION_FN2);
+    EXPECT_TRUE(s1().gameplay_assist);
+    EXPECT_EQ(message("flightAss"), "Assist on");
+}
+
+} // namespace

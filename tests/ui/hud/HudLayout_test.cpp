@@ -1,0 +1,149 @@
+// The HUD's layout: the worked 800 x 480 example, the portrait variant, the
+// engine areas at other sizes, the element lists and the menus.
+#include <algorithm>
+#include <cmath>
+
+#include "HudTestEnv.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "ui/ButtonNames.h"
+#include "ui/CanvasButton.h"
+#include "ui/DropDownMenu.h"
+#include "ui/HudProgressBar.h"
+#include "ui/RoundMenu.h"
+#include "ui/Spectrum.h"
+#include "ui/enemiesControl.h"
+#include "render/LinesBatch.h"
+#include "render/Text.h"
+#include "ui/hud/MiniMap.h"
+#include "ui/hud/weaponControl.h"
+
+namespace {
+
+using hud_test::HudTest;
+
+template <typename List, typename T>
+bool holds(const List& list, T* o) {
+    return std::find(list.begin(), list.end(), static_cast<engine::DisplayObject*>(o)) != list.end();
+}
+
+TEST_F(HudTest, LandscapeExampleAt800x480) {
+    inGameUI& ui = makeHud();
+    EXPECT_EQ(ui.canvasButtonD, 42);
+    EXPECT_DOUBLE_EQ(ui.fire2Btn->buttonWidth(), 62);
+    struct At {
+        const char* what;
+        double got, want;
+    };
+    const At cases[] = {
+        {"routeBtn.x", ui.routeBtn->x(), 775},        {"routeAddBtn.x", ui.routeAddBtn->x(), 775},
+        {"pwrSysBtn.x", ui.pwrSysBtn->x(), 775},      {"pwrEngBtn.x", ui.pwrEngBtn->x(), 728},
+        {"pwrWepBtn.x", ui.pwrWepBtn->x(), 681},      {"fireBtn.x", ui.fireBtn->x(), 634},
+        {"fireBtn.y", ui.fireBtn->y(), 25},           {"pwrSysBtn.y", ui.pwrSysBtn->y(), 25},
+        {"mapFilterBtn.x", ui.mapFilterBtn->x(), 400}, {"sysPrior.width", ui.pwrSysPriorPrBr->width(), 33.6},
+        {"sysPrior.x", ui.pwrSysPriorPrBr->x(), 758.2}, {"wepPrior.x", ui.pwrWepPriorPrBr->x(), 664.2},
+        {"engPrior.x", ui.pwrEngPriorPrBr->x(), 711.2}, {"fire2Btn.x", ui.fire2Btn->x(), 707},
+        {"boostBtn.x", ui.boostBtn->x(), 760.9},      {"FN3Btn.x", ui.FN3Btn->x(), 659.4},
+        {"shift", ui.additionalShiftRightBTNS, 5},    {"arrowShift", static_cast<double>(ui.arrowShift), 47},
+        {"weapons width", static_cast<double>(ui.weaponsInfo->setWidth), 80},
+        {"ships width", static_cast<double>(ui.enemyInfo->setWidth), 80},
+        // The landscape top row: the map button beside the minimap, then the menu and external buttons.
+        {"mapBtn.x", ui.mapBtn->x(), 1 + 2.6 * 42 + 5}, {"bottomMenuBtn.x", ui.bottomMenuBtn->x(), 1 + 2.6 * 42 + 52},
+        {"externalBtn.x", ui.externalBtn->x(), 1 + 2.6 * 42 + 99}, {"minimap side", ui.miniMap->mapWidth(), 84},
+    };
+    for (const At& c : cases) EXPECT_NEAR(c.got, c.want, 1e-9) << c.what;
+    // The cluster sits on the hull read-out.
+    const double h = ui.text_hull->y();
+    EXPECT_NEAR(ui.fire2Btn->y(), h - 0.7 * (5 + 63) - 5, 1e-9);
+    EXPECT_NEAR(ui.FN1Btn->y(), ui.FN3Btn->y() - 5 - 42 - 5, 1e-9);
+    EXPECT_NEAR(ui.messages->y(), ui.pwrSysPrBr->y(), 1e-9);
+}
+
+TEST_F(HudTest, PortraitKeepsTheTopRowAndRaisesTheCluster) {
+    s2().landscape = false;
+    inGameUI& ui = makeHud();
+    EXPECT_DOUBLE_EQ(ui.mapBtn->x(), 25);
+    EXPECT_DOUBLE_EQ(ui.mapBtn->y(), 25);
+    EXPECT_DOUBLE_EQ(ui.externalBtn->x(), 329.5);
+    EXPECT_DOUBLE_EQ(ui.additionalShiftRightBTNS, 15);
+    EXPECT_EQ(ui.miniMap, nullptr);
+    EXPECT_EQ(ui.bottomMenu->direction, -1);
+    EXPECT_EQ(ui.bottomMenu->dropPadding, -static_cast<int32_t>(ui.mapBtn->height() + 5));
+    EXPECT_DOUBLE_EQ(ui.bottomMenuBtn->y(), 480 - 21 - 5);
+    EXPECT_NEAR(ui.messages->y(), ui.mapBtn->y() + ui.mapBtn->height() + 10, 1e-9);
+    EXPECT_DOUBLE_EQ(ui.sprite_quickPanel->x(), 8);
+    EXPECT_DOUBLE_EQ(ui.sprite_quickPanel->y(), 25 + 46);
+    EXPECT_DOUBLE_EQ(ui.cargoPanel->x(), 35);
+    EXPECT_DOUBLE_EQ(ui.cargoPanel->y(), ui.leftEngineButton->y());
+    EXPECT_DOUBLE_EQ(ui.spectrum->heightView, 150);
+}
+
+TEST_F(HudTest, ElementListsAndMenus) {
+    inGameUI& ui = makeHud();
+    EXPECT_EQ(inGameUI::_instance, &ui);
+    EXPECT_EQ(ui.allImages.size(), 7u);
+    EXPECT_EQ(ui.texts.size(), 10u);
+    EXPECT_TRUE(holds(ui.allElements, ui.mapBtn));
+    EXPECT_FALSE(holds(ui.MapHideElements, ui.mapBtn));
+    EXPECT_FALSE(holds(ui.MapShowElements, ui.mapBtn));
+    for (CanvasButton* b : {ui.routeBtn, ui.routeAddBtn, ui.bookmarksBtn, ui.bookmarkAddBtn, ui.mapFilterBtn})
+        EXPECT_TRUE(holds(ui.MapShowElements, b));
+    for (engine::DisplayObject* o : {static_cast<engine::DisplayObject*>(ui.spectrum),
+                                     static_cast<engine::DisplayObject*>(ui.fpsCounter),
+                                     static_cast<engine::DisplayObject*>(ui.drawBatch)})
+        EXPECT_FALSE(holds(ui.allElements, o) || holds(ui.MapHideElements, o) || holds(ui.MapShowElements, o));
+    // Radii and entries of the menus; the landing entry is the larger one.
+    EXPECT_EQ(ui.shipMenu->radius, 100);
+    EXPECT_EQ(ui.portMenu->radius, 75);
+    EXPECT_EQ(ui.planetMenu->radius, 75);
+    EXPECT_EQ(ui.ownStationMenu->radius, 75);
+    EXPECT_EQ(ui.externalMenu->radius, 100);
+    EXPECT_EQ(ui.shipMenu->buttons().size(), 9u);
+    EXPECT_EQ(ui.externalMenu->buttons().size(), 9u);
+    EXPECT_EQ(ui.bottomMenu->buttons().size(), 4u);
+    ASSERT_EQ(ui.planetMenu->buttons().size(), 3u);
+    EXPECT_EQ(ui.planetMenu->buttons()[2]->_radius, 24);
+    EXPECT_EQ(ui.planetMenu->buttons()[0]->_radius, 21);
+    // The first entry of a radial menu stands right of the centre, the next ones clockwise.
+    EXPECT_DOUBLE_EQ(ui.portMenu->endX[0], 75);
+    EXPECT_NEAR(ui.portMenu->endY[1], 75 * std::sin(2 * 3.141592653589793 / 6), 1e-9);
+    // The bars show 3, 4, 5 power and 3, 1, 2 priority segments until the first refresh.
+    EXPECT_EQ(ui.pwrSysPrBr->value(), 3);
+    EXPECT_EQ(ui.pwrWepPrBr->value(), 4);
+    EXPECT_EQ(ui.pwrEngPrBr->value(), 5);
+    EXPECT_EQ(ui.pwrWepPriorPrBr->value(), 1);
+    EXPECT_EQ(ui.pwrSysPrBrShdw->value(), 10);
+}
+
+TEST_F(HudTest, EngineAreasSplitTheLowerScreen) {
+    setScreen(1920, 1080);
+    inGameUI& ui = makeHud();
+    EXPECT_NEAR(ui.leftEngineButton->width(), 480, 1e-6);
+    EXPECT_NEAR(ui.leftEngineButton->height(), 450, 1e-6);
+    EXPECT_LT(ui.rightEngineButton->scaleX(), 0);
+    const auto right = ui.rightEngineButton->getBounds(&ui);
+    EXPECT_NEAR(right.x, 1440, 1e-6);
+    EXPECT_NEAR(right.x + right.width, 1920, 1e-6);
+    EXPECT_NEAR(ui.leftEngineButton->y() + 450, 1080, 1e-6);
+    EXPECT_NEAR(ui.iconFire->x(), 1920 - 240, 1e-6);
+    EXPECT_NEAR(ui.iconFire->y(), ui.rightEngineButton->y() + 225, 1e-6);
+    // Stick over the left area, its rest position where it stands.
+    EXPECT_DOUBLE_EQ(ui.Stick->x(), 240);
+    EXPECT_DOUBLE_EQ(ui.Stick->initialX, ui.Stick->x());
+    EXPECT_DOUBLE_EQ(ui.Stick->initialY, ui.Stick->y());
+}
+
+TEST_F(HudTest, PortraitEngineAreasLeaveAGapAtTheCentre) {
+    setScreen(1080, 1920);
+    s2().landscape = false;
+    Main::_SHIFT_LEFT = 30;
+    inGameUI& ui = makeHud();
+    const auto left = ui.leftEngineButton->getBounds(&ui);
+    const auto right = ui.rightEngineButton->getBounds(&ui);
+    EXPECT_NEAR(left.width, 538, 1e-6);
+    EXPECT_NEAR(right.x, 542, 1e-6);
+    EXPECT_NEAR(ui.leftEngineButton->scaleY(), 1.05 * ui.leftEngineButton->scaleX(), 1e-12);
+    EXPECT_DOUBLE_EQ(ui.Stick->x(), 538 / 2.0 + 30);
+}
+
+} // namespace

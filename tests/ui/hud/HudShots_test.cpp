@@ -1,0 +1,94 @@
+// Pictures of the HUD in flight at a phone size (800 x 480) and at a tablet
+// size (1280 x 800), drawn offscreen with the game's rasterised art and written
+// as PNG files into the working folder (the build folder under ctest), or into
+// ORVANDEL_SHOT_DIR when it is set.
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HudTestEnv.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Quad.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/rendering/Painter.h"
+#include "engine/textures/Bitmap.h"
+#include "engine/textures/TextureAtlas.h"
+#include "system/VectorToRaster/DynamicAtlas.h"
+#include "system/VectorToRaster/VectorSheet.h"
+#include "ui/ButtonNames.h"
+#include "ui/MessageInfo.h"
+#include "ui/RoundMenu.h"
+#include "ui/ShotTools.h"
+#include "ui/TextColor.h"
+
+namespace {
+
+using hud_test::HudTest;
+
+std::string shotPath(const std::string& name) {
+    const char* d = std::getenv("ORVANDEL_SHOT_DIR");
+    return d && *d ? std::string(d) + "/" + name : name;
+}
+
+class HudShotTest : public HudTest {
+protected:
+    static void SetUpTestSuite() {
+        HudTest::SetUpTestSuite();
+        auto make = [](const char* sheet, const char* name, double scale) {
+            auto vs = VectorSheet::load(sheet);
+            return vs ? DynamicAtlas::fromMovieClipContainer(*vs, name, scale, 2, true, false) : nullptr;
+        };
+        Game::VECTOR_SPRITES = make("Atlas1", "txtr_main", 1);
+        Game::VECTOR_INTERFACE = make("AtlasInterface", "txtr_interface", 0.8);
+        const std::string dir = std::string(ORVANDEL_SOURCE_DIR) + "/assets/atlases/";
+        Game::MAIN_SPRITES = engine::TextureAtlas::fromFiles(dir + "main.png", dir + "main.xml");
+    }
+    void SetUp() override {
+        HudTest::SetUp();
+        StickControl::atlas = Game::VECTOR_SPRITES;
+        // The game's own texts.
+        std::ifstream in(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json");
+        lang::dic.clear();
+        lang::addEntries(nlohmann::json::parse(in, nullptr, false), "lang_en", false);
+    }
+    static void TearDownTestSuite() {
+        StickControl::atlas.reset();
+        Game::VECTOR_SPRITES.reset();
+        Game::VECTOR_INTERFACE.reset();
+        Game::MAIN_SPRITES.reset();
+    }
+
+    // A HUD in flight: figures received, messages on the log, a few frames run.
+    void shoot(int w, int h, bool stick, const std::string& file) {
+        setScreen(w, h);
+        s2().stickControl = stick;
+        s2().bindedButton = 12;
+        Ship& s = makeShip();
+        s.info->Temperature = 62;
+        makeHud();
+        engine::Bus::get().dispatchEventWith(Events::SHIP_INFO, true, s.info);
+        for (int i = 0; i < 4; ++i) engine::Bus::get().dispatchEventWith(Events::SHIP_INFO, true, s.info);
+        hud->AddMessage("Welcome aboard, commander", 5, &TextColor::Blue, "");
+        hud->AddMessage("No charges: heat sink", 2, &TextColor::Red, "noHeatsink");
+        if (!stick) hud->externalMenu->ShowHide();
+        for (int i = 0; i < 30; ++i) {
+            clock.advance(16);
+            hud->onEnterFrame();
+        }
+        const engine::Bitmap shot = ui_shots::Snapshot(*hud, w, h);
+        // The status panel along the bottom is drawn.
+        int lit = 0;
+        for (int x = 0; x < w; x += 4) lit += (shot.getPixel32(x, h - 14) & 0xFFFFFF) != 0x060A12;
+        EXPECT_GT(lit, w / 16) << file;
+        EXPECT_TRUE(shot.savePng(shotPath(file))) << file;
+    }
+};
+
+TEST_F(HudShotTest, PhoneLandscapeWithStick) { shoot(800, 480, true, "hud_800x480.png"); }
+
+TEST_F(HudShotTest, TabletWithEngineAreasAndDeviceMenu) { shoot(1280, 800, false, "hud_1280x800.png"); }
+
+} // namespace

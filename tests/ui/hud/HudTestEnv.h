@@ -1,0 +1,137 @@
+#pragma once
+// Shared set-up of the HUD tests: the ship-type and module catalogues, a fresh
+// save and settings, a stage of the HUD's size, a manual clock, the HUD and a
+// player ship, and a log of the HUD's message lines.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/display/Stage.h"
+#include "engine/events/Bus.h"
+#include "objects/Ships/NPCType.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipType.h"
+#include "render/screen.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "root/lang.h"
+#include "support/GlFixture.h"
+#include "system/Events.h"
+#include "system/GamePad.h"
+#include "system/Save/Save.h"
+#include "system/Save/SettingsSave.h"
+#include "system/StickControl.h"
+#include "system/modules/BaseModule.h"
+#include "ui/CargoBoxPanel.h"
+#include "ui/inGameUI.h"
+#include "ui/hud/MessagePanel.h"
+#include "universe/GalaxyMap.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Universe.h"
+
+namespace hud_test {
+
+class HudTest : public testing_support::GlFixture {
+public:
+    static void SetUpTestSuite() {
+        ShipType::Init();
+        BaseModule::Init();
+    }
+
+    void SetUp() override {
+        GlFixture::SetUp();
+        engine::Bus::reset();
+        ShipsManager::reset();
+        inGameUI::resetStatics();
+        StickControl::reset();
+        CargoBoxPanel::AutoDronesMode = false;
+        GamePad::Active = false;
+        GalaxyMap::visibility = false;
+        Universe::mainStoryID = -1;
+        Main::isPC = false;
+        Main::isIOS = false;
+        Main::_SHIFT_TOP = Main::_SHIFT_BOTTOM = Main::_SHIFT_LEFT = Main::_SHIFT_RIGHT = 0;
+        clock.set(1000);
+        clock.install();
+        lang::reset();
+        for (auto [k, v] : std::vector<std::pair<const char*, const char*>>{
+                 {"NoModule", "No module: "}, {"NoPower", "No power: "}, {"DamagedModule", "Damaged: "},
+                 {"NoAmmo", "No charges: "}, {"AlreadyActivated", "Already on: "},
+                 {"NoActiveShields", "Shields are down"}, {"ModuleSubTypeHeatsink", "heat sink"},
+                 {"ModuleSubTypeShieldsCellBank", "shield cells"}, {"ZoomValue", "Zoom "},
+                 {"FlightAssistOn", "Assist on"}, {"FlightAssistOff", "Assist off"},
+                 {"SilentModeActive", "Silent"}, {"SilentModeDeactive", "Loud"}})
+            lang::dic[k] = v;
+        Save::current = std::make_shared<Save>();
+        Game::save_settings = std::make_shared<SettingsSave>();
+        setScreen(800, 480);
+    }
+
+    void TearDown() override {
+        if (hud) hud->removeFromParent(true);
+        hud = nullptr;
+        ShipsManager::player_ship.reset();
+        ship.reset();
+        ShipsManager::reset();
+        inGameUI::resetStatics();
+        engine::Clock::reset();
+        engine::Bus::reset();
+        Save::current.reset();
+        Game::save_settings.reset();
+        stage().setStageSize(kWidth, kHeight);
+        GlFixture::TearDown();
+    }
+
+    static void setScreen(int w, int h) {
+        screen::width = w;
+        screen::height = h;
+        screen::minSide = std::min(w, h);
+        screen::maxSide = std::max(w, h);
+        screen::calc_fps = 60;
+    }
+
+    SettingsData& s1() { return Game::save_settings->_settings; }
+    SettingsData2& s2() { return Game::save_settings->_settings2; }
+
+    // Builds the HUD on the stage with the current settings.
+    inGameUI& makeHud() {
+        stage().setStageSize(screen::width, screen::height);
+        hud = stage().addChild(std::make_shared<inGameUI>());
+        return *hud;
+    }
+
+    // The player's ship: drawn, alive, with its figures.
+    Ship& makeShip(const ShipType* type = nullptr) {
+        ship = std::make_shared<Ship>(type ? type : ShipType::ION, false);
+        ship->behaivor = &NPCType::Player;
+        ship->Name = "player";
+        ship->rendered = true;
+        ShipsManager::player_ship = ship;
+        return *ship;
+    }
+
+    static void end(const char* name) {
+        engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string(name));
+    }
+    static void start(const char* name) {
+        engine::Bus::get().dispatchEventWith(Events::BUTTON_START_TOUCH, true, std::string(name));
+    }
+    // The text of the shown message of a kind, or "" when none is shown.
+    std::string message(const std::string& kind) const {
+        if (!hud || !hud->messages) return {};
+        for (size_t i = 0; i < hud->messages->shownCount(); ++i)
+            if (hud->messages->shownKind(i) == kind) return hud->messages->shownText(i);
+        return {};
+    }
+    size_t messageCount() const { return hud && hud->messages ? hud->messages->shownCount() : 0; }
+
+    engine::ManualClock clock;
+    inGameUI* hud = nullptr;
+    std::shared_ptr<Ship> ship;
+};
+
+} // namespace hud_test

@@ -1,0 +1,492 @@
+// The title, save-slot, loading, in-flight save, settings and game-pad pages:
+// slot rows and their texts, the autosave ring of a new game, damaged slots,
+// the cloud row, the backup restore, the loading progress, settings that
+// survive a restart, and binding a pad control through a virtual joystick.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/UiFixture.h"
+#include "engine/Clock.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/display/Stage.h"
+#include "engine/geom/Matrix.h"
+#include "engine/rendering/Painter.h"
+#include "engine/textures/Bitmap.h"
+#include "engine/events/Bus.h"
+#include "engine/events/Event.h"
+#include "engine/input/GameInput.h"
+#include "engine/io/Folders.h"
+#include "engine/io/JsonFile.h"
+#include "engine/ui/Alert.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PickerList.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/StackScreenNavigator.h"
+#include "root/Game.h"
+#include "root/lang.h"
+#include "system/Events.h"
+#include "system/GamePad.h"
+#include "system/GamePadButtonState.h"
+#include "system/GamePadButtons.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "system/Save/SettingsSave.h"
+#include "ui/MainMenu.h"
+#include "ui/SettingsMenu.h"
+#include "ui/ShotTools.h"
+#include "ui/screens/MenuScreens.h"
+#include "ui/elements/ButtonPanleWithIcon.h"
+#include "ui/elements/SaveSlotPanel.h"
+#include "ui/screens/GamePadScreen.h"
+#include "ui/screens/LoadingScreen.h"
+#include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/ModsScreen.h"
+#include "ui/screens/SaveSlotsScreen.h"
+#include "ui/screens/ScreenFrame.h"
+#include "ui/screens/SettingsComboScreen.h"
+#include "ui/skin/MetalWorksMobileTheme.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Stores in a fresh temporary folder, the English texts, the game's theme.
+class MenuScreensTest : public ui_test::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        dir_ = fs::temp_directory_path() / ("orvandel_screens_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Save::storeFolder = dir_.string();
+        SettingsSave::storeFolder = dir_.string();
+        Save::resetStatics();
+        Game::save_settings = SettingsSave::LoadSettings(4);
+        lang::reset();
+        nlohmann::json en;
+        if (JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en))
+            lang::addEntries(en, "lang_en", false);
+        MetalWorksMobileTheme::shared();
+    }
+    void TearDown() override {
+        stage().removeChildren(0, -1, true);
+        PopUpManager::removeAllPopUps(true);
+        Bus::reset();
+        UiFixture::TearDown();
+        MetalWorksMobileTheme::releaseShared();
+        Game::save_settings = nullptr;
+        Save::storeFolder.clear();
+        SettingsSave::storeFolder.clear();
+        Save::resetStatics();
+        GamePad::reset();
+        lang::reset();
+        fs::remove_all(dir_);
+    }
+    // A page on the stage, built at once.
+    template <typename T> std::shared_ptr<T> show() {
+        auto page = std::make_shared<T>();
+        page->setSize(kStageW, kStageH);
+        stage().addChild(page);
+        frame();
+        return page;
+    }
+    static std::shared_ptr<Save> played(double seconds, double savedAt, uint32_t balance = 20000) {
+        auto g = std::make_shared<Save>();
+        g->_progress->timeSpentInGame = seconds;
+        g->_extra->saveTime = savedAt;
+        g->_cargo->balance = balance;
+        return g;
+    }
+    fs::path dir_;
+};
+
+} // namespace
+
+TEST_F(MenuScreensTest, SlotRowWritesTimeAndBalanceOfAnyGame) {
+    const struct {
+        double seconds;
+        const char* text;
+    } times[] = {{0, "0:00:00"}, {0.4, "0:00:00"}, {3725, "1:02:05"}, {360000, "100:00:00"},
+                 {-5, "0:00:00"}, {std::numeric_limits<double>::quiet_NaN(), "0:00:00"}};
+    for (const auto& t : times) EXPECT_EQ(SaveSlotPanel::FormatTime(t.seconds), t.text) << t.seconds;
+
+    // A balance above the largest signed 32-bit number stays positive.
+    auto rich = played(10, 0, 3000000000u);
+    SaveSlotPanel row(2, rich);
+    EXPECT_EQ(row.balanceStr, "3,000,000,000 CR");
+    EXPECT_EQ(SaveSlotPanel::FormatCredits(20000, " CR"), "20,000 CR");
+    EXPECT_EQ(SaveSlotPanel::FormatCredits(0, " CR"), "0 CR");
+
+    // An empty slot: the dim look and the never-saved date.
+    SaveSlotPanel empty(0, std::make_shared<Save>());
+    EXPECT_EQ(empty.MiddleLine->text(), "--:--:--  __.__.__");
+    EXPECT_DOUBLE_EQ(empty.MiddleLine->alpha(), 0.5);
+    EXPECT_NE(empty.SecondLine->text().find("20,000 CR"), std::string::npos);
+    EXPECT_NE(empty.SecondLine->text().find(": -"), std::string::npos);
+
+    // A game that could not be read says so instead of looking empty.
+    auto broken = std::make_shared<Save>();
+    broken->damaged = true;
+    SaveSlotPanel damaged(1, broken);
+    EXPECT_EQ(damaged.MiddleLine->text(), ScreenFrame::Text("SaveSlotDamaged"));
+    EXPECT_FALSE(damaged.MiddleLine->text().empty());
+}
+
+TEST_F(MenuScreensTest, NewGameAutosavesSpareTheLatestSavesOfTheRing) {
+    struct Case {
+        const char* name;
+        std::vector<std::shared_ptr<Save>> ring;  // nullptr: never written
+        int32_t firstAutosave;
+    };
+    const std::vector<Case> cases = {
+        {"empty ring", {nullptr, nullptr, nullptr}, 0},
+        {"one slot free", {played(50, 300), nullptr, played(40, 100)}, 1},
+        {"all used: the oldest save goes", {played(50, 300), played(20, 100), played(90, 200)}, 1},
+        {"all used, another order", {played(50, 50), played(20, 400), played(90, 200)}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t slot = 0; slot < 3; ++slot) fs::remove_all(dir_ / Save::SlotStoreName(slot));
+        Save::resetStatics();
+        for (int32_t slot = 0; slot < 3; ++slot)
+            if (c.ring[size_t(slot)]) ASSERT_TRUE(c.ring[size_t(slot)]->SaveGame(slot, false));
+        std::vector<std::shared_ptr<Save>> read;
+        for (int32_t slot = 0; slot < 3; ++slot) read.push_back(Save::LoadGame(slot));
+
+        // As the world start does with the stamped slot, then the first autosave.
+        Save fresh;
+        fresh._slot = SaveSlotsScreen::NewGameSlot(read);
+        Save::ContinueRingFrom(fresh._slot);
+        ASSERT_TRUE(fresh.SaveGame(-1, false));
+        EXPECT_EQ(fresh._slot, c.firstAutosave);
+        for (int32_t slot = 0; slot < 3; ++slot) {
+            if (slot == c.firstAutosave || !c.ring[size_t(slot)]) continue;
+            EXPECT_DOUBLE_EQ(Save::LoadGame(slot)->_progress->timeSpentInGame,
+                             c.ring[size_t(slot)]->_progress->timeSpentInGame)
+                << "slot " << slot << " was overwritten";
+        }
+    }
+}
+
+TEST_F(MenuScreensTest, SlotPageOrdersAutosavesAndGuardsLoading) {
+    ASSERT_TRUE(played(100, 1)->SaveGame(0, false));
+    ASSERT_TRUE(played(5000, 2)->SaveGame(1, false));
+    ASSERT_TRUE(played(300, 3)->SaveGame(2, false));
+    auto page = show<SaveSlotsScreen>();
+    ASSERT_EQ(page->panels.size(), 6u);
+    EXPECT_DOUBLE_EQ(page->panels[3]->time, 5000);
+    EXPECT_DOUBLE_EQ(page->panels[4]->time, 300);
+    EXPECT_DOUBLE_EQ(page->panels[5]->time, 100);
+    EXPECT_EQ(page->panels[3]->saveSlot->_slot, 1);
+    EXPECT_EQ(page->SlotSelectedLabel->text(), "- - -");
+
+    int moves = 0;
+    page->addEventListener(MainMenu::LOADING_SCREEN_ID, this, [&](Event&) { ++moves; });
+    // Load without a row: a notice, no move.
+    page->LoadButton_triggeredHandler();
+    EXPECT_NE(ScreenFrame::OpenAlert(), nullptr);
+    EXPECT_EQ(moves, 0);
+    PopUpManager::removeAllPopUps(true);
+
+    // The top autosave row: number 4, its time and balance, and it loads.
+    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(3));
+    EXPECT_EQ(page->SlotSelectedLabel->text(), "4");
+    EXPECT_EQ(page->SlotTimeLabel->text(), "1:23:20");
+    EXPECT_EQ(page->SlotBalanceLabel->text(), "20,000 CR");
+    page->LoadButton_triggeredHandler();
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(SaveSlotsScreen::selectedSave->_slot, 1);
+
+    // A damaged game is never handed to the world.
+    page->panels[0]->saveSlot->damaged = true;
+    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(0));
+    page->LoadButton_triggeredHandler();
+    EXPECT_EQ(moves, 1);
+    EXPECT_NE(ScreenFrame::OpenAlert(), nullptr);
+    PopUpManager::removeAllPopUps(true);
+
+    // New game, answered yes: a fresh game with a ring stamp, then the loading page.
+    page->NewGameButton_triggeredHandler();
+    ASSERT_TRUE(ScreenFrame::AnswerAlert(0));
+    EXPECT_EQ(moves, 2);
+    EXPECT_DOUBLE_EQ(SaveSlotsScreen::selectedSave->_progress->timeSpentInGame, 0);
+    page->removeEventListener(MainMenu::LOADING_SCREEN_ID, this);
+}
+
+TEST_F(MenuScreensTest, CloudRowAppearsOnlyAfterASuccessfulSendAndRestoreNeedsAYes) {
+    ASSERT_TRUE(played(700, 1)->SaveGame(3, false));
+    auto page = show<SaveSlotsScreen>();
+    ASSERT_EQ(page->panels.size(), 6u);
+
+    page->pendingCloudSave = page->panels[0]->saveSlot;
+    Bus::get().dispatchEventWith(Events::CLOUDSAVE_ERROR, true, std::string("CLOUD SAVE ERROR: 67 no network"));
+    EXPECT_EQ(page->panels.size(), 6u) << "a failed send shows no cloud row";
+    EXPECT_EQ(page->pendingCloudSave, nullptr);
+
+    page->pendingCloudSave = page->panels[0]->saveSlot;
+    Bus::get().dispatchEventWith(Events::CLOUDSAVE_ERROR, true, std::string("CLOUD SAVE SUCCESS"));
+    ASSERT_EQ(page->panels.size(), 7u);
+    EXPECT_DOUBLE_EQ(page->panels[6]->time, 700);
+
+    // A fetched game with under a second of play is not shown; a real one replaces the row.
+    Bus::get().dispatchEventWith(Events::SAVE_LOADED, false, played(0.5, 1));
+    EXPECT_DOUBLE_EQ(page->panels[6]->time, 700);
+    Bus::get().dispatchEventWith(Events::SAVE_LOADED, false, played(42, 1));
+    EXPECT_EQ(page->panels.size(), 7u);
+    EXPECT_DOUBLE_EQ(page->panels[6]->time, 42);
+
+    // The restore question closed without a choice restores nothing.
+    auto before = page->panels[0]->saveSlot;
+    page->savesRestore_alert_closeHandler(nullptr);
+    const std::string no = ScreenFrame::Text("NoAnswer");
+    page->savesRestore_alert_closeHandler(&no);
+    EXPECT_EQ(page->panels[0]->saveSlot, before);
+    EXPECT_DOUBLE_EQ(Save::LoadGame(3)->_progress->timeSpentInGame, 700);
+}
+
+TEST_F(MenuScreensTest, LoadingPageShowsWholePercentsAndHidesTheTitleOnlyAtTheEnd) {
+    auto host = std::make_shared<MainMenu>();
+    ASSERT_EQ(MainMenu::_instance, host.get());
+    auto page = show<LoadingScreen>();
+    const std::string head = ScreenFrame::Text("MenuLoadingHeader");
+    const struct {
+        double fraction;
+        const char* percent;
+        bool visible;
+    } steps[] = {{0.1, "10%", true}, {0.65, "65%", true}, {0.95, "95%", true}, {0.999, "99%", true}, {1, "100%", false}};
+    for (const auto& s : steps) {
+        page->onProgress(s.fraction);
+        EXPECT_EQ(page->loadingLabel->text(), head + " " + s.percent);
+        EXPECT_EQ(host->visible(), s.visible) << s.fraction;
+    }
+}
+
+TEST_F(MenuScreensTest, SettingsChangedOnThePageSurviveARestart) {
+    auto page = show<SettingsComboScreen>();
+    ASSERT_TRUE(page->inited);
+    // The language list names Spanish as a language.
+    const auto langs = SettingsComboScreen::LanguageEntries();
+    ASSERT_GE(langs.size(), 5u);
+    EXPECT_EQ(langs[4].code, "es");
+    EXPECT_EQ(langs[4].header.rfind("Spanish", 0), 0u);
+
+    page->comboBoxParticles->setSelectedIndex(3);   // low
+    page->comboBoxFPS->setSelectedIndex(0);         // 30 fps
+    page->comboBoxControl->setSelectedIndex(1);     // inverted
+    page->comboBoxBackground->setSelectedIndex(0);  // realistic
+    page->comboBindFN2List->setSelectedIndex(5);
+    page->comboBoxLang->setSelectedIndex(4);
+    page->slider_music->setValue(35);
+    page->cameraZoomSlider->setValue(0.25);
+    PopUpManager::removeAllPopUps(true);
+    page->closeButton_triggeredHandler();  // leaving stores everything
+
+    auto again = SettingsSave::LoadSettings(4);
+    ASSERT_TRUE(again);
+    EXPECT_DOUBLE_EQ(again->_settings.graphics_particles, 0);
+    EXPECT_DOUBLE_EQ(again->_settings2.fps, 30);
+    EXPECT_TRUE(again->_settings.gameplay_control_invert);
+    EXPECT_FALSE(again->_settings2.colorBG);
+    EXPECT_EQ(again->_settings2.binded2Button, 5u);
+    EXPECT_EQ(again->_settings.lang, "es");
+    EXPECT_NEAR(again->_settings.sound_music, 0.35, 1e-9);
+    EXPECT_NEAR(again->_settings.gameplay_zoom, 0.25, 1e-9);
+
+    // A page built from the stored settings shows them.
+    Game::save_settings = again;
+    stage().removeChildren(0, -1, true);
+    auto shown = show<SettingsComboScreen>();
+    EXPECT_EQ(shown->comboBoxParticles->selectedIndex(), 3);
+    EXPECT_EQ(shown->comboBoxFPS->selectedIndex(), 0);
+    EXPECT_EQ(shown->comboBoxControl->selectedIndex(), 1);
+    EXPECT_EQ(shown->comboBoxLang->selectedIndex(), 4);
+    EXPECT_NEAR(shown->slider_music->value(), 35, 1e-9);
+}
+
+namespace {
+constexpr Uint32 kScreensJoystick = SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER;
+}
+
+TEST_F(MenuScreensTest, GamePadPageBindsAControlOfAVirtualPad) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (!GameInput::isSupported() || SDL_InitSubSystem(kScreensJoystick) != 0) GTEST_SKIP() << "no joystick subsystem";
+    ManualClock clock;
+    clock.install();
+    GamePad::reset();
+    GamePadScreen::SyncPad();
+    auto pad = std::make_unique<GamePad>();
+
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = 2;
+    desc.nbuttons = 2;
+    desc.name = "Screens Pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* js = SDL_JoystickOpen(index);
+    auto step = [&] {
+        clock.advance(20);
+        pad->Update();
+    };
+    step();
+
+    auto page = show<GamePadScreen>();
+    EXPECT_EQ(page->connectedInfo->text(), "Screens Pad");
+    ButtonPanleWithIcon* fire = nullptr;
+    for (auto* p : page->ButtonPanels)
+        if (p->_btnName == "Panel_BTN_B") fire = p;
+    ASSERT_NE(fire, nullptr);
+
+    std::vector<std::string> events;
+    Bus::get().addEventListener(GamePad::GAMEPAD_EVENT, this, [&](Event& e) {
+        if (auto* s = e.dataAs<GamePadButtonState*>(); s && (*s)->btn && (*s)->value != 0)
+            events.push_back((*s)->btn->_typeName);
+    });
+
+    // Tap the fire row: it waits for a control.
+    Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string("Panel_BTN_B"));
+    EXPECT_TRUE(GamePad::SendRawButtons);
+    EXPECT_EQ(fire->Line2->text(), ScreenFrame::Text("GamePad_PressKey"));
+
+    // A stick nudged inside the dead zone binds nothing; a button press binds.
+    SDL_JoystickSetVirtualAxis(js, 0, 1000);
+    step();
+    EXPECT_TRUE(GamePad::SendRawButtons);
+    SDL_JoystickSetVirtualButton(js, 1, SDL_PRESSED);
+    step();
+    EXPECT_FALSE(GamePad::SendRawButtons);
+    const std::string bound = Game::save_settings->_settings3.GetBindValueByButtonName("BTN_B");
+    EXPECT_FALSE(bound.empty());
+    EXPECT_EQ(fire->Line2->text(), bound);
+    SDL_JoystickSetVirtualButton(js, 1, SDL_RELEASED);
+    step();
+
+    // The binding works at once: the button now fires.
+    events.clear();
+    SDL_JoystickSetVirtualButton(js, 1, SDL_PRESSED);
+    step();
+    EXPECT_EQ(events, std::vector<std::string>{"BTN_B"});
+
+    // Back stores it.
+    page->backButton_triggeredHandler();
+    auto again = SettingsSave::LoadSettings(4);
+    EXPECT_EQ(again->_settings3.GetBindValueByButtonName("BTN_B"), bound);
+
+    Bus::get().removeListenersOf(this);
+    stage().removeChildren(0, -1, true);
+    pad.reset();
+    SDL_JoystickID id = SDL_JoystickInstanceID(js);
+    SDL_JoystickClose(js);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    SDL_QuitSubSystem(kScreensJoystick);
+    GamePad::settings = nullptr;
+    Clock::reset();
+}
+
+namespace {
+
+// Draws the stage off-screen at twice its size into <folder of this test program>/screens/<name>.
+void menuScreensShoot(engine::Stage& stage, double W, double H, const std::string& name) {
+    std::error_code ec;
+    fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path() / "screens";
+    if (ec) dir = fs::current_path() / "screens";
+    fs::create_directories(dir, ec);
+    EXPECT_TRUE(ui_shots::SaveStageShot(stage, W, H, (dir / name).string()));
+}
+
+} // namespace
+
+// The title menu as the game shows it, page by page, drawn into the build folder.
+TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
+    ASSERT_TRUE(played(3725, 1.7e12, 48200)->SaveGame(3, false));
+    ASSERT_TRUE(played(120, 1.6e12)->SaveGame(1, false));
+    MainMenu::screenFactories.clear();
+    MenuScreens::install();
+    auto host = std::make_shared<MainMenu>();
+    stage().addChild(host);
+    frame();
+    advance(1);
+    frame();
+    auto showPage = [&](const std::string& id, const std::string& file) {
+        auto* page = dynamic_cast<ScreenFrame*>(host->navigator()->activeScreen());
+        ASSERT_NE(page, nullptr);
+        page->go(id);
+        frame();
+        advance(1);
+        frame();
+        EXPECT_EQ(host->navigator()->activeScreenID(), id);
+        menuScreensShoot(stage(), kStageW, kStageH, file);
+    };
+    menuScreensShoot(stage(), kStageW, kStageH, "title.png");
+    showPage(MainMenu::CREDITS_SCREEN_ID, "credits.png");
+    showPage(MainMenu::MAIN_SCREEN_ID, "title_again.png");
+    showPage(MainMenu::SETTINGS_SCREEN_ID, "settings.png");
+    showPage(MainMenu::MAIN_SCREEN_ID, "title_third.png");
+    showPage(MainMenu::LOAD_SLOTS_SCREEN_ID, "save_slots.png");
+    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(0));
+    frame();
+    menuScreensShoot(stage(), kStageW, kStageH, "save_slots_selected.png");
+    host->removeFromParent(true);
+    MainMenu::screenFactories.clear();
+    SettingsMenu::screenFactories.clear();
+}
+
+// Mod files: quests by number 0..199 with gaps, the stars file only with its
+// switch; a broken file is reported and skipped, the others still load.
+TEST_F(MenuScreensTest, BrokenModsAreReportedAndSkipped) {
+    const fs::path mods = dir_ / "mods";
+    fs::create_directories(mods);
+    auto write = [&](const std::string& name, const std::string& text) {
+        ASSERT_TRUE(Folders::writeText((mods / name).string(), text));
+    };
+    write("Quest0.json", R"({"QuestName": "first"})");
+    write("Quest7.json", R"({"QuestName": "broken", )");
+    write("Quest12.json", R"([1, 2, 3])");
+    write("Quest200.json", R"({"QuestName": "never"})");
+    write("StarsStations.json", R"({"Stars": 5})");
+    MainMenuScreen::modFolder = mods.string();
+
+    std::vector<std::string> handed;
+    auto keepHook = Game::onLoadStoryMod;
+    Game::onLoadStoryMod = [&](const std::string& name, const nlohmann::json&) { handed.push_back(name); };
+    Game::save_settings->_mods.isStarsOn = false;
+    MainMenuScreen::LoadMods();
+    ASSERT_EQ(MainMenuScreen::modReports.size(), 3u);  // no stars file while its switch is off
+    EXPECT_EQ(MainMenuScreen::modReports[0].file, "Quest0.json");
+    EXPECT_TRUE(MainMenuScreen::modReports[0].loaded);
+    EXPECT_EQ(MainMenuScreen::modReports[1].file, "Quest7.json");
+    EXPECT_FALSE(MainMenuScreen::modReports[1].loaded);
+    EXPECT_NE(MainMenuScreen::modReports[1].message.find("JSON"), std::string::npos);
+    EXPECT_FALSE(MainMenuScreen::modReports[2].loaded) << "a quest file holds one object";
+    EXPECT_EQ(handed, std::vector<std::string>{"Quest0"});
+
+    Game::save_settings->_mods.isStarsOn = true;
+    MainMenuScreen::LoadMods();
+    ASSERT_EQ(MainMenuScreen::modReports.size(), 4u);
+    EXPECT_EQ(MainMenuScreen::modReports[3].file, "StarsStations.json");
+    EXPECT_FALSE(MainMenuScreen::modReports[3].loaded);
+    EXPECT_EQ(ModsScreen::CountQuestFiles(mods.string()), 3);
+    EXPECT_EQ(ModsScreen::CountQuestFiles((dir_ / "missing").string()), 0);
+
+    // The mods page lists the reports without failing.
+    auto page = show<ModsScreen>();
+    EXPECT_NE(page->storyCheck, nullptr);
+    Game::onLoadStoryMod = keepHook;
+    MainMenuScreen::resetStatics();
+}

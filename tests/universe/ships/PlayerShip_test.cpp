@@ -1,0 +1,152 @@
+// The player's ship: a new game's ship, the rebuild from the save's record, the
+// respawn's restock, placing, and the values the shipyard reads.
+#include "ShipsTestSupport.h"
+
+#include "objects/Ships/ShipLevel.h"
+#include "system/Save/Module.h"
+#include "system/Save/ShipData.h"
+#include "system/modules/FuelScoop.h"
+#include "system/modules/LaserWeapon.h"
+#include "system/modules/ModuleSubType.h"
+#include "system/modules/ModuleType.h"
+#include "system/modules/Modules.h"
+
+using namespace shipsmgr;
+
+using PlayerShip = ShipsManagerTest;
+
+TEST_F(PlayerShip, NewGameShipIsTheFittedStartShipPlacedFromTheCentre) {
+    manager->MakeStartPlayerShip();
+    auto p = ShipsManager::player_ship;
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->type, ShipType::ION);
+    EXPECT_EQ(p->Level, &ShipLevel::Level1);
+    EXPECT_EQ(p->behaivor, &NPCType::Player);
+    EXPECT_EQ(p->Name, "player");
+    EXPECT_GE(p->modules->GetModulesIndexByCategory(&ModuleSubType::FuelScoop), 0) << "the extra fuel scoop";
+    EXPECT_DOUBLE_EQ(p->info->Hull(), p->info->HullMax);
+    EXPECT_DOUBLE_EQ(p->info->Fuel(), p->info->FuelMax());
+    EXPECT_DOUBLE_EQ(p->info->Shield(), p->info->ShieldMax);
+    for (int32_t i = 0; i < p->modules->size(); ++i) {
+        if (p->modules->ModulesRestriction[static_cast<size_t>(i)] == &ModuleType::Weapon && p->modules->at(i)) {
+            EXPECT_FALSE(p->modules->at(i)->IsOnManual()) << "weapons start off, slot " << i;
+        }
+    }
+    EXPECT_DOUBLE_EQ(p->AFKTime, 2);
+    EXPECT_TRUE(p->LeftEngineOn && p->RightEngineOn);
+    EXPECT_NEAR(std::hypot(p->x(), p->y()), 500, 1e-6);
+    EXPECT_NEAR(std::hypot(p->speedX, p->speedY), 2, 1e-9);
+    // Moving away from the centre.
+    EXPECT_GT(p->x() * p->speedX + p->y() * p->speedY, 0);
+    // The save's record is the new ship.
+    auto& rec = Save::current->_shipCurrent;
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(rec->Type, ShipType::ION->_typeName);
+    EXPECT_EQ(rec->Modules, p->modules->ModulesBlocks);
+    EXPECT_EQ(p->info->cargo, Save::current->_cargo);
+    // Placed once: a second request for a placed ship changes nothing.
+    const size_t listed = manager->obj.size();
+    engine::Bus::get().dispatchEventWith(Events::SPAWN_PLAYER_SHIP, true);
+    EXPECT_EQ(manager->obj.size(), listed);
+}
+
+TEST_F(PlayerShip, SpawnRequestWithAPointPlacesTheShipThereKeepingItsSpeed) {
+    auto p = ShipsManager::MakePlayerShip(ShipType::HAWK);
+    ASSERT_TRUE(p);
+    p->speedX = 7;
+    engine::Bus::get().dispatchEventWith(Events::SPAWN_PLAYER_SHIP, true, engine::Point(120, -40));
+    EXPECT_DOUBLE_EQ(p->x(), 120);
+    EXPECT_DOUBLE_EQ(p->y(), -40);
+    EXPECT_DOUBLE_EQ(p->speedX, 7);
+}
+
+TEST_F(PlayerShip, RebuiltFromTheSaveRecordWithAWreckedHullRepairedToTheTypeBase) {
+    ShipsManager::MakePlayerShip(ShipType::HAWK);
+    auto rec = Save::current->_shipCurrent;
+    ASSERT_TRUE(rec);
+    // The colour word: the high byte is alpha x 256; the new ship's paint alpha is 0.7.
+    EXPECT_EQ(rec->color >> 24, 179u);
+    const int32_t h = ShipsManager::player_ship->modules->GetModulesIndexByCategory(&ModuleSubType::Hull);
+    ASSERT_GE(h, 0);
+    rec->Modules[h]->integrity = 0;
+    rec->Station = "Somewhere";
+    const auto old = ShipsManager::player_ship;
+
+    ShipsManager::LoadShip(false);
+    auto p = ShipsManager::player_ship;
+    ASSERT_TRUE(p);
+    EXPECT_NE(p, old);
+    EXPECT_TRUE(old->killMe);
+    EXPECT_EQ(p->type, ShipType::HAWK);
+    EXPECT_EQ(p->Name, "player");
+    EXPECT_DOUBLE_EQ(p->autoPilotAccuracy, 0.13);
+    EXPECT_EQ(rec->Station, "");
+    EXPECT_EQ(p->modules->ModulesBlocks, rec->Modules) << "the saved modules themselves";
+    EXPECT_DOUBLE_EQ(p->modules->at(h)->integrity, ShipType::HAWK->hull);
+}
+
+TEST_F(PlayerShip, RespawnRestocksEveryModuleAndNeverLeavesStockAtZero) {
+    ShipsManager::MakePlayerShip(ShipType::HAWK);
+    auto rec = Save::current->_shipCurrent;
+    Modules& mods = *ShipsManager::player_ship->modules;
+    // A laser: its catalogue entry gives no ammunition, a fresh laser holds a charge.
+    int32_t laser = -1;
+    for (int32_t i = 0; i < mods.size(); ++i)
+        if (mods.ModulesRestriction[static_cast<size_t>(i)] == &ModuleType::Weapon) {
+            mods.AddToSlotNew(LaserWeapon::FirstE, i, false);
+            laser = i;
+            break;
+        }
+    ASSERT_GE(laser, 0);
+    Module* life = mods.at(5);
+    ASSERT_TRUE(life && life->Type());
+    const int32_t air = life->Type()->fullAmmo;
+    ASSERT_GT(air, 0);
+    life->totalAmmo = 0;
+    life->integrity = 1;
+    rec->Modules = mods.ModulesBlocks;
+
+    ShipsManager::LoadShip(true);
+    Modules& now = *ShipsManager::player_ship->modules;
+    EXPECT_EQ(now.at(5)->totalAmmo, air);
+    EXPECT_EQ(now.at(5)->ammo, now.at(5)->ammoPack) << "a short module is also loaded";
+    EXPECT_DOUBLE_EQ(now.at(5)->integrity, now.at(5)->integrityMax);
+    EXPECT_GT(now.at(laser)->totalAmmo, 0) << "a charge weapon keeps its charge";
+    EXPECT_DOUBLE_EQ(now.at(0)->integrity, ShipsManager::player_ship->info->HullMax);
+}
+
+TEST_F(PlayerShip, ARecordWithoutModulesOrWithAnUnknownTypeGivesAStartShip) {
+    struct Case {
+        std::string type;
+        const ShipType* expected;
+    };
+    for (const Case& c : {Case{"ION", ShipType::ION}, Case{"NoSuchHull", ShipType::ION}}) {
+        Save::current->_shipCurrent = std::make_shared<ShipData>();
+        Save::current->_shipCurrent->Type = c.type;
+        ShipsManager::LoadShip(false);
+        ASSERT_TRUE(ShipsManager::player_ship) << c.type;
+        EXPECT_EQ(ShipsManager::player_ship->type, c.expected) << c.type;
+        EXPECT_FALSE(Save::current->_shipCurrent->Modules.empty()) << c.type;
+    }
+}
+
+TEST_F(PlayerShip, ShipValues) {
+    EXPECT_EQ(ShipsManager::CalcCurrShipCost(nullptr), 0);
+    EXPECT_FALSE(ShipsManager::CalcCurrShipDataCost(nullptr));
+    ShipData unknown;
+    unknown.Type = "NoSuchHull";
+    EXPECT_FALSE(ShipsManager::CalcCurrShipDataCost(&unknown));
+    // A stored hull with no modules: 80 % of the base cost less its default equipment.
+    const ShipType* t = ShipType::HAWK;
+    ShipData bare;
+    bare.Type = t->_typeName;
+    int32_t expected = engine::toInt32(t->baseCost * 0.8);
+    for (const auto* list : {&t->weaponsDefault, &t->optionalDefault, &t->externalDefault})
+        for (const BaseModule* e : *list) expected = engine::toInt32(static_cast<double>(expected) - e->cost());
+    if (auto v = ShipsManager::CalcCurrShipDataCost(&bare)) {
+        EXPECT_EQ(v->cost, expected);
+        EXPECT_EQ(v->name, t->Name().value_or(""));
+    } else {
+        EXPECT_TRUE(t->Name().value_or("").empty()) << "only a type without a display name has no value";
+    }
+}

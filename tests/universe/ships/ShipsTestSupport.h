@@ -1,0 +1,137 @@
+#pragma once
+// A ships manager outside any world: real ship types and modules, a fresh save
+// and settings, a recorded bus, and an unseeded random source the test sets.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Convert.h"
+#include "engine/Random.h"
+#include "engine/geom/Point.h"
+#include "engine/events/Bus.h"
+#include "engine/events/Event.h"
+#include "objects/Ships/NPCType.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipServices.h"
+#include "objects/Ships/ShipType.h"
+#include "render/Render.h"
+#include "render/screen.h"
+#include "root/Game.h"
+#include "root/lang.h"
+#include "system/CraftMaterials/CraftMaterial.h"
+#include "system/Events.h"
+#include "system/Rndm.h"
+#include "system/Save/Save.h"
+#include "system/Save/SettingsSave.h"
+#include "system/StickControl.h"
+#include "system/modules/BaseModule.h"
+#include "ui/MessageInfo.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Universe.h"
+
+namespace shipsmgr {
+
+struct Heard {
+    std::string event;
+    std::string text;  // action name or message text
+    std::string kind;  // message type
+};
+
+class ShipsManagerTest : public ::testing::Test {
+public:
+    static void SetUpTestSuite() {
+        if (!BaseModule::isInited()) BaseModule::Init();
+        if (!ShipType::isInited()) ShipType::Init();
+        CraftMaterial::MakeCategories();
+    }
+
+    void SetUp() override {
+        heard.clear();
+        unseeded = 0.5;
+        engine::Bus::reset();
+        Universe::resetStatics();
+        ShipsManager::reset();
+        ShipServices::reset();
+        Render::SHAKE = 0;
+        StickControl::R = 0;
+        StickControl::AllowAttack = false;
+        engine::Random::setSource([this] { return unseeded; });
+        Rndm::seed(4242);
+        Rndm::reset();
+        lang::reset();
+        screen::systemScale = 20;
+        screen::calc_fps = 60;
+        screen::warpTimeSec = 1;
+        Save::current = std::make_shared<Save>();
+        Game::save_settings = std::make_shared<SettingsSave>();
+        Game::save_settings->_settings2.stickControl = false;
+        for (const char* name : {Events::SHOW_MESSAGE, Events::BUTTON_END_TOUCH, Events::WARPED, Events::WAPR_END,
+                                 Events::RECALC_JUMP, Events::SET_ARROW_TO_OBJECT, Events::SHIP_INFO,
+                                 Events::SHIP_DESTROYED}) {
+            std::string n = name;
+            engine::Bus::get().addEventListener(n, this, [this, n](engine::Event& e) {
+                Heard h{n, "", ""};
+                const std::any& a = e.data();
+                if (auto m = std::any_cast<std::shared_ptr<MessageInfo>>(&a)) {
+                    h.text = (*m)->msg;
+                    h.kind = (*m)->type;
+                } else if (auto s = std::any_cast<std::string>(&a)) {
+                    h.text = *s;
+                }
+                heard.push_back(h);
+            });
+        }
+        manager = std::make_unique<ShipsManager>(nullptr);
+    }
+
+    void TearDown() override {
+        manager.reset();
+        ShipsManager::reset();
+        ShipServices::reset();
+        Universe::resetStatics();
+        engine::Random::setSource({});
+        Save::current.reset();
+        Game::save_settings.reset();
+        lang::reset();
+        engine::Bus::reset();
+    }
+
+    // Frames of dt seconds until the predicate holds or the time runs out; the elapsed time.
+    template <class Pred>
+    double runUntil(double dt, double limit, Pred done) {
+        double t = 0;
+        while (t < limit && !done()) {
+            manager->Update(dt);
+            t += dt;
+        }
+        return t;
+    }
+
+    size_t count(const std::string& event, const std::string& kind = {}) const {
+        size_t n = 0;
+        for (const auto& h : heard)
+            if (h.event == event && (kind.empty() || h.kind == kind)) ++n;
+        return n;
+    }
+    const Heard* last(const std::string& event, const std::string& kind = {}) const {
+        for (auto it = heard.rbegin(); it != heard.rend(); ++it)
+            if (it->event == event && (kind.empty() || it->kind == kind)) return &*it;
+        return nullptr;
+    }
+    bool heardText(const std::string& event, const std::string& text) const {
+        for (const auto& h : heard)
+            if (h.event == event && h.text == text) return true;
+        return false;
+    }
+
+    double unseeded = 0.5;
+    std::unique_ptr<ShipsManager> manager;
+    std::vector<Heard> heard;
+};
+
+}  // namespace shipsmgr
