@@ -20,10 +20,10 @@ using nlohmann::json;
 
 namespace {
 
-const fs::path kSource = ORVANDEL_SOURCE_DIR;
-const fs::path kData = kSource / "assets/data";
+const fs::path kDataSource = ORVANDEL_SOURCE_DIR;
+const fs::path kData = kDataSource / "assets/data";
 
-std::string readText(const fs::path& p) {
+std::string readDataText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();
@@ -31,7 +31,7 @@ std::string readText(const fs::path& p) {
 }
 
 json load(const std::string& name) {
-    const json doc = json::parse(readText(kData / (name + ".json")), nullptr, false);
+    const json doc = json::parse(readDataText(kData / (name + ".json")), nullptr, false);
     EXPECT_FALSE(doc.is_discarded()) << name << " is not valid JSON";
     return doc;
 }
@@ -312,7 +312,7 @@ TEST(DataFiles, StarTypesCoverEveryStarType) {
 
 TEST(DataFiles, LanguageFilesAreArraysOfNameAndText) {
     for (const char* file : {"lang_en.json", "lang_ru.json"}) {
-        const json doc = json::parse(readText(kSource / "assets/lang" / file), nullptr, false);
+        const json doc = json::parse(readDataText(kDataSource / "assets/lang" / file), nullptr, false);
         ASSERT_TRUE(doc.is_array()) << file;
         std::set<std::string> keys;
         for (const auto& row : doc) {
@@ -321,7 +321,7 @@ TEST(DataFiles, LanguageFilesAreArraysOfNameAndText) {
         }
     }
     // Every body type has its display texts.
-    const json en = json::parse(readText(kSource / "assets/lang/lang_en.json"), nullptr, false);
+    const json en = json::parse(readDataText(kDataSource / "assets/lang/lang_en.json"), nullptr, false);
     std::set<std::string> keys;
     for (const auto& row : en) keys.insert(row.value("Name", ""));
     for (const auto& t : kBodyTypes) {
@@ -336,7 +336,7 @@ TEST(DataFiles, GalaxyPicturesAre2048Square) {
     };
     for (const Pic& p : {Pic{"galaxyMapBW_2048.png", 0}, Pic{"galaxyMapRGB_2048.png", 2},
                          Pic{"galaxyMapColor.png", 2}}) {
-        const std::string bytes = readText(kSource / "assets/galaxy" / p.file);
+        const std::string bytes = readDataText(kDataSource / "assets/galaxy" / p.file);
         ASSERT_GT(bytes.size(), 33u) << p.file;
         EXPECT_EQ(bytes.substr(1, 3), "PNG") << p.file;
         EXPECT_EQ(bytes.substr(12, 4), "IHDR") << p.file;
@@ -356,9 +356,9 @@ TEST(DataFiles, StarToolReproducesTheCommittedFile) {
     if (!fs::exists("/usr/share/kstars/stars.dat")) GTEST_SKIP() << "kstars-data is not installed";
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is missing";
     const fs::path out = fs::temp_directory_path() / "orvandel_starsDBv2_check.json";
-    const std::string cmd = "python3 '" + (kSource / "tools/stars/make_stars.py").string() + "' --out '" +
+    const std::string cmd = "python3 '" + (kDataSource / "tools/stars/make_stars.py").string() + "' --out '" +
                             out.string() + "' > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
-    EXPECT_TRUE(readText(out) == readText(kData / "starsDBv2.json")) << "tools/stars/make_stars.py output differs";
+    EXPECT_TRUE(readDataText(out) == readDataText(kData / "starsDBv2.json")) << "tools/stars/make_stars.py output differs";
     fs::remove(out);
 }

@@ -13,7 +13,7 @@
 #include "ui/MessageInfo.h"
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
+constexpr double kDroneFrame = 1.0 / 60;
 
 class CargoDroneTest : public ::testing::Test {
 protected:
@@ -38,7 +38,7 @@ protected:
     }
     // Runs the drone until it ends (at most two minutes of frames).
     void fly(CargoDrone& d) {
-        for (int i = 0; i < 7200 && !d.killMe; ++i) d.Update(kFrame);
+        for (int i = 0; i < 7200 && !d.killMe; ++i) d.Update(kDroneFrame);
     }
 
     std::shared_ptr<FakeServices> world;
@@ -69,7 +69,7 @@ TEST_F(CargoDroneTest, FetchesBoxReturnsAndUnloads) {
         world->boxes[box.get()] = FakeBox{"Water", c.boxCount, false, false};
         world->player = ship.get();
         auto d = CargoDrone::Get("antiRocketPart", 1, ship.get(), box.get(), c.lost);
-        d->Update(kFrame);
+        d->Update(kDroneFrame);
         EXPECT_TRUE(world->boxes[box.get()].droneSended);   // reserved while fetched
         fly(*d);
         ASSERT_TRUE(d->killMe);
@@ -131,7 +131,7 @@ TEST_F(CargoDroneTest, SlowsDownNearItsDestination) {
         box->setPosition(c.distance, 0);
         auto d = CargoDrone::Get("antiRocketPart", 1, ship.get(), box.get(), false);
         d->setPosition(0, 0);
-        d->Update(kFrame);
+        d->Update(kDroneFrame);
         EXPECT_NEAR(d->x(), c.step, 1e-9);
         d->Kill();
         d->Destroy();
@@ -143,9 +143,9 @@ TEST_F(CargoDroneTest, EndsWhenBoxIsTakenOrTimeRunsOut) {
     world->boxes[box.get()] = FakeBox{"Water", 2};
     box->setPosition(1000, 0);
     auto d = CargoDrone::Get("antiRocketPart", 1, ship.get(), box.get(), false);
-    d->Update(kFrame);
+    d->Update(kDroneFrame);
     box->killMe = true;   // collected by someone else
-    d->Update(kFrame);
+    d->Update(kDroneFrame);
     EXPECT_TRUE(d->killMe);
     EXPECT_EQ(world->charges, 1);
     EXPECT_EQ(d->_cargoCount, 0);

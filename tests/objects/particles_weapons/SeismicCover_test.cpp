@@ -13,7 +13,7 @@
 #include "system/Events.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
+constexpr double kCoverPi = std::numbers::pi;
 
 class SeismicTest : public ::testing::Test {
 protected:
@@ -65,10 +65,10 @@ TEST_F(SeismicTest, CoverCountsChargesSpreadAroundTheAsteroid) {
         {"none", {}, 0},
         {"one", {1}, 0.33},
         {"two close together thin to one", {0, 1}, 0.33},
-        {"two opposite", {0, kPi}, 0.66},
+        {"two opposite", {0, kCoverPi}, 0.66},
         {"three spread", {0, 2.1, 4.2}, 1},
         {"three just apart", {0, 1.3, 2.6}, 1},
-        {"three, two of them close", {0, 0.5, kPi}, 0.66},
+        {"three, two of them close", {0, 0.5, kCoverPi}, 0.66},
         {"four, one crowding", {0, 2.1, 4.2, 4.3}, 1},
     };
     for (const auto& c : cases) {
@@ -86,7 +86,7 @@ TEST_F(SeismicTest, CoverCountsChargesSpreadAroundTheAsteroid) {
 TEST_F(SeismicTest, CoverMessageNamesThePercentage) {
     auto rock = asteroid(0, 0);
     auto a = stick(rock.get(), 0);
-    stick(rock.get(), kPi);
+    stick(rock.get(), kCoverPi);
     a->CheckAsteroidDamageAngle(rock.get(), true);
     EXPECT_EQ(actions, std::vector<std::string>{"BUTTON_ACTION_SEISMIC_CHRG_66"});
 }

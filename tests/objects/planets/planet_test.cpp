@@ -20,7 +20,7 @@ namespace {
 
 using P = PlanetType;
 
-uint64_t fnv(const std::vector<uint32_t>& v, uint64_t h = 1469598103934665603ull) {
+uint64_t planetFnv(const std::vector<uint32_t>& v, uint64_t h = 1469598103934665603ull) {
     for (uint32_t x : v) {
         for (int i = 0; i < 4; i++) {
             h ^= (x >> (8 * i)) & 0xFF;
@@ -159,7 +159,7 @@ TEST_F(PlanetTest, PinnedBranches) {
     };
     for (const auto& c : cases) {
         PlanetNew body(c.t, c.temperature, 0, 0, c.name, c.seed);
-        uint64_t hash = fnv(body.bitmapDataAtmosphere.argb, fnv(body.bitmapData.argb));
+        uint64_t hash = planetFnv(body.bitmapDataAtmosphere.argb, planetFnv(body.bitmapData.argb));
         uint32_t draws = drawsOf(c.seed);
         EXPECT_EQ(draws, c.draws) << c.t->_typeName << " " << c.name;
         EXPECT_EQ(hash, c.hash) << c.t->_typeName << " " << c.name << " 0x" << std::hex << hash;

@@ -38,8 +38,8 @@
 
 namespace {
 
-struct Fitted {
-    explicit Fitted(const ShipType* t) : type(t), slots(std::make_unique<Modules>(*t)) {
+struct FittedShip {
+    explicit FittedShip(const ShipType* t) : type(t), slots(std::make_unique<Modules>(*t)) {
         info = std::make_unique<ShipInfo>(slots.get(), t);
         slots->info = info.get();
         info->Fuel(info->FuelMax());
@@ -61,7 +61,7 @@ struct Expected {
     int32_t sensors, planetScanner;
 };
 
-Expected work(const Fitted& f) {
+Expected work(const FittedShip& f) {
     const Modules& m = *f.slots;
     const ShipType& t = *f.type;
     Expected e{};
@@ -126,11 +126,11 @@ protected:
 };
 
 TEST_F(ShipFigures, FittedShipsMatchTheFormulas) {
-    auto ion = std::make_unique<Fitted>(ShipType::ION);
+    auto ion = std::make_unique<FittedShip>(ShipType::ION);
 
     // A Vertex with a military hull, hull reinforcement, a shield booster,
     // upgraded thrusters and sensors, and cargo in the hold.
-    auto vertex = std::make_unique<Fitted>(ShipType::VERTEX);
+    auto vertex = std::make_unique<FittedShip>(ShipType::VERTEX);
     {
         Modules& m = *vertex->slots;
         m.AddToSlotNew(Hull::Military, 0);
@@ -150,12 +150,12 @@ TEST_F(ShipFigures, FittedShipsMatchTheFormulas) {
     }
 
     // A Falcon without its shield generator and with an empty tank.
-    auto falcon = std::make_unique<Fitted>(ShipType::FALCON);
+    auto falcon = std::make_unique<FittedShip>(ShipType::FALCON);
     falcon->slots->Remove(25);
     falcon->info->Fuel(0);
     falcon->info->recalc(false, false);
 
-    for (Fitted* f : {ion.get(), vertex.get(), falcon.get()}) {
+    for (FittedShip* f : {ion.get(), vertex.get(), falcon.get()}) {
         const ShipInfo& i = *f->info;
         const Expected e = work(*f);
         SCOPED_TRACE(f->type->_typeName);
@@ -197,7 +197,7 @@ TEST_F(ShipFigures, FittedShipsMatchTheFormulas) {
 }
 
 TEST_F(ShipFigures, SpeedFloorRangesAndFallbacks) {
-    Fitted f(ShipType::ION);
+    FittedShip f(ShipType::ION);
     f.info->cargo->AddCargoByName("Gold", 1000000);
     f.info->recalc(false, false);
     EXPECT_EQ(f.info->SpeedMax, 0.5);
@@ -227,7 +227,7 @@ TEST_F(ShipFigures, HullShareWhenTheMaximumChanges) {
         {110, false, 190},
     };
     for (const Case& c : cases) {
-        Fitted f(ShipType::ION);
+        FittedShip f(ShipType::ION);
         f.info->Hull(c.before);
         f.slots->ModulesBlocks[14] = Module::setModule(HullReinforcement::FirstE);
         f.info->recalc(c.keep, false);
@@ -236,7 +236,7 @@ TEST_F(ShipFigures, HullShareWhenTheMaximumChanges) {
         EXPECT_EQ(f.slots->at(0)->integrityMax, 190);
     }
     // A maximum that does not change leaves a hull at 0 as it is.
-    Fitted f(ShipType::ION);
+    FittedShip f(ShipType::ION);
     f.info->Hull(0);
     f.info->recalc(false, false);
     EXPECT_EQ(f.info->Hull(), 0);
@@ -249,7 +249,7 @@ TEST_F(ShipFigures, HullShareWhenTheMaximumChanges) {
 }
 
 TEST_F(ShipFigures, PowerPipTableAndMoves) {
-    Fitted f(ShipType::ION);
+    FittedShip f(ShipType::ION);
     Modules& m = *f.slots;
     ShipInfo& i = *f.info;
     struct Pip {
@@ -294,7 +294,7 @@ TEST_F(ShipFigures, PowerPipTableAndMoves) {
 }
 
 TEST_F(ShipFigures, ExternalChargesAndWeaponLists) {
-    Fitted f(ShipType::VERTEX);
+    FittedShip f(ShipType::VERTEX);
     Modules& m = *f.slots;
     ShipInfo& i = *f.info;
     m.ModulesBlocks[12] = Module::setModule(ChaffLauncher::ChaffE);
@@ -346,7 +346,7 @@ TEST_F(ShipFigures, ExternalChargesAndWeaponLists) {
     i.recalc(false, false);
     EXPECT_EQ(i.weaponIDs(), (std::vector<std::vector<uint32_t>>{{8, 9}, {10, 11}}));
     EXPECT_EQ(i._weaponIDsStraight, (std::vector<uint32_t>{8, 9, 10, 11}));
-    Fitted hawk(ShipType::HAWK); // weapons {0, 2, 1}: no size-1 slot
+    FittedShip hawk(ShipType::HAWK); // weapons {0, 2, 1}: no size-1 slot
     EXPECT_EQ(hawk.info->weaponIDs(), (std::vector<std::vector<uint32_t>>{{}, {8, 9}, {10}}));
     EXPECT_EQ(i.MiningLaserID(), -1);
 
@@ -359,7 +359,7 @@ TEST_F(ShipFigures, ExternalChargesAndWeaponLists) {
 }
 
 TEST_F(ShipFigures, JumpRangeFuelCostAndBoosters) {
-    Fitted f(ShipType::VERTEX);
+    FittedShip f(ShipType::VERTEX);
     ShipInfo& i = *f.info;
     Modules& m = *f.slots;
     const double range = i.JumpMaxFullFuel;
@@ -393,7 +393,7 @@ TEST_F(ShipFigures, JumpRangeFuelCostAndBoosters) {
 
 TEST_F(ShipFigures, ExperimentalBonusesAddFromTheFiguresBeforeThem) {
     Save::current = std::make_shared<Save>();
-    Fitted f(ShipType::ION);
+    FittedShip f(ShipType::ION);
     Modules& m = *f.slots;
     ShipInfo& i = *f.info;
     const Expected e = work(f);
@@ -414,7 +414,7 @@ TEST_F(ShipFigures, ExperimentalBonusesAddFromTheFiguresBeforeThem) {
 }
 
 TEST_F(ShipFigures, PlayerAnnouncesMassChanges) {
-    Fitted f(ShipType::ION);
+    FittedShip f(ShipType::ION);
     int heard = 0, unlocked = 0;
     engine::Bus::get().addEventListener(Events::SHIP_RECALC, this, [&](engine::Event&) { ++heard; });
     ShipInfo::unlockLongJump = [&] { ++unlocked; };
@@ -444,7 +444,7 @@ TEST_F(ShipFigures, PlayerAnnouncesMassChanges) {
 }
 
 TEST_F(ShipFigures, BrokenMainSlotsKeepThePreviousFigures) {
-    Fitted f(ShipType::ION);
+    FittedShip f(ShipType::ION);
     const double hullMax = f.info->HullMax, speed = f.info->SpeedMax;
     f.slots->ModulesBlocks[2] = nullptr; // no thrusters
     f.slots->ModulesBlocks[0] = Module::setModule(HullReinforcement::FirstE);

@@ -11,13 +11,13 @@ using namespace savetest;
 
 namespace {
 
-std::string rep(const std::string& s, int n) {
+std::string settingsRep(const std::string& s, int n) {
     std::string out;
     for (int i = 0; i < n; ++i) out += s;
     return out;
 }
-const std::string kD0 = "0000000000000000";
-const std::string kD1 = "3ff0000000000000";
+const std::string kSettingsD0 = "0000000000000000";
+const std::string kSettingsD1 = "3ff0000000000000";
 
 // Stores a SettingsData2 with one change in the settings store.
 void storeSettings2(const std::filesystem::path& dir, const std::function<void(SettingsData2&)>& change) {
@@ -39,13 +39,13 @@ TEST_F(Settings, GoldenRecordBodies) {
     SettingsData3 s3;
     SettingsData4 s4;
     ModsData mods;
-    EXPECT_EQ(body(s1), rep(kD1, 3) + "4008000000000000" + "3fe0000000000000" + "010001" + "0000" +
+    EXPECT_EQ(body(s1), settingsRep(kSettingsD1, 3) + "4008000000000000" + "3fe0000000000000" + "010001" + "0000" +
                             "3fb999999999999a" + "01");
-    EXPECT_EQ(body(s2), "404e000000000000" "3ff4000000000000" "01010101" "00000000" + kD1 + "01010101" + "00000000" +
-                            kD1 + "000001" + "00000000" "00000000" "01");
-    EXPECT_EQ(body(s3), "3fb1eb851eb851ec" + rep(kD0, 12) + "100100" "0d" + hexOf("String"));
-    EXPECT_EQ(body(s4), "00000000" "3fd999999999999a" "00000000" + rep(kD0, 10));
-    EXPECT_EQ(body(mods), rep("00", 21));
+    EXPECT_EQ(body(s2), "404e000000000000" "3ff4000000000000" "01010101" "00000000" + kSettingsD1 + "01010101" + "00000000" +
+                            kSettingsD1 + "000001" + "00000000" "00000000" "01");
+    EXPECT_EQ(body(s3), "3fb1eb851eb851ec" + settingsRep(kSettingsD0, 12) + "100100" "0d" + hexOf("String"));
+    EXPECT_EQ(body(s4), "00000000" "3fd999999999999a" "00000000" + settingsRep(kSettingsD0, 10));
+    EXPECT_EQ(body(mods), settingsRep("00", 21));
 }
 
 TEST_F(Settings, FirstStartAndRoundTrip) {
