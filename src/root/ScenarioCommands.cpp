@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,14 +77,7 @@ void ScenarioCommands::install() {
         if (!u || !u->stationsManager || !ship) return "no world or no player ship";
         const auto& list = u->stationsManager->stations;
         if (list.empty() || !list.front()) return "the system has no station";
-        double distance = 300;
-        if (!args.empty()) {
-            try {
-                distance = std::stod(args[0]);
-            } catch (const std::exception&) {
-                return "distance is not a number: " + args[0];
-            }
-        }
+        const double distance = args.empty() ? 300 : std::stod(args[0]);
         ship->setPosition(list.front()->x() + distance, list.front()->y());
         return "";
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 
 #include "engine/Log.h"
 #include "engine/app/Application.h"
@@ -104,7 +105,13 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
     } else if (s.command == "call") {
         const auto* action = ScenarioHooks::action(a[0]);
         if (!action) return fail(sc, s.line, "no game action '" + a[0] + "'");
-        std::string why = (*action)(std::vector<std::string>(a.begin() + 1, a.end()));
+        // A bad argument (a word where a number belongs) fails the step, whichever action reads it.
+        std::string why;
+        try {
+            why = (*action)(std::vector<std::string>(a.begin() + 1, a.end()));
+        } catch (const std::exception& e) {
+            why = std::string("bad arguments (") + e.what() + ")";
+        }
         if (!why.empty()) return fail(sc, s.line, a[0] + ": " + why);
     } else if (s.command == "expect-event") {
         if (!wasHeard(a[0])) return fail(sc, s.line, a[0] + " was not heard");

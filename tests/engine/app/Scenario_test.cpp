@@ -83,6 +83,8 @@ TEST_F(ScenarioRun, EventsProbesAndActions) {
     EXPECT_EQ(failure, "t:1: NEVER not heard within 3 frames");
     EXPECT_FALSE(play("call bump", &failure));
     EXPECT_EQ(failure, "t:1: bump: bump takes one value");
+    EXPECT_FALSE(play("call bump two", &failure));  // the action's own parse throws
+    EXPECT_EQ(failure, "t:1: bump: bad arguments (stoi)");
     EXPECT_FALSE(play("call missing", &failure));
     EXPECT_EQ(failure, "t:1: no game action 'missing'");
     EXPECT_FALSE(play("frames 1\nexpect frames_seen < 0", &failure));
