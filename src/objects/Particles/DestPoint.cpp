@@ -32,7 +32,12 @@ std::shared_ptr<DestPoint> DestPoint::Get(const std::string& textureName, Ship* 
     return p;
 }
 
-void DestPoint::UpdateParams(Ship* ship) { _parent = weakShip(ship); }
+void DestPoint::UpdateParams(Ship* ship) {
+    _parent = weakShip(ship);
+    timer = 0;
+    counter = 0;
+    _targetShiftX = _targetShiftY = 0;
+}
 
 void DestPoint::Update(double /*dt*/) {
     if (killMe) return;

@@ -24,6 +24,13 @@ public:
     std::weak_ptr<GameObject> _target;
     int32_t SpotX = 0;
     int32_t SpotY = 0;
+    // A miner's work at this marker: mining time toward the next unit of ore,
+    // units taken from the current asteroid, where the player was when the
+    // asteroid was chosen. Cleared each time the marker is handed out.
+    double timer = 0;
+    int32_t counter = 0;
+    int32_t _targetShiftX = 0;
+    int32_t _targetShiftY = 0;
 
     static ParticleCache<DestPoint> cache;
 };

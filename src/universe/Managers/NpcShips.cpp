@@ -132,47 +132,10 @@ bool npcPlayerAnswers(Ship& player, Ship& ship) {
     return true;
 }
 
-// The state a miner keeps with its destination marker: mining time toward
-// the next unit of ore, units taken from the current asteroid, and where the
-// player was when the asteroid was chosen. Bound to one use of a pooled marker.
-struct NpcMinerMark {
-    std::weak_ptr<GameObject> marker;
-    uint32_t life = 0;
-    double timer = 0;
-    int32_t counter = 0;
-    int32_t shiftX = 0;
-    int32_t shiftY = 0;
-};
-std::vector<NpcMinerMark> npcMinerMarks;
-
-NpcMinerMark& npcMinerMarkOf(DestPoint& m) {
-    for (auto& e : npcMinerMarks)
-        if (e.marker.lock().get() == &m && e.life == m.lifeNumber) return e;
-    npcMinerMarks.erase(std::remove_if(npcMinerMarks.begin(), npcMinerMarks.end(),
-                                       [&](const NpcMinerMark& e) {
-                                           auto p = e.marker.lock();
-                                           return !p || p.get() == &m;
-                                       }),
-                        npcMinerMarks.end());
-    NpcMinerMark fresh;
-    fresh.marker = ParticleBase::weakOf(&m);
-    fresh.life = m.lifeNumber;
-    npcMinerMarks.push_back(fresh);
-    return npcMinerMarks.back();
-}
-
-void npcResetMinerMark(DestPoint& m) {
-    NpcMinerMark& e = npcMinerMarkOf(m);
-    e.timer = 0;
-    e.counter = 0;
-    e.shiftX = e.shiftY = 0;
-}
-
 std::shared_ptr<DestPoint> npcMakeMarker(Ship& ship) {
     ParticalsManager* pm = npcParticles();
     if (!pm) return nullptr;
     auto marker = std::dynamic_pointer_cast<DestPoint>(pm->AddDestPoint(&ship));
-    if (marker) npcResetMinerMark(*marker);
     return marker;
 }
 
@@ -465,7 +428,7 @@ NpcShips::RuleEnd NpcShips::UpdateMiner(ShipsManager& manager, Ship& ship, doubl
     }
     auto* m = dynamic_cast<DestPoint*>(target);
     if (!m) return RuleEnd::Tail;
-    NpcMinerMark& mark = npcMinerMarkOf(*m);
+    DestPoint& mark = *m;
 
     if (npcWasSet(m->_target)) {
         auto ast = m->_target.lock();
@@ -486,8 +449,8 @@ NpcShips::RuleEnd NpcShips::UpdateMiner(ShipsManager& manager, Ship& ship, doubl
         AsteroidSpace* ast = SpaceParticalsSystem::GetNearestAsteroid(ship.x() - player->x(), ship.y() - player->y());
         if (!ast) return RuleEnd::NextShip;
         m->_target = ParticleBase::weakOf(ast);
-        mark.shiftX = engine::toInt32(player->x());
-        mark.shiftY = engine::toInt32(player->y());
+        mark._targetShiftX = engine::toInt32(player->x());
+        mark._targetShiftY = engine::toInt32(player->y());
         return RuleEnd::Tail;
     }
     if (dist / scale < 10 && off < kPi / 3 && hasAsteroid) {
