@@ -11,7 +11,8 @@ case "$kind" in
   release) cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANDEL_TESTS=OFF -DORVANDEL_BENCH=ON \
              -DORVANDEL_UNITY=ON >/dev/null ;;
   test)    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" -DORVANDEL_SANITIZE=ON \
-             -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DORVANDEL_UNITY=ON >/dev/null ;;
+             -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" \
+             -DCMAKE_SHARED_LINKER_FLAGS="-fuse-ld=lld" -DORVANDEL_UNITY=ON -DORVANDEL_SHARED_CORE=ON >/dev/null ;;
   fuzz)    CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_TESTS=OFF -DORVANDEL_FUZZ=ON >/dev/null ;;
   *) echo "build.sh: unknown build kind '$kind' (release, test or fuzz)" >&2; exit 2 ;;
 esac
