@@ -5,6 +5,7 @@
 #include "assets/DBs.h"
 #include "engine/Convert.h"
 #include "root/Game.h"
+#include "root/ObjectWiring.h"
 #include "root/globalSettings.h"
 #include "objects/Ships/ShipType.h"
 #include "render/SpaceBackground.h"
@@ -44,6 +45,7 @@ void GameWiring::install() {
     // The title, save-slot and settings pages in their menus; the title menu itself.
     MenuScreens::install();
     ShipsControls::install();
+    ObjectWiring::install();
     if (!Game::onSoundStart) SoundLite::InstallGameHooks();
     if (!Game::onPrepareModules) Game::onPrepareModules = [] {
         BaseModule::Init();

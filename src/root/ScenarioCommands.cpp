@@ -7,8 +7,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/ScenarioHooks.h"
+#include "objects/Planets/AsteroidSpace.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Stations/StationBase.h"
+#include "render/SpaceParticalsSystem.h"
 #include "root/Game.h"
 #include "system/Save/Save.h"
 #include "ui/HudScenarioSteps.h"
@@ -69,6 +71,15 @@ void ScenarioCommands::install() {
         Universe* u = Universe::getInstance();
         if (!u || !u->stationsManager) return std::nullopt;
         return static_cast<double>(u->stationsManager->stations.size());
+    });
+    // Rocks of the space particle field that have their picture.
+    ScenarioHooks::addProbe("asteroid_images", []() -> std::optional<double> {
+        SpaceParticalsSystem* field = SpaceParticalsSystem::_instance;
+        if (!field) return std::nullopt;
+        double n = 0;
+        for (const auto& part : field->partInfo)
+            if (part.ast && part.ast->_image) n += 1;
+        return n;
     });
     // move-near-station [distance]: puts the player's ship beside the system's first station.
     ScenarioHooks::addAction("move-near-station", [](const std::vector<std::string>& args) -> std::string {

@@ -20,6 +20,10 @@
 namespace {
 
 std::unique_ptr<SoundLite>& theInstance() {
+    // The sound kit's groups first, so that they outlive the manager at exit
+    // (its destructor still reaches its music instances).
+    static const bool kitFirst = engine::SoundKit::hasGroup("");
+    (void)kitFirst;
     static std::unique_ptr<SoundLite> p;
     return p;
 }

@@ -176,7 +176,9 @@ PlanetSystemMap::PlanetSystemMap(int32_t width, int32_t height) {
     auto selectB = std::make_shared<MapRoundButton>("SystemMapSelect", 20, "icon_route", 0.4,
                                                     text("BTN_SetDestination"));
     selectB->setAlpha(1);
-    selectB->setPosition(screen::width - m - Main::_SHIFT_RIGHT, exitB->y());
+    // A label wider than the button would run off the right edge: keep it on screen.
+    const double selectHalf = std::max(m, selectB->labelText ? selectB->labelText->width() / 2 + 5 : 0.0);
+    selectB->setPosition(screen::width - selectHalf - Main::_SHIFT_RIGHT, exitB->y());
     ExitBTN = addChild(std::move(exitB));
     SelectBTN = addChild(std::move(selectB));
     exitBTNX = ExitBTN->x();

@@ -126,7 +126,7 @@ void AsteroidSpace::onTouch(engine::Event& e) {
     if (!te || te->touches().empty()) return;
     const engine::Touch& t = te->touches().front();
     if (!_image || t.target != _image.get()) return;
-    if (world.stickControl) return;
+    if (world.stickControl && world.stickControl()) return;
     if (t.phase == engine::TouchPhase::Ended)
         touched = false;
     else if (t.phase == engine::TouchPhase::Began)

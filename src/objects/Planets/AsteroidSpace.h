@@ -49,7 +49,8 @@ public:
         std::function<void()> stopMiningSound;
         // First texture of the vector atlas whose name starts with a prefix.
         std::function<std::shared_ptr<engine::Texture>(const std::string&)> vectorSprite;
-        bool stickControl = false;
+        // The player's stick-control setting: touches then pass through the rocks.
+        std::function<bool()> stickControl;
         double miningOneItemSec = 1;
     };
     static World world;

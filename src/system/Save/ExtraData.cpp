@@ -9,6 +9,7 @@
 #include "engine/io/AmfWriter.h"
 
 std::function<void(const std::string&)> ExtraData::onMaterialCollected;
+std::function<void(const std::string&)> ExtraData::onMaterialAdded;
 std::function<void(const std::string&, bool)> ExtraData::onKarmaMessage;
 
 namespace {
@@ -21,6 +22,7 @@ bool ExtraData::AddMaterial(uint32_t k, const std::string& materialTypeName, int
     if (materials[k] >= materialCountMax) return false;
     const int64_t next = static_cast<int64_t>(materials[k]) + amount;
     materials[k] = static_cast<uint32_t>(std::clamp<int64_t>(next, 0, materialCountMax));
+    if (onMaterialAdded) onMaterialAdded(materialTypeName);
     return true;
 }
 

@@ -35,8 +35,11 @@ public:
     bool reservedBool4 = false;
 
     // What the HUD shows and the story hears when a material is collected or
-    // karma changes; installed by the HUD. Unset: nothing is shown.
+    // karma changes; installed by the game. Unset: nothing is shown.
+    // onMaterialCollected is the story's notice, sent even when the counter is
+    // full; onMaterialAdded the message and sound once the material is counted.
     static std::function<void(const std::string& materialTypeName)> onMaterialCollected;
+    static std::function<void(const std::string& materialTypeName)> onMaterialAdded;
     static std::function<void(const std::string& text, bool up)> onKarmaMessage;
 
     // Adds to the counter of the material with this id (0..31), up to the maximum.

@@ -1,0 +1,167 @@
+#include "root/ObjectWiring.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/DBs.h"
+#include "engine/events/Bus.h"
+#include "engine/textures/TextureAtlas.h"
+#include "objects/Planets/AsteroidSpace.h"
+#include "objects/Planets/PlanetNew.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "root/lang.h"
+#include "sound/EffectsSound.h"
+#include "sound/SoundLite.h"
+#include "system/CraftMaterials/CraftMaterial.h"
+#include "system/Events.h"
+#include "system/Goods/GoodsType.h"
+#include "system/Goods/MarketGenerator.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "system/Save/SettingsSave.h"
+#include "system/chances/PlanetConfig.h"
+#include "ui/ButtonNames.h"
+#include "ui/MessageInfo.h"
+#include "ui/TextColor.h"
+#include "universe/Managers/ParticalsManager.h"
+#include "universe/Managers/PlanetManager.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/PlanetSystemMap.h"
+#include "universe/Universe.h"
+#include "objects/Ships/Ship.h"
+
+namespace {
+
+ParticalsManager* liveParticles() {
+    Universe* u = Universe::getInstance();
+    return u ? u->particalManager : nullptr;
+}
+
+void liveMessage(const std::string& text, double seconds, const TextColor* color, const std::string& type) {
+    engine::Bus::get().dispatchEventWith(Events::SHOW_MESSAGE, true,
+                                         std::make_shared<MessageInfo>(text, seconds, color, type));
+}
+
+void livePlay(const EffectsSound& effect) {
+    if (SoundLite* s = SoundLite::get()) s->play_effect(effect, 0);
+}
+
+void wireAsteroids() {
+    auto& w = AsteroidSpace::world;
+    if (!w.vectorSprite) w.vectorSprite = [](const std::string& name) -> std::shared_ptr<engine::Texture> {
+        if (!Game::VECTOR_SPRITES) return nullptr;
+        auto list = Game::VECTOR_SPRITES->getTextures(name);
+        return list.empty() ? nullptr : list.front();
+    };
+    if (!w.playerShip) w.playerShip = [](AsteroidSpace::PlayerShip& out) {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p) return false;
+        out.x = p->x();
+        out.y = p->y();
+        out.killMe = p->killMe;
+        return true;
+    };
+    if (!w.AddSimpleSmokeToPos) w.AddSimpleSmokeToPos = [](double x, double y) -> GameObject* {
+        ParticalsManager* pm = liveParticles();
+        return pm ? pm->AddSimpleSmokeToPos(x, y).get() : nullptr;
+    };
+    // The names stay valid until the next call; the belt may change between calls.
+    if (!w.currentBeltMaterials) w.currentBeltMaterials = []() -> const std::vector<std::string>* {
+        static std::vector<std::string> names;
+        const auto& belt = PlanetManager::currentAsteroidBelt;
+        if (!belt) return nullptr;
+        names.clear();
+        for (const GoodsType* g : belt->_prop_Materials)
+            if (g) names.emplace_back(g->_typeName);
+        return &names;
+    };
+    if (!w.GetRandomGoods) w.GetRandomGoods = [](const std::vector<std::string>& names) -> std::string {
+        std::vector<const GoodsType*> list;
+        for (const auto& n : names)
+            if (const GoodsType* g = GoodsType::getByName(n)) list.push_back(g);
+        const GoodsType* picked = GoodsType::GetRandomGoods(list);
+        return picked ? std::string(picked->_typeName) : std::string();
+    };
+    if (!w.AddAsteroidCargo)
+        w.AddAsteroidCargo = [](const std::string& goods, double x, double y, int count, uint32_t tint) -> GameObject* {
+            ParticalsManager* pm = liveParticles();
+            return pm ? pm->AddAsteroidCargo(nullptr, x, y, goods, count, tint).get() : nullptr;
+        };
+    if (!w.goodsDisplayName) w.goodsDisplayName = [](const std::string& goods) {
+        const GoodsType* g = GoodsType::getByName(goods);
+        return g ? g->Name() : goods;
+    };
+    if (!w.showMessage) w.showMessage = [](const std::string& text, double seconds, const std::string& type) {
+        liveMessage(text, seconds, &TextColor::BlueLight, type);
+    };
+    if (!w.stopMiningSound) w.stopMiningSound = [] {
+        if (SoundLite* s = SoundLite::get()) s->stop_effect(EffectsSound::rockMining);
+    };
+    if (!w.stickControl) w.stickControl = [] {
+        return Game::save_settings && Game::save_settings->_settings2.stickControl;
+    };
+}
+
+void wireBodyEffects() {
+    auto& e = PlanetNew::effects;
+    if (!e.AddNeutronPart) e.AddNeutronPart = [](double speed, double angle, double x, double y, bool strong) {
+        if (ParticalsManager* pm = liveParticles()) pm->AddNeutronPart(speed, angle, x, y, strong);
+    };
+    if (!e.AddBlackHoleDisk)
+        e.AddBlackHoleDisk = [](PlanetNew* body, double size, double angle, double x, double y, double scale,
+                                bool halo, uint32_t color) {
+            if (ParticalsManager* pm = liveParticles()) pm->AddBlackHoleDisk(body, size, angle, x, y, scale, halo, color);
+        };
+    if (!e.AddStarTailPart)
+        e.AddStarTailPart = [](double speed, double angle, double x, double y, bool strong, double scale,
+                               uint32_t color) {
+            if (ParticalsManager* pm = liveParticles()) pm->AddStarTailPart(speed, angle, x, y, strong, scale, color);
+        };
+}
+
+void wireSaveRecords() {
+    if (!ExtraData::onMaterialCollected) ExtraData::onMaterialCollected = [](const std::string& typeName) {
+        engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true,
+                                             std::string(ButtonNames::BUTTON_COLLECT_MATERIAL_) + typeName);
+    };
+    if (!ExtraData::onMaterialAdded) ExtraData::onMaterialAdded = [](const std::string& typeName) {
+        const CraftMaterial* m = CraftMaterial::getByName(typeName);
+        liveMessage(lang::textOr("AddedMaterial", "") + (m ? m->Name() : typeName), 2, &TextColor::Blue, "");
+        livePlay(EffectsSound::infoSound);
+    };
+    if (!ExtraData::onKarmaMessage) ExtraData::onKarmaMessage = [](const std::string& text, bool up) {
+        livePlay(up ? EffectsSound::KarmaUp : EffectsSound::KarmaDown);
+        liveMessage(lang::textOr("KarmaChanged", "") + text, 2, up ? &TextColor::Green : &TextColor::Red, "");
+    };
+    // Vouchers and fines are paid at stations: a system without any keeps none.
+    if (!ProgressData::systemHasStations) ProgressData::systemHasStations = [](const std::string& name) {
+        return !DBs::GetStations(name).empty();
+    };
+    if (!MarketGenerator::tradeProgressSource) MarketGenerator::tradeProgressSource = [] {
+        const auto& game = Save::current;
+        return game && game->_progress ? game->_progress->tradeProgress : 0.0;
+    };
+}
+
+void wireKeys() {
+    auto& k = Main::keyHooks;
+    if (!k.systemMapZoom) k.systemMapZoom = [](double factor) {
+        PlanetSystemMap* map = PlanetSystemMap::_instance;
+        if (!map) return;
+        map->SetZoom(map->zoom * factor);
+        map->Redraw();
+    };
+    if (!Game::playKeyboardClick) Game::playKeyboardClick = [] { livePlay(EffectsSound::keyboardClick); };
+}
+
+}  // namespace
+
+void ObjectWiring::install() {
+    wireAsteroids();
+    wireBodyEffects();
+    wireSaveRecords();
+    wireKeys();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Connects what the world's objects and the save records ask of their
+// neighbours to the live game: asteroid rocks (their art, the player's ship,
+// smoke, mined boxes, messages), the effects of stars and black holes, the
+// messages and sounds of collected materials and karma, the market's trade
+// rank and the voucher check of the save, the star-system map keys and the
+// on-screen keyboard's click. Every answer looks the live part up when it is
+// asked, so a part that is not there (no world, no sound) gives nothing.
+// Hooks already set (by tests, or by a part that installs its own) are kept.
+class ObjectWiring {
+public:
+    static void install();
+};

@@ -1,0 +1,151 @@
+#include "root/ObjectWiring.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/DBs.h"
+#include "engine/events/Bus.h"
+#include "objects/Planets/AsteroidSpace.h"
+#include "objects/Planets/PlanetNew.h"
+#include "objects/Planets/PlanetType.h"
+#include "objects/Stations/StationDBItem.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "root/lang.h"
+#include "system/CraftMaterials/CraftMaterial.h"
+#include "system/Events.h"
+#include "system/Goods/GoodsType.h"
+#include "system/Goods/MarketGenerator.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/ProgressData.h"
+#include "system/chances/PlanetConfig.h"
+#include "ui/MessageInfo.h"
+#include "ui/TextColor.h"
+#include "universe/Managers/PlanetManager.h"
+
+namespace {
+
+void clearObjectHooks() {
+    AsteroidSpace::world = AsteroidSpace::World{};
+    PlanetNew::effects = PlanetNew::Effects{};
+    ExtraData::onMaterialCollected = nullptr;
+    ExtraData::onMaterialAdded = nullptr;
+    ExtraData::onKarmaMessage = nullptr;
+    ProgressData::systemHasStations = nullptr;
+    MarketGenerator::tradeProgressSource = nullptr;
+    Main::keyHooks.systemMapZoom = nullptr;
+    Game::playKeyboardClick = nullptr;
+}
+
+// What the bus carried: HUD messages and button-channel notices.
+class ObjectWiringTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clearObjectHooks();
+        lang::dic["AddedMaterial"] = "Material added: ";
+        lang::dic["KarmaChanged"] = "Karma: ";
+        auto& bus = engine::Bus::get();
+        bus.addEventListener(Events::SHOW_MESSAGE, this, [this](engine::Event& e) {
+            if (const auto* m = e.dataAs<std::shared_ptr<MessageInfo>>()) messages.push_back(**m);
+        });
+        bus.addEventListener(Events::BUTTON_END_TOUCH, this, [this](engine::Event& e) {
+            if (const auto* s = e.dataAs<std::string>()) notices.push_back(*s);
+        });
+        ObjectWiring::install();
+    }
+    void TearDown() override {
+        engine::Bus::get().removeListenersOf(this);
+        clearObjectHooks();
+        PlanetManager::currentAsteroidBelt.reset();
+        DBs::reset();
+    }
+    std::vector<MessageInfo> messages;
+    std::vector<std::string> notices;
+};
+
+TEST_F(ObjectWiringTest, CollectedMaterialIsAnnouncedAndShownOnlyWhenCounted) {
+    const CraftMaterial* m = CraftMaterial::WarpAnalysis;
+    ASSERT_NE(m, nullptr);
+    ExtraData extra;
+    const uint32_t id = static_cast<uint32_t>(m->_id);
+    ASSERT_TRUE(extra.AddMaterial(id, m->_typeName, 1));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], std::string("BUTTON_COLLECT_MATERIAL_") + m->_typeName);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].msg, "Material added: " + m->Name());
+    EXPECT_EQ(messages[0].color, &TextColor::Blue);
+    EXPECT_DOUBLE_EQ(messages[0].duration, 2);
+
+    // A full counter still tells the story it was collected, but shows nothing.
+    extra.materials[id] = extra.materialCountMax;
+    EXPECT_FALSE(extra.AddMaterial(id, m->_typeName, 1));
+    EXPECT_EQ(notices.size(), 2u);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(ObjectWiringTest, KarmaChangeIsShownGreenUpAndRedDown) {
+    ExtraData extra;
+    extra.AddKarma(2);
+    extra.AddKarma(-1);
+    extra.AddKarma(0);
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].msg, "Karma: +2");
+    EXPECT_EQ(messages[0].color, &TextColor::Green);
+    EXPECT_EQ(messages[1].msg, "Karma: -1");
+    EXPECT_EQ(messages[1].color, &TextColor::Red);
+    EXPECT_EQ(messages[2].msg, "Karma: 0");
+    EXPECT_EQ(messages[2].color, &TextColor::Red);
+}
+
+TEST_F(ObjectWiringTest, MinedGoodsComeFromTheCurrentBelt) {
+    auto& w = AsteroidSpace::world;
+    ASSERT_TRUE(w.currentBeltMaterials && w.GetRandomGoods && w.goodsDisplayName);
+    EXPECT_EQ(w.currentBeltMaterials(), nullptr);  // no belt: the item is lost, not made up
+
+    auto belt = std::make_shared<PlanetConfig>(PlanetType::Asteroids, 0, 0, false, 200, 0, 0, 7u);
+    belt->_prop_Materials = {GoodsType::Water};
+    PlanetManager::currentAsteroidBelt = belt;
+    const std::vector<std::string>* names = w.currentBeltMaterials();
+    ASSERT_NE(names, nullptr);
+    ASSERT_EQ(names->size(), 1u);
+    EXPECT_EQ((*names)[0], GoodsType::Water->_typeName);
+    EXPECT_EQ(w.GetRandomGoods(*names), GoodsType::Water->_typeName);
+    EXPECT_EQ(w.GetRandomGoods({}), "");
+    EXPECT_EQ(w.goodsDisplayName(GoodsType::Water->_typeName), GoodsType::Water->Name());
+    EXPECT_EQ(w.goodsDisplayName("NoSuchGoods"), "NoSuchGoods");
+}
+
+TEST_F(ObjectWiringTest, WithoutAWorldTheHooksGiveNothing) {
+    auto& w = AsteroidSpace::world;
+    AsteroidSpace::PlayerShip ship;
+    EXPECT_FALSE(w.playerShip(ship));
+    EXPECT_EQ(w.AddSimpleSmokeToPos(1, 2), nullptr);
+    EXPECT_EQ(w.AddAsteroidCargo(GoodsType::Water->_typeName, 1, 2, 1, 0xffffff), nullptr);
+    EXPECT_EQ(w.vectorSprite("asteroid1"), nullptr);
+    // Star flares, neutron jets and black-hole disks need the particle manager.
+    PlanetNew::effects.AddStarTailPart(1, 0, 0, 0, true, 1, 0xffffff);
+    PlanetNew::effects.AddNeutronPart(1, 0, 0, 0, true);
+    PlanetNew::effects.AddBlackHoleDisk(nullptr, 1, 0, 0, 0, 1, true, 0);
+    Main::keyHooks.systemMapZoom(2);  // no star-system map: nothing to zoom
+}
+
+TEST_F(ObjectWiringTest, VouchersNeedAStationInTheirSystem) {
+    DBs::STATIONS({std::make_shared<StationDBItem>("Port", "Sol", nullptr, "", 0)});
+    EXPECT_TRUE(ProgressData::systemHasStations("Sol"));
+    EXPECT_FALSE(ProgressData::systemHasStations("Nowhere"));
+}
+
+TEST_F(ObjectWiringTest, HooksAlreadySetAreKept) {
+    int calls = 0;
+    ExtraData::onKarmaMessage = [&](const std::string&, bool) { ++calls; };
+    ObjectWiring::install();
+    ExtraData extra;
+    extra.AddKarma(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
