@@ -41,7 +41,12 @@ int main(int argc, char** argv) {
     cfg.height = opts->height;
     cfg.headless = opts->headless;
     cfg.resizable = true;
-    if (opts->frames > 0 || scenario) cfg.fixedStep = 1.0 / 60.0;
+    // Counted runs (scripted or a number of frames) play at a fixed 60 frames a
+    // second of game time, however fast the machine draws them.
+    if (opts->frames > 0 || scenario) {
+        cfg.fixedStep = 1.0 / 60.0;
+        cfg.virtualClock = true;
+    }
     engine::Application app(cfg);
     if (!app.ok()) {
         std::fprintf(stderr, "orvandel: %s\n", app.error().c_str());

@@ -77,6 +77,10 @@ Application::Application(AppConfig config) : impl_(std::make_unique<Impl>()), co
     impl_->painter->setBackBuffer(pw, ph, config_.width, config_.height);
     g_app = this;
     ok_ = true;
+    if (config_.virtualClock && config_.fixedStep > 0) {
+        virtualMs_ = Clock::getTimer();
+        Clock::setSource([this] { return static_cast<int32_t>(virtualMs_); });
+    }
     lastTimer_ = Clock::getTimer();
 }
 
@@ -90,6 +94,7 @@ Application::~Application() {
     if (impl_->context) SDL_GL_DeleteContext(impl_->context);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (ok_ && config_.virtualClock && config_.fixedStep > 0) Clock::reset();
     if (g_app == this) g_app = nullptr;
 }
 
@@ -210,6 +215,7 @@ bool Application::step() {
     if (!ok_) return false;
     pollEvents();
     if (quit_) return false;
+    if (config_.virtualClock && config_.fixedStep > 0) virtualMs_ += config_.fixedStep * 1000.0;
     int now = Clock::getTimer();
     double dt = config_.fixedStep > 0 ? config_.fixedStep : (now - lastTimer_) / 1000.0;
     lastTimer_ = now;

@@ -24,6 +24,9 @@ struct AppConfig {
     double frameRate = 60;
     // A fixed time step in seconds (0: measure real time). Headless runs use one.
     double fixedStep = 0;
+    // With a fixed step: the clock advances by the step each frame instead of
+    // with the wall, so every timer of the game follows the frames (scripted runs).
+    bool virtualClock = false;
     uint32_t backgroundColor = 0x000000;
 };
 
@@ -86,6 +89,7 @@ private:
     bool active_ = true;
     bool quit_ = false;
     long frames_ = 0;
+    double virtualMs_ = 0;
     int lastTimer_ = 0;
     int nextHookId_ = 1;
     std::vector<std::pair<int, std::function<void(double)>>> hooks_;
