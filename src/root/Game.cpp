@@ -168,6 +168,8 @@ void Game::ConnectBodyArt() {
     PlanetNew::atlases.main = [list](const std::string& prefix) { return list(MAIN_SPRITES, prefix); };
     PlanetNew::atlases.planets = [list](const std::string& prefix) { return list(VECTOR_SPRITES_PLANETS, prefix); };
     PlanetNew::atlases.stationsScale = VECTOR_SPRITES_STATIONS_scale;
+    // Bodies bake and draw their pictures whenever the game has its GPU context.
+    if (auto* app = engine::Application::current(); app && app->ok()) PlanetNew::displayEnabled = true;
 }
 
 void Game::PreLoad() {

@@ -11,6 +11,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Stations/StationBase.h"
 #include "render/SpaceParticalsSystem.h"
+#include "system/chances/PlanetConfig.h"
 #include "root/Game.h"
 #include "system/Save/Save.h"
 #include "ui/HudScenarioSteps.h"
@@ -80,6 +81,21 @@ void ScenarioCommands::install() {
         for (const auto& part : field->partInfo)
             if (part.ast && part.ast->_image) n += 1;
         return n;
+    });
+    // move-near-body INDEX [distance]: puts the player's ship, at rest, beside a body of the system.
+    ScenarioHooks::addAction("move-near-body", [](const std::vector<std::string>& args) -> std::string {
+        Universe* u = Universe::getInstance();
+        Ship* ship = ShipsManager::player_ship.get();
+        if (args.empty()) return "move-near-body needs the body's index";
+        if (!u || !u->planetManager || !ship) return "no world or no player ship";
+        const size_t i = static_cast<size_t>(std::stoul(args[0]));
+        const auto& list = u->planetManager->systemObjects;
+        auto body = i < list.size() && list[i] ? list[i]->obj.lock() : nullptr;
+        if (!body) return "no body " + args[0];
+        const double distance = args.size() > 1 ? std::stod(args[1]) : 300;
+        ship->setPosition(body->x() + distance, body->y());
+        ship->speedX = ship->speedY = ship->speed = 0;
+        return "";
     });
     // move-near-station [distance]: puts the player's ship beside the system's first station.
     ScenarioHooks::addAction("move-near-station", [](const std::vector<std::string>& args) -> std::string {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Convert.h"
 #include "engine/app/Application.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/display/Image.h"
@@ -17,7 +18,13 @@
 #include "system/Save/SettingsSave.h"
 #include "system/modules/Modules.h"
 #include "ui/inGameUI.h"
+#include "ui/RoundMenu.h"
 #include "ui/hud/MessagePanel.h"
+#include "universe/Managers/PlanetManager.h"
+#include "universe/Managers/StationsManager.h"
+#include "universe/Universe.h"
+#include "objects/Stations/StationBase.h"
+#include "system/chances/PlanetConfig.h"
 #include "universe/Managers/ShipsManager.h"
 
 namespace {
@@ -31,6 +38,29 @@ std::optional<double> hudScnPip(int which) {
     if (!p || !p->modules) return std::nullopt;
     const Modules& m = *p->modules;
     return which == 0 ? m.powerSysPrior : which == 1 ? m.powerEngPrior : m.powerWepPrior;
+}
+
+// A finger put down and lifted on a world object, through the
+// same touch path as a player's; why not, when the object is not on the screen.
+std::string hudScnTap(engine::DisplayObject* object) {
+    auto* app = engine::Application::current();
+    if (!app || !object) return "no application";
+    if (!object->stage()) return "not on the stage";
+    // Its own origin: a body's or a station's centre (their bounds take in glows and rings).
+    const engine::Point at = object->localToGlobal(engine::Point{0, 0});
+    const double cx = at.x, cy = at.y;
+    if (cx < 0 || cy < 0 || cx >= object->stage()->stageWidth() || cy >= object->stage()->stageHeight())
+        return "off the screen, at " + std::to_string(engine::toInt32(cx)) + ", " + std::to_string(engine::toInt32(cy));
+    constexpr int kTapId = 9103;
+    app->touches().enqueue(kTapId, engine::TouchPhase::Began, cx, cy);
+    app->touches().enqueue(kTapId, engine::TouchPhase::Ended, cx, cy);
+    return "";
+}
+
+std::optional<double> hudScnMenuOpen(RoundMenu* inGameUI::*menu) {
+    inGameUI* ui = inGameUI::_instance;
+    if (!ui || !(ui->*menu)) return std::nullopt;
+    return (ui->*menu)->isOpen() ? 1.0 : 0.0;
 }
 
 } // namespace
@@ -59,6 +89,30 @@ void HudScenarioSteps::install() {
         bus.dispatchEventWith(Events::BUTTON_START_TOUCH, true, std::string(args[0]));
         bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string(args[0]));
         return "";
+    });
+    ScenarioHooks::addProbe("port_menu", [] { return hudScnMenuOpen(&inGameUI::portMenu); });
+    ScenarioHooks::addProbe("planet_menu", [] { return hudScnMenuOpen(&inGameUI::planetMenu); });
+    // tap-station [INDEX]: the player touches a station of the system (the first by default).
+    ScenarioHooks::addAction("tap-station", [](const std::vector<std::string>& args) -> std::string {
+        Universe* u = Universe::getInstance();
+        if (!u || !u->stationsManager) return "no world";
+        const size_t i = args.empty() ? 0 : static_cast<size_t>(std::stoul(args[0]));
+        const auto& list = u->stationsManager->stations;
+        if (i >= list.size() || !list[i]) return "no station " + std::to_string(i);
+        const std::string why = hudScnTap(list[i].get());
+        return why.empty() ? why : "the station is " + why;
+    });
+    // tap-body INDEX: the player touches a body of the system.
+    ScenarioHooks::addAction("tap-body", [](const std::vector<std::string>& args) -> std::string {
+        Universe* u = Universe::getInstance();
+        if (args.empty()) return "tap-body needs the body's index";
+        if (!u || !u->planetManager) return "no world";
+        const size_t i = static_cast<size_t>(std::stoul(args[0]));
+        const auto& list = u->planetManager->systemObjects;
+        auto body = i < list.size() && list[i] ? list[i]->obj.lock() : nullptr;
+        if (!body) return "no body " + args[0];
+        const std::string why = hudScnTap(body.get());
+        return why.empty() ? why : "the body is " + why;
     });
     // hud-stick 0|1: steer with the engine areas (0) or the on-screen stick (1).
     ScenarioHooks::addAction("hud-stick", [](const std::vector<std::string>& args) -> std::string {
