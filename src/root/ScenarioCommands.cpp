@@ -16,6 +16,7 @@
 #include "system/Save/Save.h"
 #include "ui/HudScenarioSteps.h"
 #include "ui/screens/MenuScenario.h"
+#include "universe/GalaxyMap.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
@@ -72,6 +73,10 @@ void ScenarioCommands::install() {
         Universe* u = Universe::getInstance();
         if (!u || !u->stationsManager) return std::nullopt;
         return static_cast<double>(u->stationsManager->stations.size());
+    });
+    ScenarioHooks::addProbe("galaxy_map", []() -> std::optional<double> {
+        if (!GalaxyMap::_instance) return std::nullopt;
+        return GalaxyMap::_instance->visible() ? 1.0 : 0.0;
     });
     // Rocks of the space particle field that have their picture.
     ScenarioHooks::addProbe("asteroid_images", []() -> std::optional<double> {

@@ -92,3 +92,12 @@ void CanvasButton::Destroy() {
     _bg = _img = _labelFrame = nullptr;
     if (parent()) removeFromParent(true);
 }
+
+void CanvasButton::KeepLabelLeftOf(double right) {
+    if (!_label || !_labelFrame) return;
+    const double over = x() + (_labelFrame->x() + _labelFrame->width()) * scaleX() - right;
+    if (!(over > 0) || scaleX() <= 0) return;
+    const double shift = over / scaleX();
+    _label->setX(_label->x() - shift);
+    _labelFrame->setX(_labelFrame->x() - shift);
+}

@@ -39,6 +39,9 @@ public:
     void PressBegin();
     void PressEnd();
     void Destroy();
+    // Moves the label (not the button) left so that, with the button where it
+    // stands, the label ends at `right` at the latest (parent coordinates).
+    void KeepLabelLeftOf(double right);
 
     std::string _btnName;
     int32_t _radius = 0;

@@ -51,4 +51,5 @@ void MarketMenu::initialize() {
     LayoutGroup::initialize();
     auto navigator = MenuHostBuilder::buildNavigator(pages(), screenFactories, SCREEN_STATION_ID, 0);
     _navigator = addChild(navigator);
+    MenuHostBuilder::fitNavigator(*this, *_navigator);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A plain page that stands in for a screen that is not built yet: a header
-// with the page's id as its title and a short note under it.
+// with the page's id as its title and a close button that puts the menu away,
+// and a short note under it.
 #include <string>
 
 #include "engine/ui/PanelScreen.h"
@@ -8,6 +9,9 @@
 class PlaceholderScreen : public engine::PanelScreen {
 public:
     explicit PlaceholderScreen(const std::string& pageId);
+
+    // Hides the menu host the page is shown in (the parent of its navigator).
+    void closeHost();
 
 protected:
     void initialize() override;

@@ -186,6 +186,7 @@ void inGameUI::buildMapPowerWeaponControls() {
         auto btn = ingameButton(id, buttonSize, icon, btnScale, label, CanvasButton::RoundBTN);
         btn->setAlpha(btnAlpha);
         btn->setPosition(x, y);
+        btn->KeepLabelLeftOf(W - R - 2);
         allElements.push_back(btn.get());
         if (mapList) mapList->push_back(btn.get());
         return addChild(std::move(btn));

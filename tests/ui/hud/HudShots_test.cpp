@@ -19,6 +19,7 @@
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "ui/ButtonNames.h"
+#include "ui/CanvasButton.h"
 #include "ui/MessageInfo.h"
 #include "ui/RoundMenu.h"
 #include "ui/ShotTools.h"
@@ -77,6 +78,14 @@ protected:
         for (int i = 0; i < 30; ++i) {
             clock.advance(16);
             hud->onEnterFrame();
+        }
+        // Every button's caption stays on the screen, the right-hand column's too.
+        for (engine::DisplayObject* e : hud->allElements) {
+            auto* b = dynamic_cast<CanvasButton*>(e);
+            if (!b || !b->_labelFrame) continue;
+            const engine::Rectangle r = b->_labelFrame->getBounds(hud);
+            EXPECT_LE(r.x + r.width, w + 0.5) << file << ": " << b->_btnName;
+            EXPECT_GE(r.x, -0.5) << file << ": " << b->_btnName;
         }
         const engine::Bitmap shot = ui_shots::Snapshot(*hud, w, h);
         // The status panel along the bottom is drawn.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/Header.h"
 #include "support/UiFixture.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
@@ -117,6 +118,11 @@ TEST_F(MenuHosts, EachHostRegistersItsPagesAndShowsItsRootWhenAdded) {
         EXPECT_EQ(placeholder->title(), c.root);
         frame();
         EXPECT_DOUBLE_EQ(nav->width(), kStageW);
+        // The stand-in page can always be left: its close button puts the host away.
+        ASSERT_NE(placeholder->header(), nullptr);
+        EXPECT_EQ(placeholder->header()->leftItems().size(), 1u);
+        placeholder->closeHost();
+        EXPECT_FALSE(host->visible());
         for (const MenuPage& p : *c.pages) {
             EXPECT_TRUE(nav->hasScreen(p.id)) << p.id;
             // Every identifier holds its own name, and every push leads to a registered page.
