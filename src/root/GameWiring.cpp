@@ -72,7 +72,7 @@ void GameWiring::install() {
     };
     // The escort fleet follows the world's arrivals, reloads and respawns.
     if (!Universe::hooks.fleet) Universe::hooks.fleet = [](Universe::FleetStep step) {
-        FleetManager::OnWorldStep(step == Universe::FleetStep::Init ? 0 : step == Universe::FleetStep::ReloadFromSave ? 1 : 2);
+        FleetManager::OnWorldStep(static_cast<int32_t>(step));
     };
     // The in-flight HUD, above the world and the galaxy map; the world asks it to
     // drop attack mode after a respawn and to refresh its panels after a reload.

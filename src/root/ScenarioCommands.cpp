@@ -11,7 +11,6 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Stations/StationBase.h"
 #include "render/SpaceParticalsSystem.h"
-#include "system/chances/PlanetConfig.h"
 #include "root/Game.h"
 #include "system/Save/Save.h"
 #include "ui/HudScenarioSteps.h"
@@ -94,8 +93,7 @@ void ScenarioCommands::install() {
         if (args.empty()) return "move-near-body needs the body's index";
         if (!u || !u->planetManager || !ship) return "no world or no player ship";
         const size_t i = static_cast<size_t>(std::stoul(args[0]));
-        const auto& list = u->planetManager->systemObjects;
-        auto body = i < list.size() && list[i] ? list[i]->obj.lock() : nullptr;
+        auto body = u->planetManager->bodyObject(i);
         if (!body) return "no body " + args[0];
         const double distance = args.size() > 1 ? std::stod(args[1]) : 300;
         ship->setPosition(body->x() + distance, body->y());

@@ -1,19 +1,19 @@
 #include "ui/DropDownMenu.h"
 
 #include "sound/EffectsSound.h"
-#include "sound/SoundLite.h"
 #include "ui/CanvasButton.h"
+#include "ui/hud/HudSupport.h"
 
 void DropDownMenu::Show() {
     if (state_ == Opening) return;
     state_ = Opening;
-    if (SoundLite* s = SoundLite::get()) s->play_effect(EffectsSound::openFadeOut, 0);
+    HudSupport::Play(EffectsSound::openFadeOut, 0);
 }
 
 void DropDownMenu::Hide() {
     if (state_ == Closing) return;
     state_ = Closing;
-    if (SoundLite* s = SoundLite::get()) s->play_effect(EffectsSound::openFadeIn, 0);
+    HudSupport::Play(EffectsSound::openFadeIn, 0);
 }
 
 void DropDownMenu::placeEnds() {

@@ -12,20 +12,19 @@
 #include "engine/events/Bus.h"
 #include "engine/input/TouchProcessor.h"
 #include "objects/Ships/Ship.h"
+#include "objects/Stations/StationBase.h"
 #include "root/Game.h"
 #include "root/Main.h"
 #include "system/Events.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/Modules.h"
-#include "ui/inGameUI.h"
 #include "ui/RoundMenu.h"
 #include "ui/hud/MessagePanel.h"
+#include "ui/inGameUI.h"
 #include "universe/Managers/PlanetManager.h"
+#include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
 #include "universe/Universe.h"
-#include "objects/Stations/StationBase.h"
-#include "system/chances/PlanetConfig.h"
-#include "universe/Managers/ShipsManager.h"
 
 namespace {
 
@@ -108,8 +107,7 @@ void HudScenarioSteps::install() {
         if (args.empty()) return "tap-body needs the body's index";
         if (!u || !u->planetManager) return "no world";
         const size_t i = static_cast<size_t>(std::stoul(args[0]));
-        const auto& list = u->planetManager->systemObjects;
-        auto body = i < list.size() && list[i] ? list[i]->obj.lock() : nullptr;
+        auto body = u->planetManager->bodyObject(i);
         if (!body) return "no body " + args[0];
         const std::string why = hudScnTap(body.get());
         return why.empty() ? why : "the body is " + why;

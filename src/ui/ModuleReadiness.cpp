@@ -1,18 +1,12 @@
 #include "ui/ModuleReadiness.h"
 
 #include "objects/Ships/Ship.h"
-#include "root/lang.h"
 #include "system/Save/Module.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/Modules.h"
 #include "ui/TextColor.h"
+#include "ui/hud/HudSupport.h"
 
-namespace {
-std::string moduleReadinessText(const std::string& key) {
-    auto it = lang::dic.find(key);
-    return it != lang::dic.end() ? it->second : key;
-}
-} // namespace
 
 ModuleReadiness::Verdict ModuleReadiness::Evaluate(inGameUI::EndTouchValues& work, Ship& ship, const Row& row) {
     work.moduleExist = true;
@@ -58,13 +52,13 @@ const char* ModuleReadiness::Key(Verdict v) {
 }
 
 std::string ModuleReadiness::CategoryName(const ModuleSubType* category) {
-    return category ? moduleReadinessText(std::string("ModuleSubType") + category->_typeName) : std::string();
+    return category ? HudSupport::Text(std::string("ModuleSubType") + category->_typeName) : std::string();
 }
 
 std::string ModuleReadiness::Text(Verdict v, const Row& row) {
     if (v == Verdict::Ready) return {};
-    if (v == Verdict::ExtraFailed) return moduleReadinessText(row.extraKey);
-    return moduleReadinessText(Key(v)) + CategoryName(row.category);
+    if (v == Verdict::ExtraFailed) return HudSupport::Text(row.extraKey);
+    return HudSupport::Text(Key(v)) + CategoryName(row.category);
 }
 
 bool ModuleReadiness::Run(inGameUI& ui, Ship& ship, const Row& row) {

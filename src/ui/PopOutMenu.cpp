@@ -1,14 +1,8 @@
 #include "ui/PopOutMenu.h"
 
 #include "sound/EffectsSound.h"
-#include "sound/SoundLite.h"
 #include "ui/CanvasButton.h"
-
-namespace {
-void popOutMenuSound(const EffectsSound& effect) {
-    if (SoundLite* s = SoundLite::get()) s->play_effect(effect, 0);
-}
-} // namespace
+#include "ui/hud/HudSupport.h"
 
 void PopOutMenu::AddButton(std::shared_ptr<CanvasButton> button) {
     if (!button) return;
@@ -22,13 +16,13 @@ void PopOutMenu::AddButton(std::shared_ptr<CanvasButton> button) {
 void PopOutMenu::Show() {
     if (state_ > 0) return;
     state_ = Opening;
-    popOutMenuSound(EffectsSound::openFadeOut);
+    HudSupport::Play(EffectsSound::openFadeOut);
 }
 
 void PopOutMenu::Hide() {
     if (state_ < 0) return;
     state_ = Closing;
-    popOutMenuSound(EffectsSound::openFadeIn);
+    HudSupport::Play(EffectsSound::openFadeIn);
 }
 
 void PopOutMenu::ShowHide() {

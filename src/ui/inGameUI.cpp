@@ -58,6 +58,7 @@
 #include "ui/hud/HudDroneActions.h"
 #include "ui/hud/HudFleetActions.h"
 #include "ui/hud/HudMapActions.h"
+#include "ui/hud/HudSupport.h"
 #include "ui/hud/HudMenuActions.h"
 #include "ui/hud/HudPlanetActions.h"
 #include "ui/hud/HudStationActions.h"
@@ -79,12 +80,6 @@ bool inGameUI::prevVis = false;
 
 namespace {
 
-// The text of a key; the key itself when the dictionary lacks it.
-std::string ingameText(const std::string& key) {
-    auto it = lang::dic.find(key);
-    return it != lang::dic.end() ? it->second : key;
-}
-
 SettingsData* ingameSettings() { return Game::save_settings ? &Game::save_settings->_settings : nullptr; }
 SettingsData2* ingameSettings2() { return Game::save_settings ? &Game::save_settings->_settings2 : nullptr; }
 
@@ -104,12 +99,6 @@ std::shared_ptr<engine::TextField> ingameReadout(double width, const std::string
     auto t = std::make_shared<engine::TextField>(std::max(0, engine::toInt32(width)), 16, text, f);
     t->setTouchable(false);
     return t;
-}
-
-// The player's ship when it is alive (not marked for removal).
-Ship* ingameLiveShip() {
-    Ship* s = ShipsManager::player_ship.get();
-    return s && !s->killMe ? s : nullptr;
 }
 
 int64_t ingameRound(double v) { return static_cast<int64_t>(std::floor(v + 0.5)); }
@@ -163,7 +152,7 @@ inGameUI::~inGameUI() {
 namespace {
 std::shared_ptr<CanvasButton> ingameButton(const char* id, int32_t radius, const std::string& icon, double iconScale,
                                         const std::string& labelKey, const char* shape) {
-    return std::make_shared<CanvasButton>(id, radius, icon, iconScale, labelKey.empty() ? std::string() : ingameText(labelKey),
+    return std::make_shared<CanvasButton>(id, radius, icon, iconScale, labelKey.empty() ? std::string() : HudSupport::Text(labelKey),
                                           shape, true);
 }
 } // namespace
@@ -470,20 +459,20 @@ void inGameUI::buildEngineAreasMenusWidgets() {
     auto entry = [&](const char* id, int32_t radius, const char* icon, const std::string& label, const char* shape) {
         return std::make_shared<CanvasButton>(id, radius, icon, btnScale, label, shape, true);
     };
-    bottomMenu->AddButton(entry(ButtonNames::BUTTON_ACTION_HELP, buttonSize, "icon_help", ingameText("HelpHeadersHeader"),
+    bottomMenu->AddButton(entry(ButtonNames::BUTTON_ACTION_HELP, buttonSize, "icon_help", HudSupport::Text("HelpHeadersHeader"),
                                 CanvasButton::RoundBTN));
     bottomMenu->AddButton(entry(ButtonNames::BUTTON_ACTION_SETTINGS, buttonSize, "icon_power_system",
-                                ingameText("BTN_SETTINGS"), CanvasButton::RoundBTN));
+                                HudSupport::Text("BTN_SETTINGS"), CanvasButton::RoundBTN));
     const bool restoredUnknown = Save::current && Save::current->_extra && Save::current->_extra->restoredUnknownSave;
     if (Main::isCloudSavesEnabled && (!Main::isQarnversion || !restoredUnknown)) {
-        std::string ratings = ingameText("RatingsBtn");
+        std::string ratings = HudSupport::Text("RatingsBtn");
         std::transform(ratings.begin(), ratings.end(), ratings.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         bottomMenu->AddButton(entry(ButtonNames::BUTTON_ACTION_ACHIVES, buttonSize, "icon_crown", ratings,
                                     CanvasButton::RoundBTN));
     }
     bottomMenu->AddButton(entry(ButtonNames::BUTTON_ACTION_QUICKSAVE, buttonSize, "icon_quicksave",
-                                ingameText("BTN_QUICKSAVE"), CanvasButton::RoundBTN));
+                                HudSupport::Text("BTN_QUICKSAVE"), CanvasButton::RoundBTN));
 
     // 6. Cargo-box row.
     cargoPanel = addChild(std::make_shared<CargoBoxPanel>());
@@ -514,7 +503,7 @@ void inGameUI::buildEngineAreasMenusWidgets() {
         field = raw;
     };
     auto poly = [&](const char* id, const char* icon, const char* label, int32_t radius = -1) {
-        return entry(id, radius < 0 ? buttonSize : radius, icon, ingameText(label), CanvasButton::PolyBTN);
+        return entry(id, radius < 0 ? buttonSize : radius, icon, HudSupport::Text(label), CanvasButton::PolyBTN);
     };
     radial(shipMenu, 2, true);
     for (auto& e : {poly(ButtonNames::BUTTON_SCREEN_MODULES, "icon_modules", "BTN_Modules"),
@@ -681,7 +670,7 @@ void inGameUI::OnButtonStartTouch(const std::string& name) {
 }
 
 void inGameUI::onTouchEngine(engine::TouchEvent& e) {
-    Ship* ship = ingameLiveShip();
+    Ship* ship = HudSupport::LivePlayer();
     if (!ship || !ship->info) return;
     const SettingsData* s1 = ingameSettings();
     const SettingsData2* s2 = ingameSettings2();
@@ -754,7 +743,7 @@ void inGameUI::AttackManual(engine::TouchPhase phase) {
     if (phase == engine::TouchPhase::Began) {
         StickControl::AllowAttack = true;
         ShipsManager::needCheckValid = true;
-        Ship* ship = ingameLiveShip();
+        Ship* ship = HudSupport::LivePlayer();
         if (!ship || !ship->info) return;
         if (ship->modules && ship->modules->AttackModeWeaponGroup == 0) {
             if (!onSetAttack(true)) return;
@@ -769,9 +758,9 @@ void inGameUI::AttackManual(engine::TouchPhase phase) {
 }
 
 bool inGameUI::onSetAttack(bool on) {
-    Ship* ship = ingameLiveShip();
+    Ship* ship = HudSupport::LivePlayer();
     if (!ship || !ship->rendered || ShipsManager::warpOut || ShipsManager::warpIn) return false;
-    if (SoundLite* s = SoundLite::get()) s->play_effect(EffectsSound::gunsInOut, 0);
+    HudSupport::Play(EffectsSound::gunsInOut, 0);
     const bool weaponOn = ship->modules ? ship->modules->SwitchWeaponsGroup(!on) : false;
     if (!on || !weaponOn) {
         ship->AttackMode = false;
@@ -785,7 +774,7 @@ bool inGameUI::onSetAttack(bool on) {
 }
 
 void inGameUI::onChangedWeaponsAttack() {
-    Ship* ship = ingameLiveShip();
+    Ship* ship = HudSupport::LivePlayer();
     if (!ship || !ship->modules) return;
     const int32_t group = ship->modules->AttackModeWeaponGroup;
     if (group != 0) {
@@ -816,9 +805,9 @@ void inGameUI::RunBindActionEnd(int64_t index) {
         s1->gameplay_assist = !s1->gameplay_assist;
         Game::save_settings->SaveSettings();
         if (s1->gameplay_assist)
-            AddMessage(ingameText("FlightAssistOn"), 2, &TextColor::Green, "flightAss");
+            AddMessage(HudSupport::Text("FlightAssistOn"), 2, &TextColor::Green, "flightAss");
         else
-            AddMessage(ingameText("FlightAssistOff"), 2, &TextColor::Red, "flightAss");
+            AddMessage(HudSupport::Text("FlightAssistOff"), 2, &TextColor::Red, "flightAss");
         return;
     }
     if (row == &BindButtons::zoom) {
@@ -848,7 +837,7 @@ void inGameUI::RunBindActionEnd(int64_t index) {
         }
         if (percent < 0) return;   // above the closest step (or not a number): unchanged
         s1->gameplay_zoom = next;
-        AddMessage(ingameText("ZoomValue") + std::to_string(percent) + "%", 2, &TextColor::Blue, "zoomVal");
+        AddMessage(HudSupport::Text("ZoomValue") + std::to_string(percent) + "%", 2, &TextColor::Blue, "zoomVal");
         return;
     }
     engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string(row->_button));
@@ -924,7 +913,7 @@ void inGameUI::ActionAttack() {
 }
 
 void inGameUI::ActionPower(int32_t which) {
-    Ship* ship = ingameLiveShip();
+    Ship* ship = HudSupport::LivePlayer();
     if (!ship || !ship->info) return;
     if (which == 0)
         ship->info->addPowerPrioritySystem();
@@ -945,7 +934,7 @@ void inGameUI::ActionAutopilot() {
 }
 
 void inGameUI::ActionSilentMode() {
-    Ship* ship = ingameLiveShip();
+    Ship* ship = HudSupport::LivePlayer();
     if (ship && ship->info) {
         ship->silentMode = !ship->silentMode;
         if (ship->silentMode) {
@@ -958,11 +947,11 @@ void inGameUI::ActionSilentMode() {
                     ship->info->ShieldIsBroken(true);
                 }
             }
-            if (SoundLite* s = SoundLite::get()) s->play_effect(EffectsSound::PowerOff, 0);
-            AddMessage(ingameText("SilentModeActive"), 2, &TextColor::Red, "silent");
+            HudSupport::Play(EffectsSound::PowerOff, 0);
+            AddMessage(HudSupport::Text("SilentModeActive"), 2, &TextColor::Red, "silent");
         } else {
-            AddMessage(ingameText("SilentModeDeactive"), 2, &TextColor::Green, "silent");
-            if (SoundLite* s = SoundLite::get()) s->play_effect(EffectsSound::moduleOn, 0);
+            AddMessage(HudSupport::Text("SilentModeDeactive"), 2, &TextColor::Green, "silent");
+            HudSupport::Play(EffectsSound::moduleOn, 0);
         }
     }
     if (externalMenu) externalMenu->Hide();
@@ -986,7 +975,7 @@ void inGameUI::ActionHeatsink() {
 }
 
 void inGameUI::ActionShieldCell() {
-    Ship* ship = ingameLiveShip();
+    Ship* ship = HudSupport::LivePlayer();
     if (ship && ship->info) {
         ModuleReadiness::Row row;
         row.category = &ModuleSubType::ShieldCellBank;
@@ -1089,12 +1078,14 @@ void inGameUI::onEnterFrame() {
 
     // 6. Animated widgets.
     if (messages) messages->Update(dt);
-    for (PopOutMenu* m : {static_cast<PopOutMenu*>(shipMenu), static_cast<PopOutMenu*>(portMenu),
-                          static_cast<PopOutMenu*>(ownStationMenu), static_cast<PopOutMenu*>(planetMenu),
-                          static_cast<PopOutMenu*>(externalMenu), static_cast<PopOutMenu*>(bottomMenu)})
+    for (PopOutMenu* m : radialMenus())
         if (m) m->Update(dt);
     if (weaponsInfo) weaponsInfo->Update(dt);
     if (enemyInfo) enemyInfo->Update(dt);
+}
+
+std::array<PopOutMenu*, 6> inGameUI::radialMenus() const {
+    return {shipMenu, portMenu, ownStationMenu, planetMenu, externalMenu, bottomMenu};
 }
 
 void inGameUI::SetVisibility(bool vis) {
@@ -1385,7 +1376,7 @@ void inGameUI::DrawInfo() {
     const double W = screen::width;
     const double o = img_screen_offset, SR = Main::_SHIFT_RIGHT;
     const double L = fuelLenMax;
-    Ship* ship = ingameLiveShip();
+    Ship* ship = HudSupport::LivePlayer();
 
     // 2. Quick buttons, one call in four.
     if (ship && ship->info) {
@@ -1431,16 +1422,16 @@ void inGameUI::DrawInfo() {
     img_shields->setX(img_hull->x() - img_shields->width());
 
     // 4. Read-outs.
-    text_fuel->setText(ingameText("HUD_Fuel") + " " + ingameWhole(f * 100) + " %");
-    text_hull->setText(ingameWhole(h * 100) + "% " + ingameText("HUD_Hull"));
-    text_shields->setText(ingameText("HUD_Shields") + " " +
+    text_fuel->setText(HudSupport::Text("HUD_Fuel") + " " + ingameWhole(f * 100) + " %");
+    text_hull->setText(ingameWhole(h * 100) + "% " + HudSupport::Text("HUD_Hull"));
+    text_shields->setText(HudSupport::Text("HUD_Shields") + " " +
                           std::to_string(static_cast<int64_t>(std::floor(std::min(sh, 1.0) * 100))) + "%");
-    text_temperature->setText(ingameText("HUD_Temperature") + " " + ingameWhole(info.Temperature) + " C");
-    text_speed->setText(ingameWhole(info.Speed) + " Ls " + ingameText("HUD_Speed"));
+    text_temperature->setText(HudSupport::Text("HUD_Temperature") + " " + ingameWhole(info.Temperature) + " C");
+    text_speed->setText(ingameWhole(info.Speed) + " Ls " + HudSupport::Text("HUD_Speed"));
 
     // 5. Over-temperature alert.
     if (info.Temperature > 96) {
-        AddMessage(ingameText("HighTemperatureAlert"), 2, &TextColor::Red, "TEMPERATURE");
+        AddMessage(HudSupport::Text("HighTemperatureAlert"), 2, &TextColor::Red, "TEMPERATURE");
         if (SoundLite* s = SoundLite::get()) s->playOrContinue_effect(EffectsSound::damagedShip, 0);
         redAlertVisibleTime += 0.16666666666666666;
         if (redAlertVisibleTime < 2) {
@@ -1463,36 +1454,36 @@ void inGameUI::DrawInfo() {
 
     // 6. Fuel scoop.
     if (info.FuelScoping > 0)
-        AddMessage(ingameText("HUD_FuelScoop") + " " + ingameWhole(info.FuelScoping * 1000) + " /s", 0.5, &TextColor::Green,
+        AddMessage(HudSupport::Text("HUD_FuelScoop") + " " + ingameWhole(info.FuelScoping * 1000) + " /s", 0.5, &TextColor::Green,
                    "fuel");
 
     // 7. Mass lock.
     Ship* player = ShipsManager::player_ship.get();
     if (info.Speed >= 0.95 * info.SpeedMaxWithPriority) {
         if (player && player->AttackMode)
-            AddMessage(ingameText("MASS_LOCK_ATTACKMODE"), 0.5, &TextColor::Red, "masslock");
+            AddMessage(HudSupport::Text("MASS_LOCK_ATTACKMODE"), 0.5, &TextColor::Red, "masslock");
         else if (info.MASS_LOCK_enabled)
-            AddMessage(ingameText("MASS_LOCK"), 0.5, &TextColor::Red, "masslock");
+            AddMessage(HudSupport::Text("MASS_LOCK"), 0.5, &TextColor::Red, "masslock");
     }
 
     // 8. Autopilot.
     if (player && player->behaivor == &NPCType::Trader && player->target())
-        AddMessage(ingameText("BTN_Autopilot"), 0.5, &TextColor::Blue, "autopilot");
+        AddMessage(HudSupport::Text("BTN_Autopilot"), 0.5, &TextColor::Blue, "autopilot");
 
     // 9. Weapons.
     if (weaponsInfo) {
         weaponsInfo->UpdateInfo(false);
-        if (weaponsInfo->WeaponError) AddMessage(ingameText("HUD_WeaponsError"), 0.5, &TextColor::Red, "wpnerr");
+        if (weaponsInfo->WeaponError) AddMessage(HudSupport::Text("HUD_WeaponsError"), 0.5, &TextColor::Red, "wpnerr");
     }
 
     // 10. Shields.
     if (shieldMax > 0 && ship && ship->rendered && ship->info && ship->info->ShieldIsBroken()) {
-        AddMessage(ingameText("SHIELDSOFFLINE"), 0.5, &TextColor::Red, "shield");
+        AddMessage(HudSupport::Text("SHIELDSOFFLINE"), 0.5, &TextColor::Red, "shield");
         img_shields->setAlpha(0.5);
     } else {
         if (img_shields->alpha() < 1) {
-            AddMessage(ingameText("SHIELDSONLINE"), 2, &TextColor::BlueLight, "shieldOnLine");
-            if (SoundLite* s = SoundLite::get()) s->play_effect(EffectsSound::infoSound, 0);
+            AddMessage(HudSupport::Text("SHIELDSONLINE"), 2, &TextColor::BlueLight, "shieldOnLine");
+            HudSupport::Play(EffectsSound::infoSound, 0);
         }
         img_shields->setAlpha(1);
     }
@@ -1542,9 +1533,7 @@ void inGameUI::Destory() {
         drawBatch = nullptr;
     }
     if (messages) messages->Destroy();
-    for (PopOutMenu* m : {static_cast<PopOutMenu*>(shipMenu), static_cast<PopOutMenu*>(bottomMenu),
-                          static_cast<PopOutMenu*>(portMenu), static_cast<PopOutMenu*>(ownStationMenu),
-                          static_cast<PopOutMenu*>(planetMenu), static_cast<PopOutMenu*>(externalMenu)})
+    for (PopOutMenu* m : radialMenus())
         if (m) m->Destroy();
     if (weaponsInfo) weaponsInfo->Destroy();
     if (enemyInfo) enemyInfo->Destroy();

@@ -11,6 +11,7 @@
 // fields below are plain pointers to them. Fields are public: the action groups
 // in ui/hud work on the HUD through them.
 #include <cmath>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -39,6 +40,7 @@ class MessagePanel;
 class MiniMap;
 class PlanetArrowInactive;
 class PlanetConfig;
+class PopOutMenu;
 class RoundMenu;
 class SelectionSQ;
 class ShipInfo;
@@ -256,6 +258,8 @@ public:
     // --- per-frame refresh and visibility ---
     void onEnterFrame();
     void SetVisibility(bool vis);
+    // The six radial menus: ship, port, own station, planet, external and bottom.
+    std::array<PopOutMenu*, 6> radialMenus() const;
     void SetTopButtons(bool vis);
 
     // --- status panel ---

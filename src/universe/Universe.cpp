@@ -392,7 +392,7 @@ void Universe::setGalaxyRoute(const std::vector<std::shared_ptr<RoutePoint>>& r)
         GalaxyMap::_instance->route = r;
 }
 
-std::shared_ptr<RoutePoint> Universe::galaxyCurrentPoint() const {
+std::shared_ptr<RoutePoint> Universe::galaxyCurrentPoint() {
     if (hooks.mapCurrentPoint) return hooks.mapCurrentPoint();
     return GalaxyMap::_instance ? GalaxyMap::_instance->PointCurrent : nullptr;
 }

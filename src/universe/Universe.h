@@ -219,6 +219,8 @@ public:
         std::function<std::shared_ptr<RoutePoint>(double secXf, double secYf)> mapPointAt;
     };
     static Hooks hooks;
+    // The galaxy map's current point (through the hook when it is set), or null.
+    static std::shared_ptr<RoutePoint> galaxyCurrentPoint();
 
     // The manager at a place of MANAGERS, or null.
     ManagerBase* managerAt(int32_t slot) const;
@@ -244,5 +246,4 @@ private:
     int32_t mainStoryStep() const;
     std::vector<std::shared_ptr<RoutePoint>> galaxyRoute() const;
     void setGalaxyRoute(const std::vector<std::shared_ptr<RoutePoint>>& r);
-    std::shared_ptr<RoutePoint> galaxyCurrentPoint() const;
 };

@@ -23,12 +23,7 @@ std::shared_ptr<engine::Label> RowLook::MakeLabel(const std::string& text, doubl
     return label;
 }
 
-void RowLook::SetColor(engine::Label* label, uint32_t color) {
-    if (!label) return;
-    engine::TextFormat f = label->fontStyles();
-    f.color = color & 0xFFFFFFu;
-    label->setFontStyles(f);
-}
+void RowLook::SetColor(engine::Label* label, uint32_t color) { Tools::SetLabelColor(label, color); }
 
 void RowLook::SetBold(engine::Label* label, bool bold) {
     if (!label) return;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/io/NumberFormat.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -53,14 +54,7 @@ std::string SaveSlotPanel::FormatTime(double seconds) {
 }
 
 std::string SaveSlotPanel::FormatCredits(uint32_t amount, const std::string& suffix) {
-    std::string digits = std::to_string(amount);
-    std::string out;
-    const size_t n = digits.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out + suffix;
+    return engine::NumberFormat::groupDigits(std::to_string(amount)) + suffix;
 }
 
 void SaveSlotPanel::UpdateText() {

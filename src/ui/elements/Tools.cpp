@@ -130,10 +130,7 @@ engine::VerticalAlign Tools::verticalAlignFromName(const std::string& name) {
     return engine::VerticalAlign::TOP;
 }
 
-std::string Tools::Text(const std::string& key) {
-    auto it = lang::dic.find(key);
-    return it == lang::dic.end() ? std::string() : it->second;
-}
+std::string Tools::Text(const std::string& key) { return lang::textOr(key, std::string()); }
 
 std::shared_ptr<engine::Label> Tools::CreateLabel(const std::string& text, double size, uint32_t color, bool bold,
                                                   bool wordWrap) {

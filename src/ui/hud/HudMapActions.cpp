@@ -8,7 +8,6 @@
 #include "ui/MapMenu.h"
 #include "ui/RoundMenu.h"
 #include "ui/Spectrum.h"
-#include "ui/TextColor.h"
 #include "ui/hud/HudScreenData.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/hud/HudSupport.h"
@@ -58,8 +57,7 @@ void HudMapActions::WarpJump(inGameUI& ui) {
     if (ShipsManager::warpOut || ShipsManager::warpIn) return;
     if (ship->AttackMode) ui.onSetAttack(false);
     if (ship->speed > 0) {
-        HudSupport::Play(EffectsSound::error, 0);
-        HudSupport::Message(ui, HudSupport::Text("WarpSpeedError"), 2, TextColor::Red, "warp");
+        HudSupport::Refuse(ui, "WarpSpeedError", "warp");
         return;
     }
     ShipsManager::jumpOut = true;

@@ -17,15 +17,11 @@
 
 namespace {
 
-void menuActionsHide(PopOutMenu* m) {
-    if (m) m->Hide();
-}
-
 // A ship-menu page: show the host, let the main page push it, close the menus.
 void menuActionsShipPage(inGameUI& ui, const std::string& screenId, bool alsoPlanetMenu) {
     HudScreens::Open(HudScreens::Host::Game, GameMenu::SCREEN_MAIN_ID, screenId);
-    menuActionsHide(ui.shipMenu);
-    if (alsoPlanetMenu) menuActionsHide(ui.planetMenu);
+    HudSupport::Hide(ui.shipMenu);
+    if (alsoPlanetMenu) HudSupport::Hide(ui.planetMenu);
 }
 
 } // namespace
@@ -35,16 +31,16 @@ bool HudMenuActions::Handle(inGameUI& ui, const std::string& name) {
     else if (name == ButtonNames::BUTTON_ACTION_SHOW_SHIP_MENU) ShowShipMenu(ui);
     else if (name == ButtonNames::BUTTON_ACTION_BOTTOM_MENU) BottomMenu(ui);
     else if (name == ButtonNames::BUTTON_ACTION_SETTINGS || name == ButtonNames::BUTTON_ACTION_QUICKSAVE) {
-        menuActionsHide(ui.bottomMenu);
+        HudSupport::Hide(ui.bottomMenu);
         HudScreens::Open(HudScreens::Host::Settings, SettingsMenu::SCREEN_SETTINGS_ID,
                          name == ButtonNames::BUTTON_ACTION_SETTINGS ? SettingsMenu::SCREEN_SETTINGS_COMBO_ID
                                                                      : SettingsMenu::SCREEN_MANUAL_SAVES_ID);
     } else if (name == ButtonNames::BUTTON_ACTION_HELP) {
         // The achievements page switches to the help pages (the host's root).
-        menuActionsHide(ui.bottomMenu);
+        HudSupport::Hide(ui.bottomMenu);
         HudScreens::Open(HudScreens::Host::Help, HelpMenu::SCREEN_ACHIVES_ID, HelpMenu::SCREEN_HELP_HEADERS_ID);
     } else if (name == ButtonNames::BUTTON_ACTION_ACHIVES) {
-        menuActionsHide(ui.bottomMenu);
+        HudSupport::Hide(ui.bottomMenu);
         HudScreens::Open(HudScreens::Host::Help, HelpMenu::SCREEN_HELP_HEADERS_ID, HelpMenu::SCREEN_ACHIVES_ID);
     } else if (name == ButtonNames::BUTTON_SCREEN_SYSTEM_OBJECTS) menuActionsShipPage(ui, GameMenu::SCREEN_OBJECTs_ID, false);
     else if (name == ButtonNames::BUTTON_SCREEN_CARGO) menuActionsShipPage(ui, GameMenu::SCREEN_CARGO_ID, false);
@@ -60,28 +56,16 @@ bool HudMenuActions::Handle(inGameUI& ui, const std::string& name) {
 
 void HudMenuActions::ShowExternal(inGameUI& ui) {
     if (ui.externalMenu) ui.externalMenu->ShowHide();
-    menuActionsHide(ui.shipMenu);
-    menuActionsHide(ui.bottomMenu);
-    menuActionsHide(ui.portMenu);
-    menuActionsHide(ui.ownStationMenu);
-    menuActionsHide(ui.planetMenu);
+    HudSupport::HideMenusBut(ui, ui.externalMenu);
 }
 
 void HudMenuActions::ShowShipMenu(inGameUI& ui) {
     if (ui.shipMenu) ui.shipMenu->ShowHide();
-    menuActionsHide(ui.portMenu);
-    menuActionsHide(ui.ownStationMenu);
-    menuActionsHide(ui.externalMenu);
-    menuActionsHide(ui.planetMenu);
-    menuActionsHide(ui.bottomMenu);
+    HudSupport::HideMenusBut(ui, ui.shipMenu);
 }
 
 void HudMenuActions::BottomMenu(inGameUI& ui) {
-    menuActionsHide(ui.externalMenu);
-    menuActionsHide(ui.shipMenu);
-    menuActionsHide(ui.portMenu);
-    menuActionsHide(ui.ownStationMenu);
-    menuActionsHide(ui.planetMenu);
+    HudSupport::HideMenusBut(ui, ui.bottomMenu);
     if (ui.bottomMenu) ui.bottomMenu->ShowHide();
 }
 
@@ -94,8 +78,8 @@ void HudMenuActions::RepairShip(inGameUI& ui) {
         row.kind = "noRepair";
         if (ModuleReadiness::Run(ui, *ship, row)) {
             HudScreens::Open(HudScreens::Host::Game, GameMenu::SCREEN_MAIN_ID, GameMenu::SCREEN_REPAIR_MODULE_ID);
-            menuActionsHide(ui.shipMenu);
+            HudSupport::Hide(ui.shipMenu);
         }
     }
-    menuActionsHide(ui.planetMenu);
+    HudSupport::Hide(ui.planetMenu);
 }

@@ -21,7 +21,7 @@
 #include "ui/hud/HudSupport.h"
 #include "ui/hud/HudScanning.h"
 #include "ui/inGameUI.h"
-#include "universe/GalaxyMap.h"
+#include "universe/GalaxyCoords.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/RoutePoint.h"
 #include "universe/Universe.h"
@@ -46,13 +46,8 @@ bool HudPlanetActions::Handle(inGameUI& ui, const std::string& name) {
 }
 
 double HudPlanetActions::DistanceFromSol() {
-    std::shared_ptr<RoutePoint> p;
-    if (Universe::hooks.mapCurrentPoint) p = Universe::hooks.mapCurrentPoint();
-    else if (GalaxyMap::_instance) p = GalaxyMap::_instance->PointCurrent;
-    if (!p) return std::numeric_limits<double>::infinity();
-    const double dx = static_cast<double>(p->secX) - GalaxyMap::startX;
-    const double dy = static_cast<double>(p->secY) - GalaxyMap::startY;
-    return std::sqrt(dx * dx + dy * dy) * GalaxyMap::yearsInPixel;
+    const std::shared_ptr<RoutePoint> p = Universe::galaxyCurrentPoint();
+    return p ? GalaxyCoords::distFromSol(p->secX, p->secY) : std::numeric_limits<double>::infinity();
 }
 
 bool HudPlanetActions::SelectedCountsAsScanned(inGameUI& ui) {

@@ -6,6 +6,7 @@
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/Events.h"
+#include "ui/PopOutMenu.h"
 #include "ui/TextColor.h"
 #include "ui/inGameUI.h"
 #include "universe/Managers/ShipsManager.h"
@@ -37,4 +38,13 @@ void HudSupport::Message(inGameUI& ui, const std::string& text, double seconds, 
 void HudSupport::Refuse(inGameUI& ui, const std::string& key, const std::string& kind) {
     Play(EffectsSound::error, 0);
     Message(ui, Text(key), 2, TextColor::Red, kind);
+}
+
+void HudSupport::Hide(PopOutMenu* menu) {
+    if (menu) menu->Hide();
+}
+
+void HudSupport::HideMenusBut(inGameUI& ui, const PopOutMenu* keep) {
+    for (PopOutMenu* m : ui.radialMenus())
+        if (m != keep) Hide(m);
 }

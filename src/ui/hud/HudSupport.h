@@ -4,6 +4,7 @@
 #include <string>
 
 class EffectsSound;
+class PopOutMenu;
 class Ship;
 class TextColor;
 class inGameUI;
@@ -23,4 +24,8 @@ public:
                         const std::string& kind);
     // The sound of an error, then a red two-second line with the text of `key`.
     static void Refuse(inGameUI& ui, const std::string& key, const std::string& kind);
+    // Closes a radial menu when there is one.
+    static void Hide(PopOutMenu* menu);
+    // Closes every radial menu of the HUD but `keep`.
+    static void HideMenusBut(inGameUI& ui, const PopOutMenu* keep);
 };

@@ -46,10 +46,6 @@
 
 namespace {
 
-void worldHide(PopOutMenu* m) {
-    if (m) m->Hide();
-}
-
 void worldStationError(inGameUI& ui, const std::string& key) {
     HudSupport::Message(ui, HudSupport::Text(key), 2, TextColor::Red, "stationErr");
 }
@@ -102,9 +98,9 @@ void HudWorldHandlers::SHIP_PositionChanged(inGameUI& ui, double x, double y) {
 void HudWorldHandlers::ShipInfoChanged(inGameUI& ui, const std::shared_ptr<ShipInfo>& info) {
     ui.shipInfo = info;
     if (info && info->Speed > 0.08) {
-        worldHide(ui.planetMenu);
-        worldHide(ui.portMenu);
-        worldHide(ui.ownStationMenu);
+        HudSupport::Hide(ui.planetMenu);
+        HudSupport::Hide(ui.portMenu);
+        HudSupport::Hide(ui.ownStationMenu);
     }
     ui.DrawInfo();
 }
@@ -152,11 +148,7 @@ void HudWorldHandlers::onPlanetSelected(inGameUI& ui, int32_t index) {
     }
     ui.planetSelected = index;
     if (ui.planetMenu) ui.planetMenu->ShowHide();
-    worldHide(ui.portMenu);
-    worldHide(ui.ownStationMenu);
-    worldHide(ui.shipMenu);
-    worldHide(ui.externalMenu);
-    worldHide(ui.bottomMenu);
+    HudSupport::HideMenusBut(ui, ui.planetMenu);
 }
 
 void HudWorldHandlers::onStationSelected(inGameUI& ui, int32_t index) {
@@ -192,16 +184,16 @@ void HudWorldHandlers::onStationSelected(inGameUI& ui, int32_t index) {
             return worldStationError(ui, "OwnStationWarpHdr10");
         inGameUI::isOwnStationSelected = true;
         if (ui.ownStationMenu) ui.ownStationMenu->ShowHide();
-        worldHide(ui.portMenu);
+        HudSupport::Hide(ui.portMenu);
     } else {
         inGameUI::isOwnStationSelected = false;
         if (ui.portMenu) ui.portMenu->ShowHide();
-        worldHide(ui.ownStationMenu);
+        HudSupport::Hide(ui.ownStationMenu);
     }
-    worldHide(ui.planetMenu);
-    worldHide(ui.shipMenu);
-    worldHide(ui.externalMenu);
-    worldHide(ui.bottomMenu);
+    HudSupport::Hide(ui.planetMenu);
+    HudSupport::Hide(ui.shipMenu);
+    HudSupport::Hide(ui.externalMenu);
+    HudSupport::Hide(ui.bottomMenu);
 }
 
 void HudWorldHandlers::onGatesSelected(inGameUI& ui, int32_t) {

@@ -57,15 +57,7 @@ void GamePadScreen::buildPage() {
     columnLayout = addItem(std::make_shared<ColumnsLayout>(landscape ? 2 : 1, "justify", "justify"));
 
     auto row = [&](const std::string& caption, std::shared_ptr<DisplayObject> control) {
-        auto r = Tools::CreateColumnLayout(2, true, true, "left");
-        auto label = std::make_shared<Label>();
-        label->setText(caption);
-        label->setTouchable(false);
-        label->setWidth(40);  // cells start narrow so that two columns fit; the row stretches them
-        r->addChild(label);
-        if (auto* fc = dynamic_cast<FeathersControl*>(control.get())) fc->setWidth(40);
-        r->addChild(std::move(control));
-        columnLayout->addChildToColumn(r, 0);
+        columnLayout->addChildToColumn(CaptionRow(caption, std::move(control)), 0);
     };
     auto info = std::make_shared<Label>();
     info->setText(GamePad::ActiveName);
@@ -95,6 +87,8 @@ void GamePadScreen::buildPage() {
         const auto* state = e.dataAs<GamePadButtonState*>();
         onGamePad(state ? *state : nullptr);
     });
+    listen(GamePad::GAMEPAD_ADDED, [this](Event&) { onGamePadAddedOrRemoved(); });
+    listen(GamePad::GAMEPAD_REMOVED, [this](Event&) { onGamePadAddedOrRemoved(); });
     Update();
     inited = true;
 }
@@ -124,8 +118,6 @@ void GamePadScreen::Update() {
         columnLayout->addChildToColumn(panel, counter % 2);
         ++counter;
     }
-    listen(GamePad::GAMEPAD_ADDED, [this](Event&) { onGamePadAddedOrRemoved(); });
-    listen(GamePad::GAMEPAD_REMOVED, [this](Event&) { onGamePadAddedOrRemoved(); });
 }
 
 void GamePadScreen::OnButtonEndTouch(const std::string& id) {

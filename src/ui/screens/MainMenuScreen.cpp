@@ -240,6 +240,17 @@ std::string MainMenuScreen::ResolveModFolder() {
     return Main::isPC ? Folders::join(Folders::documentsFolder(), "Orvandel") : Folders::externalFilesFolder();
 }
 
+std::string MainMenuScreen::ModFolder() { return modFolder.empty() ? ResolveModFolder() : modFolder; }
+
+std::vector<std::string> MainMenuScreen::ModFiles(const std::string& folder, bool withStars) {
+    std::vector<std::string> files;
+    if (folder.empty() || !Folders::isDirectory(folder)) return files;
+    for (int n = 0; n < kQuestFiles; ++n)
+        if (Folders::exists(Folders::join(folder, QuestFileName(n)))) files.push_back(QuestFileName(n));
+    if (withStars && Folders::exists(Folders::join(folder, kStarsFile))) files.push_back(kStarsFile);
+    return files;
+}
+
 void MainMenuScreen::checkModsAfterUpdate() {
     if (!Game::save_settings) return;
     SettingsSave& s = *Game::save_settings;
@@ -260,20 +271,13 @@ bool mainMenuProbeFile(const std::string& path) {
 } // namespace
 
 void MainMenuScreen::StartLoadMods() {
-    const std::string folder = modFolder.empty() ? ResolveModFolder() : modFolder;
-    std::string probed;
-    if (!folder.empty() && Folders::isDirectory(folder)) {
-        for (int n = 0; n < kQuestFiles && probed.empty(); ++n) {
-            const std::string path = Folders::join(folder, QuestFileName(n));
-            if (Folders::exists(path)) probed = path;
-        }
-        if (probed.empty() && Folders::exists(Folders::join(folder, "StarsStations.json")))
-            probed = Folders::join(folder, "StarsStations.json");
-    }
-    if (probed.empty()) {
+    const std::string folder = ModFolder();
+    const std::vector<std::string> files = ModFiles(folder, true);
+    if (files.empty()) {
         ShowAlert("ModsNotExist", "ModsNotExistHeader", {"ModsLoadedOk"});
         return;
     }
+    const std::string probed = Folders::join(folder, files.front());
     if (mainMenuProbeFile(probed)) {
         LoadMods();
         return;
@@ -306,13 +310,9 @@ void MainMenuScreen::showModsError() { ShowAlert("ModsError", "ModsErrorHeader",
 
 void MainMenuScreen::LoadMods() {
     modReports.clear();
-    const std::string folder = modFolder.empty() ? ResolveModFolder() : modFolder;
-    if (folder.empty() || !Folders::isDirectory(folder)) return;
+    const std::string folder = ModFolder();
     const bool starsOn = Game::save_settings && Game::save_settings->_mods.isStarsOn;
-    std::vector<std::string> files;
-    for (int n = 0; n < kQuestFiles; ++n)
-        if (Folders::exists(Folders::join(folder, QuestFileName(n)))) files.push_back(QuestFileName(n));
-    if (starsOn && Folders::exists(Folders::join(folder, "StarsStations.json"))) files.push_back("StarsStations.json");
+    const std::vector<std::string> files = ModFiles(folder, starsOn);
 
     for (const std::string& file : files) {
         ModReport report;
@@ -330,7 +330,7 @@ void MainMenuScreen::LoadMods() {
             std::string why;
             const std::string base = file.substr(0, file.size() - 5);
             try {
-                if (file == "StarsStations.json") {
+                if (file == kStarsFile) {
                     report.loaded = starsModLoader && starsModLoader(doc, why);
                     if (report.loaded) Game::StarModsUsed = true;
                 } else {

@@ -67,6 +67,12 @@ public:
     // --- mods ---
     // The folder the game looks in ("Orvandel" in the documents folder on the desktop).
     static std::string ResolveModFolder();
+    // The mod folder in use: the one found at start-up, else the platform's.
+    static std::string ModFolder();
+    // The mod files present in a folder: quest files in order, then the stars and
+    // stations file when `withStars` is set. Empty when the folder does not exist.
+    static std::vector<std::string> ModFiles(const std::string& folder, bool withStars);
+    static constexpr const char* kStarsFile = "StarsStations.json";
     // Probes a mod file and starts LoadMods, or tells the player what is wrong.
     void StartLoadMods();
     // Reads every mod file and hands the good ones to their loaders.

@@ -28,16 +28,11 @@ ModsScreen::ModsScreen() : ScreenFrame("ModsHeader") {
 ModsScreen::~ModsScreen() = default;
 
 int ModsScreen::CountQuestFiles(const std::string& folder) {
-    if (folder.empty() || !Folders::isDirectory(folder)) return 0;
-    int count = 0;
-    for (int n = 0; n < MainMenuScreen::kQuestFiles; ++n)
-        if (Folders::exists(Folders::join(folder, MainMenuScreen::QuestFileName(n)))) ++count;
-    return count;
+    return static_cast<int>(MainMenuScreen::ModFiles(folder, false).size());
 }
 
 std::string ModsScreen::ShownPath(const std::string& part) {
-    const std::string folder =
-        MainMenuScreen::modFolder.empty() ? MainMenuScreen::ResolveModFolder() : MainMenuScreen::modFolder;
+    const std::string folder = MainMenuScreen::ModFolder();
     return folder + part;
 }
 
@@ -45,15 +40,7 @@ void ModsScreen::addSection(int column, const std::string& headerKey, const std:
                             int count, CheckBox*& check, bool selected, void (ModsScreen::*handler)()) {
     columnLayout->addChildToColumn(CreateHeader(Text(headerKey), InterfaceTexture("bg_blue_small"), 1), column);
     auto row = [&](const std::string& captionKey, std::shared_ptr<DisplayObject> value) {
-        auto r = Tools::CreateColumnLayout(2, true, true, "left");
-        auto caption = std::make_shared<Label>();
-        caption->setText(Text(captionKey));
-        caption->setTouchable(false);
-        caption->setWidth(40);  // cells start narrow so that two columns fit; the row stretches them
-        r->addChild(caption);
-        if (auto* fc = dynamic_cast<FeathersControl*>(value.get())) fc->setWidth(40);
-        r->addChild(std::move(value));
-        columnLayout->addChildToColumn(r, column);
+        columnLayout->addChildToColumn(CaptionRow(Text(captionKey), std::move(value)), column);
     };
     auto path = std::make_shared<Label>();
     path->setText(ShownPath(shownPart));
@@ -80,11 +67,10 @@ void ModsScreen::buildPage() {
     const bool landscape = s ? s->_settings2.landscape : true;
     columnLayout = addItem(std::make_shared<ColumnsLayout>(landscape ? 2 : 1, "justify", "justify"));
 
-    const std::string folder =
-        MainMenuScreen::modFolder.empty() ? MainMenuScreen::ResolveModFolder() : MainMenuScreen::modFolder;
+    const std::string folder = MainMenuScreen::ModFolder();
     const bool folderThere = Folders::isDirectory(folder);
     const int quests = CountQuestFiles(folder);
-    const bool stars = folderThere && Folders::exists(Folders::join(folder, "StarsStations.json"));
+    const bool stars = folderThere && Folders::exists(Folders::join(folder, MainMenuScreen::kStarsFile));
     const bool textures = folderThere && Folders::exists(Folders::join(folder, "textures"));
     addSection(1, "ModsStoryHeader", "/Quest*.json", quests > 0, quests, storyCheck, s && s->_mods.isStoryOn,
                &ModsScreen::onStoryChange);

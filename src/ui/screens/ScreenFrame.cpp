@@ -1,7 +1,6 @@
 #include "ui/screens/ScreenFrame.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
@@ -20,9 +19,7 @@
 #include "engine/ui/VerticalLayout.h"
 #include "root/Game.h"
 #include "root/Main.h"
-#include "root/lang.h"
 #include "sound/EffectsSound.h"
-#include "sound/SoundLite.h"
 #include "ui/elements/Tools.h"
 
 using namespace engine;
@@ -31,18 +28,22 @@ ScreenFrame::ScreenFrame(const std::string& titleKey) { setTitle(titleKey.empty(
 
 ScreenFrame::~ScreenFrame() { Bus::get().removeListenersOf(this); }
 
-std::string ScreenFrame::Text(const std::string& key) {
-    auto it = lang::dic.find(key);
-    return it == lang::dic.end() ? std::string() : it->second;
-}
+std::string ScreenFrame::Text(const std::string& key) { return Tools::Text(key); }
 
-std::string ScreenFrame::Upper(const std::string& text) {
-    std::string out = text;
-    // ASCII letters only; other scripts are shown as they are.
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
-        return c < 0x80 ? static_cast<char>(std::toupper(c)) : static_cast<char>(c);
-    });
-    return out;
+std::string ScreenFrame::Upper(const std::string& text) { return Tools::ToUpper(text); }
+
+std::shared_ptr<LayoutGroup> ScreenFrame::CaptionRow(const std::string& caption, std::shared_ptr<DisplayObject> control) {
+    auto row = Tools::CreateColumnLayout(2, true, true, "left");
+    auto label = std::make_shared<Label>();
+    label->setText(caption);
+    label->setTouchable(false);
+    label->setWidth(kCellStartWidth);
+    row->addChild(label);
+    if (control) {
+        if (auto* fc = dynamic_cast<FeathersControl*>(control.get())) fc->setWidth(kCellStartWidth);
+        row->addChild(std::move(control));
+    }
+    return row;
 }
 
 std::shared_ptr<Texture> ScreenFrame::FirstTexture(const std::shared_ptr<TextureAtlas>& atlas,
@@ -56,9 +57,7 @@ std::shared_ptr<Texture> ScreenFrame::InterfaceTexture(const std::string& prefix
     return FirstTexture(Game::VECTOR_INTERFACE, prefix);
 }
 
-void ScreenFrame::PlaySound(const EffectsSound& effect) {
-    if (SoundLite* s = SoundLite::get()) s->play_effect(effect, 0);
-}
+void ScreenFrame::PlaySound(const EffectsSound& effect) { Tools::PlayEffect(effect); }
 
 void ScreenFrame::PlayButton() { PlaySound(EffectsSound::button); }
 

@@ -64,6 +64,11 @@ public:
     // The text of a key ("" when the language has none).
     static std::string Text(const std::string& key);
     static std::string Upper(const std::string& text);
+    // A settings-style row: a caption cell, then the control when one is given.
+    // Cells start narrow (kCellStartWidth) so that two columns fit; the row stretches them.
+    static constexpr double kCellStartWidth = 40;
+    static std::shared_ptr<engine::LayoutGroup> CaptionRow(const std::string& caption,
+                                                           std::shared_ptr<engine::DisplayObject> control = nullptr);
     // First texture of a name prefix in an atlas (null when the atlas or name is missing).
     static std::shared_ptr<engine::Texture> FirstTexture(const std::shared_ptr<engine::TextureAtlas>& atlas,
                                                          const std::string& prefix);

@@ -42,19 +42,6 @@ std::vector<Entry> settingsOnOff() {
 
 SettingsSave* settingsStore() { return Game::save_settings.get(); }
 
-// Cells start narrow so that two columns fit; the rows then stretch them.
-constexpr double kSettingsCellStartWidth = 40;
-
-// A settings row holding its caption cell, ready for the control.
-std::shared_ptr<LayoutGroup> settingsCaptionRow(const std::string& caption) {
-    auto row = Tools::CreateColumnLayout(2, true, true, "left");
-    auto label = std::make_shared<Label>();
-    label->setText(caption);
-    label->setTouchable(false);
-    label->setWidth(kSettingsCellStartWidth);
-    row->addChild(label);
-    return row;
-}
 } // namespace
 
 SettingsComboScreen::SettingsComboScreen() : ScreenFrame("SettingsHeader") {
@@ -90,9 +77,9 @@ const Entry* SettingsComboScreen::SelectedEntry(const PickerList* picker) {
 
 PickerList* SettingsComboScreen::addPicker(int column, const std::string& caption, const std::vector<Entry>& entries,
                                           void (SettingsComboScreen::*handler)(), bool place) {
-    auto row = settingsCaptionRow(caption);
+    auto row = CaptionRow(caption);
     auto picker = std::make_shared<PickerList>();
-    picker->setWidth(kSettingsCellStartWidth);
+    picker->setWidth(kCellStartWidth);
     picker->setLabelFunction([](const std::any& a) {
         const Entry* e = std::any_cast<Entry>(&a);
         return e ? e->header : std::string();
@@ -108,9 +95,9 @@ PickerList* SettingsComboScreen::addPicker(int column, const std::string& captio
 
 Slider* SettingsComboScreen::addSlider(int column, const std::string& caption, double min, double max, double value,
                                        void (SettingsComboScreen::*handler)()) {
-    auto row = settingsCaptionRow(caption);
+    auto row = CaptionRow(caption);
     auto slider = std::make_shared<Slider>();
-    slider->setWidth(kSettingsCellStartWidth);
+    slider->setWidth(kCellStartWidth);
     slider->setMinimum(min);
     slider->setMaximum(max);
     slider->setValue(value);

@@ -46,11 +46,6 @@ std::shared_ptr<Ship> fleetLiveShip(const Fleet& f) {
     return (s && !s->killMe) ? s : nullptr;
 }
 
-std::shared_ptr<RoutePoint> fleetCurrentPoint() {
-    if (Universe::hooks.mapCurrentPoint) return Universe::hooks.mapCurrentPoint();
-    return GalaxyMap::_instance ? GalaxyMap::_instance->PointCurrent : nullptr;
-}
-
 }  // namespace
 
 FleetManager::FleetManager() {
@@ -153,7 +148,7 @@ void FleetManager::onWarpEnd() {
         warpOutSpeedX = player->speedX;
         warpOutSpeedY = player->speedY;
     }
-    std::shared_ptr<RoutePoint> c = fleetCurrentPoint();
+    std::shared_ptr<RoutePoint> c = Universe::galaxyCurrentPoint();
     if (!c) {
         engine::Log::debug("FleetManager: warp end without a current galaxy point; escort delays unchanged");
         return;

@@ -509,7 +509,7 @@ std::shared_ptr<Ship> NpcFactory::MakeSingleNPC(ShipsManager& manager, bool warp
     }
     if (behaviour == &NPCType::LawForces) ship->SetColor(0xFFFFFFFF);
 
-    manager.AddObject(ship);
+    manager.AddShip(ship);
 
     // Placement.
     if (warpIn) {
@@ -544,8 +544,6 @@ std::shared_ptr<Ship> NpcFactory::MakeSingleNPC(ShipsManager& manager, bool warp
     }
 
     if (ship->modules) ship->modules->usePowerLimit = false;
-    if (std::find(manager.shipsNPC.begin(), manager.shipsNPC.end(), ship) == manager.shipsNPC.end())
-        manager.shipsNPC.push_back(ship);
 
     ApplyShipModulesByLevel(*ship);
 

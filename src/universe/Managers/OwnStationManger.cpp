@@ -65,11 +65,6 @@ double ownNow() {
 
 bool ownPlayerWarping() { return ShipsManager::warpIn || ShipsManager::warpOut; }
 
-std::shared_ptr<RoutePoint> ownMapCurrentPoint() {
-    if (Universe::hooks.mapCurrentPoint) return Universe::hooks.mapCurrentPoint();
-    return GalaxyMap::_instance ? GalaxyMap::_instance->PointCurrent : nullptr;
-}
-
 double ownDistanceFromSol() {
     if (OwnStationManger::hooks.distFromSol) return OwnStationManger::hooks.distFromSol();
     return GalaxyMap::_instance ? GalaxyMap::_instance->distFromSol() : std::numeric_limits<double>::infinity();
@@ -142,7 +137,7 @@ bool OwnStationManger::repaired() const {
 
 bool OwnStationManger::inStationSystem() const {
     const OwnStationData* s = station();
-    auto p = ownMapCurrentPoint();
+    auto p = Universe::galaxyCurrentPoint();
     return s && p && p->name == s->_systemName;
 }
 
@@ -584,7 +579,7 @@ void OwnStationManger::CheckTrade(double elapsed) {
     if (tradeSpentTime < tradeUpdateTime) return;
     tradeSpentTime = 0;
     const OwnStationData* s = station();
-    auto p = ownMapCurrentPoint();
+    auto p = Universe::galaxyCurrentPoint();
     if (!s || !p || p->name == s->_systemName) return;
     if (routes.empty()) return;
     const int32_t index = Rndm::integer(0, static_cast<double>(routes.size()));

@@ -660,3 +660,7 @@ void PlanetManager::resetStatics() {
     moreDiscoveries.clear();
     hooks = Hooks{};
 }
+
+std::shared_ptr<GameObject> PlanetManager::bodyObject(size_t index) const {
+    return index < systemObjects.size() && systemObjects[index] ? systemObjects[index]->obj.lock() : nullptr;
+}

@@ -29,6 +29,7 @@
 
 class AnomalyDBItem;
 class AsteroidInfo;
+class GameObject;
 class PlanetConfig;
 class PlanetSputAst;
 class PlanetType;
@@ -62,6 +63,8 @@ public:
     // --- state ---
     std::vector<std::shared_ptr<PlanetSputAst>> Stars;
     Bodies systemObjects;
+    // The display object of body `index` of systemObjects, or null.
+    std::shared_ptr<GameObject> bodyObject(size_t index) const;
     std::vector<std::shared_ptr<AnomalyDBItem>> anomalies;
     std::vector<std::string> SystemGroupNames;
     std::vector<std::shared_ptr<RealPlanetDBItem>> planetsDB_orig;

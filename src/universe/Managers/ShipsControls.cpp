@@ -10,7 +10,6 @@
 #include "system/Save/Save.h"
 #include "system/Save/ShipData.h"
 #include "system/StickControl.h"
-#include "system/modules/FuelScoop.h"
 #include "system/modules/Modules.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/FleetManager.h"
@@ -60,10 +59,7 @@ void ShipsControls::install() {
         return ShipsManager::player_ship != nullptr;
     };
     if (!h.makeStartShip) h.makeStartShip = [] {
-        if (ShipsManager::MakePlayerShip(ShipType::ION) && ShipsManager::player_ship->modules && FuelScoop::SecondE) {
-            ShipsManager::player_ship->modules->AddToRandomSlot(FuelScoop::SecondE);
-            RefreshSaveShip();
-        }
+        if (ShipsManager::MakeStartShip(ShipType::ION)) RefreshSaveShip();
     };
 
     // The save's refresh before a full write: the ship first, then whatever was

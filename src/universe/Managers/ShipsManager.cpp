@@ -75,19 +75,10 @@
 #include "universe/RoutePoint.h"
 #include "universe/Universe.h"
 
-// The NPC, factory and weapon halves of the manager join as their sources land.
-#if __has_include("universe/Managers/NpcShips.cpp")
-#include "universe/Managers/NpcShips.h"
-#define SHIPS_MANAGER_HAS_NPC 1
-#endif
-#if __has_include("universe/Managers/NpcFactory.cpp")
+// The NPC, factory and weapon halves of the manager.
 #include "universe/Managers/NpcFactory.h"
-#define SHIPS_MANAGER_HAS_FACTORY 1
-#endif
-#if __has_include("universe/Managers/ShipGuns.cpp")
+#include "universe/Managers/NpcShips.h"
 #include "universe/Managers/ShipGuns.h"
-#define SHIPS_MANAGER_HAS_GUNS 1
-#endif
 
 bool ShipsManager::initialized = false;
 std::shared_ptr<Ship> ShipsManager::player_ship;
@@ -123,10 +114,7 @@ namespace {
 
 engine::EventDispatcher& shipsMgrBus() { return engine::Bus::get(); }
 
-std::string shipsMgrText(const std::string& key) {
-    auto it = lang::dic.find(key);
-    return it == lang::dic.end() ? std::string() : it->second;
-}
+std::string shipsMgrText(const std::string& key) { return lang::textOr(key, std::string()); }
 
 void shipsMgrNotice(const std::string& action) {
     shipsMgrBus().dispatchEventWith(Events::BUTTON_END_TOUCH, true, action);
@@ -251,11 +239,7 @@ void shipsMgrKeepRecordSlots() {
 }
 
 void shipsMgrApplyLevelFit(Ship& ship) {
-#ifdef SHIPS_MANAGER_HAS_FACTORY
     NpcFactory::ApplyShipModulesByLevel(ship);
-#else
-    (void)ship;
-#endif
 }
 
 }  // namespace
@@ -296,10 +280,7 @@ void ShipsManager::MakeStartPlayerShip() {
         const ShipType* type = nullptr;
         if (save && save->_shipCurrent) type = ShipType::GetTypeByName(save->_shipCurrent->Type);
         if (!type) type = ShipType::ION;
-        if (MakePlayerShip(type) && player_ship->modules && FuelScoop::SecondE) {
-            player_ship->modules->AddToRandomSlot(FuelScoop::SecondE);
-            shipsMgrKeepRecordSlots();
-        }
+        if (MakeStartShip(type)) shipsMgrKeepRecordSlots();
     }
     Ship* p = player_ship.get();
     if (p && !p->killMe && p->modules) {
@@ -426,12 +407,6 @@ std::shared_ptr<Ship> ShipsManager::Find(const Ship* ship) const {
     return nullptr;
 }
 
-void ShipsManager::pruneNPCList() {
-    shipsNPC.erase(std::remove_if(shipsNPC.begin(), shipsNPC.end(),
-                                  [](const std::shared_ptr<Ship>& s) { return !s || s->killMe; }),
-                   shipsNPC.end());
-}
-
 // ---------------------------------------------------------------------------
 // Small handlers
 
@@ -510,6 +485,12 @@ void ShipsManager::OnShipTouch(engine::Event& event) {
 // ---------------------------------------------------------------------------
 // The player's ship
 
+bool ShipsManager::MakeStartShip(const ShipType* type) {
+    if (!MakePlayerShip(type) || !player_ship->modules || !FuelScoop::SecondE) return false;
+    player_ship->modules->AddToRandomSlot(FuelScoop::SecondE);
+    return true;
+}
+
 std::shared_ptr<Ship> ShipsManager::MakePlayerShip(const ShipType* type) {
     if (!type) {
         engine::Log::error("ShipsManager::MakePlayerShip: no hull type");
@@ -574,10 +555,7 @@ void ShipsManager::LoadShip(bool full) {
         if (!type)
             engine::Log::error("ShipsManager::LoadShip: unknown ship type \"" + r->Type +
                                "\"; a start ship replaces it");
-        if (MakePlayerShip(type ? type : ShipType::ION) && player_ship->modules && FuelScoop::SecondE) {
-            player_ship->modules->AddToRandomSlot(FuelScoop::SecondE);
-            shipsMgrKeepRecordSlots();
-        }
+        if (MakeStartShip(type ? type : ShipType::ION)) shipsMgrKeepRecordSlots();
         return;
     }
     const auto [x, y] = shipsMgrRetireOldShip();
@@ -668,13 +646,7 @@ int32_t ShipsManager::CalcCurrShipCost(const Ship* ship) {
 
 std::optional<ShipsManager::ShipValue> ShipsManager::CalcCurrShipDataCost(const ShipData* data) {
     if (!data) return std::nullopt;
-    const ShipType* type = nullptr;
-    for (const ShipType* t : ShipType::Enum()) {
-        if (t && t->_typeName == data->Type) {
-            type = t;
-            break;
-        }
-    }
+    const ShipType* type = ShipType::GetTypeByName(data->Type);
     if (!type) return std::nullopt;
     const std::optional<std::string> name = type->Name();
     if (!name || name->empty()) return std::nullopt;
@@ -773,12 +745,7 @@ void ShipsManager::lowRatePass(double step) {
 }
 
 void ShipsManager::npcPass(double step) {
-#ifdef SHIPS_MANAGER_HAS_NPC
     NpcShips::UpdateNPC(*this, step);
-#else
-    (void)step;
-    pruneNPCList();
-#endif
 }
 
 // ---------------------------------------------------------------------------
@@ -1335,66 +1302,33 @@ void ShipsManager::lifeSupportCountdown(double dt) {
 // NPCs, creation and orders (NpcShips / NpcFactory)
 
 void ShipsManager::DestroyNPC() {
-#ifdef SHIPS_MANAGER_HAS_NPC
     NpcShips::DestroyNPC(*this);
-#else
-    for (const auto& s : shipsNPC)
-        if (s) s->killMe = true;
-    shipsNPC.clear();
-#endif
 }
 
 void ShipsManager::MakeNPC() {
-#ifdef SHIPS_MANAGER_HAS_NPC
     NpcShips::MakeNPC(*this);
-#endif
 }
 
 void ShipsManager::onFightersMake(const std::shared_ptr<Ship>& carrier) {
-#ifdef SHIPS_MANAGER_HAS_NPC
     NpcShips::onFightersMake(*this, carrier);
-#else
-    (void)carrier;
-#endif
 }
 
 void ShipsManager::onSpawnPirateRequest(const std::shared_ptr<MissionTask>& task) {
-#ifdef SHIPS_MANAGER_HAS_NPC
     if (task) NpcShips::onSpawnPirateRequest(*this, *task);
-#else
-    (void)task;
-#endif
 }
 
 void ShipsManager::onSpawnShip(const std::shared_ptr<ShipSpawn>& order) {
-#ifdef SHIPS_MANAGER_HAS_NPC
     if (order) NpcShips::onSpawnShip(*this, *order);
-#else
-    (void)order;
-#endif
 }
 
 void ShipsManager::onShipControl(const std::shared_ptr<ShipControl>& order) {
-#ifdef SHIPS_MANAGER_HAS_NPC
     if (order) NpcShips::onShipControl(*this, *order);
-#else
-    (void)order;
-#endif
 }
 
 std::shared_ptr<Ship> ShipsManager::MakeSingleNPC(bool warpIn, const SystemSafety* security, const ShipType* type,
                                                   const NPCType* behaviour, const ShipLevel* level,
                                                   const GoodsType* goods, int32_t count) {
-#ifdef SHIPS_MANAGER_HAS_FACTORY
     return NpcFactory::MakeSingleNPC(*this, warpIn, security, type, behaviour, level, goods, count);
-#else
-    (void)warpIn, (void)security, (void)behaviour, (void)level, (void)goods, (void)count;
-    if (!type) return nullptr;
-    auto s = std::make_shared<Ship>(type, false);
-    s->setScale(Ship::shipBaseScale);
-    AddShip(s);
-    return s;
-#endif
 }
 
 void ShipsManager::ApplyShipModulesByLevel(Ship* ship) {
@@ -1402,53 +1336,30 @@ void ShipsManager::ApplyShipModulesByLevel(Ship* ship) {
 }
 
 const BaseModule* ShipsManager::GetModuleByGrade(const ModuleSubType* subType, const ModuleGrade* grade, int32_t size) {
-#ifdef SHIPS_MANAGER_HAS_FACTORY
     return NpcFactory::GetModuleByGrade(subType, grade, size);
-#else
-    (void)subType, (void)grade, (void)size;
-    return nullptr;
-#endif
 }
 
 // ---------------------------------------------------------------------------
 // Weapons (ShipGuns)
 
 bool ShipsManager::CheckValidTarget() {
-#ifdef SHIPS_MANAGER_HAS_GUNS
     return ShipGuns::CheckValidTarget();
-#else
-    return false;
-#endif
 }
 
 void ShipsManager::UpdateShipGuns(Ship* ship, ParticalsManager* particles, double time) {
-#ifdef SHIPS_MANAGER_HAS_GUNS
     ShipGuns::UpdateShipGuns(*this, ship, particles, time);
-#else
-    (void)ship, (void)particles, (void)time;
-#endif
 }
 
 void ShipsManager::UpdateAmmo(Ship* ship, double time) {
-#ifdef SHIPS_MANAGER_HAS_GUNS
     ShipGuns::UpdateAmmo(ship, time);
-#else
-    (void)ship, (void)time;
-#endif
 }
 
 void ShipsManager::UpdateExternal(Ship* ship, ParticalsManager* particles, double time) {
-#ifdef SHIPS_MANAGER_HAS_GUNS
     ShipGuns::UpdateExternal(ship, particles, time);
-#else
-    (void)ship, (void)particles, (void)time;
-#endif
 }
 
 void ShipsManager::CheckAttack() {
-#ifdef SHIPS_MANAGER_HAS_GUNS
     ShipGuns::CheckAttack(*this);
-#endif
 }
 
 // ---------------------------------------------------------------------------

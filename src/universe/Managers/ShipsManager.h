@@ -186,6 +186,8 @@ public:
     // Builds a new player ship of this type (start level, default fitting) and
     // a new current-ship record. Not yet placed. Returns the ship (null without a type).
     static std::shared_ptr<Ship> MakePlayerShip(const ShipType* type);
+    // A start ship of the type with its starting fuel scoop; true when the scoop was fitted.
+    static bool MakeStartShip(const ShipType* type);
     static void OnPlayerShipTouch(engine::Event& event);
     static void OnShipTouch(engine::Event& event);
     static void ApplyShipModulesByLevel(Ship* ship);
@@ -226,6 +228,4 @@ private:
     void nearestStarStep(double step);
     void playerTargetAndLifeSupport();
     void npcPass(double step);
-    // Drops from shipsNPC the ships the list update has removed.
-    void pruneNPCList();
 };
