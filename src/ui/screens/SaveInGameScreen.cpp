@@ -53,13 +53,7 @@ void SaveInGameScreen::buildPage() {
 
     const bool landscape = Game::save_settings ? Game::save_settings->_settings2.landscape : true;
     auto columns = std::make_shared<ColumnsLayout>(landscape ? 2 : 1, "justify", "justify");
-    addItem(CreateLayoutContent({Text("MenuSlotBTN"), Text("TimeInGame"), Text("MarketSellBuyBalance")}, true,
-                                InterfaceTexture("bg_tab_bg"), 1, 0xFFFFD270, landscape ? 11 : 12));
-    addItem(CreateLayoutContent({"- - -", "- - -", "- - -"}, true, nullptr, 1, 0xFFFFFFFF, landscape ? 8 : 9));
-    const size_t n = labels.size();
-    SlotSelectedLabel = labels[n - 3];
-    SlotTimeLabel = labels[n - 2];
-    SlotBalanceLabel = labels[n - 1];
+    SaveSlotsScreen::AddSlotSummary(*this, landscape, SlotSelectedLabel, SlotTimeLabel, SlotBalanceLabel);
     columnLayout = addItem(columns);
 
     auto save = std::make_shared<Button>();

@@ -122,6 +122,18 @@ std::shared_ptr<Label> SaveSlotsScreen::ListHeader(const std::string& key, const
     return label;
 }
 
+void SaveSlotsScreen::AddSlotSummary(ScreenFrame& page, bool landscape, Label*& selected, Label*& time,
+                                     Label*& balance) {
+    page.addItem(page.CreateLayoutContent({Text("MenuSlotBTN"), Text("TimeInGame"), Text("MarketSellBuyBalance")},
+                                          true, InterfaceTexture("bg_tab_bg"), 1.0, 0xFFFFD270, landscape ? 11 : 12));
+    page.addItem(page.CreateLayoutContent({"- - -", "- - -", "- - -"}, true, nullptr, 1.0, 0xFFFFFFFF,
+                                          landscape ? 8 : 9));
+    const size_t n = page.labels.size();
+    selected = page.labels[n - 3];
+    time = page.labels[n - 2];
+    balance = page.labels[n - 1];
+}
+
 void SaveSlotsScreen::ShowSlotSummary(const SaveSlotPanel& row, int32_t index, Label* selected, Label* time,
                                       Label* balance) {
     if (selected) selected->setText(std::to_string(index + 1));
@@ -140,13 +152,7 @@ void SaveSlotsScreen::buildPage() {
     SortByPlayTime(sorted);
     const bool landscape = Game::save_settings ? Game::save_settings->_settings2.landscape : true;
 
-    addItem(CreateLayoutContent({Text("MenuSlotBTN"), Text("TimeInGame"), Text("MarketSellBuyBalance")}, true,
-                                InterfaceTexture("bg_tab_bg"), 1.0, 0xFFFFD270, landscape ? 11 : 12));
-    addItem(CreateLayoutContent({"- - -", "- - -", "- - -"}, true, nullptr, 1.0, 0xFFFFFFFF, landscape ? 8 : 9));
-    const size_t n = labels.size();
-    SlotSelectedLabel = labels[n - 3];
-    SlotTimeLabel = labels[n - 2];
-    SlotBalanceLabel = labels[n - 1];
+    AddSlotSummary(*this, landscape, SlotSelectedLabel, SlotTimeLabel, SlotBalanceLabel);
 
     auto columns = std::make_shared<ColumnsLayout>(landscape ? 2 : 1, "justify", "justify");
     columnLayout = addItem(columns);

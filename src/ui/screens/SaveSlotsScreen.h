@@ -73,6 +73,10 @@ public:
     // A list's title line on `background` (plain when null).
     static std::shared_ptr<engine::Label> ListHeader(const std::string& key,
                                                      const std::shared_ptr<engine::Texture>& background);
+    // Adds the summary table (slot, time in game, balance: captions, then values)
+    // to a page and hands back the three value labels.
+    static void AddSlotSummary(ScreenFrame& page, bool landscape, engine::Label*& selected, engine::Label*& time,
+                               engine::Label*& balance);
     // Shows the chosen row in the summary labels; any label may be null.
     static void ShowSlotSummary(const SaveSlotPanel& row, int32_t index, engine::Label* selected,
                                 engine::Label* time, engine::Label* balance);
