@@ -3,6 +3,8 @@
 #   release  optimised game and benchmarks
 #   test     tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #   fuzz     libFuzzer targets, built with clang
+#   dev      tests as in 'test', one file at a time (quick rebuilds while working;
+#            uses ccache when it is installed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-release}
@@ -13,7 +15,11 @@ case "$kind" in
   test)    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" -DORVANDEL_SANITIZE=ON \
              -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" \
              -DCMAKE_SHARED_LINKER_FLAGS="-fuse-ld=lld" -DORVANDEL_UNITY=ON -DORVANDEL_SHARED_CORE=ON >/dev/null ;;
+  dev)     launcher=""; command -v ccache >/dev/null && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+           cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" -DORVANDEL_SANITIZE=ON \
+             -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_SHARED_LINKER_FLAGS="-fuse-ld=lld" \
+             -DORVANDEL_SHARED_CORE=ON $launcher >/dev/null ;;
   fuzz)    CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_TESTS=OFF -DORVANDEL_FUZZ=ON >/dev/null ;;
-  *) echo "build.sh: unknown build kind '$kind' (release, test or fuzz)" >&2; exit 2 ;;
+  *) echo "build.sh: unknown build kind '$kind' (release, test, dev or fuzz)" >&2; exit 2 ;;
 esac
 cmake --build "build/$kind" -j "$jobs"

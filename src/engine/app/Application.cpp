@@ -104,6 +104,14 @@ TouchProcessor& Application::touches() { return *impl_->touches; }
 Juggler& Application::juggler() { return *impl_->juggler; }
 int Application::lastDrawCalls() const { return impl_->painter ? impl_->painter->lastFrameDrawCount() : 0; }
 
+void Application::windowSize(int& w, int& h) const {
+    w = 1;
+    h = 1;
+    if (impl_ && impl_->window) SDL_GetWindowSize(impl_->window, &w, &h);
+}
+
+uint32_t Application::windowId() const { return impl_ && impl_->window ? SDL_GetWindowID(impl_->window) : 0; }
+
 void Application::setFrameRate(double fps) { frameRate_ = fps < 0 ? 0 : fps; }
 
 int Application::addFrameHook(std::function<void(double)> hook) {

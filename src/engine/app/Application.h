@@ -2,6 +2,7 @@
 // The application shell: a window (or an offscreen surface) with a GLES 3
 // context, the stage, the painter, input, and the frame loop that sends
 // enter-frame events, advances the frame hooks and draws.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,6 +72,12 @@ public:
     // Frames drawn so far and the draw calls of the last one.
     long frameCount() const { return frames_; }
     int lastDrawCalls() const;
+
+    // Reads the platform's pending input now (as every frame does first).
+    void pumpEvents() { pollEvents(); }
+    // The window's size in points (the coordinates of mouse events).
+    void windowSize(int& w, int& h) const;
+    uint32_t windowId() const;
 
     // Sets the clock the loop measures time with when there is no fixed step.
     void setFixedStep(double seconds) { config_.fixedStep = seconds; }

@@ -19,6 +19,8 @@ const std::map<std::string, Arity>& commands() {
         {"key", {2, 2}},          {"call", {1, -1}},          {"expect-event", {1, 1}},
         {"expect-no-event", {1, 1}}, {"expect-order", {2, -1}}, {"expect", {3, 3}},       {"await", {3, 4}},
         {"mark", {0, 0}},         {"screenshot", {1, 1}},     {"log", {0, -1}},
+        {"click", {2, 2}},        {"click-on", {1, -1}},      {"mouse", {3, 3}},
+        {"drag", {4, 5}},         {"touch", {4, 4}},
     };
     return table;
 }
@@ -64,6 +66,20 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
             return fail("'" + c + "' takes a whole number of frames, not '" + step.args.back() + "'");
         if (c == "key" && step.args[0] != "down" && step.args[0] != "up" && step.args[0] != "press")
             return fail("'key' takes down, up or press, not '" + step.args[0] + "'");
+        auto numbersFrom = [&](int first, int last) {
+            for (int k = first; k <= last && k < n; ++k)
+                if (!isNumber(step.args[k])) return false;
+            return true;
+        };
+        if ((c == "click" || c == "drag") && !numbersFrom(0, 3))
+            return fail("'" + c + "' takes window coordinates");
+        if (c == "drag" && n == 5 && !isCount(step.args[4]))
+            return fail("'drag' takes a whole number of frames, not '" + step.args[4] + "'");
+        if ((c == "mouse" || c == "touch") && step.args[0] != "down" && step.args[0] != "up" && step.args[0] != "move")
+            return fail("'" + c + "' takes down, move or up, not '" + step.args[0] + "'");
+        if (c == "mouse" && !numbersFrom(1, 2)) return fail("'mouse' takes window coordinates");
+        if (c == "touch" && (!isCount(step.args[1]) || !numbersFrom(2, 3)))
+            return fail("'touch' takes a finger number and window coordinates");
         if (c == "await" && n == 4 && !isCount(step.args[3]))
             return fail("'await' takes a whole number of frames, not '" + step.args[3] + "'");
         if (c == "expect" || c == "await") {

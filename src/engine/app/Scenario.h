@@ -8,6 +8,14 @@
 //   await PROBE OP NUMBER [N]  run frames until the probe's comparison holds (fail after N, default 600)
 //   emit EVENT               dispatch EVENT on the game bus
 //   key down|up|press NAME   keyboard input (press = down, one frame, up)
+//   click X Y                a left click at window point (X, Y): press, one frame, release
+//   click-on TEXT            a click at the centre of the topmost visible text that reads TEXT
+//                            (any case); fails when no such text is on screen
+//   mouse down|move|up X Y   one mouse event at window point (X, Y)
+//   drag X1 Y1 X2 Y2 [N]     press at the first point, move to the second over N frames (default 10), release
+//   touch down|move|up F X Y finger F touching window point (X, Y)
+// Input steps push real events into the platform's event queue, so the game
+// reads them exactly as it reads a player's.
 //   call NAME [ARG ...]      a game action registered in ScenarioHooks
 //   expect-event EVENT       EVENT was heard since the last 'mark'
 //   expect-no-event EVENT    EVENT was not heard since the last 'mark'

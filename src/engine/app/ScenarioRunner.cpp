@@ -5,14 +5,17 @@
 #include <map>
 #include <stdexcept>
 
+#include <SDL.h>
+
 #include "engine/Log.h"
 #include "engine/app/Application.h"
 #include "engine/app/Scenario.h"
 #include "engine/app/ScenarioHooks.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/input/Keyboard.h"
-#include "engine/input/KeyboardEvent.h"
+#include "engine/text/TextField.h"
 #include "engine/textures/Bitmap.h"
 
 namespace engine {
@@ -52,9 +55,113 @@ bool ScenarioRunner::fail(const Scenario& sc, int line, const std::string& why) 
     return false;
 }
 
-void ScenarioRunner::sendKey(const std::string& type, uint32_t code) {
-    KeyboardEvent ev(type, code);
-    app_.stage().broadcastEvent(ev);
+namespace {
+
+// The platform key that the game reads as this key code (0 if none does).
+int32_t sdlKeyFor(uint32_t code) {
+    static const int32_t candidates[] = {
+        SDLK_BACKSPACE, SDLK_TAB, SDLK_RETURN, SDLK_LSHIFT, SDLK_LCTRL, SDLK_LALT, SDLK_CAPSLOCK, SDLK_ESCAPE,
+        SDLK_SPACE, SDLK_PAGEUP, SDLK_PAGEDOWN, SDLK_END, SDLK_HOME, SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN,
+        SDLK_INSERT, SDLK_DELETE, SDLK_MINUS, SDLK_EQUALS, SDLK_COMMA, SDLK_PERIOD, SDLK_AC_BACK};
+    for (int32_t k = SDLK_a; k <= SDLK_z; ++k)
+        if (Keyboard::fromSdlKey(k) == code) return k;
+    for (int32_t k = SDLK_0; k <= SDLK_9; ++k)
+        if (Keyboard::fromSdlKey(k) == code) return k;
+    for (int32_t k = SDLK_F1; k <= SDLK_F12; ++k)
+        if (Keyboard::fromSdlKey(k) == code) return k;
+    for (int32_t k : candidates)
+        if (Keyboard::fromSdlKey(k) == code) return k;
+    return 0;
+}
+
+std::string lowered(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+bool shownOnStage(DisplayObject* o) {
+    for (DisplayObject* p = o; p; p = p->parent())
+        if (!p->visible() || p->alpha() <= 0) return false;
+    return true;
+}
+
+// Depth-first in drawing order: the last match is drawn on top.
+void collectTexts(DisplayObject* o, const std::string& want, std::vector<DisplayObject*>& out) {
+    if (!o || !o->visible() || o->alpha() <= 0) return;
+    if (auto* tf = dynamic_cast<TextField*>(o)) {
+        if (lowered(tf->text()) == want) out.push_back(o);
+        return;
+    }
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+        for (int i = 0; i < c->numChildren(); ++i) collectTexts(c->getChildAt(i), want, out);
+}
+
+} // namespace
+
+void ScenarioRunner::sendKey(bool down, uint32_t code) {
+    SDL_Event ev{};
+    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    ev.key.windowID = app_.windowId();
+    ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    ev.key.keysym.sym = sdlKeyFor(code);
+    ev.key.keysym.scancode = SDL_GetScancodeFromKey(ev.key.keysym.sym);
+    SDL_PushEvent(&ev);
+    app_.pumpEvents();
+}
+
+void ScenarioRunner::sendMouse(uint32_t sdlType, double x, double y) {
+    SDL_Event ev{};
+    ev.type = sdlType;
+    if (sdlType == SDL_MOUSEMOTION) {
+        ev.motion.windowID = app_.windowId();
+        ev.motion.which = 0;
+        ev.motion.x = static_cast<int32_t>(x);
+        ev.motion.y = static_cast<int32_t>(y);
+    } else {
+        ev.button.windowID = app_.windowId();
+        ev.button.which = 0;
+        ev.button.button = SDL_BUTTON_LEFT;
+        ev.button.state = sdlType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        ev.button.clicks = 1;
+        ev.button.x = static_cast<int32_t>(x);
+        ev.button.y = static_cast<int32_t>(y);
+    }
+    SDL_PushEvent(&ev);
+    app_.pumpEvents();
+}
+
+void ScenarioRunner::sendFinger(uint32_t sdlType, int finger, double x, double y) {
+    int w = 1, h = 1;
+    app_.windowSize(w, h);
+    SDL_Event ev{};
+    ev.type = sdlType;
+    ev.tfinger.touchId = 1;
+    ev.tfinger.fingerId = finger;
+    ev.tfinger.x = static_cast<float>(x / std::max(1, w));
+    ev.tfinger.y = static_cast<float>(y / std::max(1, h));
+    ev.tfinger.pressure = sdlType == SDL_FINGERUP ? 0.0f : 1.0f;
+    ev.tfinger.windowID = app_.windowId();
+    SDL_PushEvent(&ev);
+    app_.pumpEvents();
+}
+
+bool ScenarioRunner::findText(const std::string& text, double& x, double& y) {
+    std::vector<DisplayObject*> found;
+    Stage& stage = app_.stage();
+    collectTexts(&stage, lowered(text), found);
+    int w = 1, h = 1;
+    app_.windowSize(w, h);
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        if (!shownOnStage(*it)) continue;
+        Rectangle r = (*it)->getBounds(&stage);
+        double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+        if (cx < 0 || cy < 0 || cx >= stage.stageWidth() || cy >= stage.stageHeight()) continue;
+        x = cx * w / std::max(1.0, static_cast<double>(stage.stageWidth()));
+        y = cy * h / std::max(1.0, static_cast<double>(stage.stageHeight()));
+        return true;
+    }
+    return false;
 }
 
 bool ScenarioRunner::run(const Scenario& scenario) {
@@ -99,9 +206,44 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
     } else if (s.command == "key") {
         uint32_t code = keyCode(a[1]);
         if (code == 0) return fail(sc, s.line, "unknown key '" + a[1] + "'");
-        if (a[0] == "down" || a[0] == "press") sendKey(EventType::KEY_DOWN, code);
+        if (sdlKeyFor(code) == 0) return fail(sc, s.line, "key '" + a[1] + "' has no platform key");
+        if (a[0] == "down" || a[0] == "press") sendKey(true, code);
         if (a[0] == "press" && !frame()) return false;
-        if (a[0] == "up" || a[0] == "press") sendKey(EventType::KEY_UP, code);
+        if (a[0] == "up" || a[0] == "press") sendKey(false, code);
+    } else if (s.command == "click" || s.command == "click-on") {
+        double x = 0, y = 0;
+        if (s.command == "click") {
+            x = std::stod(a[0]);
+            y = std::stod(a[1]);
+        } else {
+            std::string text;
+            for (const auto& w : a) text += (text.empty() ? "" : " ") + w;
+            if (!findText(text, x, y)) return fail(sc, s.line, "no text '" + text + "' on screen");
+        }
+        sendMouse(SDL_MOUSEMOTION, x, y);
+        sendMouse(SDL_MOUSEBUTTONDOWN, x, y);
+        if (!frame()) return false;
+        sendMouse(SDL_MOUSEBUTTONUP, x, y);
+        if (!frame()) return false;
+    } else if (s.command == "mouse") {
+        double x = std::stod(a[1]), y = std::stod(a[2]);
+        sendMouse(a[0] == "down" ? SDL_MOUSEBUTTONDOWN : a[0] == "up" ? SDL_MOUSEBUTTONUP : SDL_MOUSEMOTION, x, y);
+    } else if (s.command == "drag") {
+        double x1 = std::stod(a[0]), y1 = std::stod(a[1]), x2 = std::stod(a[2]), y2 = std::stod(a[3]);
+        int n = a.size() > 4 ? std::max(1, std::atoi(a[4].c_str())) : 10;
+        sendMouse(SDL_MOUSEMOTION, x1, y1);
+        sendMouse(SDL_MOUSEBUTTONDOWN, x1, y1);
+        if (!frame()) return false;
+        for (int i = 1; i <= n; ++i) {
+            sendMouse(SDL_MOUSEMOTION, x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n);
+            if (!frame()) return false;
+        }
+        sendMouse(SDL_MOUSEBUTTONUP, x2, y2);
+        if (!frame()) return false;
+    } else if (s.command == "touch") {
+        int finger = std::atoi(a[1].c_str());
+        double x = std::stod(a[2]), y = std::stod(a[3]);
+        sendFinger(a[0] == "down" ? SDL_FINGERDOWN : a[0] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION, finger, x, y);
     } else if (s.command == "call") {
         const auto* action = ScenarioHooks::action(a[0]);
         if (!action) return fail(sc, s.line, "no game action '" + a[0] + "'");

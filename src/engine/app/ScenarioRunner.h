@@ -29,7 +29,11 @@ public:
 private:
     bool step(const Scenario& sc, size_t index);
     bool fail(const Scenario& sc, int line, const std::string& why);
-    void sendKey(const std::string& type, uint32_t code);
+    void sendKey(bool down, uint32_t code);
+    void sendMouse(uint32_t sdlType, double x, double y);
+    void sendFinger(uint32_t sdlType, int finger, double x, double y);
+    // The window point at the centre of the topmost visible text that reads `text`.
+    bool findText(const std::string& text, double& x, double& y);
 
     Application& app_;
     EventDispatcher& bus_;

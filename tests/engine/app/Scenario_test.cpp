@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/app/Scenario.h"
@@ -7,7 +8,10 @@
 #include "engine/app/ScenarioRunner.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/display/Quad.h"
 #include "engine/input/KeyboardEvent.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/text/TextField.h"
 #include "support/GlFixture.h"
 
 using engine::Scenario;
@@ -21,6 +25,9 @@ TEST(ScenarioParse, RejectsBadLinesNamingTheLine) {
         {"frames two", "s.scn:1: 'frames' takes a whole number of frames, not 'two'"},
         {"frames", "s.scn:1: wrong number of values for 'frames'"},
         {"key sideways A", "s.scn:1: 'key' takes down, up or press, not 'sideways'"},
+        {"click 10 x", "s.scn:1: 'click' takes window coordinates"},
+        {"touch lift 1 2 3", "s.scn:1: 'touch' takes down, move or up, not 'lift'"},
+        {"drag 1 2 3 4 many", "s.scn:1: 'drag' takes a whole number of frames, not 'many'"},
         {"expect ships ~ 3", "s.scn:1: unknown comparison '~'"},
         {"expect ships >= many", "s.scn:1: 'many' is not a number"},
         {"screenshot out.bmp", "s.scn:1: a screenshot file name ends in .png"},
@@ -110,4 +117,44 @@ TEST_F(ScenarioRun, KeysReachTheStage) {
     std::string failure;
     EXPECT_FALSE(play("key down NOSUCHKEY", &failure));
     EXPECT_EQ(failure, "t:1: unknown key 'NOSUCHKEY'");
+}
+
+// Clicks and touches travel the platform's event queue, then the same hit test
+// a player's input meets: a cover on top takes them.
+TEST_F(ScenarioRun, ClicksTravelThePlayersPath) {
+    int w = 1, h = 1;
+    app().windowSize(w, h);
+    double sx = static_cast<double>(w) / stage().stageWidth(), sy = static_cast<double>(h) / stage().stageHeight();
+    auto* box = stage().addChild(std::make_shared<engine::Quad>(20, 20));
+    box->setPosition(10, 10);
+    auto* label = stage().addChild(std::make_shared<engine::TextField>(20, 10, "Go On"));
+    label->setPosition(40, 40);
+    label->setTouchable(false);
+    std::vector<engine::TouchPhase> phases;
+    box->addEventListener(engine::EventType::TOUCH, this, [&](engine::Event& e) {
+        if (const auto* t = static_cast<engine::TouchEvent&>(e).getTouch(box)) phases.push_back(t->phase);
+    });
+    auto at = [&](double x, double y) { return std::to_string(x * sx) + " " + std::to_string(y * sy); };
+    EXPECT_TRUE(play("click " + at(20, 20)));
+    ASSERT_GE(phases.size(), 2u);  // the pointer arrives hovering, then presses and lets go
+    EXPECT_NE(std::find(phases.begin(), phases.end(), engine::TouchPhase::Began), phases.end());
+    EXPECT_EQ(phases.back(), engine::TouchPhase::Ended);
+
+    phases.clear();
+    EXPECT_TRUE(play("touch down 3 " + at(15, 15) + "\nframes 1\ntouch up 3 " + at(15, 15) + "\nframes 1"));
+    EXPECT_FALSE(phases.empty());
+
+    std::string failure;
+    EXPECT_TRUE(play("click-on go on"));
+    EXPECT_FALSE(play("click-on Stay", &failure));
+    EXPECT_EQ(failure, "t:1: no text 'Stay' on screen");
+
+    // A cover laid over the box takes the click.
+    auto* cover = stage().addChild(std::make_shared<engine::Quad>(64, 64));
+    phases.clear();
+    EXPECT_TRUE(play("click " + at(20, 20)));
+    EXPECT_TRUE(phases.empty());
+    stage().removeChild(cover, true);
+    stage().removeChild(label, true);
+    stage().removeChild(box, true);
 }
