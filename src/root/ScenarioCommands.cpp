@@ -13,10 +13,15 @@
 #include "render/SpaceParticalsSystem.h"
 #include "root/Game.h"
 #include "system/Save/Save.h"
+#include "system/Tasks/TimeServer.h"
+#include "system/Tasks/UtcDate.h"
+#include "system/Events.h"
+#include "engine/events/Bus.h"
 #include "ui/HudScenarioSteps.h"
 #include "ui/screens/MenuScenario.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ManagerBase.h"
+#include "universe/Managers/MissionScenarioSteps.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/ShipsScenarioSteps.h"
@@ -26,6 +31,19 @@
 void ScenarioCommands::install() {
     using engine::ScenarioHooks;
     ShipsScenarioSteps::install();
+    MissionScenarioSteps::install();
+    // Scripted runs never ask public time servers: the query goes to a local
+    // port where nothing answers, and network-time gives the date instead.
+    TimeServer::servers = {"127.0.0.1:9"};
+    TimeServer::timeoutMs = 200;
+    // network-time YEAR MONTH DAY [HOUR]: a network date arrives (month 1 to 12, UTC).
+    ScenarioHooks::addAction("network-time", [](const std::vector<std::string>& args) -> std::string {
+        if (args.size() < 3) return "network-time takes a year, a month and a day";
+        const UtcDate d = UtcDate::FromUtc(std::stoi(args[0]), std::stoi(args[1]) - 1, std::stoi(args[2]),
+                                           args.size() > 3 ? std::stoi(args[3]) : 12);
+        engine::Bus::get().dispatchEventWith(Events::GLOBAL_TIME_RECEIVED, true, d.time);
+        return "";
+    });
     // The title, save-slot and settings pages (title -> slots -> loading -> world; saves in flight).
     MenuScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.
