@@ -13,6 +13,7 @@
 #include "render/SpaceParticalsSystem.h"
 #include "root/Game.h"
 #include "system/Save/Save.h"
+#include "system/Tasks/DailyTaskProcessor.h"
 #include "system/Tasks/TimeServer.h"
 #include "system/Tasks/UtcDate.h"
 #include "system/Events.h"
@@ -44,6 +45,8 @@ void ScenarioCommands::install() {
         engine::Bus::get().dispatchEventWith(Events::GLOBAL_TIME_RECEIVED, true, d.time);
         return "";
     });
+    // 1 once the day's task is known (a network date has arrived in the world).
+    ScenarioHooks::addProbe("daily_task", [] { return std::optional<double>(DailyTaskProcessor::CurrentTask ? 1 : 0); });
     // The title, save-slot and settings pages (title -> slots -> loading -> world; saves in flight).
     MenuScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.

@@ -143,6 +143,9 @@ Universe::Universe() {
 }
 
 Universe::~Universe() {
+    // The processors live with the run's one world and leave with it, while the bus still exists.
+    DailyTaskProcc.reset();
+    ExpeditionTaskProcc.reset();
     engine::Bus::get().removeListenersOf(this);
     removeListenersOf(this);
     if (_instance == this) _instance = nullptr;

@@ -254,3 +254,30 @@ TEST_F(MissionCardTest, LooseAndStrictDuplicateTests) {
 }
 
 } // namespace
+
+#include "ui/elements/MissionRowData.h"
+
+namespace {
+
+TEST_F(MissionCardTest, TheRowShowsTheCardAndClearsItsCompleteFlag) {
+    auto card = std::make_shared<MissionCard>();
+    card->Type = &MissionType::Courier;
+    card->Level = &ReputationLevel::HighLevel;
+    card->TargetStation = DBs::GetStation("Mid Yard");
+    card->TargetSystem = card->TargetStation->systemObject;
+    card->Reward = 15000;
+    card->Complete = true;
+    auto row = MissionRowData::FromCard(card);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Type.kind, MissionRowData::Kind::Courier);
+    EXPECT_EQ(row->Level._typeName, "Confidence");
+    EXPECT_EQ(row->TargetStation.value_or(""), "Mid Yard");
+    EXPECT_EQ(row->TargetSystem.value_or(""), "Mid");
+    EXPECT_EQ(row->Reward, 15000);
+    ASSERT_TRUE(row->onCompleteCleared);
+    row->onCompleteCleared();
+    EXPECT_FALSE(card->Complete);
+    EXPECT_FALSE(MissionRowData::FromCard(nullptr));
+}
+
+} // namespace
