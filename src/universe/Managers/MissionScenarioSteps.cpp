@@ -20,6 +20,7 @@
 #include "system/Events.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionGenerator.h"
+#include "system/Missions/MissionTask.h"
 #include "system/Missions/MissionType.h"
 #include "system/Missions/ReputationLevel.h"
 #include "system/Save/ProgressData.h"
@@ -104,6 +105,14 @@ void MissionScenarioSteps::install() {
         return static_cast<double>(u->missionManager->activeTasks.size());
     });
     ScenarioHooks::addProbe("mission_target_alive", [] { return std::optional<double>(missionScnTarget() ? 1 : 0); });
+    // hurry-missions: the pending mission tasks fall due now (skips their waiting time).
+    ScenarioHooks::addAction("hurry-missions", [](const std::vector<std::string>&) -> std::string {
+        Universe* u = Universe::getInstance();
+        if (!u || !u->missionManager) return "no mission runner";
+        for (const auto& t : u->missionManager->activeTasks)
+            if (t) t->startTime = -1e9;
+        return "";
+    });
     // board-seed N: the world's movement seed, so that the board is the one of a known seed.
     ScenarioHooks::addAction("board-seed", [](const std::vector<std::string>& args) -> std::string {
         if (args.empty()) return "board-seed needs a number";
