@@ -1,14 +1,18 @@
 #include "root/EventWiring.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/events/Bus.h"
+#include "objects/ui/EventPoint.h"
 #include "root/Game.h"
+#include "root/lang.h"
 #include "system/Arena/ArenaLevels.h"
 #include "system/Events.h"
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "objects/Ships/ShipLevel.h"
+#include "ui/elements/SystemObjectPanel.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/RoutePoint.h"
@@ -20,6 +24,20 @@ void EventWiring::install() {
         Universe* u = Universe::getInstance();
         if (u && u->eventManager) u->eventManager->CheckSystemChange(p);
     };
+    // The HUD's list of objects around the player names event markers by kind and danger.
+    if (!SystemObjectPanel::eventMarkerLine)
+        SystemObjectPanel::eventMarkerLine = [](const GameObject& object, std::string& line) {
+            const auto* marker = dynamic_cast<const EventPoint*>(&object);
+            if (!marker) return false;
+            const std::string head = lang::textOr("SystemObjectsEvent", "");
+            if (marker->type == &StarSystemEventType::PirateMission)
+                line = head + lang::textOr("MissionTargetEvent", "");
+            else if (marker->type == &StarSystemEventType::Arena)
+                line = head + " [" + lang::textOr("Arena_Event", "") + "]";
+            else
+                line = head + " [" + lang::textOr("SystemObjectsEventLevel", "") + ": " + std::to_string(marker->Level) + "]";
+            return true;
+        };
     auto& own = OwnStationManger::hooks;
     if (!own.createPirateAttack) own.createPirateAttack = [](const OwnStationManger::PirateAttack& a) {
         auto ev = std::make_shared<StarSystemEvent>();
