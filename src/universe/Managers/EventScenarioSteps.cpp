@@ -1,6 +1,9 @@
 #include "universe/Managers/EventScenarioSteps.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,17 +13,22 @@
 #include "engine/Random.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/events/Bus.h"
+#include "objects/Ships/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
 #include "objects/Stations/StationDBItem.h"
 #include "objects/ui/EventPoint.h"
+#include "objects/ui/StarMarker.h"
 #include "render/screen.h"
 #include "system/CraftMaterials/CraftMaterial.h"
+#include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
 #include "system/Missions/DailyEvent.h"
 #include "system/Missions/DailyTaskType.h"
+#include "system/StickControl.h"
+#include "system/modules/Modules.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
@@ -29,8 +37,10 @@
 #include "system/SystemEvents/StarSystemEventPlace.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "ui/CharacterType.h"
+#include "universe/GalaxyMap.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/ShipsManager.h"
+#include "universe/RoutePoint.h"
 #include "universe/Universe.h"
 
 namespace {
@@ -105,6 +115,50 @@ void EventScenarioSteps::install() {
         engine::Random::seed(static_cast<unsigned>(std::stoul(args[0])));
         return "";
     });
+    // random-fixed R: every unseeded draw gives R until random-free (kinds of the next arrival's events).
+    ScenarioHooks::addAction("random-fixed", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty()) return "random-fixed needs a number in [0, 1)";
+        const double r = std::stod(args[0]);
+        if (!(r >= 0 && r < 1)) return "random-fixed needs a number in [0, 1)";
+        engine::Random::setSource([r] { return r; });
+        return "";
+    });
+    ScenarioHooks::addAction("random-free", [](const std::vector<std::string>&) -> std::string {
+        engine::Random::setSource(nullptr);
+        return "";
+    });
+    // The place class of the system in play: 0 deep space, 1 near space, 2 the habitable bubble.
+    ScenarioHooks::addProbe("system_place", []() -> std::optional<double> {
+        const EventManager* em = EventManager::_instance;
+        if (!em || !EventManager::events) return std::nullopt;
+        if (em->place == &StarSystemEventPlace::HabitableBubble) return 2.0;
+        return em->place == &StarSystemEventPlace::NearSpace ? 1.0 : 0.0;
+    });
+    // route-inhabited: a route to the nearest star with stations, picked on the galaxy map as a player picks it.
+    ScenarioHooks::addAction("route-inhabited", [](const std::vector<std::string>&) -> std::string {
+        GalaxyMap* map = GalaxyMap::_instance;
+        if (!map || !map->PointCurrent) return "no galaxy map position";
+        const auto current = map->PointCurrent;
+        const StarMarker* here = nullptr;
+        for (const auto& m : map->markersStars)
+            if (m && m->StarName == current->name) here = m.get();
+        if (!here) return "the current system has no marker";
+        std::vector<std::pair<double, std::shared_ptr<StarMarker>>> near;
+        for (const auto& m : map->markersStars)
+            if (m && m.get() != here && !m->Stations().empty())
+                near.emplace_back(std::hypot(m->x() - here->x(), m->y() - here->y()), m);
+        std::sort(near.begin(), near.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+        for (const auto& [d, m] : near) {
+            map->MoveToPoint(m->x(), m->y());
+            const auto& sel = map->PointSelected;
+            if (!sel || sel->name == current->name || !sel->star) continue;
+            map->route = {current, sel};
+            ROUTE_Data data({current.get(), sel.get()});
+            engine::Bus::get().dispatchEventWith(Events::ROUTE_CHANGED, true, std::make_shared<ROUTE_Data>(data));
+            return "";
+        }
+        return "no inhabited star on the map";
+    });
     // pick-event KIND: the first open event of that kind in the system becomes the picked one.
     ScenarioHooks::addAction("pick-event", [](const std::vector<std::string>& args) -> std::string {
         if (args.empty()) return "pick-event needs an event kind";
@@ -150,6 +204,24 @@ void EventScenarioSteps::install() {
         engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
         evScnPicked() = ev;
         return ev->point ? "" : "the request was not placed";
+    });
+    // attack-event [auto]: the player's guns on the first live ship of the picked event's hostile side
+    // (as the attack action does for a lone pirate); "auto" lets the ship's own pilot go on to the next.
+    ScenarioHooks::addAction("attack-event", [](const std::vector<std::string>& args) -> std::string {
+        auto ev = evScnPicked().lock();
+        Ship* p = ShipsManager::player_ship.get();
+        if (!ev || !p) return "no picked event or no player ship";
+        Ship* target = nullptr;
+        for (size_t k = 0; k < StarSystemEvent::Size(ev->pirateLink) && !target; ++k)
+            if (Ship* s = StarSystemEvent::At(ev->pirateLink, k); EventManager::Live(s)) target = s;
+        if (!target) return "the picked event has no live hostile ship";
+        p->setTarget(target);
+        p->AttackMode = true;
+        if (p->modules) p->modules->TurnOnOffWeapons(true);
+        StickControl::AllowAttack = true;
+        ShipsManager::needCheckValid = true;
+        if (!args.empty() && args[0] == "auto") p->behaivor = &NPCType::Ally;
+        return "";
     });
     // weaken-event-ships SHARE: the hulls of the picked event's hostile side at SHARE of their maximum.
     ScenarioHooks::addAction("weaken-event-ships", [](const std::vector<std::string>& args) -> std::string {
