@@ -214,7 +214,7 @@ void EventScenarioSteps::install() {
         Ship* target = nullptr;
         for (size_t k = 0; k < StarSystemEvent::Size(ev->pirateLink) && !target; ++k)
             if (Ship* s = StarSystemEvent::At(ev->pirateLink, k); EventManager::Live(s)) target = s;
-        if (!target) return "the picked event has no live hostile ship";
+        if (!target) return "";  // the band is beaten: nothing left to attack
         p->setTarget(target);
         p->AttackMode = true;
         if (p->modules) p->modules->TurnOnOffWeapons(true);
@@ -241,6 +241,17 @@ void EventScenarioSteps::install() {
     ScenarioHooks::addProbe("event_dialog", [] { return evScnFlag(&StarSystemEvent::dialog_active); });
     ScenarioHooks::addProbe("event_ended", [] { return evScnFlag(&StarSystemEvent::ended); });
     ScenarioHooks::addProbe("event_armed", [] { return evScnFlag(&StarSystemEvent::checkForReward); });
+    // 1 while the player's target is a live hostile ship of the picked event.
+    ScenarioHooks::addProbe("event_target_alive", []() -> std::optional<double> {
+        auto ev = evScnPicked().lock();
+        Ship* p = ShipsManager::player_ship.get();
+        if (!ev || !p) return std::nullopt;
+        for (size_t k = 0; k < StarSystemEvent::Size(ev->pirateLink); ++k) {
+            Ship* s = StarSystemEvent::At(ev->pirateLink, k);
+            if (s && p->target() == s && EventManager::Live(s)) return 1.0;
+        }
+        return 0.0;
+    });
     ScenarioHooks::addProbe("event_hostiles_alive", [] { return evScnLive(&StarSystemEvent::pirateLink); });
     ScenarioHooks::addProbe("event_civilians_alive", [] { return evScnLive(&StarSystemEvent::npcLink); });
     ScenarioHooks::addProbe("event_ship_stranded", []() -> std::optional<double> {
