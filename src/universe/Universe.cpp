@@ -53,6 +53,7 @@
 #include "universe/GalaxyMap.h"
 #include "universe/GalaxyStars.h"
 #include "universe/Managers/DialogManager.h"
+#include "universe/Managers/EventManager.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/MissionManger.h"
@@ -117,11 +118,14 @@ Universe::Universe() {
     auto missions = std::make_shared<MissionManger>();
     missionManager = missions.get();
     MANAGERS[SlotMissions] = missions;
+    auto eventsMgr = std::make_shared<EventManager>();
+    eventManager = eventsMgr.get();
+    MANAGERS[SlotEvents] = eventsMgr;
     auto own = std::make_shared<OwnStationManger>();
     ownStationManager = own.get();
     MANAGERS[SlotOwnStation] = own;
     dialogManager = std::make_shared<DialogManager>();
-    made_ = {planets, ships, stations, particles, missions, own, dialogManager};
+    made_ = {planets, ships, stations, particles, missions, eventsMgr, own, dialogManager};
     // 6. The scene is our child; the frame handler runs on our enter-frame event.
     if (RENDER) addChild(RENDER);
     addEventListener(engine::EventType::ENTER_FRAME, this, [this](engine::Event&) { onEnterFrame(); });
