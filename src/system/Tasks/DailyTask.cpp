@@ -19,7 +19,7 @@
 #include "system/Save/Save.h"
 #include "system/StringSupport.h"
 #include "system/Tasks/DailyTaskProcessor.h"
-#include "system/Tasks/DailyTaskType.h"
+#include "system/Missions/DailyTaskType.h"
 #include "system/modules/ModuleSubType.h"
 
 namespace {

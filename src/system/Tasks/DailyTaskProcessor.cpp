@@ -9,9 +9,9 @@
 #include "system/Events.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"
-#include "system/Tasks/DailyEvent.h"
+#include "system/Missions/DailyEvent.h"
 #include "system/Tasks/DailyTask.h"
-#include "system/Tasks/DailyTaskType.h"
+#include "system/Missions/DailyTaskType.h"
 
 std::shared_ptr<DailyTask> DailyTaskProcessor::CurrentTask;
 

@@ -11,10 +11,10 @@
 #include "system/Rndm.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"
-#include "system/Tasks/DailyEvent.h"
+#include "system/Missions/DailyEvent.h"
 #include "system/Tasks/DailyTask.h"
 #include "system/Tasks/DailyTaskProcessor.h"
-#include "system/Tasks/DailyTaskType.h"
+#include "system/Missions/DailyTaskType.h"
 
 namespace {
 
