@@ -161,7 +161,9 @@ double SoundData::length() const { return msOf(byteLength()); }
 uint32_t SoundData::bytesAt(double ms) const {
     SoundMixer& m = SoundMixer::get();
     if (!chunk() || !m.isOpen() || !(ms > 0)) return 0;
-    double frames = std::floor(ms * m.frequency() / 1000.0);
+    // The first whole frame at or after the time: a playback never starts
+    // before the moment asked for, whatever the mixer's rate.
+    double frames = std::ceil(ms * m.frequency() / 1000.0 - 1e-9);
     double bytes = frames * m.bytesPerFrame();
     if (bytes >= byteLength()) return byteLength();
     return toUint32(bytes);

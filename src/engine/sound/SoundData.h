@@ -56,7 +56,8 @@ public:
     // effect overwrites while it plays.
     uint8_t* samples() const;
     uint32_t byteLength() const;
-    // Converts between milliseconds and a byte offset into samples() (frame aligned).
+    // Converts between milliseconds and a byte offset into samples() (frame
+    // aligned; a time between two frames gives the later one).
     uint32_t bytesAt(double ms) const;
     double msOf(uint64_t bytes) const;
     // The mixer's chunk (a Mix_Chunk*), for the mixer only.

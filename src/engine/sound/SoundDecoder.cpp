@@ -39,20 +39,25 @@ void SoundDecoder::run() {
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             continue;
         }
+        current_ = d;
         lock.unlock();
         d->decodeNow();
         d.reset();
         lock.lock();
+        current_.reset();
     }
 }
 
 void SoundDecoder::drain() {
     for (;;) {
-        std::shared_ptr<SoundData> d;
+        std::shared_ptr<SoundData> d, busy;
         {
             std::lock_guard<std::mutex> lock(lock_);
             d = take();
+            busy = current_;
         }
+        // Decoding one the thread is at waits for the thread to finish it.
+        if (busy) busy->decodeNow();
         if (!d) return;
         d->decodeNow();
     }

@@ -20,7 +20,8 @@ public:
 
     // Queues a recording; starts the thread when it is not running.
     void add(const std::shared_ptr<SoundData>& data);
-    // Decodes everything queued on the calling thread and returns (tests, tools).
+    // Decodes everything queued on the calling thread, waits for the one the
+    // thread is at, and returns (tests, tools).
     void drain();
     // Recordings still waiting for their turn.
     size_t queued() const;
@@ -36,6 +37,7 @@ private:
     mutable std::mutex lock_;
     std::condition_variable wake_;
     std::deque<std::weak_ptr<SoundData>> queue_;
+    std::shared_ptr<SoundData> current_;  // the one the thread is decoding
     std::thread worker_;
     bool stopping_ = false;
 };
