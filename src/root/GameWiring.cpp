@@ -6,6 +6,7 @@
 #include "engine/Convert.h"
 #include "root/Game.h"
 #include "root/ObjectWiring.h"
+#include "root/WorldWiring.h"
 #include "root/globalSettings.h"
 #include "objects/Ships/ShipType.h"
 #include "render/SpaceBackground.h"
@@ -46,6 +47,7 @@ void GameWiring::install() {
     MenuScreens::install();
     ShipsControls::install();
     ObjectWiring::install();
+    WorldWiring::install();
     if (!Game::onSoundStart) SoundLite::InstallGameHooks();
     if (!Game::onPrepareModules) Game::onPrepareModules = [] {
         BaseModule::Init();
