@@ -5,6 +5,7 @@
 #include "assets/DBs.h"
 #include "engine/Convert.h"
 #include "root/Game.h"
+#include "root/EventWiring.h"
 #include "root/ObjectWiring.h"
 #include "root/WorldWiring.h"
 #include "root/globalSettings.h"
@@ -48,6 +49,7 @@ void GameWiring::install() {
     ShipsControls::install();
     ObjectWiring::install();
     WorldWiring::install();
+    EventWiring::install();
     if (!Game::onSoundStart) SoundLite::InstallGameHooks();
     if (!Game::onPrepareModules) Game::onPrepareModules = [] {
         BaseModule::Init();

@@ -35,6 +35,7 @@
 #include "ui/hud/HudStationActions.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/SettingsComboScreen.h"
+#include "universe/Managers/EventManager.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Universe.h"
@@ -211,6 +212,9 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(MainMenuScreen::starsModLoader),
         // ui/screens/SettingsComboScreen.h
         HOOK(SettingsComboScreen::setStoryStep),
+        // universe/Managers/EventManager.h
+        HOOK(EventManager::hooks.sideStoryWaits),
+        HOOK(EventManager::hooks.stations),
         // universe/Managers/OwnStationManger.h
         HOOK(OwnStationManger::hooks.spawnGuard),
         HOOK(OwnStationManger::hooks.createPirateAttack),
@@ -267,9 +271,6 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
     static const std::vector<Waiting> list{
         {"ShipServices::isEventPoint", "18 star-system events"},
         {"MapLinks::systemEvents", "18 star-system events"},
-        {"SystemObjectPanel::eventMarkerLine", "18 star-system events"},
-        {"OwnStationManger::hooks.createPirateAttack", "18 star-system events"},
-        {"Universe::hooks.eventsSystemChange", "18 star-system events"},
         {"Universe::hooks.missionsSystemChange", "19 event outcomes and mission tasks"},
         {"Universe::hooks.resetMissionsOnDeath", "19 event outcomes and mission tasks"},
         {"ShipServices::dailyTask", "20 missions, quests, mods, daily tasks and expeditions"},
@@ -296,12 +297,12 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
         {"SettingsComboScreen::setStoryStep", "21 main story"},
         {"GetAvailableModules::storyState", "21 main story"},
         {"Main::keyHooks.debugSideStoryStep", "21 main story"},
+        {"EventManager::hooks.sideStoryWaits", "21 main story"},
         {"ScanData::systemName", "25 station port screens (the discovery sale reads the names of scanned systems)"},
         {"MapLinks::showJourney", "28 pilot log, discoveries, map and help screens"},
         {"MapLinks::journey", "28 pilot log, discoveries, map and help screens"},
         {"HudPlanetActions::createPlanetUniverse", "29 planet surface mode"},
         {"Universe::hooks.destroyPlanetWorld", "29 planet surface mode"},
-        {"Game::onArenaLevels", "30 arena"},
         {"MapLinks::nextArenaSystem", "30 arena"},
     };
     return list;
@@ -330,6 +331,7 @@ const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
         {"Save::makeStartShip", "a bare start-ship record; the world fits the start ship (Universe::hooks.makeStartShip)"},
         {"Save::nowMs", "the system clock"},
         {"HudScreens::onOpen", "an observer of page openings; the pages open without it"},
+        {"EventManager::hooks.stations", "the world's stations manager"},
         {"OwnStationManger::hooks.distFromSol", "the galaxy map's distance from Sol"},
         {"PlanetManager::hooks.startScanDrone", "the particle factory of the world"},
         {"PlanetManager::hooks.systemExplored", "DAILY_TASK_EVENT with \"SystemExplorer\""},

@@ -1,6 +1,7 @@
 #include "support/WorldStatics.h"
 
 #include "assets/DBs.h"
+#include "engine/app/PlayerNotices.h"
 #include "engine/events/Bus.h"
 #include "objects/Particles/ParticleBase.h"
 #include "objects/Ships/Ship.h"
@@ -10,6 +11,8 @@
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
 #include "universe/Managers/DialogManager.h"
+#include "system/Arena/ArenaLevel.h"
+#include "universe/Managers/EventManager.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
@@ -32,10 +35,13 @@ void resetWorldStatics() {
     ParticleBase::clearPools();
     SpaceParticalsSystem::resetStatics();
     FleetManager::fleet.clear();
+    EventManager::resetStatics();
+    ArenaLevel::reset();
     DBs::reset();
     Save::refreshFromWorld = nullptr;
     Save::current.reset();
     Game::save_settings.reset();
+    engine::PlayerNotices::reset();
     engine::Bus::reset();
 }
 
