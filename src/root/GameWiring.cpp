@@ -6,7 +6,7 @@
 #include "engine/Convert.h"
 #include "root/Game.h"
 #include "root/ObjectWiring.h"
-#include "root/globalSettings.h"
+#include "base/globalSettings.h"
 #include "objects/Ships/ShipType.h"
 #include "render/SpaceBackground.h"
 #include "sound/SoundLite.h"

@@ -24,9 +24,10 @@
 #include "render/Render.h"
 #include "render/Text.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/Main.h"
-#include "root/lang.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
+#include "base/Platform.h"
+#include "base/lang.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/BindButtons.h"
@@ -80,8 +81,8 @@ bool inGameUI::prevVis = false;
 
 namespace {
 
-SettingsData* ingameSettings() { return Game::save_settings ? &Game::save_settings->_settings : nullptr; }
-SettingsData2* ingameSettings2() { return Game::save_settings ? &Game::save_settings->_settings2 : nullptr; }
+SettingsData* ingameSettings() { return GameGlobals::save_settings ? &GameGlobals::save_settings->_settings : nullptr; }
+SettingsData2* ingameSettings2() { return GameGlobals::save_settings ? &GameGlobals::save_settings->_settings2 : nullptr; }
 
 bool ingameLandscape() {
     const SettingsData2* s = ingameSettings2();
@@ -92,8 +93,8 @@ bool ingameLandscape() {
 std::shared_ptr<engine::TextField> ingameReadout(double width, const std::string& text, engine::Align align,
                                               int32_t sizeOffset, uint32_t argb) {
     engine::TextFormat f;
-    f.font = Main::Console2_name;
-    f.size = Main::ConsoleFontSizePlus + sizeOffset;
+    f.font = Platform::Console2_name;
+    f.size = Platform::ConsoleFontSizePlus + sizeOffset;
     f.color = argb & 0xFFFFFFu;
     f.horizontalAlign = align;
     auto t = std::make_shared<engine::TextField>(std::max(0, engine::toInt32(width)), 16, text, f);
@@ -160,7 +161,7 @@ std::shared_ptr<CanvasButton> ingameButton(const char* id, int32_t radius, const
 void inGameUI::buildMapPowerWeaponControls() {
     const double W = screen::width, H = screen::height;
     const double b = borderOffset;
-    const double L = Main::_SHIFT_LEFT, R = Main::_SHIFT_RIGHT, T = Main::_SHIFT_TOP, B = Main::_SHIFT_BOTTOM;
+    const double L = Platform::_SHIFT_LEFT, R = Platform::_SHIFT_RIGHT, T = Platform::_SHIFT_TOP, B = Platform::_SHIFT_BOTTOM;
     const bool landscape = ingameLandscape();
 
     // 1. Target frame.
@@ -358,7 +359,7 @@ void inGameUI::buildMapPowerWeaponControls() {
     if (landscape) messages->setY(pwrSysPrBr->y());
 
     // 16. Red-alert edges, the right one mirrored.
-    auto alertTexture = MapTextures::First(Game::VECTOR_INTERFACE, "redAlert", "VECTOR_INTERFACE");
+    auto alertTexture = MapTextures::First(GameAtlases::VECTOR_INTERFACE, "redAlert", "VECTOR_INTERFACE");
     auto left = std::make_shared<engine::Image>(alertTexture);
     left->setPivotY(left->height() / 2);
     auto right = std::make_shared<engine::Image>(alertTexture);
@@ -384,11 +385,11 @@ void inGameUI::buildMapPowerWeaponControls() {
 void inGameUI::buildEngineAreasMenusWidgets() {
     const double W = screen::width, H = screen::height;
     const double b = borderOffset, d = canvasButtonD;
-    const double L = Main::_SHIFT_LEFT, T = Main::_SHIFT_TOP, B = Main::_SHIFT_BOTTOM;
+    const double L = Platform::_SHIFT_LEFT, T = Platform::_SHIFT_TOP, B = Platform::_SHIFT_BOTTOM;
     const bool landscape = ingameLandscape();
 
     // 1. Engine areas: two mirrored halves of the lower screen.
-    auto engineTexture = MapTextures::First(Game::VECTOR_INTERFACE, "EngineButton", "VECTOR_INTERFACE");
+    auto engineTexture = MapTextures::First(GameAtlases::VECTOR_INTERFACE, "EngineButton", "VECTOR_INTERFACE");
     auto left = std::make_shared<engine::Image>(engineTexture);
     auto right = std::make_shared<engine::Image>(engineTexture);
     const double w0 = left->width() > 0 ? left->width() : 1;
@@ -417,7 +418,7 @@ void inGameUI::buildEngineAreasMenusWidgets() {
     const double areaW = w0 * sx;
 
     // 2. Fire icon at the centre of the right area.
-    auto icon = MapTextures::MakeImage(Game::VECTOR_SPRITES, "icon_attack", false, "VECTOR_SPRITES");
+    auto icon = MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, "icon_attack", false, "VECTOR_SPRITES");
     icon->setAlpha(0.18);
     icon->alignPivot();
     icon->setScale(0.7);
@@ -464,7 +465,7 @@ void inGameUI::buildEngineAreasMenusWidgets() {
     bottomMenu->AddButton(entry(ButtonNames::BUTTON_ACTION_SETTINGS, buttonSize, "icon_power_system",
                                 HudSupport::Text("BTN_SETTINGS"), CanvasButton::RoundBTN));
     const bool restoredUnknown = Save::current && Save::current->_extra && Save::current->_extra->restoredUnknownSave;
-    if (Main::isCloudSavesEnabled && (!Main::isQarnversion || !restoredUnknown)) {
+    if (Platform::isCloudSavesEnabled && (!Platform::isQarnversion || !restoredUnknown)) {
         std::string ratings = HudSupport::Text("RatingsBtn");
         std::transform(ratings.begin(), ratings.end(), ratings.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -560,8 +561,8 @@ void inGameUI::buildEngineAreasMenusWidgets() {
     Stick = addChild(std::move(stick));
 
     // 10. Frame-rate counter.
-    fpsCounter = addChild(std::make_shared<Text>("fps: 00", Main::ConsoleFontSizePlus + 7, 0xFFFFFFFF, "right",
-                                                 Main::Console2_name, false));
+    fpsCounter = addChild(std::make_shared<Text>("fps: 00", Platform::ConsoleFontSizePlus + 7, 0xFFFFFFFF, "right",
+                                                 Platform::Console2_name, false));
     fpsCounter->setPosition(0, T);
 }
 
@@ -726,10 +727,10 @@ void inGameUI::onTouchEngine(engine::TouchEvent& e) {
                 break;
             case engine::TouchPhase::Moved:
             case engine::TouchPhase::Hover: held = true; break;
-            case engine::TouchPhase::Stationary: held = Main::isIOS; break;
+            case engine::TouchPhase::Stationary: held = Platform::isIOS; break;
         }
         area->setAlpha(held ? 1.0 : 0.5);
-        if (!Main::isPC) {
+        if (!Platform::isPC) {
             // With the engines swapped the right area drives the left engine.
             if (isLeft != invert)
                 ShipsManager::LEFT_ENGINE = held;
@@ -803,7 +804,7 @@ void inGameUI::RunBindActionEnd(int64_t index) {
     if (row == &BindButtons::flightAssist) {
         if (!s1) return;
         s1->gameplay_assist = !s1->gameplay_assist;
-        Game::save_settings->SaveSettings();
+        GameGlobals::save_settings->SaveSettings();
         if (s1->gameplay_assist)
             AddMessage(HudSupport::Text("FlightAssistOn"), 2, &TextColor::Green, "flightAss");
         else
@@ -1157,7 +1158,7 @@ void inGameUI::layoutControlCluster() {
     const bool fn2 = s2 && s2->binded2Button != 0;
     const bool fn3 = s2 && s2->binded3Button != 0;
     const double W = screen::width, b = borderOffset, d = canvasButtonD;
-    const double R = Main::_SHIFT_RIGHT, A = additionalShiftRightBTNS;
+    const double R = Platform::_SHIFT_RIGHT, A = additionalShiftRightBTNS;
     if (stickControl) {
         if (Stick) Stick->setVisible(v);
         leftEngineButton->setAlpha(0);
@@ -1198,7 +1199,7 @@ void inGameUI::layoutControlCluster() {
 
 void inGameUI::SetTopButtons(bool vis) {
     if (!ingameLandscape()) return;
-    const double L = Main::_SHIFT_LEFT, b = borderOffset, d = canvasButtonD;
+    const double L = Platform::_SHIFT_LEFT, b = borderOffset, d = canvasButtonD;
     if (vis) {
         mapBtn->setX(L + b + 0.5 * d);
         return;
@@ -1224,14 +1225,14 @@ void inGameUI::initInfo() {
     if (infoInited) return;
     const double W = screen::width, H = screen::height;
     const double o = img_screen_offset;
-    const double SL = Main::_SHIFT_LEFT, SR = Main::_SHIFT_RIGHT, SB = Main::_SHIFT_BOTTOM;
+    const double SL = Platform::_SHIFT_LEFT, SR = Platform::_SHIFT_RIGHT, SB = Platform::_SHIFT_BOTTOM;
     auto panel = std::make_shared<engine::Sprite>();
     panel->setTouchable(false);
     sprite_hud = panel.get();
     MapHideElements.push_back(sprite_hud);
 
     auto image = [&](const char* name) {
-        auto img = std::make_shared<engine::Image>(MapTextures::First(Game::MAIN_SPRITES, name, "MAIN_SPRITES"));
+        auto img = std::make_shared<engine::Image>(MapTextures::First(GameAtlases::MAIN_SPRITES, name, "MAIN_SPRITES"));
         img->setTouchable(false);
         allImages.push_back(img.get());
         return img;
@@ -1300,14 +1301,14 @@ void inGameUI::initInfo() {
 void inGameUI::InitQuickBtns() {
     const double W = screen::width, H = screen::height;
     const double o = img_screen_offset;
-    const double SL = Main::_SHIFT_LEFT, SR = Main::_SHIFT_RIGHT, SB = Main::_SHIFT_BOTTOM;
+    const double SL = Platform::_SHIFT_LEFT, SR = Platform::_SHIFT_RIGHT, SB = Platform::_SHIFT_BOTTOM;
     const bool landscape = ingameLandscape();
     sprite_quickPanel = addChild(std::make_shared<engine::Sprite>());
     MapHideElements.push_back(sprite_quickPanel);
 
     double w = 0;
     {
-        auto probe = MapTextures::MakeImage(Game::VECTOR_SPRITES, "icon_chaffLauncher2", false, "VECTOR_SPRITES");
+        auto probe = MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, "icon_chaffLauncher2", false, "VECTOR_SPRITES");
         w = probe->width();
         probe->dispose();
     }
@@ -1343,8 +1344,8 @@ void inGameUI::InitQuickBtns() {
 
     auto counter = [&](CanvasButton* btn) {
         engine::TextFormat f;
-        f.font = Main::Console2_name;
-        f.size = Main::ConsoleFontSizePlus + 7;
+        f.font = Platform::Console2_name;
+        f.size = Platform::ConsoleFontSizePlus + 7;
         f.color = 0xFFFFFF;
         f.horizontalAlign = engine::Align::Center;
         auto t = std::make_shared<engine::TextField>(engine::toInt32(s), 16, "00", f);
@@ -1374,7 +1375,7 @@ void inGameUI::DrawInfo() {
     if (!shipInfo) return;
     const ShipInfo& info = *shipInfo;
     const double W = screen::width;
-    const double o = img_screen_offset, SR = Main::_SHIFT_RIGHT;
+    const double o = img_screen_offset, SR = Platform::_SHIFT_RIGHT;
     const double L = fuelLenMax;
     Ship* ship = HudSupport::LivePlayer();
 

@@ -25,10 +25,11 @@
 #include "render/Render.h"
 #include "sound/EffectsSound.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/Main.h"
-#include "root/globalSettings.h"
-#include "root/lang.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
+#include "base/Platform.h"
+#include "base/globalSettings.h"
+#include "base/lang.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
 #include "system/Goods/GoodsType.h"
@@ -99,7 +100,7 @@ void sendButtonStart(const std::string& action) {
     bus().dispatchEventWith(Events::BUTTON_START_TOUCH, true, action);
 }
 
-const SettingsSave* settings() { return Game::save_settings.get(); }
+const SettingsSave* settings() { return GameGlobals::save_settings.get(); }
 
 bool gameplayAssist() { return settings() ? settings()->_settings.gameplay_assist : true; }
 bool stickControl() { return settings() ? settings()->_settings2.stickControl : false; }
@@ -228,10 +229,10 @@ void Ship::DrawShip() {
         double scale;
     };
     const Candidate cands[4] = {
-        {Game::VECTOR_SPRITES_SHIPS, Game::VECTOR_SPRITES_SHIPS_LIGHT, Game::AtlasShips1ScaleKoef},
-        {Game::VECTOR_SPRITES_SHIPS2, Game::VECTOR_SPRITES_SHIPS2_LIGHT, Game::AtlasShips2ScaleKoef},
-        {Game::VECTOR_SPRITES_SHIPS3, Game::VECTOR_SPRITES_SHIPS3_LIGHT, Game::AtlasShips3ScaleKoef},
-        {Game::VECTOR_SPRITES_SHIPS4, Game::VECTOR_SPRITES_SHIPS4_LIGHT, Game::AtlasShips4ScaleKoef},
+        {GameAtlases::VECTOR_SPRITES_SHIPS, GameAtlases::VECTOR_SPRITES_SHIPS_LIGHT, GameAtlases::AtlasShips1ScaleKoef},
+        {GameAtlases::VECTOR_SPRITES_SHIPS2, GameAtlases::VECTOR_SPRITES_SHIPS2_LIGHT, GameAtlases::AtlasShips2ScaleKoef},
+        {GameAtlases::VECTOR_SPRITES_SHIPS3, GameAtlases::VECTOR_SPRITES_SHIPS3_LIGHT, GameAtlases::AtlasShips3ScaleKoef},
+        {GameAtlases::VECTOR_SPRITES_SHIPS4, GameAtlases::VECTOR_SPRITES_SHIPS4_LIGHT, GameAtlases::AtlasShips4ScaleKoef},
     };
     const std::string sprite = type->spriteName;
     const Candidate* chosen = &cands[3];
@@ -1450,7 +1451,7 @@ void Ship::AddDamage(double amount, const DamageType* kind, GameObject* attacker
         damageAccepted += amount * 0.75;
         d = amount * 0.75;
     }
-    if (Main::isDebug && isPlayerShip()) d = d / 10;
+    if (Platform::isDebug && isPlayerShip()) d = d / 10;
     if (killMe) return;
     Ship* pl = playerShip();
     Ship* atkShip = asShip(attacker);

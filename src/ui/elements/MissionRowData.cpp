@@ -1,6 +1,6 @@
 #include "ui/elements/MissionRowData.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 namespace {
 struct MissionRowTypeRow {
