@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the files that make up the in-flight interface: the
 // player's settings, the status panel's read-outs and number texts.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>

@@ -17,6 +17,9 @@
 
 namespace {
 
+using engine::toInt32;
+using engine::toUint32;
+
 const std::vector<uint32_t> kLatitude = {50, 113, 135, 195, 135, 135, 135, 195, 135, 113, 50};
 const std::vector<uint32_t> kIceColors = {0xFFD8D8D8, 0xFFE5E5E5, 0xFFF6F6F6};
 const std::vector<uint32_t> kWhiteRamp = {0x00000000, 0x22FFFFFF, 0x44FFFFFF, 0x88FFFFFF, 0xAAFFFFFF};
