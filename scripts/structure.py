@@ -4,8 +4,8 @@
     python3 scripts/structure.py [ROOT] [--list]
 
 Counts, over src/ (tests are not read):
-  - class loops: classes (a header with its source) that include each other in a
-    loop, through their headers or their sources; a loop is counted once;
+  - class loops: classes (a header with its sources) that include each other in
+    a loop, through their headers or their sources; a loop is counted once;
   - package loops: folders of src/ that include each other in a loop;
   - files over 1,000 lines;
   - lower files: files outside src/root (and main.cpp) that include a header of src/root;
@@ -39,7 +39,23 @@ def resolve(frm, inc):
 
 
 edges = {f: {r for r in (resolve(f, i) for i in include.findall(text[f])) if r and r != f} for f in files}
-unit = lambda f: os.path.splitext(f)[0]
+
+
+def unit(f):
+    """The class a file belongs to: its header and source, the further sources
+    of a class split along its sections (whose first include is the class's
+    header) and the header of helpers those share (named ClassParts.h)."""
+    stem = os.path.splitext(f)[0]
+    if stem.endswith('Parts') and stem[:-len('Parts')] + '.h' in fileset:
+        return stem[:-len('Parts')]
+    if f.endswith('.cpp') and stem + '.h' not in fileset:
+        first = include.search(text[f])
+        owner = resolve(f, first.group(1)) if first else None
+        if owner and os.path.dirname(owner) == os.path.dirname(f):
+            return os.path.splitext(owner)[0]
+    return stem
+
+
 package = lambda f: os.path.dirname(f)[len('src/'):] or '.'
 
 
