@@ -524,7 +524,7 @@ void inGameUI::buildEngineAreasMenusWidgets() {
     Stick = addChild(std::move(stick));
 
     // 10. Frame-rate counter.
-    fpsCounter = addChild(std::make_shared<Text>("fps: 00", Platform::ConsoleFontSizePlus + 7, 0xFFFFFFFF, "right",
+    fpsCounter = addChild(std::make_shared<Text>("", Platform::ConsoleFontSizePlus + 7, 0xFFFFFFFF, "right",
                                                  Platform::Console2_name, false));
     fpsCounter->setPosition(0, T);
 }

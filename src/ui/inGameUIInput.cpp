@@ -353,10 +353,14 @@ void inGameUI::ActionPower(int32_t which) {
 }
 
 void inGameUI::ActionAutopilot() {
-    if (!arrowTarget) return;
-    auto target = arrowTarget->arrowObject.lock();
     Ship* ship = ShipsManager::player_ship.get();
-    if (!target || !ship || ShipsManager::warpIn || ShipsManager::warpOut) return;
+    if (!ship || ShipsManager::warpIn || ShipsManager::warpOut) return;
+    auto target = arrowTarget ? arrowTarget->arrowObject.lock() : nullptr;
+    if (!target || target->killMe) {
+        // Nothing to fly to: say so rather than doing nothing.
+        HudSupport::Refuse(*this, "AutopilotNoTarget", "autopilot");
+        return;
+    }
     ship->behaivor = &NPCType::Trader;
     ship->targetObject = target;
     if (shipMenu) shipMenu->Hide();
