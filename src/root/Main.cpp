@@ -35,6 +35,7 @@ constexpr uint32_t KEY_0 = 48, KEY_1 = 49, KEY_2 = 50, KEY_3 = 51, KEY_A = 65, K
 void Main::reset() {
     Platform::reset();
     Gamepad.reset();
+    GamePad::reset();
 }
 
 Main::Main(engine::Application& app) : app_(app) {
@@ -42,6 +43,8 @@ Main::Main(engine::Application& app) : app_(app) {
     Game::save_settings = SettingsSave::LoadSettings(4);
     if (Game::save_settings && Game::save_settings->_settings.lang.empty())
         Game::save_settings->_settings.lang = deviceLanguage();
+    // The pad reads the stored bindings from the first frame.
+    if (SettingsSave* s = Game::save_settings.get()) GamePad::UseSettings(&s->_settings2, &s->_settings3);
     try {
         Gamepad = std::make_unique<GamePad>();
     } catch (const std::exception& e) {

@@ -1,7 +1,9 @@
 #include "objects/Planets/PlanetNew.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <deque>
 #include <exception>
 #include <fstream>
 #include <sstream>
@@ -41,6 +43,40 @@ PlanetNew::Atlases PlanetNew::atlases;
 PlanetNew::Effects PlanetNew::effects;
 double PlanetNew::graphics_planets_displ = 0.5;
 bool PlanetNew::displayEnabled = false;
+bool PlanetNew::spreadDisplayBuilds = false;
+
+namespace {
+// Bodies whose display waits to be built, oldest first (each leaves it when destroyed).
+std::deque<PlanetNew*>& displayQueue() {
+    static std::deque<PlanetNew*> q;
+    return q;
+}
+} // namespace
+
+size_t PlanetNew::pendingDisplays() { return displayQueue().size(); }
+
+size_t PlanetNew::BuildPendingDisplays(double budgetMs) {
+    auto& q = displayQueue();
+    const auto start = std::chrono::steady_clock::now();
+    bool first = true;
+    while (!q.empty()) {
+        if (!first && std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
+                          budgetMs)
+            break;
+        first = false;
+        PlanetNew* body = q.front();
+        q.pop_front();
+        body->BuildDisplay();
+    }
+    return q.size();
+}
+
+void PlanetNew::queueDisplay() { displayQueue().push_back(this); }
+
+void PlanetNew::leaveDisplayQueue() {
+    auto& q = displayQueue();
+    q.erase(std::remove(q.begin(), q.end(), this), q.end());
+}
 uint32_t PlanetNew::seed = 0;
 bool PlanetNew::forceClouds = false;
 std::string PlanetNew::shadowTextureName = "PlanetShadowDark";
@@ -80,6 +116,8 @@ void PlanetNew::resetStatics() {
     effects = Effects{};
     graphics_planets_displ = 0.5;
     displayEnabled = false;
+    spreadDisplayBuilds = false;
+    displayQueue().clear();
     seed = 0;
     forceClouds = false;
     shadowTextureName = "PlanetShadowDark";
@@ -101,7 +139,7 @@ PlanetNew::PlanetNew(const PlanetType* type, int32_t temperature, int32_t satell
     }
 }
 
-PlanetNew::~PlanetNew() = default;
+PlanetNew::~PlanetNew() { leaveDisplayQueue(); }
 
 // ---------------------------------------------------------------------------
 // Prologue and dispatch
@@ -339,7 +377,7 @@ void PlanetNew::BuildDisplay() {
         atmosphereTexture_ = textureOf(bitmapDataAtmosphere);
         atmosphereImage_ = std::make_shared<engine::Image>(atmosphereTexture_);
         atmosphereImage_->setColor(params.tintColor & 0xFFFFFF);
-        atmosphereImage_->setAlpha(params.atmosphereAlpha * (forceClouds ? 1.3 : 1.0));
+        atmosphereImage_->setAlpha(params.atmosphereAlpha * (look_.forceClouds ? 1.3 : 1.0));
     }
     // The round mask.
     maskF_ = std::make_shared<engine::Canvas>();
@@ -349,7 +387,7 @@ void PlanetNew::BuildDisplay() {
     // Shading and light.
     const bool star = GenType == type_star;
     const bool blackHole = planetType == PlanetType::BlackHole;
-    TexturePtr shadow = firstBodyTexture(atlases.planets, shadowTextureName);
+    TexturePtr shadow = firstBodyTexture(atlases.planets, look_.shadow);
     TexturePtr light = blackHole ? firstBodyTexture(atlases.planets, "PlanetShadowFromCenter")
                        : star    ? firstBodyTexture(atlases.planets, "PlanetLightCenter")
                                  : shadow;
@@ -435,7 +473,7 @@ void PlanetNew::BuildDisplay() {
         planetSprite->addChild(planetBlink);
     }
     if (!star) {
-        TexturePtr outer = firstBodyTexture(atlases.planets, shadowOuterTextureName);
+        TexturePtr outer = firstBodyTexture(atlases.planets, look_.outerShadow);
         if (outer) {
             planetOuterShadow = std::make_shared<engine::Image>(outer);
             planetOuterShadow->setPivotX(outer->width() / 2);
@@ -536,6 +574,7 @@ void PlanetNew::Update(double dt) {
 void PlanetNew::Destroy() {
     if (destroyed_) return; // a second call must not release anything twice
     destroyed_ = true;
+    leaveDisplayQueue();
     if (particals) {
         if (auto* app = engine::Application::current()) app->juggler().remove(particals.get());
         particals->stop(true);

@@ -243,7 +243,11 @@ void PlanetNew::finish(int32_t temperature, int32_t rings) {
     recycle(pixels);
     recycle(pixelsAtmosphere);
     recycle(noiseBuf_);
-    if (displayEnabled) BuildDisplay();
+    // The shared settings of the moment travel with the body to its display build.
+    look_ = DisplayLook{shadowTextureName, shadowOuterTextureName, forceClouds};
+    if (!displayEnabled) return;
+    if (spreadDisplayBuilds) queueDisplay();
+    else BuildDisplay();
 }
 
 uint32_t PlanetNew::GetResultColor(uint32_t c1, uint32_t c2, uint32_t c3, double k1, double k2, double k3) {

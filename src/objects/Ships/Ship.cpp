@@ -79,6 +79,7 @@ Ship::Ship(const ShipType* shipType, bool wantFrontEngines)
       behaivor(&NPCType::Player),
       Level(&ShipLevel::Level1),
       alienSwarmCrawl(engine::Random::next() * PI * 2) {
+    addTag(TagShip);
     frontEngines = wantFrontEngines;
     if (texturesModsOn()) frontEngines = false;
     rotationInertMax = type->mnvr / 5 * 0.8999999999999999 + 0.3;

@@ -70,7 +70,7 @@ inline bool texturesModsOn() { return settings() ? settings()->_mods.isTexturesO
 
 inline Ship* playerShip() { return ShipsManager::player_ship.get(); }
 
-inline Ship* asShip(GameObject* o) { return dynamic_cast<Ship*>(o); }
+inline Ship* asShip(GameObject* o) { return o && o->hasTag(GameObject::TagShip) ? static_cast<Ship*>(o) : nullptr; }
 
 inline double dist(const GameObject* a, const GameObject* b) {
     const double dx = a->x() - b->x();
@@ -158,6 +158,6 @@ inline uint32_t hslToRgb(double h, double s, double l) {
     return (c(r) << 16) | (c(g) << 8) | c(b);
 }
 
-inline CargoBox* asBox(GameObject* o) { return dynamic_cast<CargoBox*>(o); }
+inline CargoBox* asBox(GameObject* o) { return o && o->hasTag(GameObject::TagCargoBox) ? static_cast<CargoBox*>(o) : nullptr; }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "base/GameAtlases.h"
 
 StationOrbital::StationOrbital(const StationType* type_) : type(type_) {
+    addTag(TagStation);
     std::shared_ptr<engine::Texture> texture;
     if (type && GameAtlases::VECTOR_SPRITES_STATIONS) {
         auto list = GameAtlases::VECTOR_SPRITES_STATIONS->getTextures(type->Name());

@@ -14,7 +14,6 @@
 #include "system/GamePad.h"
 #include "system/GamePadButtonState.h"
 #include "system/GamePadButtons.h"
-#include "system/GamePadSettings.h"
 #include "system/Save/SettingsSave.h"
 #include "ui/MainMenu.h"
 #include "ui/SettingsMenu.h"
@@ -35,18 +34,9 @@ GamePadScreen::GamePadScreen() : ScreenFrame("GamePadHeader") {
 
 GamePadScreen::~GamePadScreen() = default;
 
-GamePadSettings& GamePadScreen::padSettings() {
-    static GamePadSettings settings;
-    return settings;
-}
-
 void GamePadScreen::SyncPad() {
-    if (!GamePad::settings) GamePad::settings = &padSettings();
-    if (!GameGlobals::save_settings) return;
-    const SettingsData3& stored = GameGlobals::save_settings->_settings3;
-    GamePad::settings->gamePadDeathZone = stored.gamePadDeathZone;
-    GamePad::settings->gamePad_Bind = stored.gamePad_Bind;
-    GamePad::settings->ProcessBinds();
+    SettingsSave* s = GameGlobals::save_settings.get();
+    GamePad::UseSettings(s ? &s->_settings2 : nullptr, s ? &s->_settings3 : nullptr);
 }
 
 void GamePadScreen::buildPage() {
