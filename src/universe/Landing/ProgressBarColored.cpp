@@ -15,8 +15,8 @@ ProgressBarColored::ProgressBarColored(const std::string& barName, int32_t width
     field_ = std::make_shared<engine::TextField>(width, 16, "", fmt);
     field_->setTouchable(false);
     addChild(field_);
-    track_ = LandingArt::Image("barBG", true);
-    bar_ = LandingArt::Image(barName, true);
+    track_ = LandingArt::Image("barBG", LandingArt::From::Bitmap);
+    bar_ = LandingArt::Image(barName, LandingArt::From::Bitmap);
     for (const std::shared_ptr<engine::Image>& im : {track_, bar_}) {
         if (!im) continue;
         im->setY(9);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/Clock.h"
 #include "engine/Convert.h"
@@ -89,7 +90,11 @@ double UniversePlanet::WorldGravity(double g) {
 }
 
 std::string UniversePlanet::Text(const std::string& key) const {
-    return env_.text ? env_.text(key) : key;
+    if (env_.dictionary) {
+        const auto it = env_.dictionary->find(key);
+        if (it != env_.dictionary->end()) return it->second;
+    }
+    return key;
 }
 
 void UniversePlanet::Message(const std::string& key, const std::string& suffix, double seconds, int colour,
@@ -102,7 +107,9 @@ void UniversePlanet::Message(const std::string& key, const std::string& suffix, 
 void UniversePlanet::Create(const PlanetGenInfo& info, Environment env) {
     env_ = std::move(env);
     created_ = true;
-    if (env_.loadTextures) env_.loadTextures();
+    LandingArt::landing = env_.landingAtlas;
+    LandingArt::vector = env_.vectorAtlas;
+    LandingArt::bitmap = env_.bitmapAtlas;
     if (!env_.landscape) {
         setX(screen::width);
         setRotation(M_PI / 2);
@@ -554,7 +561,10 @@ void UniversePlanet::Destroy() {
         while (b2Joint* j = world_->GetJointList()) world_->DestroyJoint(j);
         while (b2Body* b = world_->GetBodyList()) world_->DestroyBody(b);
     });
-    guarded("textures", [this] { if (env_.unloadTextures) env_.unloadTextures(); });
+    guarded("textures", [this] {
+        LandingArt::landing.reset();
+        env_.landingAtlas.reset();
+    });
     guarded("hud", [this] { if (UI) UI->Destroy(); UI.reset(); });
     // The frames' own draws (rocks, weather) leave no trace in the shared generator.
     Rndm::seed(rndmSeed_);

@@ -5,9 +5,9 @@
 // drill, impacts and the held take-off. The physics world is made at the first
 // landing and reused by every later one; teardown leaves it empty.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
@@ -29,6 +29,7 @@ class Canvas;
 class Event;
 class EventDispatcher;
 class Image;
+class TextureAtlas;
 }
 
 class UniversePlanet : public engine::Sprite {
@@ -41,8 +42,10 @@ public:
         double insetTop = 4, insetBottom = 2, insetLeft = 2, insetRight = 2;
         std::vector<uint32_t>* materials = nullptr;    // the save's craft-material counters
         uint32_t materialCountMax = 50;
-        std::function<std::string(const std::string& key)> text;
-        std::function<void()> loadTextures, unloadTextures;
+        // The language dictionary (a missing key shows itself).
+        const std::unordered_map<std::string, std::string>* dictionary = nullptr;
+        // The landing atlas (loaded for this landing), the main vector and the main bitmap atlas.
+        std::shared_ptr<engine::TextureAtlas> landingAtlas, vectorAtlas, bitmapAtlas;
     };
 
     UniversePlanet();
