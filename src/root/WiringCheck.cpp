@@ -312,8 +312,6 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
         {"ScanData::systemName", "25 station port screens (the discovery sale reads the names of scanned systems)"},
         {"MapLinks::showJourney", "28 pilot log, discoveries, map and help screens"},
         {"MapLinks::journey", "28 pilot log, discoveries, map and help screens"},
-        {"HudPlanetActions::createPlanetUniverse", "29 planet surface mode"},
-        {"Universe::hooks.destroyPlanetWorld", "29 planet surface mode"},
         {"MapLinks::nextArenaSystem", "30 arena"},
     };
     return list;
