@@ -23,6 +23,7 @@
 #include "engine/events/Bus.h"
 #include "universe/Landing/LandingScenarioSteps.h"
 #include "ui/HudScenarioSteps.h"
+#include "ui/screens/DockScenario.h"
 #include "ui/screens/MenuScenario.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ManagerBase.h"
@@ -64,6 +65,7 @@ void ScenarioCommands::install() {
     EventScenarioSteps::install();
     // The title, save-slot and settings pages (title -> slots -> loading -> world; saves in flight).
     MenuScenario::install();
+    DockScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.
     HudScenarioSteps::install();
     LandingScenarioSteps::install();

@@ -5,9 +5,21 @@
 
 #include "base/GameGlobals.h"
 #include "ui/MainMenu.h"
+#include "ui/MarketMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
+#include "ui/screens/BuySellModuleScreen.h"
 #include "ui/screens/CreditsScreen.h"
+#include "ui/screens/EngineerScreen.h"
+#include "ui/screens/GarageScreen.h"
+#include "ui/screens/ModuleInfoScreen.h"
+#include "ui/screens/ModulesAvailableScreen.h"
+#include "ui/screens/ModulesShopScreen.h"
+#include "ui/screens/ModulesStorageScreen.h"
+#include "ui/screens/RepairScreen.h"
+#include "ui/screens/ShipShopDetailsScreen.h"
+#include "ui/screens/ShipShopScreen.h"
+#include "ui/screens/ShipsModulesGarage.h"
 #include "ui/screens/GamePadScreen.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MainMenuScreen.h"
@@ -40,6 +52,18 @@ void MenuScreens::install() {
     menuScreensPut(flight, SettingsMenu::SCREEN_SETTINGS_COMBO_ID, menuScreensMake<SettingsComboScreen>());
     menuScreensPut(flight, SettingsMenu::SCREEN_MANUAL_SAVES_ID, menuScreensMake<SaveInGameScreen>());
     menuScreensPut(flight, SettingsMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>());
+    auto& port = MarketMenu::screenFactories;
+    menuScreensPut(port, MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID, menuScreensMake<ShipsModulesGarage>());
+    menuScreensPut(port, MarketMenu::SCREEN_MODULES_SHOP_ID, menuScreensMake<ModulesShopScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_MODULES_SHOP_AVAILABLE_ID, menuScreensMake<ModulesAvailableScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_MODULES_SHOP_BUY_ID, menuScreensMake<BuySellModuleScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_MODULES_MODULE_INFO_ID, menuScreensMake<ModuleInfoScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_MODULES_STORAGE_AVAILABLE_ID, menuScreensMake<ModulesStorageScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_SHIP_SHOP_ID, menuScreensMake<ShipShopScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_SHIP_SHOP_OVERVIEW_ID, menuScreensMake<ShipShopDetailsScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_GARAGE_ID, menuScreensMake<GarageScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_ENGINEER_ID, menuScreensMake<EngineerScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_REPAIR_ID, menuScreensMake<RepairScreen>());
     if (!GameGlobals::makeTitleMenu)
         GameGlobals::makeTitleMenu = [] {
             auto menu = std::make_shared<MainMenu>();
