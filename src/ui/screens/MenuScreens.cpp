@@ -5,17 +5,28 @@
 
 #include "root/Game.h"
 #include "ui/MainMenu.h"
+#include "ui/MarketMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
 #include "ui/screens/CreditsScreen.h"
+#include "ui/screens/DiscoveriesPortMenu.h"
+#include "ui/screens/FinesBountiesPort.h"
 #include "ui/screens/GamePadScreen.h"
+#include "ui/screens/BarScreen.h"
+#include "ui/screens/BuySellScreen.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/MarketScreen.h"
+#include "ui/screens/MissionResultScreen.h"
+#include "ui/screens/MissionsScreen.h"
 #include "ui/screens/ModsScreen.h"
+#include "ui/screens/OwnStationScreen.h"
+#include "ui/screens/RescueAndBlackMarketScreen.h"
 #include "ui/screens/SaveInGameScreen.h"
 #include "ui/screens/SaveSlotsScreen.h"
 #include "ui/screens/SettingsComboScreen.h"
 #include "ui/screens/SettingsScreen.h"
+#include "ui/screens/StationMenu.h"
 
 namespace {
 template <typename T> MenuScreenFactory menuScreensMake() {
@@ -40,6 +51,17 @@ void MenuScreens::install() {
     menuScreensPut(flight, SettingsMenu::SCREEN_SETTINGS_COMBO_ID, menuScreensMake<SettingsComboScreen>());
     menuScreensPut(flight, SettingsMenu::SCREEN_MANUAL_SAVES_ID, menuScreensMake<SaveInGameScreen>());
     menuScreensPut(flight, SettingsMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>());
+    auto& port = MarketMenu::screenFactories;
+    menuScreensPut(port, MarketMenu::SCREEN_STATION_ID, menuScreensMake<StationMenu>());
+    menuScreensPut(port, MarketMenu::SCREEN_MARKET_SHOP_ID, menuScreensMake<MarketScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_BUY_SELL_ID, menuScreensMake<BuySellScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_MISSIONS_ID, menuScreensMake<MissionsScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_MISSION_RESULT_ID, menuScreensMake<MissionResultScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_PAYMENTS_ID, menuScreensMake<FinesBountiesPort>());
+    menuScreensPut(port, MarketMenu::SCREEN_RESCUE_SERVICE_ID, menuScreensMake<RescueAndBlackMarketScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_DISCOVERIES_ID, menuScreensMake<DiscoveriesPortMenu>());
+    menuScreensPut(port, MarketMenu::SCREEN_BAR_ID, menuScreensMake<BarScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_OWNSTATION_ID, menuScreensMake<OwnStationScreen>());
     if (!Game::makeTitleMenu)
         Game::makeTitleMenu = [] {
             auto menu = std::make_shared<MainMenu>();
