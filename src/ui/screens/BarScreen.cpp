@@ -14,7 +14,8 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
 #include "render/screen.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/Events.h"
@@ -206,7 +207,7 @@ void BarScreen::buildPage() {
     talk->setWidth(screen::width / 2.0);
     QuestPanel = talk.get();
     const int32_t n = Rndm::integer(1, 4);
-    QuestPanel->ChangeData(0, FirstTexture(Game::VECTOR_SPRITES, "icon_bar"), "", true, Text("BarDefaultTalkHeader"),
+    QuestPanel->ChangeData(0, FirstTexture(GameAtlases::VECTOR_SPRITES, "icon_bar"), "", true, Text("BarDefaultTalkHeader"),
                            Text("BarDefaultText" + std::to_string(n)), 32, QuestItemPlnel::Difficulty::Story());
     columns->addChildToColumn(talk, 2);
 
@@ -283,7 +284,7 @@ void BarScreen::UpdateBarText() {
         const QuestDifficulty& d = QuestDifficulty::GetDifficulty(cost, qs.MaxEnemyShipCost, qs.EnemyAutoLVL);
         std::shared_ptr<Texture> portrait;
         if (qs.CharImage && !qs.CharImage->_textureName.empty())
-            portrait = FirstTexture(Game::VECTOR_SPRITES_CHARS, qs.CharImage->_textureName.front());
+            portrait = FirstTexture(GameAtlases::VECTOR_SPRITES_CHARS, qs.CharImage->_textureName.front());
         QuestPanel->ChangeData(1, portrait, qs.CharName, false, qs.QuestName, qs.QuestDescription, 48,
                                barDifficulty(d));
         return;
@@ -293,7 +294,7 @@ void BarScreen::UpdateBarText() {
     const std::vector<int32_t> candidates = RumourCandidates(*StoryMod::Rumors, lang);
     if (candidates.empty()) return;
     const int32_t r = candidates[static_cast<size_t>(Rndm::integer(0, static_cast<double>(candidates.size())))];
-    QuestPanel->ChangeData(0, FirstTexture(Game::VECTOR_SPRITES, "icon_bar"), "", true, Text("BarDefaultTalkHeader"),
+    QuestPanel->ChangeData(0, FirstTexture(GameAtlases::VECTOR_SPRITES, "icon_bar"), "", true, Text("BarDefaultTalkHeader"),
                            (*StoryMod::Rumors)[static_cast<size_t>(r)].text, 32, QuestItemPlnel::Difficulty::Story());
 }
 

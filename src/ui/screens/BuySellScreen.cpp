@@ -17,7 +17,7 @@
 #include "engine/ui/TabBar.h"
 #include "engine/ui/VerticalLayout.h"
 #include "render/screen.h"
-#include "root/globalSettings.h"
+#include "base/globalSettings.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Goods/GoodsType.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "root/Game.h"
+#include "base/GameGlobals.h"
 #include "ui/MainMenu.h"
 #include "ui/MarketMenu.h"
 #include "ui/SettingsMenu.h"
@@ -62,8 +62,8 @@ void MenuScreens::install() {
     menuScreensPut(port, MarketMenu::SCREEN_DISCOVERIES_ID, menuScreensMake<DiscoveriesPortMenu>());
     menuScreensPut(port, MarketMenu::SCREEN_BAR_ID, menuScreensMake<BarScreen>());
     menuScreensPut(port, MarketMenu::SCREEN_OWNSTATION_ID, menuScreensMake<OwnStationScreen>());
-    if (!Game::makeTitleMenu)
-        Game::makeTitleMenu = [] {
+    if (!GameGlobals::makeTitleMenu)
+        GameGlobals::makeTitleMenu = [] {
             auto menu = std::make_shared<MainMenu>();
             // The menu put the theme in force; it goes before the statics it
             // refers to, however the program ends.

@@ -16,7 +16,7 @@
 #include "engine/ui/VerticalLayout.h"
 #include "objects/Stations/StationDBItem.h"
 #include "render/screen.h"
-#include "root/Main.h"
+#include "base/Platform.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Factions/FactionType.h"
@@ -136,7 +136,7 @@ void MissionsScreen::onSetMissions(const Cards& offers) {
     bar->setMinimum(0);
     bar->setMaximum(full);
     bar->setValue(used);
-    bar->setWidth(std::max(10.0, screen::width / 2 - 10 - Main::_SHIFT_LEFT));
+    bar->setWidth(std::max(10.0, screen::width / 2 - 10 - Platform::_SHIFT_LEFT));
     CargoBar = bar.get();
     auto cargoLabel = Tools::CreateLabel(std::to_string(used) + " / " + std::to_string(full), 11,
                                          TextColorScreens::Blue->_color);

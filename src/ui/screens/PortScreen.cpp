@@ -4,7 +4,8 @@
 
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
@@ -54,7 +55,7 @@ int32_t PortScreen::FullCargo() {
     return ship && ship->info ? ship->info->fullCargo() : 0;
 }
 
-bool PortScreen::Landscape() { return Game::save_settings ? Game::save_settings->_settings2.landscape : true; }
+bool PortScreen::Landscape() { return GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.landscape : true; }
 
 void PortScreen::usePicture(const std::string& name) {
     auto bg = std::make_shared<MenuBackgroundWithImage>();

@@ -5,7 +5,7 @@
 #include "engine/events/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/VerticalLayout.h"
-#include "root/Main.h"
+#include "base/Platform.h"
 #include "ui/MarketMenu.h"
 #include "ui/screens/PortScreen.h"
 
@@ -25,7 +25,7 @@ void StationMenu::backButton_triggeredHandler() { PortScreen::HidePort(); }
 
 void StationMenu::buildPage() {
     useEdgePaddings();
-    setPaddingTop(Main::_SHIFT_TOP);
+    setPaddingTop(Platform::_SHIFT_TOP);
     usePageBackground();
     auto layout = std::make_shared<VerticalLayout>();
     layout->horizontalAlign = HorizontalAlign::JUSTIFY;

@@ -14,9 +14,8 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
-#include "root/Game.h"
-#include "root/Main.h"
-#include "root/lang.h"
+#include "base/GameGlobals.h"
+#include "base/lang.h"
 #include "render/screen.h"
 #include "support/UiFixture.h"
 #include "system/Events.h"
@@ -73,7 +72,7 @@ protected:
         Save::current->_scan = std::make_shared<ScanData>();
         Save::current->_ownStation = std::make_shared<OwnStationData>();
         Save::current->_cargo->balance = 10000;
-        Game::save_settings = std::make_shared<SettingsSave>();
+        GameGlobals::save_settings = std::make_shared<SettingsSave>();
         screen::width = kStageW;
         HudScreenData::reset();
         MarketScreen::marketData.reset();
@@ -89,7 +88,7 @@ protected:
         host_.reset();
         MarketMenu::screenFactories.clear();
         Save::current.reset();
-        Game::save_settings.reset();
+        GameGlobals::save_settings.reset();
         ShipsManager::player_ship.reset();
         lang::reset();
         Bus::reset();
