@@ -40,7 +40,7 @@
 
 using namespace engine;
 
-std::function<double()> BuySellScreen::clockMs = [] { return static_cast<double>(Clock::getTimer()); };
+double (*BuySellScreen::clockMs)() = [] { return static_cast<double>(Clock::getTimer()); };
 
 BuySellScreen::BuySellScreen() : PortScreen("") {
     setHeaderForm(HeaderForm::Back, "MenuReturn");
@@ -226,12 +226,18 @@ void BuySellScreen::ApplyTransaction() {
         out = Sell(*hold, *Save::current->_progress, *Save::current->_extra, line, v, prevStationName != here);
     }
     for (const auto& n : out.notices) Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, n);
-    if (out.heavyCargo) unlock(Achievement::HeavyCargo);
+    if (out.heavyCargo) {
+        ++heavySales;
+        unlock(Achievement::HeavyCargo);
+    }
     if (out.dailyTask && line.goods)
         Bus::get().dispatchEventWith(Events::DAILY_TASK_EVENT, true,
                                      std::make_shared<DailyEvent>(&DailyTaskType::IllegalTrader,
                                                                   static_cast<uint32_t>(v), line.goods->_typeName));
-    if (out.newPeriod && Universe::hooks.updateMarkets) Universe::hooks.updateMarkets();
+    if (out.newPeriod) {
+        ++newPeriods;
+        if (Universe::hooks.updateMarkets) Universe::hooks.updateMarkets();
+    }
     SellBuyStepper->setValue(0);
     UpdateView();
 }
