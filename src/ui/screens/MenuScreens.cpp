@@ -7,15 +7,30 @@
 #include "ui/MainMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
+#include "ui/GameMenu.h"
+#include "ui/HelpMenu.h"
+#include "ui/MapMenu.h"
+#include "ui/screens/CargoScreen.h"
 #include "ui/screens/CreditsScreen.h"
+#include "ui/screens/FleetScreen.h"
 #include "ui/screens/GamePadScreen.h"
+#include "ui/screens/LeadersAndAchivsScreen.h"
 #include "ui/screens/LoadingScreen.h"
+#include "ui/screens/MAP_BookmarksScreen.h"
+#include "ui/screens/MAP_FILTER_SCREEN.h"
+#include "ui/screens/MAP_Screen.h"
 #include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/MainScreen.h"
+#include "ui/screens/MissionsShipScreen.h"
 #include "ui/screens/ModsScreen.h"
+#include "ui/screens/ModulesScreen.h"
+#include "ui/screens/RepairModuleScreen.h"
 #include "ui/screens/SaveInGameScreen.h"
 #include "ui/screens/SaveSlotsScreen.h"
 #include "ui/screens/SettingsComboScreen.h"
 #include "ui/screens/SettingsScreen.h"
+#include "ui/screens/SystemObjectsScreen.h"
+#include "ui/screens/Tutorial2Screen.h"
 
 namespace {
 template <typename T> MenuScreenFactory menuScreensMake() {
@@ -40,6 +55,21 @@ void MenuScreens::install() {
     menuScreensPut(flight, SettingsMenu::SCREEN_SETTINGS_COMBO_ID, menuScreensMake<SettingsComboScreen>());
     menuScreensPut(flight, SettingsMenu::SCREEN_MANUAL_SAVES_ID, menuScreensMake<SaveInGameScreen>());
     menuScreensPut(flight, SettingsMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>());
+    auto& ship = GameMenu::screenFactories;
+    menuScreensPut(ship, GameMenu::SCREEN_MAIN_ID, menuScreensMake<MainScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_CARGO_ID, menuScreensMake<CargoScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_OBJECTs_ID, menuScreensMake<SystemObjectsScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_MODULES_ID, menuScreensMake<ModulesScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_REPAIR_MODULE_ID, menuScreensMake<RepairModuleScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_FLEET_ID, menuScreensMake<FleetScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_SHIP_MISSIONS_ID, menuScreensMake<MissionsShipScreen>());
+    auto& map = MapMenu::screenFactories;
+    menuScreensPut(map, MapMenu::MAP_MAIN_SCREEN_ID, menuScreensMake<MAP_Screen>());
+    menuScreensPut(map, MapMenu::FILTER_SCREEN_ID, menuScreensMake<MAP_FILTER_SCREEN>());
+    menuScreensPut(map, MapMenu::BOOKMARKS_SCREEN_ID, menuScreensMake<MAP_BookmarksScreen>());
+    auto& help = HelpMenu::screenFactories;
+    menuScreensPut(help, HelpMenu::SCREEN_HELP_HEADERS_ID, menuScreensMake<Tutorial2Screen>());
+    menuScreensPut(help, HelpMenu::SCREEN_ACHIVES_ID, menuScreensMake<LeadersAndAchivsScreen>());
     if (!Game::makeTitleMenu)
         Game::makeTitleMenu = [] {
             auto menu = std::make_shared<MainMenu>();
