@@ -12,6 +12,7 @@
 #include "ui/MapMenu.h"
 #include "ui/screens/CargoScreen.h"
 #include "ui/screens/CreditsScreen.h"
+#include "ui/screens/DiscoveriesScreen.h"
 #include "ui/screens/FleetScreen.h"
 #include "ui/screens/GamePadScreen.h"
 #include "ui/screens/LeadersAndAchivsScreen.h"
@@ -24,12 +25,17 @@
 #include "ui/screens/MissionsShipScreen.h"
 #include "ui/screens/ModsScreen.h"
 #include "ui/screens/ModulesScreen.h"
+#include "ui/screens/PlanetInfoScreen.h"
+#include "ui/screens/RatingBattlesScreen.h"
 #include "ui/screens/RepairModuleScreen.h"
 #include "ui/screens/SaveInGameScreen.h"
 #include "ui/screens/SaveSlotsScreen.h"
 #include "ui/screens/SettingsComboScreen.h"
 #include "ui/screens/SettingsScreen.h"
+#include "ui/screens/ShipInfoScreen.h"
+#include "ui/screens/StarPlanetDiscovery.h"
 #include "ui/screens/SystemObjectsScreen.h"
+#include "ui/screens/TileList.h"
 #include "ui/screens/Tutorial2Screen.h"
 
 namespace {
@@ -63,6 +69,13 @@ void MenuScreens::install() {
     menuScreensPut(ship, GameMenu::SCREEN_REPAIR_MODULE_ID, menuScreensMake<RepairModuleScreen>());
     menuScreensPut(ship, GameMenu::SCREEN_FLEET_ID, menuScreensMake<FleetScreen>());
     menuScreensPut(ship, GameMenu::SCREEN_SHIP_MISSIONS_ID, menuScreensMake<MissionsShipScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_INFO_ID, menuScreensMake<ShipInfoScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_RATING_BATTLES_ID, menuScreensMake<RatingBattlesScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_DISCOVERIES_ID, menuScreensMake<DiscoveriesScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_STARS_ID, menuScreensMake<StarsScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_PLANETS_ID, menuScreensMake<PlanetsScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_DISCOVERIES_PLANETS_ID, menuScreensMake<StarPlanetDiscovery>());
+    menuScreensPut(ship, GameMenu::SCREEN_PLANET_INFO_ID, menuScreensMake<PlanetInfoScreen>());
     auto& map = MapMenu::screenFactories;
     menuScreensPut(map, MapMenu::MAP_MAIN_SCREEN_ID, menuScreensMake<MAP_Screen>());
     menuScreensPut(map, MapMenu::FILTER_SCREEN_ID, menuScreensMake<MAP_FILTER_SCREEN>());
