@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Platform.h"
 #include "engine/events/Event.h"
 #include "engine/ui/ArrayCollection.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/VerticalLayout.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "root/Main.h"
 #include "render/screen.h"
 #include "sound/EffectsSound.h"
 #include "system/CraftMaterials/CraftMaterial.h"
@@ -90,7 +90,7 @@ void CargoScreen::Update() {
     auto bar = std::make_shared<ProgressBar>();
     bar->setMinimum(0);
     bar->setMaximum(ship && ship->info ? std::max(ship->info->fullCargo(), 1) : 1);
-    bar->setWidth(std::max(10.0, (screen::width - Main::_SHIFT_LEFT - Main::_SHIFT_RIGHT - 10) * 0.5));
+    bar->setWidth(std::max(10.0, (screen::width - Platform::_SHIFT_LEFT - Platform::_SHIFT_RIGHT - 10) * 0.5));
     auto count = std::make_shared<Label>();
     StyleLabel(*count, 11, 0xFFFFFFFF);
     count->setTouchable(false);

@@ -1,8 +1,10 @@
 #include "ui/screens/LeadersAndAchivsScreen.h"
 
+#include "base/GameAtlases.h"
+#include "system/Save/GameServicesState.h"
+#include "system/Save/GameServiceFlags.h"
 #include "engine/events/Event.h"
 #include "engine/ui/VerticalLayout.h"
-#include "root/Game.h"
 #include "system/Events.h"
 #include "system/Save/CloudLeaderboards.h"
 #include "ui/ButtonNames.h"
@@ -46,7 +48,7 @@ void LeadersAndAchivsScreen::buildPage() {
         {ButtonNames::BUTTON_ACHIVs, "icon_bookmark", "AchievementsBtn", "Achiv_dscr_achivs", 1},
     };
     for (const auto& r : rows) {
-        auto row = std::make_shared<ButtonPanleWithIcon>(r.action, Tools::FirstTexture(Game::VECTOR_SPRITES, r.icon),
+        auto row = std::make_shared<ButtonPanleWithIcon>(r.action, Tools::FirstTexture(GameAtlases::VECTOR_SPRITES, r.icon),
                                                          Text(r.title), Text(r.text));
         buttons.push_back(row.get());
         columnLayout->addChildToColumn(row, r.column);
@@ -66,22 +68,22 @@ void LeadersAndAchivsScreen::OnButtonEndTouch(const std::string& name) {
 
 void LeadersAndAchivsScreen::ExplSysRatings_triggeredHandler() {
     PlayButton();
-    if (Game::CloudLeaderbords) Game::CloudLeaderbords->ShowExploredSystems();
+    if (GameServicesState::CloudLeaderbords) GameServicesState::CloudLeaderbords->ShowExploredSystems();
 }
 
 void LeadersAndAchivsScreen::ExplPlnsRatings_triggeredHandler() {
     PlayButton();
-    if (Game::CloudLeaderbords) Game::CloudLeaderbords->ShowExploredPlanets();
+    if (GameServicesState::CloudLeaderbords) GameServicesState::CloudLeaderbords->ShowExploredPlanets();
 }
 
 void LeadersAndAchivsScreen::ArenaScore_triggeredHandler() {
     PlayButton();
-    if (Game::CloudLeaderbords) Game::CloudLeaderbords->ShowArenaScore();
+    if (GameServicesState::CloudLeaderbords) GameServicesState::CloudLeaderbords->ShowArenaScore();
 }
 
 void LeadersAndAchivsScreen::Achievements_triggeredHandler() {
     PlayButton();
-    if (Game::GameAchivesReady && showAchievements) showAchievements();
+    if (GameServiceFlags::GameAchivesReady && showAchievements) showAchievements();
 }
 
 void LeadersAndAchivsScreen::backButton_triggeredHandler() {

@@ -1,5 +1,6 @@
 #include "ui/screens/MAP_BookmarksScreen.h"
 
+#include "base/Platform.h"
 #include "engine/Convert.h"
 #include "engine/events/Event.h"
 #include "engine/input/TouchEvent.h"
@@ -7,8 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
-#include "root/Game.h"
-#include "root/Main.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Save/ExtraData.h"
@@ -50,13 +49,13 @@ void MAP_BookmarksScreen::buildPage() {
     auto input = std::make_shared<TextInput>();
     input->setStyleName(TextInput::ALTERNATE_STYLE_NAME_SEARCH_TEXT_INPUT);
     input->setPrompt(Text("BTN_ADD_PROMT_BOOKMARK"));
-    if (Main::isIOS) {
+    if (Platform::isIOS) {
         input->setIsEditable(false);
         input->addEventListener(EventType::TOUCH, this, [](Event& e) {
             auto* te = dynamic_cast<TouchEvent*>(&e);
-            if (!te || !Game::keyboard) return;
+            if (!te || !SoftKeyboardNow()) return;
             for (const Touch& t : te->touches())
-                if (t.phase == TouchPhase::Ended) Game::keyboard->setVisible(!Game::keyboard->visible());
+                if (t.phase == TouchPhase::Ended) SoftKeyboardNow()->setVisible(!SoftKeyboardNow()->visible());
         });
         listen(Events::TEXTINPUT, [this](Event& e) {
             if (const auto* k = e.dataAs<std::shared_ptr<KeyEvent>>(); k && *k) onKeyboardEvent(**k);
@@ -87,7 +86,7 @@ void MAP_BookmarksScreen::leave() {
 }
 
 void MAP_BookmarksScreen::backButton_triggeredHandler() {
-    if (Game::keyboard) Game::keyboard->setVisible(false);
+    if (SoftKeyboardNow()) SoftKeyboardNow()->setVisible(false);
     PlayButton();
     leave();
 }

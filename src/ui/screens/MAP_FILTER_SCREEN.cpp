@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "base/Platform.h"
 #include "assets/DBs.h"
 #include "engine/events/Event.h"
 #include "engine/input/TouchEvent.h"
@@ -14,8 +15,6 @@
 #include "engine/ui/VerticalLayout.h"
 #include "engine/events/Bus.h"
 #include "objects/Stations/StationDBItem.h"
-#include "root/Game.h"
-#include "root/Main.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Factions/FactionType.h"
@@ -97,7 +96,7 @@ void MAP_FILTER_SCREEN::buildPage() {
     input->setStyleName(TextInput::ALTERNATE_STYLE_NAME_SEARCH_TEXT_INPUT);
     input->setPrompt(Text("SearchStarDefaultText"));
     StarSearchInput = addItem(input);
-    if (Main::isIOS) {
+    if (Platform::isIOS) {
         StarSearchInput->setIsEditable(false);
         StarSearchInput->addEventListener(EventType::TOUCH, this, [this](Event& e) {
             auto* te = dynamic_cast<TouchEvent*>(&e);
@@ -152,7 +151,7 @@ void MAP_FILTER_SCREEN::buildPage() {
 }
 
 void MAP_FILTER_SCREEN::hideKeyboard() {
-    if (Game::keyboard) Game::keyboard->setVisible(false);
+    if (SoftKeyboardNow()) SoftKeyboardNow()->setVisible(false);
 }
 
 void MAP_FILTER_SCREEN::leave() {
@@ -220,7 +219,7 @@ bool MAP_FILTER_SCREEN::Search(const std::string& text) {
 }
 
 void MAP_FILTER_SCREEN::onSearchInputSelect() {
-    if (Game::keyboard) Game::keyboard->setVisible(!Game::keyboard->visible());
+    if (SoftKeyboardNow()) SoftKeyboardNow()->setVisible(!SoftKeyboardNow()->visible());
 }
 
 void MAP_FILTER_SCREEN::onKeyboardEvent(const KeyEvent& key) {

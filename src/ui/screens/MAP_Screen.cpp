@@ -1,6 +1,5 @@
 #include "ui/screens/MAP_Screen.h"
 
-#include "root/Game.h"
 #include "ui/keyboard/SoftKeyboard.h"
 
 MAP_Screen::MAP_Screen() : ShipMenuPage() {
@@ -20,7 +19,7 @@ void MAP_Screen::buildPage() {
 }
 
 void MAP_Screen::backButton_triggeredHandler() {
-    if (Game::keyboard) Game::keyboard->setVisible(false);
+    if (SoftKeyboardNow()) SoftKeyboardNow()->setVisible(false);
     PlayButton();
     hideMapMenu();
 }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "root/Game.h"
+#include "base/GameGlobals.h"
 #include "ui/MainMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
@@ -83,8 +83,8 @@ void MenuScreens::install() {
     auto& help = HelpMenu::screenFactories;
     menuScreensPut(help, HelpMenu::SCREEN_HELP_HEADERS_ID, menuScreensMake<Tutorial2Screen>());
     menuScreensPut(help, HelpMenu::SCREEN_ACHIVES_ID, menuScreensMake<LeadersAndAchivsScreen>());
-    if (!Game::makeTitleMenu)
-        Game::makeTitleMenu = [] {
+    if (!GameGlobals::makeTitleMenu)
+        GameGlobals::makeTitleMenu = [] {
             auto menu = std::make_shared<MainMenu>();
             // The menu put the theme in force; it goes before the statics it
             // refers to, however the program ends.

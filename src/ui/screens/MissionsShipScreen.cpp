@@ -5,6 +5,9 @@
 #include <limits>
 #include <map>
 
+#include "base/GameGlobals.h"
+#include "base/GameAtlases.h"
+#include "system/Save/GameServicesState.h"
 #include "assets/DBs.h"
 #include "engine/Convert.h"
 #include "engine/display/Image.h"
@@ -19,7 +22,6 @@
 #include "engine/ui/VerticalLayout.h"
 #include "objects/Stations/StationDBItem.h"
 #include "render/screen.h"
-#include "root/Game.h"
 #include "sound/EffectsSound.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
@@ -84,7 +86,7 @@ constexpr uint32_t kValueColour = 0xFFFFFFFF;
 constexpr uint32_t kFinesColour = 0xFFFFB2B2;
 
 std::shared_ptr<Texture> portraitTexture(const std::string& name) {
-    return name.empty() ? nullptr : Tools::FirstTexture(Game::VECTOR_SPRITES_CHARS, name);
+    return name.empty() ? nullptr : Tools::FirstTexture(GameAtlases::VECTOR_SPRITES_CHARS, name);
 }
 
 std::shared_ptr<Texture> characterTexture(const CharacterType& c) {
@@ -270,7 +272,7 @@ void MissionsShipScreen::DrawMissions() {
     listen(Events::EXPEDITION_TASK_CHANGED, [this](Event&) { onExpeditionChanged(); });
     listen(Events::EXPEDITIONTASK_SELECTED, [this](Event&) { onExpeditionSelected(); });
     // Daily task and expedition, only with online tasks on.
-    if (Game::save_settings && Game::save_settings->_settings4.onlineTasks) {
+    if (GameGlobals::save_settings && GameGlobals::save_settings->_settings4.onlineTasks) {
         auto daily = std::make_shared<DailyTaskItem>(0, panelSize());
         dailyTask = daily.get();
         addTo(0, daily);
@@ -286,10 +288,10 @@ void MissionsShipScreen::DrawMissions() {
 
 void MissionsShipScreen::CheckAchievements() {
     Save* save = GameSave();
-    if (!save || !save->_progress || !Game::CloudAchives) return;
+    if (!save || !save->_progress || !GameServicesState::CloudAchives) return;
     const ProgressData& p = *save->_progress;
     auto unlock = [](const Achievement* a) {
-        if (a && Game::CloudAchives) Game::CloudAchives->Unlock(a);
+        if (a && GameServicesState::CloudAchives) GameServicesState::CloudAchives->Unlock(a);
     };
     const bool trade = p.tradeProgress > TraderRanks::Level9._value;
     const bool explore = p.discoveryProgress > ExplorationRanks::Level9._value;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/GameAtlases.h"
 #include "engine/display/Image.h"
 #include "engine/events/Event.h"
 #include "engine/ui/ArrayCollection.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/TabBar.h"
 #include "engine/ui/VerticalLayout.h"
 #include "objects/Ships/Ship.h"
-#include "root/Game.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Save/Module.h"
@@ -180,7 +180,7 @@ void ModulesScreen::closeButton_triggeredHandler() {
 void ModulesScreen::InitWeaponsItems() {
     groupColums = Landscape() ? 6 : 3;
     auto help = std::make_shared<Label>();
-    if (auto skin = Tools::CreateIcon(Game::VECTOR_SPRITES, "BG_NonActiveMission")) {
+    if (auto skin = Tools::CreateIcon(GameAtlases::VECTOR_SPRITES, "BG_NonActiveMission")) {
         skin->setAlpha(0.3);
         help->setBackgroundSkin(skin);
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/GameAtlases.h"
 #include "engine/display/Image.h"
 #include "engine/io/NumberFormat.h"
 #include "engine/ui/Label.h"
@@ -11,7 +12,6 @@
 #include "objects/Materials/CompositionType.h"
 #include "objects/Materials/VulcanismType.h"
 #include "objects/Planets/PlanetType.h"
-#include "root/Game.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Rndm.h"
 #include "system/chances/PlanetConfig.h"
@@ -108,7 +108,7 @@ void PlanetInfoScreen::buildPage() {
     auto description = std::make_shared<Label>();
     description->setWordWrap(true);
     description->setPadding(10);
-    if (auto skin = Tools::CreateIcon(Game::VECTOR_SPRITES, "BG_NonActiveMission")) {
+    if (auto skin = Tools::CreateIcon(GameAtlases::VECTOR_SPRITES, "BG_NonActiveMission")) {
         skin->setAlpha(0.3);
         description->setBackgroundSkin(skin);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "system/Save/GameServicesState.h"
 #include "engine/Convert.h"
 #include "engine/events/Event.h"
 #include "engine/io/NumberFormat.h"
@@ -13,7 +14,6 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
-#include "root/Game.h"
 #include "sound/EffectsSound.h"
 #include "system/Goods/GoodsType.h"
 #include "system/Goods/TradeRouteInfo.h"
@@ -93,9 +93,9 @@ std::vector<std::pair<std::string, std::string>> ShipInfoScreen::StatisticsRows(
         for (const auto& v : save._scan->Visited) {
             if (!v) continue;
             if (v->discovered != 0) planets += GetScanCount(v->discovered);
-            if (Game::CloudAchives) {
-                if (v->systemId == 0x3977A600u) Game::CloudAchives->Unlock(Achievement::ItExists);
-                if (v->systemId == 0x4013E600u) Game::CloudAchives->Unlock(Achievement::MassiveAndDangerous);
+            if (GameServicesState::CloudAchives) {
+                if (v->systemId == 0x3977A600u) GameServicesState::CloudAchives->Unlock(Achievement::ItExists);
+                if (v->systemId == 0x4013E600u) GameServicesState::CloudAchives->Unlock(Achievement::MassiveAndDangerous);
             }
         }
         systems = static_cast<int32_t>(save._scan->Visited.size());
@@ -184,10 +184,10 @@ void ShipInfoScreen::buildPage() {
         int32_t planets = 0, systems = 0;
         int64_t arena = 0;
         addRows(StatisticsRows(*save, planets, systems, arena), 1, true);
-        if (Game::CloudLeaderbords) {
-            Game::CloudLeaderbords->SubmitExploredPlanets(planets);
-            Game::CloudLeaderbords->SubmitExploredSystems(systems);
-            Game::CloudLeaderbords->SubmitArenaScore(static_cast<int32_t>(std::min<int64_t>(arena, INT32_MAX)));
+        if (GameServicesState::CloudLeaderbords) {
+            GameServicesState::CloudLeaderbords->SubmitExploredPlanets(planets);
+            GameServicesState::CloudLeaderbords->SubmitExploredSystems(systems);
+            GameServicesState::CloudLeaderbords->SubmitArenaScore(static_cast<int32_t>(std::min<int64_t>(arena, INT32_MAX)));
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "ui/screens/ShipMenuPage.h"
 
+#include "base/GameGlobals.h"
 #include "engine/events/Bus.h"
 #include "objects/Ships/Ship.h"
-#include "root/Game.h"
 #include "system/Events.h"
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
@@ -11,9 +11,11 @@
 #include "ui/MapMenu.h"
 #include "universe/Managers/ShipsManager.h"
 
+std::function<SoftKeyboard*()> ShipMenuPage::keyboard;
+
 ShipMenuPage::ShipMenuPage(const std::string& titleKey) : ScreenFrame(titleKey) {}
 
-bool ShipMenuPage::Landscape() { return Game::save_settings ? Game::save_settings->_settings2.landscape : true; }
+bool ShipMenuPage::Landscape() { return GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.landscape : true; }
 
 Ship* ShipMenuPage::PlayerShip() {
     Ship* s = ShipsManager::player_ship.get();

@@ -4,12 +4,14 @@
 // missing: every page checks), the running game's save, and closing the ship
 // menu so that its root page is the active one while it is hidden.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "ui/screens/ScreenFrame.h"
 
 class CargoData;
+class SoftKeyboard;
 class Modules;
 class Save;
 class Ship;
@@ -29,6 +31,9 @@ public:
     static Save* GameSave();
     // The hold and the credits: the player's ship and the save share one record.
     static CargoData* Hold();
+    // The game's on-screen keyboard, where it has one; set by the game.
+    static std::function<SoftKeyboard*()> keyboard;
+    static SoftKeyboard* SoftKeyboardNow() { return keyboard ? keyboard() : nullptr; }
     // The usual page: edge paddings, the menu background, items stacked.
     void usePlainPage(double gap, double paddingTop = 0);
 

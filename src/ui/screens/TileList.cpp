@@ -1,9 +1,9 @@
 #include "ui/screens/TileList.h"
 
+#include "base/Platform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "objects/Planets/PlanetType.h"
-#include "root/Main.h"
 #include "ui/GameMenu.h"
 #include "ui/elements/Tools.h"
 
@@ -37,12 +37,11 @@ void TileList::SetData(const std::vector<std::string>& names) {
         if (auto skin = Tools::CreateRowSkin("BG_NonActiveMission", 0.3)) cell->setBackgroundSkin(skin);
         auto label = Tools::CreateLabel(names[i], 10, 0xFFFFFFFF);
         TextFormat f = label->fontStyles();
-        f.font = Main::Console2_name;
+        f.font = Platform::Console2_name;
         label->setFontStyles(f);
         labels.push_back(label.get());
         cell->addChild(label);
-        layouts.push_back(cell.get());
-        row->addChild(cell);
+        row->addChild(cell);   // the row disposes its cells
     }
     // Complete the last row so the tiles keep their width.
     while (row && row->numChildren() % 3 != 0) row->addChild(Tools::CreateRowLayout(1, 0, 0, "center", true));

@@ -1,12 +1,12 @@
 #include "ui/screens/Tutorial2Screen.h"
 
+#include "base/GameAtlases.h"
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/VerticalLayout.h"
 #include "render/screen.h"
-#include "root/Game.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/Tools.h"
 
@@ -79,12 +79,12 @@ std::shared_ptr<LayoutGroup> Tutorial2Screen::MakeHelpPart(const TutorialPart& p
     heading->setText(part.header.value_or(""));
     StyleLabel(*heading, 12, 0xFFC7E8F1);
     heading->setTouchable(false);
-    if (auto skin = Tools::CreateIcon(Game::VECTOR_INTERFACE, "bg_blue_small")) heading->setBackgroundSkin(skin);
+    if (auto skin = Tools::CreateIcon(GameAtlases::VECTOR_INTERFACE, "bg_blue_small")) heading->setBackgroundSkin(skin);
     _labels.push_back(group->addChild(heading));
 
     const std::string imageName = part.imageName.value_or("");
     if (!imageName.empty()) {
-        if (auto tex = Tools::FirstTexture(Game::HELP_SPRITES, imageName)) {
+        if (auto tex = Tools::FirstTexture(GameAtlases::HELP_SPRITES, imageName)) {
             auto image = std::make_shared<Image>(tex);
             image->setTouchable(false);
             const double width = static_cast<double>(screen::width_no_shifts) / std::max(columns, 1);
@@ -95,7 +95,7 @@ std::shared_ptr<LayoutGroup> Tutorial2Screen::MakeHelpPart(const TutorialPart& p
         }
     }
     auto body = std::make_shared<Label>();
-    if (auto skin = Tools::CreateIcon(Game::VECTOR_SPRITES, "BG_NonActiveMission")) {
+    if (auto skin = Tools::CreateIcon(GameAtlases::VECTOR_SPRITES, "BG_NonActiveMission")) {
         skin->setAlpha(0.4);
         body->setBackgroundSkin(skin);
     }

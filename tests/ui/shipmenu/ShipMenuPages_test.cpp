@@ -12,16 +12,21 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/anim/Juggler.h"
 #include "engine/events/Bus.h"
+#include "engine/ui/FeathersControl.h"
 #include "engine/ui/StackScreenNavigator.h"
+#include "engine/ui/TextInput.h"
+#include "ui/elements/ModulesPanlelItem.h"
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/Main.h"
-#include "root/lang.h"
+#include "base/GameGlobals.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
+#include "base/lang.h"
 #include "support/UiFixture.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Goods/GoodsType.h"
@@ -75,11 +80,15 @@ protected:
         UiFixture::SetUp();
         Bus::reset();
         ShipsManager::reset();
-        Main::isIOS = false;
+        Platform::isIOS = false;
         lang::reset();
+        for (const auto& [k, v] : std::vector<std::pair<const char*, const char*>>{
+                 {"YesAnswer", "Yes"}, {"NoAnswer", "No"}, {"BOOKMARK_USE_goto", "Go"},
+                 {"BOOKMARK_USE_delete", "Delete"}, {"GarageActionCancel", "Cancel"}, {"OkButton", "OK"}})
+            lang::dic[k] = v;
         Save::current = std::make_shared<Save>();
-        Game::save_settings = std::make_shared<SettingsSave>();
-        Game::save_settings->_settings2.landscape = true;
+        GameGlobals::save_settings = std::make_shared<SettingsSave>();
+        GameGlobals::save_settings->_settings2.landscape = true;
         screen::width = screen::width_no_shifts = kStageW;
         screen::height = kStageH;
         MenuScreens::install();
@@ -90,7 +99,7 @@ protected:
         game = stage().addChild(std::make_shared<GameMenu>());
         map = stage().addChild(std::make_shared<MapMenu>());
         help = stage().addChild(std::make_shared<HelpMenu>());
-        frame();
+        settle();
     }
     void TearDown() override {
         for (DisplayObject* host : {static_cast<DisplayObject*>(game), static_cast<DisplayObject*>(map),
@@ -100,21 +109,32 @@ protected:
         ship.reset();
         ShipsManager::reset();
         Save::current.reset();
-        Game::save_settings.reset();
+        GameGlobals::save_settings.reset();
         HudScreenData::reset();
         Bus::reset();
         UiFixture::TearDown();
     }
+    // Lays out the pages on show, as a drawn frame does.
+    void settle() {
+        app().juggler().advanceTime(0.001);   // deferred disposals of pages left
+        frame();
+        for (MenuPageHost h : {MenuPageHost{game ? game->navigator() : nullptr}, MenuPageHost{map ? map->navigator() : nullptr},
+                               MenuPageHost{help ? help->navigator() : nullptr}})
+            if (h.nav && h.nav->activeScreen()) FeathersControl::validateObject(h.nav->activeScreen());
+    }
+    struct MenuPageHost {
+        StackScreenNavigator* nav;
+    };
     // Opens a ship-menu page from the root page, as the HUD does.
     DisplayObject* open(const std::string& id) {
         EXPECT_TRUE(HudScreens::Open(HudScreens::Host::Game, GameMenu::SCREEN_MAIN_ID, id)) << id;
-        frame();
+        settle();
         return game->navigator()->activeScreen();
     }
     template <typename T> T* openAs(const std::string& id) { return dynamic_cast<T*>(open(id)); }
     void backToRoot() {
         game->navigator()->activeScreen()->dispatchEventWith(GameMenu::SCREEN_MAIN_ID);
-        frame();
+        settle();
     }
     std::shared_ptr<Ship> ship;
     GameMenu* game = nullptr;
@@ -144,22 +164,22 @@ TEST_F(ShipMenuPages, EveryPageOpensAndClosesToTheRoot) {
              {GameMenu::SCREEN_DISCOVERIES_ID, GameMenu::SCREEN_STARS_ID},
              {GameMenu::SCREEN_DISCOVERIES_ID, GameMenu::SCREEN_PLANETS_ID}}) {
         open(from)->dispatchEventWith(to);
-        frame();
+        settle();
         EXPECT_EQ(game->navigator()->activeScreenID(), to);
         EXPECT_NE(dynamic_cast<ScreenFrame*>(game->navigator()->activeScreen()), nullptr) << to;
         game->navigator()->activeScreen()->dispatchEventWith(from);
-        frame();
+        settle();
         backToRoot();
     }
     for (const std::string& id : {MapMenu::FILTER_SCREEN_ID, MapMenu::BOOKMARKS_SCREEN_ID}) {
         ASSERT_TRUE(HudScreens::Open(HudScreens::Host::Map, MapMenu::MAP_MAIN_SCREEN_ID, id)) << id;
-        frame();
+        settle();
         EXPECT_NE(dynamic_cast<ScreenFrame*>(map->navigator()->activeScreen()), nullptr) << id;
         map->navigator()->activeScreen()->dispatchEventWith(MapMenu::MAP_MAIN_SCREEN_ID);
-        frame();
+        settle();
     }
     EXPECT_TRUE(HudScreens::Open(HudScreens::Host::Help, HelpMenu::SCREEN_HELP_HEADERS_ID, HelpMenu::SCREEN_ACHIVES_ID));
-    frame();
+    settle();
     EXPECT_NE(dynamic_cast<ScreenFrame*>(help->navigator()->activeScreen()), nullptr);
 }
 
@@ -167,7 +187,7 @@ TEST_F(ShipMenuPages, CloseHidesTheMenuWithTheRootActive) {
     auto* cargo = openAs<CargoScreen>(GameMenu::SCREEN_CARGO_ID);
     ASSERT_NE(cargo, nullptr);
     cargo->backButton_triggeredHandler();
-    frame();
+    settle();
     EXPECT_FALSE(game->visible());
     EXPECT_EQ(game->navigator()->activeScreenID(), GameMenu::SCREEN_MAIN_ID);
 }
@@ -287,7 +307,7 @@ TEST_F(ShipMenuPages, BookmarksAddRefuseAndDelete) {
     HudScreenData::newBookmarkStarX = 1025.5;
     HudScreenData::newBookmarkStarY = 1591;
     ASSERT_TRUE(HudScreens::Open(HudScreens::Host::Map, MapMenu::MAP_MAIN_SCREEN_ID, MapMenu::BOOKMARKS_SCREEN_ID));
-    frame();
+    settle();
     auto* page = dynamic_cast<MAP_BookmarksScreen*>(map->navigator()->activeScreen());
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->bookmarkNameNewInput, nullptr);
