@@ -65,6 +65,7 @@
 #include "objects/Ships/ShipServices.h"
 #include "engine/events/Bus.h"
 #include "system/Events.h"
+#include "root/LandingWiring.h"
 #include "ui/hud/HudStationActions.h"
 #include "ui/inGameUI.h"
 #include "ui/hud/weaponControl.h"
@@ -84,6 +85,7 @@ void GameWiring::install() {
     ShipsControls::install();
     ObjectWiring::install();
     WorldWiring::install();
+    LandingWiring::install();
     EventWiring::install();
     if (!Game::onSoundStart) SoundLite::InstallGameHooks();
     if (!Game::onPrepareModules) Game::onPrepareModules = [] {

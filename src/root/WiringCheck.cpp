@@ -319,8 +319,6 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
         {"ScanData::systemName", "25 station port screens (the discovery sale reads the names of scanned systems)"},
         {"MissionsShipScreen::questRow", "21 main story"},
         {"MissionsShipScreen::stopSideStory", "21 main story"},
-        {"HudPlanetActions::createPlanetUniverse", "29 planet surface mode"},
-        {"Universe::hooks.destroyPlanetWorld", "29 planet surface mode"},
         {"MapLinks::nextArenaSystem", "30 arena"},
     };
     return list;
