@@ -25,6 +25,7 @@
 #include "ui/HudScenarioSteps.h"
 #include "ui/screens/MenuScenario.h"
 #include "ui/screens/PortScenario.h"
+#include "ui/screens/ShipMenuScenario.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/MissionScenarioSteps.h"
@@ -69,6 +70,7 @@ void ScenarioCommands::install() {
     PortScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.
     HudScenarioSteps::install();
+    ShipMenuScenario::install();
     LandingScenarioSteps::install();
     // 1 once the start-up has reached the title state.
     ScenarioHooks::addProbe("title", []() -> std::optional<double> {
