@@ -50,7 +50,15 @@
 #include "system/Save/QuestsSave.h"
 #include "assets/StationsStarsMod.h"
 #include "objects/ui/MapLinks.h"
+#include "ui/screens/CargoJettison.h"
+#include "ui/screens/LeadersAndAchivsScreen.h"
+#include "ui/screens/MAP_FILTER_SCREEN.h"
 #include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/ShipMenuPage.h"
+#include "system/Goods/GoodsType.h"
+#include "system/Save/GoogleGameServices.h"
+#include "engine/services/GameServices.h"
+#include "universe/RoutePoint.h"
 #include "universe/RealStar.h"
 #include "engine/Log.h"
 #include <nlohmann/json.hpp>
@@ -125,6 +133,8 @@ void GameWiring::install() {
         }
         if (ui->enemyInfo) ui->enemyInfo->UpdateInfo(ShipsManager::player_ship);
     };
+    // A new market period: every station's market and the market list's lines.
+    if (!Universe::hooks.updateMarkets) Universe::hooks.updateMarkets = [] { Game::UpdateMarkets(); };
     // The mission board of the docked station: the generated offers.
     if (!HudStationActions::makeMissions)
         HudStationActions::makeMissions = [](const std::vector<MarketSource>& goods, const std::string& system,
@@ -224,6 +234,25 @@ void GameWiring::install() {
             out.push_back(row);
         }
         return out;
+    };
+    // The ship menu and the map pages.
+    if (!MapLinks::showJourney) MapLinks::showJourney = [] { return MAP_FILTER_SCREEN::ShowJourney; };
+    if (!MapLinks::journey) MapLinks::journey = [] {
+        std::vector<std::pair<double, double>> line;
+        line.reserve(MAP_FILTER_SCREEN::Journey.size());
+        for (const RoutePoint& p : MAP_FILTER_SCREEN::Journey) line.emplace_back(p.secXf, p.secYf);
+        return line;
+    };
+    if (!ShipServices::storyDeliveryGoods) ShipServices::storyDeliveryGoods = []() -> std::pair<std::string, int32_t> {
+        if (!Save::current || !Save::current->_progress) return {};
+        const auto r = CargoJettison::StoryReservation(Save::current->_progress->missions);
+        if (!r.goods || r.count <= 0) return {};
+        return {r.goods->_typeName, r.count};
+    };
+    if (!ShipMenuPage::keyboard) ShipMenuPage::keyboard = [] { return Game::keyboard.get(); };
+    if (!LeadersAndAchivsScreen::showAchievements) LeadersAndAchivsScreen::showAchievements = [] {
+        // The local stand-in has no screen of its own: it answers with the list.
+        if (GoogleGameServices::extension) GoogleGameServices::extension->loadAchievements();
     };
     // The random quests in space (Universe::hooks.questSettings) wait for the
     // story runner of side quests: a quest started with nobody to play it would

@@ -25,6 +25,8 @@
 #include "ui/HudScenarioSteps.h"
 #include "ui/screens/DockScenario.h"
 #include "ui/screens/MenuScenario.h"
+#include "ui/screens/PortScenario.h"
+#include "ui/screens/ShipMenuScenario.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/MissionScenarioSteps.h"
@@ -65,9 +67,13 @@ void ScenarioCommands::install() {
     EventScenarioSteps::install();
     // The title, save-slot and settings pages (title -> slots -> loading -> world; saves in flight).
     MenuScenario::install();
+    // The station port pages: trading, the board, fines, the bar.
+    PortScenario::install();
+    // The shipyard, module and service pages.
     DockScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.
     HudScenarioSteps::install();
+    ShipMenuScenario::install();
     LandingScenarioSteps::install();
     // 1 once the start-up has reached the title state.
     ScenarioHooks::addProbe("title", []() -> std::optional<double> {

@@ -18,6 +18,7 @@
 #include "ui/inGameUI.h"
 #include "ui/screens/EngineerScreen.h"
 #include "ui/screens/ModulesShopScreen.h"
+#include "ui/screens/RescueAndBlackMarketScreen.h"
 #include "universe/RealStar.h"
 
 using namespace engine;
@@ -70,7 +71,7 @@ void ShipsModulesGarage::buildPage() {
     if (record && !atOwn) {
         // A record whose star is missing counts as a lawful system.
         const bool anarchy = record->systemObject && record->systemObject->security == &SystemSafety::Anarchy;
-        isBlackMarket = anarchy;
+        RescueAndBlackMarketScreen::isBlackMarket = anarchy;
         if (anarchy) addRow(ButtonNames::BUTTON_RESCUE_SCREEN, "icon_spy", "BlackMarket", "BlackMarketDescr");
         else addRow(ButtonNames::BUTTON_RESCUE_SCREEN, "icon_rescue", "RescueService", "RescueServiceDescr");
     }

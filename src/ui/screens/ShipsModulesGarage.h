@@ -16,8 +16,6 @@ class ShipsModulesGarage : public DockScreen {
 public:
     // The docked station's name (the HUD's shipyard action sets it).
     static std::string& currentStation;
-    // Whether the rescue row of the last built hub opens the black market.
-    static inline bool isBlackMarket = false;
 
     ShipsModulesGarage();
     ~ShipsModulesGarage() override;

@@ -159,6 +159,15 @@ void LandingScenarioSteps::install() {
         return why.empty() ? touchAt(body.get(), engine::TouchPhase::Ended, 9290) : why;
     });
     ScenarioHooks::addAction("surface-button", surfaceButton);
+    // landable-type rocky|icy|metalrich|highmetal: the first landable body of the system becomes that type.
+    ScenarioHooks::addAction("landable-type", [](const Args& args) -> std::string {
+        const int32_t i = landableIndex();
+        if (i < 0 || args.empty()) return "landable-type needs a type and a landable body";
+        const PlanetType* t = args[0] == "icy" ? PlanetType::planetIcy : args[0] == "metalrich" ? PlanetType::planetMetalRich
+                            : args[0] == "highmetal" ? PlanetType::planetHighMetal : PlanetType::planetRocky;
+        Universe::getInstance()->planetManager->systemObjects[static_cast<size_t>(i)]->type = t;
+        return "";
+    });
     // surface-deposit: a deposit under the rover (the scanner shows where they are; driving there takes long).
     ScenarioHooks::addAction("surface-deposit", [](const Args&) -> std::string {
         UniversePlanet* p = liveSurface();

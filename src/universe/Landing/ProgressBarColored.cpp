@@ -14,7 +14,6 @@ ProgressBarColored::ProgressBarColored(const std::string& barName, int32_t width
     fmt.horizontalAlign = mirrored ? engine::Align::Right : engine::Align::Left;
     field_ = std::make_shared<engine::TextField>(width, 16, "", fmt);
     field_->setTouchable(false);
-    addChild(field_);
     track_ = LandingArt::Image("barBG", LandingArt::From::Bitmap);
     bar_ = LandingArt::Image(barName, LandingArt::From::Bitmap);
     for (const std::shared_ptr<engine::Image>& im : {track_, bar_}) {
@@ -24,6 +23,7 @@ ProgressBarColored::ProgressBarColored(const std::string& barName, int32_t width
         im->setHeight(12);
         addChild(im);
     }
+    addChild(field_);   // the text reads over the bar
 }
 
 void ProgressBarColored::SetValue(const std::string& text, double fraction) {
