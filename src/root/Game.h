@@ -78,6 +78,9 @@ public:
     static std::shared_ptr<SoftKeyboard> keyboard;
     static std::function<void()> playKeyboardClick;
     static std::vector<std::string> externalLangs;
+    // The language codes of every language file the asset manager holds (the
+    // part of the name after "lang_"), in the manager's order.
+    static std::vector<std::string> languageCodes(const engine::AssetManager& am);
     static bool useNewSave;
 
     // --- what other subsystems fill in as they land (unset: the step does nothing) ---

@@ -21,10 +21,10 @@ using nlohmann::json;
 namespace {
 constexpr const char* kStoreFile = "gameservices.json";
 constexpr const char* kCloudFolder = "cloud";
-constexpr size_t kMaxNameLength = 100;
+constexpr size_t kMaxSnapshotNameLength = 100;
 
 bool validName(const std::string& name) {
-    if (name.empty() || name.size() > kMaxNameLength || name[0] == '.') return false;
+    if (name.empty() || name.size() > kMaxSnapshotNameLength || name[0] == '.') return false;
     return std::all_of(name.begin(), name.end(), [](unsigned char c) {
         return std::isalnum(c) || c == '_' || c == '-' || c == '.';
     });
