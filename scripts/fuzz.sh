@@ -20,7 +20,8 @@ secs=$total
 [ "$secs" -ge 2 ] || secs=2
 mkdir -p build/fuzz/artifacts build/fuzz/logs
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+# A small quarantine and short allocation stacks: the readers allocate a great deal per input.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:quarantine_size_mb=16:malloc_context_size=5"
 failed=()
 for bin in "${targets[@]}"; do
   [ -x "$bin" ] || continue
