@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/app/Application.h"
+#include "engine/app/PlayerNotices.h"
 #include "engine/io/ByteArray.h"
 #include "objects/Ships/ShipType.h"
 #include "system/CraftMaterials/CraftMaterial.h"
@@ -61,9 +62,10 @@ void writeFile(const std::string& path, const uint8_t* data, size_t size) {
     if (!out) fail("scratch file could not be written", __FILE__, __LINE__);
 }
 
-void quietLog() {
+void startInput() {
     engine::Log::reset();
     engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    engine::PlayerNotices::reset();
 }
 
 void ensureGpu() {

@@ -34,7 +34,7 @@ bool finiteNonNegative(double v) { return std::isfinite(v) && v >= 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ensureGpu();
-    fuzz::quietLog();
+    fuzz::startInput();
     const std::string folder = engine::Folders::join(engine::Folders::externalFilesFolder(), "textures");
     fuzz::clearFolder(folder);
     const std::vector<uint8_t>& png = sheetPng();

@@ -26,7 +26,7 @@ const std::string kOwner = "pilot-7";
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     fuzz::prepareGameTables();
-    fuzz::quietLog();
+    fuzz::startInput();
     const std::string folder = engine::Folders::externalFilesFolder();
     fuzz::clearFolder(folder);
     Main::isQarnversion = (data[0] & 2) != 0;

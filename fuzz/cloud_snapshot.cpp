@@ -56,7 +56,7 @@ void put(const std::string& path, const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::prepareGameTables();
-    fuzz::quietLog();
+    fuzz::startInput();
     engine::Bus::reset();
     GoogleGameServices::reset();
     const std::string folder = engine::Folders::join(fuzz::scratchFolder(), "services");

@@ -116,7 +116,7 @@ void starTypes(const nlohmann::json& root) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     fuzz::prepareGameTables();
-    fuzz::quietLog();
+    fuzz::startInput();
     resetTables();
     nlohmann::json root;
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -51,7 +51,7 @@ void checkRanked(const GS::ScoreList& list, size_t most) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::quietLog();
+    fuzz::startInput();
     const std::string folder = engine::Folders::join(fuzz::scratchFolder(), "services");
     fuzz::clearFolder(folder);
     fuzz::writeFile(engine::Folders::join(folder, "gameservices.json"), data, size);

@@ -49,7 +49,7 @@ std::map<std::string, std::string> textsOf(const nlohmann::json* file, bool last
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::quietLog();
+    fuzz::startInput();
     std::vector<std::string> parts = fuzz::splitParts(data, size, 2);
     const std::string code = usableCode(parts[0]) ? parts[0] : "de";
     const std::string folder = engine::Folders::join(engine::Folders::externalFilesFolder(), "lang");

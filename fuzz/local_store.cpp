@@ -40,7 +40,7 @@ std::vector<bool> answers(engine::LocalStore& store) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     fuzz::prepareGameTables();
-    fuzz::quietLog();
+    fuzz::startInput();
     const std::string folder = engine::Folders::join(fuzz::scratchFolder(), "stores");
     fuzz::clearFolder(folder);
     std::vector<uint8_t> file(data + 1, data + size);

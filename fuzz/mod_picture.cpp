@@ -16,7 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ensureGpu();
-    fuzz::quietLog();
+    fuzz::startInput();
     const std::string folder = engine::Folders::join(engine::Folders::externalFilesFolder(), "textures");
     fuzz::clearFolder(folder);
     fuzz::writeFile(engine::Folders::join(folder, "modPicture.png"), data, size);

@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::prepareGameTables();
-    fuzz::quietLog();
+    fuzz::startInput();
     engine::ByteArray bytes(data, size);
     fuzz::checkUsableGame(Save::GetSaveFromBytes(&bytes));
     return 0;

@@ -59,7 +59,7 @@ void checkRanges(const SettingsSave& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::prepareGameTables();
-    fuzz::quietLog();
+    fuzz::startInput();
     const std::string folder = engine::Folders::join(fuzz::scratchFolder(), "settings");
     fuzz::clearFolder(folder);
     SettingsSave::storeFolder = folder;
