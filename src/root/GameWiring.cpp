@@ -5,7 +5,9 @@
 #include "assets/DBs.h"
 #include "engine/Convert.h"
 #include "root/Game.h"
+#include "root/EventWiring.h"
 #include "root/ObjectWiring.h"
+#include "root/WorldWiring.h"
 #include "root/globalSettings.h"
 #include "objects/Ships/ShipType.h"
 #include "render/SpaceBackground.h"
@@ -46,6 +48,8 @@ void GameWiring::install() {
     MenuScreens::install();
     ShipsControls::install();
     ObjectWiring::install();
+    WorldWiring::install();
+    EventWiring::install();
     if (!Game::onSoundStart) SoundLite::InstallGameHooks();
     if (!Game::onPrepareModules) Game::onPrepareModules = [] {
         BaseModule::Init();

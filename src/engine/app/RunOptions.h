@@ -12,6 +12,7 @@ struct RunOptions {
     std::string screenshot;          // PNG written after the last frame
     std::string scenario;            // a scripted play-through to run, then exit
     int width = 1280, height = 720;  // window size in points
+    double drawScale = 1;            // frames drawn at this fraction of the window's pixels
     bool help = false;
 
     // Parses argv; on a bad option or value gives nullopt and sets error.

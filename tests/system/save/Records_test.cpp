@@ -4,6 +4,8 @@
 #include "SaveTestSupport.h"
 #include "engine/io/AmfReader.h"
 #include "engine/io/DataError.h"
+#include "system/Goods/GoodsType.h"
+#include "system/Goods/MarketSource.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ExtraData2.h"
@@ -308,6 +310,20 @@ TEST_F(Records, CargoReadsOnlyWholeLines) {
     EXPECT_EQ(back->cargoCount, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(back->materials, (std::vector<std::string>{"Coltan"}));
     EXPECT_EQ(back->materialsCount, (std::vector<int32_t>{4}));
+}
+
+TEST_F(Records, CargoListHasTheKnownGoodsInLineOrder) {
+    CargoData c;
+    c.cargoType = {GoodsType::Water->_typeName, "NoSuchGoods", GoodsType::Gold->_typeName};
+    c.cargoCount = {7, 3, 2};
+    const auto list = c.GetCargoList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].goods, GoodsType::Water);
+    EXPECT_EQ(list[0].count, 7);
+    EXPECT_EQ(list[0].cargo, 7);
+    EXPECT_EQ(list[1].goods, GoodsType::Gold);
+    EXPECT_EQ(list[1].cargo, 2);
+    EXPECT_TRUE(CargoData().GetCargoList().empty());
 }
 
 TEST_F(Records, CargoAndBalanceSaturate) {
