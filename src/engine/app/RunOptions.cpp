@@ -17,14 +17,15 @@ bool parseInt(const std::string& s, int lo, int hi, int& out) {
 
 const char* RunOptions::usage() {
     return "usage: orvandel [--headless] [--frames N] [--screenshot FILE.png] [--size WIDTHxHEIGHT]\n"
-           "                [--scenario FILE] [--draw-scale F]\n"
+           "                [--scenario FILE] [--draw-scale F] [--bench startup]\n"
            "  --headless         run without a window (offscreen video, no sound device)\n"
            "  --frames N         run N frames at a fixed time step, then exit\n"
            "  --screenshot FILE  write the last frame as a PNG (needs --frames)\n"
            "  --size WxH         window size in points (default 1280x720)\n"
            "  --scenario FILE    play a scripted scenario at a fixed time step; exit 0 when it passes\n"
            "  --draw-scale F     draw the frames at F (0.05 to 1) of the window's pixels, the\n"
-           "                     game and its layout unchanged; screenshots stay full size\n";
+           "                     game and its layout unchanged; screenshots stay full size\n"
+           "  --bench startup    time the start-up to the title screen and print it with the peak memory\n";
 }
 
 std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -59,6 +60,13 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             o.screenshot = v;
         } else if (a == "--scenario") {
             if (!value(o.scenario)) return std::nullopt;
+        } else if (a == "--bench") {
+            if (!value(v)) return std::nullopt;
+            if (v != "startup") {
+                error = "--bench takes 'startup', not '" + v + "'";
+                return std::nullopt;
+            }
+            o.bench = v;
         } else if (a == "--draw-scale") {
             if (!value(v)) return std::nullopt;
             char* end = nullptr;

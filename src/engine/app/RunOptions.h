@@ -12,6 +12,7 @@ struct RunOptions {
     std::string screenshot;          // PNG written after the last frame
     std::string scenario;            // a scripted play-through to run, then exit
     int width = 1280, height = 720;  // window size in points
+    std::string bench;               // a measurement to run and print, then exit ("startup")
     double drawScale = 1;            // frames drawn at this fraction of the window's pixels
     bool help = false;
 
