@@ -28,6 +28,7 @@
 #include "system/chances/BarRumor.h"
 #include "ui/CharacterType.h"
 #include "universe/RealStar.h"
+#include "system/StringSupport.h"
 
 std::vector<StoryMod::Steps> StoryMod::eQuests;
 std::vector<std::shared_ptr<QuestSettings>> StoryMod::eQuestsSettings;
@@ -100,18 +101,6 @@ const json* questArray(const json& o, const char* key) {
 const json& questEntry(const json& e, const char* list) {
     if (!e.is_object()) throw QuestFileError(std::string("an entry of \"") + list + "\" is not an object");
     return e;
-}
-
-std::vector<std::string> questSplit(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
 }
 
 std::string questLower(std::string s) {
@@ -273,7 +262,7 @@ std::shared_ptr<QuestSettings> questSettings(const json& s, bool isMod) {
         const std::string text = req->get<std::string>();
         if (!text.empty()) {
             q->RequestedQuestIDCompleted.clear();
-            for (const std::string& piece : questSplit(text, ';'))
+            for (const std::string& piece : StringSupport::split(text, ';'))
                 if (!piece.empty())
                     q->RequestedQuestIDCompleted.push_back(engine::toUint32(engine::NumberFormat::toNumber(piece)));
         }
@@ -287,7 +276,7 @@ std::shared_ptr<StoryPart> questStep(const json& e, bool isMod) {
     step->ToDO = questText(e, "TODO");
     if (const json* f = questField(e, "failureActions")) {
         if (!f->is_string()) throw QuestFileError("\"failureActions\" is not a text");
-        step->failureActions = std::make_shared<std::vector<std::string>>(questSplit(f->get<std::string>(), ';'));
+        step->failureActions = std::make_shared<std::vector<std::string>>(StringSupport::split(f->get<std::string>(), ';'));
     }
     step->repeatTextTimeSec = questNumber(e, "repeatTextTimeSec");
     step->canSave = questFlag(e, "isCheckPoint");

@@ -24,23 +24,6 @@
 
 namespace {
 
-std::string dailyText(const std::string& key) {
-    auto it = lang::dic.find(key);
-    return it == lang::dic.end() ? std::string() : it->second;
-}
-
-std::vector<std::string> dailySplit(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-
 std::string dailyNumber(uint32_t v) { return std::to_string(v); }
 
 std::string dailyGoodsName(const std::string& info) {
@@ -133,7 +116,7 @@ std::string DailyTask::PackTask(const DailyTask& task) {
 }
 
 std::shared_ptr<DailyTask> DailyTask::UnpackTask(const std::string& text) {
-    const auto pieces = dailySplit(text, '|');
+    const auto pieces = StringSupport::split(text, '|');
     auto task = std::make_shared<DailyTask>();
     if (pieces.size() < 8) return task;
     auto num = [](const std::string& p) { return engine::toUint32(engine::NumberFormat::toNumber(p)); };
@@ -153,28 +136,28 @@ std::shared_ptr<DailyTask> DailyTask::UnpackTask(const std::string& text) {
 std::string DailyTask::TaskDescription() const {
     const DailyTaskType* k = type;
     if (k == &DailyTaskType::IllegalTrader)
-        return dailyText("IllegalTraderDescript1") + dailyGoodsName(info) + dailyText("IllegalTraderDescript2");
+        return lang::textOr("IllegalTraderDescript1", {}) + dailyGoodsName(info) + lang::textOr("IllegalTraderDescript2", {});
     if (k == &DailyTaskType::MiningRush)
-        return dailyText("MiningRushDescript1") + dailyGoodsName(info) + dailyText("MiningRushDescript2");
+        return lang::textOr("MiningRushDescript1", {}) + dailyGoodsName(info) + lang::textOr("MiningRushDescript2", {});
     if (k == &DailyTaskType::RareCannonUser) {
         std::string weapon;
         if (info == DamageType::ThermoKinetic._typeName)
-            weapon = dailyText(std::string("ModuleSubType") + ModuleSubType::RailgunWeapon._typeName);
+            weapon = lang::textOr(std::string("ModuleSubType") + ModuleSubType::RailgunWeapon._typeName, {});
         else if (info == DamageType::Plasma._typeName)
-            weapon = dailyText(std::string("ModuleSubType") + ModuleSubType::PlasmaGunWeapon._typeName);
+            weapon = lang::textOr(std::string("ModuleSubType") + ModuleSubType::PlasmaGunWeapon._typeName, {});
         else if (info == DamageType::Explosion._typeName)
-            weapon = dailyText(std::string("ModuleSubType") + ModuleSubType::MissileWeapon._typeName);
-        return dailyText("RareCannonUserDescript1") + dailyNumber(count) + dailyText("RareCannonUserDescript2") +
+            weapon = lang::textOr(std::string("ModuleSubType") + ModuleSubType::MissileWeapon._typeName, {});
+        return lang::textOr("RareCannonUserDescript1", {}) + dailyNumber(count) + lang::textOr("RareCannonUserDescript2", {}) +
                weapon + "] ?";
     }
     if (!k) return "";
-    return dailyText(std::string(k->_typeName) + "Descript");
+    return lang::textOr(std::string(k->_typeName) + "Descript", {});
 }
 
 std::string DailyTask::TaskDone() const {
     const std::string figures = dailyNumber(done) + "/" + dailyNumber(count);
     if (!type) return figures;
-    return dailyText(std::string(type->_typeName) + "DailyCount") + figures;
+    return lang::textOr(std::string(type->_typeName) + "DailyCount", {}) + figures;
 }
 
 std::string DailyTask::rewardMaterialsStr() const {

@@ -16,22 +16,11 @@
 #include "system/Tasks/ExpeditionTask.h"
 #include "system/Tasks/ExpeditionTasksItem.h"
 #include "system/Tasks/ExpeditionType.h"
+#include "system/StringSupport.h"
 
 std::shared_ptr<ExpeditionTasksItem> ExpeditionProcessor::CurrentExpeditions;
 
 namespace {
-
-std::vector<std::string> expProcSplit(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
 
 void expProcStore() {
     auto& set = ExpeditionProcessor::CurrentExpeditions;
@@ -79,7 +68,7 @@ void ExpeditionProcessor::onGlobalTimeChanged(const UtcDate& date) {
     const auto* rank = ExplorationRanks::GetRank(save->_progress->discoveryProgress);
     if (!rank || rank->_level < kRankLevel) return;
     const uint32_t seed = GetTodaySeed(date);
-    const auto pieces = expProcSplit(save->_extra2->expeditionsData, '#');
+    const auto pieces = StringSupport::split(save->_extra2->expeditionsData, '#');
     std::vector<std::shared_ptr<ExpeditionTask>> goals;
     bool renew = false;
     bool rewardTaked = false;
@@ -88,7 +77,7 @@ void ExpeditionProcessor::onGlobalTimeChanged(const UtcDate& date) {
     } else {
         rewardTaked = pieces.size() >= 5 && pieces[0] == "true";
         for (const auto& piece : pieces) {
-            if (expProcSplit(piece, '|').size() <= 4) continue;
+            if (StringSupport::split(piece, '|').size() <= 4) continue;
             auto goal = ExpeditionTask::UnpackTask(piece);
             if (!goal) {
                 // A stored kind no longer known: the month's set is drawn afresh.

@@ -18,23 +18,6 @@
 
 namespace {
 
-std::string expText(const std::string& key) {
-    auto it = lang::dic.find(key);
-    return it == lang::dic.end() ? std::string() : it->second;
-}
-
-std::vector<std::string> expSplit(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-
 // The nebulae far enough out for an expedition: more than 500 and less than
 // 20,000 from the galaxy's origin in the plane, in database order. Made from
 // the database the first time it holds nebulae.
@@ -152,7 +135,7 @@ std::string ExpeditionTask::PackTasks(ExpeditionTasksItem& set) {
 }
 
 std::shared_ptr<ExpeditionTask> ExpeditionTask::UnpackTask(const std::string& text) {
-    const auto parts = expSplit(text, '|');
+    const auto parts = StringSupport::split(text, '|');
     auto goal = std::make_shared<ExpeditionTask>();
     if (parts.size() < 5) return goal;
     auto num = [](const std::string& p) { return engine::toUint32(engine::NumberFormat::toNumber(p)); };
@@ -167,19 +150,19 @@ std::shared_ptr<ExpeditionTask> ExpeditionTask::UnpackTask(const std::string& te
 }
 
 std::string ExpeditionTask::TaskDone() const {
-    const std::string yesNo = done != 0 ? expText("ExpedTaskYes") : expText("ExpedTaskNo");
+    const std::string yesNo = done != 0 ? lang::textOr("ExpedTaskYes", {}) : lang::textOr("ExpedTaskNo", {});
     const std::string figures = std::to_string(done) + "/" + std::to_string(count);
     if (type == &ExpeditionType::NebulaExploration) {
         std::string place = info;
         if (auto n = NebulaDB::GetNebulaByName(info))
             place = n->Name + " (" + std::to_string(engine::toInt32(n->x)) + " x " +
                     std::to_string(engine::toInt32(n->y)) + ")";
-        return expText("ExpedNebulaTask") + place + yesNo;
+        return lang::textOr("ExpedNebulaTask", {}) + place + yesNo;
     }
-    if (type == &ExpeditionType::FamousStarExploration) return expText("ExpedFamousTask") + info + yesNo;
-    if (type == &ExpeditionType::StarHunter) return expText("ExpedStarTask") + expBodyName(info) + ": " + figures;
-    if (type == &ExpeditionType::PlanetHunter) return expText("ExpedPlanetTask") + expBodyName(info) + ": " + figures;
-    if (type == &ExpeditionType::LifeSearcher) return expText("ExpedLifeSearchTask") + figures;
+    if (type == &ExpeditionType::FamousStarExploration) return lang::textOr("ExpedFamousTask", {}) + info + yesNo;
+    if (type == &ExpeditionType::StarHunter) return lang::textOr("ExpedStarTask", {}) + expBodyName(info) + ": " + figures;
+    if (type == &ExpeditionType::PlanetHunter) return lang::textOr("ExpedPlanetTask", {}) + expBodyName(info) + ": " + figures;
+    if (type == &ExpeditionType::LifeSearcher) return lang::textOr("ExpedLifeSearchTask", {}) + figures;
     return figures;
 }
 

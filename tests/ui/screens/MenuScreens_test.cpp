@@ -27,6 +27,7 @@
 #include "engine/io/Folders.h"
 #include "engine/io/JsonFile.h"
 #include "engine/ui/Alert.h"
+#include "engine/ui/Header.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PickerList.h"
 #include "engine/ui/PopUpManager.h"
@@ -413,6 +414,31 @@ void menuScreensShoot(engine::Stage& stage, double W, double H, const std::strin
 } // namespace
 
 // The title menu as the game shows it, page by page, drawn into the build folder.
+TEST_F(MenuScreensTest, TheTitlesEmptyHeaderTakesNoTouch) {
+    MainMenu::screenFactories.clear();
+    MenuScreens::install();
+    auto host = std::make_shared<MainMenu>();
+    stage().addChild(host);
+    frame();
+    advance(1);
+    frame();
+    auto* page = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->header(), nullptr);
+    EXPECT_DOUBLE_EQ(page->header()->height(), 0);
+    auto within = [](DisplayObject* hit, DisplayObject* owner) {
+        for (DisplayObject* o = hit; o; o = o->parent())
+            if (o == owner) return true;
+        return false;
+    };
+    for (double y = 1; y < kStageH; y += 16)
+        EXPECT_FALSE(within(stage().hitTest(Point(kStageW / 2.0, y)), page->header())) << "y " << y;
+    host->removeFromParent(true);
+    MainMenu::screenFactories.clear();
+    SettingsMenu::screenFactories.clear();
+}
+
+
 TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
     ASSERT_TRUE(played(3725, 1.7e12, 48200)->SaveGame(3, false));
     ASSERT_TRUE(played(120, 1.6e12)->SaveGame(1, false));
