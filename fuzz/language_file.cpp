@@ -16,7 +16,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/io/Folders.h"
 #include "root/Game.h"
-#include "root/lang.h"
+#include "base/lang.h"
 
 namespace {
 
