@@ -21,8 +21,10 @@
 #include "system/Tasks/UtcDate.h"
 #include "system/Events.h"
 #include "engine/events/Bus.h"
+#include "universe/Landing/LandingScenarioSteps.h"
 #include "ui/HudScenarioSteps.h"
 #include "ui/screens/MenuScenario.h"
+#include "ui/screens/ShipMenuScenario.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/MissionScenarioSteps.h"
@@ -65,6 +67,8 @@ void ScenarioCommands::install() {
     MenuScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.
     HudScenarioSteps::install();
+    ShipMenuScenario::install();
+    LandingScenarioSteps::install();
     // 1 once the start-up has reached the title state.
     ScenarioHooks::addProbe("title", []() -> std::optional<double> {
         if (!Game::instance) return std::nullopt;

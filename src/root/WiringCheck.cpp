@@ -46,6 +46,9 @@
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Universe.h"
+#include "ui/screens/LeadersAndAchivsScreen.h"
+#include "ui/screens/MissionsShipScreen.h"
+#include "ui/screens/ShipMenuPage.h"
 
 // A hook by the expression that names it, set when it holds a callable.
 #define HOOK(expr) WiringCheck::Hook{#expr, static_cast<bool>(expr)}
@@ -132,6 +135,11 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(MapLinks::journey),
         HOOK(MapLinks::systemEvents),
         HOOK(MapLinks::systemGate),
+        // ui/screens: the ship menu, map and help pages
+        HOOK(ShipMenuPage::keyboard),
+        HOOK(LeadersAndAchivsScreen::showAchievements),
+        HOOK(MissionsShipScreen::questRow),
+        HOOK(MissionsShipScreen::stopSideStory),
         // render/Render.h
         HOOK(Render::hooks.warpIn),
         HOOK(Render::hooks.warpOut),
@@ -294,7 +302,6 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
     static const std::vector<Waiting> list{
         {"ShipServices::isEventPoint", "18 star-system events"},
         {"MapLinks::systemEvents", "18 star-system events"},
-        {"ShipServices::storyDeliveryGoods", "20 missions, quests, mods, daily tasks and expeditions"},
         {"MapLinks::isQuestInSystem", "21 main story"},
         {"HudScanning::onScanReward", "20 missions, quests, mods, daily tasks and expeditions"},
         {"Universe::hooks.questSettings", "21 main story"},
@@ -310,10 +317,8 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
         {"Platform::keyHooks.debugSideStoryStep", "21 main story"},
         {"EventManager::hooks.sideStoryWaits", "21 main story"},
         {"ScanData::systemName", "25 station port screens (the discovery sale reads the names of scanned systems)"},
-        {"MapLinks::showJourney", "28 pilot log, discoveries, map and help screens"},
-        {"MapLinks::journey", "28 pilot log, discoveries, map and help screens"},
-        {"HudPlanetActions::createPlanetUniverse", "29 planet surface mode"},
-        {"Universe::hooks.destroyPlanetWorld", "29 planet surface mode"},
+        {"MissionsShipScreen::questRow", "21 main story"},
+        {"MissionsShipScreen::stopSideStory", "21 main story"},
         {"MapLinks::nextArenaSystem", "30 arena"},
     };
     return list;
