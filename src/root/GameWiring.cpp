@@ -7,6 +7,7 @@
 #include "root/Game.h"
 #include "root/EventWiring.h"
 #include "root/ObjectWiring.h"
+#include "root/StoryWiring.h"
 #include "root/WorldWiring.h"
 #include "root/globalSettings.h"
 #include "objects/Ships/ShipType.h"
@@ -223,9 +224,8 @@ void GameWiring::install() {
         }
         return out;
     };
-    // The random quests in space (Universe::hooks.questSettings) wait for the
-    // story runner of side quests: a quest started with nobody to play it would
-    // hold its slot for ever.
+    // The story runners: main story, side quests and what reads their steps.
+    StoryWiring::install();
     // Markets follow the game in play: its market period and trade progress.
     if (!MarketGenerator::periodSource) MarketGenerator::periodSource = []() -> uint32_t {
         const auto& game = Save::current;

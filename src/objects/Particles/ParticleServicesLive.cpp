@@ -29,6 +29,7 @@
 #include "system/modules/Modules.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ParticalsManager.h"
+#include "universe/Managers/StoryManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/RoutePoint.h"
 #include "universe/Universe.h"
@@ -232,9 +233,17 @@ GameObject* ParticleServicesLive::firstMiner() {
     return nullptr;
 }
 
-int32_t ParticleServicesLive::sideStoryWaitsFor(const std::string&) {
-    // The side stories are not part of the game yet: no story step waits.
-    return 0;
+int32_t ParticleServicesLive::sideStoryWaitsFor(const std::string& action) {
+    auto* u = Universe::getInstance();
+    if (!u) return -1;
+    bool any = false;
+    for (const auto* m : {&u->sideStoryManager1, &u->sideStoryManager2, &u->sideStoryManager3}) {
+        auto* story = dynamic_cast<StoryManager*>(m->get());
+        if (!story) continue;
+        any = true;
+        if (story->CheckEventsForComplete(action)) return 1;
+    }
+    return any ? 0 : -1;
 }
 
 void ParticleServicesLive::spawnPirate(PirateOrder& order) {
