@@ -14,6 +14,8 @@
 #include "system/Quests/RandomQuestTrigger.h"
 #include "system/Quests/StoryMod.h"
 #include "system/Quests/StoryPart.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
 #include "system/modules/GetAvailableModules.h"
 #include "ui/hud/HudStationActions.h"
 #include "ui/screens/SettingsComboScreen.h"

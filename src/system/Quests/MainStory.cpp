@@ -31,7 +31,7 @@ namespace {
 
 using Line = std::shared_ptr<DialogText>;
 using C = CharacterType;
-namespace B = ButtonNames;
+using B = ButtonNames;
 
 // Builds the table step by step; in key mode it only lists the keys it reads
 // and touches neither the databases nor the shared generator.

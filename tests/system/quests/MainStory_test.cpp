@@ -186,7 +186,9 @@ TEST_F(MainStoryTest, StoryMissionCards) {
         EXPECT_EQ(c.TargetSystem->Name, r.system) << r.n;
         EXPECT_EQ(c.HomeStation, r.home) << r.n;
         EXPECT_DOUBLE_EQ(c.Distance, r.distance) << r.n;
-        if (r.goods) EXPECT_EQ(c.TargetGoods, r.goods) << r.n;
+        if (r.goods) {
+            EXPECT_EQ(c.TargetGoods, r.goods) << r.n;
+        }
         EXPECT_EQ(c.TargetGoodsCount, r.count) << r.n;
     }
     EXPECT_FALSE(at(40).task_on_station->TargetStation);  // "Dorvane Hub" is not in this small table
