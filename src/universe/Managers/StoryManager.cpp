@@ -44,6 +44,7 @@
 #include "system/Save/Achievement.h"
 
 StoryManager::Hooks StoryManager::hooks;
+int32_t StoryManager::finalUnlocks = 0;
 
 namespace {
 
@@ -123,7 +124,10 @@ bool StoryManager::isForeignAnswerCode(int32_t stepID) {
     }
 }
 
-void StoryManager::resetStatics() { hooks = Hooks{}; }
+void StoryManager::resetStatics() {
+    hooks = Hooks{};
+    finalUnlocks = 0;
+}
 
 StoryManager::StoryManager(int32_t id) : managerID(id) {
     // The recorder listens first, so it has recorded an id before this runner checks its step.
@@ -310,6 +314,7 @@ void StoryManager::findNextStep() {
 }
 
 void StoryManager::finishMainStory() {
+    ++finalUnlocks;
     if (hooks.unlockFinalAchievement) {
         hooks.unlockFinalAchievement();
         return;

@@ -49,6 +49,8 @@ public:
         std::function<void()> playRewardSound;
     };
     static Hooks hooks;
+    // How often the end of the main story unlocked its achievement in this run.
+    static int32_t finalUnlocks;
     static void resetStatics();
 
     explicit StoryManager(int32_t managerID);
