@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/Convert.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/events/Bus.h"
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
+#include "objects/ui/StarMarker.h"
 #include "system/ActionHooker.h"
+#include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/ShipSpawn.h"
@@ -19,10 +22,13 @@
 #include "system/Save/Save.h"
 #include "system/StickControl.h"
 #include "system/modules/Modules.h"
+#include "ui/ButtonNames.h"
 #include "ui/DialogBoard.h"
+#include "universe/GalaxyMap.h"
 #include "universe/Managers/DialogManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StoryManager.h"
+#include "universe/RoutePoint.h"
 #include "universe/Universe.h"
 
 namespace {
@@ -32,13 +38,24 @@ StoryManager* storyScnMain() {
     return u ? dynamic_cast<StoryManager*>(u->storyManager.get()) : nullptr;
 }
 
-// The live ship the current step spawned, or null.
+std::shared_ptr<MissionCard>& storyScnAccepted() {
+    static std::shared_ptr<MissionCard> card;
+    return card;
+}
+
+// The live ship the current step spawned, else the target of the story card
+// accepted last; null when neither is in the system.
 std::shared_ptr<Ship> storyScnShip() {
     StoryManager* m = storyScnMain();
     StoryPart* step = m ? m->currentStep() : nullptr;
     Universe* u = Universe::getInstance();
-    if (!step || step->shipSpawn.empty() || !u || !u->shipsManager) return nullptr;
-    const std::string& name = step->shipSpawn.back()->Name;
+    if (!u || !u->shipsManager) return nullptr;
+    std::string name;
+    if (step && !step->shipSpawn.empty())
+        name = step->shipSpawn.back()->Name;
+    else if (storyScnAccepted())
+        name = storyScnAccepted()->TargetShipName;
+    if (name.empty()) return nullptr;
     for (const auto& s : u->shipsManager->shipsNPC)
         if (s && !s->killMe && s->Name == name) return s;
     return nullptr;
@@ -79,6 +96,38 @@ void StoryScenarioSteps::install() {
         if (args.empty()) return "story-id needs an action id";
         engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, storyScnJoin(args));
         return "";
+    });
+    // story-accept: the current step's story card accepted as the mission
+    // board does it (a copy, started now, then the board's notice).
+    ScenarioHooks::addAction("story-accept", [](const std::vector<std::string>&) -> std::string {
+        StoryManager* m = storyScnMain();
+        StoryPart* step = m ? m->currentStep() : nullptr;
+        if (!step || !step->task_on_station) return "the current step offers no story card";
+        if (!Save::current || !Save::current->_progress) return "no game";
+        auto copy = step->task_on_station->Clone();
+        copy->TimeStart = engine::toInt32(Save::current->_progress->timeSpentInGame);
+        Save::current->_progress->missions.push_back(copy);
+        storyScnAccepted() = copy;
+        engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true,
+                                             std::string(ButtonNames::BUTTON_CLICK_ACCEPT_STORY_MISSION));
+        return "";
+    });
+    // story-route NAME...: a two-point route from here to the named system, as the galaxy map plans it.
+    ScenarioHooks::addAction("story-route", [](const std::vector<std::string>& args) -> std::string {
+        GalaxyMap* map = GalaxyMap::_instance;
+        const std::string name = storyScnJoin(args);
+        if (!map || !map->PointCurrent) return "no galaxy map position";
+        for (const auto& mk : map->markersStars) {
+            if (!mk || mk->StarName != name) continue;
+            map->MoveToPoint(mk->x(), mk->y());
+            const auto sel = map->PointSelected;
+            if (!sel || sel->name != name) return "the map did not pick " + name;
+            map->route = {map->PointCurrent, sel};
+            ROUTE_Data data({map->PointCurrent.get(), sel.get()});
+            engine::Bus::get().dispatchEventWith(Events::ROUTE_CHANGED, true, std::make_shared<ROUTE_Data>(data));
+            return "";
+        }
+        return "no map marker for " + name;
     });
     // story-skip-dialogs: the board closes and the queued lines go.
     ScenarioHooks::addAction("story-skip-dialogs", [](const std::vector<std::string>&) -> std::string {
