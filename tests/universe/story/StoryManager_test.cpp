@@ -129,8 +129,9 @@ protected:
         a.questID = questID;
         engine::Bus::get().dispatchEventWith(Events::DIALOG_BUTTON_END_TOUCH, false, a);
     }
-    // One check of the runner (a second of play with no dialog open).
-    static void check(StoryManager& m) { m.Update(1); }
+    // One check of the runner (a little over the check period, with no dialog open:
+    // updates of exactly one second reach a check only every other time).
+    static void check(StoryManager& m) { m.Update(1.25); }
 
     // A side runner in slot 1 playing `steps` of the quest, already started.
     std::unique_ptr<StoryManager> side(const StoryManager::Steps& steps, int32_t at = 0) {
