@@ -7,7 +7,7 @@
 
 #include "objects/Particles/ParticleServicesLive.h"
 #include "objects/ui/MapLinks.h"
-#include "root/Main.h"
+#include "base/Platform.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionGenerator.h"
 #include "system/Quests/QuestSettings.h"
@@ -135,7 +135,7 @@ void StoryWiring::install() {
         }
         return s;
     };
-    if (!Main::keyHooks.debugSideStoryStep) Main::keyHooks.debugSideStoryStep = [](int index) {
+    if (!Platform::keyHooks.debugSideStoryStep) Platform::keyHooks.debugSideStoryStep = [](int index) {
         if (StoryManager* m = runner(index - 1)) m->CheckBtns(true);
     };
     if (!EventManager::hooks.sideStoryWaits)

@@ -9,7 +9,7 @@
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Goods/GoodsType.h"
 #include "system/Missions/DialogText.h"
 #include "system/Missions/MissionCard.h"

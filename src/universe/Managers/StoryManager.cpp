@@ -12,7 +12,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/ActionHooker.h"

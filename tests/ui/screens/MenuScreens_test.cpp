@@ -34,7 +34,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "root/Game.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 #include "system/GamePad.h"
 #include "system/GamePadButtonState.h"

@@ -18,7 +18,7 @@
 #include "objects/Planets/PlanetType.h"
 #include "objects/Ships/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/ActionHooker.h"
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"
