@@ -82,6 +82,11 @@ void StoryScenarioSteps::install() {
         return static_cast<double>(Save::current->_progress->storyQuestID);
     });
     ScenarioHooks::addProbe("story_dialog_open", [] { return std::optional<double>(DialogBoard::_isOpened ? 1 : 0); });
+    // 1 when the board shows a line with answers, typed out to its end.
+    ScenarioHooks::addProbe("story_answers_shown", [] {
+        const DialogBoard* b = DialogManager::board;
+        return std::optional<double>(b && DialogBoard::_isOpened && b->hasOptions() && b->typedAll() ? 1 : 0);
+    });
     ScenarioHooks::addProbe("story_ship_alive", [] { return std::optional<double>(storyScnShip() ? 1 : 0); });
     // 1 when the current step's story card is bound to a station.
     ScenarioHooks::addProbe("story_card_bound", [] {
