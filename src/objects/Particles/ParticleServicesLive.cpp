@@ -234,16 +234,12 @@ GameObject* ParticleServicesLive::firstMiner() {
 }
 
 int32_t ParticleServicesLive::sideStoryWaitsFor(const std::string& action) {
+    // A missing side runner is a story that waits for nothing: the pirates still come.
     auto* u = Universe::getInstance();
-    if (!u) return -1;
-    bool any = false;
-    for (const auto* m : {&u->sideStoryManager1, &u->sideStoryManager2, &u->sideStoryManager3}) {
-        auto* story = dynamic_cast<StoryManager*>(m->get());
-        if (!story) continue;
-        any = true;
-        if (story->CheckEventsForComplete(action)) return 1;
-    }
-    return any ? 0 : -1;
+    if (!u) return 0;
+    for (const auto* m : {&u->sideStoryManager1, &u->sideStoryManager2, &u->sideStoryManager3})
+        if (auto* story = dynamic_cast<StoryManager*>(m->get()); story && story->CheckEventsForComplete(action)) return 1;
+    return 0;
 }
 
 void ParticleServicesLive::spawnPirate(PirateOrder& order) {
