@@ -51,13 +51,22 @@
 #include "system/Save/QuestsSave.h"
 #include "assets/StationsStarsMod.h"
 #include "objects/ui/MapLinks.h"
+#include "ui/screens/CargoJettison.h"
+#include "ui/screens/LeadersAndAchivsScreen.h"
+#include "ui/screens/MAP_FILTER_SCREEN.h"
 #include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/ShipMenuPage.h"
+#include "system/Goods/GoodsType.h"
+#include "system/Save/GoogleGameServices.h"
+#include "engine/services/GameServices.h"
+#include "universe/RoutePoint.h"
 #include "universe/RealStar.h"
 #include "engine/Log.h"
 #include <nlohmann/json.hpp>
 #include "objects/Ships/ShipServices.h"
 #include "engine/events/Bus.h"
 #include "system/Events.h"
+#include "root/LandingWiring.h"
 #include "ui/hud/HudStationActions.h"
 #include "ui/inGameUI.h"
 #include "ui/hud/weaponControl.h"
@@ -77,6 +86,7 @@ void GameWiring::install() {
     ShipsControls::install();
     ObjectWiring::install();
     WorldWiring::install();
+    LandingWiring::install();
     EventWiring::install();
     if (!Game::onSoundStart) SoundLite::InstallGameHooks();
     if (!Game::onPrepareModules) Game::onPrepareModules = [] {
@@ -223,6 +233,25 @@ void GameWiring::install() {
             out.push_back(row);
         }
         return out;
+    };
+    // The ship menu and the map pages.
+    if (!MapLinks::showJourney) MapLinks::showJourney = [] { return MAP_FILTER_SCREEN::ShowJourney; };
+    if (!MapLinks::journey) MapLinks::journey = [] {
+        std::vector<std::pair<double, double>> line;
+        line.reserve(MAP_FILTER_SCREEN::Journey.size());
+        for (const RoutePoint& p : MAP_FILTER_SCREEN::Journey) line.emplace_back(p.secXf, p.secYf);
+        return line;
+    };
+    if (!ShipServices::storyDeliveryGoods) ShipServices::storyDeliveryGoods = []() -> std::pair<std::string, int32_t> {
+        if (!Save::current || !Save::current->_progress) return {};
+        const auto r = CargoJettison::StoryReservation(Save::current->_progress->missions);
+        if (!r.goods || r.count <= 0) return {};
+        return {r.goods->_typeName, r.count};
+    };
+    if (!ShipMenuPage::keyboard) ShipMenuPage::keyboard = [] { return Game::keyboard.get(); };
+    if (!LeadersAndAchivsScreen::showAchievements) LeadersAndAchivsScreen::showAchievements = [] {
+        // The local stand-in has no screen of its own: it answers with the list.
+        if (GoogleGameServices::extension) GoogleGameServices::extension->loadAchievements();
     };
     // The story runners: main story, side quests and what reads their steps.
     StoryWiring::install();

@@ -21,6 +21,7 @@
 #include "system/Tasks/UtcDate.h"
 #include "system/Events.h"
 #include "engine/events/Bus.h"
+#include "universe/Landing/LandingScenarioSteps.h"
 #include "ui/HudScenarioSteps.h"
 #include "ui/screens/MenuScenario.h"
 #include "universe/GalaxyMap.h"
@@ -67,6 +68,7 @@ void ScenarioCommands::install() {
     MenuScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.
     HudScenarioSteps::install();
+    LandingScenarioSteps::install();
     // 1 once the start-up has reached the title state.
     ScenarioHooks::addProbe("title", []() -> std::optional<double> {
         if (!Game::instance) return std::nullopt;

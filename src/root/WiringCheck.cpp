@@ -47,6 +47,9 @@
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Universe.h"
+#include "ui/screens/LeadersAndAchivsScreen.h"
+#include "ui/screens/MissionsShipScreen.h"
+#include "ui/screens/ShipMenuPage.h"
 
 // A hook by the expression that names it, set when it holds a callable.
 #define HOOK(expr) WiringCheck::Hook{#expr, static_cast<bool>(expr)}
@@ -133,6 +136,11 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(MapLinks::journey),
         HOOK(MapLinks::systemEvents),
         HOOK(MapLinks::systemGate),
+        // ui/screens: the ship menu, map and help pages
+        HOOK(ShipMenuPage::keyboard),
+        HOOK(LeadersAndAchivsScreen::showAchievements),
+        HOOK(MissionsShipScreen::questRow),
+        HOOK(MissionsShipScreen::stopSideStory),
         // render/Render.h
         HOOK(Render::hooks.warpIn),
         HOOK(Render::hooks.warpOut),
@@ -305,14 +313,11 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
     static const std::vector<Waiting> list{
         {"ShipServices::isEventPoint", "18 star-system events"},
         {"MapLinks::systemEvents", "18 star-system events"},
-        {"ShipServices::storyDeliveryGoods", "20 missions, quests, mods, daily tasks and expeditions"},
         {"HudScanning::onScanReward", "20 missions, quests, mods, daily tasks and expeditions"},
         {"Platform::keyHooks.debugCompleteQuests", "20 missions, quests, mods, daily tasks and expeditions"},
         {"ScanData::systemName", "25 station port screens (the discovery sale reads the names of scanned systems)"},
-        {"MapLinks::showJourney", "28 pilot log, discoveries, map and help screens"},
-        {"MapLinks::journey", "28 pilot log, discoveries, map and help screens"},
-        {"HudPlanetActions::createPlanetUniverse", "29 planet surface mode"},
-        {"Universe::hooks.destroyPlanetWorld", "29 planet surface mode"},
+        {"MissionsShipScreen::questRow", "21 main story"},
+        {"MissionsShipScreen::stopSideStory", "21 main story"},
         {"MapLinks::nextArenaSystem", "30 arena"},
     };
     return list;
