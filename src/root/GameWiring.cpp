@@ -1,5 +1,7 @@
 #include "root/GameWiring.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "assets/DBs.h"
@@ -242,7 +244,12 @@ void GameWiring::install() {
         for (const RoutePoint& p : MAP_FILTER_SCREEN::Journey) line.emplace_back(p.secXf, p.secYf);
         return line;
     };
-    if (!ShipServices::storyDeliveryGoods) ShipServices::storyDeliveryGoods = []() -> std::pair<std::string, int32_t> {
+    // The ship services start with a stand-in answer: it is replaced like an unset hook.
+    const auto standIns = ShipServices::standIns();
+    const bool deliveryStandsIn =
+        std::find(standIns.begin(), standIns.end(), std::string("storyDeliveryGoods")) != standIns.end();
+    if (!ShipServices::storyDeliveryGoods || deliveryStandsIn)
+        ShipServices::storyDeliveryGoods = []() -> std::pair<std::string, int32_t> {
         if (!Save::current || !Save::current->_progress) return {};
         const auto r = CargoJettison::StoryReservation(Save::current->_progress->missions);
         if (!r.goods || r.count <= 0) return {};
