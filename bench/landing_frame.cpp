@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "objects/Planets/PlanetType.h"
 #include "system/Rndm.h"
+#include "universe/Landing/CarBase.h"
 #include "universe/Landing/ContactListener.h"
 #include "universe/Landing/PlanetCarsManager.h"
 #include "universe/Landing/PlanetParticlesManager.h"

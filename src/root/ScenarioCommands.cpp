@@ -24,6 +24,7 @@
 #include "universe/Landing/LandingScenarioSteps.h"
 #include "ui/HudScenarioSteps.h"
 #include "ui/screens/MenuScenario.h"
+#include "ui/screens/ShipMenuScenario.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/MissionScenarioSteps.h"
@@ -68,6 +69,7 @@ void ScenarioCommands::install() {
     MenuScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.
     HudScenarioSteps::install();
+    ShipMenuScenario::install();
     LandingScenarioSteps::install();
     // 1 once the start-up has reached the title state.
     ScenarioHooks::addProbe("title", []() -> std::optional<double> {

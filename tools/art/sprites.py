@@ -876,12 +876,17 @@ def _(n, frame=0):
 
 @sprite("groundBackground")
 def _(n, frame=0):
+    # A light, even ground that tiles without seams; the surface tints it with the body's colour.
     rng = rng_for(n)
-    defs = linear("g", [(0, "#6a5a4a", 1), (1, "#2b241e", 1)])
-    body = rect(0, 0, 512, 256, "url(#g)")
-    for k in range(40):
-        body += ellipse(rng.uniform(0, 512), rng.uniform(20, 256), rng.uniform(6, 30), rng.uniform(2, 8), "#4a3e32", extra=' opacity="0.6"')
-    return doc(512, 256, body, defs)
+    body = rect(0, 0, 512, 256, "#b4aa9c")
+    for k in range(26):
+        x, y = rng.uniform(40, 472), rng.uniform(20, 236)
+        rx, ry = rng.uniform(8, 34), rng.uniform(3, 9)
+        body += ellipse(x, y, rx, ry, "#8e8376", extra=' opacity="0.7"')
+        body += ellipse(x, y - ry * 0.4, rx * 0.8, ry * 0.5, "#cfc6ba", extra=' opacity="0.5"')
+    for k in range(160):
+        body += circle(rng.uniform(4, 508), rng.uniform(4, 252), rng.uniform(0.8, 2.2), "#776c60", extra=' opacity="0.6"')
+    return doc(512, 256, body)
 
 
 @sprite("planetAtmos")
