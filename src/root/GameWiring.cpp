@@ -136,6 +136,8 @@ void GameWiring::install() {
         }
         if (ui->enemyInfo) ui->enemyInfo->UpdateInfo(ShipsManager::player_ship);
     };
+    // A new market period: every station's market and the market list's lines.
+    if (!Universe::hooks.updateMarkets) Universe::hooks.updateMarkets = [] { Game::UpdateMarkets(); };
     // The mission board of the docked station: the generated offers.
     if (!HudStationActions::makeMissions)
         HudStationActions::makeMissions = [](const std::vector<MarketSource>& goods, const std::string& system,

@@ -24,6 +24,7 @@
 #include "universe/Landing/LandingScenarioSteps.h"
 #include "ui/HudScenarioSteps.h"
 #include "ui/screens/MenuScenario.h"
+#include "ui/screens/PortScenario.h"
 #include "ui/screens/ShipMenuScenario.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ManagerBase.h"
@@ -67,6 +68,8 @@ void ScenarioCommands::install() {
     EventScenarioSteps::install();
     // The title, save-slot and settings pages (title -> slots -> loading -> world; saves in flight).
     MenuScenario::install();
+    // The station port pages: trading, the board, fines, the bar.
+    PortScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.
     HudScenarioSteps::install();
     ShipMenuScenario::install();
