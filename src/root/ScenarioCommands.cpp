@@ -30,6 +30,7 @@
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/MissionScenarioSteps.h"
+#include "universe/Managers/StoryScenarioSteps.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/EventScenarioSteps.h"
@@ -41,6 +42,7 @@ void ScenarioCommands::install() {
     using engine::ScenarioHooks;
     ShipsScenarioSteps::install();
     MissionScenarioSteps::install();
+    StoryScenarioSteps::install();
     // Scripted runs never ask public time servers: the query goes to a local
     // port where nothing answers, and network-time gives the date instead.
     TimeServer::servers = {"127.0.0.1:9"};
