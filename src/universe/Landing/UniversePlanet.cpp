@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include "base/Platform.h"
 #include "engine/Clock.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
@@ -114,6 +115,7 @@ void UniversePlanet::Create(const PlanetGenInfo& info, Environment env) {
         setX(screen::width);
         setRotation(M_PI / 2);
         std::swap(screen::width, screen::height);
+        std::swap(Platform::screenWidth, Platform::screenHeight);
         swapped_ = true;
     }
     planetInfo = info;
@@ -510,8 +512,10 @@ void UniversePlanet::OnCarSmash(double impulse) {
 void UniversePlanet::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    // Exactly the swap Create made, whatever the setting says now.
     if (swapped_) {
         std::swap(screen::width, screen::height);
+        std::swap(Platform::screenWidth, Platform::screenHeight);
         swapped_ = false;
     }
     const auto guarded = [](const char* what, const std::function<void()>& step) {
