@@ -1,5 +1,7 @@
 #include "root/Game.h"
 
+#include "ui/screens/MarketScreen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -348,7 +350,11 @@ void Game::UpdateMarkets() {
         station->GoodsBuyingHigh = m.GoodsBuyingHigh;
         station->GoodsBuyingNeutral = m.GoodsBuyingNeutral;
     }
-    if (Universe* u = Universe::getInstance(); u && u->Markets) u->Markets->Regenarate();
+    // The market list shows the new lines of the last station on its next drawing.
+    if (Universe* u = Universe::getInstance(); u && u->Markets) {
+        std::vector<MarketSource> lines = u->Markets->Regenarate();
+        if (!lines.empty()) MarketScreen::marketData = std::move(lines);
+    }
     engine::Bus::get().dispatchEventWith(Events::MARKET_MAP_FILTER_CHANGE);
 }
 

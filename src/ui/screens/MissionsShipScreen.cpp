@@ -10,6 +10,8 @@
 #include "system/Save/GameServicesState.h"
 #include "assets/DBs.h"
 #include "engine/Convert.h"
+#include "engine/anim/Juggler.h"
+#include "engine/app/Application.h"
 #include "engine/display/Image.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
@@ -354,8 +356,22 @@ void MissionsShipScreen::FailMission(const std::shared_ptr<MissionCard>& card) {
             break;
         }
     }
-    DrawMissions();
+    // The touched card and its column go with the redraw: redraw once the
+    // touch that chose the card has been handled.
+    redrawSoon();
     ShowMissionResult(Text("MissionFailed"), -card->Reputation, card->HomeStation, 0, "");
+}
+
+void MissionsShipScreen::redrawSoon() {
+    auto* app = engine::Application::current();
+    if (!app) {
+        DrawMissions();
+        return;
+    }
+    std::weak_ptr<FeathersControl> self = weak();
+    app->juggler().delayCall([self, this] {
+        if (auto keep = self.lock(); keep && !isDisposed()) DrawMissions();
+    }, 0);
 }
 
 void MissionsShipScreen::MissionStillActive_Handler(const std::string* chosen) {

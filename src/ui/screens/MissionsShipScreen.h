@@ -57,6 +57,8 @@ public:
     void MissionStillActive_Handler(const std::string* chosen);
     void CompletedMission_Handler(const std::string* chosen);
     void GoToMissionPoint();
+    // Redraws once the event in hand has been handled (its row may be one that goes).
+    void redrawSoon();
     // Removes a failed or given-up mission with its reputation loss.
     void FailMission(const std::shared_ptr<MissionCard>& card);
     static void ShowMissionResult(const std::string& title, double reputation, const std::string& station,

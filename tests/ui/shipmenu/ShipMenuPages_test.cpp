@@ -269,6 +269,7 @@ TEST_F(ShipMenuPages, FailedMissionLeavesTheLogWithItsReputationLoss) {
     ASSERT_EQ(page->cards.size(), 1u);
     ASSERT_TRUE(card->Failed());
     page->onMissionSelect(0);
+    settle();
     EXPECT_TRUE(Save::current->_progress->missions.empty());
     EXPECT_TRUE(page->cards.empty());
     EXPECT_DOUBLE_EQ(Save::current->_progress->GetStationReputation("Test Station"), 13);
