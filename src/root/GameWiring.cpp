@@ -1,5 +1,7 @@
 #include "root/GameWiring.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "assets/DBs.h"
@@ -7,6 +9,7 @@
 #include "root/Game.h"
 #include "root/EventWiring.h"
 #include "root/ObjectWiring.h"
+#include "root/StoryWiring.h"
 #include "base/globalSettings.h"
 #include "root/WorldWiring.h"
 #include "objects/Ships/ShipType.h"
@@ -133,6 +136,8 @@ void GameWiring::install() {
         }
         if (ui->enemyInfo) ui->enemyInfo->UpdateInfo(ShipsManager::player_ship);
     };
+    // A new market period: every station's market and the market list's lines.
+    if (!Universe::hooks.updateMarkets) Universe::hooks.updateMarkets = [] { Game::UpdateMarkets(); };
     // The mission board of the docked station: the generated offers.
     if (!HudStationActions::makeMissions)
         HudStationActions::makeMissions = [](const std::vector<MarketSource>& goods, const std::string& system,
@@ -241,7 +246,12 @@ void GameWiring::install() {
         for (const RoutePoint& p : MAP_FILTER_SCREEN::Journey) line.emplace_back(p.secXf, p.secYf);
         return line;
     };
-    if (!ShipServices::storyDeliveryGoods) ShipServices::storyDeliveryGoods = []() -> std::pair<std::string, int32_t> {
+    // The ship services start with a stand-in answer: it is replaced like an unset hook.
+    const auto standIns = ShipServices::standIns();
+    const bool deliveryStandsIn =
+        std::find(standIns.begin(), standIns.end(), std::string("storyDeliveryGoods")) != standIns.end();
+    if (!ShipServices::storyDeliveryGoods || deliveryStandsIn)
+        ShipServices::storyDeliveryGoods = []() -> std::pair<std::string, int32_t> {
         if (!Save::current || !Save::current->_progress) return {};
         const auto r = CargoJettison::StoryReservation(Save::current->_progress->missions);
         if (!r.goods || r.count <= 0) return {};
@@ -252,9 +262,8 @@ void GameWiring::install() {
         // The local stand-in has no screen of its own: it answers with the list.
         if (GoogleGameServices::extension) GoogleGameServices::extension->loadAchievements();
     };
-    // The random quests in space (Universe::hooks.questSettings) wait for the
-    // story runner of side quests: a quest started with nobody to play it would
-    // hold its slot for ever.
+    // The story runners: main story, side quests and what reads their steps.
+    StoryWiring::install();
     // Markets follow the game in play: its market period and trade progress.
     if (!MarketGenerator::periodSource) MarketGenerator::periodSource = []() -> uint32_t {
         const auto& game = Save::current;

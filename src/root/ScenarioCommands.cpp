@@ -24,10 +24,12 @@
 #include "universe/Landing/LandingScenarioSteps.h"
 #include "ui/HudScenarioSteps.h"
 #include "ui/screens/MenuScenario.h"
+#include "ui/screens/PortScenario.h"
 #include "ui/screens/ShipMenuScenario.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/MissionScenarioSteps.h"
+#include "universe/Managers/StoryScenarioSteps.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/EventScenarioSteps.h"
@@ -39,6 +41,7 @@ void ScenarioCommands::install() {
     using engine::ScenarioHooks;
     ShipsScenarioSteps::install();
     MissionScenarioSteps::install();
+    StoryScenarioSteps::install();
     // Scripted runs never ask public time servers: the query goes to a local
     // port where nothing answers, and network-time gives the date instead.
     TimeServer::servers = {"127.0.0.1:9"};
@@ -65,6 +68,8 @@ void ScenarioCommands::install() {
     EventScenarioSteps::install();
     // The title, save-slot and settings pages (title -> slots -> loading -> world; saves in flight).
     MenuScenario::install();
+    // The station port pages: trading, the board, fines, the bar.
+    PortScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.
     HudScenarioSteps::install();
     ShipMenuScenario::install();

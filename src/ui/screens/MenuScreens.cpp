@@ -5,6 +5,7 @@
 
 #include "base/GameGlobals.h"
 #include "ui/MainMenu.h"
+#include "ui/MarketMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
 #include "ui/GameMenu.h"
@@ -12,7 +13,11 @@
 #include "ui/MapMenu.h"
 #include "ui/screens/CargoScreen.h"
 #include "ui/screens/CreditsScreen.h"
+#include "ui/screens/BarScreen.h"
+#include "ui/screens/BuySellScreen.h"
+#include "ui/screens/DiscoveriesPortMenu.h"
 #include "ui/screens/DiscoveriesScreen.h"
+#include "ui/screens/FinesBountiesPort.h"
 #include "ui/screens/FleetScreen.h"
 #include "ui/screens/GamePadScreen.h"
 #include "ui/screens/LeadersAndAchivsScreen.h"
@@ -22,18 +27,24 @@
 #include "ui/screens/MAP_Screen.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/MainScreen.h"
+#include "ui/screens/MarketScreen.h"
+#include "ui/screens/MissionResultScreen.h"
+#include "ui/screens/MissionsScreen.h"
 #include "ui/screens/MissionsShipScreen.h"
 #include "ui/screens/ModsScreen.h"
 #include "ui/screens/ModulesScreen.h"
+#include "ui/screens/OwnStationScreen.h"
 #include "ui/screens/PlanetInfoScreen.h"
 #include "ui/screens/RatingBattlesScreen.h"
 #include "ui/screens/RepairModuleScreen.h"
+#include "ui/screens/RescueAndBlackMarketScreen.h"
 #include "ui/screens/SaveInGameScreen.h"
 #include "ui/screens/SaveSlotsScreen.h"
 #include "ui/screens/SettingsComboScreen.h"
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/ShipInfoScreen.h"
 #include "ui/screens/StarPlanetDiscovery.h"
+#include "ui/screens/StationMenu.h"
 #include "ui/screens/SystemObjectsScreen.h"
 #include "ui/screens/TileList.h"
 #include "ui/screens/Tutorial2Screen.h"
@@ -61,6 +72,17 @@ void MenuScreens::install() {
     menuScreensPut(flight, SettingsMenu::SCREEN_SETTINGS_COMBO_ID, menuScreensMake<SettingsComboScreen>());
     menuScreensPut(flight, SettingsMenu::SCREEN_MANUAL_SAVES_ID, menuScreensMake<SaveInGameScreen>());
     menuScreensPut(flight, SettingsMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>());
+    auto& port = MarketMenu::screenFactories;
+    menuScreensPut(port, MarketMenu::SCREEN_STATION_ID, menuScreensMake<StationMenu>());
+    menuScreensPut(port, MarketMenu::SCREEN_MARKET_SHOP_ID, menuScreensMake<MarketScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_BUY_SELL_ID, menuScreensMake<BuySellScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_MISSIONS_ID, menuScreensMake<MissionsScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_MISSION_RESULT_ID, menuScreensMake<MissionResultScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_PAYMENTS_ID, menuScreensMake<FinesBountiesPort>());
+    menuScreensPut(port, MarketMenu::SCREEN_RESCUE_SERVICE_ID, menuScreensMake<RescueAndBlackMarketScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_DISCOVERIES_ID, menuScreensMake<DiscoveriesPortMenu>());
+    menuScreensPut(port, MarketMenu::SCREEN_BAR_ID, menuScreensMake<BarScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_OWNSTATION_ID, menuScreensMake<OwnStationScreen>());
     auto& ship = GameMenu::screenFactories;
     menuScreensPut(ship, GameMenu::SCREEN_MAIN_ID, menuScreensMake<MainScreen>());
     menuScreensPut(ship, GameMenu::SCREEN_CARGO_ID, menuScreensMake<CargoScreen>());
