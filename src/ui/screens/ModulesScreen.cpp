@@ -220,6 +220,7 @@ void ModulesScreen::RefreshRowsWeapons() {
     auto place = [&](const std::shared_ptr<Module>& m) {
         for (int g = 0; g < 3; ++g) {
             auto cell = std::make_shared<WeaponInGroupPanel>(m, g);
+            FitColumn(*cell, groupColums);
             PanelsWeapons.push_back(cell.get());
             if (grids[g]) grids[g]->addChildToColumn(cell, n % groupColums);
         }
