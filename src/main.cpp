@@ -1,4 +1,7 @@
+#include <SDL.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -6,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/RunOptions.h"
 #include "engine/app/Scenario.h"
+#include "engine/app/ScenarioHooks.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/events/Bus.h"
 #include "engine/sound/SoundKit.h"
@@ -14,6 +18,22 @@
 #include "root/ScenarioCommands.h"
 #include "sound/SoundLite.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
+
+namespace {
+
+// Where a scripted run writes: the folder asked for, else scenario-out/NAME
+// beside the program (inside the build tree, never the working folder).
+std::string scenarioOutputFolder(const engine::RunOptions& o) {
+    if (!o.output.empty()) return o.output;
+    std::string base;
+    if (char* b = SDL_GetBasePath()) {
+        base = b;
+        SDL_free(b);
+    }
+    return (std::filesystem::path(base) / "scenario-out" / std::filesystem::path(o.scenario).stem()).string();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -39,6 +59,12 @@ int main(int argc, char** argv) {
     engine::AppConfig cfg;
     cfg.width = opts->width;
     cfg.height = opts->height;
+    // A scenario that opens with a window step starts at that size, as a player
+    // who launches the game in such a window.
+    if (scenario && !scenario->steps().empty() && scenario->steps().front().command == "window") {
+        cfg.width = std::stoi(scenario->steps().front().args[0]);
+        cfg.height = std::stoi(scenario->steps().front().args[1]);
+    }
     cfg.headless = opts->headless;
     cfg.resizable = true;
     // Counted runs (scripted or a number of frames) play at a fixed 60 frames a
@@ -56,6 +82,7 @@ int main(int argc, char** argv) {
     {
         Main game(app);
         if (scenario) {
+            engine::ScenarioHooks::setOutputFolder(scenarioOutputFolder(*opts));
             ScenarioCommands::install();
             engine::ScenarioRunner runner(app, engine::Bus::get());
             bool passed = runner.run(*scenario);

@@ -63,8 +63,11 @@ void Header::draw() {
     double bgH = SkinHelper::naturalHeight(currentBackground_);
     saveMeasurements(leftW + rightW + text.first + 2 * padding_, std::max(bgH, std::max(itemsH, text.second) + 2 * padding_));
     if (currentBackground_) {
+        // An empty bar shows no skin: sized to nothing, a tiled skin would keep its own height.
+        const bool flat = actualHeight() <= 0 || actualWidth() <= 0;
+        currentBackground_->setVisible(!flat);
         currentBackground_->setPosition(0, 0);
-        SkinHelper::setSize(currentBackground_, actualWidth(), actualHeight());
+        if (!flat) SkinHelper::setSize(currentBackground_, actualWidth(), actualHeight());
     }
     double x = padding_;
     for (auto& i : left_) {
@@ -88,6 +91,12 @@ void Header::draw() {
     field_->setAutoSize(TextFieldAutoSize::None);
     field_->setBoxSize(std::max(1.0, tw), text.second);
     field_->setPosition(tx, (actualHeight() - text.second) / 2);
+}
+
+DisplayObject* Header::hitTest(const Point& p) {
+    validate();
+    if (actualHeight() <= 0 || actualWidth() <= 0) return nullptr;
+    return FeathersControl::hitTest(p);
 }
 
 void Header::dispose() {

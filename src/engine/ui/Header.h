@@ -42,6 +42,8 @@ public:
     void setUseExtraPaddingForOSStatusBar(bool u) { statusBarPadding_ = u; invalidate(INVALIDATION_FLAG_STYLES); }
 
     void dispose() override;
+    // A bar without height (an empty header) takes no touch, whatever its skin.
+    DisplayObject* hitTest(const Point& p) override;
 
 protected:
     void initialize() override;

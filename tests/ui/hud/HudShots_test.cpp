@@ -11,6 +11,7 @@
 #include "HudTestEnv.h"
 #include <nlohmann/json.hpp>
 
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/rendering/Painter.h"
