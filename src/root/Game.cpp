@@ -6,6 +6,7 @@
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
+#include "engine/app/PlayerNotices.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/events/Bus.h"
@@ -196,7 +197,10 @@ void Game::onLogoEnd() {
     engine::Bus::get().removeEventListener("LogoShowEnd", this);
     loadLogo = nullptr;
     MAIN_SPRITES = AM->getTextureAtlas("main");
-    if (!MAIN_SPRITES) engine::Log::error("start-up: the interface atlas 'main' is missing");
+    if (!MAIN_SPRITES) {
+        engine::Log::error("start-up: the interface atlas 'main' is missing");
+        engine::PlayerNotices::add("NoticeAtlasMissing", "main");
+    }
     loadSCR = addChild(std::make_shared<loadScreen>());
 
     const std::string code = save_settings ? save_settings->_settings.lang : std::string("en");
@@ -259,10 +263,14 @@ std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const std::string& name,
     std::shared_ptr<VectorSheet> vs = sheetLoader ? sheetLoader(sheet) : VectorSheet::load(sheet);
     if (!vs) {
         engine::Log::error("vector atlases: the sheet '" + sheet + "' could not be read");
+        engine::PlayerNotices::add("NoticeAtlasMissing", sheet);
         return nullptr;
     }
     atlas = DynamicAtlas::fromMovieClipContainer(*vs, name, scale, 0, true, true);
-    if (!atlas) engine::Log::error("vector atlases: '" + name + "' could not be made from '" + sheet + "'");
+    if (!atlas) {
+        engine::Log::error("vector atlases: '" + name + "' could not be made from '" + sheet + "'");
+        engine::PlayerNotices::add("NoticeAtlasMissing", name);
+    }
     return atlas;
 }
 

@@ -560,7 +560,7 @@ void inGameUI::buildEngineAreasMenusWidgets() {
     Stick = addChild(std::move(stick));
 
     // 10. Frame-rate counter.
-    fpsCounter = addChild(std::make_shared<Text>("fps: 00", Main::ConsoleFontSizePlus + 7, 0xFFFFFFFF, "right",
+    fpsCounter = addChild(std::make_shared<Text>("", Main::ConsoleFontSizePlus + 7, 0xFFFFFFFF, "right",
                                                  Main::Console2_name, false));
     fpsCounter->setPosition(0, T);
 }
@@ -924,10 +924,14 @@ void inGameUI::ActionPower(int32_t which) {
 }
 
 void inGameUI::ActionAutopilot() {
-    if (!arrowTarget) return;
-    auto target = arrowTarget->arrowObject.lock();
     Ship* ship = ShipsManager::player_ship.get();
-    if (!target || !ship || ShipsManager::warpIn || ShipsManager::warpOut) return;
+    if (!ship || ShipsManager::warpIn || ShipsManager::warpOut) return;
+    auto target = arrowTarget ? arrowTarget->arrowObject.lock() : nullptr;
+    if (!target || target->killMe) {
+        // Nothing to fly to: say so rather than doing nothing.
+        HudSupport::Refuse(*this, "AutopilotNoTarget", "autopilot");
+        return;
+    }
     ship->behaivor = &NPCType::Trader;
     ship->targetObject = target;
     if (shipMenu) shipMenu->Hide();
@@ -1265,17 +1269,19 @@ void inGameUI::initInfo() {
         img->setHeight(12);
         img->setPosition(W - o - Lbar - SR, barY);
     }
+    // The bars stay empty, and the read-outs blank, until the ship's first figures arrive.
+    for (engine::Image* img : {img_fuel, img_fuel_jump, img_hull, img_shields}) img->setWidth(0);
 
     const double y0 = img_bg_fuel1->y();
-    auto fuelT = ingameReadout(W * 0.5 - SL, "FUEL  80 %", engine::Align::Left, 8, TextColor::Green._color);
+    auto fuelT = ingameReadout(W * 0.5 - SL, "", engine::Align::Left, 8, TextColor::Green._color);
     fuelT->setPosition(img_bg_fuel1->x(), y0 - 16);
-    auto hullT = ingameReadout(W * 0.5 - o - SR, "65% HULL", engine::Align::Right, 7, TextColor::Blue._color);
+    auto hullT = ingameReadout(W * 0.5 - o - SR, "", engine::Align::Right, 7, TextColor::Blue._color);
     hullT->setPosition(W * 0.5, y0 - 16);
-    auto shieldsT = ingameReadout(W * 0.5 - o - SR, "SHIELDS 100%", engine::Align::Left, 7, TextColor::BlueLight._color);
+    auto shieldsT = ingameReadout(W * 0.5 - o - SR, "", engine::Align::Left, 7, TextColor::BlueLight._color);
     shieldsT->setPosition(img_bg_hull1->x(), y0 - 16);
-    auto tempT = ingameReadout(W * 0.5, "TEMPERATURE  45 C", engine::Align::Left, 8, TextColor::BlueLight._color);
+    auto tempT = ingameReadout(W * 0.5, "", engine::Align::Left, 8, TextColor::BlueLight._color);
     tempT->setPosition(img_bg_fuel1->x(), y0 - 32);
-    auto speedT = ingameReadout(W * 0.5 - o - SR, "10 Ls  SPEED", engine::Align::Right, 8, TextColor::BlueLight._color);
+    auto speedT = ingameReadout(W * 0.5 - o - SR, "", engine::Align::Right, 8, TextColor::BlueLight._color);
     speedT->setPosition(W * 0.5, y0 - 32);
     text_fuel = fuelT.get();
     text_hull = hullT.get();
@@ -1347,7 +1353,7 @@ void inGameUI::InitQuickBtns() {
         f.size = Main::ConsoleFontSizePlus + 7;
         f.color = 0xFFFFFF;
         f.horizontalAlign = engine::Align::Center;
-        auto t = std::make_shared<engine::TextField>(engine::toInt32(s), 16, "00", f);
+        auto t = std::make_shared<engine::TextField>(engine::toInt32(s), 16, "", f);
         t->setPivotX(s * 0.5);
         t->setPosition(btn->x(), icon_chaff->y() + 8 + 1);
         t->setAlpha(0.8);

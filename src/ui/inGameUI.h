@@ -173,7 +173,8 @@ public:
     uint32_t iconActiveColor = 0xFF3DCEFF;
     uint32_t iconNonActiveColor = 0xFFFFFFFF;
     int32_t skipShipExternalIconUpdate = 3;
-    int32_t skippedShipExternalIconUpdate = 0;
+    // Starts at the limit: the first figures fill the counters at once.
+    int32_t skippedShipExternalIconUpdate = 3;
 
     // --- refresh and visibility state ---
     uint32_t updateCounterSpectrum = 0;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/app/PlayerNotices.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/io/Folders.h"
 #include "engine/io/JsonFile.h"
@@ -27,11 +28,13 @@ const nlohmann::json* GalaxyDataFile::get(const std::string& name) {
                                                    name + ".json");
     if (!engine::Folders::exists(path)) {
         engine::Log::error("galaxy data \"" + name + "\": not loaded and no file " + path);
+        engine::PlayerNotices::add("NoticeDataMissing", name);
         return nullptr;
     }
     auto j = std::make_shared<nlohmann::json>();
     if (!engine::JsonFile::load(path, *j)) {
         engine::Log::error("galaxy data \"" + name + "\": " + path + " is not valid JSON");
+        engine::PlayerNotices::add("NoticeDataDamaged", name);
         return nullptr;
     }
     cache()[name] = j;

@@ -11,6 +11,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "engine/events/Bus.h"
+#include "engine/geom/Rectangle.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/Texture.h"
@@ -541,6 +542,30 @@ void GalaxyMap::ShowStarLabels() {
         }
         if (m->scale() > 0.02) m->setScale(0.02);
     }
+    // Names never cover each other nor the buttons at the right edge: the
+    // selected star's name is placed first, then the others by closeness to it.
+    engine::DisplayObject* space = parent();
+    if (!space) return;
+    std::vector<std::pair<double, StarMarker*>> shown;
+    for (auto& m : markersStars) {
+        if (!m || !m->txt || !m->txt->visible()) continue;
+        const bool selected = m->x() == xx_selection && m->y() == yy_selection;
+        shown.emplace_back(selected ? -1.0 : std::hypot(m->x() - xx_selection, m->y() - yy_selection), m.get());
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const double rightEdge = screen::width - labelRightMargin;
+    std::vector<engine::Rectangle> placed;
+    for (const auto& [d, m] : shown) {
+        const engine::Rectangle r = m->txt->getBounds(space);
+        bool free = d < 0 || r.right() < rightEdge;
+        for (const auto& o : placed)
+            if (free && r.x < o.right() && o.x < r.right() && r.y < o.bottom() && o.y < r.bottom()) free = false;
+        if (!free) {
+            m->txt->setVisible(false);
+            continue;
+        }
+        placed.push_back(r);
+    }
 }
 
 void GalaxyMap::DrawGrid(bool labelsOnly, double dx, double dy) {
@@ -889,6 +914,17 @@ void GalaxyMap::onBGTouch(const engine::TouchEvent& e) {
             }
             break;
         case engine::TouchPhase::Ended: {
+            // A tap (the finger barely moved) brings the star under it to the centre,
+            // so the star tapped is the one selected.
+            if (moving && std::hypot(t.globalX - startMovingX, t.globalY - startMovingY) < tapSlop) {
+                const engine::Point at = t.getLocation(this);
+                if (const StarMarker* tapped = StarNear(at.x, at.y, tapReach / s)) {
+                    setX(W / 2 - s * tapped->x());
+                    setY(H / 2 - s * tapped->y());
+                    CheckBGBounds();
+                    placeStaticBG();
+                }
+            }
             currPositionX = (x() + (W / 2) * (s - 1)) / s;
             currPositionY = (y() + (H / 2) * (s - 1)) / s;
             moving = false;
@@ -962,6 +998,20 @@ void GalaxyMap::onBGTouch(const engine::TouchEvent& e) {
         DrawMapPoints();
         DrawRoute();
     }
+}
+
+const StarMarker* GalaxyMap::StarNear(double px, double py, double reach) const {
+    const StarMarker* best = nullptr;
+    double bestD = reach;
+    for (const auto& m : markersStars) {
+        if (!m) continue;
+        const double d = std::hypot(m->x() - px, m->y() - py);
+        if (d <= bestD) {
+            bestD = d;
+            best = m.get();
+        }
+    }
+    return best;
 }
 
 void GalaxyMap::FindSelection() {
@@ -1055,28 +1105,21 @@ void GalaxyMap::FindSelection() {
         html += "<font color=\"#a496fb\">" + esc(upper(text("ModMenu"))) + ":</font> <font color=\"#d7c9e6\">" +
                 esc(engineer) + "</font><br/>";
     }
-    const std::string typeName = P.star ? P.star->Name() : std::string();
-    plain += text("PlanetTypeHeader") + typeName + "\n";
-    html += "<font color=\"#ffb14b\">" + esc(text("PlanetTypeHeader")) + "</font><font color=\"#fff4d1\">" +
-            esc(typeName) + "</font><br/>";
-    plain += upper(text("ScoopableStar")) + ": " + scoop + "\n";
-    html += "<font color=\"#ffb14b\">" + esc(upper(text("ScoopableStar"))) + ":</font> <font color=\"#fff4d1\">" +
-            esc(scoop) + "</font><br/>";
-    const std::string exploredText = explored ? yes : no;
-    plain += upper(text("ExploredHeader")) + exploredText + "\n";
-    html += "<font color=\"#ffb14b\">" + esc(upper(text("ExploredHeader"))) + "</font><font color=\"#fff4d1\">" +
-            esc(exploredText) + "</font><br/>";
-    if (best->Nebula) {
-        plain += upper(text("NebulaInfoHeader")) + best->Nebula->Name + "\n";
-        html += "<font color=\"#ffb14b\">" + esc(upper(text("NebulaInfoHeader"))) + "</font> <font color=\"#fff4d1\">" +
-                esc(best->Nebula->Name) + "</font><br/>";
-    }
-    if (best->hasStations && !best->Stations().empty() && P.security) {
-        const std::string sec = upper(P.security->Name());
-        plain += text("SecurityHeader") + sec + "\n";
-        html += "<font color=\"#7dd9ff\">" + esc(text("SecurityHeader")) + "</font><font color=\"#d1f1ff\">" +
-                esc(sec) + "</font><br/>";
-    }
+    // One "LABEL: value" line of the box: the label in capitals, one separator, the value.
+    auto factLine = [&](const std::string& key, const std::string& value, const char* labelColour,
+                        const char* valueColour) {
+        std::string label = upper(text(key));
+        while (!label.empty() && (label.back() == ' ' || label.back() == ':')) label.pop_back();
+        plain += label + ": " + value + "\n";
+        html += std::string("<font color=\"") + labelColour + "\">" + esc(label) + ":</font> <font color=\"" +
+                valueColour + "\">" + esc(value) + "</font><br/>";
+    };
+    factLine("PlanetTypeHeader", P.star ? P.star->Name() : std::string(), "#ffb14b", "#fff4d1");
+    factLine("ScoopableStar", scoop, "#ffb14b", "#fff4d1");
+    factLine("ExploredHeader", explored ? yes : no, "#ffb14b", "#fff4d1");
+    if (best->Nebula) factLine("NebulaInfoHeader", best->Nebula->Name, "#ffb14b", "#fff4d1");
+    if (best->hasStations && !best->Stations().empty() && P.security)
+        factLine("SecurityHeader", upper(P.security->Name()), "#7dd9ff", "#d1f1ff");
     const auto stations = DBs::GetStations(name);
     if (!stations.empty()) {
         plain += "\n" + upper(text("StationsHeader")) + "\n";
@@ -1177,24 +1220,39 @@ RoutePlanner::JumpFigures jumpFigures(const std::shared_ptr<ShipInfo>& info) {
 }
 } // namespace
 
+namespace {
+// A short line of the ship's assistant over the map: why a route action did nothing.
+void mapAssistantSays(const std::string& key) {
+    auto line = std::make_shared<DialogText>();
+    line->showTimeSec = 2;
+    line->text = text(key);
+    line->character = &CharacterType::Assistant;
+    engine::Bus::get().dispatchEventWith(Events::SHOW_DIALOG, true, std::vector<std::shared_ptr<DialogText>>{line});
+}
+} // namespace
+
 void GalaxyMap::calculatePath() {
     if (!stars_ || !PointCurrent || !PointSelected) return;
     RoutePlanner::Result r = RoutePlanner::calculatePath(route, *PointCurrent, *PointSelected, jumpFigures(shipInfo), *stars_);
-    if (r.noRouteDialog) {
-        auto line = std::make_shared<DialogText>();
-        line->showTimeSec = 2;
-        line->text = text("UnableToBuildRouteMSG");
-        line->character = &CharacterType::Assistant;
-        engine::Bus::get().dispatchEventWith(Events::SHOW_DIALOG, true,
-                                             std::vector<std::shared_ptr<DialogText>>{line});
-    }
+    if (r.noRouteDialog) mapAssistantSays("UnableToBuildRouteMSG");
     if (r.errorSound) MapLinks::ErrorSound();
     if (r.routeChanged) sendRouteChanged();
 }
 
 void GalaxyMap::addNextRoutePoint() {
     if (!PointCurrent || !PointSelected) return;
+    // Nothing picked yet: the selection is still the system the ship is in and
+    // there is no route to extend, so there is no point to add.
+    if (route.size() < 2 && PointSelected->secXf == PointCurrent->secXf &&
+        PointSelected->secYf == PointCurrent->secYf) {
+        MapLinks::ErrorSound();
+        mapAssistantSays("RouteNothingPicked");
+        return;
+    }
     RoutePlanner::Result r = RoutePlanner::addNextRoutePoint(route, *PointCurrent, *PointSelected, jumpFigures(shipInfo));
-    if (r.errorSound) MapLinks::ErrorSound();
+    if (r.errorSound) {
+        MapLinks::ErrorSound();
+        mapAssistantSays("RoutePointOutOfRange");
+    }
     if (r.routeChanged) sendRouteChanged();
 }

@@ -102,6 +102,8 @@ PlanetSystemMap::PlanetSystemMap(int32_t width, int32_t height) {
 
     filterLayer = addChild(std::make_shared<engine::Sprite>());
     filterLayer->setTouchable(false);
+    labelLayer = addChild(std::make_shared<engine::Sprite>());
+    labelLayer->setTouchable(false);
     auto back2 = mapImage("starMapBGBlur");
     back2->setPivotX(0);
     back2->setPivotY(0);
@@ -226,6 +228,8 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
         if (img) img->removeFromParent(true);
     }
     images.clear();
+    if (labelLayer) labelLayer->removeChildren(0, -1, true);
+    placedLabels.clear();
     for (auto& halo : starHalos)
         if (halo) halo->setVisible(false);
 
@@ -279,6 +283,10 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
         engine::Image* raw = filterLayer->addChild(std::move(img));
         images.push_back(raw);
         lastImage = raw;
+        if (p->discovered) {
+            const std::string& name = p->shortName.empty() ? p->name : p->shortName;
+            AddLabel(name, raw->x() + raw->width() * 0.5 + 2, raw->y(), planet ? 0xFFBFD7E6u : 0xFFFFE3A0u);
+        }
         if (p->centerObject) {
             if (p->orbitReal == -1) p->orbitReal = std::hypot(p->x - p->centerObject->x, p->y - p->centerObject->y);
             double cx = mapX(p->centerObject->x), cy = mapY(p->centerObject->y);
@@ -311,7 +319,9 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
             if (host.type == PlanetType::Asteroids) down = 0;
             icon->setPosition(mapX(host.x), mapY(host.y) + down);
         }
-        images.push_back(filterLayer->addChild(std::move(icon)));
+        engine::Image* raw = filterLayer->addChild(std::move(icon));
+        images.push_back(raw);
+        AddLabel(st->Name, raw->x() + raw->width() * 0.5 + 2, raw->y(), 0xFF9FE3A6u);
     }
 
     if (MapLinks::systemGate) {
@@ -359,6 +369,21 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
         zoomInited = true;
         SetZoom(1);
     }
+}
+
+void PlanetSystemMap::AddLabel(const std::string& name, double lx, double ly, uint32_t colour) {
+    if (!labelLayer || name.empty()) return;
+    // Labels never overlap: a name that would cover one already placed waits for
+    // a closer zoom, where the bodies stand further apart.
+    auto label = std::make_shared<Text>(name, Main::ConsoleFontSizePlus + 7, colour, "left", Main::Console2_name, false);
+    const double lw = label->width(), lh = label->height();
+    const double top = ly - lh * 0.5;
+    for (const auto& r : placedLabels)
+        if (lx < r.x + r.w && r.x < lx + lw && top < r.y + r.h && r.y < top + lh) return;
+    label->setPosition(lx, top);
+    label->setTouchable(false);
+    placedLabels.push_back({lx, top, lw, lh});
+    labelLayer->addChild(std::move(label));
 }
 
 void PlanetSystemMap::Redraw() {
@@ -770,6 +795,11 @@ void PlanetSystemMap::Destroy() {
         filterLayer->removeFromParent(true);
         filterLayer = nullptr;
     }
+    if (labelLayer) {
+        labelLayer->removeFromParent(true);
+        labelLayer = nullptr;
+    }
+    placedLabels.clear();
     planets.clear();
     stations.clear();
     listsSet = false;

@@ -78,6 +78,13 @@ public:
     systemMapInfo* panel = nullptr;
     double yScale = 0.5;
     engine::Sprite* filterLayer = nullptr;
+    // Names of the bodies and stations, above the drawing and never overlapping.
+    engine::Sprite* labelLayer = nullptr;
+    struct LabelBox {
+        double x, y, w, h;
+    };
+    std::vector<LabelBox> placedLabels;
+    void AddLabel(const std::string& name, double x, double y, uint32_t colour);
     engine::Sprite* bg_layer = nullptr;
     SquareSelection* selection = nullptr;
     double startMovingX = 0, startMovingY = 0;

@@ -1,6 +1,7 @@
 #include "support/WorldStatics.h"
 
 #include "assets/DBs.h"
+#include "engine/app/PlayerNotices.h"
 #include "engine/events/Bus.h"
 #include "objects/Particles/ParticleBase.h"
 #include "objects/Ships/Ship.h"
@@ -36,6 +37,7 @@ void resetWorldStatics() {
     Save::refreshFromWorld = nullptr;
     Save::current.reset();
     Game::save_settings.reset();
+    engine::PlayerNotices::reset();
     engine::Bus::reset();
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/Log.h"
+#include "engine/app/PlayerNotices.h"
 #include "engine/io/AmfValue.h"
 #include "engine/io/ClassAliasRegistry.h"
 #include "engine/io/DataError.h"
@@ -52,6 +53,7 @@ std::shared_ptr<SettingsSave> SettingsSave::LoadSettings(int32_t slot) {
     } catch (const std::exception& e) {
         engine::Log::error(std::string("settings: the stored settings cannot be read (") + e.what() +
                            "); the defaults are used");
+        engine::PlayerNotices::add("NoticeSettingsReset");
         result = std::make_shared<SettingsSave>();
         result->_slot = slot;
     }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/app/PlayerNotices.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/events/Event.h"
@@ -106,6 +107,18 @@ void MainMenuScreen::buildPage() {
         StartLoadMods();
         initMods = true;
     }
+    ShowPlayerNotices();
+}
+
+void MainMenuScreen::ShowPlayerNotices() {
+    if (!engine::PlayerNotices::pending()) return;
+    std::string message;
+    for (const auto& n : engine::PlayerNotices::take()) {
+        if (!message.empty()) message += "\n";
+        message += Text(n.key);
+        if (!n.detail.empty()) message += " (" + n.detail + ")";
+    }
+    ShowAlertText(message, "NoticeHeader", {"ModsLoadedOk"});
 }
 
 void MainMenuScreen::buildLogo() {
@@ -344,7 +357,10 @@ void MainMenuScreen::LoadMods() {
             report.message = report.loaded ? "loaded" : why;
         }
         if (report.loaded) Log::info("mods: " + file + " loaded");
-        else Log::error("mods: " + file + " skipped: " + report.message);
+        else {
+            Log::error("mods: " + file + " skipped: " + report.message);
+            engine::PlayerNotices::add("NoticeModFailed", file + ": " + report.message);
+        }
         modReports.push_back(report);
     }
 }

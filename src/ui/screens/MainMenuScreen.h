@@ -73,6 +73,8 @@ public:
     // stations file when `withStars` is set. Empty when the folder does not exist.
     static std::vector<std::string> ModFiles(const std::string& folder, bool withStars);
     static constexpr const char* kStarsFile = "StarsStations.json";
+    // Tells the player, in one alert, about the start-up faults noted so far (once each).
+    void ShowPlayerNotices();
     // Probes a mod file and starts LoadMods, or tells the player what is wrong.
     void StartLoadMods();
     // Reads every mod file and hands the good ones to their loaders.

@@ -106,10 +106,15 @@ void ScreenFrame::AskPage(const std::string& messageKey, const std::string& titl
 
 void ScreenFrame::ShowAlert(const std::string& messageKey, const std::string& titleKey,
                             const std::vector<std::string>& buttonKeys, AlertClose onClose) {
+    ShowAlertText(Text(messageKey), titleKey, buttonKeys, std::move(onClose));
+}
+
+void ScreenFrame::ShowAlertText(const std::string& message, const std::string& titleKey,
+                                const std::vector<std::string>& buttonKeys, AlertClose onClose) {
     std::vector<std::string> texts;
     for (const auto& k : buttonKeys) texts.push_back(Text(k));
     auto buttons = std::make_shared<ArrayCollection>(ArrayCollection::fromStrings(texts));
-    Alert* alert = Alert::show(Text(messageKey), Text(titleKey), buttons);
+    Alert* alert = Alert::show(message, Text(titleKey), buttons);
     if (alert) screenFrameLastAlert() = alert->weak();
     if (!alert || !onClose) return;
     alert->addEventListener(Alert::EVENT_CLOSE, alert, [onClose](Event& e) {

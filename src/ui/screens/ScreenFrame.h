@@ -84,6 +84,9 @@ public:
     using AlertClose = std::function<void(const std::string* chosen)>;
     static void ShowAlert(const std::string& messageKey, const std::string& titleKey,
                           const std::vector<std::string>& buttonKeys, AlertClose onClose = {});
+    // ShowAlert with a message already in words (built from several texts).
+    static void ShowAlertText(const std::string& message, const std::string& titleKey,
+                              const std::vector<std::string>& buttonKeys, AlertClose onClose = {});
     // ShowAlert whose answer reaches `onAnswer` only while this page still
     // lives (not disposed): a page closed under its alert ignores the answer.
     void AskPage(const std::string& messageKey, const std::string& titleKey, const std::vector<std::string>& buttonKeys,

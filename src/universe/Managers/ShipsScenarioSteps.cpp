@@ -281,7 +281,11 @@ void ShipsScenarioSteps::install() {
             if (p->info) o << " fuel=" << p->info->Fuel() << " fuelJump=" << p->info->FuelJump;
         }
         if (pirate) {
-            o << " pirate killMe=" << pirate->killMe << " rendered=" << pirate->rendered;
+            o << " pirate killMe=" << pirate->killMe << " rendered=" << pirate->rendered
+              << " target=" << (pirate->target() == p ? "player" : (pirate->target() ? pirate->target()->Name : "none"))
+              << " attack=" << pirate->AttackMode << " speed=" << pirate->speed
+              << " aimErr=" << pirate->lastFrame().aimAngleError << " turning=" << pirate->rotateBeforeAttack
+              << " shotAgo=" << ShipsManager::currentTime - pirate->lastShootTime << " afk=" << pirate->AFKTime;
             if (pirate->info) o << " hull=" << pirate->info->Hull() << " shield=" << pirate->info->Shield();
             if (p) o << " dist=" << std::hypot(pirate->x() - p->x(), pirate->y() - p->y());
         } else {
