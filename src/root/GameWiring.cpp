@@ -5,6 +5,7 @@
 #include "assets/DBs.h"
 #include "engine/Convert.h"
 #include "root/Game.h"
+#include "root/EventWiring.h"
 #include "root/ObjectWiring.h"
 #include "root/globalSettings.h"
 #include "objects/Ships/ShipType.h"
@@ -46,6 +47,7 @@ void GameWiring::install() {
     MenuScreens::install();
     ShipsControls::install();
     ObjectWiring::install();
+    EventWiring::install();
     if (!Game::onSoundStart) SoundLite::InstallGameHooks();
     if (!Game::onPrepareModules) Game::onPrepareModules = [] {
         BaseModule::Init();

@@ -19,6 +19,7 @@
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/EventScenarioSteps.h"
 #include "universe/Managers/ShipsScenarioSteps.h"
 #include "universe/Managers/StationsManager.h"
 #include "universe/Universe.h"
@@ -26,6 +27,7 @@
 void ScenarioCommands::install() {
     using engine::ScenarioHooks;
     ShipsScenarioSteps::install();
+    EventScenarioSteps::install();
     // The title, save-slot and settings pages (title -> slots -> loading -> world; saves in flight).
     MenuScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.

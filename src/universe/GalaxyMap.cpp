@@ -289,7 +289,7 @@ void GalaxyMap::onEnterFrame(double dt) {
                 selection->setPosition(xx_selection, yy_selection);
                 if (infoPanel) {
                     if (s > 32) infoPanel->setVisible(true);
-                    infoPanel->setPosition(selection->x() + 10 / s, selection->y() - infoPanel->height());
+                    infoPanel->setPosition(selection->x() + 10 / s, selection->y() - infoPanel->height() - infoPanelLift / s);
                     setChildIndex(infoPanel, numChildren() - 1);
                 }
             } else {
@@ -322,7 +322,7 @@ void GalaxyMap::relayout() {
         staticBG->setAlpha(s / (maxZoom * 0.8) * 0.66 + 0.33);
     }
     if (infoPanel && selection)
-        infoPanel->setPosition(selection->x() + 10 / s, selection->y() - infoPanel->height());
+        infoPanel->setPosition(selection->x() + 10 / s, selection->y() - infoPanel->height() - infoPanelLift / s);
     DrawStars();
     SetStarsAlphas();
     ShowStarLabels();

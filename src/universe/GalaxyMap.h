@@ -144,6 +144,9 @@ public:
     static constexpr double tapSlop = 12, tapReach = 40;
     // Screen pixels at the right edge kept free of star names (the map's buttons).
     static constexpr double labelRightMargin = 150;
+    // Screen pixels between the selected star and the bottom of its facts box,
+    // so the box leaves the star's name readable.
+    static constexpr double infoPanelLift = 18;
     double currPositionX = 0, currPositionY = 0;
     double deltaSelectX = 0, deltaSelectY = 0;
     double ticktack = 0, lastTick = 0;

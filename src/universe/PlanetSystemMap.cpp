@@ -284,7 +284,7 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
         images.push_back(raw);
         lastImage = raw;
         if (p->discovered) {
-            const std::string& name = p->shortName.empty() ? p->name : p->shortName;
+            const std::string& name = p->name.empty() ? p->shortName : p->name;
             AddLabel(name, raw->x() + raw->width() * 0.5 + 2, raw->y(), planet ? 0xFFBFD7E6u : 0xFFFFE3A0u);
         }
         if (p->centerObject) {

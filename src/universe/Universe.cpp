@@ -53,6 +53,7 @@
 #include "universe/GalaxyMap.h"
 #include "universe/GalaxyStars.h"
 #include "universe/Managers/DialogManager.h"
+#include "universe/Managers/EventManager.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/OwnStationManger.h"
@@ -109,11 +110,14 @@ Universe::Universe() {
     auto particles = std::make_shared<ParticalsManager>(RENDER.get());
     particalManager = particles.get();
     MANAGERS[SlotParticles] = particles;
+    auto eventsMgr = std::make_shared<EventManager>();
+    eventManager = eventsMgr.get();
+    MANAGERS[SlotEvents] = eventsMgr;
     auto own = std::make_shared<OwnStationManger>();
     ownStationManager = own.get();
     MANAGERS[SlotOwnStation] = own;
     dialogManager = std::make_shared<DialogManager>();
-    made_ = {planets, ships, stations, particles, own, dialogManager};
+    made_ = {planets, ships, stations, particles, eventsMgr, own, dialogManager};
     // 6. The scene is our child; the frame handler runs on our enter-frame event.
     if (RENDER) addChild(RENDER);
     addEventListener(engine::EventType::ENTER_FRAME, this, [this](engine::Event&) { onEnterFrame(); });

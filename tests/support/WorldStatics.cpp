@@ -11,6 +11,8 @@
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
 #include "universe/Managers/DialogManager.h"
+#include "system/Arena/ArenaLevel.h"
+#include "universe/Managers/EventManager.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
@@ -33,6 +35,8 @@ void resetWorldStatics() {
     ParticleBase::clearPools();
     SpaceParticalsSystem::resetStatics();
     FleetManager::fleet.clear();
+    EventManager::resetStatics();
+    ArenaLevel::reset();
     DBs::reset();
     Save::refreshFromWorld = nullptr;
     Save::current.reset();

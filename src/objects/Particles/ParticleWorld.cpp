@@ -13,6 +13,7 @@
 #include "system/Save/SettingsSave.h"
 #include "system/modules/ModuleSubType.h"
 #include "universe/Managers/ParticalsManager.h"
+#include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"
 
 namespace {
@@ -65,6 +66,20 @@ bool ParticleWorld::ActivateMissileDefence(GameObject* ship) {
     if (!s || !s->info || !s->MissileDefenceActivated || s->info->turretCount <= 0) return false;
     s->info->ActivateExternal(&ModuleSubType::DefenceTurret);
     return true;
+}
+
+std::shared_ptr<GameObject> ParticleWorld::shipAt(double x, double y, const GameObject* firer) {
+    ShipsManager* m = ShipsManager::_instance;
+    auto holds = [&](const std::shared_ptr<Ship>& s) {
+        if (!s || s.get() == firer || s->killMe || !s->rendered) return false;
+        const double dx = s->x() - x, dy = s->y() - y, r = s->shipRadius;
+        return dx * dx + dy * dy < r * r;
+    };
+    if (holds(ShipsManager::player_ship)) return ShipsManager::player_ship;
+    if (m)
+        for (const auto& s : m->shipsNPC)
+            if (holds(s)) return s;
+    return nullptr;
 }
 
 bool ParticleWorld::shipDestination(const GameObject* ship, double& x, double& y) {

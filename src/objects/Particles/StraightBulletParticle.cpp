@@ -85,8 +85,18 @@ void StraightBulletParticle::orientImage() {
     _img->setScaleY(_widthKoef * 1.2);
 }
 
-std::shared_ptr<GameObject> StraightBulletParticle::liveTarget() const {
+std::shared_ptr<GameObject> StraightBulletParticle::liveTarget() {
     auto t = _target.lock();
+    auto& world = ParticleWorld::get();
+    if (!t || !world.isShip(t.get())) {
+        auto firer = _parent.lock();
+        if (auto ship = world.shipAt(x(), y(), firer.get())) {
+            const double r = world.shipRadius(ship.get());
+            _target = ship;
+            collisionRadius = engine::toInt32(r * r);
+            return ship;
+        }
+    }
     if (t && t->rendered) return t;
     return nullptr;
 }

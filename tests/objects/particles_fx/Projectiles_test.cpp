@@ -79,6 +79,39 @@ TEST_F(BulletTest, AHitDamagesOnceWhileNonShipsArePassedThrough) {
     }
 }
 
+// A gun aimed by stick at the point ahead (no ship) still hits a ship in its
+// line of fire; a shot at a ship only ever hits that ship.
+TEST_F(BulletTest, AShotAtThePointAheadHitsTheShipInItsWay) {
+    auto firer = ship(10, 0, 0);
+    auto ahead = thing(60, 0);  // the point ahead of the bow, short of the ship
+    ahead->rendered = true;
+    auto inWay = ship(20, 150, 0);
+    inWay->rendered = true;
+    auto aside = ship(20, 150, 200);
+    aside->rendered = true;
+    world->inSpace = {inWay, aside};
+    script = {0.5, 0.9};
+    auto b = BulletParticle::Get("weaponCanon", firer.get(), ahead.get(), 500, 7, 0, 0, 1, 0, 0, 0);
+    run(*b, 0.02, 30);
+    ASSERT_EQ(world->damage.size(), 1u);
+    EXPECT_EQ(world->damage[0].attacker, firer.get());
+    EXPECT_TRUE(b->killMe);
+    b->Destroy();
+
+    // Aimed at the ship aside, a shell flies through the one in its way.
+    world->damage.clear();
+    auto fixed = ship(20, 0, 150);
+    fixed->rendered = true;
+    auto through = ship(20, 0, 60);
+    through->rendered = true;
+    world->inSpace = {through};
+    auto c = BulletParticle::Get("weaponCanon", firer.get(), fixed.get(), 500, 7, 0, 0, 1, 0, 0, 0);
+    run(*c, 0.02, 8);
+    EXPECT_TRUE(world->damage.empty());
+    c->Destroy();
+    world->inSpace.clear();
+}
+
 TEST_F(BulletTest, AShellEndsAfterFortyFiveSystemUnits) {
     auto firer = ship(10, 0, 0);
     auto far = ship(30, 100000, 0);  // never rendered: not tested

@@ -1,0 +1,302 @@
+#include "universe/Managers/EventScenarioSteps.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/DBs.h"
+#include "engine/Random.h"
+#include "engine/app/ScenarioHooks.h"
+#include "engine/events/Bus.h"
+#include "objects/Ships/NPCType.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipLevel.h"
+#include "objects/Ships/ShipType.h"
+#include "objects/Stations/StationDBItem.h"
+#include "objects/ui/EventPoint.h"
+#include "objects/ui/StarMarker.h"
+#include "render/screen.h"
+#include "system/CraftMaterials/CraftMaterial.h"
+#include "system/EventData/ROUTE_Data.h"
+#include "system/Events.h"
+#include "system/Missions/DailyEvent.h"
+#include "system/Missions/DailyTaskType.h"
+#include "system/StickControl.h"
+#include "system/modules/Modules.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "system/SystemEvents/StarSystemEvent.h"
+#include "system/SystemEvents/StarSystemEventPlace.h"
+#include "system/SystemEvents/StarSystemEventType.h"
+#include "ui/CharacterType.h"
+#include "universe/GalaxyMap.h"
+#include "universe/Managers/EventManager.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/RoutePoint.h"
+#include "universe/Universe.h"
+
+namespace {
+
+std::weak_ptr<StarSystemEvent>& evScnPicked() {
+    static std::weak_ptr<StarSystemEvent> picked;
+    return picked;
+}
+
+const StarSystemEventType* evScnKind(const std::string& name) {
+    for (const StarSystemEventType* t : StarSystemEventType::AllTypes)
+        if (name == t->_typeName) return t;
+    return nullptr;
+}
+
+std::optional<double> evScnFlag(bool StarSystemEvent::*flag) {
+    auto ev = evScnPicked().lock();
+    if (!ev) return std::nullopt;
+    return (*ev).*flag ? 1.0 : 0.0;
+}
+
+std::optional<double> evScnLive(StarSystemEvent::ShipList StarSystemEvent::*side) {
+    auto ev = evScnPicked().lock();
+    if (!ev) return std::nullopt;
+    double n = 0;
+    for (size_t k = 0; k < StarSystemEvent::Size((*ev).*side); ++k)
+        if (EventManager::Live(StarSystemEvent::At((*ev).*side, k))) n += 1;
+    return n;
+}
+
+std::optional<double> evScnCount(const StarSystemEventType* kind) {
+    if (!EventManager::events) return std::nullopt;
+    double n = 0;
+    for (const auto& ev : *EventManager::events)
+        if (ev && !ev->ended && (!kind || ev->type == kind)) n += 1;
+    return n;
+}
+
+// Steps of the daily task of helping civilian ships, heard on the bus.
+int& evScnHelperSteps() {
+    static int n = 0;
+    return n;
+}
+
+// Balance, fuel, karma and helper steps, in that order.
+std::optional<std::array<double, 4>> evScnValues() {
+    const Save* save = Save::current.get();
+    Ship* ship = ShipsManager::player_ship.get();
+    if (!save || !save->_cargo || !save->_extra || !ship || !ship->info) return std::nullopt;
+    return std::array<double, 4>{static_cast<double>(save->_cargo->balance), ship->info->Fuel(),
+                                 static_cast<double>(save->_extra->karma), static_cast<double>(evScnHelperSteps())};
+}
+
+std::array<double, 4>& evScnNoted() {
+    static std::array<double, 4> noted{};
+    return noted;
+}
+
+} // namespace
+
+void EventScenarioSteps::install() {
+    using engine::ScenarioHooks;
+    static const int listenerTag = 0;
+    engine::Bus::get().removeEventListener(Events::DAILY_TASK_EVENT, &listenerTag);
+    engine::Bus::get().addEventListener(Events::DAILY_TASK_EVENT, &listenerTag, [](engine::Event& e) {
+        if (const auto* d = e.dataAs<std::shared_ptr<DailyEvent>>(); d && *d && (*d)->type == &DailyTaskType::NPCHelper)
+            evScnHelperSteps() += static_cast<int>((*d)->count);
+    });
+    // random-seed N: the unseeded source repeats from N (kinds, hulls, portraits of new events).
+    ScenarioHooks::addAction("random-seed", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty()) return "random-seed needs a number";
+        engine::Random::seed(static_cast<unsigned>(std::stoul(args[0])));
+        return "";
+    });
+    // random-fixed R: every unseeded draw gives R until random-free (kinds of the next arrival's events).
+    ScenarioHooks::addAction("random-fixed", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty()) return "random-fixed needs a number in [0, 1)";
+        const double r = std::stod(args[0]);
+        if (!(r >= 0 && r < 1)) return "random-fixed needs a number in [0, 1)";
+        engine::Random::setSource([r] { return r; });
+        return "";
+    });
+    ScenarioHooks::addAction("random-free", [](const std::vector<std::string>&) -> std::string {
+        engine::Random::setSource(nullptr);
+        return "";
+    });
+    // The place class of the system in play: 0 deep space, 1 near space, 2 the habitable bubble.
+    ScenarioHooks::addProbe("system_place", []() -> std::optional<double> {
+        const EventManager* em = EventManager::_instance;
+        if (!em || !EventManager::events) return std::nullopt;
+        if (em->place == &StarSystemEventPlace::HabitableBubble) return 2.0;
+        return em->place == &StarSystemEventPlace::NearSpace ? 1.0 : 0.0;
+    });
+    // route-inhabited: a route to the nearest star with stations, picked on the galaxy map as a player picks it.
+    ScenarioHooks::addAction("route-inhabited", [](const std::vector<std::string>&) -> std::string {
+        GalaxyMap* map = GalaxyMap::_instance;
+        if (!map || !map->PointCurrent) return "no galaxy map position";
+        const auto current = map->PointCurrent;
+        const StarMarker* here = nullptr;
+        for (const auto& m : map->markersStars)
+            if (m && m->StarName == current->name) here = m.get();
+        if (!here) return "the current system has no marker";
+        std::vector<std::pair<double, std::shared_ptr<StarMarker>>> near;
+        for (const auto& m : map->markersStars)
+            if (m && m.get() != here && !m->Stations().empty())
+                near.emplace_back(std::hypot(m->x() - here->x(), m->y() - here->y()), m);
+        std::sort(near.begin(), near.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+        for (const auto& [d, m] : near) {
+            map->MoveToPoint(m->x(), m->y());
+            const auto& sel = map->PointSelected;
+            if (!sel || sel->name == current->name || !sel->star) continue;
+            map->route = {current, sel};
+            ROUTE_Data data({current.get(), sel.get()});
+            engine::Bus::get().dispatchEventWith(Events::ROUTE_CHANGED, true, std::make_shared<ROUTE_Data>(data));
+            return "";
+        }
+        return "no inhabited star on the map";
+    });
+    // pick-event KIND: the first open event of that kind in the system becomes the picked one.
+    ScenarioHooks::addAction("pick-event", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty()) return "pick-event needs an event kind";
+        const StarSystemEventType* kind = evScnKind(args[0]);
+        if (!kind) return "no event kind " + args[0];
+        if (!EventManager::events) return "no system events yet";
+        for (const auto& ev : *EventManager::events)
+            if (ev && ev->type == kind && !ev->ended) {
+                evScnPicked() = ev;
+                return "";
+            }
+        return "no open " + args[0] + " event in the system";
+    });
+    // move-near-event [DISTANCE]: the player's ship at rest, DISTANCE system units short of the picked event.
+    ScenarioHooks::addAction("move-near-event", [](const std::vector<std::string>& args) -> std::string {
+        auto ev = evScnPicked().lock();
+        Ship* ship = ShipsManager::player_ship.get();
+        if (!ev || !ev->point || !ship) return "no picked event or no player ship";
+        const double d = (args.empty() ? 150 : std::stod(args[0])) * screen::systemScale;
+        ship->setPosition(ev->point->x() + d, ev->point->y());
+        ship->speedX = ship->speedY = ship->speed = 0;
+        return "";
+    });
+    // rescue-request KIND: a stranded ship asks for help beside the player, as a rescue mission sends it.
+    ScenarioHooks::addAction("rescue-request", [](const std::vector<std::string>& args) -> std::string {
+        Ship* ship = ShipsManager::player_ship.get();
+        if (!ship || !EventManager::_instance) return "no player ship or no event manager";
+        const StarSystemEventType* kind = evScnKind(args.empty() ? "NPCRefueling" : args[0]);
+        if (kind != &StarSystemEventType::NPCRefueling && kind != &StarSystemEventType::NPCRepair)
+            return "rescue-request takes NPCRefueling or NPCRepair";
+        auto ev = std::make_shared<StarSystemEvent>();
+        ev->type = kind;
+        ev->NPC_char = &CharacterType::Tourist3;
+        ev->nameNPC = args.size() > 1 ? args[1] : "Tamsin Vey";
+        ev->shipPirateSupport = 0;
+        ev->dangerousLevel = 1;
+        ev->shipNPC = ShipType::ION;
+        ev->Pirate_level = &ShipLevel::Level1;
+        ev->param1 = args.size() > 2 ? std::stoi(args[2]) : 0;
+        ev->place = EventManager::_instance->place;
+        ev->x = static_cast<int32_t>(ship->x() + 600 * screen::systemScale);
+        ev->y = static_cast<int32_t>(ship->y());
+        engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
+        evScnPicked() = ev;
+        return ev->point ? "" : "the request was not placed";
+    });
+    // attack-event [auto]: the player's guns on the first live ship of the picked event's hostile side
+    // (as the attack action does for a lone pirate); "auto" lets the ship's own pilot go on to the next.
+    ScenarioHooks::addAction("attack-event", [](const std::vector<std::string>& args) -> std::string {
+        auto ev = evScnPicked().lock();
+        Ship* p = ShipsManager::player_ship.get();
+        if (!ev || !p) return "no picked event or no player ship";
+        Ship* target = nullptr;
+        for (size_t k = 0; k < StarSystemEvent::Size(ev->pirateLink) && !target; ++k)
+            if (Ship* s = StarSystemEvent::At(ev->pirateLink, k); EventManager::Live(s)) target = s;
+        if (!target) return "";  // the band is beaten: nothing left to attack
+        p->setTarget(target);
+        p->AttackMode = true;
+        if (p->modules) p->modules->TurnOnOffWeapons(true);
+        StickControl::AllowAttack = true;
+        ShipsManager::needCheckValid = true;
+        if (!args.empty() && args[0] == "auto") p->behaivor = &NPCType::Ally;
+        return "";
+    });
+    // weaken-event-ships SHARE: the hulls of the picked event's hostile side at SHARE of their maximum.
+    ScenarioHooks::addAction("weaken-event-ships", [](const std::vector<std::string>& args) -> std::string {
+        auto ev = evScnPicked().lock();
+        if (!ev || args.empty()) return "no picked event or no share";
+        const double share = std::stod(args[0]);
+        for (size_t k = 0; k < StarSystemEvent::Size(ev->pirateLink); ++k)
+            if (Ship* s = StarSystemEvent::At(ev->pirateLink, k); s && s->info) {
+                s->info->Hull(s->info->HullMax * share);
+                s->info->Shield(0);
+            }
+        return "";
+    });
+    ScenarioHooks::addProbe("events_open", [] { return evScnCount(nullptr); });
+    ScenarioHooks::addProbe("pirate_activity_events", [] { return evScnCount(&StarSystemEventType::PirateActivity); });
+    ScenarioHooks::addProbe("event_spawned", [] { return evScnFlag(&StarSystemEvent::spawned); });
+    ScenarioHooks::addProbe("event_dialog", [] { return evScnFlag(&StarSystemEvent::dialog_active); });
+    ScenarioHooks::addProbe("event_ended", [] { return evScnFlag(&StarSystemEvent::ended); });
+    ScenarioHooks::addProbe("event_armed", [] { return evScnFlag(&StarSystemEvent::checkForReward); });
+    // 1 while the player's target is a live hostile ship of the picked event.
+    ScenarioHooks::addProbe("event_target_alive", []() -> std::optional<double> {
+        auto ev = evScnPicked().lock();
+        Ship* p = ShipsManager::player_ship.get();
+        if (!ev || !p) return std::nullopt;
+        for (size_t k = 0; k < StarSystemEvent::Size(ev->pirateLink); ++k) {
+            Ship* s = StarSystemEvent::At(ev->pirateLink, k);
+            if (s && p->target() == s && EventManager::Live(s)) return 1.0;
+        }
+        return 0.0;
+    });
+    ScenarioHooks::addProbe("event_hostiles_alive", [] { return evScnLive(&StarSystemEvent::pirateLink); });
+    ScenarioHooks::addProbe("event_civilians_alive", [] { return evScnLive(&StarSystemEvent::npcLink); });
+    ScenarioHooks::addProbe("event_ship_stranded", []() -> std::optional<double> {
+        auto ev = evScnPicked().lock();
+        Ship* s = ev ? StarSystemEvent::At(ev->npcLink, 0) : nullptr;
+        if (!s) return std::nullopt;
+        return s->AFKTime > 1000 ? 1.0 : 0.0;
+    });
+    // note-values: balance, fuel, karma and helper steps now, for the *_change probes.
+    ScenarioHooks::addAction("note-values", [](const std::vector<std::string>&) -> std::string {
+        const auto now = evScnValues();
+        if (!now) return "no game in flight";
+        evScnNoted() = *now;
+        return "";
+    });
+    for (int i = 0; i < 4; ++i) {
+        static const char* const names[4] = {"balance_change", "fuel_change", "karma_change", "helper_steps_change"};
+        ScenarioHooks::addProbe(names[i], [i]() -> std::optional<double> {
+            const auto now = evScnValues();
+            if (!now) return std::nullopt;
+            return (*now)[static_cast<size_t>(i)] - evScnNoted()[static_cast<size_t>(i)];
+        });
+    }
+    ScenarioHooks::addProbe("karma", []() -> std::optional<double> {
+        if (!Save::current || !Save::current->_extra) return std::nullopt;
+        return static_cast<double>(Save::current->_extra->karma);
+    });
+    ScenarioHooks::addProbe("player_fuel", []() -> std::optional<double> {
+        Ship* s = ShipsManager::player_ship.get();
+        if (!s || !s->info) return std::nullopt;
+        return s->info->Fuel();
+    });
+    ScenarioHooks::addProbe("legacy_firmware", []() -> std::optional<double> {
+        if (!Save::current || !Save::current->_extra) return std::nullopt;
+        const auto id = static_cast<size_t>(CraftMaterial::LegacyFirmware->_id);
+        const auto& m = Save::current->_extra->materials;
+        return id < m.size() ? static_cast<double>(m[id]) : 0.0;
+    });
+    // The summed reputation of the stations of the system in play.
+    ScenarioHooks::addProbe("system_reputation", []() -> std::optional<double> {
+        Universe* u = Universe::getInstance();
+        if (!u || !Save::current || !Save::current->_progress) return std::nullopt;
+        double sum = 0;
+        for (const auto& st : DBs::GetStations(u->currSystemName))
+            if (st) sum += Save::current->_progress->GetStationReputation(st->Name);
+        return sum;
+    });
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Scenario probes and actions of the star-system events: pick an event of the
+// system by its kind, bring the player's ship to rest beside its marker, put a
+// rescue request into the system as a mission would, and read the picked
+// event's flags and ships, the player's balance, fuel, karma, materials and
+// station reputation.
+class EventScenarioSteps {
+public:
+    static void install();
+};

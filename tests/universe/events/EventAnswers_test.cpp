@@ -1,0 +1,182 @@
+// The answers to event dialogs as one table: event kind x answer x ship state
+// gives the event's flags, karma, balance and the spawn requests made.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "EventsTestSupport.h"
+#include "objects/Ships/NPCType.h"
+#include "objects/Ships/ShipLevel.h"
+#include "system/Save/OwnStationData.h"
+#include "system/SystemEvents/StarSystemEventPlace.h"
+#include "system/SystemEvents/StarSystemEventType.h"
+#include "ui/CharacterType.h"
+
+using eventtest::EventWorld;
+using ET = StarSystemEventType;
+
+namespace {
+
+StarSystemEvent answerModel(const StarSystemEventType* type) {
+    StarSystemEvent ev;
+    ev.type = type;
+    ev.place = &StarSystemEventPlace::NearSpace;
+    ev.dangerousLevel = 3;
+    ev.Pirate_char = &CharacterType::Pirate1;
+    ev.NPC_char = &CharacterType::Tourist1;
+    ev.namePirate = "Varro";
+    ev.nameNPC = "Lessa";
+    ev.shipPirate = ShipType::VIKING;
+    ev.shipNPC = ShipType::ION;
+    ev.Pirate_level = &ShipLevel::Level2;
+    ev.shipPirateSupport = type == &ET::PirateActivity ? 2 : 0;
+    ev.param1 = 3;
+    if (type == &ET::Arena) {
+        ev.bots = {ArenaBot(ShipType::ION, &ShipLevel::Level2, "", 0), ArenaBot(ShipType::ATOM, &ShipLevel::Level2, "", 0)};
+        ev.namePirate = "";
+    }
+    return ev;
+}
+
+struct AnswerCase {
+    const char* name;
+    const StarSystemEventType* type;
+    int32_t code;
+    bool shipsGone;     // the event's ships were destroyed before the answer
+    bool ended;
+    bool armed;         // checkForReward
+    bool dialogOpen;    // dialog_active after the answer
+    int32_t karma;      // change
+    int64_t balance;    // change; -1: any rise (the help reward)
+    int32_t requests;   // SPAWN_PIRATE requests of the spawn
+};
+
+const AnswerCase kAnswers[] = {
+    {"BandStandsDown", &ET::PirateActivity, 99997, false, true, false, false, 0, 0, 1},
+    {"BandFights", &ET::PirateActivity, 99998, false, true, true, false, 0, 0, 1},
+    {"BandGone", &ET::PirateActivity, 99998, true, true, false, false, 0, 0, 1},
+    {"BandUnofferedCode", &ET::PirateActivity, 99996, false, true, false, false, 0, 0, 1},
+    {"StationPays", &ET::PirateStationAttack, 99996, false, true, false, false, 0, -200000, 1},
+    {"StationRefuses", &ET::PirateStationAttack, 99995, false, true, true, false, 0, 0, 1},
+    {"StationDefies", &ET::PirateStationAttack, 99997, false, true, true, false, 0, 0, 1},
+    {"ArenaDeclined", &ET::Arena, 99997, false, true, false, false, 0, 0, 2},
+    {"ArenaAccepted", &ET::Arena, 99998, false, true, true, false, 0, 0, 2},
+    {"ArenaBotsGone", &ET::Arena, 99998, true, true, false, false, 0, 0, 2},
+    {"FuelDeclined", &ET::NPCRefueling, 99997, false, false, false, false, 0, 0, 1},
+    {"FuelGiven", &ET::NPCRefueling, 99998, false, true, false, false, 1, -1, 1},
+    {"FuelShipGone", &ET::NPCRefueling, 99998, true, true, false, false, 0, 0, 1},
+    {"RepairGiven", &ET::NPCRepair, 99998, false, true, false, false, 1, -1, 1},
+    {"TraderLeft", &ET::PirateVsNPC, 99997, false, true, false, false, -1, 0, 2},
+    {"TraderDefended", &ET::PirateVsNPC, 99998, false, true, true, false, 0, 0, 2},
+    {"TraderGone", &ET::PirateVsNPC, 99997, true, true, false, false, 0, 0, 2},
+    {"AnglerLeft", &ET::AnglerVsNPC, 99997, false, true, false, false, -1, 0, 2},
+    {"AnglerFought", &ET::AnglerVsNPC, 99998, false, true, true, false, 0, 0, 2},
+    {"LawStayOut", &ET::PirateVsLaw, 99996, false, true, false, false, -2, 0, -1},
+    {"LawJoinPolice", &ET::PirateVsLaw, 99997, false, true, true, false, 0, 0, -1},
+    {"LawJoinPirates", &ET::PirateVsLaw, 99998, false, true, true, false, 0, 0, -1},
+    {"LawUnofferedCode", &ET::PirateVsLaw, 99995, false, false, false, false, 0, 0, -1},
+    {"IntimidateLetGo", &ET::Intimidate, 99997, false, true, true, false, 0, 0, 1},
+    {"ContractLetGo", &ET::NPCKillContract, 99997, false, true, false, false, 0, 0, 1},
+    {"ContractAttacked", &ET::NPCKillContract, 99998, false, true, false, false, 0, 0, 1},
+    {"IntimidateTargetGone", &ET::Intimidate, 99998, true, true, true, false, 0, 0, 1},
+};
+
+} // namespace
+
+class EventAnswerTable : public EventWorld, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(EventAnswerTable, AnswerGivesFlagsKarmaBalanceAndSpawns) {
+    const AnswerCase& c = GetParam();
+    Save::current->_cargo->balance = 3000000;
+    Save::current->_extra->karma = 10;
+    if (Save::current->_ownStation) Save::current->_ownStation->_level_traders = 0;
+    player->info->Fuel(player->info->FuelMax());
+    auto ev = addEvent(answerModel(c.type));
+    ASSERT_TRUE(ev->point);
+    approach(*ev);
+    ASSERT_TRUE(ev->spawned);
+    if (c.requests >= 0) EXPECT_EQ(spawnRequests, c.requests);
+    if (c.type == &ET::PirateVsLaw) EXPECT_TRUE(spawnRequests == 6 || spawnRequests == 8) << spawnRequests;
+    ASSERT_TRUE(ev->dialog_active) << "the dialog opens once the ships are made";
+    ASSERT_FALSE(dialogs.empty());
+    if (c.shipsGone) {
+        killAll(ev->pirateLink);
+        killAll(ev->npcLink);
+    }
+    const uint32_t before = balance();
+    answer(c.code);
+    EXPECT_EQ(ev->ended, c.ended);
+    EXPECT_EQ(ev->checkForReward, c.armed);
+    EXPECT_EQ(ev->dialog_active, c.dialogOpen);
+    EXPECT_EQ(karma() - 10, c.karma);
+    if (c.balance == -1)
+        EXPECT_GT(balance(), before);
+    else
+        EXPECT_EQ(static_cast<int64_t>(balance()) - before, c.balance);
+    if (c.ended) EXPECT_TRUE(ev->point->killMe) << "an ended event's marker goes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EventAnswerTable, ::testing::ValuesIn(kAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EventWorld, HelpingWithFuelPaysByPlaceAndTakesTheFuel) {
+    player->info->Fuel(10);
+    auto ev = addEvent(answerModel(&ET::NPCRefueling));
+    approach(*ev);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_NE(dialogs.back().front()->options.find("99998="), std::string::npos) << "10 units of fuel can spare 3";
+    const uint32_t before = balance();
+    answer(99998);
+    const uint32_t paid = balance() - before;
+    EXPECT_TRUE(paid == 110000 || paid == 120000) << paid;
+    EXPECT_DOUBLE_EQ(player->info->Fuel(), 7);
+    EXPECT_EQ(dailySteps, 1);
+    Ship* ship = StarSystemEvent::At(ev->npcLink, 0);
+    ASSERT_TRUE(ship);
+    EXPECT_EQ(ship->AFKTime, 0);
+}
+
+TEST_F(EventWorld, FuelEqualToTheRequestOffersOnlyTheRefusal) {
+    player->info->Fuel(3);
+    auto ev = addEvent(answerModel(&ET::NPCRefueling));
+    approach(*ev);
+    ASSERT_FALSE(dialogs.empty());
+    const std::string& options = dialogs.back().front()->options;
+    EXPECT_EQ(options.find("99998="), std::string::npos);
+    EXPECT_EQ(options.rfind("99997=", 0), 0u);
+}
+
+TEST_F(EventWorld, ADeclinedRequestNeverTakesAnotherEventsAnswer) {
+    // Refuse the stranded ship, then answer a band's dialog: the ship gets no help.
+    player->info->Fuel(50);
+    auto fuel = addEvent(answerModel(&ET::NPCRefueling), 0, 300);
+    approach(*fuel);
+    answer(99997);
+    auto band = addEvent(answerModel(&ET::PirateActivity), 0, 900);
+    approach(*band);
+    ASSERT_TRUE(band->dialog_active);
+    const int32_t k = karma();
+    answer(99998);
+    EXPECT_FALSE(fuel->ended);
+    EXPECT_EQ(karma(), k);
+    EXPECT_DOUBLE_EQ(player->info->Fuel(), 50);
+    EXPECT_TRUE(band->checkForReward);
+}
+
+TEST_F(EventWorld, StoryAnswersLeaveTheEventWaiting) {
+    auto band = addEvent(answerModel(&ET::PirateActivity));
+    approach(*band);
+    answer(34);
+    EXPECT_TRUE(band->dialog_active);
+    EXPECT_FALSE(band->ended);
+}
+
+TEST_F(EventWorld, ThePaymentNeverTakesMoreThanTheBalance) {
+    Save::current->_cargo->balance = 150000;
+    auto ev = addEvent(answerModel(&ET::PirateStationAttack));
+    approach(*ev);
+    answer(99996);
+    EXPECT_EQ(balance(), 0u);
+}
