@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     }
     cfg.headless = opts->headless;
     cfg.resizable = true;
+    cfg.drawScale = opts->drawScale;
     // Counted runs (scripted or a number of frames) play at a fixed 60 frames a
     // second of game time, however fast the machine draws them.
     if (opts->frames > 0 || scenario) {

@@ -171,8 +171,11 @@ void DBs::MergeData() {
             }
         }
         if (!star) {
+            // Kept, with no star linked: look-ups by system still find it.
             engine::Log::warning("StationsDB: station \"" + st->Name + "\" names unknown system \"" + st->system +
-                                 "\", skipped");
+                                 "\"; no star linked");
+            st->systemObject = nullptr;
+            kept.push_back(st);
             continue;
         }
         st->systemObject = star;

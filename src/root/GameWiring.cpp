@@ -7,6 +7,7 @@
 #include "root/Game.h"
 #include "root/EventWiring.h"
 #include "root/ObjectWiring.h"
+#include "root/WorldWiring.h"
 #include "root/globalSettings.h"
 #include "objects/Ships/ShipType.h"
 #include "render/SpaceBackground.h"
@@ -47,6 +48,7 @@ void GameWiring::install() {
     MenuScreens::install();
     ShipsControls::install();
     ObjectWiring::install();
+    WorldWiring::install();
     EventWiring::install();
     if (!Game::onSoundStart) SoundLite::InstallGameHooks();
     if (!Game::onPrepareModules) Game::onPrepareModules = [] {

@@ -67,6 +67,7 @@ void Main::reset() {
     console = nullptr;
     PAUSE_GLOBAL = false;
     Gamepad.reset();
+    GamePad::reset();
     screenWidth = 480;
     screenHeight = 800;
     _graphics_scale = 0;
@@ -96,6 +97,8 @@ Main::Main(engine::Application& app) : app_(app) {
     Game::save_settings = SettingsSave::LoadSettings(4);
     if (Game::save_settings && Game::save_settings->_settings.lang.empty())
         Game::save_settings->_settings.lang = deviceLanguage();
+    // The pad reads the stored bindings from the first frame.
+    if (SettingsSave* s = Game::save_settings.get()) GamePad::UseSettings(&s->_settings2, &s->_settings3);
     try {
         Gamepad = std::make_unique<GamePad>();
     } catch (const std::exception& e) {

@@ -12,6 +12,7 @@
 #include "objects/Stations/StationBase.h"
 #include "render/SpaceParticalsSystem.h"
 #include "root/Game.h"
+#include "root/WiringCheck.h"
 #include "system/Save/Save.h"
 #include "ui/HudScenarioSteps.h"
 #include "ui/screens/MenuScenario.h"
@@ -36,6 +37,12 @@ void ScenarioCommands::install() {
     ScenarioHooks::addProbe("title", []() -> std::optional<double> {
         if (!Game::instance) return std::nullopt;
         return Game::instance->titleReached() ? 1.0 : 0.0;
+    });
+    // Every hook of the composed game filled, or waiting for its part of the game.
+    ScenarioHooks::addAction("check-wiring", [](const std::vector<std::string>&) -> std::string {
+        std::string why;
+        for (const std::string& line : WiringCheck::problems()) why += (why.empty() ? "" : "; ") + line;
+        return why;
     });
     ScenarioHooks::addProbe("frame", []() -> std::optional<double> {
         auto* app = engine::Application::current();

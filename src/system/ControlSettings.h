@@ -3,8 +3,8 @@
 // beside a game pad, and the quick action chosen for each function button
 // (FN1 to FN3), stored as a row index of BindButtons::Enum.
 //
-// Stand-in until the settings store exists: the store's display record will
-// carry these fields, and GamePad::controls will point at it.
+// The stored display record (SettingsData2) carries the same fields; the pad
+// and the HUD read that one.
 #include <cstdint>
 
 class BindButtons;

@@ -10,9 +10,9 @@
 #include "engine/input/GameInput.h"
 #include "engine/input/GameInputControl.h"
 #include "engine/input/GameInputDevice.h"
-#include "system/ControlSettings.h"
 #include "system/GamePadButtons.h"
-#include "system/GamePadSettings.h"
+#include "system/Save/SettingsData2.h"
+#include "system/Save/SettingsData3.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ bool looksLikeTouchpad(std::string name) {
 bool GamePad::Active = false;
 std::string GamePad::ActiveName = GamePad::NO_DEVICE_NAME;
 bool GamePad::SendRawButtons = false;
-GamePadSettings* GamePad::settings = nullptr;
-ControlSettings* GamePad::controls = nullptr;
+SettingsData3* GamePad::settings = nullptr;
+SettingsData2* GamePad::controls = nullptr;
 
 void GamePad::reset() {
     Active = false;
@@ -39,6 +39,12 @@ void GamePad::reset() {
     SendRawButtons = false;
     settings = nullptr;
     controls = nullptr;
+}
+
+void GamePad::UseSettings(SettingsData2* display, SettingsData3* pad) {
+    controls = display;
+    settings = pad;
+    if (settings) settings->ProcessBinds();
 }
 
 GamePad::GamePad() {

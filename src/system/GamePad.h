@@ -14,9 +14,9 @@
 
 #include "system/GamePadButtonState.h"
 
-class ControlSettings;
 class GamePadButtons;
-class GamePadSettings;
+class SettingsData2;
+class SettingsData3;
 
 namespace engine {
 class Event;
@@ -39,10 +39,16 @@ public:
     // Raw mode: the set-up screen turns it on while it waits for a control to bind.
     static bool SendRawButtons;
 
-    // Where the dead zone and bindings are read (on every change) and where the
-    // stick-steering switch is turned on. Without them: dead zone 0.07, no bindings.
-    static GamePadSettings* settings;
-    static ControlSettings* controls;
+    // The player's stored game-pad record, where the dead zone and bindings are
+    // read (on every change), and the display record, where the stick-steering
+    // switch is turned on. The game points them at its settings before the pad
+    // is made. Without them: dead zone 0.07, no bindings.
+    static SettingsData3* settings;
+    static SettingsData2* controls;
+
+    // Points the pad at the player's settings records (null for none) and
+    // rebuilds the look-up of the bindings.
+    static void UseSettings(SettingsData2* display, SettingsData3* pad);
 
     // Statics back to their start values (tests).
     static void reset();

@@ -4,8 +4,8 @@
 // control id ("BTN_B=BUTTON_a"); gamePad_buttons is the look-up the pad uses,
 // rebuilt from the text list by ProcessBinds.
 //
-// Stand-in until the settings store exists: the store's game-pad record will
-// carry these fields and methods, and GamePad::settings will point at it.
+// The stored game-pad record (SettingsData3) carries the same fields; the pad
+// reads that one.
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -942,9 +942,10 @@ void inGameUI::ActionSilentMode() {
     if (ship && ship->info) {
         ship->silentMode = !ship->silentMode;
         if (ship->silentMode) {
-            // The shield generator may sit in slot 0: any slot index counts.
+            // Slot 0 holds the hull: shields are looked for from slot 1 on, as
+            // the ship's own shield regeneration does.
             const int32_t id = ship->info->ShieldsId();
-            if (id >= 0 && ship->modules && id < static_cast<int32_t>(ship->modules->ModulesBlocks.size())) {
+            if (id > 0 && ship->modules && id < static_cast<int32_t>(ship->modules->ModulesBlocks.size())) {
                 const auto& module = ship->modules->ModulesBlocks[static_cast<size_t>(id)];
                 if (module && dynamic_cast<const Shields*>(module->Type())) {
                     ship->info->Shield(0);

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/Clock.h"
@@ -72,10 +73,8 @@ Application::Application(AppConfig config) : impl_(std::make_unique<Impl>()), co
     impl_->painter = std::make_unique<Painter>();
     Painter::setCurrent(impl_->painter.get());
     impl_->touches = std::make_unique<TouchProcessor>(impl_->stage.get());
-    int pw = 0, ph = 0;
-    SDL_GL_GetDrawableSize(impl_->window, &pw, &ph);
-    impl_->painter->setBackBuffer(pw, ph, config_.width, config_.height);
     g_app = this;
+    setDrawScale(config_.drawScale);
     ok_ = true;
     if (config_.virtualClock && config_.fixedStep > 0) {
         virtualMs_ = Clock::getTimer();
@@ -118,6 +117,22 @@ void Application::setWindowSize(int w, int h) {
 
 uint32_t Application::windowId() const { return impl_ && impl_->window ? SDL_GetWindowID(impl_->window) : 0; }
 
+void Application::setDrawScale(double scale) {
+    drawScale_ = std::clamp(std::isfinite(scale) ? scale : 1.0, 0.05, 1.0);
+    applyBackBuffer(drawScale_);
+}
+
+void Application::applyBackBuffer(double scale) {
+    if (!impl_->window || !impl_->painter) return;
+    int pw = 0, ph = 0;
+    SDL_GL_GetDrawableSize(impl_->window, &pw, &ph);
+    const Stage& stage = *impl_->stage;
+    // The stage keeps its size in points: only the pixels drawn per point shrink.
+    impl_->painter->setBackBuffer(std::max(1, static_cast<int>(std::lround(pw * scale))),
+                                  std::max(1, static_cast<int>(std::lround(ph * scale))), stage.stageWidth(),
+                                  stage.stageHeight());
+}
+
 void Application::setFrameRate(double fps) { frameRate_ = fps < 0 ? 0 : fps; }
 
 int Application::addFrameHook(std::function<void(double)> hook) {
@@ -153,10 +168,8 @@ void Application::pollEvents() {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                int pw = 0, ph = 0;
-                SDL_GL_GetDrawableSize(impl_->window, &pw, &ph);
                 stage.setStageSize(ev.window.data1, ev.window.data2);
-                impl_->painter->setBackBuffer(pw, ph, ev.window.data1, ev.window.data2);
+                applyBackBuffer(drawScale_);
             } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 setActive(true);
             } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -257,10 +270,13 @@ void Application::run(int frames) {
 
 Bitmap Application::screenshot() {
     Painter& p = *impl_->painter;
-    // Draw again so the back buffer holds the frame (swapping may have dropped it).
+    // Draw again so the back buffer holds the frame (swapping may have dropped
+    // it), at full size whatever the frames are drawn at.
+    if (drawScale_ < 1) applyBackBuffer(1);
     render();
     int w = p.pixelWidth(), h = p.pixelHeight();
     std::vector<uint32_t> px = p.readPixels(0, 0, w, h);
+    if (drawScale_ < 1) applyBackBuffer(drawScale_);
     Bitmap b(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) b.setPixel32(x, y, px[static_cast<size_t>(y) * w + x] | 0xFF000000u);

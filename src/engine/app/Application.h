@@ -29,6 +29,10 @@ struct AppConfig {
     // with the wall, so every timer of the game follows the frames (scripted runs).
     bool virtualClock = false;
     uint32_t backgroundColor = 0x000000;
+    // The frames are drawn at this fraction of the window's pixels (1: full
+    // size), with the same stage and layout; screenshots are drawn at full
+    // size. Scripted runs use it to spend less time filling pixels.
+    double drawScale = 1;
 };
 
 class Application {
@@ -65,6 +69,10 @@ public:
     void run(int frames = 0);
     void requestQuit() { quit_ = true; }
 
+    // Draws the frames at this fraction of the window's pixels (clamped to 0.05..1).
+    void setDrawScale(double scale);
+    double drawScale() const { return drawScale_; }
+
     // Draws the stage now (also done by step()).
     void render();
     // The last drawn frame, read back from the GPU.
@@ -89,6 +97,8 @@ private:
     void pollEvents();
     void advance(double dt);
     void setActive(bool a);
+    // The painter's back buffer: the window's drawable pixels times `scale`.
+    void applyBackBuffer(double scale);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
@@ -99,6 +109,7 @@ private:
     bool active_ = true;
     bool quit_ = false;
     long frames_ = 0;
+    double drawScale_ = 1;
     double virtualMs_ = 0;
     int lastTimer_ = 0;
     int nextHookId_ = 1;

@@ -1,6 +1,7 @@
 #include "engine/app/RunOptions.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace engine {
 
@@ -16,14 +17,16 @@ bool parseInt(const std::string& s, int lo, int hi, int& out) {
 
 const char* RunOptions::usage() {
     return "usage: orvandel [--headless] [--frames N] [--screenshot FILE.png] [--size WIDTHxHEIGHT]\n"
-           "                [--scenario FILE [--output DIR]]\n"
+           "                [--scenario FILE [--output DIR]] [--draw-scale F]\n"
            "  --headless         run without a window (offscreen video, no sound device)\n"
            "  --frames N         run N frames at a fixed time step, then exit\n"
            "  --screenshot FILE  write the last frame as a PNG (needs --frames)\n"
            "  --size WxH         window size in points (default 1280x720)\n"
            "  --scenario FILE    play a scripted scenario at a fixed time step; exit 0 when it passes\n"
            "  --output DIR       where the scenario writes its screenshots and temporary stores\n"
-           "                     (default: scenario-out/NAME beside the program)\n";
+           "                     (default: scenario-out/NAME beside the program)\n"
+           "  --draw-scale F     draw the frames at F (0.05 to 1) of the window's pixels, the\n"
+           "                     game and its layout unchanged; screenshots stay full size\n";
 }
 
 std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -60,6 +63,15 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             if (!value(o.scenario)) return std::nullopt;
         } else if (a == "--output") {
             if (!value(o.output)) return std::nullopt;
+        } else if (a == "--draw-scale") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            const double f = std::strtod(v.c_str(), &end);
+            if (v.empty() || end != v.c_str() + v.size() || !(f >= 0.05 && f <= 1)) {
+                error = "--draw-scale takes a number from 0.05 to 1, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.drawScale = f;
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             size_t x = v.find('x');

@@ -1,6 +1,7 @@
 #include "objects/Particles/ParticleServicesLive.h"
 
 #include "engine/Log.h"
+#include "engine/events/Bus.h"
 #include "objects/Particles/CargoBox.h"
 #include "objects/Particles/DamageType.h"
 #include "objects/Particles/PirateOrder.h"
@@ -16,7 +17,10 @@
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/CraftMaterials/CraftMaterial.h"
+#include "system/Events.h"
 #include "system/Goods/GoodsType.h"
+#include "system/Missions/MissionTask.h"
+#include "system/Missions/MissionTaskType.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Module.h"
@@ -232,9 +236,26 @@ int32_t ParticleServicesLive::sideStoryWaitsFor(const std::string&) {
 }
 
 void ParticleServicesLive::spawnPirate(PirateOrder& order) {
-    // The ships manager's pirate spawn takes a mission task, which the game
-    // does not have yet; the order is logged and nothing is spawned.
-    engine::Log::info("pirate after the miner: " + order.shipName + " (spawn not available yet)");
+    // The ships manager spawns from a pirate mission task and fills its link:
+    // the pirate first, then its escorts.
+    auto task = std::make_shared<MissionTask>();
+    task->TaskType = &MissionTaskType::SpawnPirate;
+    task->shipHull = order.shipHull;
+    task->delaySec = order.delaySec;
+    task->supportShips = order.supportShips;
+    task->shipName = order.shipName;
+    task->shipLevel = order.shipLevel;
+    task->shipType = order.shipType;
+    task->shipBehavior = order.shipBehavior;
+    task->color = order.color;
+    task->linkRequest = order.linkRequest;
+    task->distance = order.distance;
+    task->straightX = order.straightX;
+    task->straightY = order.straightY;
+    task->wantCargo = order.wantCargo;
+    engine::Bus::get().dispatchEventWith(Events::SPAWN_PIRATE, true, task);
+    order.link.clear();
+    for (const auto& ship : task->link) order.link.push_back(ship.get());
 }
 
 void ParticleServicesLive::setupPirate(GameObject* obj, int32_t k, const PirateOrder& order) {

@@ -68,7 +68,6 @@ void installDefaults() {
             return p ? p->type : nullptr;
         };
     if (!ShipInfo::neutronCharging) ShipInfo::neutronCharging = [] { return ShipsManager::neutronCharging; };
-    if (!ShipInfo::unlockLongJump) ShipInfo::unlockLongJump = [] {};
 }
 
 } // namespace

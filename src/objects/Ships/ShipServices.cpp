@@ -10,6 +10,7 @@
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "universe/Managers/ParticalsManager.h"
+#include "universe/Managers/StationsManager.h"
 #include "universe/Universe.h"
 
 std::function<bool(const GameObject*)> ShipServices::isCargoBox;
@@ -70,7 +71,32 @@ ParticalsManager* pm() {
 
 SoundLite* sound() { return SoundLite::get(); }
 
+// Stand-in answers for what the game does not reach yet; standIns() names the
+// services that still hold one.
+void noAchievement(const std::string&) {}
+void noDailyTask(const std::string&, uint32_t, const std::string&) {}
+std::string noBonusSystem() { return std::string(); }
+bool notAtDiamondPoint() { return false; }
+std::pair<std::string, int32_t> noStoryDelivery() { return {}; }
+
+template <class F, class Fn>
+bool holds(const std::function<F>& service, Fn* standIn) {
+    auto* target = service.template target<Fn*>();
+    return target && *target == standIn;
+}
+
 }  // namespace
+
+std::vector<std::string> ShipServices::standIns() {
+    std::vector<std::string> out;
+    if (holds(isEventPoint, never)) out.push_back("isEventPoint");
+    if (holds(unlockAchievement, noAchievement)) out.push_back("unlockAchievement");
+    if (holds(dailyTask, noDailyTask)) out.push_back("dailyTask");
+    if (holds(bonusSystem, noBonusSystem)) out.push_back("bonusSystem");
+    if (holds(atZentarksDiamondPoint, notAtDiamondPoint)) out.push_back("atZentarksDiamondPoint");
+    if (holds(storyDeliveryGoods, noStoryDelivery)) out.push_back("storyDeliveryGoods");
+    return out;
+}
 
 void ShipServices::reset() {
     isCargoBox = is<CargoBox>;
@@ -156,19 +182,26 @@ void ShipServices::reset() {
             s->PlayRNDSound(x, y, s->swarmAttackArray);
     };
 
-    unlockAchievement = [](const std::string&) {};
-    dailyTask = [](const std::string&, uint32_t, const std::string&) {};
+    unlockAchievement = noAchievement;
+    dailyTask = noDailyTask;
 
     currSystemName = [] {
         Universe* u = Universe::getInstance();
         return u ? u->currSystemName : std::string();
     };
-    stationClose = [] { return false; };
-    stations = [] { return std::vector<std::shared_ptr<GameObject>>(); };
+    // A station the camera sees (the stations manager's flag of the last frame).
+    stationClose = [] { return StationsManager::StationClose; };
+    stations = [] {
+        std::vector<std::shared_ptr<GameObject>> out;
+        Universe* u = Universe::getInstance();
+        if (u && u->stationsManager)
+            for (const auto& st : u->stationsManager->stations) out.push_back(st);
+        return out;
+    };
     bountySystem = [] { return currSystemName ? currSystemName() : std::string(); };
-    bonusSystem = [] { return std::string(); };
-    atZentarksDiamondPoint = [] { return false; };
-    storyDeliveryGoods = [] { return std::pair<std::string, int32_t>(); };
+    bonusSystem = noBonusSystem;
+    atZentarksDiamondPoint = notAtDiamondPoint;
+    storyDeliveryGoods = noStoryDelivery;
     cargoBoxes = [] { return CargoBox::Boxes; };
 }
 

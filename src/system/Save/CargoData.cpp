@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "system/Goods/GoodsType.h"
+#include "system/Goods/MarketSource.h"
 #include "system/Save/RecordLists.h"
 
 std::function<void()> CargoData::onCargoChanged;
@@ -46,6 +48,18 @@ int32_t CargoData::GetCargoTypeCountByName(const std::string& name) const {
     for (size_t i = 0; i < cargoType.size() && i < cargoCount.size(); ++i)
         if (cargoType[i] == name) return cargoCount[i];
     return 0;
+}
+
+std::vector<MarketSource> CargoData::GetCargoList() const {
+    std::vector<MarketSource> out;
+    for (size_t i = 0; i < cargoType.size() && i < cargoCount.size(); ++i) {
+        const GoodsType* goods = GoodsType::getByName(cargoType[i]);
+        if (!goods) continue;
+        MarketSource line(goods, cargoCount[i]);
+        line.cargo = cargoCount[i];
+        out.push_back(line);
+    }
+    return out;
 }
 
 int32_t CargoData::cargoTotal() const {

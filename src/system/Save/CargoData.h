@@ -8,6 +8,8 @@
 
 #include "engine/io/IExternalizable.h"
 
+class MarketSource;
+
 class CargoData : public engine::IExternalizable {
 public:
     uint32_t balance = 20000;
@@ -30,6 +32,9 @@ public:
     // reaches 0 or below is removed; a new line is only made for a positive amount.
     void AddCargoByName(const std::string& name, int32_t amount);
     int32_t GetCargoTypeCountByName(const std::string& name) const;
+    // The hold as market lines, in line order: the goods with count and cargo
+    // both the line's amount. A line whose name is no goods type is left out.
+    std::vector<MarketSource> GetCargoList() const;
     int32_t cargoTotal() const;
     // The total without lines whose name contains "EscapePod".
     int32_t cargoTotalNoEscapePod() const;

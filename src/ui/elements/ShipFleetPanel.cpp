@@ -39,9 +39,9 @@ ShipFleetPanel::ShipFleetPanel(int32_t index, const Fleet& fleet) {
         }
     }
 
+    // The title and status lines pass a touch to the row; the figure columns
+    // keep their labels touchable, so a touch on a figure selects nothing.
     auto* textGroup = addChild(Tools::CreateRowLayout(4, 3, 3, "justify", true));
-    // A touch on a figure selects the row like anywhere else on it.
-    textGroup->setTouchable(false);
     std::string typeName = fleet.shipType ? fleet.shipType->shipName().value_or("") : "";
     auto* title = textGroup->addChild(
         Tools::CreateLabel(typeName + " [" + fleet.Name + "]", 10, TextColorScreens::Blue->_color));
@@ -50,6 +50,8 @@ ShipFleetPanel::ShipFleetPanel(int32_t index, const Fleet& fleet) {
     auto* status = textGroup->addChild(Tools::CreateLabel(
         levelName + " [" + Tools::Text("FleetReward") + ": " + std::to_string(share) + "%]", 9,
         TextColorScreens::Gold->_color));
+    title->setTouchable(false);
+    status->setTouchable(false);
     Labels = {title, status};
     auto* names = textGroup->addChild(Tools::CreateColumnLayout(5, true, true, "left"));
     auto* values = textGroup->addChild(Tools::CreateColumnLayout(5, true, true, "left"));

@@ -13,7 +13,6 @@
 #include "system/GamePad.h"
 #include "system/GamePadButtonState.h"
 #include "system/GamePadButtons.h"
-#include "system/GamePadSettings.h"
 #include "system/Save/SettingsSave.h"
 #include "ui/MainMenu.h"
 #include "ui/SettingsMenu.h"
@@ -34,18 +33,9 @@ GamePadScreen::GamePadScreen() : ScreenFrame("GamePadHeader") {
 
 GamePadScreen::~GamePadScreen() = default;
 
-GamePadSettings& GamePadScreen::padSettings() {
-    static GamePadSettings settings;
-    return settings;
-}
-
 void GamePadScreen::SyncPad() {
-    if (!GamePad::settings) GamePad::settings = &padSettings();
-    if (!Game::save_settings) return;
-    const SettingsData3& stored = Game::save_settings->_settings3;
-    GamePad::settings->gamePadDeathZone = stored.gamePadDeathZone;
-    GamePad::settings->gamePad_Bind = stored.gamePad_Bind;
-    GamePad::settings->ProcessBinds();
+    SettingsSave* s = Game::save_settings.get();
+    GamePad::UseSettings(s ? &s->_settings2 : nullptr, s ? &s->_settings3 : nullptr);
 }
 
 void GamePadScreen::buildPage() {

@@ -18,7 +18,6 @@ class ButtonPanleWithIcon;
 class ColumnsLayout;
 class GamePadButtons;
 class GamePadButtonState;
-class GamePadSettings;
 
 class GamePadScreen : public ScreenFrame {
 public:
@@ -34,9 +33,7 @@ public:
     const GamePadButtons* selectedButton = nullptr;
     ButtonPanleWithIcon* selectedPanel = nullptr;
 
-    // The pad reads its dead zone and bindings here; kept equal to the stored settings.
-    static GamePadSettings& padSettings();
-    // Copies the stored game-pad settings to the pad (and points the pad at them).
+    // Points the pad at the stored settings (the game does so at start too).
     static void SyncPad();
 
     void Update();

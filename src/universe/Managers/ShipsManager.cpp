@@ -45,6 +45,7 @@
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
 #include "system/Goods/GoodsType.h"
+#include "system/Goods/MarketSource.h"
 #include "system/MathE.h"
 #include "system/Missions/MissionTask.h"
 #include "system/Missions/ShipControl.h"
@@ -1050,11 +1051,8 @@ void ShipsManager::targetScans(double step) {
             shipsMgrPlay(EffectsSound::infoSound, 0);
             std::string result;
             if (const CargoData* c = theirs.cargo.get()) {
-                for (size_t i = 0; i < c->cargoType.size() && i < c->cargoCount.size(); ++i) {
-                    const GoodsType* g = GoodsType::getByName(c->cargoType[i]);
-                    result = (g ? g->Name() : c->cargoType[i]) + " " + std::to_string(c->cargoCount[i]);
-                    break;
-                }
+                const std::vector<MarketSource> list = c->GetCargoList();
+                if (!list.empty()) result = list.front().goods->Name() + " " + std::to_string(list.front().cargo);
             }
             // A hold that reads as nothing is marked with the empty text, so it is not scanned again.
             if (result.empty()) result = shipsMgrText("CargoEmpty");

@@ -10,12 +10,12 @@
 #include "engine/input/GameInput.h"
 #include "engine/input/GameInputDevice.h"
 #include "system/BindButtons.h"
-#include "system/ControlSettings.h"
 #include "system/Events.h"
 #include "system/GamePad.h"
 #include "system/GamePadButtonState.h"
 #include "system/GamePadButtons.h"
-#include "system/GamePadSettings.h"
+#include "system/Save/SettingsData2.h"
+#include "system/Save/SettingsData3.h"
 
 using namespace engine;
 
@@ -137,8 +137,8 @@ protected:
     };
     bool sdl_ = false;
     ManualClock clock_;
-    GamePadSettings settings_;
-    ControlSettings controls_;
+    SettingsData3 settings_;
+    SettingsData2 controls_;
     std::unique_ptr<GamePad> pad_;
     std::vector<Pad> pads_;
     std::vector<Heard> heard_;
@@ -167,6 +167,7 @@ TEST_F(GamePadTest, PluggedPadIsBoundAndDrivesTheButtonChannel) {
     settings_.SetBindValueByButtonName(GamePadButtons::STICK1_X._typeName, stickX);
     settings_.SetBindValueByButtonName(GamePadButtons::BTN_FIRE._typeName, fireAxis);
     settings_.SetBindValueByButtonName(GamePadButtons::BTN_FN._typeName, fnButton);
+    settings_.ProcessBinds();  // as the set-up page does after storing a binding
 
     // The dead zone applies to axes only, and a value equal to it passes.
     const double dz = 8192 / 32767.0;
@@ -206,7 +207,7 @@ TEST_F(GamePadTest, PluggedPadIsBoundAndDrivesTheButtonChannel) {
 
     // The root and the HUD turn the pad's function button into the quick action
     // chosen for FN1 (here the brake, held while the button is).
-    controls_.SetFnIndex(1, 15);
+    controls_.bindedButton = 15;  // FN1's stored quick action
     Bus::get().addEventListener(GamePad::GAMEPAD_EVENT, &controls_, [this](Event& e) {
         const GamePadButtonState* s = *e.dataAs<GamePadButtonState*>();
         if (s->btn != &GamePadButtons::BTN_FN) return;
@@ -265,6 +266,7 @@ TEST_F(GamePadTest, UnplugAndReplug) {
     std::string fire = learn([&] { button(p, 1, true); });
     button(p, 1, false);
     settings_.SetBindValueByButtonName("BTN_B", fire);
+    settings_.ProcessBinds();
 
     // Another device going away changes nothing.
     size_t other = attach("uinput-fpc");
@@ -298,6 +300,7 @@ TEST_F(GamePadTest, SecondPadTakesOverAndTheFirstFallsSilent) {
     std::string fire = learn([&] { button(first, 1, true); });
     button(first, 1, false);
     settings_.SetBindValueByButtonName("BTN_B", fire);
+    settings_.ProcessBinds();
 
     size_t second = attach("Pad Two");
     step();

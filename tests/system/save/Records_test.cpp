@@ -4,6 +4,8 @@
 #include "SaveTestSupport.h"
 #include "engine/io/AmfReader.h"
 #include "engine/io/DataError.h"
+#include "system/Goods/GoodsType.h"
+#include "system/Goods/MarketSource.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ExtraData2.h"
@@ -295,6 +297,20 @@ TEST_F(Records, ScanDataFreshEntries) {
     ASSERT_EQ(s.Visited.size(), 2u);
     EXPECT_EQ(s.Visited[0]->scanned, 1u);   // replaced in place
     EXPECT_EQ(s.Visited[1]->systemId, 7u);
+}
+
+TEST_F(Records, CargoListHasTheKnownGoodsInLineOrder) {
+    CargoData c;
+    c.cargoType = {GoodsType::Water->_typeName, "NoSuchGoods", GoodsType::Gold->_typeName};
+    c.cargoCount = {7, 3, 2};
+    const auto list = c.GetCargoList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].goods, GoodsType::Water);
+    EXPECT_EQ(list[0].count, 7);
+    EXPECT_EQ(list[0].cargo, 7);
+    EXPECT_EQ(list[1].goods, GoodsType::Gold);
+    EXPECT_EQ(list[1].cargo, 2);
+    EXPECT_TRUE(CargoData().GetCargoList().empty());
 }
 
 TEST_F(Records, CargoAndBalanceSaturate) {

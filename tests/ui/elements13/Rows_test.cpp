@@ -361,6 +361,24 @@ TEST_F(Rows, FleetRowPresentAndAway) {
     EXPECT_FALSE(gone.present());
 }
 
+// A tap on the title selects the row; a tap on one of its figures does not.
+TEST_F(Rows, FleetRowTapOnTheTitleNotOnAFigure) {
+    Fleet f;
+    f.Name = "Ada";
+    f.shipType = ShipType::ION;
+    f.Level = &ShipLevel::Level2;
+    auto heard = listen(Events::SHIP_FLEET_SELECTED);
+    auto* row = place(std::make_shared<ShipFleetPanel>(3, f));
+    frame();
+    const auto figure = centreOf(row->figureLabels[0]);
+    tap(figure.x, figure.y);
+    EXPECT_TRUE(heard->data.empty());
+    EXPECT_DOUBLE_EQ(row->alpha(), 1);
+    const auto title = centreOf(row->Labels[0]);
+    tap(title.x, title.y);
+    ASSERT_EQ(heard->data.size(), 1u);
+}
+
 // ---------------------------------------------------------------- system objects
 
 TEST_F(Rows, SystemObjectDistanceRangeAndGoneObjects) {

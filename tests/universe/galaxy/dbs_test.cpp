@@ -152,9 +152,11 @@ TEST_F(DBsTest, StationsAreValidatedAndLinked) {
     EXPECT_TRUE(log.has(engine::LogLevel::Error, "test-stations: entry 3"));
     EXPECT_EQ(DBs::STATIONS().size(), 3u);  // no stars yet: nothing to check against
     loadStars(stars);
-    ASSERT_EQ(DBs::STATIONS().size(), 2u);
+    // A station whose system names no star stays, with no star linked.
+    ASSERT_EQ(DBs::STATIONS().size(), 3u);
     EXPECT_TRUE(log.has(engine::LogLevel::Warning, "\"Beta\" names unknown system \"Nowhere\""));
-    for (const auto& st : DBs::STATIONS()) ASSERT_TRUE(st->systemObject);
+    for (const auto& st : DBs::STATIONS()) EXPECT_EQ(st->systemObject == nullptr, st->Name == "Beta") << st->Name;
+    EXPECT_EQ(DBs::GetStations("Nowhere").size(), 1u);
     EXPECT_EQ(DBs::GetStation("Delta")->type, &StationType::AsteroidStation);
     EXPECT_EQ(DBs::GetStation("Delta")->planetID, 4);
 

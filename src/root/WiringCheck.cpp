@@ -1,0 +1,377 @@
+#include "root/WiringCheck.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "objects/Particles/ParticleServices.h"
+#include "objects/Particles/ParticleServicesLive.h"
+#include "objects/Planets/AsteroidSpace.h"
+#include "objects/Planets/PlanetNew.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipServices.h"
+#include "objects/Stations/Gates.h"
+#include "objects/ui/MapLinks.h"
+#include "render/Render.h"
+#include "render/SpaceBackground.h"
+#include "render/SpaceParticalsSystem.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "sound/SoundLite.h"
+#include "system/Factions/FactionInfo.h"
+#include "system/Goods/MarketGenerator.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/QuestsSave.h"
+#include "system/Save/Save.h"
+#include "system/Save/ScanData.h"
+#include "system/StickControl.h"
+#include "system/modules/GetAvailableModules.h"
+#include "ui/elements/SystemObjectPanel.h"
+#include "ui/hud/HudPlanetActions.h"
+#include "ui/hud/HudScanning.h"
+#include "ui/hud/HudScreens.h"
+#include "ui/hud/HudStationActions.h"
+#include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/SettingsComboScreen.h"
+#include "universe/Managers/EventManager.h"
+#include "universe/Managers/OwnStationManger.h"
+#include "universe/Managers/PlanetManager.h"
+#include "universe/Universe.h"
+
+// A hook by the expression that names it, set when it holds a callable.
+#define HOOK(expr) WiringCheck::Hook{#expr, static_cast<bool>(expr)}
+
+std::vector<WiringCheck::Hook> WiringCheck::hooks() {
+    std::vector<Hook> list{
+        // objects/Planets/AsteroidSpace.h
+        HOOK(AsteroidSpace::world.playerShip),
+        HOOK(AsteroidSpace::world.AddSimpleSmokeToPos),
+        HOOK(AsteroidSpace::world.currentBeltMaterials),
+        HOOK(AsteroidSpace::world.GetRandomGoods),
+        HOOK(AsteroidSpace::world.AddAsteroidCargo),
+        HOOK(AsteroidSpace::world.goodsDisplayName),
+        HOOK(AsteroidSpace::world.showMessage),
+        HOOK(AsteroidSpace::world.stopMiningSound),
+        HOOK(AsteroidSpace::world.vectorSprite),
+        HOOK(AsteroidSpace::world.stickControl),
+        // objects/Planets/PlanetNew.h
+        HOOK(PlanetNew::atlases.displacement),
+        HOOK(PlanetNew::atlases.main),
+        HOOK(PlanetNew::atlases.planets),
+        HOOK(PlanetNew::effects.AddNeutronPart),
+        HOOK(PlanetNew::effects.AddBlackHoleDisk),
+        HOOK(PlanetNew::effects.AddStarTailPart),
+        // objects/Ships/ShipInfo.h
+        HOOK(ShipInfo::playerInfo),
+        HOOK(ShipInfo::playerType),
+        HOOK(ShipInfo::neutronCharging),
+        HOOK(ShipInfo::unlockLongJump),
+        // objects/Ships/ShipServices.h
+        HOOK(ShipServices::isCargoBox),
+        HOOK(ShipServices::isStationBase),
+        HOOK(ShipServices::isStationOrbital),
+        HOOK(ShipServices::isGates),
+        HOOK(ShipServices::isPlanetSputAst),
+        HOOK(ShipServices::isEventPoint),
+        HOOK(ShipServices::isDestPoint),
+        HOOK(ShipServices::addCargoBox),
+        HOOK(ShipServices::addMaterialCargo),
+        HOOK(ShipServices::addCargoDrone),
+        HOOK(ShipServices::addChaff),
+        HOOK(ShipServices::addSimpleSmoke),
+        HOOK(ShipServices::addColorSmoke),
+        HOOK(ShipServices::addShipEngineSmoke),
+        HOOK(ShipServices::addExplosion),
+        HOOK(ShipServices::addExplosionWaveEffect),
+        HOOK(ShipServices::addBigShipWreck),
+        HOOK(ShipServices::addTempShipBigPart),
+        HOOK(ShipServices::addTempAnglerBigPart),
+        HOOK(ShipServices::addTempShipPart),
+        HOOK(ShipServices::addShipPartBio),
+        HOOK(ShipServices::playEffect),
+        HOOK(ShipServices::playOrContinueEffect),
+        HOOK(ShipServices::playSound),
+        HOOK(ShipServices::playOrContinueWithDistance),
+        HOOK(ShipServices::playRndSound),
+        HOOK(ShipServices::unlockAchievement),
+        HOOK(ShipServices::dailyTask),
+        HOOK(ShipServices::currSystemName),
+        HOOK(ShipServices::stationClose),
+        HOOK(ShipServices::stations),
+        HOOK(ShipServices::bountySystem),
+        HOOK(ShipServices::bonusSystem),
+        HOOK(ShipServices::atZentarksDiamondPoint),
+        HOOK(ShipServices::storyDeliveryGoods),
+        HOOK(ShipServices::cargoBoxes),
+        // objects/Stations/Gates.h
+        HOOK(Gates::jumpHooks.planRoute),
+        HOOK(Gates::jumpHooks.routeFirstName),
+        HOOK(Gates::jumpHooks.currentGate),
+        // objects/ui/MapLinks.h
+        HOOK(MapLinks::playSelectSound),
+        HOOK(MapLinks::playErrorSound),
+        HOOK(MapLinks::scannerSound),
+        HOOK(MapLinks::setWorldVisible),
+        HOOK(MapLinks::isWarping),
+        HOOK(MapLinks::playerBaseOvercharge),
+        HOOK(MapLinks::missions),
+        HOOK(MapLinks::isQuestInSystem),
+        HOOK(MapLinks::questStartsIn),
+        HOOK(MapLinks::engineerIn),
+        HOOK(MapLinks::nextArenaSystem),
+        HOOK(MapLinks::showJourney),
+        HOOK(MapLinks::journey),
+        HOOK(MapLinks::systemEvents),
+        HOOK(MapLinks::systemGate),
+        // render/Render.h
+        HOOK(Render::hooks.warpIn),
+        HOOK(Render::hooks.warpOut),
+        HOOK(Render::hooks.playerWarpSize),
+        // render/SpaceBackground.h
+        HOOK(SpaceBackground::currentSystemName),
+        // render/SpaceParticalsSystem.h
+        HOOK(SpaceParticalsSystem::hooks.warpIn),
+        HOOK(SpaceParticalsSystem::hooks.warpOut),
+        HOOK(SpaceParticalsSystem::hooks.spectrumActive),
+        HOOK(SpaceParticalsSystem::hooks.currentSectorSum),
+        HOOK(SpaceParticalsSystem::unseededRandom),
+        // root/Game.h
+        HOOK(Game::makeMenuHosts),
+        HOOK(Game::makeInGameUI),
+        HOOK(Game::playKeyboardClick),
+        HOOK(Game::onSoundStart),
+        HOOK(Game::onTitleMusic),
+        HOOK(Game::onSoundOff),
+        HOOK(Game::onSoundOn),
+        HOOK(Game::playMenuClick),
+        HOOK(Game::makeTitleMenu),
+        HOOK(Game::onPrepareModules),
+        HOOK(Game::onLoadDB),
+        HOOK(Game::onLoadStoryMod),
+        HOOK(Game::onLoadExternalRMR),
+        HOOK(Game::questCount),
+        HOOK(Game::onArenaLevels),
+        HOOK(Game::sheetLoader),
+        // root/Main.h
+        HOOK(Main::keyHooks.mainStoryID),
+        HOOK(Main::keyHooks.stopWarpOut),
+        HOOK(Main::keyHooks.engine),
+        HOOK(Main::keyHooks.zoomIn),
+        HOOK(Main::keyHooks.zoomOut),
+        HOOK(Main::keyHooks.calcPath),
+        HOOK(Main::keyHooks.visibleChange),
+        HOOK(Main::keyHooks.boost),
+        HOOK(Main::keyHooks.systemMapZoom),
+        HOOK(Main::keyHooks.debugCompleteQuests),
+        HOOK(Main::keyHooks.debugSideStoryStep),
+        // sound/SoundLite.h
+        HOOK(SoundLite::distancePercent),
+        HOOK(SoundLite::unseededRandom),
+        // system/Factions/FactionInfo.h
+        HOOK(FactionInfo::reputationSource),
+        // system/Goods/MarketGenerator.h
+        HOOK(MarketGenerator::periodSource),
+        HOOK(MarketGenerator::tradeProgressSource),
+        // system/Save/CargoData.h
+        HOOK(CargoData::onCargoChanged),
+        // system/Save/ExtraData.h
+        HOOK(ExtraData::onMaterialCollected),
+        HOOK(ExtraData::onMaterialAdded),
+        HOOK(ExtraData::onKarmaMessage),
+        // system/Save/ProgressData.h
+        HOOK(ProgressData::systemHasStations),
+        // system/Save/QuestsSave.h
+        HOOK(QuestsSave::questIndex),
+        HOOK(QuestsSave::questStepCount),
+        // system/Save/Save.h
+        HOOK(Save::refreshFromWorld),
+        HOOK(Save::makeStartShip),
+        HOOK(Save::nowMs),
+        // system/Save/ScanData.h
+        HOOK(ScanData::systemName),
+        // system/StickControl.h
+        HOOK(StickControl::isWarpOut),
+        HOOK(StickControl::stopWarp),
+        // system/modules/GetAvailableModules.h
+        HOOK(GetAvailableModules::storyState),
+        // ui/elements/SystemObjectPanel.h
+        HOOK(SystemObjectPanel::eventMarkerLine),
+        // ui/hud/HudPlanetActions.h
+        HOOK(HudPlanetActions::createPlanetUniverse),
+        // ui/hud/HudScanning.h
+        HOOK(HudScanning::onScanReward),
+        // ui/hud/HudScreens.h
+        HOOK(HudScreens::onOpen),
+        // ui/hud/HudStationActions.h
+        HOOK(HudStationActions::makeMissions),
+        // ui/screens/MainMenuScreen.h
+        HOOK(MainMenuScreen::openURL),
+        HOOK(MainMenuScreen::questModLoader),
+        HOOK(MainMenuScreen::starsModLoader),
+        // ui/screens/SettingsComboScreen.h
+        HOOK(SettingsComboScreen::setStoryStep),
+        // universe/Managers/EventManager.h
+        HOOK(EventManager::hooks.sideStoryWaits),
+        HOOK(EventManager::hooks.stations),
+        // universe/Managers/OwnStationManger.h
+        HOOK(OwnStationManger::hooks.spawnGuard),
+        HOOK(OwnStationManger::hooks.createPirateAttack),
+        HOOK(OwnStationManger::hooks.fleetSize),
+        HOOK(OwnStationManger::hooks.distFromSol),
+        // universe/Managers/PlanetManager.h
+        HOOK(PlanetManager::hooks.startScanDrone),
+        HOOK(PlanetManager::hooks.systemExplored),
+        // universe/Universe.h
+        HOOK(Universe::hooks.makeRender),
+        HOOK(Universe::hooks.storyQuestID),
+        HOOK(Universe::hooks.storySlowMo),
+        HOOK(Universe::hooks.sideStorySlowMo),
+        HOOK(Universe::hooks.respawn),
+        HOOK(Universe::hooks.updateMarkets),
+        HOOK(Universe::hooks.soundUpdate),
+        HOOK(Universe::hooks.chooseMusic),
+        HOOK(Universe::hooks.destroyPlanetWorld),
+        HOOK(Universe::hooks.globalPause),
+        HOOK(Universe::hooks.dialogBoardOpen),
+        HOOK(Universe::hooks.unlockAchievement),
+        HOOK(Universe::hooks.eventsSystemChange),
+        HOOK(Universe::hooks.missionsSystemChange),
+        HOOK(Universe::hooks.expeditionEvent),
+        HOOK(Universe::hooks.makeStoryManager),
+        HOOK(Universe::hooks.setStoryStep),
+        HOOK(Universe::hooks.setSideStory),
+        HOOK(Universe::hooks.questSettings),
+        HOOK(Universe::hooks.playerLang),
+        HOOK(Universe::hooks.fleet),
+        HOOK(Universe::hooks.loadPlayerShip),
+        HOOK(Universe::hooks.makeStartShip),
+        HOOK(Universe::hooks.hudRefresh),
+        HOOK(Universe::hooks.hudAttackOff),
+        HOOK(Universe::hooks.reloadTimeServices),
+        HOOK(Universe::hooks.resetMissionsOnDeath),
+        HOOK(Universe::hooks.mapCurrentPoint),
+        HOOK(Universe::hooks.mapRoute),
+        HOOK(Universe::hooks.setMapRoute),
+        HOOK(Universe::hooks.mapPointAt),
+    };
+    // Ship services that still give their stand-in answer are not connected.
+    for (const std::string& name : ShipServices::standIns())
+        for (Hook& h : list)
+            if (h.name == "ShipServices::" + name) h.set = false;
+    // The particles' services: the live game's once a world exists.
+    list.push_back({"ParticleServices::get", dynamic_cast<ParticleServicesLive*>(&ParticleServices::get()) != nullptr});
+    return list;
+}
+
+#undef HOOK
+
+const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
+    static const std::vector<Waiting> list{
+        {"ShipServices::isEventPoint", "18 star-system events"},
+        {"MapLinks::systemEvents", "18 star-system events"},
+        {"Universe::hooks.missionsSystemChange", "19 event outcomes and mission tasks"},
+        {"Universe::hooks.resetMissionsOnDeath", "19 event outcomes and mission tasks"},
+        {"ShipServices::dailyTask", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"ShipServices::storyDeliveryGoods", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"MapLinks::missions", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"MapLinks::isQuestInSystem", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"MapLinks::questStartsIn", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"Game::onLoadStoryMod", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"Game::questCount", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"QuestsSave::questIndex", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"QuestsSave::questStepCount", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"HudStationActions::makeMissions", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"HudScanning::onScanReward", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"Universe::hooks.expeditionEvent", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"Universe::hooks.reloadTimeServices", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"Universe::hooks.questSettings", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"Main::keyHooks.debugCompleteQuests", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"Universe::hooks.storyQuestID", "21 main story"},
+        {"Universe::hooks.storySlowMo", "21 main story"},
+        {"Universe::hooks.sideStorySlowMo", "21 main story"},
+        {"Universe::hooks.makeStoryManager", "21 main story"},
+        {"Universe::hooks.setStoryStep", "21 main story"},
+        {"Universe::hooks.setSideStory", "21 main story"},
+        {"SettingsComboScreen::setStoryStep", "21 main story"},
+        {"GetAvailableModules::storyState", "21 main story"},
+        {"Main::keyHooks.debugSideStoryStep", "21 main story"},
+        {"EventManager::hooks.sideStoryWaits", "21 main story"},
+        {"ScanData::systemName", "25 station port screens (the discovery sale reads the names of scanned systems)"},
+        {"MapLinks::showJourney", "28 pilot log, discoveries, map and help screens"},
+        {"MapLinks::journey", "28 pilot log, discoveries, map and help screens"},
+        {"HudPlanetActions::createPlanetUniverse", "29 planet surface mode"},
+        {"Universe::hooks.destroyPlanetWorld", "29 planet surface mode"},
+        {"MapLinks::nextArenaSystem", "30 arena"},
+    };
+    return list;
+}
+
+const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
+    static const std::vector<Replaceable> list{
+        {"MapLinks::playSelectSound", "the sound manager's selection sound"},
+        {"MapLinks::playErrorSound", "the sound manager's error sound"},
+        {"MapLinks::scannerSound", "the sound manager's scanner loop"},
+        {"MapLinks::setWorldVisible", "the world is shown exactly while the galaxy map is not"},
+        {"MapLinks::playerBaseOvercharge", "the player's hull type's overcharge"},
+        {"Gates::jumpHooks.planRoute", "the galaxy map plans the gate's route"},
+        {"Gates::jumpHooks.routeFirstName", "the galaxy map's route"},
+        {"Render::hooks.warpIn", "the ships manager's warp flags"},
+        {"Render::hooks.warpOut", "the ships manager's warp flags"},
+        {"Render::hooks.playerWarpSize", "the ships manager's warp size"},
+        {"SpaceParticalsSystem::hooks.warpIn", "the ships manager's warp flags"},
+        {"SpaceParticalsSystem::hooks.warpOut", "the ships manager's warp flags"},
+        {"SpaceParticalsSystem::hooks.spectrumActive", "the player's ship and its attack mode"},
+        {"SpaceParticalsSystem::hooks.currentSectorSum", "the galaxy map's current point"},
+        {"SpaceParticalsSystem::unseededRandom", "the engine's unseeded random source"},
+        {"SoundLite::distancePercent", "the active renderer's camera distance"},
+        {"SoundLite::unseededRandom", "the engine's unseeded random source"},
+        {"Game::sheetLoader", "the vector sheets are loaded from the assets"},
+        {"Save::makeStartShip", "a bare start-ship record; the world fits the start ship (Universe::hooks.makeStartShip)"},
+        {"Save::nowMs", "the system clock"},
+        {"HudScreens::onOpen", "an observer of page openings; the pages open without it"},
+        {"EventManager::hooks.stations", "the world's stations manager"},
+        {"OwnStationManger::hooks.distFromSol", "the galaxy map's distance from Sol"},
+        {"PlanetManager::hooks.startScanDrone", "the particle factory of the world"},
+        {"PlanetManager::hooks.systemExplored", "DAILY_TASK_EVENT with \"SystemExplorer\""},
+        {"Universe::hooks.makeRender", "a new renderer"},
+        {"Universe::hooks.respawn", "the world restores the player (RestorePlayer)"},
+        {"Universe::hooks.updateMarkets", "the markets are regenerated"},
+        {"Universe::hooks.soundUpdate", "the sound manager of the run"},
+        {"Universe::hooks.chooseMusic", "the sound manager of the run"},
+        {"Universe::hooks.globalPause", "only the application's pause flag counts"},
+        {"Universe::hooks.dialogBoardOpen", "the dialog board's own flag"},
+        {"Universe::hooks.playerLang", "the language of the settings"},
+        {"Universe::hooks.mapCurrentPoint", "the galaxy map of the run"},
+        {"Universe::hooks.mapRoute", "the galaxy map of the run"},
+        {"Universe::hooks.setMapRoute", "the galaxy map of the run"},
+        {"Universe::hooks.mapPointAt", "the galaxy map of the run"},
+    };
+    return list;
+}
+
+std::vector<std::string> WiringCheck::problems() {
+    std::vector<std::string> out;
+    const std::vector<Hook> all = hooks();
+    auto waits = [](const std::string& name) {
+        const auto& w = waiting();
+        return std::any_of(w.begin(), w.end(), [&](const Waiting& x) { return name == x.name; });
+    };
+    auto replaceableHook = [](const std::string& name) {
+        const auto& r = replaceable();
+        return std::any_of(r.begin(), r.end(), [&](const Replaceable& x) { return name == x.name; });
+    };
+    for (const Hook& h : all) {
+        if (!h.set && !waits(h.name) && !replaceableHook(h.name)) out.push_back(h.name + " is not set");
+        if (h.set && waits(h.name)) out.push_back(h.name + " is set: take it off the waiting list");
+    }
+    auto known = [&](const char* name) {
+        return std::any_of(all.begin(), all.end(), [&](const Hook& h) { return h.name == name; });
+    };
+    for (const Waiting& w : waiting())
+        if (!known(w.name)) out.push_back(std::string(w.name) + " is waiting but is no hook of the game");
+    for (const Replaceable& r : replaceable())
+        if (!known(r.name)) out.push_back(std::string(r.name) + " is replaceable but is no hook of the game");
+    return out;
+}

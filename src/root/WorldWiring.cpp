@@ -1,0 +1,154 @@
+#include "root/WorldWiring.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assets/DBs.h"
+#include "engine/Log.h"
+#include "engine/events/Bus.h"
+#include "objects/Ships/NPCType.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipLevel.h"
+#include "objects/Ships/ShipServices.h"
+#include "objects/Stations/Gates.h"
+#include "objects/Stations/StationDBItem.h"
+#include "objects/ui/MapLinks.h"
+#include "root/Game.h"
+#include "system/Events.h"
+#include "system/Factions/FactionInfo.h"
+#include "system/Missions/MissionTask.h"
+#include "system/Missions/MissionTaskType.h"
+#include "system/Save/Achievement.h"
+#include "system/Save/CloudAchievements.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "system/Save/StationProgressData.h"
+#include "system/modules/Engineer.h"
+#include "ui/CharacterType.h"
+#include "universe/GalaxyMap.h"
+#include "universe/Managers/FleetManager.h"
+#include "universe/Managers/OwnStationManger.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/StationsManager.h"
+#include "universe/RealStar.h"
+#include "universe/RoutePoint.h"
+#include "universe/Universe.h"
+
+namespace {
+
+void unlock(const Achievement* a) {
+    if (!a) return;
+    if (Universe::hooks.unlockAchievement)
+        Universe::hooks.unlockAchievement(a);
+    else if (Game::CloudAchives)
+        Game::CloudAchives->Unlock(a);
+}
+
+// A ship service still giving its stand-in answer.
+bool standsIn(const std::string& name) {
+    const auto list = ShipServices::standIns();
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+void wireAchievements() {
+    if (!Universe::hooks.unlockAchievement) Universe::hooks.unlockAchievement = [](const Achievement* a) {
+        if (a && Game::CloudAchives) Game::CloudAchives->Unlock(a);
+    };
+    // Ships name the achievements they unlock by their constants.
+    if (standsIn("unlockAchievement")) ShipServices::unlockAchievement = [](const std::string& name) {
+        const std::pair<const char*, const Achievement*> byName[] = {{"Lawbreaker", Achievement::Lawbreaker},
+                                                                     {"AlienTech", Achievement::AlienTech},
+                                                                     {"SwarmHunter", Achievement::SwarmHunter}};
+        for (const auto& [constant, a] : byName)
+            if (name == constant) return unlock(a);
+        engine::Log::errorOnce("achievements: no achievement \"" + name + "\"");
+    };
+    if (!ShipInfo::unlockLongJump) ShipInfo::unlockLongJump = [] { unlock(Achievement::FlightToDistantStars); };
+}
+
+// The guards of the own station: police mercenaries of level 4, spawned by
+// the ships manager as a pirate task that reads the ship back.
+std::shared_ptr<Ship> spawnGuard(const OwnStationManger::GuardSpawn& request) {
+    auto task = std::make_shared<MissionTask>();
+    task->linkRequest = true;
+    task->shipType = request.shipType;
+    task->charType = request.charType;
+    task->shipBehavior = &NPCType::Mercenary;
+    task->shipLevel = &ShipLevel::Level4;
+    task->startTime = 0;
+    task->delaySec = 0;
+    task->shipName = request.shipName;
+    task->TaskType = &MissionTaskType::SpawnPirate;
+    task->supportShips = 0;
+    task->straightX = request.straightX;
+    task->straightY = request.straightY;
+    task->color = request.color;
+    engine::Bus::get().dispatchEventWith(Events::SPAWN_PIRATE, true, task);
+    return task->link.empty() ? nullptr : task->link.front();
+}
+
+void wireOwnStation() {
+    auto& h = OwnStationManger::hooks;
+    if (!h.spawnGuard) h.spawnGuard = spawnGuard;
+    if (!h.fleetSize) h.fleetSize = [] { return static_cast<int32_t>(FleetManager::fleet.size()); };
+}
+
+void wireMaps() {
+    if (!MapLinks::systemGate) MapLinks::systemGate = [] {
+        MapLinks::Gate out;
+        Universe* u = Universe::getInstance();
+        if (!u || !u->stationsManager || !u->stationsManager->gate) return out;
+        out.obj = u->stationsManager->gate;
+        out.destination = u->stationsManager->gate->destination;
+        return out;
+    };
+    if (!MapLinks::engineerIn) MapLinks::engineerIn = [](const std::string& system) -> std::string {
+        const Engineer* e = Engineer::FindBySystem(system);
+        if (!e) return {};
+        return e->Character ? e->Character->Name() : e->Name();
+    };
+}
+
+// Bounty vouchers, the diamond of the scouts, the faction standing and the
+// galaxy map's view of the player's warp.
+void wireGalaxy() {
+    if (standsIn("bonusSystem")) ShipServices::bonusSystem = []() -> std::string {
+        const std::shared_ptr<RealStar> star = DBs::GetSystem(ShipServices::currSystemName());
+        if (!star) return {};
+        const auto station = DBs::GetNearestStationOnOtherSystem(*star);
+        return station && station->systemObject ? station->systemObject->Name : std::string();
+    };
+    if (standsIn("atZentarksDiamondPoint")) ShipServices::atZentarksDiamondPoint = [] {
+        const GalaxyMap* map = GalaxyMap::_instance;
+        const RoutePoint* p = map ? map->PointCurrent.get() : nullptr;
+        return p && p->secXf > 977.74 && p->secXf < 979.01 && p->secYf > 1437.44 && p->secYf < 1438.72;
+    };
+    if (!MapLinks::isWarping)
+        MapLinks::isWarping = [] { return ShipsManager::warpIn || ShipsManager::warpOut || ShipsManager::jumpOut; };
+    if (!FactionInfo::reputationSource) FactionInfo::reputationSource = [] {
+        FactionInfo::StationReputations out;
+        const auto& game = Save::current;
+        if (!game || !game->_progress) return out;
+        for (const auto& s : game->_progress->stationProgress)
+            if (s) out.emplace_back(s->Name, s->Reputation);
+        return out;
+    };
+    if (!FactionInfo::stationFactionSource)
+        FactionInfo::stationFactionSource = [](const std::string& station) -> std::string {
+            const auto st = DBs::GetStation(station);
+            return st ? st->fraction : std::string();
+        };
+}
+
+}  // namespace
+
+void WorldWiring::install() {
+    wireAchievements();
+    wireOwnStation();
+    wireMaps();
+    wireGalaxy();
+}

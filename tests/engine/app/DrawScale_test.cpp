@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/display/Quad.h"
+#include "engine/rendering/Painter.h"
+#include "engine/textures/Bitmap.h"
+#include "support/GlFixture.h"
+
+namespace {
+
+// Frames drawn at a fraction of the window's pixels keep the stage's size in
+// points; a screenshot is still drawn at full size.
+class DrawScale : public testing_support::GlFixture {
+protected:
+    void TearDown() override {
+        app().setDrawScale(1);
+        GlFixture::TearDown();
+    }
+};
+
+TEST_F(DrawScale, FramesSmallScreenshotsFullSize) {
+    auto* quad = stage().addChild(std::make_shared<engine::Quad>(kWidth / 2.0, kHeight, 0xFF0000));
+    app().setDrawScale(0.25);
+    EXPECT_DOUBLE_EQ(app().drawScale(), 0.25);
+    app().step();
+    EXPECT_EQ(app().painter().pixelWidth(), kWidth / 4);
+    EXPECT_EQ(stage().stageWidth(), kWidth);
+    const engine::Bitmap shot = app().screenshot();
+    ASSERT_EQ(shot.width(), kWidth);
+    ASSERT_EQ(shot.height(), kHeight);
+    EXPECT_TRUE(testing_support::colorNear(shot.getPixel32(kWidth / 2 - 2, kHeight - 2), 0xFFFF0000));
+    EXPECT_TRUE(testing_support::colorNear(shot.getPixel32(kWidth / 2 + 2, 1), 0xFF000000));
+    EXPECT_EQ(app().painter().pixelWidth(), kWidth / 4);  // back to small frames
+    // Out-of-range scales are clamped.
+    app().setDrawScale(0);
+    EXPECT_DOUBLE_EQ(app().drawScale(), 0.05);
+    app().setDrawScale(7);
+    EXPECT_DOUBLE_EQ(app().drawScale(), 1);
+    stage().removeChild(quad, true);
+}
+
+}  // namespace

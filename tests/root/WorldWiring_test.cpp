@@ -1,0 +1,167 @@
+#include "root/WorldWiring.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/services/GameServices.h"
+#include "objects/Particles/DamageType.h"
+#include "objects/Particles/SesmicChargeParticle.h"
+#include "objects/Ships/NPCType.h"
+#include "objects/Ships/ShipLevel.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipServices.h"
+#include "objects/Stations/Gates.h"
+#include "objects/Stations/StationBase.h"
+#include "objects/ui/MapLinks.h"
+#include "system/Save/Achievement.h"
+#include "system/Save/ExtraData2.h"
+#include "system/Save/GatesInfo.h"
+#include "system/Save/GoogleGameServices.h"
+#include "system/Save/ShipData.h"
+#include "system/modules/Engineer.h"
+#include "ui/CharacterType.h"
+#include "universe/Managers/FleetManager.h"
+#include "universe/arrival/ArrivalEnv.h"
+
+using arrival::point;
+
+namespace {
+
+// A headless world with the game's own wiring of the ships, the maps and the
+// own station (what the test sets itself is only what no part of it reaches).
+class LiveWorld : public arrival::World {
+protected:
+    void SetUp() override {
+        World::SetUp();
+        ShipServices::reset();
+        ShipInfo::resetConnections();
+        MapLinks::reset();
+        WorldWiring::install();
+        DBs::STARS({arrival::star("Home", 0, 0, 1025, 1591), arrival::star("Away", 9, 0, 1100, 1500)});
+        DBs::STATIONS({arrival::dbStation("Home Port", "Home")});
+    }
+    void TearDown() override {
+        GoogleGameServices::reset();
+        Game::GameAchivesReady = false;
+        ShipServices::reset();
+        ShipInfo::resetConnections();
+        MapLinks::reset();
+        World::TearDown();
+    }
+    void arriveHome() { warp(point("Away", 1100, 1500), point("Home", 1025, 1591)); }
+    // The local game services, ready for achievements; unlocks are read back from them.
+    std::shared_ptr<engine::GameServices> services() {
+        auto s = std::make_shared<engine::GameServices>(::testing::TempDir() + "wiring_" + std::to_string(::getpid()));
+        s->initialize();
+        s->addEventListener(engine::GameServices::ACHIEVEMENT_UPDATED, this, [this](engine::Event& e) {
+            if (auto* a = e.dataAs<engine::GameServices::Achievement>()) unlocked.push_back(a->id);
+        });
+        GoogleGameServices::extension = s;
+        Game::GameAchivesReady = true;
+        return s;
+    }
+    std::shared_ptr<Ship> npc(const NPCType& behaviour) {
+        auto ship = world->shipsManager->MakeSingleNPC(false, &SystemSafety::Anarchy, ShipType::ION, &behaviour,
+                                                       &ShipLevel::Level1, nullptr, 0);
+        return ship;
+    }
+    std::vector<std::string> unlocked;
+};
+
+TEST_F(LiveWorld, ShipsReachTheAchievementsOfTheGameServices) {
+    auto s = services();
+    makePlayer();
+    arriveHome();
+    auto police = npc(NPCType::LawForces);
+    ASSERT_NE(police, nullptr);
+    // The player destroys a police ship: its shields break, then its hull.
+    for (int i = 0; i < 2; ++i) police->AddDamage(1e9, &DamageType::Kinetic, ShipsManager::player_ship.get(), 0);
+    ASSERT_TRUE(ShipInfo::unlockLongJump);
+    ShipInfo::unlockLongJump();
+    s->pump();
+    EXPECT_EQ(unlocked, (std::vector<std::string>{Achievement::Lawbreaker->_typeName,
+                                                  Achievement::FlightToDistantStars->_typeName}));
+    const auto standIns = ShipServices::standIns();
+    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "unlockAchievement"), 0);
+}
+
+TEST_F(LiveWorld, ShipsSeeTheStationsOfTheSystem) {
+    makePlayer();
+    arriveHome();
+    ASSERT_FALSE(world->stationsManager->stations.empty());
+    const auto seen = ShipServices::stations();
+    ASSERT_EQ(seen.size(), world->stationsManager->stations.size());
+    EXPECT_EQ(seen.front(), world->stationsManager->stations.front());
+    // The renderer shows the station near the camera: the next frame tells the ships.
+    world->stationsManager->stations.front()->setVisible(true);
+    world->stationsManager->Update(0.016);
+    EXPECT_TRUE(ShipServices::stationClose());
+    for (auto& st : world->stationsManager->stations) st->setVisible(false);
+    world->stationsManager->Update(0.016);
+    EXPECT_FALSE(ShipServices::stationClose());
+}
+
+TEST_F(LiveWorld, SeismicChargePiratesAreSpawnedByTheShipsManager) {
+    makePlayer();
+    arriveHome();
+    const auto& ships = world->shipsManager->shipsNPC;
+    const size_t before = ships.size();
+    SesmicChargeParticle::SpawnPirateToMiner();
+    ASSERT_GT(ships.size(), before);
+    // The pirate and its escorts are set on their target: they scan cargo any way.
+    for (size_t i = before; i < ships.size(); ++i) {
+        EXPECT_TRUE(ships[i]->scanCargoAnyWay) << i;
+        EXPECT_TRUE(ships[i]->behaivor == &NPCType::Pirate || ships[i]->behaivor == &NPCType::Enemy) << i;
+    }
+}
+
+TEST_F(LiveWorld, OwnStationGuardsFlyAndAnAssaultCountsTheFleet) {
+    auto* st = Save::current->_ownStation.get();
+    st->_systemName = "Home";
+    st->_stationName = "My Base";
+    for (int i = 0; i < 2; ++i) {
+        auto g = std::make_shared<ShipData>();
+        g->Type = ShipType::ION->_typeName;
+        st->_guards.push_back(g);
+        st->_guardsDamage.push_back(0.5);
+        st->_guardsExp.push_back(0);
+    }
+    makePlayer();
+    arriveHome();
+    world->ownStationManager->CheckGuards();
+    std::vector<std::string> guards;
+    for (const auto& s : world->shipsManager->shipsNPC)
+        if (s && s->behaivor == &NPCType::Mercenary) guards.push_back(s->Name);
+    EXPECT_EQ(guards, (std::vector<std::string>{"GuardPartName1", "GuardPartName2"}));
+    ASSERT_NE(st->_guards[0]->shipLink, nullptr);
+
+    ASSERT_TRUE(OwnStationManger::hooks.fleetSize);
+    EXPECT_EQ(OwnStationManger::hooks.fleetSize(), 0);
+    FleetManager::fleet.resize(3);
+    EXPECT_EQ(OwnStationManger::hooks.fleetSize(), 3);
+}
+
+TEST_F(LiveWorld, MapsShowTheGateAndTheEngineersStars) {
+    Save::current->_extra2->GatesData.push_back(GatesInfo{"Home", "Away", true, true});
+    makePlayer();
+    ASSERT_TRUE(MapLinks::systemGate);
+    EXPECT_EQ(MapLinks::systemGate().obj, nullptr);  // no world system yet
+    arriveHome();
+    const MapLinks::Gate gate = MapLinks::systemGate();
+    ASSERT_NE(gate.obj, nullptr);
+    EXPECT_EQ(gate.obj, world->stationsManager->gate);
+    EXPECT_EQ(gate.destination, "Away");
+
+    Engineer::MakeEngineers();
+    ASSERT_FALSE(Engineer::Enum().empty());
+    const Engineer& e = *Engineer::Enum().front();
+    ASSERT_NE(e.Character, nullptr);
+    EXPECT_EQ(MapLinks::engineerIn(e.SystemName), e.Character->Name());
+    EXPECT_EQ(MapLinks::engineerIn("Nowhere"), "");
+}
+
+}  // namespace
