@@ -1,5 +1,6 @@
-// The seeded generator's two costs: filling the table after a change of seed
-// (800,000 generator steps) and drawing.
+// The seeded generator's costs: the first draw after a change of seed (it makes
+// one lazy chunk of the table: 4,096 entries, 16,384 generator steps), a whole
+// table (200,000 entries, 800,000 generator steps), and drawing.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,17 +9,35 @@
 
 namespace {
 
-void BM_RndmFillAfterSeedChange(benchmark::State& state) {
+// Four generator steps make one table entry; the table is made in chunks of
+// this many entries, as far as the draws have read.
+constexpr int64_t kStepsPerEntry = 4;
+constexpr int64_t kChunkEntries = 4096;
+
+void BM_RndmFirstDrawAfterSeedChange(benchmark::State& state) {
     Rndm::resetInstance();
     uint32_t seed = 1;
     for (auto _ : state) {
-        Rndm::seed(++seed); // a new seed: the next draw fills the table
+        Rndm::seed(++seed); // a new seed: the next draw makes the first chunk
         benchmark::DoNotOptimize(Rndm::random());
     }
-    state.SetItemsProcessed(state.iterations() * 800000); // generator steps
+    state.SetItemsProcessed(state.iterations() * kChunkEntries * kStepsPerEntry); // generator steps
     Rndm::resetInstance();
 }
-BENCHMARK(BM_RndmFillAfterSeedChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RndmFirstDrawAfterSeedChange)->Unit(benchmark::kMicrosecond);
+
+void BM_RndmFullTableFill(benchmark::State& state) {
+    Rndm::resetInstance();
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        Rndm::seed(++seed);
+        // The last entry: every chunk of the table is made.
+        benchmark::DoNotOptimize(Rndm::instance().tableValue(Rndm::TABLE_SIZE - 1));
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t{Rndm::TABLE_SIZE} * kStepsPerEntry); // generator steps
+    Rndm::resetInstance();
+}
+BENCHMARK(BM_RndmFullTableFill)->Unit(benchmark::kMillisecond);
 
 void BM_RndmMillionDraws(benchmark::State& state) {
     Rndm::resetInstance();

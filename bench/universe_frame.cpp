@@ -313,3 +313,32 @@ static void BM_FullFight(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(w.world->particalManager->obj.size());
 }
 BENCHMARK(BM_FullFight)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// A battle of N NPC ships (half pirates, half police, paired off against each
+// other) and the player, every gun firing; the CPU time of one frame. The
+// figure should grow in step with N.
+static void BM_Battle(benchmark::State& state) {
+    FrameWorld& w = frameWorld();
+    w.removeAllNPC();
+    Fight fight;
+    const int pairs = static_cast<int>(state.range(0)) / 2;
+    for (int i = 0; i < pairs; ++i) {
+        fight.pirates.push_back(Fight::make(w, &NPCType::Pirate, i));
+        fight.police.push_back(Fight::make(w, &NPCType::LawForces, i));
+    }
+    fight.keep(w);
+    for (int i = 0; i < 30; ++i) w.step();  // settle
+    for (auto _ : state) {
+        if (w.frame % 30 == 0) {
+            state.PauseTiming();
+            fight.keep(w);
+            state.ResumeTiming();
+        }
+        w.step();
+    }
+    size_t fighters = 0;
+    for (const auto& s : w.ships().shipsNPC) fighters += (s && !s->killMe) ? 1 : 0;
+    state.counters["npc_ships"] = static_cast<double>(fighters);
+    state.counters["particles"] = static_cast<double>(w.world->particalManager->obj.size());
+}
+BENCHMARK(BM_Battle)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(2.0);

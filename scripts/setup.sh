@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev lld
-  libsdl2-dev libsdl2-mixer-dev libepoxy-dev
+  libsdl2-dev libsdl2-mixer-dev libvorbis-dev libepoxy-dev
   libegl1-mesa-dev libgles2-mesa-dev libgl1-mesa-dri
   libfreetype-dev librsvg2-dev libcairo2-dev libstb-dev
   libbox2d-dev nlohmann-json3-dev libpugixml-dev

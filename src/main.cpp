@@ -1,5 +1,7 @@
 #include <SDL.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "engine/events/Bus.h"
 #include "engine/sound/SoundKit.h"
 #include "engine/textures/Bitmap.h"
+#include "root/Game.h"
 #include "root/Main.h"
 #include "root/ScenarioCommands.h"
 #include "sound/SoundLite.h"
@@ -33,9 +36,31 @@ std::string scenarioOutputFolder(const engine::RunOptions& o) {
     return (std::filesystem::path(base) / "scenario-out" / std::filesystem::path(o.scenario).stem()).string();
 }
 
+// Peak resident memory of the process so far, in megabytes.
+double peakResidentMb() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return static_cast<double>(use.ru_maxrss) / 1024.0;
+}
+
+// Runs frames until the start-up reaches the title (at most 30 s) and prints
+// the time since the process started, the frames it took and the peak memory.
+int benchStartup(engine::Application& app, Main& game, std::chrono::steady_clock::time_point began) {
+    const auto limit = began + std::chrono::seconds(30);
+    while (!(game.game() && game.game()->titleReached()) && std::chrono::steady_clock::now() < limit && app.step()) {
+    }
+    const bool reached = game.game() && game.game()->titleReached();
+    if (reached) app.step();  // the title's first frame on screen
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    std::printf("startup: %s in %.0f ms, %ld frames, peak resident memory %.0f MB\n",
+                reached ? "title" : "no title", ms, app.frameCount(), peakResidentMb());
+    return reached ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto began = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto opts = engine::RunOptions::parse(args, error);
@@ -82,7 +107,9 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         Main game(app);
-        if (scenario) {
+        if (opts->bench == "startup") {
+            status = benchStartup(app, game, began);
+        } else if (scenario) {
             engine::ScenarioHooks::setOutputFolder(scenarioOutputFolder(*opts));
             ScenarioCommands::install();
             engine::ScenarioRunner runner(app, engine::Bus::get());

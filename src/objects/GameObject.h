@@ -40,8 +40,25 @@ public:
     // the object; empty for none.
     std::string DisplacmentFilter;
 
+    // What the object is, for the checks made every frame: reading a tag is
+    // far cheaper than a dynamic_cast. Set by the constructors of the kinds.
+    enum TypeTag : uint8_t {
+        TagShip = 1,      // a Ship (derived kinds included)
+        TagPooled = 2,    // a ParticleBase: pooled, recycled through its lifeNumber
+        TagCargoBox = 4,  // a CargoBox
+        TagStation = 8,   // a StationOrbital
+        TagBody = 16,     // a PlanetSputAst (a body with its picture)
+    };
+    bool hasTag(uint8_t tag) const { return (typeTags_ & tag) != 0; }
+
     static int32_t _global_id;
     static int32_t _total_count;
     // Counters back to 0 (tests).
     static void resetCounters() { _global_id = 0; _total_count = 0; }
+
+protected:
+    void addTag(uint8_t tag) { typeTags_ = static_cast<uint8_t>(typeTags_ | tag); }
+
+private:
+    uint8_t typeTags_ = 0;
 };

@@ -98,6 +98,9 @@ MainMenuBG::MainMenuBG() {
     engine::Application* app = engine::Application::current();
     const bool keptDisplay = PlanetNew::displayEnabled;
     if (app && app->ok()) PlanetNew::displayEnabled = true;
+    // The title's two bodies are dressed at once (their shading is set below).
+    const bool keptSpread = PlanetNew::spreadDisplayBuilds;
+    PlanetNew::spreadDisplayBuilds = false;
     const double keptDispl = PlanetNew::graphics_planets_displ;
     PlanetNew::graphics_planets_displ = 0.5;
     PlanetNew::shadowTextureName = "PlanetShadowDark";
@@ -115,6 +118,7 @@ MainMenuBG::MainMenuBG() {
     star = addChild(starObj);
     PlanetNew::forceClouds = false;
     PlanetNew::displayEnabled = keptDisplay;
+    PlanetNew::spreadDisplayBuilds = keptSpread;
 
     if (nebula) nebula->setColor(starObj->bg_color & 0xFFFFFF);
     star->setPivotX(50);

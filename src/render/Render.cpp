@@ -208,12 +208,31 @@ void Render::Add(GameObject* object, int32_t) {
     layer1->addChild(sp);
     ++count;
     object->rendered = true;
-    layer1->sortChildren([](const engine::DisplayObject& a, const engine::DisplayObject& b) {
-        return zort(dynamic_cast<const GameObject*>(&a), dynamic_cast<const GameObject*>(&b)) < 0;
-    });
+    placeByDepth(object);
     if (!object->DisplacmentFilter.empty() && spaceBg)
         spaceBg->SetFilter(object->DisplacmentFilter, engine::toInt32(object->x() * 0.5),
                            engine::toInt32(object->y() * 0.5));
+}
+
+void Render::placeByDepth(GameObject* added) {
+    // Only Add puts children on the object layer, so each is a world object.
+    const auto& kids = layer1->children();
+    auto depthOf = [&](size_t i) { return static_cast<const GameObject*>(kids[i].get())->depth; };
+    const size_t n = kids.size();
+    // The layer is kept in depth order (a stable sort); while the others still
+    // are, the new last child only moves in after the last of no greater depth,
+    // which is where a stable sort puts it, at a fraction of its cost.
+    bool sorted = true;
+    for (size_t i = 1; i + 1 < n && sorted; ++i) sorted = depthOf(i - 1) <= depthOf(i);
+    if (!sorted) {
+        layer1->sortChildren([](const engine::DisplayObject& a, const engine::DisplayObject& b) {
+            return zort(static_cast<const GameObject*>(&a), static_cast<const GameObject*>(&b)) < 0;
+        });
+        return;
+    }
+    size_t at = n - 1;
+    while (at > 0 && depthOf(at - 1) > added->depth) --at;
+    if (at != n - 1) layer1->setChildIndex(added, static_cast<int>(at));
 }
 
 void Render::Remove(GameObject* object, int32_t index) {

@@ -123,6 +123,8 @@ public:
 
 private:
     static int32_t particlesSetting();
+    // Moves a child just added to the object layer to its place in depth order.
+    void placeByDepth(GameObject* added);
     void tweenSpot(double x, double y, double radius, double red, double green, double blue);
     bool destroyed_ = false;
 };

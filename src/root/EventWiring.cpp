@@ -14,6 +14,7 @@
 #include "objects/Ships/ShipLevel.h"
 #include "ui/elements/SystemObjectPanel.h"
 #include "universe/Managers/EventManager.h"
+#include "universe/Managers/MissionManger.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/RoutePoint.h"
 #include "universe/Universe.h"
@@ -37,6 +38,31 @@ void EventWiring::install() {
             else
                 line = head + " [" + lang::textOr("SystemObjectsEventLevel", "") + ": " + std::to_string(marker->Level) + "]";
             return true;
+        };
+    // The mission runner's events (pirate missions, kill contracts, intimidations,
+    // travellers in need, alien bugs) are placed by the event manager.
+    if (!MissionManger::raiseSystemEvent)
+        MissionManger::raiseSystemEvent = [](const MissionManger::SystemEventOrder& o) {
+            const StarSystemEventType* type = nullptr;
+            if (o.type == "PirateMission") type = &StarSystemEventType::PirateMission;
+            else if (o.type == "NPCKillContract") type = &StarSystemEventType::NPCKillContract;
+            else if (o.type == "Intimidate") type = &StarSystemEventType::Intimidate;
+            else if (o.type == "NPCRefueling") type = &StarSystemEventType::NPCRefueling;
+            else if (o.type == "NPCRepair") type = &StarSystemEventType::NPCRepair;
+            else if (o.type == "AlienBugsSpawn") type = &StarSystemEventType::AlienBugsSpawn;
+            if (!type) return;
+            auto ev = std::make_shared<StarSystemEvent>();
+            ev->type = type;
+            ev->dangerousLevel = o.dangerousLevel;
+            ev->shipNPC = o.shipNPC;
+            ev->shipPirate = o.shipPirate;
+            ev->shipPirateSupport = o.shipPirateSupport;
+            ev->nameNPC = o.nameNPC;
+            ev->namePirate = o.namePirate;
+            ev->NPC_char = o.NPC_char;
+            ev->Pirate_char = o.Pirate_char;
+            ev->Pirate_level = o.Pirate_level;
+            engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
         };
     auto& own = OwnStationManger::hooks;
     if (!own.createPirateAttack) own.createPirateAttack = [](const OwnStationManger::PirateAttack& a) {

@@ -143,6 +143,12 @@ Game::Game() {
     loadedQuestNames.clear();
     instance = this;
     ConnectBodyArt();
+    // The GPU steps of new bodies' pictures are spread over frames, a few
+    // milliseconds' worth each frame.
+    if (auto* app = engine::Application::current(); app && app->ok()) {
+        PlanetNew::spreadDisplayBuilds = true;
+        bodiesHook_ = app->addFrameHook([](double) { PlanetNew::BuildPendingDisplays(6.0); });
+    }
     PreLoad();
     engine::Bus::get().addEventListener("GAMEPAD_EVENT", this, [this](engine::Event& e) {
         const GamePadButtonState* const* st = e.dataAs<GamePadButtonState*>();
@@ -154,6 +160,10 @@ Game::~Game() {
     engine::Bus::get().removeListenersOf(this);
     if (servicesHook_ != 0)
         if (auto* app = engine::Application::current()) app->removeFrameHook(servicesHook_);
+    if (bodiesHook_ != 0) {
+        if (auto* app = engine::Application::current()) app->removeFrameHook(bodiesHook_);
+        PlanetNew::spreadDisplayBuilds = false;
+    }
     if (GoogleGameServices::extension) GoogleGameServices::extension->removeListenersOf(this);
     if (instance == this) instance = nullptr;
 }
@@ -179,6 +189,8 @@ void Game::PreLoad() {
     AM->setUseMipMaps(false);
     AM->setVerbose(true);
     AM->setRegisterBitmapFontsWithFontFace(true);
+    // Loading goes on within a frame while it leaves the loading screen its frame rate.
+    AM->setStepBudgetMs(12);
     AM->enqueueCatalogue(preload_asset::catalogue());
     AM->loadQueue([this](double r) {
         if (r == 1.0) ShowLogo();

@@ -150,4 +150,5 @@ private:
                                                              double scale);
     bool titleReached_ = false;
     int servicesHook_ = 0;
+    int bodiesHook_ = 0;
 };

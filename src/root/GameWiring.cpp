@@ -31,6 +31,33 @@
 #include "ui/MarketMenu.h"
 #include "ui/SettingsMenu.h"
 #include "system/StickControl.h"
+#include "system/Missions/MissionCard.h"
+#include "system/Missions/MissionGenerator.h"
+#include "system/Save/ProgressData.h"
+#include "system/Missions/DailyEvent.h"
+#include "system/Tasks/DailyTask.h"
+#include "system/Tasks/DailyTaskProcessor.h"
+#include "system/Missions/DailyTaskType.h"
+#include "system/Tasks/ExpeditionEvent.h"
+#include "system/Tasks/ExpeditionProcessor.h"
+#include "system/Tasks/ExpeditionTasksItem.h"
+#include "system/Tasks/ExpeditionType.h"
+#include "system/Tasks/TimeServer.h"
+#include "system/Quests/QuestSettings.h"
+#include "system/Quests/StoryMod.h"
+#include "system/Quests/StoryPart.h"
+#include "system/Missions/MissionType.h"
+#include "system/Save/QuestsSave.h"
+#include "assets/StationsStarsMod.h"
+#include "objects/ui/MapLinks.h"
+#include "ui/screens/MainMenuScreen.h"
+#include "universe/RealStar.h"
+#include "engine/Log.h"
+#include <nlohmann/json.hpp>
+#include "objects/Ships/ShipServices.h"
+#include "engine/events/Bus.h"
+#include "system/Events.h"
+#include "ui/hud/HudStationActions.h"
 #include "ui/inGameUI.h"
 #include "ui/hud/weaponControl.h"
 #include "ui/enemiesControl.h"
@@ -96,6 +123,109 @@ void GameWiring::install() {
         }
         if (ui->enemyInfo) ui->enemyInfo->UpdateInfo(ShipsManager::player_ship);
     };
+    // The mission board of the docked station: the generated offers.
+    if (!HudStationActions::makeMissions)
+        HudStationActions::makeMissions = [](const std::vector<MarketSource>& goods, const std::string& system,
+                                             const std::string& station, int32_t stationSeed) -> std::any {
+            return MissionGenerator::Generate(goods, system, station, static_cast<uint32_t>(stationSeed));
+        };
+    // Daily tasks and expeditions: progress notices, the network date, a reload.
+    ShipServices::dailyTask = [](const std::string& kind, uint32_t count, const std::string& info) {
+        if (const DailyTaskType* t = DailyTaskType::GetTypeByName(kind))
+            engine::Bus::get().dispatchEventWith(Events::DAILY_TASK_EVENT, true,
+                                                 std::make_shared<DailyEvent>(t, count, info));
+    };
+    if (!Universe::hooks.expeditionEvent)
+        Universe::hooks.expeditionEvent = [](Universe::ExpeditionKind kind, const std::string& info) {
+            const ExpeditionType* t = kind == Universe::ExpeditionKind::NebulaExploration
+                                          ? &ExpeditionType::NebulaExploration
+                                          : &ExpeditionType::FamousStarExploration;
+            engine::Bus::get().dispatchEventWith(Events::EXPEDITION_TASK_EVENT, true,
+                                                 std::make_shared<ExpeditionEvent>(t, 1, info));
+        };
+    if (!Universe::hooks.askNetworkTime) Universe::hooks.askNetworkTime = [] { TimeServer::GetTime(); };
+    if (!Universe::hooks.pumpNetworkTime) Universe::hooks.pumpNetworkTime = [] { TimeServer::Pump(); };
+    if (!Universe::hooks.reloadTimeServices) Universe::hooks.reloadTimeServices = [] {
+        DailyTaskProcessor::CurrentTask = nullptr;
+        ExpeditionProcessor::CurrentExpeditions = nullptr;
+        TimeServer::GetTime();
+    };
+    // After the player's death every mission but the story's fails and is reopened.
+    if (!Universe::hooks.resetMissionsOnDeath) Universe::hooks.resetMissionsOnDeath = [] {
+        if (!Save::current || !Save::current->_progress) return;
+        for (const auto& m : Save::current->_progress->missions) {
+            auto card = std::dynamic_pointer_cast<MissionCard>(m);
+            if (!card || card->Story) continue;
+            card->TimeStart = MissionCard::kFailNow;
+            card->Complete = false;
+        }
+    };
+    // Quests: built-in files at start-up, mod files from the mods page, both
+    // through the quest loader; the bar rumours they bring; the quest look-ups
+    // of the save, the maps and the random quests in space.
+    StoryMod::Rumors = &Rumors();
+    StoryMod::playerLang = [] {
+        std::string code = Game::save_settings ? Game::save_settings->_settings.lang : std::string();
+        return code.empty() ? std::string("en") : code;
+    };
+    if (!Game::onLoadStoryMod) Game::onLoadStoryMod = [](const std::string& name, const nlohmann::json& quest) {
+        std::string why;
+        if (!StoryMod::LoadStoryMod(quest, false, &why)) engine::Log::warning("quests: " + name + " not added: " + why);
+    };
+    if (!Game::questCount) Game::questCount = [] { return static_cast<int32_t>(StoryMod::eQuests.size()); };
+    MainMenuScreen::onModsReload = [] {
+        StoryMod::eQuestInitialCount = Game::eQuestInitialCount;
+        StoryMod::RemoveModQuests();
+    };
+    MainMenuScreen::questModLoader = [](const std::string&, const nlohmann::json& quest, std::string& why) {
+        return StoryMod::LoadStoryMod(quest, true, &why);
+    };
+    MainMenuScreen::starsModLoader = [](const nlohmann::json& mod, std::string& why) {
+        if (!mod.is_object()) {
+            why = "the file holds no JSON object";
+            return false;
+        }
+        for (const char* key : {"Stars", "Planets", "Stations"})
+            if (mod.contains(key) && !mod[key].is_array() && !mod[key].is_null()) {
+                why = std::string("\"") + key + "\" is not a list";
+                return false;
+            }
+        const auto r = StationsStarsMod::Load(mod);
+        engine::Log::info("mods: stars " + std::to_string(r.starsAdded) + " added, " +
+                          std::to_string(r.starsChanged) + " changed; planets " + std::to_string(r.planetsAdded) +
+                          "; stations " + std::to_string(r.stationsAdded) + "; " + std::to_string(r.skipped) +
+                          " entries skipped");
+        return true;
+    };
+    if (!QuestsSave::questIndex) QuestsSave::questIndex = [](uint32_t id) { return StoryMod::QuestIndex(id); };
+    if (!QuestsSave::questStepCount)
+        QuestsSave::questStepCount = [](int32_t index) -> std::optional<int32_t> {
+            if (index < 0 || static_cast<size_t>(index) >= StoryMod::eQuests.size()) return std::nullopt;
+            return static_cast<int32_t>(StoryMod::eQuests[static_cast<size_t>(index)].size());
+        };
+    if (!MapLinks::questStartsIn) MapLinks::questStartsIn = [](const std::string& system) {
+        return QuestSettings::isQuestInSystem(system, StoryMod::eQuestsSettings);
+    };
+    if (!MapLinks::missions) MapLinks::missions = [] {
+        std::vector<MapLinks::Mission> out;
+        if (!Save::current || !Save::current->_progress) return out;
+        for (const auto& m : Save::current->_progress->missions) {
+            auto card = std::dynamic_pointer_cast<MissionCard>(m);
+            if (!card) continue;
+            MapLinks::Mission row;
+            row.Complete = card->Complete;
+            row.isRescue = card->Type == &MissionType::RescueMission;
+            if (card->TargetSystem) row.TargetSystem = card->TargetSystem->Name;
+            if (auto home = card->HomeSystem()) row.HomeSystem = home->Name;
+            if (card->Type && card->Type->_description()) row.description = *card->Type->_description();
+            row.Reward = card->Reward;
+            out.push_back(row);
+        }
+        return out;
+    };
+    // The random quests in space (Universe::hooks.questSettings) wait for the
+    // story runner of side quests: a quest started with nobody to play it would
+    // hold its slot for ever.
     // Markets follow the game in play: its market period and trade progress.
     if (!MarketGenerator::periodSource) MarketGenerator::periodSource = []() -> uint32_t {
         const auto& game = Save::current;

@@ -36,6 +36,10 @@
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/SettingsComboScreen.h"
 #include "universe/Managers/EventManager.h"
+#include "universe/Managers/MissionManger.h"
+#include "system/Quests/StoryMod.h"
+#include "assets/StationsStarsMod.h"
+#include "system/Tasks/TimeServer.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Universe.h"
@@ -255,6 +259,19 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(Universe::hooks.mapRoute),
         HOOK(Universe::hooks.setMapRoute),
         HOOK(Universe::hooks.mapPointAt),
+        HOOK(Universe::hooks.askNetworkTime),
+        HOOK(Universe::hooks.pumpNetworkTime),
+        // universe/Managers/MissionManger.h
+        HOOK(MissionManger::raiseSystemEvent),
+        HOOK(MissionManger::unseeded),
+        // system/Quests/StoryMod.h
+        HOOK(StoryMod::playerLang),
+        // assets/StationsStarsMod.h
+        HOOK(StationsStarsMod::weekday),
+        // system/Tasks/TimeServer.h
+        HOOK(TimeServer::nowMs),
+        // ui/screens/MainMenuScreen.h (mods reloaded)
+        HOOK(MainMenuScreen::onModsReload),
     };
     // Ship services that still give their stand-in answer are not connected.
     for (const std::string& name : ShipServices::standIns())
@@ -271,22 +288,10 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
     static const std::vector<Waiting> list{
         {"ShipServices::isEventPoint", "18 star-system events"},
         {"MapLinks::systemEvents", "18 star-system events"},
-        {"Universe::hooks.missionsSystemChange", "19 event outcomes and mission tasks"},
-        {"Universe::hooks.resetMissionsOnDeath", "19 event outcomes and mission tasks"},
-        {"ShipServices::dailyTask", "20 missions, quests, mods, daily tasks and expeditions"},
         {"ShipServices::storyDeliveryGoods", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"MapLinks::missions", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"MapLinks::isQuestInSystem", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"MapLinks::questStartsIn", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"Game::onLoadStoryMod", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"Game::questCount", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"QuestsSave::questIndex", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"QuestsSave::questStepCount", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"HudStationActions::makeMissions", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"MapLinks::isQuestInSystem", "21 main story"},
         {"HudScanning::onScanReward", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"Universe::hooks.expeditionEvent", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"Universe::hooks.reloadTimeServices", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"Universe::hooks.questSettings", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"Universe::hooks.questSettings", "21 main story"},
         {"Main::keyHooks.debugCompleteQuests", "20 missions, quests, mods, daily tasks and expeditions"},
         {"Universe::hooks.storyQuestID", "21 main story"},
         {"Universe::hooks.storySlowMo", "21 main story"},
@@ -311,6 +316,10 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
 const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
     static const std::vector<Replaceable> list{
         {"MapLinks::playSelectSound", "the sound manager's selection sound"},
+        {"Universe::hooks.missionsSystemChange", "the world's mission runner (MissionManger::CheckSystemChange)"},
+        {"MissionManger::unseeded", "the platform's unseeded random source"},
+        {"StationsStarsMod::weekday", "the weekday of the device clock"},
+        {"TimeServer::nowMs", "the system clock"},
         {"MapLinks::playErrorSound", "the sound manager's error sound"},
         {"MapLinks::scannerSound", "the sound manager's scanner loop"},
         {"MapLinks::setWorldVisible", "the world is shown exactly while the galaxy map is not"},

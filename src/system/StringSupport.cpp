@@ -21,3 +21,15 @@ std::string StringSupport::zeroPad(const std::string& text, int32_t length) {
     while (static_cast<int64_t>(out.size()) < length) out.insert(out.begin(), '0');
     return out;
 }
+
+std::vector<std::string> StringSupport::split(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(sep, start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return out;
+}

@@ -2,6 +2,7 @@
 // Text helpers for prices and counters.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class StringSupport {
 public:
@@ -13,4 +14,7 @@ public:
     static std::string PriceAddDots(int32_t value, const std::string& suffix = {});
     // "0" put in front while the text is shorter than `length`.
     static std::string zeroPad(const std::string& text, int32_t length);
+    // The pieces between each `sep`, empty pieces kept: "a||b" gives "a", "", "b"
+    // and "" gives one empty piece.
+    static std::vector<std::string> split(const std::string& text, char sep);
 };

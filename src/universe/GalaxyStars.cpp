@@ -1,5 +1,6 @@
 #include "universe/GalaxyStars.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/DBs.h"
@@ -60,19 +61,30 @@ engine::Bitmap loadPicture(const engine::AssetCatalogue& catalogue, const std::s
 void GalaxyStars::makeDistributionMap() {
     StarGr.zones = &starClassMap;
     if (tablesMade) return;
-    const engine::Bitmap bw = loadPicture(galaxyMap::catalogue(), "galaxyMapBW_2048");
-    const engine::Bitmap rgb = loadPicture(galaxyMap::catalogue(), "galaxyMapRGB_2048");
-    const engine::Bitmap color = loadPicture(galaxyMap2::catalogue(), "galaxyMapColor");
-    makeDistributionMap(bw, rgb, color);
+    // One picture in memory at a time: each is read, turned into its table
+    // and dropped before the next is read. The order (density first) keeps
+    // the seeded draws where they were.
+    Rndm::seed(0);
+    Rndm::reset();
+    makeDensity(loadPicture(galaxyMap::catalogue(), "galaxyMapBW_2048"));
+    makeZones(loadPicture(galaxyMap::catalogue(), "galaxyMapRGB_2048"));
+    makeBackground(loadPicture(galaxyMap2::catalogue(), "galaxyMapColor"));
+    tablesMade = true;
 }
 
 void GalaxyStars::makeDistributionMap(const engine::Bitmap& bw, const engine::Bitmap& rgb,
                                       const engine::Bitmap& color) {
     Rndm::seed(0);
     Rndm::reset();
+    makeDensity(bw);
+    makeZones(rgb);
+    makeBackground(color);
+    tablesMade = true;
+    StarGr.zones = &starClassMap;
+}
+
+void GalaxyStars::makeDensity(const engine::Bitmap& bw) {
     densityMap = PixelTable(bw.width(), bw.height());
-    starClassMap = PixelTable(rgb.width(), rgb.height());
-    bgBrightnessMap = PixelTable((color.width() + 7) / 8, (color.height() + 7) / 8);
     const size_t n = bw.empty() ? 0 : static_cast<size_t>(bw.width()) * static_cast<size_t>(bw.height());
     for (size_t j = 0; j < n; ++j) {
         uint32_t v = argbAt(bw, j) & 0xFFu;
@@ -82,26 +94,32 @@ void GalaxyStars::makeDistributionMap(const engine::Bitmap& bw, const engine::Bi
             else if (d < 30) v = engine::toUint32(v * 0.5);
             else if (d <= 49) v = engine::toUint32(v / 1.5);
         }
-        densityMap.data[j] = v;
+        densityMap.setAt(j, v);
     }
-    if (!rgb.empty()) {
-        const size_t m = static_cast<size_t>(rgb.width()) * static_cast<size_t>(rgb.height());
-        for (size_t j = 0; j < m; ++j) starClassMap.data[j] = argbAt(rgb, j);
-    }
-    if (!color.empty()) {
-        const int32_t w = color.width();
-        const int32_t h = color.height();
-        // Each 8 x 8 block keeps its last pixel (row 8k + 7, column 8m + 7).
-        for (int32_t row = 0; row < h; ++row) {
-            for (int32_t col = 0; col < w; ++col) {
-                bgBrightnessMap.set(col / 8, row / 8,
-                                    argbAt(color, static_cast<size_t>(row) * static_cast<size_t>(w) +
-                                                      static_cast<size_t>(col)));
-            }
+}
+
+void GalaxyStars::makeZones(const engine::Bitmap& rgb) {
+    starClassMap = PixelTable(rgb.width(), rgb.height());
+    if (rgb.empty()) return;
+    const size_t m = static_cast<size_t>(rgb.width()) * static_cast<size_t>(rgb.height());
+    for (size_t j = 0; j < m; ++j) starClassMap.setAt(j, argbAt(rgb, j));
+}
+
+void GalaxyStars::makeBackground(const engine::Bitmap& color) {
+    bgBrightnessMap = PixelTable((color.width() + 7) / 8, (color.height() + 7) / 8);
+    if (color.empty()) return;
+    const int32_t w = color.width();
+    const int32_t h = color.height();
+    // Each 8 x 8 block keeps its last pixel (row 8k + 7, column 8m + 7, or
+    // the picture's last row and column for a block cut short by its edge).
+    for (int32_t by = 0; by < bgBrightnessMap.height; ++by) {
+        const int32_t row = std::min(by * 8 + 7, h - 1);
+        for (int32_t bx = 0; bx < bgBrightnessMap.width; ++bx) {
+            const int32_t col = std::min(bx * 8 + 7, w - 1);
+            bgBrightnessMap.set(bx, by, argbAt(color, static_cast<size_t>(row) * static_cast<size_t>(w) +
+                                                          static_cast<size_t>(col)));
         }
     }
-    tablesMade = true;
-    StarGr.zones = &starClassMap;
 }
 
 void GalaxyStars::resetTables() {

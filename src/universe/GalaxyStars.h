@@ -48,6 +48,10 @@ public:
     void makeDistributionMap();
     // The same from given pictures (any size; tests use small synthetic ones).
     void makeDistributionMap(const engine::Bitmap& bw, const engine::Bitmap& rgb, const engine::Bitmap& color);
+    // The three tables, one picture each (density draws from the shared generator).
+    static void makeDensity(const engine::Bitmap& bw);
+    static void makeZones(const engine::Bitmap& rgb);
+    static void makeBackground(const engine::Bitmap& color);
     // Drops the tables (tests).
     static void resetTables();
 

@@ -56,6 +56,9 @@
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ManagerBase.h"
+#include "universe/Managers/MissionManger.h"
+#include "system/Tasks/DailyTaskProcessor.h"
+#include "system/Tasks/ExpeditionProcessor.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/PlanetManager.h"
@@ -69,6 +72,8 @@
 Universe* Universe::_instance = nullptr;
 int32_t Universe::mainStoryID = -1;
 uint32_t Universe::movementSeed = 0;
+std::shared_ptr<DailyTaskProcessor> Universe::DailyTaskProcc;
+std::shared_ptr<ExpeditionProcessor> Universe::ExpeditionTaskProcc;
 bool Universe::isReload = false;
 Universe::Hooks Universe::hooks;
 
@@ -110,6 +115,9 @@ Universe::Universe() {
     auto particles = std::make_shared<ParticalsManager>(RENDER.get());
     particalManager = particles.get();
     MANAGERS[SlotParticles] = particles;
+    auto missions = std::make_shared<MissionManger>();
+    missionManager = missions.get();
+    MANAGERS[SlotMissions] = missions;
     auto eventsMgr = std::make_shared<EventManager>();
     eventManager = eventsMgr.get();
     MANAGERS[SlotEvents] = eventsMgr;
@@ -117,7 +125,7 @@ Universe::Universe() {
     ownStationManager = own.get();
     MANAGERS[SlotOwnStation] = own;
     dialogManager = std::make_shared<DialogManager>();
-    made_ = {planets, ships, stations, particles, eventsMgr, own, dialogManager};
+    made_ = {planets, ships, stations, particles, missions, eventsMgr, own, dialogManager};
     // 6. The scene is our child; the frame handler runs on our enter-frame event.
     if (RENDER) addChild(RENDER);
     addEventListener(engine::EventType::ENTER_FRAME, this, [this](engine::Event&) { onEnterFrame(); });
@@ -125,12 +133,23 @@ Universe::Universe() {
     addBusListeners();
     // 8. Music: the title track gives way to the in-game list.
     if (SoundLite* sound = SoundLite::get()) sound->StartWorldMusic();
+    // 9. The daily task and the expeditions (one processor each per run), then the network date.
+    try {
+        if (!DailyTaskProcc) DailyTaskProcc = std::make_shared<DailyTaskProcessor>();
+        if (!ExpeditionTaskProcc) ExpeditionTaskProcc = std::make_shared<ExpeditionProcessor>();
+        if (hooks.askNetworkTime) hooks.askNetworkTime();
+    } catch (const std::exception& e) {
+        engine::Log::warning(std::string("Universe: daily tasks: ") + e.what());
+    }
     // 10. Karma drift starts from the play time of the save.
     if (Save::current && Save::current->_progress)
         prevTimeKarmaStabilize = Save::current->_progress->timeSpentInGame;
 }
 
 Universe::~Universe() {
+    // The processors live with the run's one world and leave with it, while the bus still exists.
+    DailyTaskProcc.reset();
+    ExpeditionTaskProcc.reset();
     engine::Bus::get().removeListenersOf(this);
     removeListenersOf(this);
     if (_instance == this) _instance = nullptr;
@@ -207,6 +226,7 @@ void Universe::sixtyFrameChecks() {
 }
 
 void Universe::onEnterFrame() {
+    if (hooks.pumpNetworkTime) hooks.pumpNetworkTime();
     // 1. The step, from the millisecond clock, capped at 0.1 s.
     const double t = engine::Clock::getTimer();
     if (lastTick == 0) lastTick = t;
@@ -313,6 +333,10 @@ void Universe::resetStatics() {
     movementSeed = 0;
     isReload = false;
     hooks = Hooks{};
+    DailyTaskProcc.reset();
+    ExpeditionTaskProcc.reset();
+    DailyTaskProcessor::CurrentTask = nullptr;
+    ExpeditionProcessor::CurrentExpeditions = nullptr;
 }
 
 // --- arrival, routes and random quests ---
@@ -442,7 +466,10 @@ void Universe::enterSystem(const std::shared_ptr<RoutePoint>& p) {
             RENDER->SetNebulaBG(nullptr, p->star, density, palette);
     }
     if (planetManager) planetManager->MakePlanets(p->star, id, p->name, p->secX, p->secY);
-    if (hooks.missionsSystemChange) hooks.missionsSystemChange(p->name);
+    if (hooks.missionsSystemChange)
+        hooks.missionsSystemChange(p->name);
+    else if (missionManager)
+        missionManager->CheckSystemChange(p->name);
 }
 
 void Universe::OnWarped() {

@@ -157,6 +157,9 @@ public:
     static constexpr int32_t depthShips = 2;
     static constexpr int32_t depthEffects = 3;
     static bool isReload;
+    // The run's daily-task and expedition processors, made with the first world.
+    static std::shared_ptr<DailyTaskProcessor> DailyTaskProcc;
+    static std::shared_ptr<ExpeditionProcessor> ExpeditionTaskProcc;
 
     // --- what later parts of the game fill in as they land ---
     struct Hooks {
@@ -209,6 +212,11 @@ public:
         std::function<void()> hudAttackOff;
         // Forgets the daily task and expeditions and asks for the network time again.
         std::function<void()> reloadTimeServices;
+        // Asks for the network time once the daily and expedition processors exist
+        // (the constructor); unset: no query.
+        std::function<void()> askNetworkTime;
+        // Hands finished network-time queries to the game, once a frame; unset: nothing.
+        std::function<void()> pumpNetworkTime;
         // Non-story missions restart after the player's death.
         std::function<void()> resetMissionsOnDeath;
         // The galaxy map's current point, its route and the point at a map position;

@@ -45,4 +45,12 @@ void resetWorldStatics() {
     engine::Bus::reset();
 }
 
+void useHeadlessWorldHooks() {
+    Game::save_settings = std::make_shared<SettingsSave>();
+    Save::current = std::make_shared<Save>();
+    Save::refreshFromWorld = [](Save&) { return false; };
+    Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
+    Universe::hooks.soundUpdate = [](double) {};
+}
+
 } // namespace testsupport

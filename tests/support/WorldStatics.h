@@ -6,4 +6,9 @@ namespace testsupport {
 
 void resetWorldStatics();
 
+// Fresh settings and save, a save that takes nothing from the world, and a
+// Universe built without renderer or sound: what a headless world fixture sets
+// before it makes its Universe.
+void useHeadlessWorldHooks();
+
 } // namespace testsupport

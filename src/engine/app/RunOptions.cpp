@@ -17,7 +17,7 @@ bool parseInt(const std::string& s, int lo, int hi, int& out) {
 
 const char* RunOptions::usage() {
     return "usage: orvandel [--headless] [--frames N] [--screenshot FILE.png] [--size WIDTHxHEIGHT]\n"
-           "                [--scenario FILE [--output DIR]] [--draw-scale F]\n"
+           "                [--scenario FILE [--output DIR]] [--draw-scale F] [--bench startup]\n"
            "  --headless         run without a window (offscreen video, no sound device)\n"
            "  --frames N         run N frames at a fixed time step, then exit\n"
            "  --screenshot FILE  write the last frame as a PNG (needs --frames)\n"
@@ -26,7 +26,8 @@ const char* RunOptions::usage() {
            "  --output DIR       where the scenario writes its screenshots and temporary stores\n"
            "                     (default: scenario-out/NAME beside the program)\n"
            "  --draw-scale F     draw the frames at F (0.05 to 1) of the window's pixels, the\n"
-           "                     game and its layout unchanged; screenshots stay full size\n";
+           "                     game and its layout unchanged; screenshots stay full size\n"
+           "  --bench startup    time the start-up to the title screen and print it with the peak memory\n";
 }
 
 std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -63,6 +64,13 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             if (!value(o.scenario)) return std::nullopt;
         } else if (a == "--output") {
             if (!value(o.output)) return std::nullopt;
+        } else if (a == "--bench") {
+            if (!value(v)) return std::nullopt;
+            if (v != "startup") {
+                error = "--bench takes 'startup', not '" + v + "'";
+                return std::nullopt;
+            }
+            o.bench = v;
         } else if (a == "--draw-scale") {
             if (!value(v)) return std::nullopt;
             char* end = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
@@ -120,7 +121,13 @@ void AssetManager::loadQueue(Progress onProgress) {
 
 bool AssetManager::step() {
     if (!loading_) return false;
-    for (int n = 0; n < itemsPerStep_ && loadingIndex_ < loadingItems_.size(); ++n)
+    const auto start = std::chrono::steady_clock::now();
+    auto withinBudget = [&] {
+        return stepBudgetMs_ > 0 &&
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() <
+                   stepBudgetMs_;
+    };
+    for (int n = 0; loadingIndex_ < loadingItems_.size() && (n < itemsPerStep_ || withinBudget()); ++n)
         processItem(loadingItems_[loadingIndex_++]);
     if (loadingIndex_ < loadingItems_.size()) {
         // The last share is kept for the atlases that are put together at the end.
@@ -221,7 +228,9 @@ void AssetManager::processItem(const QueueItem& item) {
             xmls_[item.name] = *text;
         }
     } else if (ext == "ogg" || ext == "mp3" || ext == "wav") {
-        auto snd = SoundData::fromFile(item.path);
+        // Long recordings stream and short ones decode on the sound decoder's
+        // thread: nothing is decoded while the queue loads.
+        auto snd = SoundData::forAsset(item.path);
         if (!snd || !snd->valid()) {
             Log::error("sound '" + item.path + "' could not be read; skipped");
             return;

@@ -35,6 +35,9 @@ public:
     void setRegisterBitmapFontsWithFontFace(bool on) { fontsByFace_ = on; }
     // Files processed per loading step (a frame); at least 1.
     void setItemsPerStep(int n) { itemsPerStep_ = n < 1 ? 1 : n; }
+    // With a budget, a step goes on past its items while less than `ms` of
+    // real time has passed in it (0, the default: exactly the items per step).
+    void setStepBudgetMs(double ms) { stepBudgetMs_ = ms > 0 ? ms : 0; }
     double scaleFactor() const { return scale_; }
 
     // Queue. A missing file or folder is logged and not queued.
@@ -106,6 +109,7 @@ private:
     bool verbose_ = false;
     bool fontsByFace_ = true;
     int itemsPerStep_ = 4;
+    double stepBudgetMs_ = 0;
     std::vector<QueueItem> queue_;
     std::vector<QueueItem> loadingItems_;
     size_t loadingIndex_ = 0;

@@ -4,19 +4,40 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
+#include "engine/sound/SoundDecoder.h"
 #include "engine/sound/SoundMixer.h"
+#include "engine/sound/SoundStream.h"
 
 namespace engine {
 
 namespace {
 Mix_Chunk* asChunk(void* p) { return static_cast<Mix_Chunk*>(p); }
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    if (s.size() < tail.size()) return false;
+    for (size_t i = 0; i < tail.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - tail.size() + i])) != tail[i]) return false;
+    return true;
+}
 } // namespace
 
+SoundData::SoundData(std::string label, void* chunk) : label_(std::move(label)), chunk_(chunk) {}
+
 SoundData::~SoundData() {
-    if (chunk_) Mix_FreeChunk(asChunk(chunk_));
+    if (void* c = chunk_.load()) {
+        Mix_Chunk* ch = asChunk(c);
+        // A streamed recording's carrier is ours (calloc), not the mixer's.
+        if (stream_) {
+            std::free(ch->abuf);
+            ch->abuf = nullptr;
+        }
+        Mix_FreeChunk(ch);
+    }
 }
 
 std::shared_ptr<SoundData> SoundData::silent(const std::string& label) {
@@ -48,8 +69,85 @@ std::shared_ptr<SoundData> SoundData::fromMemory(const std::vector<uint8_t>& byt
     return std::shared_ptr<SoundData>(new SoundData(label, chunk));
 }
 
-uint8_t* SoundData::samples() const { return chunk_ ? asChunk(chunk_)->abuf : nullptr; }
-uint32_t SoundData::byteLength() const { return chunk_ ? asChunk(chunk_)->alen : 0; }
+std::shared_ptr<SoundData> SoundData::deferred(const std::string& path) {
+    if (!SoundMixer::get().open()) return silent(path);
+    std::shared_ptr<SoundData> d(new SoundData(path, nullptr));
+    d->path_ = path;
+    d->pending_ = true;
+    SoundDecoder::get().add(d);
+    return d;
+}
+
+std::shared_ptr<SoundData> SoundData::streamed(const std::string& path) {
+    SoundMixer& m = SoundMixer::get();
+    if (!m.open()) return silent(path);
+    std::string error = "the mixer's samples are not 16-bit";
+    std::unique_ptr<SoundStream> stream =
+        m.sampleBits() == 16 ? SoundStream::open(path, m.frequency(), m.channels(), error) : nullptr;
+    if (!stream) {
+        Log::warning("sound: '" + path + "' cannot stream (" + error + "); it is decoded instead");
+        return deferred(path);
+    }
+    // The mixer plays a silent carrier of the recording's length (pages of
+    // zeros from calloc stay unbacked while only read) and the stream effect
+    // writes the decoded samples over it.
+    const uint64_t bytes = stream->outputBytes();
+    if (bytes > 0x7FFFFFFFu) {
+        Log::warning("sound: '" + path + "' is too long to stream; it is decoded instead");
+        return deferred(path);
+    }
+    auto* carrier = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(bytes), 1));
+    Mix_Chunk* chunk = carrier ? Mix_QuickLoad_RAW(carrier, static_cast<Uint32>(bytes)) : nullptr;
+    if (!chunk) {
+        std::free(carrier);
+        return deferred(path);
+    }
+    std::shared_ptr<SoundData> d(new SoundData(path, chunk));
+    d->stream_ = std::move(stream);
+    return d;
+}
+
+std::shared_ptr<SoundData> SoundData::forAsset(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size >= kStreamFromBytes && endsWith(path, ".ogg")) return streamed(path);
+    return deferred(path);
+}
+
+bool SoundData::valid() const { return chunk_.load() != nullptr || (pending_.load() && !failed_.load()); }
+
+bool SoundData::decoded() const { return chunk_.load() != nullptr; }
+
+void* SoundData::loadChunk() const { return Mix_LoadWAV(path_.c_str()); }
+
+void SoundData::decodeNow() {
+    if (!pending_.load()) return;
+    std::lock_guard<std::mutex> lock(decodeLock_);
+    if (!pending_.load()) return;  // decoded while this thread waited
+    void* chunk = SoundMixer::get().isOpen() ? loadChunk() : nullptr;
+    if (chunk) {
+        chunk_ = chunk;
+    } else {
+        Log::errorOnce("sound: cannot load '" + path_ + "': " + SDL_GetError() + " (it plays as silence)");
+        failed_ = true;
+    }
+    pending_ = false;
+}
+
+void* SoundData::chunk() const {
+    const_cast<SoundData*>(this)->decodeNow();
+    return chunk_.load();
+}
+
+uint8_t* SoundData::samples() const {
+    void* c = chunk();
+    return c ? asChunk(c)->abuf : nullptr;
+}
+
+uint32_t SoundData::byteLength() const {
+    void* c = chunk();
+    return c ? asChunk(c)->alen : 0;
+}
 
 double SoundData::msOf(uint64_t bytes) const {
     SoundMixer& m = SoundMixer::get();
@@ -62,8 +160,10 @@ double SoundData::length() const { return msOf(byteLength()); }
 
 uint32_t SoundData::bytesAt(double ms) const {
     SoundMixer& m = SoundMixer::get();
-    if (!chunk_ || !m.isOpen() || !(ms > 0)) return 0;
-    double frames = std::floor(ms * m.frequency() / 1000.0);
+    if (!chunk() || !m.isOpen() || !(ms > 0)) return 0;
+    // The first whole frame at or after the time: a playback never starts
+    // before the moment asked for, whatever the mixer's rate.
+    double frames = std::ceil(ms * m.frequency() / 1000.0 - 1e-9);
     double bytes = frames * m.bytesPerFrame();
     if (bytes >= byteLength()) return byteLength();
     return toUint32(bytes);

@@ -1,13 +1,23 @@
 #pragma once
-// One decoded recording, converted to the mixer's output format. A file that is
-// missing or cannot be decoded gives an empty recording: it logs once and plays
-// as silence.
+// One recording in the mixer's output format. It comes in three kinds:
+// - decoded: the samples are decoded in full (at once, or later: a deferred
+//   recording decodes on the sound decoder's thread or at its first use,
+//   whichever comes first);
+// - streamed: a long recording (music) that is never decoded in full; the
+//   mixer decodes it piece by piece while it plays;
+// - silent: missing or undecodable; it logs once and plays as silence.
+// A recording is used from the game thread; a deferred one may be decoded
+// from the decoder's thread at the same time (decodeNow is thread-safe).
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class SoundStream;
 
 class SoundData {
 public:
@@ -15,29 +25,57 @@ public:
     SoundData(const SoundData&) = delete;
     SoundData& operator=(const SoundData&) = delete;
 
-    // WAV and OGG always; MP3 where the mixer was built with it.
+    // WAV and OGG always; MP3 where the mixer was built with it. Decoded now.
     static std::shared_ptr<SoundData> fromFile(const std::string& path);
     static std::shared_ptr<SoundData> fromMemory(const std::vector<uint8_t>& bytes, const std::string& label);
+    // Decoded later: on the sound decoder's thread, or at the first use.
+    static std::shared_ptr<SoundData> deferred(const std::string& path);
+    // Decoded while it plays. An OGG file at the mixer's rate; anything else
+    // (or a file that cannot be read as one) falls back to deferred().
+    static std::shared_ptr<SoundData> streamed(const std::string& path);
+    // A packaged recording: long files stream, short ones are deferred.
+    static std::shared_ptr<SoundData> forAsset(const std::string& path);
     // An empty recording (plays nothing).
     static std::shared_ptr<SoundData> silent(const std::string& label);
 
-    bool valid() const { return chunk_ != nullptr; }
+    // Files at least this long (bytes) stream when packaged.
+    static constexpr uint64_t kStreamFromBytes = 64 * 1024;
+
+    // False for a silent recording, and for a deferred one once its decode failed.
+    bool valid() const;
+    bool isStreamed() const { return stream_ != nullptr; }
+    // True once the samples are in memory (always for a streamed recording).
+    bool decoded() const;
+    // Decodes a deferred recording now (waits when another thread is at it).
+    void decodeNow();
     const std::string& label() const { return label_; }
     // Length of the recording in milliseconds (0 when empty).
     double length() const;
-    // The decoded samples, in the mixer's output format.
+    // The decoded samples, in the mixer's output format; for a streamed
+    // recording a silent carrier of its length that the mixer's stream
+    // effect overwrites while it plays.
     uint8_t* samples() const;
     uint32_t byteLength() const;
-    // Converts between milliseconds and a byte offset into samples() (frame aligned).
+    // Converts between milliseconds and a byte offset into samples() (frame
+    // aligned; a time between two frames gives the later one).
     uint32_t bytesAt(double ms) const;
     double msOf(uint64_t bytes) const;
     // The mixer's chunk (a Mix_Chunk*), for the mixer only.
-    void* chunk() const { return chunk_; }
+    void* chunk() const;
+    // The stream's source, for the mixer only (null unless streamed).
+    const SoundStream* stream() const { return stream_.get(); }
 
 private:
-    SoundData(std::string label, void* chunk) : label_(std::move(label)), chunk_(chunk) {}
+    SoundData(std::string label, void* chunk);
+    void* loadChunk() const;
+
     std::string label_;
-    void* chunk_ = nullptr;
+    std::string path_;  // a deferred recording's file
+    std::mutex decodeLock_;             // one decode at a time
+    std::atomic<bool> pending_{false};  // deferred and not yet decoded
+    std::atomic<bool> failed_{false};   // a deferred decode failed
+    std::atomic<void*> chunk_{nullptr};
+    std::unique_ptr<SoundStream> stream_;
 };
 
 } // namespace engine

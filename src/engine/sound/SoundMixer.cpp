@@ -12,6 +12,8 @@
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/sound/SoundData.h"
+#include "engine/sound/SoundDecoder.h"
+#include "engine/sound/SoundStream.h"
 
 namespace engine {
 
@@ -37,6 +39,23 @@ void SDLCALL channelDone(int channel) {
 void SDLCALL countBytes(int, void*, int len, void* udata) {
     if (len > 0) static_cast<std::atomic<uint64_t>*>(udata)->fetch_add(static_cast<uint64_t>(len));
 }
+
+// A streamed playback: its decoder and where in the recording it is.
+struct StreamPlay {
+    std::unique_ptr<SoundStream::Reader> reader;
+    uint64_t start = 0;       // byte where every pass begins
+    uint64_t passLength = 0;  // bytes of one pass
+    uint64_t consumed = 0;    // bytes the mixer has taken so far (audio thread)
+};
+
+// Audio thread: writes the decoded recording over the silent carrier.
+void SDLCALL streamSamples(int, void* buffer, int len, void* udata) {
+    auto* s = static_cast<StreamPlay*>(udata);
+    if (len <= 0 || s->passLength == 0) return;
+    const uint64_t at = s->start + s->consumed % s->passLength;
+    s->reader->read(static_cast<uint8_t*>(buffer), len, at);
+    s->consumed += static_cast<uint64_t>(len);
+}
 } // namespace
 
 struct SoundMixer::Impl {
@@ -45,6 +64,7 @@ struct SoundMixer::Impl {
         bool halted = false;
         std::shared_ptr<SoundData> data;
         Mix_Chunk* part = nullptr;  // a view from the start offset, owned here
+        std::unique_ptr<StreamPlay> stream;  // a streamed recording's decoder
         uint32_t start = 0;
         uint32_t passLength = 0;
         int loops = 0;
@@ -55,6 +75,8 @@ struct SoundMixer::Impl {
     bool failed = false;
     int frequency = 0;
     int bytesPerFrame = 0;
+    int channelCount = 0;
+    int sampleBits = 0;
     int allocated = 0;
     std::vector<Channel> channels;
     // Written by the audio thread (mixer effects), read by the game thread.
@@ -81,6 +103,8 @@ SoundMixer& SoundMixer::get() {
 bool SoundMixer::isOpen() const { return impl_->open; }
 int SoundMixer::frequency() const { return impl_->frequency; }
 int SoundMixer::bytesPerFrame() const { return impl_->bytesPerFrame; }
+int SoundMixer::channels() const { return impl_->channelCount; }
+int SoundMixer::sampleBits() const { return impl_->sampleBits; }
 
 bool SoundMixer::open() {
     Impl& m = *impl_;
@@ -92,7 +116,7 @@ bool SoundMixer::open() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::errorOnce(std::string("sound: cannot open the audio device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m.failed = true;
@@ -103,8 +127,11 @@ bool SoundMixer::open() {
     Mix_QuerySpec(&freq, &format, &channels);
     m.frequency = freq;
     m.bytesPerFrame = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    m.channelCount = channels;
+    m.sampleBits = SDL_AUDIO_ISFLOAT(format) || !SDL_AUDIO_ISSIGNED(format) ? 0 : SDL_AUDIO_BITSIZE(format);
     m.allocated = Mix_AllocateChannels(kFirstChannels);
-    m.channels.assign(kMaxChannels, Impl::Channel{});
+    m.channels.clear();
+    m.channels.resize(kMaxChannels);
     {
         std::lock_guard<std::mutex> lock(g_finished.lock);
         g_finished.open = true;
@@ -118,6 +145,8 @@ bool SoundMixer::open() {
 void SoundMixer::close() {
     Impl& m = *impl_;
     if (!m.open) return;
+    // No decode may run while the device goes away.
+    SoundDecoder::get().stop();
     for (auto& c : m.channels) c.onFinished = nullptr;
     Mix_HaltChannel(-1);
     Mix_ChannelFinished(nullptr);
@@ -138,6 +167,7 @@ int SoundMixer::start(const std::shared_ptr<SoundData>& data, double startMs, in
                       Finished onFinished) {
     Impl& m = *impl_;
     if (!data || !data->valid() || !open()) return -1;
+    if (!data->chunk()) return -1;  // a deferred decode that failed (logged)
     // A channel stays ours until its end has been handed out, so it is never
     // reused while its end is still queued.
     int ch = -1;
@@ -170,6 +200,13 @@ int SoundMixer::start(const std::shared_ptr<SoundData>& data, double startMs, in
     c.onFinished = std::move(onFinished);
     m.played[ch] = 0;
     Mix_RegisterEffect(ch, countBytes, nullptr, &m.played[ch]);
+    if (data->isStreamed()) {
+        c.stream = std::make_unique<StreamPlay>();
+        c.stream->reader = data->stream()->reader();
+        c.stream->start = offset;
+        c.stream->passLength = c.passLength;
+        Mix_RegisterEffect(ch, streamSamples, nullptr, c.stream.get());
+    }
     setVolume(ch, volume);
     if (Mix_PlayChannel(ch, chunk, c.loops) < 0) {
         Log::errorOnce(std::string("sound: cannot play '") + data->label() + "': " + Mix_GetError());

@@ -24,11 +24,18 @@ public:
     // Stops everything and closes the device.
     void close();
 
+    // The rate the device is opened at: the rate of the game's own recordings,
+    // so that they are neither resampled when decoded nor when streamed.
+    static constexpr int kRate = 22050;
+
     // Output format, valid while open.
     int frequency() const;
     int bytesPerFrame() const;
+    int channels() const;
+    int sampleBits() const;
 
-    // Starts a playback of `data` from `startMs`, repeated `loops` more times
+    // Starts a playback of `data` from `startMs` (a deferred recording is
+    // decoded first; a streamed one decodes while it plays), repeated `loops` more times
     // (negative: endlessly) at `volume` (0..1). Returns the channel, or -1.
     int start(const std::shared_ptr<SoundData>& data, double startMs, int loops, double volume, Finished onFinished);
     void setVolume(int channel, double volume);

@@ -3,13 +3,13 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/textures/Bitmap.h"
 #include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 
@@ -31,9 +31,16 @@ struct GlyphCache::Impl {
     std::vector<Face> faces;
     std::map<std::string, int> byFile;
     std::map<std::tuple<int, int, uint32_t>, GlyphInfo> glyphs;
-    Bitmap page{kPage, kPage};
-    bool dirty = false;
+    // The page's one CPU copy: glyph coverage, one byte a pixel. The GPU page
+    // holds it as premultiplied white (every channel the coverage).
+    std::vector<uint8_t> coverage = std::vector<uint8_t>(static_cast<size_t>(kPage) * kPage, 0);
+    struct Rect {
+        int x, y, w, h;
+    };
+    std::vector<Rect> pending;  // glyphs placed since the last upload
+    bool clearTexture = false;  // the GPU page must be emptied first
     std::shared_ptr<Texture> texture;
+    std::vector<uint8_t> scratch;
     int shelfX = 1, shelfY = 1, shelfH = 0;
     uint32_t generation = 1;
 
@@ -78,11 +85,31 @@ struct GlyphCache::Impl {
 
     void clearPage() {
         glyphs.clear();
-        page.fill(0);
+        std::fill(coverage.begin(), coverage.end(), uint8_t{0});
         shelfX = shelfY = 1;
         shelfH = 0;
-        dirty = true;
+        pending.clear();
+        clearTexture = true;
         ++generation;
+    }
+
+    // Empties the GPU page: drawn clear, or else sent in bands of zero rows.
+    void emptyTexture(GlTexture& gpu) {
+        if (gpu.clearTransparent()) return;
+        constexpr int kBand = 64;
+        scratch.assign(static_cast<size_t>(kPage) * kBand * 4, 0);
+        for (int y = 0; y < kPage; y += kBand) gpu.uploadRegion(0, y, kPage, std::min(kBand, kPage - y), scratch.data());
+    }
+
+    // Sends one placed glyph's rectangle.
+    void uploadRect(GlTexture& gpu, const Rect& r) {
+        scratch.resize(static_cast<size_t>(r.w) * r.h * 4);
+        uint8_t* out = scratch.data();
+        for (int row = 0; row < r.h; ++row) {
+            const uint8_t* in = coverage.data() + static_cast<size_t>(r.y + row) * kPage + r.x;
+            for (int col = 0; col < r.w; ++col, out += 4) out[0] = out[1] = out[2] = out[3] = in[col];
+        }
+        gpu.uploadRegion(r.x, r.y, r.w, r.h, scratch.data());
     }
 };
 
@@ -192,13 +219,13 @@ GlyphInfo GlyphCache::glyph(int face, int size, uint32_t cp) {
                 } else {
                     v = 0;
                 }
-                impl_->page.setPixel32(x + col, y + row, (v << 24) | 0xFFFFFF);
+                impl_->coverage[static_cast<size_t>(y + row) * kPage + x + col] = static_cast<uint8_t>(v);
             }
         g.px = x;
         g.py = y;
         g.pw = w;
         g.ph = h;
-        impl_->dirty = true;
+        impl_->pending.push_back({x, y, w, h});
     }
     impl_->glyphs[key] = g;
     return g;
@@ -215,14 +242,22 @@ float GlyphCache::kerning(int face, int size, uint32_t l, uint32_t r) {
 }
 
 std::shared_ptr<Texture> GlyphCache::pageTexture() {
-    if (!impl_->texture) {
-        impl_->texture = Texture::fromBitmap(impl_->page);
-        impl_->dirty = false;
-    } else if (impl_->dirty) {
-        impl_->texture->base()->upload(impl_->page);
-        impl_->dirty = false;
+    Impl& m = *impl_;
+    if (!m.texture) {
+        m.texture = Texture::empty(kPage, kPage);
+        m.clearTexture = true;
     }
-    return impl_->texture;
+    GlTexture* gpu = m.texture ? m.texture->base().get() : nullptr;
+    if (!gpu) return m.texture;
+    if (m.clearTexture) {
+        m.emptyTexture(*gpu);
+        m.clearTexture = false;
+    }
+    // Only the rectangles of the glyphs placed since the last call.
+    for (const Impl::Rect& r : m.pending) m.uploadRect(*gpu, r);
+    m.pending.clear();
+    if (m.scratch.capacity() > (1u << 20)) std::vector<uint8_t>().swap(m.scratch);
+    return m.texture;
 }
 
 int GlyphCache::pageSize() const { return kPage; }

@@ -2,11 +2,55 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/textures/Bitmap.h"
 
 namespace engine {
+
+namespace {
+uint64_t g_uploaded = 0;
+} // namespace
+
+uint64_t GlTexture::uploadedBytes() { return g_uploaded; }
+
+bool GlTexture::clearTransparent() {
+    if (!id_) return false;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    GLfloat color[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, color);
+    GLboolean mask[4];
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (ok) {
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(color[0], color[1], color[2], color[3]);
+        glColorMask(mask[0], mask[1], mask[2], mask[3]);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &fbo);
+    return ok;
+}
+
+void GlTexture::uploadRegion(int x, int y, int w, int h, const uint8_t* rgba) {
+    if (!id_ || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+    g_uploaded += static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * 4u;
+}
 
 GlTexture::GlTexture(int width, int height, bool mipmaps)
     : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), mipmaps_(mipmaps) {
@@ -33,20 +77,31 @@ void GlTexture::dispose() {
 
 void GlTexture::upload(const Bitmap& bitmap) {
     if (!id_ || bitmap.empty()) return;
-    std::vector<uint8_t> pm(bitmap.data(), bitmap.data() + static_cast<size_t>(bitmap.width()) * bitmap.height() * 4);
-    for (size_t i = 0; i < pm.size(); i += 4) {
-        unsigned a = pm[i + 3];
-        pm[i] = static_cast<uint8_t>((pm[i] * a + 127) / 255);
-        pm[i + 1] = static_cast<uint8_t>((pm[i + 1] * a + 127) / 255);
-        pm[i + 2] = static_cast<uint8_t>((pm[i + 2] * a + 127) / 255);
-    }
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    int w = bitmap.width() < width_ ? bitmap.width() : width_;
-    int h = bitmap.height() < height_ ? bitmap.height() : height_;
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.width());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pm.data());
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    const int w = bitmap.width() < width_ ? bitmap.width() : width_;
+    const int h = bitmap.height() < height_ ? bitmap.height() : height_;
+    // Premultiplied a band of rows at a time: no second copy of a whole picture.
+    constexpr size_t kBandBytes = 256 * 1024;
+    const size_t rowBytes = static_cast<size_t>(w) * 4;
+    const int band = static_cast<int>(std::max<size_t>(1, kBandBytes / rowBytes));
+    std::vector<uint8_t> pm(rowBytes * static_cast<size_t>(std::min(band, h)));
+    for (int y0 = 0; y0 < h; y0 += band) {
+        const int rows = std::min(band, h - y0);
+        for (int r = 0; r < rows; ++r) {
+            const uint8_t* in = bitmap.data() + (static_cast<size_t>(y0 + r) * bitmap.width()) * 4;
+            uint8_t* out = pm.data() + static_cast<size_t>(r) * rowBytes;
+            for (size_t i = 0; i < rowBytes; i += 4) {
+                const unsigned a = in[i + 3];
+                out[i] = static_cast<uint8_t>((in[i] * a + 127) / 255);
+                out[i + 1] = static_cast<uint8_t>((in[i + 1] * a + 127) / 255);
+                out[i + 2] = static_cast<uint8_t>((in[i + 2] * a + 127) / 255);
+                out[i + 3] = static_cast<uint8_t>(a);
+            }
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, pm.data());
+    }
+    g_uploaded += static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * 4u;
     if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
     filterState_ = -1;
 }

@@ -23,6 +23,14 @@ public:
     bool disposed() const { return id_ == 0; }
 
     void upload(const Bitmap& bitmap);   // premultiplies on the way
+    // Replaces a rectangle with RGBA bytes that are already premultiplied,
+    // `w` pixels a row (no copy is made).
+    void uploadRegion(int x, int y, int w, int h, const uint8_t* rgba);
+    // Makes every pixel transparent on the GPU (no pixels are sent); false
+    // when the texture cannot be drawn to, and nothing changed.
+    bool clearTransparent();
+    // Bytes sent to the GPU by every texture so far (uploads and regions).
+    static uint64_t uploadedBytes();
     // Binds to the current unit with the wanted sampling and wrap.
     void bind(TextureSmoothing smoothing, bool repeat);
     void dispose();

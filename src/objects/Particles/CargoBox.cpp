@@ -13,6 +13,7 @@ std::vector<std::shared_ptr<CargoBox>> CargoBox::Boxes;
 CargoBox::CargoBox(const std::string& textureName_, GameObject* parent, double x, double y, const std::string& name,
                    int32_t count, bool isMaterial)
     : ParticleBase(textureName_, x, y, 0, 0) {
+    addTag(TagCargoBox);
     aliveTimeMax = 250;
     textureName = textureName_;
     imgPivotCentre();

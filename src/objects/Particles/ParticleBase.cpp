@@ -21,6 +21,7 @@ std::shared_ptr<engine::Texture> firstOf(const std::shared_ptr<engine::TextureAt
 
 ParticleBase::ParticleBase(const std::string& textureName, double x, double y, double imgX, double imgY)
     : GameObject(engine::toInt32(x), engine::toInt32(y)) {
+    addTag(TagPooled);
     auto img = std::make_shared<engine::Image>(FindTexture(textureName));
     img->setPosition(imgX, imgY);
     _img = addChild(img);

@@ -34,8 +34,10 @@
 #include "universe/Universe.h"
 
 namespace {
-Ship* liveShipOf(GameObject* obj) { return dynamic_cast<Ship*>(obj); }
-const Ship* liveShipOf(const GameObject* obj) { return dynamic_cast<const Ship*>(obj); }
+Ship* liveShipOf(GameObject* obj) { return obj && obj->hasTag(GameObject::TagShip) ? static_cast<Ship*>(obj) : nullptr; }
+const Ship* liveShipOf(const GameObject* obj) {
+    return obj && obj->hasTag(GameObject::TagShip) ? static_cast<const Ship*>(obj) : nullptr;
+}
 ParticalsManager* liveManager() {
     auto* u = Universe::getInstance();
     return u ? u->particalManager : nullptr;
@@ -113,7 +115,7 @@ void ParticleServicesLive::addMaterialByName(const std::string& name, int32_t co
     save->_extra->AddMaterial(static_cast<uint32_t>(m->_id), name, count);
 }
 
-bool ParticleServicesLive::isCargoBox(const GameObject* obj) { return dynamic_cast<const CargoBox*>(obj) != nullptr; }
+bool ParticleServicesLive::isCargoBox(const GameObject* obj) { return obj && obj->hasTag(GameObject::TagCargoBox); }
 
 bool ParticleServicesLive::cargoBoxContent(const GameObject* box, std::string& type, int32_t& count,
                                            bool& isMaterial) {

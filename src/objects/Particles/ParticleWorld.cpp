@@ -25,8 +25,10 @@ ParticleWorld& live() {
     static ParticleWorld world;
     return world;
 }
-const Ship* worldShipOf(const GameObject* obj) { return dynamic_cast<const Ship*>(obj); }
-Ship* worldShipOf(GameObject* obj) { return dynamic_cast<Ship*>(obj); }
+const Ship* worldShipOf(const GameObject* obj) {
+    return obj && obj->hasTag(GameObject::TagShip) ? static_cast<const Ship*>(obj) : nullptr;
+}
+Ship* worldShipOf(GameObject* obj) { return obj && obj->hasTag(GameObject::TagShip) ? static_cast<Ship*>(obj) : nullptr; }
 } // namespace
 
 ParticleWorld& ParticleWorld::get() {

@@ -16,9 +16,8 @@ public:
     void set(GameObject* obj) {
         ptr_ = ParticleBase::weakOf(obj);
         raw_ = obj;
-        auto* pooled = dynamic_cast<ParticleBase*>(obj);
-        life_ = pooled ? pooled->lifeNumber : 0;
-        pooled_ = pooled != nullptr;
+        pooled_ = obj && obj->hasTag(GameObject::TagPooled);
+        life_ = pooled_ ? static_cast<ParticleBase*>(obj)->lifeNumber : 0;
     }
     void reset() {
         ptr_.reset();
@@ -30,10 +29,7 @@ public:
     GameObject* get() const {
         auto p = ptr_.lock();
         if (!p) return nullptr;
-        if (pooled_) {
-            auto* pooled = dynamic_cast<ParticleBase*>(p.get());
-            if (!pooled || pooled->lifeNumber != life_) return nullptr;
-        }
+        if (pooled_ && static_cast<ParticleBase*>(p.get())->lifeNumber != life_) return nullptr;
         return p.get();
     }
     // True when the held object is exactly `obj` (and still alive).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "engine/Convert.h"
 
@@ -169,23 +171,42 @@ void PerlinNoise::fill(std::vector<uint32_t>& out, int width, int height, double
         if (fractalNoise) i >>= 1;
         return static_cast<uint32_t>(std::clamp(i, 0, 255));
     };
-    size_t k = 0;
-    for (int y = 0; y < height; y++) {
-        for (int x = 0; x < width; x++, k++) {
-            if (greyscale) {
-                uint32_t v = toByte(turbulence(0, x, y, fx, fy, octaves, fractalNoise, pst));
-                out[k] = 0xFF000000u | (v << 16) | (v << 8) | v;
-            } else {
-                uint32_t px = 0;
-                uint32_t a = 255;
-                if (channelOptions & RED) px |= toByte(turbulence(0, x, y, fx, fy, octaves, fractalNoise, pst)) << 16;
-                if (channelOptions & GREEN) px |= toByte(turbulence(1, x, y, fx, fy, octaves, fractalNoise, pst)) << 8;
-                if (channelOptions & BLUE) px |= toByte(turbulence(2, x, y, fx, fy, octaves, fractalNoise, pst));
-                if (channelOptions & ALPHA) a = toByte(turbulence(3, x, y, fx, fy, octaves, fractalNoise, pst));
-                out[k] = (a << 24) | px;
+    // Every pixel depends only on its own place: bands of rows are made on
+    // worker threads beside the calling one, with the same result.
+    auto rows = [&](int y0, int y1) {
+        size_t k = static_cast<size_t>(y0) * static_cast<size_t>(width);
+        for (int y = y0; y < y1; y++) {
+            for (int x = 0; x < width; x++, k++) {
+                if (greyscale) {
+                    uint32_t v = toByte(turbulence(0, x, y, fx, fy, octaves, fractalNoise, pst));
+                    out[k] = 0xFF000000u | (v << 16) | (v << 8) | v;
+                } else {
+                    uint32_t px = 0;
+                    uint32_t a = 255;
+                    if (channelOptions & RED) px |= toByte(turbulence(0, x, y, fx, fy, octaves, fractalNoise, pst)) << 16;
+                    if (channelOptions & GREEN) px |= toByte(turbulence(1, x, y, fx, fy, octaves, fractalNoise, pst)) << 8;
+                    if (channelOptions & BLUE) px |= toByte(turbulence(2, x, y, fx, fy, octaves, fractalNoise, pst));
+                    if (channelOptions & ALPHA) a = toByte(turbulence(3, x, y, fx, fy, octaves, fractalNoise, pst));
+                    out[k] = (a << 24) | px;
+                }
             }
         }
+    };
+    constexpr size_t kPixelsPerBand = 32 * 1024;
+    const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const int bands = static_cast<int>(std::min<size_t>({std::min(cores, 4u), pixels / kPixelsPerBand + 1,
+                                                          static_cast<size_t>(height)}));
+    if (bands <= 1) {
+        rows(0, height);
+        return;
     }
+    std::vector<std::thread> workers;
+    workers.reserve(static_cast<size_t>(bands - 1));
+    for (int b = 1; b < bands; ++b)
+        workers.emplace_back(rows, height * b / bands, height * (b + 1) / bands);
+    rows(0, height / bands);
+    for (auto& t : workers) t.join();
 }
 
 void PerlinNoise::perlinNoise(std::vector<uint32_t>& out, int width, int height, double baseX, double baseY,

@@ -2,7 +2,9 @@
 #include "engine/MathConstants.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <deque>
 #include <exception>
 #include <fstream>
 #include <sstream>
@@ -36,6 +38,38 @@ PlanetNew::Atlases PlanetNew::atlases;
 PlanetNew::Effects PlanetNew::effects;
 double PlanetNew::graphics_planets_displ = 0.5;
 bool PlanetNew::displayEnabled = false;
+bool PlanetNew::spreadDisplayBuilds = false;
+
+namespace {
+// Bodies whose display waits to be built, oldest first (each leaves it when destroyed).
+std::deque<PlanetNew*>& displayQueue() {
+    static std::deque<PlanetNew*> q;
+    return q;
+}
+} // namespace
+
+size_t PlanetNew::pendingDisplays() { return displayQueue().size(); }
+
+size_t PlanetNew::BuildPendingDisplays(double budgetMs) {
+    auto& q = displayQueue();
+    const auto start = std::chrono::steady_clock::now();
+    bool first = true;
+    while (!q.empty()) {
+        if (!first && std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
+                          budgetMs)
+            break;
+        first = false;
+        PlanetNew* body = q.front();
+        q.pop_front();
+        body->BuildDisplay();
+    }
+    return q.size();
+}
+
+void PlanetNew::leaveDisplayQueue() {
+    auto& q = displayQueue();
+    q.erase(std::remove(q.begin(), q.end(), this), q.end());
+}
 uint32_t PlanetNew::seed = 0;
 bool PlanetNew::forceClouds = false;
 std::string PlanetNew::shadowTextureName = "PlanetShadowDark";
@@ -179,6 +213,8 @@ void PlanetNew::resetStatics() {
     effects = Effects{};
     graphics_planets_displ = 0.5;
     displayEnabled = false;
+    spreadDisplayBuilds = false;
+    displayQueue().clear();
     seed = 0;
     forceClouds = false;
     shadowTextureName = "PlanetShadowDark";
@@ -200,7 +236,7 @@ PlanetNew::PlanetNew(const PlanetType* type, int32_t temperature, int32_t satell
     }
 }
 
-PlanetNew::~PlanetNew() = default;
+PlanetNew::~PlanetNew() { leaveDisplayQueue(); }
 
 // ---------------------------------------------------------------------------
 // Prologue and dispatch
@@ -1188,7 +1224,11 @@ void PlanetNew::finish(int32_t temperature, int32_t rings) {
     recycle(pixels);
     recycle(pixelsAtmosphere);
     recycle(noiseBuf_);
-    if (displayEnabled) BuildDisplay();
+    // The shared settings of the moment travel with the body to its display build.
+    look_ = DisplayLook{shadowTextureName, shadowOuterTextureName, forceClouds};
+    if (!displayEnabled) return;
+    if (spreadDisplayBuilds) displayQueue().push_back(this);
+    else BuildDisplay();
 }
 
 uint32_t PlanetNew::GetResultColor(uint32_t c1, uint32_t c2, uint32_t c3, double k1, double k2, double k3) {
@@ -1430,7 +1470,7 @@ void PlanetNew::BuildDisplay() {
         atmosphereTexture_ = textureOf(bitmapDataAtmosphere);
         atmosphereImage_ = std::make_shared<engine::Image>(atmosphereTexture_);
         atmosphereImage_->setColor(params.tintColor & 0xFFFFFF);
-        atmosphereImage_->setAlpha(params.atmosphereAlpha * (forceClouds ? 1.3 : 1.0));
+        atmosphereImage_->setAlpha(params.atmosphereAlpha * (look_.forceClouds ? 1.3 : 1.0));
     }
     // The round mask.
     maskF_ = std::make_shared<engine::Canvas>();
@@ -1440,7 +1480,7 @@ void PlanetNew::BuildDisplay() {
     // Shading and light.
     const bool star = GenType == type_star;
     const bool blackHole = planetType == PlanetType::BlackHole;
-    TexturePtr shadow = firstBodyTexture(atlases.planets, shadowTextureName);
+    TexturePtr shadow = firstBodyTexture(atlases.planets, look_.shadow);
     TexturePtr light = blackHole ? firstBodyTexture(atlases.planets, "PlanetShadowFromCenter")
                        : star    ? firstBodyTexture(atlases.planets, "PlanetLightCenter")
                                  : shadow;
@@ -1526,7 +1566,7 @@ void PlanetNew::BuildDisplay() {
         planetSprite->addChild(planetBlink);
     }
     if (!star) {
-        TexturePtr outer = firstBodyTexture(atlases.planets, shadowOuterTextureName);
+        TexturePtr outer = firstBodyTexture(atlases.planets, look_.outerShadow);
         if (outer) {
             planetOuterShadow = std::make_shared<engine::Image>(outer);
             planetOuterShadow->setPivotX(outer->width() / 2);
@@ -1627,6 +1667,7 @@ void PlanetNew::Update(double dt) {
 void PlanetNew::Destroy() {
     if (destroyed_) return; // a second call must not release anything twice
     destroyed_ = true;
+    leaveDisplayQueue();
     if (particals) {
         if (auto* app = engine::Application::current()) app->juggler().remove(particals.get());
         particals->stop(true);

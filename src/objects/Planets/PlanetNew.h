@@ -96,6 +96,16 @@ public:
     static double graphics_planets_displ;
     // Whether bodies build their textures and images (needs a GPU context).
     static bool displayEnabled;
+    // When set (the running game), a new body does not build its display in
+    // its constructor: it waits in a queue that BuildPendingDisplays works
+    // through a few bodies a frame, so that a system's arrival never holds one
+    // frame for all its GPU work. Its pictures (and every seeded draw) are
+    // made in the constructor either way.
+    static bool spreadDisplayBuilds;
+    // Builds the displays of waiting bodies, oldest first, until `budgetMs`
+    // of real time has passed (always at least one); returns how many wait.
+    static size_t BuildPendingDisplays(double budgetMs);
+    static size_t pendingDisplays();
 
     static constexpr int32_t type_earth = 0;
     static constexpr int32_t type_gasGiant = 1;
@@ -246,6 +256,14 @@ private:
     std::shared_ptr<engine::Image> atmosphereImage_;
     TexturePtr atmosphereTexture_;
     bool destroyed_ = false;
+    void leaveDisplayQueue();
+    // The shared look settings as they were when the body was made.
+    struct DisplayLook {
+        std::string shadow = "PlanetShadowDark";
+        std::string outerShadow = "PlanetOuterShadowDark";
+        bool forceClouds = false;
+    };
+    DisplayLook look_;
     bool ownsPlanetTexture_ = false; // false for atlas art, which is shared
     // The planet's displacement shrinks with the image for the bake; the atmosphere's does not.
     void bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture, const TexturePtr& map, double displacement,

@@ -12,6 +12,7 @@
 PlanetSputAst::PlanetSputAst(const PlanetType* type, int32_t temperature, double x, double y, int32_t sputnics,
                              int32_t rings, const std::string& name)
     : GameObject(engine::toInt32(x), engine::toInt32(y)) {
+    addTag(TagBody);
     setRotation(Rndm::Float(-0.1, 0.1));
     planet = std::make_shared<PlanetNew>(type, temperature, sputnics, rings, name, 0, -1);
     DisplacmentFilter = planet->DisplacmentFilter;

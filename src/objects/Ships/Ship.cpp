@@ -110,7 +110,7 @@ bool texturesModsOn() { return settings() ? settings()->_mods.isTexturesOn : fal
 
 Ship* playerShip() { return ShipsManager::player_ship.get(); }
 
-Ship* asShip(GameObject* o) { return dynamic_cast<Ship*>(o); }
+Ship* asShip(GameObject* o) { return o && o->hasTag(GameObject::TagShip) ? static_cast<Ship*>(o) : nullptr; }
 
 double dist(const GameObject* a, const GameObject* b) {
     const double dx = a->x() - b->x();
@@ -198,7 +198,7 @@ uint32_t hslToRgb(double h, double s, double l) {
     return (c(r) << 16) | (c(g) << 8) | c(b);
 }
 
-CargoBox* asBox(GameObject* o) { return dynamic_cast<CargoBox*>(o); }
+CargoBox* asBox(GameObject* o) { return o && o->hasTag(GameObject::TagCargoBox) ? static_cast<CargoBox*>(o) : nullptr; }
 
 }  // namespace
 
@@ -211,6 +211,7 @@ Ship::Ship(const ShipType* shipType, bool wantFrontEngines)
       behaivor(&NPCType::Player),
       Level(&ShipLevel::Level1),
       alienSwarmCrawl(engine::Random::next() * PI * 2) {
+    addTag(TagShip);
     frontEngines = wantFrontEngines;
     if (texturesModsOn()) frontEngines = false;
     rotationInertMax = type->mnvr / 5 * 0.8999999999999999 + 0.3;

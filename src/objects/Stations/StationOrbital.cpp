@@ -10,6 +10,7 @@
 #include "root/Game.h"
 
 StationOrbital::StationOrbital(const StationType* type_) : type(type_) {
+    addTag(TagStation);
     std::shared_ptr<engine::Texture> texture;
     if (type && Game::VECTOR_SPRITES_STATIONS) {
         auto list = Game::VECTOR_SPRITES_STATIONS->getTextures(type->Name());

@@ -11,6 +11,7 @@
 #include "engine/io/DataError.h"
 #include "engine/io/LocalStore.h"
 #include "objects/Ships/ShipType.h"
+#include "system/Missions/MissionCard.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ExtraData2.h"
@@ -96,7 +97,7 @@ void Save::registerAliases() {
     R::registerExternalizable<StationProgressData>("StationProgressData");
     R::registerExternalizable<Voucher>("Voucher");
     R::registerExternalizable<SystemProgressData>("SystemProgressData");
-    // "MissionCard" is registered by the mission code, which owns that record.
+    R::registerExternalizable<MissionCard>("MissionCard");
     R::registerExternalizable<ModsData>("ModsData");
     R::registerExternalizable<SettingsData>("SettingsData");
     R::registerExternalizable<ExtraData>("ExtraData");

@@ -1,5 +1,11 @@
 #include "ui/elements/MissionRowData.h"
 
+#include "objects/Stations/StationDBItem.h"
+#include "system/Missions/MissionCard.h"
+#include "system/Missions/MissionType.h"
+#include "system/Missions/ReputationLevel.h"
+#include "universe/RealStar.h"
+
 #include "root/lang.h"
 
 namespace {
@@ -51,4 +57,30 @@ MissionRowData::LevelInfo MissionRowData::LevelOf(int order) {
 bool MissionRowData::Failed(double timeSpentInGame) const {
     if (Story || Complete || TimeStart == kNoTimeLimit) return false;
     return timeSpentInGame - static_cast<double>(TimeStart) > static_cast<double>(Type._durationSeconds);
+}
+
+std::shared_ptr<MissionRowData> MissionRowData::FromCard(const std::shared_ptr<MissionCard>& card) {
+    if (!card) return nullptr;
+    auto row = std::make_shared<MissionRowData>();
+    for (const auto& r : kMissionRowTypes)
+        if (card->Type && card->Type->Name() == r.name) row->Type = TypeOf(r.kind);
+    row->Level = LevelOf(card->Level ? card->Level->_level : 0);
+    row->Reward = card->Reward;
+    row->TargetGoodsCount = card->TargetGoodsCount;
+    row->Complete = card->Complete;
+    row->TimeStart = card->TimeStart;
+    row->Story = card->Story;
+    if (card->TargetSystem && !card->TargetSystem->Name.empty()) row->TargetSystem = card->TargetSystem->Name;
+    if (card->TargetStation && card->TargetStation->Name != "none") row->TargetStation = card->TargetStation->Name;
+    row->TargetShipName = card->TargetShipName;
+    row->TargetShipType = card->TargetShipType;
+    row->TargetGoods = card->TargetGoods;
+    row->HomeStation = card->HomeStation;
+    row->Reputation = card->Reputation;
+    row->Distance = card->Distance;
+    std::weak_ptr<MissionCard> weak = card;
+    row->onCompleteCleared = [weak] {
+        if (auto c = weak.lock()) c->Complete = false;
+    };
+    return row;
 }

@@ -13,6 +13,7 @@
 
 class ShipType;
 class GoodsType;
+class MissionCard;
 
 struct MissionRowData {
     enum class Kind {
@@ -59,6 +60,9 @@ struct MissionRowData {
 
     // Called when the row clears Complete, so the owner can write it to the saved card.
     std::function<void()> onCompleteCleared;
+
+    // The row's view of a mission card; clearing Complete on the row clears it on the card.
+    static std::shared_ptr<MissionRowData> FromCard(const std::shared_ptr<MissionCard>& card);
 
     // Time ran out: more seconds of play than the type allows since the start,
     // a limited card, neither a story card nor complete.

@@ -50,6 +50,8 @@ std::function<bool(const std::string&, const nlohmann::json&, std::string&)> Mai
         return true;
     };
 
+std::function<void()> MainMenuScreen::onModsReload;
+
 std::function<bool(const nlohmann::json&, std::string&)> MainMenuScreen::starsModLoader =
     [](const nlohmann::json& mod, std::string& why) {
         if (!mod.is_object()) {
@@ -323,6 +325,7 @@ void MainMenuScreen::showModsError() { ShowAlert("ModsError", "ModsErrorHeader",
 
 void MainMenuScreen::LoadMods() {
     modReports.clear();
+    if (onModsReload) onModsReload();
     const std::string folder = ModFolder();
     const bool starsOn = Game::save_settings && Game::save_settings->_mods.isStarsOn;
     const std::vector<std::string> files = ModFiles(folder, starsOn);

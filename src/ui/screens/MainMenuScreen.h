@@ -42,6 +42,8 @@ public:
     // Hand a checked mod to the game: a quest object, the stars-and-stations
     // object. Return false with a reason when the content is refused.
     static std::function<bool(const std::string& name, const nlohmann::json& quest, std::string& why)> questModLoader;
+    // Runs before the mods are read again (the earlier mod quests and their rumours go); unset: nothing.
+    static std::function<void()> onModsReload;
     static std::function<bool(const nlohmann::json& mod, std::string& why)> starsModLoader;
 
     MainMenuScreen();

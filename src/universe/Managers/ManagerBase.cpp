@@ -30,28 +30,41 @@ void ManagerBase::RemoveObject(GameObject* object) {
 bool ManagerBase::canRemove(const GameObject& object) const { return object.killMe; }
 
 void ManagerBase::runPass(double dt) {
-    size_t i = 0;
-    // The list may grow while objects update (a ship firing adds a projectile);
+    // Removed objects are destroyed at once but keep their slot until the pass
+    // ends; then one compaction closes every gap, in list order. Indices never
+    // shift during the pass, so nested additions and the objects after a
+    // removal are seen exactly once.
+    struct Compaction {
+        ManagerBase& m;
+        std::vector<size_t>& gone;
+        ~Compaction() {
+            m.GameObjectTemp = nullptr;
+            if (gone.empty()) return;
+            size_t w = std::min(gone.front(), m.obj.size()), g = 0;
+            for (size_t r = w; r < m.obj.size(); ++r) {
+                if (g < gone.size() && gone[g] == r) {
+                    ++g;
+                    continue;
+                }
+                m.obj[w++] = std::move(m.obj[r]);
+            }
+            m.obj.resize(w);
+            gone.clear();
+        }
+    };
+    removed_.clear();
+    Compaction compact{*this, removed_};
+    // The list may grow while objects update (a ship firing adds a projectile):
     // re-read its size before every step and hold the object being updated.
-    while (i < obj.size()) {
+    for (size_t i = 0; i < obj.size(); ++i) {
         std::shared_ptr<GameObject> current = obj[i];
         GameObjectTemp = current.get();
         current->Update(dt);
-        if (canRemove(*current)) {
-            // The object may have been moved by a nested change of the list; find it again.
-            if (i >= obj.size() || obj[i] != current) {
-                auto it = std::find(obj.begin(), obj.end(), current);
-                if (it == obj.end()) { ++i; continue; }
-                i = static_cast<size_t>(it - obj.begin());
-            }
-            obj.erase(obj.begin() + static_cast<std::ptrdiff_t>(i));
-            --count;
-            current->Destroy();
-        } else {
-            ++i;
-        }
+        if (!canRemove(*current)) continue;
+        removed_.push_back(i);
+        --count;
+        current->Destroy();
     }
-    GameObjectTemp = nullptr;
 }
 
 void ManagerBase::Update(double dt) { runPass(dt); }

@@ -41,4 +41,8 @@ protected:
     void runPass(double dt);
 
     int32_t count = 0;
+
+private:
+    // Slots of the objects removed in the running pass, in ascending order.
+    std::vector<size_t> removed_;
 };

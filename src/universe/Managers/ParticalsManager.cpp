@@ -73,7 +73,9 @@
 
 namespace {
 
-Ship* asShip(GameObject* obj) { return dynamic_cast<Ship*>(obj); }
+Ship* asShip(GameObject* obj) {
+    return obj && obj->hasTag(GameObject::TagShip) ? static_cast<Ship*>(obj) : nullptr;
+}
 
 SoundLite* sound() { return SoundLite::get(); }
 

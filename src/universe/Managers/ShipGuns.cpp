@@ -256,15 +256,13 @@ void ShipGuns::UpdateShipGuns(ShipsManager& manager, Ship* ship, ParticalsManage
     }
 
     // 8. Never shot at.
-    if (target && (dynamic_cast<StationOrbital*>(target.get()) || dynamic_cast<PlanetSputAst*>(target.get()) ||
-                   dynamic_cast<CargoBox*>(target.get())))
-        return;
+    if (target && target->hasTag(GameObject::TagStation | GameObject::TagBody | GameObject::TagCargoBox)) return;
 
     // 9. Aim geometry.
     manager.aimError = 0;
     double diff = 0, dist = 0;
     bool silent = false;
-    Ship* targetShip = target ? dynamic_cast<Ship*>(target.get()) : nullptr;
+    Ship* targetShip = target && target->hasTag(GameObject::TagShip) ? static_cast<Ship*>(target.get()) : nullptr;
     if (target) {
         const double angle = MathE::CalcAngle(ship->x(), target->x(), ship->y(), target->y());
         diff = shipGunsAngleBetween(ship->rotation() - kPi / 2, angle);

@@ -49,6 +49,32 @@ protected:
     std::vector<std::string> errors;
 };
 
+TEST_F(AssetManagerTest, AStepWithABudgetGoesOnPastItsItemsWhileTimeIsLeft) {
+    struct Case {
+        double budgetMs;
+        int stepsAtMost;
+    };
+    // No budget: two items a step; a budget far above the whole queue's time: one step.
+    for (const Case& c : {Case{0, 100}, Case{1e6, 1}}) {
+        engine::AssetManager am;
+        am.setItemsPerStep(2);
+        am.setStepBudgetMs(c.budgetMs);
+        am.enqueueFolder(dir.string());
+        am.loadQueue({});
+        int steps = 0;
+        while (am.isLoading() && steps < 100) {
+            am.step();
+            ++steps;
+        }
+        EXPECT_FALSE(am.isLoading());
+        EXPECT_LE(steps, c.stepsAtMost) << c.budgetMs;
+        if (c.budgetMs == 0) {
+            EXPECT_EQ(steps, 5) << "ten files, two a step";
+        }
+        EXPECT_NE(am.getTexture("B"), nullptr);
+    }
+}
+
 TEST_F(AssetManagerTest, FolderLoadsOverStepsWithRisingProgressAndSkipsBrokenFiles) {
     engine::AssetManager am;
     am.setItemsPerStep(2);

@@ -15,10 +15,12 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/sound/SoundData.h"
+#include "engine/sound/SoundDecoder.h"
 #include "engine/sound/SoundGroup.h"
 #include "engine/sound/SoundInstance.h"
 #include "engine/sound/SoundKit.h"
 #include "engine/sound/SoundMixer.h"
+#include "engine/sound/SoundStream.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -280,3 +282,96 @@ TEST(SoundKitFolders, MusicFilesSkipHiddenAndForeignFiles) {
 }
 
 } // namespace
+
+// --- deferred and streamed recordings ---
+
+TEST_F(SoundKitTest, DeferredRecordingsDecodeAtTheFirstPlayOrOnTheDecoder) {
+    std::vector<std::string> errors;
+    Log::setSink([&](LogLevel level, std::string_view msg) {
+        if (level == LogLevel::Error) errors.emplace_back(msg);
+    });
+    auto first = SoundData::deferred(short_);
+    EXPECT_TRUE(first->valid());
+    SoundInstance* s = SoundKit::group("fx").addSound("s", first);
+    s->play(1);  // decodes now when the decoder has not reached it yet
+    EXPECT_TRUE(first->decoded());
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->length(), 80, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !s->isPlaying(); }));
+
+    std::string junk = (dir_ / "junk.wav").string();
+    std::ofstream(junk) << "this is not a recording";
+    auto later = SoundData::deferred(long_);
+    auto broken = SoundData::deferred(junk);
+    SoundDecoder::get().drain();
+    EXPECT_EQ(SoundDecoder::get().queued(), 0u);
+    EXPECT_TRUE(later->decoded());
+    EXPECT_FALSE(broken->valid());  // plays as silence, logged once
+    SoundInstance* b = SoundKit::group("fx").addSound("b", broken);
+    b->play(1);
+    b->play(1);
+    EXPECT_FALSE(b->isPlaying());
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(SoundKitTest, TheMixerRunsAtTheRateOfEveryPackagedRecording) {
+    // No packaged recording is resampled: each one opens as a stream at the mixer's rate.
+    ASSERT_EQ(SoundMixer::get().frequency(), SoundMixer::kRate);
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "sounds")) {
+        if (e.path().extension() != ".ogg") continue;
+        std::string error;
+        EXPECT_NE(SoundStream::open(e.path().string(), SoundMixer::kRate, 2, error), nullptr)
+            << e.path() << ": " << error;
+        ++n;
+    }
+    EXPECT_GT(n, 100);
+}
+
+namespace {
+const std::string kMenuMusic = std::string(ORVANDEL_SOURCE_DIR) + "/assets/sounds/snd_musicMenu.ogg";
+
+std::vector<uint8_t> readAt(SoundStream::Reader& r, uint64_t at, int len) {
+    std::vector<uint8_t> out(static_cast<size_t>(len), 0xEE);
+    r.read(out.data(), len, at);
+    return out;
+}
+} // namespace
+
+TEST_F(SoundKitTest, AStreamGivesTheSamplesOfAFullDecodeWhereverItIsRead) {
+    std::string error;
+    auto stream = SoundStream::open(kMenuMusic, SoundMixer::get().frequency(), SoundMixer::get().channels(), error);
+    ASSERT_NE(stream, nullptr) << error;
+    auto full = SoundData::fromFile(kMenuMusic);
+    ASSERT_TRUE(full->valid());
+    ASSERT_EQ(stream->outputBytes(), full->byteLength());
+    const auto* ref = reinterpret_cast<const int16_t*>(full->samples());
+    auto reader = stream->reader();
+    const int bpf = stream->bytesPerFrame();
+    // In order, then jumping back and forth (each jump seeks), then past the end.
+    for (uint64_t frame : std::vector<uint64_t>{0, 4096, 300000, 1000, stream->frames() - 100}) {
+        std::vector<uint8_t> got = readAt(*reader, frame * bpf, 64 * bpf);
+        const auto* g = reinterpret_cast<const int16_t*>(got.data());
+        const uint64_t inRange = std::min<uint64_t>(64, stream->frames() - frame) * bpf / 2;
+        int worst = 0;
+        for (uint64_t i = 0; i < inRange; ++i)
+            worst = std::max(worst, std::abs(int(g[i]) - int(ref[frame * bpf / 2 + i])));
+        EXPECT_LE(worst, 2) << "at frame " << frame;
+        for (uint64_t i = inRange; i < got.size() / 2; ++i) ASSERT_EQ(g[i], 0) << "past the end, frame " << frame;
+    }
+}
+
+TEST_F(SoundKitTest, AStreamedRecordingPlaysFromAnOffsetLoopsAndCompletes) {
+    auto music = SoundData::streamed(kMenuMusic);
+    ASSERT_TRUE(music->isStreamed());
+    SoundInstance* s = SoundKit::group("music").addSound("m", music);
+    EXPECT_GT(s->length(), 10000);
+    int completions = 0;
+    s->completed().addEventListener(EventType::COMPLETE, this, [&](Event&) { ++completions; });
+    // The last 120 ms, twice.
+    s->play(1, s->length() - 120, 1);
+    EXPECT_TRUE(s->isPlaying());
+    ASSERT_TRUE(pumpUntil([&] { return completions > 0; }));
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(s->isPlaying());
+}

@@ -6,6 +6,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/TextField.h"
+#include "engine/textures/GlTexture.h"
 #include "support/GlFixture.h"
 
 using namespace engine;
@@ -119,4 +120,24 @@ TEST_F(TextRender, BitmapFontsStayCrisp) {
     EXPECT_FALSE(BitmapFont::registerFont("none", "basis33", 0));
     BitmapFont::reset();
     (void)t;
+}
+
+TEST_F(TextRender, ANewGlyphSendsOnlyItsOwnRectangle) {
+    GlyphCache& cache = GlyphCache::instance();
+    int face = cache.openFace(FontLibrary::resolve("DejaVu Sans"));
+    ASSERT_GE(face, 0);
+    cache.glyph(face, 31, 'A');
+    cache.pageTexture();  // the page as it stands
+    const uint64_t before = GlTexture::uploadedBytes();
+    GlyphInfo q = cache.glyph(face, 31, 'Q');
+    ASSERT_GT(q.pw * q.ph, 0);
+    auto page = cache.pageTexture();
+    EXPECT_EQ(GlTexture::uploadedBytes() - before, static_cast<uint64_t>(q.pw) * q.ph * 4);
+    // Nothing new: nothing is sent; the glyph still draws.
+    cache.pageTexture();
+    EXPECT_EQ(GlTexture::uploadedBytes() - before, static_cast<uint64_t>(q.pw) * q.ph * 4);
+    stage().addChild(std::make_shared<TextField>(kWidth, kHeight, "Q", fmt("DejaVu Sans", 31)));
+    int lit = 0;
+    for (uint32_t p : renderAll()) lit += (p & 0xFF) > 128;
+    EXPECT_GT(lit, 30);
 }

@@ -13,6 +13,8 @@
 #include "objects/Particles/NeutronPart.h"
 #include "objects/Particles/ParticleBase.h"
 #include "objects/Particles/ShipPartParticle.h"
+#include "objects/Stations/StationOrbital.h"
+#include "objects/Stations/StationType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
 #include "system/Rndm.h"
@@ -156,4 +158,22 @@ TEST_F(Pools, MarkerFollowsItsTargetAndGoesWhenTheShipLooksElsewhere) {
     npc->targetObject = followed;
     marker->Update(0.1);
     EXPECT_TRUE(marker->killMe);
+}
+
+TEST_F(Pools, TypeTagsAgreeWithTheClassOfEveryKind) {
+    // The per-frame checks read tags; each must say what a cast would.
+    ShipType::Init();
+    auto ship = std::make_shared<Ship>(ShipType::ION, false);
+    auto box = CargoBox::Get("CargoBox", nullptr, 1, 2, "Gold", 1, 0xFFFFFFFF, false);
+    auto station = std::make_shared<StationOrbital>(&StationType::FarmStation);
+    auto plain = std::make_shared<Dropper>();
+    auto spark = ShipPartParticle::Get("particalShipPart1", plain.get(), 0, 0);
+    const std::vector<GameObject*> all = {ship.get(), box.get(), station.get(), spark.get(), plain.get()};
+    for (GameObject* o : all) {
+        EXPECT_EQ(o->hasTag(GameObject::TagShip), dynamic_cast<Ship*>(o) != nullptr) << o->Name;
+        EXPECT_EQ(o->hasTag(GameObject::TagCargoBox), dynamic_cast<CargoBox*>(o) != nullptr) << o->Name;
+        EXPECT_EQ(o->hasTag(GameObject::TagPooled), dynamic_cast<ParticleBase*>(o) != nullptr) << o->Name;
+        EXPECT_EQ(o->hasTag(GameObject::TagStation), dynamic_cast<StationOrbital*>(o) != nullptr) << o->Name;
+        EXPECT_FALSE(o->hasTag(GameObject::TagBody));
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -264,4 +265,23 @@ TEST(SpaceBackgroundMaths, WeightedPicksFavourLowIndices) {
     std::vector<int> hits(6, 0);
     for (int i = 0; i < 36000; ++i) ++hits[static_cast<size_t>(sky.weightedRandom(6))];
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(hits[static_cast<size_t>(k)] / 36000.0, (2.0 * (6 - k) - 1) / 36, 0.01);
+}
+
+TEST_F(SceneTest, TheObjectLayerKeepsTheOrderOfAStableSortByDepth) {
+    // After every addition the layer is what a stable sort by depth of the
+    // previous layer plus the new object gives, depth changes included.
+    auto r = makeRender(1);
+    std::vector<std::shared_ptr<GameObject>> keep;
+    std::vector<GameObject*> want;
+    const int depths[] = {3, 1, 3, 0, 7, 3, 1, 9, 0, 3, 5, 5, 2};
+    for (int i = 0; i < 13; ++i) {
+        if (i == 8) keep[2]->depth = -1;  // changed while shown: the next addition sorts again
+        keep.push_back(square(10, 10, 2, kWhite, depths[i]));
+        want.push_back(keep.back().get());
+        std::stable_sort(want.begin(), want.end(), [](GameObject* a, GameObject* b) { return a->depth < b->depth; });
+        r->Add(keep.back().get());
+        std::vector<GameObject*> got;
+        for (const auto& c : r->layer1->children()) got.push_back(static_cast<GameObject*>(c.get()));
+        ASSERT_EQ(got, want) << "after adding object " << i;
+    }
 }

@@ -114,3 +114,60 @@ TEST(VisualManager, AFailingObjectEndsOnlyThisPass) {
     m.Update(0);
     EXPECT_EQ(log, (std::vector<std::string>{"UA", "UA", "UB"}));
 }
+
+TEST(ManagerBase, OnePassRemovesEveryMarkedObjectAndKeepsTheOrderOfTheRest) {
+    // Marked objects scattered through the list, first and last among them.
+    std::vector<std::string> log;
+    ManagerBase m;
+    std::vector<std::shared_ptr<Probe>> all;
+    for (int i = 0; i < 10; ++i) {
+        all.push_back(probe(std::to_string(i), log));
+        m.AddObject(all.back());
+    }
+    for (int i : {0, 3, 4, 7, 9}) m.RemoveObject(all[static_cast<size_t>(i)].get());
+    m.Update(0);
+    std::vector<std::string> left;
+    for (auto& o : m.obj) left.push_back(o->Name);
+    EXPECT_EQ(left, (std::vector<std::string>{"1", "2", "5", "6", "8"}));
+    EXPECT_EQ(m.getCount(), 5);
+    for (int i : {0, 3, 4, 7, 9}) EXPECT_EQ(all[static_cast<size_t>(i)]->destroyed, 1);
+}
+
+TEST(ManagerBase, AnObjectRemovedAndAddedAgainInOnePassStaysOnce) {
+    // A pooled object: destroyed, then handed out again and re-added by a later object of the same pass.
+    std::vector<std::string> log;
+    ManagerBase m;
+    auto pooled = probe("P", log), spawner = probe("S", log);
+    m.AddObject(pooled);
+    m.AddObject(spawner);
+    m.RemoveObject(pooled.get());
+    spawner->onUpdate = [&] {
+        if (pooled->destroyed == 1 && m.getCount() == 1) {
+            pooled->killMe = false;
+            m.AddObject(pooled);
+        }
+    };
+    m.Update(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"UP", "DP", "US", "UP"}));
+    ASSERT_EQ(m.obj.size(), 2u);
+    EXPECT_EQ(m.obj[0], spawner);
+    EXPECT_EQ(m.obj[1], pooled);
+    EXPECT_EQ(m.getCount(), 2);
+}
+
+TEST(VisualManager, AFailingObjectStillLeavesTheListWhole) {
+    // The pass ends early at the failure; what was removed before it is gone, nothing else is lost.
+    std::vector<std::string> log;
+    VisualManager m(nullptr);
+    auto a = probe("A", log), b = probe("B", log), c = probe("C", log);
+    b->onUpdate = [] { throw std::runtime_error("broken"); };
+    m.AddObject(a);
+    m.AddObject(b);
+    m.AddObject(c);
+    a->killMe = true;
+    m.Update(0);
+    ASSERT_EQ(m.obj.size(), 2u);
+    EXPECT_EQ(m.obj[0], b);
+    EXPECT_EQ(m.obj[1], c);
+    EXPECT_EQ(m.getCount(), 2);
+}

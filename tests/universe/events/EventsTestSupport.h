@@ -52,11 +52,7 @@ protected:
         engine::Random::seed(11);
         Rndm::seed(4242);
         Rndm::reset();
-        Game::save_settings = std::make_shared<SettingsSave>();
-        Save::current = std::make_shared<Save>();
-        Save::refreshFromWorld = [](Save&) { return false; };
-        Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
-        Universe::hooks.soundUpdate = [](double) {};
+        testsupport::useHeadlessWorldHooks();
         world = std::make_unique<Universe>();
         em = world->eventManager;
         ASSERT_NE(em, nullptr);

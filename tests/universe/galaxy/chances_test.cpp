@@ -194,3 +194,27 @@ TEST_F(ChancesTest, BuiltInRumours) {
 }
 
 } // namespace
+
+TEST(PixelTableTest, ReadsBackEveryValueWhetherNarrowOrWide) {
+    // A few distinct values stay one byte a pixel; the 257th distinct value widens the table.
+    struct Case {
+        uint32_t distinct;
+        bool wide;
+    };
+    for (const Case& c : {Case{3, false}, Case{256, false}, Case{257, true}, Case{5000, true}}) {
+        PixelTable t(100, 60, 0xFF000000u);
+        auto value = [&](int x, int y) { return 0xFF000000u + static_cast<uint32_t>((x * 7 + y * 13) % c.distinct); };
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) t.set(x, y, value(x, y));
+        EXPECT_EQ(!t.wide.empty(), c.wide) << c.distinct;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) ASSERT_EQ(t.at(x, y), value(x, y)) << c.distinct << " at " << x << "," << y;
+        EXPECT_EQ(t.at(100, 0), 0u);
+        EXPECT_EQ(t.at(-1, 5), 0u);
+        if (!c.wide) {
+            EXPECT_LT(t.bytes(), 100u * 60u + 256u * 4u + 1u);
+        }
+    }
+    PixelTable filled(2, 2, 0xFF123456u);
+    EXPECT_EQ(filled.at(1, 1), 0xFF123456u);
+}

@@ -1,0 +1,103 @@
+// A star system's bodies as the game makes them on arrival: the whole game is
+// started headless (offscreen GPU context, every atlas loaded, the title, a
+// new game in flight), then each iteration rebuilds the system of a new seed
+// through the planet manager and runs frames until every body shows its
+// picture. The time is the whole of it, CPU and GPU steps; the counters give
+// the arrival call alone, the longest frame on the way and the frames taken.
+// Run with SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/Log.h"
+#include "objects/GameObject.h"
+#include "objects/Planets/PlanetNew.h"
+#include "objects/Planets/PlanetSputAst.h"
+#include "objects/Planets/PlanetType.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "system/Save/Save.h"
+#include "universe/Managers/PlanetManager.h"
+#include "universe/Universe.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+struct Flight {
+    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<Main> main;
+    bool ok = false;
+
+    Flight() {
+        engine::Log::setMinLevel(engine::LogLevel::Error);
+        engine::AppConfig cfg;
+        cfg.width = 1280;
+        cfg.height = 720;
+        cfg.headless = true;
+        cfg.fixedStep = 1.0 / 60.0;  // no waiting between frames
+        cfg.virtualClock = true;
+        app = std::make_unique<engine::Application>(cfg);
+        if (!app->ok()) return;
+        main = std::make_unique<Main>(*app);
+        for (int i = 0; i < 3000 && !(main->game() && main->game()->titleReached()); ++i) app->step();
+        if (!main->game() || !main->game()->titleReached()) return;
+        Game::selectedSave = std::make_shared<Save>();
+        Game::instance->LoadUniverse();
+        for (int i = 0; i < 120; ++i) app->step();
+        ok = Game::instance->universe && Game::instance->universe->planetManager;
+    }
+
+    // True when every body of the system shows its picture.
+    bool allShown() const {
+        for (const auto& o : Game::instance->universe->planetManager->obj) {
+            auto* body = dynamic_cast<PlanetSputAst*>(o.get());
+            if (body && !body->killMe && body->planet && !body->planet->planetSprite) return false;
+        }
+        return true;
+    }
+};
+
+Flight& flight() {
+    static Flight* f = new Flight();  // lives to the end of the run
+    return *f;
+}
+
+void BM_SystemBodies(benchmark::State& state) {
+    Flight& f = flight();
+    if (!f.ok) {
+        state.SkipWithError("the game did not reach flight (GPU context, assets?)");
+        return;
+    }
+    PlanetManager& pm = *Game::instance->universe->planetManager;
+    uint32_t seed = 4000;
+    double arrival = 0, longest = 0, frames = 0, bodies = 0;
+    for (auto _ : state) {
+        auto frameStart = Clock::now();
+        pm.MakePlanets(PlanetType::StarG_WhiteYellow, ++seed, "", 1200, 1300);
+        arrival += msSince(frameStart);
+        // The arrival counts into the first frame; then frames until every picture shows.
+        int n = 0;
+        do {
+            f.app->step();
+            longest = std::max(longest, msSince(frameStart));
+            frameStart = Clock::now();
+            ++n;
+        } while (!f.allShown() && n < 600);
+        frames += n;
+        bodies += static_cast<double>(pm.obj.size());
+    }
+    const double it = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["arrival_ms"] = arrival / it;
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["frames"] = frames / it;
+    state.counters["bodies"] = bodies / it;
+}
+BENCHMARK(BM_SystemBodies)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace

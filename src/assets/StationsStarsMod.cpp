@@ -1,0 +1,237 @@
+#include "assets/StationsStarsMod.h"
+
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/DBs.h"
+#include "engine/Convert.h"
+#include "engine/Log.h"
+#include "engine/io/NumberFormat.h"
+#include "objects/Planets/PlanetType.h"
+#include "objects/Stations/StationDBItem.h"
+#include "objects/Stations/StationType.h"
+#include "system/Factions/FactionType.h"
+#include "system/Goods/GoodsType.h"
+#include "system/Goods/MarketType.h"
+#include "system/SystemSafety.h"
+#include "universe/GalaxyCoords.h"
+#include "universe/RealPlanetDBItem.h"
+#include "universe/RealStar.h"
+
+std::function<int32_t()> StationsStarsMod::weekday;
+
+namespace {
+
+using json = nlohmann::json;
+
+const json* modField(const json& o, const char* key) {
+    auto it = o.find(key);
+    if (it == o.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+// Text of a string value; nothing for anything else.
+bool modText(const json& o, const char* key, std::string& out) {
+    const json* v = modField(o, key);
+    if (!v || !v->is_string()) return false;
+    out = v->get<std::string>();
+    return true;
+}
+
+double modNumber(const json& o, const char* key) {
+    const json* v = modField(o, key);
+    if (v && v->is_number()) return v->get<double>();
+    if (v && v->is_string()) return engine::NumberFormat::toNumber(v->get<std::string>());
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+int32_t modInt(const json& o, const char* key) {
+    const json* v = modField(o, key);
+    if (!v) return 0;
+    return engine::toInt32(modNumber(o, key));
+}
+
+const json* modList(const json& mod, const char* key) {
+    const json* v = modField(mod, key);
+    return v && v->is_array() ? v : nullptr;
+}
+
+int32_t modWeekday() {
+    if (StationsStarsMod::weekday) return StationsStarsMod::weekday();
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_wday;
+}
+
+} // namespace
+
+StationsStarsMod::Report StationsStarsMod::Load(const json& mod) {
+    Report report;
+    if (!mod.is_object()) return report;
+    const size_t n0 = DBs::STARS().size();
+    const auto& markets = MarketType::Enum;
+    const size_t m = markets.size();
+    int32_t c = modWeekday() % 2;
+    int32_t f = 0;
+    DBs::Stars newStars;
+    DBs::Stations newStations;
+
+    if (const json* stars = modList(mod, "Stars")) {
+        for (const json& s : *stars) {
+            std::string name;
+            if (!s.is_object() || !modText(s, "Name", name)) {
+                ++report.skipped;
+                continue;
+            }
+            if (name == "Sagittarius A*") continue;
+            std::shared_ptr<RealStar> star;
+            for (size_t i = 0; i < n0 && i < DBs::STARS().size(); ++i)
+                if (DBs::STARS()[i] && DBs::STARS()[i]->Name == name) {
+                    star = DBs::STARS()[i];
+                    break;
+                }
+            if (star) ++report.starsChanged;
+            else star = std::make_shared<RealStar>();
+            star->Name = name;
+            star->x = modNumber(s, "X");
+            star->y = modNumber(s, "Y");
+            star->z = modNumber(s, "Z");
+            star->x_pixel = GalaxyCoords::yearToPixelX(star->x);
+            star->y_pixel = GalaxyCoords::yearToPixelY(star->y);
+            star->security = &SystemSafety::Anarchy;
+            std::string security;
+            if (modText(s, "security", security))
+                for (const SystemSafety* k : SystemSafety::AllTypes)
+                    if (security == k->_typeName) {
+                        star->security = k;
+                        break;
+                    }
+            star->type = PlanetType::StarM_RedDwarf;
+            std::string type;
+            if (modText(s, "type", type) && type != "Preonstar" && type != "Quarkstar") {
+                const PlanetType* t = PlanetType::FindByTypeName(type);
+                if (t && t->_id >= PlanetType::StarM_RedDwarf->_id) star->type = t;
+            }
+            newStars.push_back(star);
+        }
+    }
+    if (const json* planets = modList(mod, "Planets")) {
+        for (const json& p : *planets) {
+            std::string type;
+            const PlanetType* t = nullptr;
+            if (p.is_object() && modText(p, "type", type)) t = PlanetType::FindByTypeName(type);
+            if (!t || t->_id >= PlanetType::Asteroids->_id) {
+                ++report.skipped;
+                continue;
+            }
+            auto planet = std::make_shared<RealPlanetDBItem>();
+            modText(p, "Name", planet->Name);
+            modText(p, "system", planet->system);
+            planet->type = t;
+            planet->dist = modInt(p, "dist") / 100 * 100;
+            planet->sput = modInt(p, "sput");
+            planet->size = modInt(p, "size");
+            planet->rings = modInt(p, "rings");
+            std::string mater;
+            if (modText(p, "mater1", mater))
+                if (const GoodsType* g = GoodsType::getByName(mater)) planet->materials.push_back(g);
+            planet->discovered = true;
+            bool taken = false;
+            for (const auto& other : DBs::PLANETS)
+                if (other && other->system == planet->system && other->dist == planet->dist) taken = true;
+            if (taken) {
+                ++report.skipped;
+                continue;
+            }
+            DBs::PLANETS.push_back(planet);
+            ++report.planetsAdded;
+        }
+    }
+    if (const json* stations = modList(mod, "Stations")) {
+        for (const json& t : *stations) {
+            std::string name, system, type, faction;
+            const bool complete = t.is_object() && modText(t, "Name", name) && modText(t, "StarSystem", system) &&
+                                  modField(t, "PlanetID") && modText(t, "type", type) && modText(t, "Faction", faction);
+            const StationType* kind = nullptr;
+            const FactionType* side = nullptr;
+            if (complete) {
+                for (const StationType* k : StationType::Enum)
+                    if (k->_typeName == type) {
+                        kind = k;
+                        break;
+                    }
+                for (const FactionType* k : FactionType::Enum)
+                    if (faction == k->_typeName) {
+                        side = k;
+                        break;
+                    }
+            }
+            if (!kind || !side) {
+                ++report.skipped;
+                continue;
+            }
+            const int32_t planetID = modInt(t, "PlanetID");
+            auto station = std::make_shared<StationDBItem>(name, system, kind, side->_typeName, planetID);
+            int32_t seen = 0;
+            const RealPlanetDBItem* found = nullptr;
+            for (const auto& p : DBs::PLANETS)
+                if (p && p->system == system && ++seen == planetID) {
+                    found = p.get();
+                    break;
+                }
+            if (planetID >= 1 && found && found->type && found->type->_id < PlanetType::StarM_RedDwarf->_id)
+                newStations.push_back(station);
+            else
+                ++report.skipped;
+        }
+    }
+    if (DBs::STARS().empty() && newStars.empty()) return report;
+    DBs::Stations linked;
+    for (const auto& st : newStations) {
+        for (const auto& star : newStars) {
+            if (star->Name != st->system) continue;
+            st->systemObject = star;
+            const auto idx = [&](int32_t k) { return markets[static_cast<size_t>(k) % m]; };
+            if (f == 0) {
+                st->GoodsBuyingHigh = idx(c);
+                st->GoodsBuyingNeutral = idx(c + 1);
+                st->GoodsSelling = idx(c + 2);
+                c += 1;
+                f = 1;
+            } else {
+                st->GoodsSelling = idx(c);
+                st->GoodsBuyingNeutral = idx(c + 1);
+                st->GoodsBuyingHigh = idx(c + 2);
+                c += 3;
+                f = 0;
+            }
+            if (star->security == &SystemSafety::Anarchy) st->GoodsSelling = &MarketType::NonLegal;
+            else if (st->GoodsSelling == &MarketType::NonLegal) st->GoodsSelling = nullptr;
+        }
+        if (st->systemObject) linked.push_back(st);
+        else ++report.skipped;
+    }
+    DBs::Stars addStars;
+    for (const auto& star : newStars) {
+        bool exists = false;
+        for (const auto& s : DBs::STARS())
+            if (s && s->Name == star->Name) exists = true;
+        if (!exists) addStars.push_back(star);
+    }
+    DBs::Stations addStations;
+    for (const auto& st : linked) {
+        bool exists = false;
+        for (const auto& s : DBs::STATIONS())
+            if (s && s->Name == st->Name) exists = true;
+        if (!exists) addStations.push_back(st);
+    }
+    report.starsAdded = static_cast<int32_t>(addStars.size());
+    report.stationsAdded = static_cast<int32_t>(addStations.size());
+    if (!addStars.empty()) DBs::AddStars(addStars);
+    if (!addStations.empty()) DBs::AddStations(addStations);
+    return report;
+}

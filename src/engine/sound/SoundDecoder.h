@@ -1,0 +1,45 @@
+#pragma once
+// Decodes deferred recordings on a thread of its own, in the order they were
+// added, so that the start-up never waits for them. A recording asked for
+// before its turn decodes at once on the asking thread (SoundData::decodeNow);
+// the decoder then skips it. Recordings are held weakly: one dropped before
+// its turn is never decoded.
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+class SoundData;
+
+class SoundDecoder {
+public:
+    static SoundDecoder& get();
+
+    // Queues a recording; starts the thread when it is not running.
+    void add(const std::shared_ptr<SoundData>& data);
+    // Decodes everything queued on the calling thread, waits for the one the
+    // thread is at, and returns (tests, tools).
+    void drain();
+    // Recordings still waiting for their turn.
+    size_t queued() const;
+    // Stops the thread after the recording it is at; the queue is dropped.
+    void stop();
+
+private:
+    SoundDecoder() = default;
+    ~SoundDecoder();
+    void run();
+    std::shared_ptr<SoundData> take();
+
+    mutable std::mutex lock_;
+    std::condition_variable wake_;
+    std::deque<std::weak_ptr<SoundData>> queue_;
+    std::shared_ptr<SoundData> current_;  // the one the thread is decoding
+    std::thread worker_;
+    bool stopping_ = false;
+};
+
+} // namespace engine

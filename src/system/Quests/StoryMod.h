@@ -1,0 +1,46 @@
+#pragma once
+// Reads quest files: one JSON object per side quest with its offer
+// ("settings"), its bar rumours ("BarRumors") and its steps ("questParts").
+// A quest becomes a QuestSettings record and a list of StoryPart steps, gets
+// its enemy strength and (for mods) its reward computed, and is registered in
+// the game's quest lists. Every value is type-checked: a file that cannot be
+// read as the format says is rejected whole with a reason, never a crash.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+class StoryPart;
+class QuestSettings;
+class BarRumor;
+
+class StoryMod {
+public:
+    using Steps = std::vector<std::shared_ptr<StoryPart>>;
+
+    // The registered quests, step lists and offers in parallel (index k of one is index k of the other).
+    static std::vector<Steps> eQuests;
+    static std::vector<std::shared_ptr<QuestSettings>> eQuestsSettings;
+    // The number of built-in quests; the quests after them are mods.
+    static int32_t eQuestInitialCount;
+    // The rumours told in bars; quest files append to it. Unset: rumours are dropped.
+    static std::vector<BarRumor>* Rumors;
+    // The player's language setting; unset: "en".
+    static std::function<std::string()> playerLang;
+
+    // Reads one parsed quest file. True when the quest was registered; false
+    // with `why` when it was ignored, rejected or a duplicate.
+    static bool LoadStoryMod(const nlohmann::json& obj, bool isMod, std::string* why = nullptr);
+    // Drops the mod quests (those after the built-in ones) and the rumours mods added.
+    static void RemoveModQuests();
+    // The index of a registered quest, or -1.
+    static int32_t QuestIndex(uint32_t id);
+    // Empties the lists (tests).
+    static void reset();
+
+private:
+    static size_t modRumourStart_;
+};

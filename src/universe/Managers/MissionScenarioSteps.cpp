@@ -1,0 +1,177 @@
+#include "universe/Managers/MissionScenarioSteps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Convert.h"
+#include "engine/app/ScenarioHooks.h"
+#include "engine/events/Bus.h"
+#include "engine/events/Event.h"
+#include "objects/Ships/NPCType.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipType.h"
+#include "objects/ui/StarMarker.h"
+#include "system/EventData/ROUTE_Data.h"
+#include "system/Events.h"
+#include "system/Missions/MissionCard.h"
+#include "system/Missions/MissionGenerator.h"
+#include "system/Missions/MissionTask.h"
+#include "system/Missions/MissionType.h"
+#include "system/Missions/ReputationLevel.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "system/StickControl.h"
+#include "system/modules/Modules.h"
+#include "universe/GalaxyMap.h"
+#include "universe/Managers/MissionManger.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/RealStar.h"
+#include "universe/RoutePoint.h"
+#include "universe/Universe.h"
+
+namespace {
+
+struct MissionScnState {
+    MissionGenerator::Cards board;
+    int32_t boards = 0;
+    bool lastTwoAlike = false;
+    std::shared_ptr<MissionCard> accepted;
+};
+
+MissionScnState& missionScn() {
+    static MissionScnState s;
+    return s;
+}
+
+std::string missionScnText(const MissionGenerator::Cards& cards) {
+    std::string s;
+    for (const auto& c : cards)
+        s += c->Type->Name() + "/" + c->Level->Name() + "/" + std::to_string(c->Reward) + "/" +
+             (c->TargetSystem ? c->TargetSystem->Name : "") + "/" + c->TargetShipName + ";";
+    return s;
+}
+
+std::shared_ptr<Ship> missionScnTarget() {
+    auto card = missionScn().accepted;
+    Universe* u = Universe::getInstance();
+    if (!card || !u || !u->shipsManager) return nullptr;
+    for (const auto& s : u->shipsManager->shipsNPC)
+        if (s && !s->killMe && s->Name == card->TargetShipName) return s;
+    return nullptr;
+}
+
+} // namespace
+
+void MissionScenarioSteps::install() {
+    using engine::ScenarioHooks;
+    static const int listenerTag = 0;
+    missionScn() = {};
+    engine::Bus::get().removeEventListener(Events::SET_MISSIONS, &listenerTag);
+    engine::Bus::get().addEventListener(Events::SET_MISSIONS, &listenerTag, [](engine::Event& e) {
+        const auto* cards = e.dataAs<MissionGenerator::Cards>();
+        if (!cards) return;
+        auto& s = missionScn();
+        s.lastTwoAlike = s.boards > 0 && missionScnText(s.board) == missionScnText(*cards);
+        s.board = *cards;
+        ++s.boards;
+    });
+    // Offers on the last board the HUD handed to the mission page; boards seen.
+    ScenarioHooks::addProbe("board_offers", [] { return std::optional<double>(missionScn().board.size()); });
+    ScenarioHooks::addProbe("boards_seen", [] { return std::optional<double>(missionScn().boards); });
+    // 1 when the last two boards listed the same offers, card for card.
+    ScenarioHooks::addProbe("board_same", [] { return std::optional<double>(missionScn().lastTwoAlike ? 1 : 0); });
+    ScenarioHooks::addProbe("board_hunts", [] {
+        double n = 0;
+        for (const auto& c : missionScn().board)
+            if (c->Type == &MissionType::PirateHunt) n += 1;
+        return std::optional<double>(n);
+    });
+    ScenarioHooks::addProbe("missions_accepted", []() -> std::optional<double> {
+        if (!Save::current || !Save::current->_progress) return std::nullopt;
+        return static_cast<double>(Save::current->_progress->missions.size());
+    });
+    ScenarioHooks::addProbe("mission_complete", [] {
+        auto c = missionScn().accepted;
+        return std::optional<double>(c && c->Complete ? 1 : 0);
+    });
+    ScenarioHooks::addProbe("mission_tasks", []() -> std::optional<double> {
+        Universe* u = Universe::getInstance();
+        if (!u || !u->missionManager) return std::nullopt;
+        return static_cast<double>(u->missionManager->activeTasks.size());
+    });
+    ScenarioHooks::addProbe("mission_target_alive", [] { return std::optional<double>(missionScnTarget() ? 1 : 0); });
+    // hurry-missions: the pending mission tasks fall due now (skips their waiting time).
+    ScenarioHooks::addAction("hurry-missions", [](const std::vector<std::string>&) -> std::string {
+        Universe* u = Universe::getInstance();
+        if (!u || !u->missionManager) return "no mission runner";
+        for (const auto& t : u->missionManager->activeTasks)
+            if (t) t->startTime = -1e9;
+        return "";
+    });
+    // board-seed N: the world's movement seed, so that the board is the one of a known seed.
+    ScenarioHooks::addAction("board-seed", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty()) return "board-seed needs a number";
+        Universe::movementSeed = static_cast<uint32_t>(std::stoul(args[0]));
+        return "";
+    });
+    // accept-hunt: the pirate hunt of the last board whose target system lies
+    // nearest, accepted as the mission page does (a copy, started now).
+    ScenarioHooks::addAction("accept-hunt", [](const std::vector<std::string>&) -> std::string {
+        auto& s = missionScn();
+        std::shared_ptr<MissionCard> best;
+        for (const auto& c : s.board)
+            if (c->Type == &MissionType::PirateHunt && c->TargetSystem && (!best || c->Distance < best->Distance))
+                best = c;
+        if (!best) return "no pirate hunt on the board";
+        if (!Save::current || !Save::current->_progress) return "no game";
+        auto copy = best->Clone();
+        if (copy->TimeStart != MissionCard::kNoTimeLimit)
+            copy->TimeStart = engine::toInt32(Save::current->_progress->timeSpentInGame);
+        Save::current->_progress->missions.push_back(copy);
+        s.accepted = copy;
+        return "";
+    });
+    // route-to-mission: a two-point route from here to the accepted mission's system.
+    ScenarioHooks::addAction("route-to-mission", [](const std::vector<std::string>&) -> std::string {
+        GalaxyMap* map = GalaxyMap::_instance;
+        auto card = missionScn().accepted;
+        if (!map || !map->PointCurrent) return "no galaxy map position";
+        if (!card || !card->TargetSystem) return "no accepted mission";
+        for (const auto& m : map->markersStars) {
+            if (!m || m->StarName != card->TargetSystem->Name) continue;
+            map->MoveToPoint(m->x(), m->y());
+            const auto sel = map->PointSelected;
+            if (!sel || sel->name != card->TargetSystem->Name) return "the map did not pick " + card->TargetSystem->Name;
+            map->route = {map->PointCurrent, sel};
+            ROUTE_Data data({map->PointCurrent.get(), sel.get()});
+            engine::Bus::get().dispatchEventWith(Events::ROUTE_CHANGED, true, std::make_shared<ROUTE_Data>(data));
+            return "";
+        }
+        return "no map marker for " + card->TargetSystem->Name;
+    });
+    // attack-mission-target [HULL]: the player targets the mission's ship and
+    // opens fire, flying itself at it; HULL (0 to 1) first batters the target.
+    ScenarioHooks::addAction("attack-mission-target", [](const std::vector<std::string>& args) -> std::string {
+        Ship* p = ShipsManager::player_ship.get();
+        auto target = missionScnTarget();
+        if (!p) return "no player ship";
+        if (!target) return "the mission's target is not in the system";
+        if (!args.empty() && target->info) {
+            const double share = std::stod(args[0]);
+            target->info->Hull(target->info->HullMax * share);
+            target->info->Shield(target->info->ShieldMax * share);
+        }
+        p->setTarget(target.get());
+        p->AttackMode = true;
+        if (p->modules) p->modules->TurnOnOffWeapons(true);
+        StickControl::AllowAttack = true;
+        ShipsManager::needCheckValid = true;
+        p->behaivor = &NPCType::Ally;
+        return "";
+    });
+}

@@ -1,0 +1,265 @@
+// The quest file loader as a table of fixtures (good files, missing fields,
+// wrong types), the computed reward and strength, registration, rumours, and
+// the quest settings' own rules.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/DBs.h"
+#include "objects/Ships/ShipType.h"
+#include "root/lang.h"
+#include "system/Missions/DialogText.h"
+#include "system/Missions/MissionCard.h"
+#include "system/Missions/MissionType.h"
+#include "system/Missions/ShipSpawn.h"
+#include "system/Missions/ShipControl.h"
+#include "objects/Ships/NPCType.h"
+#include "objects/Ships/ShipLevel.h"
+#include "system/Factions/FactionType.h"
+#include "ui/CharacterType.h"
+#include "system/Quests/QuestDifficulty.h"
+#include "system/Quests/QuestSettings.h"
+#include "system/Quests/StoryMod.h"
+#include "system/Quests/StoryPart.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/QuestSaveData.h"
+#include "system/Save/QuestsSave.h"
+#include "system/Save/Save.h"
+#include "system/chances/BarRumor.h"
+#include "system/missions/MissionFixture.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+json step(const std::string& action, int id = 0) {
+    return json{{"questID", id}, {"TODO", "Go"}, {"completeAction", action}};
+}
+
+// A quest with a hostile ship: spawned in step 0 and sent against the player in step 1.
+json goodQuest(uint32_t id) {
+    json q;
+    q["settings"] = {{"QuestName", "Lost Cargo"}, {"ID", id}, {"StationName", "Home Port"}, {"Lang", "en"},
+                     {"Reward", 9000}, {"CharImage", "Tourist2"}, {"Faction", "TradeFederation"},
+                     {"FactionMinRep", 20}, {"RequestedQuestIDCompleted", "5;;7;"}};
+    q["BarRumors"] = json::array({{{"text", "They say..."}, {"type", "global"}}, {{"text", "Here only"}}});
+    json first = step("ACTION_WARP_END", 1);
+    first["shipSpawn"] = json::array({{{"Name", "Raider"}, {"shipModel", "WASP"}, {"color", "0xFF0000"}}});
+    first["dialogText"] = json::array({{{"text", "Hello"}, {"options", "1=Yes;2=No;"}, {"character", "Dina"}}});
+    json second = step("ACTION_WARP_END_SYSTEM_Near", 2);
+    second["shipControl"] = json::array({{{"ShipName", "Raider"}, {"SetTarget", "player"}, {"Attack", true}}});
+    second["failureActions"] = "BUTTON_A;BUTTON_B;";
+    q["questParts"] = json::array({first, second});
+    return q;
+}
+
+class StoryModTest : public missiontest::MissionFixture {
+protected:
+    void SetUp() override {
+        MissionFixture::SetUp();
+        StoryMod::reset();
+        StoryMod::Rumors = &rumours;
+        StoryMod::playerLang = [] { return std::string("de"); };
+    }
+    void TearDown() override {
+        StoryMod::reset();
+        MissionFixture::TearDown();
+    }
+    std::vector<BarRumor> rumours;
+};
+
+TEST_F(StoryModTest, AGoodModIsReadAndRegistered) {
+    std::string why;
+    ASSERT_TRUE(StoryMod::LoadStoryMod(goodQuest(42), true, &why)) << why;
+    ASSERT_EQ(StoryMod::eQuestsSettings.size(), 1u);
+    const QuestSettings& q = *StoryMod::eQuestsSettings[0];
+    EXPECT_EQ(q.QuestName, "Lost Cargo");
+    EXPECT_EQ(q.SystemName, "Home");
+    EXPECT_EQ(q.Lang, "en");  // a mod keeps its own language
+    EXPECT_EQ(q.CharImage, &CharacterType::Tourist2);
+    EXPECT_EQ(q.Faction, &FactionType::TradeFederation);
+    EXPECT_EQ(q.FactionMinRep, 20);
+    EXPECT_EQ(q.RequestedQuestIDCompleted, (std::vector<uint32_t>{5, 7}));
+    EXPECT_EQ(q.MinKarma, 0);  // absent: 0, not the record's -100
+    EXPECT_EQ(q.RandomQuestRadius, 0);
+    // Strength: one hostile Wasp; reward 150 + 2 warps x 20.
+    EXPECT_EQ(q.EnemiesCount, 1);
+    EXPECT_EQ(q.MaxEnemyShipCost, ShipType::WASP->baseCost);
+    EXPECT_EQ(q.Reward, 190);
+    const auto& steps = StoryMod::eQuests[0];
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0]->buttons_task, (std::vector<std::string>{"BUTTON_ACTION_WARP_END"}));
+    EXPECT_EQ(steps[0]->shipSpawn[0]->shipModel, ShipType::WASP);
+    EXPECT_EQ(steps[0]->shipSpawn[0]->color, 0xFF0000u);
+    EXPECT_TRUE(steps[0]->shipSpawn[0]->storySpawn);
+    EXPECT_EQ(steps[0]->dialogText[0]->questID, 1);
+    EXPECT_EQ(steps[0]->dialogText[0]->character, &CharacterType::Dina);
+    ASSERT_TRUE(steps[1]->failureActions);
+    EXPECT_EQ(steps[1]->failureActions->size(), 3u);  // the trailing ";" adds an empty piece
+    EXPECT_EQ(steps[1]->shipControl[0]->shipBehavior, &NPCType::Trader);
+    ASSERT_EQ(rumours.size(), 2u);
+    EXPECT_TRUE(rumours[0].isGlobal);
+    EXPECT_EQ(rumours[1].StationName, "Home Port");
+    EXPECT_EQ(StoryMod::QuestIndex(42), 0);
+}
+
+TEST_F(StoryModTest, TheComputedRewardIsCappedAndBuiltInRewardsAreKept) {
+    json q = goodQuest(1);
+    for (int i = 0; i < 8; ++i) q["questParts"].push_back(step("ACTION_WARP_END"));
+    ASSERT_TRUE(StoryMod::LoadStoryMod(q, true));
+    EXPECT_EQ(StoryMod::eQuestsSettings[0]->Reward, 250);
+    json built = goodQuest(2);
+    built["settings"]["Reward"] = 600000;
+    built["settings"]["KarmaReward"] = 3;
+    ASSERT_TRUE(StoryMod::LoadStoryMod(built, false));
+    EXPECT_EQ(StoryMod::eQuestsSettings[1]->Reward, 450000);
+    EXPECT_EQ(StoryMod::eQuestsSettings[1]->KarmaReward, 3);
+    EXPECT_EQ(StoryMod::eQuestsSettings[1]->Lang, "de");  // built-in files speak the player's language
+}
+
+TEST_F(StoryModTest, BrokenFilesAreRejectedWithAReason) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> spoil;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no settings", [](json& q) { q.erase("settings"); }, "settings"},
+        {"settings not an object", [](json& q) { q["settings"] = 5; }, "settings"},
+        {"no steps", [](json& q) { q.erase("questParts"); }, "questParts"},
+        {"steps not a list", [](json& q) { q["questParts"] = "x"; }, "questParts"},
+        {"a null step", [](json& q) { q["questParts"][1] = nullptr; }, "questParts"},
+        {"one step", [](json& q) { q["questParts"].erase(1); }, "two steps"},
+        {"a ship without model", [](json& q) { q["questParts"][0]["shipSpawn"][0].erase("shipModel"); }, "shipModel"},
+        {"ships not a list", [](json& q) { q["questParts"][0]["shipSpawn"] = json::object(); }, "shipSpawn"},
+        {"a text that is a list", [](json& q) { q["settings"]["QuestName"] = json::array(); }, "QuestName"},
+        {"required ids as a number", [](json& q) { q["settings"]["RequestedQuestIDCompleted"] = 5; },
+         "RequestedQuestIDCompleted"},
+        {"failure actions as a list", [](json& q) { q["questParts"][1]["failureActions"] = json::array(); },
+         "failureActions"},
+        {"unknown home station",
+         [](json& q) { q["questParts"][0]["task_on_station"] = {{"Type", "PirateHunt"}, {"HomeStation", "Nope"},
+                                                               {"TargetSystem", "Near"}}; },
+         "home station"},
+        {"no target star",
+         [](json& q) { q["questParts"][0]["task_on_station"] = {{"Type", "PirateHunt"}, {"HomeStation", "Home Port"},
+                                                               {"TargetSystem", "Nowhere"}}; },
+         "target system"},
+        {"a colour that is an object", [](json& q) { q["questParts"][0]["shipSpawn"][0]["color"] = json::object(); },
+         "color"},
+    };
+    for (const auto& c : cases) {
+        json q = goodQuest(7);
+        c.spoil(q);
+        std::string why;
+        EXPECT_FALSE(StoryMod::LoadStoryMod(q, true, &why)) << c.name;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
+    }
+    EXPECT_TRUE(StoryMod::eQuestsSettings.empty());
+    EXPECT_FALSE(StoryMod::LoadStoryMod(json::array(), true));
+}
+
+TEST_F(StoryModTest, LenientValuesReadAsTheFormatSays) {
+    json q = goodQuest(8);
+    q["settings"]["Faction"] = "Pirates";
+    q["settings"]["ID"] = "8";
+    q["settings"]["isRandomSpaceQuest"] = "yes";
+    q["questParts"][0]["shipSpawn"][0]["shipModel"] = "Reaper";
+    q["questParts"][0]["shipSpawn"][0]["shipLevel"] = "Unknown";
+    q["questParts"][1]["task_on_station"] = {{"Type", "Courier"}, {"HomeStation", "Home Port"}, {"Reward", 500000},
+                                            {"Reputation", 9}, {"Level", "Ally"}};
+    std::string why;
+    ASSERT_TRUE(StoryMod::LoadStoryMod(q, true, &why)) << why;
+    const QuestSettings& s = *StoryMod::eQuestsSettings[0];
+    EXPECT_EQ(s.ID, 8u);
+    EXPECT_EQ(s.Faction, nullptr);
+    EXPECT_EQ(s.FactionMinRep, 0);
+    EXPECT_TRUE(s.isRandomSpaceQuest);
+    const auto& steps = StoryMod::eQuests[0];
+    EXPECT_EQ(steps[0]->shipSpawn[0]->shipModel, ShipType::TITAN);
+    EXPECT_EQ(steps[0]->shipSpawn[0]->shipLevel, &ShipLevel::Level1);
+    const auto& card = steps[1]->task_on_station;
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Reward, 100000);
+    EXPECT_EQ(card->Reputation, 3);
+    EXPECT_TRUE(card->TargetStation && card->TargetStation->Name != "Home Port");  // chosen near home
+    EXPECT_TRUE(card->TargetSystem);
+}
+
+TEST_F(StoryModTest, DuplicatesAndModReloadsDoNotPileUp) {
+    ASSERT_TRUE(StoryMod::LoadStoryMod(goodQuest(100), false));
+    StoryMod::eQuestInitialCount = 1;
+    ASSERT_TRUE(StoryMod::LoadStoryMod(goodQuest(200), true));
+    const size_t rumoursWithMods = rumours.size();
+    std::string why;
+    EXPECT_FALSE(StoryMod::LoadStoryMod(goodQuest(100), true, &why));  // a mod may not replace a built-in quest
+    EXPECT_NE(why.find("already"), std::string::npos);
+    StoryMod::RemoveModQuests();
+    EXPECT_EQ(StoryMod::eQuests.size(), 1u);
+    ASSERT_TRUE(StoryMod::LoadStoryMod(goodQuest(200), true));
+    EXPECT_EQ(StoryMod::eQuests.size(), 2u);
+    EXPECT_EQ(rumours.size(), rumoursWithMods);
+}
+
+TEST_F(StoryModTest, DifficultyAndRequirements) {
+    using D = QuestDifficulty;
+    EXPECT_EQ(&D::GetDifficulty(1000, 2500, false), &D::VeryHard);
+    EXPECT_EQ(&D::GetDifficulty(1000, 1500, false), &D::Hard);
+    EXPECT_EQ(&D::GetDifficulty(1000, 800, false), &D::Normal);
+    EXPECT_EQ(&D::GetDifficulty(1000, 700, false), &D::Easy);
+    EXPECT_EQ(&D::GetDifficulty(1000, 700, true), &D::Normal);
+    EXPECT_EQ(&D::GetDifficulty(1000, 0, false), &D::Easy);
+    EXPECT_EQ(&D::GetDifficulty(0, 1, false), &D::VeryHard);
+    EXPECT_EQ(D::Hard.Name(), "Hard");
+    QuestSettings q;
+    q.RequestedQuestIDCompleted = {0, 5};
+    Save::current->_progress->storyQuestID = 69;
+    EXPECT_TRUE(q.isReqQuestsCompleted());  // the story alone decides
+    q.RequestedQuestIDCompleted = {5, 0};
+    EXPECT_FALSE(q.isReqQuestsCompleted());  // quest 5 never seen
+    auto five = std::make_shared<QuestSaveData>();
+    five->ID = 5;
+    five->isCompleted = true;
+    Save::current->_quests->Quests.push_back(five);
+    EXPECT_TRUE(q.isReqQuestsCompleted());
+}
+
+TEST_F(StoryModTest, FixedQuestsMarkTheirSystem) {
+    ASSERT_TRUE(StoryMod::LoadStoryMod(goodQuest(300), true));
+    StoryMod::eQuestsSettings[0]->RequestedQuestIDCompleted.clear();
+    EXPECT_TRUE(QuestSettings::isQuestInSystem("Home", StoryMod::eQuestsSettings));
+    EXPECT_FALSE(QuestSettings::isQuestInSystem("Near", StoryMod::eQuestsSettings));
+    Save::current->_quests->questsActiveID[0] = 300;
+    EXPECT_FALSE(QuestSettings::isQuestInSystem("Home", StoryMod::eQuestsSettings));
+}
+
+} // namespace
+
+namespace {
+
+nlohmann::json readJson(const std::string& path) {
+    std::ifstream in(path);
+    nlohmann::json j;
+    in >> j;
+    return j;
+}
+
+TEST_F(StoryModTest, TheShippedQuestsAndTheSmallFixtureLoad) {
+    const std::string root = ORVANDEL_SOURCE_DIR;
+    std::string why;
+    ASSERT_TRUE(StoryMod::LoadStoryMod(readJson(root + "/tests/system/quests/fixtures/QuestSmall.json"), true, &why))
+        << why;
+    EXPECT_EQ(StoryMod::eQuests.back().size(), 2u);
+    EXPECT_EQ(StoryMod::eQuestsSettings.back()->Reward, 20);  // one warp step, no enemies
+    ASSERT_TRUE(StoryMod::LoadStoryMod(readJson(root + "/assets/questsen/Quest100009.json"), false, &why)) << why;
+    ASSERT_TRUE(StoryMod::LoadStoryMod(readJson(root + "/assets/questsen/Quest100039.json"), false, &why)) << why;
+    const auto& gate = StoryMod::eQuests[static_cast<size_t>(StoryMod::QuestIndex(100039))];
+    ASSERT_GE(gate.size(), 14u);
+    EXPECT_EQ(gate[12]->buttons_task[0], "BUTTON_ACTION_GATES_REPAIR");
+    EXPECT_TRUE(gate[13]->canSave);
+    EXPECT_GE(StoryMod::QuestIndex(100009), 0);
+}
+
+} // namespace

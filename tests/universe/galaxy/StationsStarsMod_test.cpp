@@ -1,0 +1,119 @@
+// The stars-and-stations mod merged into a small galaxy: changed and new
+// stars, planets by distance, stations by planet, their markets by weekday.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/DBs.h"
+#include "assets/StationsStarsMod.h"
+#include "objects/Planets/PlanetType.h"
+#include "objects/Stations/StationDBItem.h"
+#include "objects/Stations/StationType.h"
+#include "system/Goods/MarketType.h"
+#include "system/SystemSafety.h"
+#include "universe/RealPlanetDBItem.h"
+#include "universe/RealStar.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+std::shared_ptr<RealStar> modStar(const std::string& name, double x) {
+    auto s = std::make_shared<RealStar>();
+    s->Name = name;
+    s->x = x;
+    s->y = 0;
+    s->z = 0;
+    s->type = PlanetType::StarG_WhiteYellow;
+    s->security = &SystemSafety::High;
+    return s;
+}
+
+class StationsStarsModTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DBs::reset();
+        DBs::PLANETS.clear();
+        DBs::STARS({modStar("Sol", 0), modStar("Old Star", 10), modStar("Sagittarius A*", 900)});
+        DBs::STATIONS({std::make_shared<StationDBItem>("Old Port", "Old Star", &StationType::OrbitalDark, "USA", 1)});
+        StationsStarsMod::weekday = [] { return 2; };  // Tuesday: even
+    }
+    void TearDown() override {
+        StationsStarsMod::weekday = nullptr;
+        DBs::reset();
+        DBs::PLANETS.clear();
+    }
+};
+
+json fixture() {
+    json mod;
+    mod["Stars"] = json::array({
+        {{"Name", "Old Star"}, {"X", 11}, {"Y", 2}, {"Z", 0}, {"security", "Low"}, {"type", "Quarkstar"}},
+        {{"Name", "New Star"}, {"X", 20}, {"Y", 5}, {"Z", 1}, {"security", "Anarchy"}, {"type", "M-RedDwarf"}},
+        {{"Name", "Calm Star"}, {"X", 30}, {"Y", 5}, {"Z", 1}, {"security", "High"}},
+        {{"Name", "Sagittarius A*"}, {"X", 1}},
+        "not an object",
+    });
+    mod["Planets"] = json::array({
+        {{"Name", "N1"}, {"system", "New Star"}, {"type", "EarthLikePlanet"}, {"dist", 1234}, {"mater1", "Water"}},
+        {{"Name", "N1b"}, {"system", "New Star"}, {"type", "EarthLikePlanet"}, {"dist", 1250}},
+        {{"Name", "C1"}, {"system", "Calm Star"}, {"type", "EarthLikePlanet"}, {"dist", 500}},
+        {{"Name", "Bad"}, {"system", "New Star"}, {"type", "Asteroids"}, {"dist", 900}},
+    });
+    mod["Stations"] = json::array({
+        {{"Name", "Free Port"}, {"StarSystem", "New Star"}, {"PlanetID", 1}, {"type", "OrbitalWhite"},
+         {"Faction", "Independent"}},
+        {{"Name", "Calm Port"}, {"StarSystem", "Calm Star"}, {"PlanetID", 1}, {"type", "FarmStation"},
+         {"Faction", "USA"}},
+        {{"Name", "No Planet"}, {"StarSystem", "New Star"}, {"PlanetID", 0}, {"type", "OrbitalWhite"},
+         {"Faction", "USA"}},
+        {{"Name", "Elsewhere"}, {"StarSystem", "Sol"}, {"PlanetID", 1}, {"type", "OrbitalWhite"}, {"Faction", "USA"}},
+        {{"Name", "Odd Kind"}, {"StarSystem", "New Star"}, {"PlanetID", 1}, {"type", "Castle"}, {"Faction", "USA"}},
+    });
+    return mod;
+}
+
+TEST_F(StationsStarsModTest, TheFixtureMergesAsTheRulesSay) {
+    const auto report = StationsStarsMod::Load(fixture());
+    // The existing star moved and changed; the Quark type is refused.
+    auto old = DBs::GetSystem("Old Star");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->x, 11);
+    EXPECT_EQ(old->security, &SystemSafety::Low);
+    EXPECT_EQ(old->type, PlanetType::StarM_RedDwarf);
+    EXPECT_EQ(DBs::GetSystem("Sagittarius A*")->x, 900);
+    EXPECT_EQ(report.starsChanged, 1);
+    EXPECT_EQ(report.starsAdded, 2);
+    // Planets: distance rounded down; the second at the same distance dropped.
+    ASSERT_EQ(DBs::PLANETS.size(), 2u);
+    EXPECT_EQ(DBs::PLANETS[0]->dist, 1200);
+    EXPECT_TRUE(DBs::PLANETS[0]->discovered);
+    ASSERT_EQ(DBs::PLANETS[0]->materials.size(), 1u);
+    // Stations: only those on a planet of a star of the file.
+    auto freePort = DBs::GetStation("Free Port");
+    auto calm = DBs::GetStation("Calm Port");
+    ASSERT_TRUE(freePort && calm);
+    EXPECT_FALSE(DBs::GetStation("No Planet"));
+    EXPECT_FALSE(DBs::GetStation("Elsewhere"));
+    EXPECT_FALSE(DBs::GetStation("Odd Kind"));
+    EXPECT_EQ(freePort->systemObject, DBs::GetSystem("New Star"));
+    // Markets by the weekday: an anarchy star sells the non-legal market.
+    const auto& T = MarketType::Enum;
+    EXPECT_EQ(freePort->GoodsBuyingHigh, T[0]);
+    EXPECT_EQ(freePort->GoodsBuyingNeutral, T[1]);
+    EXPECT_EQ(freePort->GoodsSelling, &MarketType::NonLegal);
+    EXPECT_EQ(calm->GoodsSelling, T[1] == &MarketType::NonLegal ? nullptr : T[1]);
+    EXPECT_EQ(calm->GoodsBuyingNeutral, T[2]);
+    EXPECT_EQ(calm->GoodsBuyingHigh, T[3]);
+}
+
+TEST_F(StationsStarsModTest, BrokenFilesAddNothingAndNeverFail) {
+    for (const json& bad : {json(), json::array(), json{{"Stars", 5}}, json{{"Stations", json::array({1, nullptr})}},
+                            json{{"Planets", json::array({{{"type", 5}}})}}}) {
+        EXPECT_NO_THROW(StationsStarsMod::Load(bad));
+    }
+    EXPECT_EQ(DBs::STARS().size(), 3u);
+    EXPECT_EQ(DBs::STATIONS().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+// The mission-task runner without a live world: tasks made on arrival, due
+// tasks carried out or postponed, and accepted cards completed or spoiled by
+// what happens to their targets.
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "engine/events/Bus.h"
+#include "engine/events/Event.h"
+#include "objects/Ships/ShipLevel.h"
+#include "system/Events.h"
+#include "system/Missions/DialogText.h"
+#include "system/Missions/MissionCard.h"
+#include "system/Missions/MissionTask.h"
+#include "system/Missions/MissionTaskType.h"
+#include "system/Missions/MissionType.h"
+#include "system/Missions/ReputationLevel.h"
+#include "system/missions/MissionFixture.h"
+#include "ui/ButtonNames.h"
+#include "ui/CharacterType.h"
+#include "universe/Managers/MissionManger.h"
+#include "universe/Managers/ShipsManager.h"
+
+namespace {
+
+class MissionMangerTest : public missiontest::MissionFixture {
+protected:
+    void SetUp() override {
+        MissionFixture::SetUp();
+        ShipsManager::player_ship = nullptr;
+        Save::current->_progress->timeSpentInGame = 100;
+        MissionManger::unseeded = [] { return 0.1; };
+        MissionManger::raiseSystemEvent = [this](const MissionManger::SystemEventOrder& e) { events.push_back(e); };
+        auto& bus = engine::Bus::get();
+        for (const char* n : {Events::SHOW_DIALOG, Events::SHOW_MESSAGE, Events::BUTTON_END_TOUCH, Events::SPAWN_PIRATE})
+            bus.addEventListener(n, this, [this, n](engine::Event& e) {
+                heard.push_back(n);
+                if (const auto* s = std::any_cast<std::string>(&e.data())) notices.push_back(*s);
+            });
+    }
+    void TearDown() override {
+        engine::Bus::get().removeListenersOf(this);
+        MissionManger::unseeded = nullptr;
+        MissionManger::raiseSystemEvent = nullptr;
+        MissionFixture::TearDown();
+    }
+    std::shared_ptr<MissionCard> accept(const MissionType& type, const std::string& system,
+                                        const ReputationLevel& level = ReputationLevel::LowLevel,
+                                        const std::string& target = "Cmdr Target") {
+        auto c = std::make_shared<MissionCard>();
+        c->Type = &type;
+        c->TargetSystem = DBs::GetSystem(system);
+        c->Level = &level;
+        c->TargetShipName = target;
+        c->TargetShipType = ShipType::HAWK;
+        c->TimeStart = 100;
+        Save::current->_progress->missions.push_back(c);
+        return c;
+    }
+    std::vector<MissionManger::SystemEventOrder> events;
+    std::vector<std::string> heard, notices;
+};
+
+TEST_F(MissionMangerTest, ArrivalMakesTasksOnlyForOpenMissionsOfThatSystem) {
+    MissionManger m;
+    accept(MissionType::PirateHunt, "Near");
+    accept(MissionType::PirateHunt, "Mid");
+    accept(MissionType::ContractMurder, "Near")->Complete = true;
+    auto late = accept(MissionType::Intimidate, "Near");
+    late->TimeStart = -100000;  // ran out of time
+    auto caravan = accept(MissionType::CaravanHunt, "Near", ReputationLevel::MediumLevel);
+    caravan->TargetShipName.clear();  // its caravan was destroyed
+    accept(MissionType::Courier, "Near");
+    m.CheckSystemChange("Near");
+    ASSERT_EQ(m.activeTasks.size(), 1u);
+    EXPECT_EQ(m.activeTasks[0]->TaskType, &MissionTaskType::SpawnPirate);
+    EXPECT_EQ(m.activeTasks[0]->shipName, "Cmdr Target");
+    // Leaving drops the tasks; coming back makes them once.
+    m.CheckSystemChange("Mid");
+    EXPECT_EQ(m.activeTasks.size(), 1u);
+    m.CheckSystemChange("Near");
+    m.CheckSystemChange("Near");
+    EXPECT_EQ(m.activeTasks.size(), 1u);
+}
+
+TEST_F(MissionMangerTest, TouristsArriveAtOnceAndTalkTenSecondsLater) {
+    MissionManger m;
+    auto card = accept(MissionType::Tourist, "Far");
+    m.CheckSystemChange("Far");
+    EXPECT_TRUE(card->Complete);
+    ASSERT_EQ(m.activeTasks.size(), 1u);
+    EXPECT_EQ(m.activeTasks[0]->TaskType, &MissionTaskType::ShowDialog);
+    EXPECT_EQ(m.activeTasks[0]->dialogText[0]->character, &CharacterType::Tourist3);  // r = 0.1
+    EXPECT_EQ(heard, (std::vector<std::string>{Events::SHOW_MESSAGE}));
+    Save::current->_progress->timeSpentInGame = 110;
+    m.Update(0.016);
+    EXPECT_EQ(m.activeTasks.size(), 1u);  // exactly 10 s: not yet
+    Save::current->_progress->timeSpentInGame = 110.5;
+    m.Update(0.016);
+    EXPECT_TRUE(m.activeTasks.empty());
+    EXPECT_EQ(heard.back(), Events::SHOW_DIALOG);
+}
+
+TEST_F(MissionMangerTest, HostileLevelsAndEscortsFollowTheTable) {
+    MissionManger m;
+    for (int i = 0; i < 12; ++i) accept(MissionType::PirateHunt, "Near", ReputationLevel::VeryHighLevel, "P");
+    for (int i = 0; i < 6; ++i) accept(MissionType::Intimidate, "Near", ReputationLevel::HighLevel, "I");
+    for (int i = 0; i < 4; ++i) accept(MissionType::CaravanHunt, "Near", ReputationLevel::MediumLevel, "C");
+    Rndm::seed(3);
+    m.CheckSystemChange("Near");
+    ASSERT_EQ(m.activeTasks.size(), 22u);
+    for (const auto& t : m.activeTasks) {
+        if (t->shipName == "P")
+            EXPECT_TRUE((t->shipLevel == &ShipLevel::Level5 && t->supportShips == 1) ||
+                        (t->shipLevel == &ShipLevel::Level3 && t->supportShips == 2));
+        if (t->shipName == "I") EXPECT_EQ(t->supportShips, 2);
+        if (t->shipName == "C") {
+            EXPECT_EQ(t->supportShips, 2);
+            EXPECT_EQ(t->delaySec, 10);
+            EXPECT_TRUE(t->isCaravan);
+            EXPECT_FALSE(t->setAsEvent);
+        }
+    }
+}
+
+TEST_F(MissionMangerTest, DueTasksRaiseEventsOrWaitForTheShip) {
+    MissionManger m;
+    accept(MissionType::ContractMurder, "Near", ReputationLevel::LowLevel, "Victim");
+    accept(MissionType::PirateHunt, "Near", ReputationLevel::LowLevel, "Pirate");
+    m.CheckSystemChange("Near");
+    Save::current->_progress->timeSpentInGame = 130;  // every task is due
+    m.Update(0.016);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, "NPCKillContract");
+    EXPECT_EQ(events[0].nameNPC, "Victim");
+    EXPECT_EQ(events[0].dangerousLevel, 1);
+    // The pirate needs the player's ship (story below step 35): postponed by 10 s.
+    ASSERT_EQ(m.activeTasks.size(), 1u);
+    const double before = m.activeTasks[0]->startTime;
+    m.Update(0.016);
+    EXPECT_EQ(m.activeTasks[0]->startTime, before + 10);
+    EXPECT_TRUE(std::find(heard.begin(), heard.end(), Events::SPAWN_PIRATE) == heard.end());
+    // From story step 35 a pirate asked to come as an event comes as one.
+    m.activeTasks[0]->setAsEvent = true;
+    Universe::mainStoryID = 35;
+    Save::current->_progress->timeSpentInGame = 1000;
+    m.Update(0.016);
+    EXPECT_TRUE(m.activeTasks.empty());
+    EXPECT_EQ(events.back().type, "PirateMission");
+    EXPECT_EQ(events.back().namePirate, "Pirate");
+}
+
+TEST_F(MissionMangerTest, DestroyedTargetsCompleteOrSpoilTheirCards) {
+    MissionManger m;
+    auto hunt = accept(MissionType::PirateHunt, "Near", ReputationLevel::LowLevel, "Same");
+    auto second = accept(MissionType::PirateHunt, "Mid", ReputationLevel::LowLevel, "Same");
+    auto rescue = accept(MissionType::RescueMission, "Near", ReputationLevel::LowLevel, "Lost");
+    auto caravan = accept(MissionType::CaravanHunt, "Near", ReputationLevel::MediumLevel, "Lead");
+    m.CheckShipDestroyed(ShipType::HAWK->_typeName, "Same");
+    EXPECT_TRUE(hunt->Complete);
+    EXPECT_FALSE(second->Complete);  // only the first in list order
+    EXPECT_EQ(notices.back(), ButtonNames::BUTTON_ACTION_MISSION_HUNT_COMPLETE);
+    m.CheckShipDestroyed(ShipType::HAWK->_typeName, "Lost");
+    EXPECT_TRUE(rescue->Failed());
+    m.CheckShipDestroyed(ShipType::HAWK->_typeName, "Lead");
+    EXPECT_EQ(caravan->TargetShipName, "");
+    m.CheckShipDestroyed(ShipType::ION->_typeName, "Same");  // another hull: nothing
+    EXPECT_FALSE(second->Complete);
+    // A hunt that ran out of time stays failed when its target dies later.
+    second->TimeStart = -100000;
+    m.CheckShipDestroyed(ShipType::HAWK->_typeName, "Same");
+    EXPECT_FALSE(second->Complete);
+    EXPECT_TRUE(second->Failed());
+}
+
+TEST_F(MissionMangerTest, RescuesIntimidationsAndBugHuntsComplete) {
+    MissionManger m;
+    auto rescue = accept(MissionType::RescueMission, "Near", ReputationLevel::LowLevel, "Lost");
+    auto fear = accept(MissionType::Intimidate, "Near", ReputationLevel::LowLevel, "Coward");
+    auto bugs = accept(MissionType::BugHunt, "Far");
+    engine::Bus::get().dispatchEventWith(Events::NPC_RECUE_COMPLETE, true, std::string("Lost"));
+    engine::Bus::get().dispatchEventWith(Events::EVENT_NPC_INTIMIDATED_SUCCESS, true, std::string("Coward"));
+    engine::Bus::get().dispatchEventWith(Events::EVENT_BUGS_KILLED, true, std::string("Far"));
+    EXPECT_TRUE(rescue->Complete && fear->Complete && bugs->Complete);
+    EXPECT_EQ(notices, (std::vector<std::string>{ButtonNames::BUTTON_ACTION_MISSION_RESCUE_COMPLETE,
+                                                  ButtonNames::BUTTON_ACTION_MISSION_RESCUE_COMPLETE,
+                                                  ButtonNames::BUTTON_ACTION_MISSION_BUGHUNT_COMPLETE}));
+    // Names that match nothing change nothing and say nothing.
+    heard.clear();
+    engine::Bus::get().dispatchEventWith(Events::NPC_RECUE_COMPLETE, true, std::string("Nobody"));
+    EXPECT_TRUE(heard.empty());
+    m.Destroy();
+    EXPECT_TRUE(m.activeTasks.empty());
+}
+
+} // namespace
