@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "assets/SectorStars.h"
 #include "engine/Log.h"
 #include "engine/io/NumberFormat.h"
 #include "objects/Planets/PlanetType.h"
@@ -19,7 +20,6 @@
 #include "universe/AnomalyDBItem.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/GalaxyDataFile.h"
-#include "universe/GalaxyStars.h"
 #include "universe/JsonFields.h"
 #include "universe/MapMarkersDB.h"
 #include "universe/NebulaDB.h"
@@ -512,9 +512,8 @@ std::shared_ptr<RealStar> DBs::GetNextTouristSystem(const std::string& system, d
     }
     if (pick->Name == "Zeta Aquilae") return nullptr;
     // Without a galaxy map there is no sector list to check against: the pick stands.
-    GalaxyStars* map = GalaxyStars::_instance;
-    if (!map) return pick;
-    const auto& list = map->GetRealStars(std::floor(pick->x_pixel), std::floor(pick->y_pixel));
+    if (!SectorStars::inSector) return pick;
+    const auto& list = SectorStars::inSector(std::floor(pick->x_pixel), std::floor(pick->y_pixel));
     for (const auto& s : list) {
         if (s && s->Name == pick->Name && s->x == pick->x && s->y == pick->y) return pick;
     }

@@ -8,7 +8,7 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "render/screen.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 
 namespace {
 double hyperDefaultRandom() {
@@ -22,8 +22,8 @@ HyperSpacePartical::HyperSpacePartical(double (*random)()) {
     maxTime = 1;
     fullTime = 1;
     std::shared_ptr<engine::Texture> tex;
-    if (Game::VECTOR_SPRITES) {
-        auto all = Game::VECTOR_SPRITES->getTextures("SpaceStar");
+    if (GameAtlases::VECTOR_SPRITES) {
+        auto all = GameAtlases::VECTOR_SPRITES->getTextures("SpaceStar");
         if (!all.empty()) tex = all.front();
     }
     auto img = std::make_shared<engine::Image>(tex);

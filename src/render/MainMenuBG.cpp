@@ -26,8 +26,8 @@
 #include "render/SpaceParticalsSystem.h"
 #include "render/SpotlightFilter.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
 #include "system/Rndm.h"
 
 namespace {
@@ -55,7 +55,7 @@ MainMenuBG::MainMenuBG() {
                  : p < 60 ? "NebulaBarnards_Loop"
                  : p < 80 ? "NebulaCrA"
                           : "NebulaCalifornia";
-    std::shared_ptr<engine::TextureAtlas> starsAtlas = Game::AM ? Game::AM->getTextureAtlas("Stars") : nullptr;
+    std::shared_ptr<engine::TextureAtlas> starsAtlas = GameAtlases::AM ? GameAtlases::AM->getTextureAtlas("Stars") : nullptr;
     std::shared_ptr<engine::Texture> nebTex = starsAtlas ? starsAtlas->getTexture(nebulaName) : nullptr;
     std::shared_ptr<engine::Image> neb;
     if (nebTex) {
@@ -141,15 +141,15 @@ MainMenuBG::MainMenuBG() {
     if (planet->planetOuterShadow) planet->planetOuterShadow->setRotation(shadeAngle);
     if (planet->planetBlink) planet->planetBlink->setRotation(shadeAngle);
     planet->rotationSpeed = 0.3;
-    if (Main::isPC) {
+    if (Platform::isPC) {
         auto cm = std::make_shared<engine::ColorMatrixFilter>();
         cm->adjustContrast(0.3);
         planet->setFilter(cm);
     }
 
     std::shared_ptr<engine::Texture> haloTex;
-    if (Game::VECTOR_SYSTEM_MAP) {
-        auto all = Game::VECTOR_SYSTEM_MAP->getTextures("starHalo");
+    if (GameAtlases::VECTOR_SYSTEM_MAP) {
+        auto all = GameAtlases::VECTOR_SYSTEM_MAP->getTextures("starHalo");
         if (!all.empty()) haloTex = all.front();
     }
     if (haloTex) {
@@ -198,7 +198,7 @@ void MainMenuBG::onEnterFrameAt(double t) {
     if (destroyed_) return;
     const double e = (t - lastTick) / 1000;
     lastTick = t;
-    if (Main::PAUSE_GLOBAL) return;
+    if (Platform::PAUSE_GLOBAL) return;
     ++perfomanceCounter;
     perfomanceTimer += e;
     if (perfomanceTimer >= 1) {

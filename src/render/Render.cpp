@@ -23,8 +23,9 @@
 #include "render/SpotlightFilter.h"
 #include "render/screen.h"
 #include "universe/Managers/ShipsManager.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
+#include "base/Platform.h"
 #include "system/ColorBackgrounds.h"
 #include "system/EventData/BG_Data.h"
 #include "system/Events.h"
@@ -60,8 +61,8 @@ void Render::resetStatics() {
 }
 
 int32_t Render::particlesSetting() {
-    if (!Game::save_settings) return 3;
-    return engine::toInt32(Game::save_settings->_settings.graphics_particles);
+    if (!GameGlobals::save_settings) return 3;
+    return engine::toInt32(GameGlobals::save_settings->_settings.graphics_particles);
 }
 
 Render::Render() {
@@ -95,12 +96,12 @@ Render::Render() {
     }
     auto field = std::make_shared<SpaceParticalsSystem>(stars, 0.15, smoke, 1.5, 0x44FFFFFF, 1, 1.5);
     front_particals = addChild(field);
-    front_particals->setPosition(Main::screenWidth * 0.5, Main::screenHeight * 0.5);
+    front_particals->setPosition(Platform::screenWidth * 0.5, Platform::screenHeight * 0.5);
 
     layer1 = addChild(std::make_shared<engine::Sprite>());
     layer1->setScale(viewScale);
 
-    if (Game::MAIN_SPRITES) warpMapTexture = Game::MAIN_SPRITES->getTexture("map_warp");
+    if (GameAtlases::MAIN_SPRITES) warpMapTexture = GameAtlases::MAIN_SPRITES->getTexture("map_warp");
     gActive = this;
 }
 
@@ -339,7 +340,7 @@ void Render::Update(double dt) {
 
     // Backdrop light.
     int32_t quality = 1;
-    if (Game::save_settings) quality = Game::save_settings->_settings4.settingsLightingQuality;
+    if (GameGlobals::save_settings) quality = GameGlobals::save_settings->_settings4.settingsLightingQuality;
     if (bgUpdateSkip > (screen::calc_fps / 3.0) / std::max(1, quality)) {
         bgUpdateSkip = 0;
         const double S = layer1->scale();
@@ -366,8 +367,8 @@ void Render::Update(double dt) {
 
     // Camera follow.
     if (cam) {
-        layer1->setX(Main::screenWidth * 0.5 - cam->x() * layer1->scaleX());
-        layer1->setY(Main::screenHeight * 0.5 - cam->y() * layer1->scaleX());
+        layer1->setX(Platform::screenWidth * 0.5 - cam->x() * layer1->scaleX());
+        layer1->setY(Platform::screenHeight * 0.5 - cam->y() * layer1->scaleX());
         if (front_particals) {
             front_particals->setScaleX(layer1->scaleX());
             front_particals->setScaleY(layer1->scaleX());
@@ -400,7 +401,7 @@ void Render::SetNebulaColors(const std::vector<uint32_t>* nebulaColors, uint32_t
     } else if (ps < 2) {
         const uint32_t seed = static_cast<uint32_t>(Rndm::integer(0, 2147483647));
         spaceBg->Draw(seed, density, nullptr, 10, 0.5, true);
-    } else if (Game::save_settings && Game::save_settings->_settings2.colorBG) {
+    } else if (GameGlobals::save_settings && GameGlobals::save_settings->_settings2.colorBG) {
         const std::vector<uint32_t>* colours = starColors;
         if (!colours) {
             if (!defaultBGs) defaultBGs = std::make_unique<ColorBackgrounds>();

@@ -19,7 +19,8 @@
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Planets/PerlinNoise.h"
 #include "render/screen.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
 #include "system/Gradientmaker.h"
 #include "system/Rndm.h"
 #include "system/Save/SettingsSave.h"
@@ -80,7 +81,7 @@ void SpaceBackground::initStamps() {
     bgStars.clear();
     bgStarsColors.clear();
     for (const StampRow& row : kStamps) {
-        std::shared_ptr<engine::Texture> tex = firstWithPrefix(Game::MAIN_SPRITES, row.name);
+        std::shared_ptr<engine::Texture> tex = firstWithPrefix(GameAtlases::MAIN_SPRITES, row.name);
         if (!tex) {
             engine::Log::errorOnce(std::string("space background: no star stamp '") + row.name +
                                    "' in the main atlas; a plain dot stands in");
@@ -146,8 +147,8 @@ engine::RenderTexture* SpaceBackground::Draw(uint32_t seed, uint32_t density, co
         const int32_t wb = SizeX + 2 * static_cast<int32_t>(bgExtraBorders);
         const int32_t hb = SizeY + 2 * static_cast<int32_t>(bgExtraBorders);
         double limit = 1200;
-        if (Game::save_settings) {
-            const double q = Game::save_settings->_settings.graphics_planets_displ;
+        if (GameGlobals::save_settings) {
+            const double q = GameGlobals::save_settings->_settings.graphics_planets_displ;
             if (q == 0.5) limit = 900;
             else if (q == 0.25) limit = 600;
         }
@@ -206,7 +207,7 @@ engine::RenderTexture* SpaceBackground::Draw(uint32_t seed, uint32_t density, co
             lastStamps.push_back(s);
         }
         if (paint && _texture) {
-            const double stampScale = (Game::save_settings ? Game::save_settings->_settings2.UIScale : 1.25) / 3;
+            const double stampScale = (GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.UIScale : 1.25) / 3;
             _texture->drawBundled([&] {
                 if (nebulaImg) _texture->draw(*nebulaImg, nullptr, nebulaAlpha);
                 for (const Stamp& s : lastStamps) {
@@ -262,8 +263,8 @@ void SpaceBackground::SetFilter(const std::string& name, int32_t xShift, int32_t
         engine::Log::errorOnce("space background: a lens asked for before the sky is painted");
         return;
     }
-    std::shared_ptr<engine::Texture> map = Game::MAIN_SPRITES ? Game::MAIN_SPRITES->getTexture(name) : nullptr;
-    if (!map && Game::DISPLACEMENT_SPRITES) map = Game::DISPLACEMENT_SPRITES->getTexture(name);
+    std::shared_ptr<engine::Texture> map = GameAtlases::MAIN_SPRITES ? GameAtlases::MAIN_SPRITES->getTexture(name) : nullptr;
+    if (!map && GameAtlases::DISPLACEMENT_SPRITES) map = GameAtlases::DISPLACEMENT_SPRITES->getTexture(name);
     if (!map) {
         engine::Log::errorOnce("space background: no displacement map '" + name + "'");
         return;

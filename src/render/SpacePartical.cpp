@@ -3,7 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 
 std::shared_ptr<engine::Texture> SpacePartical::_txtr_partical1, SpacePartical::_txtr_smoke1,
     SpacePartical::_txtr_smoke2, SpacePartical::_txtr_smoke3, SpacePartical::_txtr_warpline;
@@ -19,11 +19,11 @@ std::shared_ptr<engine::Texture> firstOf(const std::shared_ptr<engine::TextureAt
 
 void SpacePartical::InitTextures() {
     if (_txtr_inited) return;
-    _txtr_partical1 = firstOf(Game::VECTOR_SPRITES, "SpaceStar");
-    _txtr_smoke1 = firstOf(Game::VECTOR_SPRITES_STATIONS, "cloud1");
-    _txtr_smoke2 = firstOf(Game::VECTOR_SPRITES_STATIONS, "cloud2");
-    _txtr_smoke3 = firstOf(Game::VECTOR_SPRITES_STATIONS, "cloud3");
-    _txtr_warpline = firstOf(Game::VECTOR_SPRITES, "neutronStarPart");
+    _txtr_partical1 = firstOf(GameAtlases::VECTOR_SPRITES, "SpaceStar");
+    _txtr_smoke1 = firstOf(GameAtlases::VECTOR_SPRITES_STATIONS, "cloud1");
+    _txtr_smoke2 = firstOf(GameAtlases::VECTOR_SPRITES_STATIONS, "cloud2");
+    _txtr_smoke3 = firstOf(GameAtlases::VECTOR_SPRITES_STATIONS, "cloud3");
+    _txtr_warpline = firstOf(GameAtlases::VECTOR_SPRITES, "neutronStarPart");
     _txtr_inited = true;
 }
 

@@ -24,8 +24,9 @@
 #include "universe/GalaxyMap.h"
 #include "universe/RoutePoint.h"
 #include "universe/Managers/ShipsManager.h"
-#include "root/Game.h"
-#include "root/globalSettings2.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
+#include "base/globalSettings2.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/AsteroidInfo.h"
@@ -55,13 +56,13 @@ uint32_t palettePick(const std::vector<uint32_t>& p) {
 }
 
 int32_t particlesSetting() {
-    return Game::save_settings ? engine::toInt32(Game::save_settings->_settings.graphics_particles) : 3;
+    return GameGlobals::save_settings ? engine::toInt32(GameGlobals::save_settings->_settings.graphics_particles) : 3;
 }
 
-double uiScale() { return Game::save_settings ? Game::save_settings->_settings2.UIScale : 1.25; }
+double uiScale() { return GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.UIScale : 1.25; }
 
 double stationsScale() {
-    return Game::VECTOR_SPRITES_STATIONS_scale != 0 ? Game::VECTOR_SPRITES_STATIONS_scale : 1.0;
+    return GameAtlases::VECTOR_SPRITES_STATIONS_scale != 0 ? GameAtlases::VECTOR_SPRITES_STATIONS_scale : 1.0;
 }
 } // namespace
 
@@ -228,8 +229,8 @@ SpaceParticalsSystem::SpaceParticalsSystem(int32_t stars, double lowSpeed, int32
     }
 
     std::shared_ptr<engine::Texture> boltTex;
-    if (Game::VECTOR_SPRITES_ANOMALIES) {
-        auto all = Game::VECTOR_SPRITES_ANOMALIES->getTextures("lighting_bolt");
+    if (GameAtlases::VECTOR_SPRITES_ANOMALIES) {
+        auto all = GameAtlases::VECTOR_SPRITES_ANOMALIES->getTextures("lighting_bolt");
         if (!all.empty()) boltTex = all.front();
     }
     auto bolt = std::make_shared<SpacePartical>(boltTex);

@@ -2,7 +2,7 @@
 
 #include "engine/Convert.h"
 #include "render/SpaceParticalsSystem.h"
-#include "root/Game.h"
+#include "base/GameGlobals.h"
 #include "system/Save/SettingsSave.h"
 #include "universe/Managers/ShipsManager.h"
 
@@ -11,7 +11,7 @@ WarpLine::WarpLine(std::shared_ptr<engine::Texture> texture) : SpacePartical(std
 void WarpLine::Update(double dt) {
     const auto& hooks = SpaceParticalsSystem::hooks;
     const bool warpIn = hooks.warpIn ? hooks.warpIn() : ShipsManager::warpIn;
-    const int32_t ps = Game::save_settings ? engine::toInt32(Game::save_settings->_settings.graphics_particles) : 3;
+    const int32_t ps = GameGlobals::save_settings ? engine::toInt32(GameGlobals::save_settings->_settings.graphics_particles) : 3;
     if (warpIn && ps == 3) {
         setVisible(true);
         SpacePartical::Update(dt);

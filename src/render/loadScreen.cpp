@@ -9,12 +9,12 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
 
 loadScreen::loadScreen() {
     const double w = screen::width, h = screen::height;
-    std::shared_ptr<engine::Texture> bgTex = Game::MAIN_SPRITES ? Game::MAIN_SPRITES->getTexture("menu_bg") : nullptr;
+    std::shared_ptr<engine::Texture> bgTex = GameAtlases::MAIN_SPRITES ? GameAtlases::MAIN_SPRITES->getTexture("menu_bg") : nullptr;
     if (!bgTex) engine::Log::error("loading screen: no region 'menu_bg' in the main atlas");
     auto bg = std::make_shared<engine::Image>(bgTex);
     if (bgTex) {
@@ -26,13 +26,13 @@ loadScreen::loadScreen() {
 
     engine::TextFormat fmt;
     fmt.horizontalAlign = engine::Align::Left;
-    fmt.size = Main::ConsoleFontSizePlus + 7;
-    fmt.font = Main::Console2_name;
+    fmt.size = Platform::ConsoleFontSizePlus + 7;
+    fmt.font = Platform::Console2_name;
     fmt.color = 0xFFFFFF;
-    auto tf = std::make_shared<engine::TextField>(w, Main::ConsoleFontSizePlus + 10, "", fmt);
+    auto tf = std::make_shared<engine::TextField>(w, Platform::ConsoleFontSizePlus + 10, "", fmt);
     tf->setAlpha(0.7);
 
-    std::shared_ptr<engine::TextureAtlas> logoAtlas = Game::AM ? Game::AM->getTextureAtlas("zorvek") : nullptr;
+    std::shared_ptr<engine::TextureAtlas> logoAtlas = GameAtlases::AM ? GameAtlases::AM->getTextureAtlas("zorvek") : nullptr;
     std::shared_ptr<engine::Texture> logoTex;
     if (logoAtlas) {
         auto all = logoAtlas->getTextures("zorvek");
@@ -48,7 +48,7 @@ loadScreen::loadScreen() {
     } else {
         engine::Log::error("loading screen: no region 'zorvek...' in the atlas 'zorvek'");
     }
-    tf->setPosition(Main::_SHIFT_LEFT + 5, Main::_SHIFT_TOP + 5);
+    tf->setPosition(Platform::_SHIFT_LEFT + 5, Platform::_SHIFT_TOP + 5);
     loadText = addChild(tf);
     // The line reads 0 % until the queue reports progress.
     SetPercent(0);
@@ -96,8 +96,8 @@ void loadScreen::Destroy() {
         loadText = nullptr;
     }
     if (parent()) removeFromParent(true);
-    if (Game::AM) {
-        Game::AM->removeTextureAtlas("zorvek", true);
-        Game::AM->removeTexture("zorvek", true);
+    if (GameAtlases::AM) {
+        GameAtlases::AM->removeTextureAtlas("zorvek", true);
+        GameAtlases::AM->removeTexture("zorvek", true);
     }
 }

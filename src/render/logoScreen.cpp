@@ -9,7 +9,7 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "render/screen.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 
 namespace {
 // The preload queue's atlas of the logo screen.
@@ -17,7 +17,7 @@ constexpr const char* kLogoAtlas = "secondLogo";
 } // namespace
 
 logoScreen::logoScreen() {
-    std::shared_ptr<engine::TextureAtlas> atlas = Game::AM ? Game::AM->getTextureAtlas(kLogoAtlas) : nullptr;
+    std::shared_ptr<engine::TextureAtlas> atlas = GameAtlases::AM ? GameAtlases::AM->getTextureAtlas(kLogoAtlas) : nullptr;
     std::shared_ptr<engine::Texture> tex;
     if (atlas) {
         auto all = atlas->getTextures("logoZorvek");
@@ -52,8 +52,8 @@ void logoScreen::Destroy() {
         auto self = weak_from_this().lock();
         removeFromParent(true);
     }
-    if (Game::AM) {
-        Game::AM->removeTextureAtlas(kLogoAtlas, true);
-        Game::AM->removeTexture(kLogoAtlas, true);
+    if (GameAtlases::AM) {
+        GameAtlases::AM->removeTextureAtlas(kLogoAtlas, true);
+        GameAtlases::AM->removeTexture(kLogoAtlas, true);
     }
 }

@@ -6,7 +6,7 @@
 #include "engine/events/Bus.h"
 #include "objects/ui/EventPoint.h"
 #include "root/Game.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Arena/ArenaLevels.h"
 #include "system/Events.h"
 #include "system/SystemEvents/StarSystemEvent.h"

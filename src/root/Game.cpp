@@ -40,7 +40,7 @@
 #include "render/screen.h"
 #include "root/Main.h"
 #include "engine/ui/Toast.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 #include "system/GamePadButtonState.h"
 #include "system/GamePadButtons.h"
@@ -58,41 +58,12 @@
 #include "ui/keyboard/layouts/EmailNumbersSymbolsSwitch.h"
 #include "ui/keyboard/layouts/QwertySwitch.h"
 
-std::shared_ptr<engine::AssetManager> Game::AM = std::make_shared<engine::AssetManager>(1.0);
-std::shared_ptr<engine::TextureAtlas> Game::MAIN_SPRITES, Game::DISPLACEMENT_SPRITES, Game::HELP_SPRITES;
-std::shared_ptr<engine::TextureAtlas> Game::VECTOR_SPRITES, Game::VECTOR_SPRITES_SHIPS, Game::VECTOR_SPRITES_SHIPS2,
-    Game::VECTOR_SPRITES_SHIPS3, Game::VECTOR_SPRITES_SHIPS4, Game::VECTOR_SPRITES_SHIPS_LIGHT,
-    Game::VECTOR_SPRITES_SHIPS2_LIGHT, Game::VECTOR_SPRITES_SHIPS3_LIGHT, Game::VECTOR_SPRITES_SHIPS4_LIGHT,
-    Game::VECTOR_SPRITES_CHARS, Game::VECTOR_SPRITES_STATIONS, Game::VECTOR_SPRITES_PLANETS, Game::VECTOR_SYSTEM_MAP,
-    Game::VECTOR_SPRITES_ANOMALIES, Game::VECTOR_INTERFACE, Game::VECTOR_SPRITES_LANDING;
-double Game::VECTOR_SPRITES_STATIONS_scale = 1;
-double Game::AtlasShips1ScaleKoef = 0.8;
-double Game::AtlasShips2ScaleKoef = 0.48;
-double Game::AtlasShips3ScaleKoef = 0.8;
-double Game::AtlasShips4ScaleKoef = 0.8;
 Game* Game::instance = nullptr;
-std::shared_ptr<SettingsSave> Game::save_settings;
-bool Game::QuestModsUsed = false;
-bool Game::StarModsUsed = false;
-int32_t Game::eQuestInitialCount = 0;
-bool Game::GameServiceReady = false;
-std::shared_ptr<CloudSave> Game::CloudSaves = std::make_shared<CloudSave>();
-std::shared_ptr<CloudAchievements> Game::CloudAchives = std::make_shared<CloudAchievements>();
-std::shared_ptr<CloudLeaderboards> Game::CloudLeaderbords = std::make_shared<CloudLeaderboards>();
-std::shared_ptr<GoogleGameServices> Game::GameServicesWorker;
 std::shared_ptr<SoftKeyboard> Game::keyboard;
-std::shared_ptr<Save> Game::selectedSave;
 std::function<std::vector<std::shared_ptr<engine::DisplayObject>>()> Game::makeMenuHosts;
 std::function<std::shared_ptr<engine::DisplayObject>()> Game::makeInGameUI;
 std::function<void()> Game::playKeyboardClick;
-bool Game::GameAchivesReady = false;
-bool Game::GameLeaderboardsReady = false;
-std::vector<std::string> Game::externalLangs;
-bool Game::useNewSave = false;
-std::function<void()> Game::onSoundStart, Game::onTitleMusic, Game::onSoundOff, Game::onSoundOn, Game::playMenuClick;
-std::function<std::shared_ptr<engine::DisplayObject>()> Game::makeTitleMenu;
 std::function<void()> Game::onPrepareModules, Game::onLoadDB, Game::onLoadExternalRMR, Game::onArenaLevels;
-std::function<void(const std::string&, const nlohmann::json&)> Game::onLoadStoryMod;
 std::function<int32_t()> Game::questCount;
 std::function<std::shared_ptr<VectorSheet>(const std::string&)> Game::sheetLoader;
 std::vector<std::string> Game::startupSteps;
@@ -133,6 +104,7 @@ void Game::reset() {
     makeTitleMenu = nullptr;
     onPrepareModules = onLoadDB = onLoadExternalRMR = onArenaLevels = nullptr;
     onLoadStoryMod = nullptr;
+    loadUniverse = nullptr;
     questCount = nullptr;
     sheetLoader = nullptr;
     startupSteps.clear();
@@ -142,6 +114,7 @@ void Game::reset() {
 Game::Game() {
     loadedQuestNames.clear();
     instance = this;
+    loadUniverse = [this](const std::function<void(double)>& progress) { LoadUniverse(progress); };
     ConnectBodyArt();
     // The GPU steps of new bodies' pictures are spread over frames, a few
     // milliseconds' worth each frame.
@@ -165,7 +138,10 @@ Game::~Game() {
         PlanetNew::spreadDisplayBuilds = false;
     }
     if (GoogleGameServices::extension) GoogleGameServices::extension->removeListenersOf(this);
-    if (instance == this) instance = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+        loadUniverse = nullptr;
+    }
 }
 
 // Bodies take their displacement maps, prepared pictures, shading, light and
@@ -331,7 +307,8 @@ void Game::StartGame() {
     screen::fps = engine::toInt32(fps);
     if (screen::fps <= 0) screen::fps = 60;
     if (auto* app = engine::Application::current()) app->setFrameRate(screen::fps);
-    lang::Init();
+    std::string noSettings;
+    lang::Init(save_settings ? save_settings->_settings.lang : noSettings);
     std::shared_ptr<engine::DisplayObject> menu = makeTitleMenu ? makeTitleMenu() : std::make_shared<engine::Sprite>();
     try {
         auto bg = std::make_shared<MainMenuBG>();

@@ -11,18 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "system/Save/GameServiceFlags.h"
+#include "system/Save/GameServicesState.h"
 
 namespace engine {
 class AssetManager;
 class TextureAtlas;
 }
 class GamePadButtonState;
-class SettingsSave;
-class CloudSave;
-class CloudAchievements;
-class CloudLeaderboards;
-class GoogleGameServices;
 class SoftKeyboard;
 class Save;
 class Universe;
@@ -34,32 +33,17 @@ class loadScreen;
 class logoScreen;
 class MainMenuBG;
 
-class Game : public engine::Sprite {
+class Game : public engine::Sprite, public GameAtlases, public GameGlobals, public GameServicesState, public GameServiceFlags {
 public:
     Game();
     ~Game() override;
 
     // --- global state ---
-    static std::shared_ptr<engine::AssetManager> AM;
-    static std::shared_ptr<engine::TextureAtlas> MAIN_SPRITES, DISPLACEMENT_SPRITES, HELP_SPRITES;
-    static std::shared_ptr<engine::TextureAtlas> VECTOR_SPRITES, VECTOR_SPRITES_SHIPS, VECTOR_SPRITES_SHIPS2,
-        VECTOR_SPRITES_SHIPS3, VECTOR_SPRITES_SHIPS4, VECTOR_SPRITES_SHIPS_LIGHT, VECTOR_SPRITES_SHIPS2_LIGHT,
-        VECTOR_SPRITES_SHIPS3_LIGHT, VECTOR_SPRITES_SHIPS4_LIGHT, VECTOR_SPRITES_CHARS, VECTOR_SPRITES_STATIONS,
-        VECTOR_SPRITES_PLANETS, VECTOR_SYSTEM_MAP, VECTOR_SPRITES_ANOMALIES, VECTOR_INTERFACE, VECTOR_SPRITES_LANDING;
-    static double VECTOR_SPRITES_STATIONS_scale;
-    static double AtlasShips1ScaleKoef, AtlasShips2ScaleKoef, AtlasShips3ScaleKoef, AtlasShips4ScaleKoef;
+    // The asset manager and atlases (GameAtlases), the settings, chosen save,
+    // mod flags and their hooks (GameGlobals) and the game service's front
+    // ends (GameServicesState) live below the root and are reached by their
+    // own names there; the root reaches them through Game as well.
     static Game* instance;
-    static std::shared_ptr<SettingsSave> save_settings;
-    static bool QuestModsUsed, StarModsUsed;
-    static int32_t eQuestInitialCount;
-    static bool GameServiceReady, GameAchivesReady, GameLeaderboardsReady;
-    // The game service's front ends: cloud snapshot, achievements, leaderboards, sign-in.
-    static std::shared_ptr<CloudSave> CloudSaves;
-    static std::shared_ptr<CloudAchievements> CloudAchives;
-    static std::shared_ptr<CloudLeaderboards> CloudLeaderbords;
-    static std::shared_ptr<GoogleGameServices> GameServicesWorker;
-    // The save the player chose on the save-slot page (a new game is a fresh save).
-    static std::shared_ptr<Save> selectedSave;
     // Brings the station markets to the current market period of the game in play.
     static void UpdateMarkets();
     // The in-flight game from the chosen save: title torn down, world, maps,
@@ -77,18 +61,10 @@ public:
     // The on-screen keyboard (iOS only; null elsewhere) and the click its releases play.
     static std::shared_ptr<SoftKeyboard> keyboard;
     static std::function<void()> playKeyboardClick;
-    static std::vector<std::string> externalLangs;
-    static bool useNewSave;
 
     // --- what other subsystems fill in as they land (unset: the step does nothing) ---
-    static std::function<void()> onSoundStart;        // sound manager and its volumes
-    static std::function<void()> onTitleMusic;        // the title music
-    static std::function<void()> onSoundOff, onSoundOn;
-    static std::function<void()> playMenuClick;      // the menu click of the pad buttons
-    static std::function<std::shared_ptr<engine::DisplayObject>()> makeTitleMenu;  // the title menu host
     static std::function<void()> onPrepareModules;    // code-built catalogues, in their order
     static std::function<void()> onLoadDB;            // the databases
-    static std::function<void(const std::string& name, const nlohmann::json& quest)> onLoadStoryMod;
     static std::function<void()> onLoadExternalRMR;   // built-in bar rumours
     static std::function<int32_t()> questCount;       // quests loaded so far
     static std::function<void()> onArenaLevels;       // the arena levels

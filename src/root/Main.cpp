@@ -23,31 +23,8 @@
 #include "system/StickControl.h"
 #include "system/Save/SettingsSave.h"
 
-bool Main::isPC = true;
-bool Main::isIOS = false;
-bool Main::isDebug = false;
-bool Main::isCloudSavesEnabled = true;
-bool Main::isBackupSaveEnabled = false;
-bool Main::isQarnversion = false;
-std::string Main::Console2_name = "basis33";
-int32_t Main::ConsoleFontSizePlus = 6;
-const std::string Main::Common_nameChina = "DejaVu Sans";
-engine::Console* Main::console = nullptr;
 Main* Main::_instance = nullptr;
-bool Main::PAUSE_GLOBAL = false;
 std::unique_ptr<GamePad> Main::Gamepad;
-int32_t Main::screenWidth = 480;
-int32_t Main::screenHeight = 800;
-int32_t Main::screenWidthDefault = 320;
-int32_t Main::screenHeightDefault = 320;
-double Main::_graphics_scale = 0;
-std::string Main::stage_quality = "medium";
-double Main::_SHIFT_TOP = 4;
-double Main::_SHIFT_BOTTOM = 2;
-double Main::_SHIFT_LEFT = 2;
-double Main::_SHIFT_RIGHT = 2;
-Main::KeyHooks Main::keyHooks;
-std::string Main::deviceLanguageOverride;
 
 namespace {
 constexpr uint32_t KEY_BACK = 16777238, KEY_MENU = 16777234, KEY_SEARCH = 16777247;
@@ -56,40 +33,9 @@ constexpr uint32_t KEY_0 = 48, KEY_1 = 49, KEY_2 = 50, KEY_3 = 51, KEY_A = 65, K
 }
 
 void Main::reset() {
-    isPC = true;
-    isIOS = false;
-    isDebug = false;
-    isCloudSavesEnabled = true;
-    isBackupSaveEnabled = false;
-    isQarnversion = false;
-    Console2_name = "basis33";
-    ConsoleFontSizePlus = 6;
-    console = nullptr;
-    PAUSE_GLOBAL = false;
+    Platform::reset();
     Gamepad.reset();
     GamePad::reset();
-    screenWidth = 480;
-    screenHeight = 800;
-    _graphics_scale = 0;
-    stage_quality = "medium";
-    _SHIFT_TOP = 4;
-    _SHIFT_BOTTOM = _SHIFT_LEFT = _SHIFT_RIGHT = 2;
-    keyHooks = KeyHooks{};
-    deviceLanguageOverride.clear();
-}
-
-std::string Main::deviceLanguage() {
-    if (!deviceLanguageOverride.empty()) return deviceLanguageOverride;
-    // "de_DE.UTF-8" -> "de"; "zh_CN" -> "zh"; "C"/"POSIX" -> "en".
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (!v || !*v) continue;
-        std::string s(v);
-        s = s.substr(0, s.find_first_of("_.@-"));
-        if (s.empty() || s == "C" || s == "POSIX") return "en";
-        return s;
-    }
-    return "en";
 }
 
 Main::Main(engine::Application& app) : app_(app) {

@@ -11,7 +11,7 @@
 #include "objects/Planets/PlanetNew.h"
 #include "root/Game.h"
 #include "root/Main.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/CraftMaterials/CraftMaterial.h"

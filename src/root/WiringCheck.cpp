@@ -15,6 +15,9 @@
 #include "render/Render.h"
 #include "render/SpaceBackground.h"
 #include "render/SpaceParticalsSystem.h"
+#include "assets/SectorStars.h"
+#include "base/GameGlobals.h"
+#include "base/Platform.h"
 #include "root/Game.h"
 #include "root/Main.h"
 #include "sound/SoundLite.h"
@@ -145,31 +148,34 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(Game::makeMenuHosts),
         HOOK(Game::makeInGameUI),
         HOOK(Game::playKeyboardClick),
-        HOOK(Game::onSoundStart),
-        HOOK(Game::onTitleMusic),
-        HOOK(Game::onSoundOff),
-        HOOK(Game::onSoundOn),
-        HOOK(Game::playMenuClick),
-        HOOK(Game::makeTitleMenu),
+        HOOK(GameGlobals::onSoundStart),
+        HOOK(GameGlobals::onTitleMusic),
+        HOOK(GameGlobals::onSoundOff),
+        HOOK(GameGlobals::onSoundOn),
+        HOOK(GameGlobals::playMenuClick),
+        HOOK(GameGlobals::makeTitleMenu),
         HOOK(Game::onPrepareModules),
         HOOK(Game::onLoadDB),
-        HOOK(Game::onLoadStoryMod),
+        HOOK(GameGlobals::onLoadStoryMod),
+        HOOK(GameGlobals::loadUniverse),
         HOOK(Game::onLoadExternalRMR),
         HOOK(Game::questCount),
         HOOK(Game::onArenaLevels),
         HOOK(Game::sheetLoader),
-        // root/Main.h
-        HOOK(Main::keyHooks.mainStoryID),
-        HOOK(Main::keyHooks.stopWarpOut),
-        HOOK(Main::keyHooks.engine),
-        HOOK(Main::keyHooks.zoomIn),
-        HOOK(Main::keyHooks.zoomOut),
-        HOOK(Main::keyHooks.calcPath),
-        HOOK(Main::keyHooks.visibleChange),
-        HOOK(Main::keyHooks.boost),
-        HOOK(Main::keyHooks.systemMapZoom),
-        HOOK(Main::keyHooks.debugCompleteQuests),
-        HOOK(Main::keyHooks.debugSideStoryStep),
+        // base/Platform.h
+        HOOK(Platform::keyHooks.mainStoryID),
+        HOOK(Platform::keyHooks.stopWarpOut),
+        HOOK(Platform::keyHooks.engine),
+        HOOK(Platform::keyHooks.zoomIn),
+        HOOK(Platform::keyHooks.zoomOut),
+        HOOK(Platform::keyHooks.calcPath),
+        HOOK(Platform::keyHooks.visibleChange),
+        HOOK(Platform::keyHooks.boost),
+        HOOK(Platform::keyHooks.systemMapZoom),
+        HOOK(Platform::keyHooks.debugCompleteQuests),
+        HOOK(Platform::keyHooks.debugSideStoryStep),
+        // assets/SectorStars.h
+        HOOK(SectorStars::inSector),
         // sound/SoundLite.h
         HOOK(SoundLite::distancePercent),
         HOOK(SoundLite::unseededRandom),
@@ -292,7 +298,7 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
         {"MapLinks::isQuestInSystem", "21 main story"},
         {"HudScanning::onScanReward", "20 missions, quests, mods, daily tasks and expeditions"},
         {"Universe::hooks.questSettings", "21 main story"},
-        {"Main::keyHooks.debugCompleteQuests", "20 missions, quests, mods, daily tasks and expeditions"},
+        {"Platform::keyHooks.debugCompleteQuests", "20 missions, quests, mods, daily tasks and expeditions"},
         {"Universe::hooks.storyQuestID", "21 main story"},
         {"Universe::hooks.storySlowMo", "21 main story"},
         {"Universe::hooks.sideStorySlowMo", "21 main story"},
@@ -301,7 +307,7 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
         {"Universe::hooks.setSideStory", "21 main story"},
         {"SettingsComboScreen::setStoryStep", "21 main story"},
         {"GetAvailableModules::storyState", "21 main story"},
-        {"Main::keyHooks.debugSideStoryStep", "21 main story"},
+        {"Platform::keyHooks.debugSideStoryStep", "21 main story"},
         {"EventManager::hooks.sideStoryWaits", "21 main story"},
         {"ScanData::systemName", "25 station port screens (the discovery sale reads the names of scanned systems)"},
         {"MapLinks::showJourney", "28 pilot log, discoveries, map and help screens"},

@@ -12,7 +12,8 @@
 #include "engine/sound/SoundInstance.h"
 #include "engine/sound/SoundKit.h"
 #include "render/Render.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
 #include "sound/EffectsSound.h"
 #include "system/Rndm.h"
 #include "system/Save/SettingsSave.h"
@@ -62,7 +63,7 @@ SoundLite* SoundLite::get() { return theInstance().get(); }
 
 SoundLite* SoundLite::Start() {
     theInstance().reset();
-    theInstance() = std::make_unique<SoundLite>(Game::AM.get());
+    theInstance() = std::make_unique<SoundLite>(GameAtlases::AM.get());
     ApplySettingsLevels();
     return theInstance().get();
 }
@@ -77,10 +78,10 @@ void SoundLite::ApplySettingsLevels() {
     SoundLite* s = get();
     if (!s) return;
     double master = 1, music = 1, effects = 1;
-    if (Game::save_settings) {
-        master = Game::save_settings->_settings.sound_master;
-        music = Game::save_settings->_settings.sound_music;
-        effects = Game::save_settings->_settings.sound_effects;
+    if (GameGlobals::save_settings) {
+        master = GameGlobals::save_settings->_settings.sound_master;
+        music = GameGlobals::save_settings->_settings.sound_music;
+        effects = GameGlobals::save_settings->_settings.sound_effects;
     }
     if (s->effectsGroup) s->effectsGroup->setMasterVolume(std::min(effects, master));
     if (s->engineGroup) s->engineGroup->setMasterVolume(std::min(effects, master));
@@ -88,17 +89,17 @@ void SoundLite::ApplySettingsLevels() {
 }
 
 void SoundLite::InstallGameHooks() {
-    Game::onSoundStart = [] { Start(); };
-    Game::onTitleMusic = [] {
+    GameGlobals::onSoundStart = [] { Start(); };
+    GameGlobals::onTitleMusic = [] {
         if (SoundLite* s = get()) s->PlayMenuMusic();
     };
-    Game::onSoundOff = [] {
+    GameGlobals::onSoundOff = [] {
         if (SoundLite* s = get()) s->TurnOffSound();
     };
-    Game::onSoundOn = [] {
+    GameGlobals::onSoundOn = [] {
         if (SoundLite* s = get()) s->TurnOnSound();
     };
-    Game::playMenuClick = [] {
+    GameGlobals::playMenuClick = [] {
         if (SoundLite* s = get()) s->play_effect(EffectsSound::menuClick);
     };
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/events/Bus.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 
 // Action names are spelled like the HUD's action-name constants.

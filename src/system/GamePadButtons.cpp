@@ -1,6 +1,6 @@
 #include "system/GamePadButtons.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 constinit const GamePadButtons GamePadButtons::STICK1_X{"STICK1_X", true, "icon_stick_leftRight"};
 constinit const GamePadButtons GamePadButtons::STICK1_Y{"STICK1_Y", true, "icon_stick_upDown"};

@@ -1,6 +1,6 @@
 #include "system/SystemSafety.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 constinit const SystemSafety SystemSafety::Anarchy{"Anarchy", 0.3, 0};
 constinit const SystemSafety SystemSafety::Low{"Low", 0.2, 1};

@@ -5,8 +5,8 @@
 #include "engine/input/TouchEvent.h"
 #include "objects/ui/MapTextures.h"
 #include "render/Text.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/Events.h"
@@ -14,7 +14,7 @@
 CanvasButton::CanvasButton(const std::string& name, int32_t radius, const std::string& icon, double iconScale,
                            const std::string& label, const std::string& shape, bool sound)
     : _btnName(name), _radius(radius + 4), _imageScale(iconScale), _sound(sound) {
-    auto bg = MapTextures::MakeImage(Game::VECTOR_SPRITES, shape, true, "VECTOR_SPRITES");
+    auto bg = MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, shape, true, "VECTOR_SPRITES");
     const double w0 = bg->width();
     if (w0 > 0) bg->setScale(2.0 * _radius / w0);
     bg->setAlpha(0.7);
@@ -25,13 +25,13 @@ CanvasButton::CanvasButton(const std::string& name, int32_t radius, const std::s
     if (!icon.empty()) ChangeImage(icon);
 
     if (!label.empty()) {
-        auto t = std::make_shared<Text>(label, Main::ConsoleFontSizePlus + 7, 0xFFFFFFFF, "center",
-                                        Main::Console2_name, false);
+        auto t = std::make_shared<Text>(label, Platform::ConsoleFontSizePlus + 7, 0xFFFFFFFF, "center",
+                                        Platform::Console2_name, false);
         t->setTouchable(false);
         t->setAlpha(0.7);
         t->setX(-t->width() / 2);
         t->setY(_radius + 1);
-        auto frame = MapTextures::MakeImage(Game::VECTOR_SPRITES, "textBorders", false, "VECTOR_SPRITES");
+        auto frame = MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, "textBorders", false, "VECTOR_SPRITES");
         frame->setWidth(t->width() + 4);
         frame->setHeight(t->height() + 2);
         frame->setPosition(t->x() - 2, t->y() - 1);
@@ -50,7 +50,7 @@ void CanvasButton::ChangeImage(const std::string& name) {
         _img->removeFromParent(true);
         _img = nullptr;
     }
-    auto img = MapTextures::MakeImage(Game::VECTOR_SPRITES, name, true, "VECTOR_SPRITES");
+    auto img = MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, name, true, "VECTOR_SPRITES");
     img->setScale(0.9 * _imageScale);
     img->setTouchable(false);
     if (index < 0) index = _bg ? getChildIndex(_bg) + 1 : numChildren();

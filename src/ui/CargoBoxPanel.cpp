@@ -8,7 +8,7 @@
 #include "objects/Particles/CargoBox.h"
 #include "objects/Ships/Ship.h"
 #include "objects/ui/MapTextures.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 #include "universe/Managers/ShipsManager.h"
 
 bool CargoBoxPanel::AutoDronesMode = false;
@@ -16,11 +16,11 @@ bool CargoBoxPanel::AutoDronesMode = false;
 CargoBoxPanel::CargoBoxPanel() {
     for (int32_t i = 0; i < kMaxBoxes; ++i) {
         auto slot = std::make_shared<engine::Sprite>();
-        auto bg = MapTextures::MakeImage(Game::VECTOR_SPRITES, "smallBTN", true, "VECTOR_SPRITES");
+        auto bg = MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, "smallBTN", true, "VECTOR_SPRITES");
         if (bg->width() > 0) bg->setScale(32 / bg->width());
         bg->setAlpha(0.7);
         slot->addChild(std::move(bg));
-        auto icon = MapTextures::MakeImage(Game::VECTOR_SPRITES, "CargoBox", true, "VECTOR_SPRITES");
+        auto icon = MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, "CargoBox", true, "VECTOR_SPRITES");
         if (icon->width() > 0) icon->setScale(18 / icon->width());
         slot->addChild(std::move(icon));
         slot->setX(i * 36.0);

@@ -13,7 +13,7 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "render/screen.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"
 #include "ui/CharacterType.h"
@@ -164,7 +164,7 @@ void DialogBoard::SetDialog(const DialogText* line) {
 }
 
 void DialogBoard::setPortrait(const std::string& textureName) {
-    std::shared_ptr<engine::TextureAtlas> atlas = portraits_ ? portraits_ : Game::VECTOR_SPRITES_CHARS;
+    std::shared_ptr<engine::TextureAtlas> atlas = portraits_ ? portraits_ : GameAtlases::VECTOR_SPRITES_CHARS;
     std::shared_ptr<engine::Texture> tex;
     if (atlas && !textureName.empty()) {
         // A sheet child is stored under its name, or with frame numbers after it.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "base/GameAtlases.h"
 
 namespace engine {
 class Event;
@@ -34,7 +35,7 @@ public:
     static constexpr double SLIDE_SPEED = 600;     // pixels a second
 
     // `width` 0 takes the screen's width. Portraits come from
-    // Game::VECTOR_SPRITES_CHARS unless an atlas is given.
+    // GameAtlases::VECTOR_SPRITES_CHARS unless an atlas is given.
     explicit DialogBoard(double width = 0, std::shared_ptr<engine::TextureAtlas> portraits = nullptr);
     ~DialogBoard() override;
 

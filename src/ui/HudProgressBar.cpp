@@ -5,11 +5,11 @@
 #include "engine/Convert.h"
 #include "engine/display/Image.h"
 #include "objects/ui/MapTextures.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 
 HudProgressBar::HudProgressBar(const std::string& segment, bool vert, int32_t count, double m)
     : _maxValue(count), _value(count), margin(engine::toInt32(m)), vertical(vert) {
-    auto tex = MapTextures::First(Game::VECTOR_SPRITES, segment, "VECTOR_SPRITES");
+    auto tex = MapTextures::First(GameAtlases::VECTOR_SPRITES, segment, "VECTOR_SPRITES");
     double pos = 0;
     for (int32_t i = 0; i < count; ++i) {
         auto img = std::make_shared<engine::Image>(tex);

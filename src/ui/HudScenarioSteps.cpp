@@ -13,8 +13,8 @@
 #include "engine/input/TouchProcessor.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Stations/StationBase.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameGlobals.h"
+#include "base/Platform.h"
 #include "system/Events.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/Modules.h"
@@ -114,14 +114,14 @@ void HudScenarioSteps::install() {
     });
     // hud-stick 0|1: steer with the engine areas (0) or the on-screen stick (1).
     ScenarioHooks::addAction("hud-stick", [](const std::vector<std::string>& args) -> std::string {
-        if (args.empty() || !Game::save_settings) return "hud-stick needs 0 or 1 and the settings";
-        Game::save_settings->_settings2.stickControl = args[0] == "1";
+        if (args.empty() || !GameGlobals::save_settings) return "hud-stick needs 0 or 1 and the settings";
+        GameGlobals::save_settings->_settings2.stickControl = args[0] == "1";
         return "";
     });
     // touch-device: play as on a phone or tablet (on the desktop the keyboard,
     // not a finger on the engine areas, drives the engines).
     ScenarioHooks::addAction("touch-device", [](const std::vector<std::string>&) -> std::string {
-        Main::isPC = false;
+        Platform::isPC = false;
         return "";
     });
     // hud-engines L R: a finger put down on (1) or lifted from (0) each engine area.

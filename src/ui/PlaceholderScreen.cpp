@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "engine/ui/VerticalLayout.h"
-#include "root/lang.h"
+#include "base/lang.h"
 
 using namespace engine;
 

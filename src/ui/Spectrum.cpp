@@ -10,7 +10,7 @@
 #include "objects/Materials/CompositionType.h"
 #include "render/LinesBatch.h"
 #include "render/screen.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "render/screen.h"
-#include "root/Main.h"
+#include "base/Platform.h"
 #include "ui/inGameUI.h"
 #include "universe/Managers/ShipsManager.h"
 
@@ -27,8 +27,8 @@ enemiesControl::enemiesControl(int32_t width) : setWidth(width) {
     setTouchable(false);
     for (int32_t i = 0; i < kMaxLines; ++i) {
         engine::TextFormat f;
-        f.font = Main::Console2_name;
-        f.size = Main::ConsoleFontSizePlus + 6;
+        f.font = Platform::Console2_name;
+        f.size = Platform::ConsoleFontSizePlus + 6;
         f.color = 0xFFFFFF;
         f.horizontalAlign = engine::Align::Left;
         auto t = std::make_shared<engine::TextField>(width, kLineHeight, "", f);
@@ -68,7 +68,7 @@ void enemiesControl::UpdateInfo(const std::shared_ptr<Ship>& ship) {
             fields_[i]->setText("");
         }
     }
-    destX = lines.empty() ? -2 - setWidth : 2 + Main::_SHIFT_LEFT;
+    destX = lines.empty() ? -2 - setWidth : 2 + Platform::_SHIFT_LEFT;
 }
 
 void enemiesControl::Update(double dt) {

@@ -7,6 +7,7 @@
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "universe/GalaxyDataFile.h"
+#include "universe/SectorLabel.h"
 
 std::vector<std::string> GalaxyCoords::Sectors;
 std::vector<int32_t> GalaxyCoords::SectorsX;
@@ -39,44 +40,15 @@ int32_t GalaxyCoords::GetSectorID(int32_t x, int32_t y) {
     return id;
 }
 
-namespace {
-void appendCodePoint(std::string& s, uint32_t cp) {
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-// Two letters: a capital counting 26s and a small one for the rest (far
-// offsets run past "Z" as the character codes do).
-std::string letters(int32_t v) {
-    std::string s;
-    appendCodePoint(s, static_cast<uint32_t>(65 + v / 26));
-    appendCodePoint(s, static_cast<uint32_t>(97 + v % 26));
-    return s;
-}
-} // namespace
 
 SectorName& GalaxyCoords::GetSecName(int32_t x, int32_t y) {
     const int32_t id = GetSectorID(x, y);
     const bool known = static_cast<size_t>(id) < SectorsX.size();
     const int32_t dx = (known ? SectorsX[static_cast<size_t>(id)] : startX) - x;
     const int32_t dy = (known ? SectorsY[static_cast<size_t>(id)] : startY) - y;
-    const char* quadrant = "B";
-    if (dx < 0 && dy > 0) quadrant = "E";
-    else if (dx > 0 && dy > 0) quadrant = "B";
-    else if (dx < 0 && dy < 0) quadrant = "D";
-    else if (dx > 0 && dy < 0) quadrant = "C";
-    const int32_t ax = dx < 0 ? -dx : dx;
-    const int32_t ay = dy < 0 ? -dy : dy;
     SectorNameTemp.zone = static_cast<size_t>(id) < Sectors.size() ? Sectors[static_cast<size_t>(id)]
                                                                      : "Sector-" + std::to_string(id);
-    SectorNameTemp.sector = letters(ax) + "-" + letters(ay) + " " + quadrant;
+    SectorNameTemp.sector = SectorLabel::Encode(dx, dy);
     return SectorNameTemp;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/io/Folders.h"
 #include "engine/io/JsonFile.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 
 namespace {
 std::map<std::string, std::shared_ptr<nlohmann::json>>& cache() {
@@ -19,8 +19,8 @@ std::map<std::string, std::shared_ptr<nlohmann::json>>& cache() {
 } // namespace
 
 const nlohmann::json* GalaxyDataFile::get(const std::string& name) {
-    if (Game::AM) {
-        if (const nlohmann::json* j = Game::AM->getObject(name)) return j;
+    if (GameAtlases::AM) {
+        if (const nlohmann::json* j = GameAtlases::AM->getObject(name)) return j;
     }
     auto it = cache().find(name);
     if (it != cache().end()) return it->second.get();
@@ -42,7 +42,7 @@ const nlohmann::json* GalaxyDataFile::get(const std::string& name) {
 }
 
 void GalaxyDataFile::release(const std::string& name) {
-    if (Game::AM) Game::AM->removeObject(name);
+    if (GameAtlases::AM) GameAtlases::AM->removeObject(name);
     cache().erase(name);
 }
 

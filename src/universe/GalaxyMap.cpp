@@ -29,10 +29,10 @@
 #include "render/LinesBatch.h"
 #include "render/Text.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/Main.h"
-#include "root/globalSettings.h"
-#include "root/lang.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
+#include "base/globalSettings.h"
+#include "base/lang.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
 #include "system/Factions/FactionType.h"
@@ -146,7 +146,7 @@ void GalaxyMap::Init(double x, double y) {
     staticBG = addChildAt(std::move(sbg), 0);
 
     if (!textureColor) {
-        std::shared_ptr<engine::TextureAtlas> atlas = Game::AM ? Game::AM->getTextureAtlas("galaxyMapColor") : nullptr;
+        std::shared_ptr<engine::TextureAtlas> atlas = GameAtlases::AM ? GameAtlases::AM->getTextureAtlas("galaxyMapColor") : nullptr;
         if (atlas) textureColor = atlas->getTexture("map");
         if (!textureColor) {
             engine::Log::errorOnce("galaxy map: the galaxy picture 'map' of atlas 'galaxyMapColor' is missing");
@@ -216,7 +216,7 @@ void GalaxyMap::Init(double x, double y) {
     bus.addEventListener(Events::REDRAW_GALAXYMAP, this, [this](engine::Event&) { OnGalaxyMapRedrawRequest(); });
 
     for (Text** t : {&infoText1, &infoText2}) {
-        auto label = std::make_shared<Text>("", Main::ConsoleFontSizePlus + 7, 0xFF179999, "left", Main::Console2_name,
+        auto label = std::make_shared<Text>("", Platform::ConsoleFontSizePlus + 7, 0xFF179999, "left", Platform::Console2_name,
                                             false);
         label->setTouchable(false);
         *t = addChild(std::move(label));
@@ -598,7 +598,7 @@ void GalaxyMap::DrawGrid(bool labelsOnly, double dx, double dy) {
     auto useLabel = [&](const std::string& value, double lx, double ly) {
         Text* t = nullptr;
         if (makeLabels) {
-            auto nt = std::make_shared<Text>(value, Main::ConsoleFontSizePlus + 9, colour, "left", Main::Console2_name,
+            auto nt = std::make_shared<Text>(value, Platform::ConsoleFontSizePlus + 9, colour, "left", Platform::Console2_name,
                                              false);
             nt->setAlpha(0.6);
             nt->setTouchable(false);
@@ -623,7 +623,7 @@ void GalaxyMap::DrawGrid(bool labelsOnly, double dx, double dy) {
         }
         if (x > left + 0.01 / s && x < right - 0.01 / s) {
             useLabel(std::to_string(engine::toInt32(pixelToYearX(x))), x,
-                     yy_float + (H * 0.5 - (Main::ConsoleFontSizePlus + 12) - Main::_SHIFT_BOTTOM) / s + dy);
+                     yy_float + (H * 0.5 - (Platform::ConsoleFontSizePlus + 12) - Platform::_SHIFT_BOTTOM) / s + dy);
         }
     }
     const double top2 = yy_float - H * 0.5 / s + dy, bottom2 = yy_float + H * 0.5 / s + dy;
@@ -635,7 +635,7 @@ void GalaxyMap::DrawGrid(bool labelsOnly, double dx, double dy) {
         }
         if (y > top2 + 0.01 / s && y < bottom2 - 0.01 / s) {
             useLabel(std::to_string(engine::toInt32(pixelToYearY(y))),
-                     xx_float - (W * 0.5 - Main::_SHIFT_LEFT) / s + dx, y);
+                     xx_float - (W * 0.5 - Platform::_SHIFT_LEFT) / s + dx, y);
         }
     }
     if (!infoPanel) {
@@ -774,7 +774,7 @@ void GalaxyMap::UpdateJumpsInfo(bool dragging) {
     if (!infoText1 || !infoText2) return;
     const double s = scale();
     const double H = screen::height;
-    const double F = Main::ConsoleFontSizePlus + 9;
+    const double F = Platform::ConsoleFontSizePlus + 9;
     infoText1->setPosition(-x() / s, (H - y() - 3 * F) / s);
     infoText1->setScale(1 / s);
     infoText2->setPosition(-x() / s, (H - y() - 2 * F) / s);

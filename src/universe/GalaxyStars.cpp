@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/DBs.h"
+#include "assets/SectorStars.h"
 #include "assets/galaxyMap.h"
 #include "assets/galaxyMap2.h"
 #include "engine/Convert.h"
@@ -29,10 +30,14 @@ GalaxyStars::GalaxyStars() : ReservedStarArray(100) {
     for (auto& col : ReservedStarArray) col.fill(false);
     StarGr.zones = &starClassMap;
     _instance = this;
+    SectorStars::inSector = [this](double x, double y) -> const SectorStars::List& { return GetRealStars(x, y); };
 }
 
 GalaxyStars::~GalaxyStars() {
-    if (_instance == this) _instance = nullptr;
+    if (_instance == this) {
+        _instance = nullptr;
+        SectorStars::inSector = nullptr;
+    }
 }
 
 namespace {

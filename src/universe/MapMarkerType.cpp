@@ -3,7 +3,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Planets/PlanetType.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 
 const MapMarkerType MapMarkerType::starRed("starRed", "starRed", 0.6, 0.8);
 const MapMarkerType MapMarkerType::starYellow("starYellow", "starYellow", 0.8, 0.9);
@@ -21,8 +21,8 @@ const std::array<const MapMarkerType*, 9> MapMarkerType::Enum{
 
 std::shared_ptr<engine::Texture> MapMarkerType::texture() const {
     if (texture_) return texture_;
-    if (!Game::AM) return nullptr;
-    auto atlas = Game::AM->getTextureAtlas("Stars");
+    if (!GameAtlases::AM) return nullptr;
+    auto atlas = GameAtlases::AM->getTextureAtlas("Stars");
     if (atlas) texture_ = atlas->getTexture(_typeName);
     return texture_;
 }

@@ -7,7 +7,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/io/NumberFormat.h"
 #include "engine/textures/TextureAtlas.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 #include "universe/JsonFields.h"
 
 namespace {
@@ -25,8 +25,8 @@ std::vector<std::string> split(const std::string& s, char sep) {
 uint32_t toUnsigned(const std::string& text) { return engine::toUint32(engine::NumberFormat::toNumber(text)); }
 
 std::shared_ptr<engine::Texture> starsTexture(const std::string& name) {
-    if (!Game::AM) return nullptr;
-    auto atlas = Game::AM->getTextureAtlas("Stars");
+    if (!GameAtlases::AM) return nullptr;
+    auto atlas = GameAtlases::AM->getTextureAtlas("Stars");
     return atlas ? atlas->getTexture(name) : nullptr;
 }
 } // namespace

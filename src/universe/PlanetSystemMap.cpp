@@ -23,9 +23,9 @@
 #include "render/LinesBatch.h"
 #include "render/Text.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/Main.h"
-#include "root/lang.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
+#include "base/lang.h"
 #include "system/Events.h"
 #include "system/Rndm.h"
 #include "system/chances/PlanetConfig.h"
@@ -53,7 +53,7 @@ std::string text(const std::string& key) { return lang::textOr(key, key); }
 double systemScale() { return screen::systemScale != 0 ? screen::systemScale : 1; }
 
 std::shared_ptr<engine::Image> mapImage(const std::string& name) {
-    return MapTextures::MakeImage(Game::VECTOR_SYSTEM_MAP, name, true, "VECTOR_SYSTEM_MAP");
+    return MapTextures::MakeImage(GameAtlases::VECTOR_SYSTEM_MAP, name, true, "VECTOR_SYSTEM_MAP");
 }
 
 // An image whose pivots are both half its width (the station, gate, event and dot icons).
@@ -173,14 +173,14 @@ PlanetSystemMap::PlanetSystemMap(int32_t width, int32_t height) {
 
     auto exitB = std::make_shared<MapRoundButton>("ExitSystemMap", 20, "icon_map", 0.4, text("MenuClose"));
     double m = exitB->radius + 5;
-    exitB->setPosition(m + Main::_SHIFT_LEFT, m + Main::_SHIFT_TOP);
+    exitB->setPosition(m + Platform::_SHIFT_LEFT, m + Platform::_SHIFT_TOP);
     exitB->setAlpha(1);
     auto selectB = std::make_shared<MapRoundButton>("SystemMapSelect", 20, "icon_route", 0.4,
                                                     text("BTN_SetDestination"));
     selectB->setAlpha(1);
     // A label wider than the button would run off the right edge: keep it on screen.
     const double selectHalf = std::max(m, selectB->labelText ? selectB->labelText->width() / 2 + 5 : 0.0);
-    selectB->setPosition(screen::width - selectHalf - Main::_SHIFT_RIGHT, exitB->y());
+    selectB->setPosition(screen::width - selectHalf - Platform::_SHIFT_RIGHT, exitB->y());
     ExitBTN = addChild(std::move(exitB));
     SelectBTN = addChild(std::move(selectB));
     exitBTNX = ExitBTN->x();
@@ -375,7 +375,7 @@ void PlanetSystemMap::AddLabel(const std::string& name, double lx, double ly, ui
     if (!labelLayer || name.empty()) return;
     // Labels never overlap: a name that would cover one already placed waits for
     // a closer zoom, where the bodies stand further apart.
-    auto label = std::make_shared<Text>(name, Main::ConsoleFontSizePlus + 7, colour, "left", Main::Console2_name, false);
+    auto label = std::make_shared<Text>(name, Platform::ConsoleFontSizePlus + 7, colour, "left", Platform::Console2_name, false);
     const double lw = label->width(), lh = label->height();
     const double top = ly - lh * 0.5;
     for (const auto& r : placedLabels)

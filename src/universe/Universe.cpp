@@ -20,10 +20,11 @@
 #include "objects/Ships/ShipInfo.h"
 #include "render/Render.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/lang.h"
-#include "root/Main.h"
-#include "root/globalSettings.h"
+#include "base/GameGlobals.h"
+#include "system/Save/GameServicesState.h"
+#include "base/Platform.h"
+#include "base/lang.h"
+#include "base/globalSettings.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/EventData/ROUTE_Data.h"
@@ -82,7 +83,7 @@ namespace {
 // Button-channel notice of the player's distance step from the star (completed with the distance).
 constexpr const char* kPlayerDistAction = "BUTTON_ACTION_PLAYER_DIST_";
 
-bool settingsLoaded() { return Game::save_settings != nullptr; }
+bool settingsLoaded() { return GameGlobals::save_settings != nullptr; }
 
 } // namespace
 
@@ -248,7 +249,7 @@ void Universe::onEnterFrame() {
         destroyPlanet = false;
     }
     // 4. The application is in the background.
-    if (Main::PAUSE_GLOBAL || (hooks.globalPause && hooks.globalPause())) return;
+    if (Platform::PAUSE_GLOBAL || (hooks.globalPause && hooks.globalPause())) return;
 
     // 5. Play time and karma drift.
     if (Save::current && Save::current->_progress) {
@@ -295,7 +296,7 @@ void Universe::onEnterFrame() {
         }
     }
     // 10. Zoom target.
-    Render::viewScaleDest = (settingsLoaded() ? Game::save_settings->_settings.gameplay_zoom : 0.1) + 0.7;
+    Render::viewScaleDest = (settingsLoaded() ? GameGlobals::save_settings->_settings.gameplay_zoom : 0.1) + 0.7;
     // 11. Slow motion.
     bool slow = hooks.dialogBoardOpen ? hooks.dialogBoardOpen() : DialogBoard::_isOpened;
     slow = slow || slowMo;
@@ -441,8 +442,8 @@ void universeUnlock(const Achievement* a) {
     if (!a) return;
     if (Universe::hooks.unlockAchievement)
         Universe::hooks.unlockAchievement(a);
-    else if (Game::CloudAchives)
-        Game::CloudAchives->Unlock(a);
+    else if (GameServicesState::CloudAchives)
+        GameServicesState::CloudAchives->Unlock(a);
 }
 
 } // namespace
@@ -604,8 +605,8 @@ void Universe::CheckRandomSpaceQuest(QuestTrigger trigger) {
     std::string language;
     if (hooks.playerLang)
         language = hooks.playerLang();
-    else if (Game::save_settings)
-        language = Game::save_settings->_settings.lang;
+    else if (GameGlobals::save_settings)
+        language = GameGlobals::save_settings->_settings.lang;
     const double px = (save->_player->secXf - GalaxyCoords::startX) * GalaxyCoords::yearsInPixel;
     const double py = -(save->_player->secYf - GalaxyCoords::startY) * GalaxyCoords::yearsInPixel;
     std::vector<int32_t> candidates;

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "base/Platform.h"
 
 class Render;
 class ManagerBase;
@@ -179,7 +180,7 @@ public:
         std::function<void(bool battle)> chooseMusic;
         // Ends the planet-surface world when the player is back in space.
         std::function<void()> destroyPlanetWorld;
-        // An extra application-wide pause test besides Main::PAUSE_GLOBAL; unset: false.
+        // An extra application-wide pause test besides Platform::PAUSE_GLOBAL; unset: false.
         std::function<bool()> globalPause;
         // Whether the dialog board is open; unset: DialogBoard::_isOpened.
         std::function<bool()> dialogBoardOpen;

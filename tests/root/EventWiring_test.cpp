@@ -9,7 +9,7 @@
 #include "objects/GameObject.h"
 #include "objects/ui/EventPoint.h"
 #include "root/Game.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "system/SystemEvents/StarSystemEventType.h"

@@ -14,7 +14,7 @@
 #include "objects/Stations/StationDBItem.h"
 #include "root/Game.h"
 #include "root/Main.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
 #include "system/Goods/GoodsType.h"

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "engine/events/Bus.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/AsteroidInfo.h"
 #include "system/DrunkLevel.h"
 #include "system/Events.h"

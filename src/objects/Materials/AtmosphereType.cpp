@@ -1,6 +1,6 @@
 #include "objects/Materials/AtmosphereType.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 const AtmosphereType AtmosphereType::No_Atmosphere{"No_Atmosphere"};
 const AtmosphereType AtmosphereType::CarbonDioxide{"CarbonDioxide"};

@@ -1,6 +1,6 @@
 #include "objects/Materials/CompositionType.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 namespace {
 constexpr uint32_t kRock[] = {800, 780, 690};

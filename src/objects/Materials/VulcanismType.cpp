@@ -1,6 +1,6 @@
 #include "objects/Materials/VulcanismType.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 const VulcanismType VulcanismType::No_Vulcanism{"No_Vulcanism"};
 const VulcanismType VulcanismType::Iron_Magma{"Iron_Magma"};

@@ -4,14 +4,14 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Planets/PlanetNew.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 
 BlackHoleDisk::BlackHoleDisk(GameObject* body, double rotSpeed, double rotation, double x, double y, double scale,
                              bool additive, uint32_t colour)
     : GameObject(0, 0) {
     std::shared_ptr<engine::Texture> tex;
-    if (Game::VECTOR_SPRITES_ANOMALIES) {
-        auto list = Game::VECTOR_SPRITES_ANOMALIES->getTextures("blackHole");
+    if (GameAtlases::VECTOR_SPRITES_ANOMALIES) {
+        auto list = GameAtlases::VECTOR_SPRITES_ANOMALIES->getTextures("blackHole");
         if (!list.empty()) tex = list.front();
     }
     _img = addChild(std::make_shared<engine::Image>(tex));

@@ -11,7 +11,7 @@
 #include "engine/events/Bus.h"
 #include "objects/Particles/ParticleServices.h"
 #include "render/screen.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/MathE.h"

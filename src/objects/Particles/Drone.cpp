@@ -11,7 +11,7 @@
 #include "objects/Planets/PlanetNew.h"
 #include "objects/Planets/PlanetSputAst.h"
 #include "render/PixelateFilter.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/MathE.h"

@@ -7,7 +7,7 @@
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 
 int32_t ParticleBase::_count = 0;
 
@@ -29,14 +29,14 @@ ParticleBase::ParticleBase(const std::string& textureName, double x, double y, d
 }
 
 std::shared_ptr<engine::Texture> ParticleBase::FindTexture(const std::string& name) {
-    if (auto t = firstOf(Game::VECTOR_SPRITES, name)) return t;
-    if (auto t = firstOf(Game::VECTOR_SPRITES_STATIONS, name)) return t;
-    if (auto t = firstOf(Game::VECTOR_SPRITES_ANOMALIES, name)) return t;
-    return firstOf(Game::VECTOR_SPRITES, "SpaceStar");
+    if (auto t = firstOf(GameAtlases::VECTOR_SPRITES, name)) return t;
+    if (auto t = firstOf(GameAtlases::VECTOR_SPRITES_STATIONS, name)) return t;
+    if (auto t = firstOf(GameAtlases::VECTOR_SPRITES_ANOMALIES, name)) return t;
+    return firstOf(GameAtlases::VECTOR_SPRITES, "SpaceStar");
 }
 
 std::shared_ptr<engine::Texture> ParticleBase::FindSpriteTexture(const std::string& name) {
-    return firstOf(Game::VECTOR_SPRITES, name);
+    return firstOf(GameAtlases::VECTOR_SPRITES, name);
 }
 
 void ParticleBase::Destroy() {

@@ -2,7 +2,7 @@
 
 #include "objects/Particles/PirateOrder.h"
 #include "objects/Planets/AsteroidSpace.h"
-#include "root/Game.h"
+#include "base/GameGlobals.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
@@ -26,7 +26,7 @@ ParticleServices& ParticleServices::get() {
 void ParticleServices::set(std::shared_ptr<ParticleServices> services) { servicesInstalled() = std::move(services); }
 
 double ParticleServices::particlesQuality() {
-    return Game::save_settings ? Game::save_settings->_settings.graphics_particles : 3.0;
+    return GameGlobals::save_settings ? GameGlobals::save_settings->_settings.graphics_particles : 3.0;
 }
 
 double ParticleServices::gameTime() {

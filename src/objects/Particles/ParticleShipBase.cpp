@@ -4,7 +4,7 @@
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 
 int32_t ParticleShipBase::_count = 0;
 
@@ -25,9 +25,9 @@ ParticleShipBase::ParticleShipBase(const std::string& textureName, double x, dou
 }
 
 std::shared_ptr<engine::Texture> ParticleShipBase::FindTexture(const std::string& name) {
-    if (auto t = firstShipTexture(Game::VECTOR_SPRITES, name)) return t;
-    if (auto t = firstShipTexture(Game::VECTOR_SPRITES_SHIPS3, name)) return t;
-    return firstShipTexture(Game::VECTOR_SPRITES, "SpaceStar");
+    if (auto t = firstShipTexture(GameAtlases::VECTOR_SPRITES, name)) return t;
+    if (auto t = firstShipTexture(GameAtlases::VECTOR_SPRITES_SHIPS3, name)) return t;
+    return firstShipTexture(GameAtlases::VECTOR_SPRITES, "SpaceStar");
 }
 
 void ParticleShipBase::Destroy() {

@@ -7,7 +7,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
-#include "root/Game.h"
+#include "base/GameGlobals.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/Save/SettingsSave.h"
@@ -39,7 +39,7 @@ ParticleWorld& ParticleWorld::get() {
 void ParticleWorld::set(std::shared_ptr<ParticleWorld> world) { worldInstalled() = std::move(world); }
 
 double ParticleWorld::particlesQuality() {
-    return Game::save_settings ? Game::save_settings->_settings.graphics_particles : 3.0;
+    return GameGlobals::save_settings ? GameGlobals::save_settings->_settings.graphics_particles : 3.0;
 }
 
 bool ParticleWorld::isShip(const GameObject* obj) { return worldShipOf(obj) != nullptr; }

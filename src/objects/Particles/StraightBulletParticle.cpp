@@ -8,7 +8,7 @@
 #include "engine/display/Image.h"
 #include "objects/Particles/ParticleWorld.h"
 #include "render/screen.h"
-#include "root/globalSettings2.h"
+#include "base/globalSettings2.h"
 #include "sound/EffectsSound.h"
 #include "system/MathE.h"
 

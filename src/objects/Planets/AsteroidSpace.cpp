@@ -10,7 +10,7 @@
 #include "engine/events/Event.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/textures/Texture.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 #include "system/EventData/MiningInfo.h"
 #include "system/MathE.h"

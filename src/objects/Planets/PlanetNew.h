@@ -256,6 +256,8 @@ private:
     std::shared_ptr<engine::Image> atmosphereImage_;
     TexturePtr atmosphereTexture_;
     bool destroyed_ = false;
+    // Puts the body at the end of the queue of displays waiting to be built.
+    void queueDisplay();
     void leaveDisplayQueue();
     // The shared look settings as they were when the body was made.
     struct DisplayLook {

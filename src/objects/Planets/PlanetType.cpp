@@ -1,6 +1,6 @@
 #include "objects/Planets/PlanetType.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 namespace {
 

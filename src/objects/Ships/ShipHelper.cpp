@@ -10,7 +10,7 @@
 #include "objects/Ships/ShipServices.h"
 #include "objects/Ships/ShipType.h"
 #include "render/screen.h"
-#include "root/globalSettings.h"
+#include "base/globalSettings.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleSubType.h"

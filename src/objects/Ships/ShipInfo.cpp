@@ -10,7 +10,7 @@
 #include "engine/events/Bus.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
-#include "root/Game.h"
+#include "base/GameGlobals.h"
 #include "universe/Managers/ShipsManager.h"
 #include "system/Events.h"
 #include "system/MathE.h"
@@ -93,7 +93,7 @@ bool ShipInfo::isPlayer() const {
 }
 
 double ShipInfo::gameDynamic() const {
-    return Game::save_settings ? Game::save_settings->_settings2.game_dynamic : 1.0;
+    return GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.game_dynamic : 1.0;
 }
 
 // --- recalculation ---

@@ -1,6 +1,6 @@
 #include "objects/Ships/ShipLevel.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 // The cumulative shares are the running sums of the shares in double
 // arithmetic (0.15 + 0.3 is 0.44999999999999996).

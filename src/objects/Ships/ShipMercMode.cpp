@@ -1,6 +1,6 @@
 #include "objects/Ships/ShipMercMode.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 constinit const ShipMercMode ShipMercMode::Attack{"FleetAttackModeAggr", 0};
 constinit const ShipMercMode ShipMercMode::Defence{"FleetAttackModeDef", 1};

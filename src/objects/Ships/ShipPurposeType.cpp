@@ -1,6 +1,6 @@
 #include "objects/Ships/ShipPurposeType.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 constinit const ShipPurposeType ShipPurposeType::Combat{"Combat"};
 constinit const ShipPurposeType ShipPurposeType::Multipurpose{"Multipurpose"};

@@ -6,7 +6,7 @@
 #include "engine/Random.h"
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/ShipPurposeType.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Factions/FactionLevel.h"
 #include "system/Factions/FactionType.h"
 #include "system/Rndm.h"

@@ -13,8 +13,8 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "render/PixelateFilter.h"
-#include "root/Game.h"
-#include "root/lang.h"
+#include "base/GameAtlases.h"
+#include "base/lang.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/EventData/ROUTE_Data.h"
@@ -33,8 +33,8 @@ Gates::JumpHooks Gates::jumpHooks;
 
 namespace {
 std::shared_ptr<engine::Texture> stationTexture(const char* name) {
-    if (!Game::VECTOR_SPRITES_STATIONS) return nullptr;
-    auto list = Game::VECTOR_SPRITES_STATIONS->getTextures(name);
+    if (!GameAtlases::VECTOR_SPRITES_STATIONS) return nullptr;
+    auto list = GameAtlases::VECTOR_SPRITES_STATIONS->getTextures(name);
     return list.empty() ? nullptr : list.front();
 }
 // The route of a jump on the galaxy map: emptied, then the current point, the map

@@ -7,13 +7,13 @@
 #include "engine/display/MeshBatch.h"
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Stations/StationType.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 
 StationOrbital::StationOrbital(const StationType* type_) : type(type_) {
     addTag(TagStation);
     std::shared_ptr<engine::Texture> texture;
-    if (type && Game::VECTOR_SPRITES_STATIONS) {
-        auto list = Game::VECTOR_SPRITES_STATIONS->getTextures(type->Name());
+    if (type && GameAtlases::VECTOR_SPRITES_STATIONS) {
+        auto list = GameAtlases::VECTOR_SPRITES_STATIONS->getTextures(type->Name());
         if (!list.empty()) texture = list.front();
     }
     const int32_t parts = type ? type->_parts : 1;

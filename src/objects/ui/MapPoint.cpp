@@ -3,21 +3,21 @@
 #include "engine/display/Image.h"
 #include "objects/ui/MapTextures.h"
 #include "render/Text.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
 #include "universe/MapMarkerItem.h"
 
 MapPoint::MapPoint(const std::shared_ptr<MapMarkerItem>& p, uint32_t color) : GameObject(0, 0), point(p) {
-    auto icon = MapTextures::MakeImage(Game::VECTOR_SYSTEM_MAP, "iconPoliceShip", true, "VECTOR_SYSTEM_MAP");
+    auto icon = MapTextures::MakeImage(GameAtlases::VECTOR_SYSTEM_MAP, "iconPoliceShip", true, "VECTOR_SYSTEM_MAP");
     icon->setScale(0.15);
     icon->setAlpha(0.8);
     icon->setPosition(0, 0);
     img = addChild(std::move(icon));
-    auto label = std::make_shared<Text>(p ? p->Description : std::string(), Main::ConsoleFontSizePlus + 8, color,
-                                        "left", Main::Console2_name, false);
+    auto label = std::make_shared<Text>(p ? p->Description : std::string(), Platform::ConsoleFontSizePlus + 8, color,
+                                        "left", Platform::Console2_name, false);
     label->setAlpha(0.8);
     label->setX(img->width() * 0.5 + 1);
-    label->setY((Main::ConsoleFontSizePlus + 9) * -0.5);
+    label->setY((Platform::ConsoleFontSizePlus + 9) * -0.5);
     label->setTouchable(false);
     txt = addChild(std::move(label));
     setTouchable(false);

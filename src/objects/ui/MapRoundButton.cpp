@@ -9,8 +9,8 @@
 #include "engine/input/TouchEvent.h"
 #include "objects/ui/MapTextures.h"
 #include "render/Text.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
 #include "system/Events.h"
 
 MapRoundButton::MapRoundButton(const std::string& name, double r, const std::string& icon, double iconScale,
@@ -25,11 +25,11 @@ MapRoundButton::MapRoundButton(const std::string& name, double r, const std::str
     c->drawCircle(0, 0, r * 0.8);
     c->endFill();
     disc = addChild(std::move(c));
-    auto img = MapTextures::MakeImage(Game::VECTOR_SPRITES, icon, true, "VECTOR_SPRITES");
+    auto img = MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, icon, true, "VECTOR_SPRITES");
     if (img->width() > 0) img->setScale(std::min(iconScale, r * 1.2 / img->width()));
     img->setTouchable(false);
     iconImg = addChild(std::move(img));
-    auto t = std::make_shared<Text>(label, Main::ConsoleFontSizePlus + 7, 0xFFADECFF, "center", Main::Console2_name,
+    auto t = std::make_shared<Text>(label, Platform::ConsoleFontSizePlus + 7, 0xFFADECFF, "center", Platform::Console2_name,
                                     false);
     t->setTouchable(false);
     t->setX(-t->width() / 2);

@@ -5,7 +5,7 @@
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 
 std::shared_ptr<engine::Texture> MapTextures::Missing() {
     static std::weak_ptr<engine::Texture> cache;
@@ -37,7 +37,7 @@ std::shared_ptr<engine::Image> MapTextures::MakeImage(const std::shared_ptr<engi
 }
 
 std::shared_ptr<engine::Texture> MapTextures::FromManagerAtlas(const std::string& atlasName, const std::string& name) {
-    std::shared_ptr<engine::TextureAtlas> atlas = Game::AM ? Game::AM->getTextureAtlas(atlasName) : nullptr;
+    std::shared_ptr<engine::TextureAtlas> atlas = GameAtlases::AM ? GameAtlases::AM->getTextureAtlas(atlasName) : nullptr;
     if (atlas) {
         if (auto t = atlas->getTexture(name)) return t;
     }

@@ -2,12 +2,12 @@
 
 #include "engine/display/Image.h"
 #include "objects/ui/MapTextures.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 
 MarketIcon::MarketIcon() {
-    normal = addChild(MapTextures::MakeImage(Game::VECTOR_SPRITES, "marketNormal", false, "VECTOR_SPRITES"));
-    mission = addChild(MapTextures::MakeImage(Game::VECTOR_SPRITES, "missionMarker", false, "VECTOR_SPRITES"));
-    auto up = MapTextures::MakeImage(Game::VECTOR_SPRITES, "engineerMarker", false, "VECTOR_SPRITES");
+    normal = addChild(MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, "marketNormal", false, "VECTOR_SPRITES"));
+    mission = addChild(MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, "missionMarker", false, "VECTOR_SPRITES"));
+    auto up = MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, "engineerMarker", false, "VECTOR_SPRITES");
     up->setScale(0.7);
     upgrades = addChild(std::move(up));
     setTouchable(false);

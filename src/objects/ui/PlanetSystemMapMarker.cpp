@@ -5,15 +5,15 @@
 #include "objects/Ships/Ship.h"
 #include "objects/ui/MapTextures.h"
 #include "render/screen.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 
 std::vector<std::shared_ptr<PlanetSystemMapMarker>> PlanetSystemMapMarker::cache;
 
 PlanetSystemMapMarker::PlanetSystemMapMarker(const std::shared_ptr<GameObject>& target) : GameObject(0, 0) {
     _scaleX = _scaleY = 1;
-    auto red = MapTextures::MakeImage(Game::VECTOR_SYSTEM_MAP, "iconPirateShip", false, "VECTOR_SYSTEM_MAP");
-    auto white = MapTextures::MakeImage(Game::VECTOR_SYSTEM_MAP, "iconPoliceShip", false, "VECTOR_SYSTEM_MAP");
-    auto yellow = MapTextures::MakeImage(Game::VECTOR_SYSTEM_MAP, "iconNPCShip", false, "VECTOR_SYSTEM_MAP");
+    auto red = MapTextures::MakeImage(GameAtlases::VECTOR_SYSTEM_MAP, "iconPirateShip", false, "VECTOR_SYSTEM_MAP");
+    auto white = MapTextures::MakeImage(GameAtlases::VECTOR_SYSTEM_MAP, "iconPoliceShip", false, "VECTOR_SYSTEM_MAP");
+    auto yellow = MapTextures::MakeImage(GameAtlases::VECTOR_SYSTEM_MAP, "iconNPCShip", false, "VECTOR_SYSTEM_MAP");
     double px = red->width() / 2, py = red->height() / 2;
     for (auto* img : {red.get(), white.get(), yellow.get()}) {
         img->setPivotX(px);

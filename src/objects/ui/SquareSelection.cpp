@@ -5,12 +5,12 @@
 #include "engine/display/Image.h"
 #include "objects/ui/MapLinks.h"
 #include "objects/ui/MapTextures.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 
 SquareSelection::SquareSelection() : GameObject(0, 0) {
     endColor = 0xFF33CCFF;
     setScale(0.3);
-    c = addChild(MapTextures::MakeImage(Game::VECTOR_SYSTEM_MAP, "selection", true, "VECTOR_SYSTEM_MAP"));
+    c = addChild(MapTextures::MakeImage(GameAtlases::VECTOR_SYSTEM_MAP, "selection", true, "VECTOR_SYSTEM_MAP"));
     setTouchable(false);
 }
 

@@ -11,8 +11,8 @@
 #include "objects/ui/MapTextures.h"
 #include "objects/ui/MarketIcon.h"
 #include "render/Text.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
 #include "system/Save/OwnStationData.h"
 #include "system/Save/Save.h"
 #include "system/SystemSafety.h"
@@ -59,13 +59,13 @@ StarMarker::StarMarker(MarkerInfo& info) : GameObject(0, 0) {
     star_img = addChild(std::move(img));
 
     if (!stationIconTexture)
-        stationIconTexture = MapTextures::First(Game::VECTOR_SYSTEM_MAP, "StarCountur", "VECTOR_SYSTEM_MAP");
+        stationIconTexture = MapTextures::First(GameAtlases::VECTOR_SYSTEM_MAP, "StarCountur", "VECTOR_SYSTEM_MAP");
     if (!stationConflictIconTexture)
         stationConflictIconTexture =
-            MapTextures::First(Game::VECTOR_SYSTEM_MAP, "StarCounturConflict", "VECTOR_SYSTEM_MAP");
+            MapTextures::First(GameAtlases::VECTOR_SYSTEM_MAP, "StarCounturConflict", "VECTOR_SYSTEM_MAP");
     // "StarCountur" is also the prefix of the conflict ring: prefer the exact name.
-    if (Game::VECTOR_SYSTEM_MAP) {
-        if (auto exact = Game::VECTOR_SYSTEM_MAP->getTexture("StarCountur")) stationIconTexture = exact;
+    if (GameAtlases::VECTOR_SYSTEM_MAP) {
+        if (auto exact = GameAtlases::VECTOR_SYSTEM_MAP->getTexture("StarCountur")) stationIconTexture = exact;
     }
     auto ring = std::make_shared<engine::Image>(security == &SystemSafety::Conflict ? stationConflictIconTexture
                                                                                       : stationIconTexture);
@@ -106,8 +106,8 @@ StarMarker::StarMarker(MarkerInfo& info) : GameObject(0, 0) {
     if (info.Name.empty() && Type) info.Name = Type->Name();
     StarName = info.Name;
 
-    auto label = std::make_shared<Text>(StarName, Main::ConsoleFontSizePlus + 9, 0xFFFFFFFF, "left",
-                                        Main::Console2_name, false);
+    auto label = std::make_shared<Text>(StarName, Platform::ConsoleFontSizePlus + 9, 0xFFFFFFFF, "left",
+                                        Platform::Console2_name, false);
     label->setScale(0.12);
     label->setX(4);
     label->setY(-1.5);

@@ -1,7 +1,7 @@
 #include "system/CraftMaterials/CraftMaterial.h"
 
 #include "engine/Random.h"
-#include "root/lang.h"
+#include "base/lang.h"
 
 constinit const CraftMaterial CraftMaterial::table_[CraftMaterial::COUNT] = {
     CraftMaterial(0, "WarpAnalysis", 30),

@@ -1,6 +1,6 @@
 #include "system/Factions/FactionLevel.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 // One station at full standing is worth 100; the top level asks for a dozen.
 constinit const FactionLevel FactionLevel::Level1{"Level1", 0};

@@ -1,6 +1,6 @@
 #include "system/Factions/FactionType.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 constinit const FactionType FactionType::GreatEmpire{"Russian", "GreatEmpire"};
 constinit const FactionType FactionType::TradeFederation{"USA", "TradeFederation"};

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Random.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Rndm.h"
 
 // Price factors: a market price is the factor x 1000 credits before the

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "root/globalSettings2.h"
+#include "base/globalSettings2.h"
 #include "system/Goods/MarketType.h"
 
 class GoodsType {

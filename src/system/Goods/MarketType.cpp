@@ -1,6 +1,6 @@
 #include "system/Goods/MarketType.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Goods/GoodsType.h"
 
 // Body types by their type names ("RockPlanet", "WaterWorld", ...): a market

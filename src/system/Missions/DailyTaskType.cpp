@@ -1,6 +1,6 @@
 #include "system/Missions/DailyTaskType.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 constinit const DailyTaskType DailyTaskType::PiratesHunt{"PiratesHunt"};
 constinit const DailyTaskType DailyTaskType::MiningRush{"MiningRush"};

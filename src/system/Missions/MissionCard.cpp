@@ -11,7 +11,7 @@
 #include "objects/Ships/ShipType.h"
 #include "objects/Stations/StationDBItem.h"
 #include "objects/Stations/StationType.h"
-#include "root/globalSettings2.h"
+#include "base/globalSettings2.h"
 #include "system/Goods/GoodsType.h"
 #include "system/Goods/MarketSource.h"
 #include "system/Missions/MissionType.h"

@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "objects/Ships/ShipType.h"
 #include "objects/Stations/StationDBItem.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Goods/MarketSource.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 const MissionType MissionType::PirateHunt("PirateHunt", 7200, 100000, 2.6, 4, "icon_pirate");
 const MissionType MissionType::FindGoods("FindGoods", 43200, 90000, 2.2, 3, "icon_findGoods");

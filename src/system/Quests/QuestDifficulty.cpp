@@ -1,6 +1,6 @@
 #include "system/Quests/QuestDifficulty.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 const QuestDifficulty QuestDifficulty::Story("Story", 0xFFE9D161);
 const QuestDifficulty QuestDifficulty::Easy("Easy", 0xFFCBE961);

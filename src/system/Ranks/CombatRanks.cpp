@@ -1,6 +1,6 @@
 #include "system/Ranks/CombatRanks.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 // Fleet limits rise with the rank: from one cheap escort to five escorts in
 // any ship; at most one escort flies a big ship.

@@ -1,6 +1,6 @@
 #include "system/Ranks/ExplorationRanks.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 constinit const ExplorationRanks ExplorationRanks::Level1{"Aimless", 1, 0, 0};
 constinit const ExplorationRanks ExplorationRanks::Level2{"MostlyAimless", 2, 10000, 0.01};

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 // Karma moves by about one per deed; a player needs a few dozen deeds of one
 // kind to leave the average band.

@@ -1,6 +1,6 @@
 #include "system/Ranks/TraderRanks.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 constinit const TraderRanks TraderRanks::Level1{"Penniless", 1, 0, 0.01};
 constinit const TraderRanks TraderRanks::Level2{"Peddler", 2, 10000, 0.02};

@@ -11,7 +11,7 @@
 #include "engine/io/Folders.h"
 #include "engine/io/Utf16.h"
 #include "engine/services/ApplicationExtension.h"
-#include "root/Main.h"
+#include "base/Platform.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"
 #include "system/Save/encrypter.h"
@@ -117,7 +117,7 @@ bool BackupSave::SaveToFile(const std::vector<std::shared_ptr<Save>>& saves, con
     if (saveFolder.empty()) return failed("the external files folder is not available");
     if (!engine::Folders::isDirectory(saveFolder) && !engine::Folders::createDirectories(saveFolder))
         return failed("cannot make the folder " + saveFolder);
-    if (!Main::isPC && !Main::isIOS && owner.empty() && !Main::isQarnversion) return true;
+    if (!Platform::isPC && !Platform::isIOS && owner.empty() && !Platform::isQarnversion) return true;
     const std::string key = scrambleKey();
     const std::string tag = tagBytes(encrypt(engine::Utf16::fromUtf8(owner), OwnerShift));
     if (tag.size() > 0xFFFF) return failed("the owner name is too long");
@@ -174,11 +174,11 @@ std::optional<std::array<std::shared_ptr<Save>, 3>> BackupSave::LoadFiles(const 
         std::shared_ptr<Save> save = Save::GetSaveFromBytes(&stream);
         std::u16string who = engine::Utf16::fromUtf8(owner);
         bool ownersFile = !who.empty() && tag == who;
-        if (!ownersFile && !Main::isQarnversion) {
+        if (!ownersFile && !Platform::isQarnversion) {
             engine::Log::info("backup: " + path + " belongs to another player; skipped");
             continue;
         }
-        if (save && Main::isQarnversion) {
+        if (save && Platform::isQarnversion) {
             if (!save->_extra) save->_extra = std::make_shared<ExtraData>();
             save->_extra->restoredUnknownSave = !ownersFile;
         }

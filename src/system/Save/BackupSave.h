@@ -6,13 +6,14 @@
 //
 // A file is taken back only by its own owner: the tag must equal the reading
 // player's id exactly, and an empty id matches nothing. The store edition
-// (Main::isQarnversion) takes every file and marks the games of other owners.
+// (Platform::isQarnversion) takes every file and marks the games of other owners.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+#include "base/Platform.h"
 
 class Save;
 

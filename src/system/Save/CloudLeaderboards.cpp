@@ -1,7 +1,7 @@
 #include "system/Save/CloudLeaderboards.h"
 
 #include "engine/services/GameServices.h"
-#include "root/Game.h"
+#include "system/Save/GameServiceFlags.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/GoogleGameServices.h"
 #include "system/Save/Save.h"
@@ -10,7 +10,7 @@ bool CloudLeaderboards::allowed() {
     // The game in play: a game marked as restored from a foreign backup stays off the boards.
     const auto& game = Save::current;
     if (game && game->_extra && game->_extra->restoredUnknownSave) return false;
-    return Game::GameLeaderboardsReady && GoogleGameServices::extension != nullptr;
+    return GameServiceFlags::GameLeaderboardsReady && GoogleGameServices::extension != nullptr;
 }
 
 void CloudLeaderboards::show(const char* board) {

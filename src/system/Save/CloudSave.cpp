@@ -6,7 +6,7 @@
 #include "engine/events/Bus.h"
 #include "engine/io/ByteArray.h"
 #include "engine/services/GameServices.h"
-#include "root/Game.h"
+#include "system/Save/GameServiceFlags.h"
 #include "system/Events.h"
 #include "system/Save/GoogleGameServices.h"
 #include "system/Save/ProgressData.h"
@@ -119,7 +119,7 @@ void CloudSave::listen() {
 
 bool CloudSave::checkSupport() {
     listen();
-    if (!supported && Game::GameServiceReady && listened_ && listened_->savedGamesSupported()) supported = true;
+    if (!supported && GameServiceFlags::GameServiceReady && listened_ && listened_->savedGamesSupported()) supported = true;
     return supported && listened_;
 }
 

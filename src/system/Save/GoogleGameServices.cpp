@@ -1,7 +1,7 @@
 #include "system/Save/GoogleGameServices.h"
 
 #include "engine/services/GameServices.h"
-#include "root/Game.h"
+#include "system/Save/GameServiceFlags.h"
 
 bool GoogleGameServices::signedIn = false;
 std::string GoogleGameServices::playerID;
@@ -22,7 +22,7 @@ GoogleGameServices::~GoogleGameServices() {
 }
 
 void GoogleGameServices::TrySignIn() {
-    if (!Game::GameServiceReady || !extension) return;
+    if (!GameServiceFlags::GameServiceReady || !extension) return;
     if (extension->isSignedIn()) {
         signInSuccessHandler();
         return;

@@ -5,7 +5,7 @@
 
 #include "engine/Convert.h"
 #include "engine/Random.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Rndm.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/RecordLists.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Save/RecordLists.h"
 
 std::function<std::string(uint32_t)> ScanData::systemName;

@@ -2,11 +2,11 @@
 
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfWriter.h"
-#include "root/Main.h"
+#include "base/Platform.h"
 
 double SettingsData2::makeVersionSave() {
-    return static_cast<double>(Main::version1) * 100000 + static_cast<double>(Main::version2) * 1000 +
-           static_cast<double>(Main::version3);
+    return static_cast<double>(Platform::version1) * 100000 + static_cast<double>(Platform::version2) * 1000 +
+           static_cast<double>(Platform::version3);
 }
 
 void SettingsData2::writeExternal(engine::AmfWriter& out) {

@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/io/NumberFormat.h"
 #include "objects/Particles/DamageType.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Goods/GoodsType.h"
 #include "system/Ranks/CombatRanks.h"

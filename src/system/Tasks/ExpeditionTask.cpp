@@ -6,7 +6,7 @@
 #include "engine/Convert.h"
 #include "engine/io/NumberFormat.h"
 #include "objects/Planets/PlanetType.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Rndm.h"
 #include "system/StringSupport.h"
 #include "system/TimeSpan.h"

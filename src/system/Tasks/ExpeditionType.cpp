@@ -1,6 +1,6 @@
 #include "system/Tasks/ExpeditionType.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 const ExpeditionType ExpeditionType::NebulaExploration("NebulaExploration");
 const ExpeditionType ExpeditionType::FamousStarExploration("FamousStarExploration");

@@ -7,7 +7,7 @@
 #include "engine/Convert.h"
 #include "objects/Planets/PlanetType.h"
 #include "render/screen.h"
-#include "root/globalSettings2.h"
+#include "base/globalSettings2.h"
 #include "system/Goods/GoodsType.h"
 #include "system/Rndm.h"
 #include "system/chances/PlanetConfig.h"

@@ -1,7 +1,7 @@
 #include "system/modules/BaseModule.h"
 
 #include "objects/Ships/ShipType.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/modules/ModuleCatalogue.h"
 #include "system/modules/ModuleGrade.h"
 #include "system/modules/ModuleSubType.h"

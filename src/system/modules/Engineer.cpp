@@ -1,6 +1,6 @@
 #include "system/modules/Engineer.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/modules/ModuleSubType.h"
 #include "ui/CharacterType.h"
 

@@ -1,6 +1,6 @@
 #include "system/modules/ModuleType.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 constinit const ModuleType ModuleType::Weapon{"Weapon"};
 constinit const ModuleType ModuleType::External{"External"};

@@ -1,7 +1,7 @@
 #include "system/modules/ModuleUpgrade.h"
 
 #include "engine/Log.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"

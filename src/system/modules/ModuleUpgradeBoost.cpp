@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/io/NumberFormat.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/modules/ModuleUpgradeBoostInfo.h"
 
 namespace {

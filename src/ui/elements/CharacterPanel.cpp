@@ -5,8 +5,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/VerticalLayout.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
+#include "base/Platform.h"
 #include "system/Save/SettingsSave.h"
 #include "ui/CharacterType.h"
 #include "ui/elements/TextColorScreens.h"
@@ -44,10 +45,10 @@ CharacterPanel::CharacterPanel(const CharacterType* character, const std::string
     left->setTouchable(false);
     right->setTouchable(false);
 
-    const bool landscape = !Game::save_settings || Game::save_settings->_settings2.landscape;
+    const bool landscape = !GameGlobals::save_settings || GameGlobals::save_settings->_settings2.landscape;
     const double sw = screen::width;
     if (character && !character->_textureName.empty()) {
-        if (auto img = Tools::CreateIcon(Game::VECTOR_SPRITES_CHARS, character->_textureName.front())) {
+        if (auto img = Tools::CreateIcon(GameAtlases::VECTOR_SPRITES_CHARS, character->_textureName.front())) {
             double w = img->width();
             if (w > 0) img->setScale(PortraitWidth(sw, landscape) / w);
             img->setColor(color & 0xFFFFFFu);
@@ -61,7 +62,7 @@ CharacterPanel::CharacterPanel(const CharacterType* character, const std::string
     engine::TextFormat f = label->fontStyles();
     f.horizontalAlign = engine::Align::Left;
     label->setFontStyles(f);
-    label->setWidth(TextWidth(sw, Main::_SHIFT_LEFT, Main::_SHIFT_RIGHT, landscape));
+    label->setWidth(TextWidth(sw, Platform::_SHIFT_LEFT, Platform::_SHIFT_RIGHT, landscape));
     TextLabel = right->addChild(label);
 
     auto bg = Tools::CreateRowSkin("BG_NonActiveMission", 0.3);

@@ -6,11 +6,11 @@
 #include "objects/ui/MapTextures.h"
 #include "render/Text.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
 
 InfoPanel::InfoPanel() {
-    auto tex = MapTextures::First(Game::MAIN_SPRITES, "blackPanel", "MAIN_SPRITES");
+    auto tex = MapTextures::First(GameAtlases::MAIN_SPRITES, "blackPanel", "MAIN_SPRITES");
     auto bg = std::make_shared<engine::Image>(tex);
     // The stretchable centre; a smaller panel texture keeps 11-point corners.
     double tw = tex->width(), th = tex->height();
@@ -25,7 +25,7 @@ InfoPanel::InfoPanel() {
     bgImage = addChild(std::move(bg));
 
     auto makeText = [](bool html) {
-        auto t = std::make_shared<Text>("???", Main::ConsoleFontSizePlus + 5, 0xADECFF, "left", Main::Console2_name,
+        auto t = std::make_shared<Text>("???", Platform::ConsoleFontSizePlus + 5, 0xADECFF, "left", Platform::Console2_name,
                                         false);
         t->setAlpha(1);
         t->setPosition(6, 5);

@@ -4,7 +4,7 @@
 
 #include "engine/events/Bus.h"
 #include "engine/input/TouchEvent.h"
-#include "root/globalSettings.h"
+#include "base/globalSettings.h"
 
 ListRow::ListRow() {
     addEventListener(engine::EventType::TOUCH, this, [this](engine::Event& e) { OnImgTouch(e); });

@@ -4,7 +4,7 @@
 #include "engine/display/Image.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 #include "system/Events.h"
 #include "system/StringSupport.h"
 #include "ui/elements/Tools.h"
@@ -80,7 +80,7 @@ MarketPanel_Item::MarketPanel_Item(int32_t index, const std::string& name, int32
         gl->requestedColumnCount = 1;
         gl->distributeWidths = false;
         group->setLayout(gl);
-        if (auto icon = Tools::CreateIcon(Game::VECTOR_INTERFACE, IconFor(demand))) {
+        if (auto icon = Tools::CreateIcon(GameAtlases::VECTOR_INTERFACE, IconFor(demand))) {
             double h = icon->height();
             if (h > 0) icon->setScale(16 / h);
             icon->setColor(rowColor & 0xFFFFFFu);

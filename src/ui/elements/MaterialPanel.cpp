@@ -5,8 +5,8 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/VerticalLayout.h"
 #include "render/screen.h"
-#include "root/Main.h"
-#include "root/globalSettings.h"
+#include "base/Platform.h"
+#include "base/globalSettings.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"
@@ -38,7 +38,7 @@ MaterialPanel::MaterialPanel(int32_t materialIndex) {
     bar->setMinimum(0);
     bar->setMaximum(globalSettings::materialCountMax);
     bar->setValue(count);
-    bar->setWidth((screen::width - Main::_SHIFT_RIGHT - Main::_SHIFT_LEFT) * 0.5 - 10);
+    bar->setWidth((screen::width - Platform::_SHIFT_RIGHT - Platform::_SHIFT_LEFT) * 0.5 - 10);
 
     const uint32_t blue = TextColorScreens::Blue->_color;
     auto nameL = RowLook::MakeLabel(name, 11, blue);

@@ -5,8 +5,9 @@
 #include "engine/display/Quad.h"
 #include "engine/ui/VerticalLayout.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
+#include "base/Platform.h"
 #include "system/Save/SettingsSave.h"
 
 MenuBackgroundWithImage::MenuBackgroundWithImage() = default;
@@ -20,15 +21,15 @@ void MenuBackgroundWithImage::initialize() {
     layout->verticalAlign = engine::VerticalAlign::TOP;
     layout->gap = 0;
     layout->setPadding(0);
-    layout->paddingTop = Main::_SHIFT_TOP + 42;
+    layout->paddingTop = Platform::_SHIFT_TOP + 42;
     setLayout(layout);
 }
 
 void MenuBackgroundWithImage::AddImage(const std::string& name) {
-    if (!Game::save_settings || Game::save_settings->_settings.graphics_planets_displ != 1) return;
-    if (!Game::AM) return;
-    auto names = Game::AM->getTextureNames(name);
-    auto tex = names.empty() ? nullptr : Game::AM->getTexture(names.front());
+    if (!GameGlobals::save_settings || GameGlobals::save_settings->_settings.graphics_planets_displ != 1) return;
+    if (!GameAtlases::AM) return;
+    auto names = GameAtlases::AM->getTextureNames(name);
+    auto tex = names.empty() ? nullptr : GameAtlases::AM->getTexture(names.front());
     if (!tex) return;
     auto img = std::make_shared<engine::Image>(tex);
     img->setAlpha(0.5);

@@ -11,8 +11,8 @@
 #include "engine/ui/Label.h"
 #include "objects/Ships/ShipType.h"
 #include "objects/Stations/StationDBItem.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
 #include "system/Events.h"
 #include "system/Goods/GoodsType.h"
 #include "system/Save/CargoData.h"
@@ -57,7 +57,7 @@ MissionCardPanel::MissionCardPanel(int32_t index, std::shared_ptr<MissionRowData
     // Reputation at the mission's home station.
     double rep = 0;
     if (Save::current && Save::current->_progress) rep = Save::current->_progress->GetStationReputation(c.HomeStation);
-    if (Main::isDebug) rep = 100;
+    if (Platform::isDebug) rep = 100;
 
     auto layout = std::make_shared<engine::HorizontalLayout>();
     layout->horizontalAlign = engine::HorizontalAlign::LEFT;
@@ -66,7 +66,7 @@ MissionCardPanel::MissionCardPanel(int32_t index, std::shared_ptr<MissionRowData
 
     auto iconColumn = Tools::CreateRowLayout(1, 3, 10, "left", true);
     addChild(iconColumn);
-    if (auto icon = RowLook::MakeImage(Tools::FirstTexture(Game::VECTOR_SPRITES, c.Type._icon))) {
+    if (auto icon = RowLook::MakeImage(Tools::FirstTexture(GameAtlases::VECTOR_SPRITES, c.Type._icon))) {
         RowLook::ScaleToWidth(icon.get(), 32);
         Icon = iconColumn->addChild(icon);
     }

@@ -6,7 +6,7 @@
 #include "system/Missions/ReputationLevel.h"
 #include "universe/RealStar.h"
 
-#include "root/lang.h"
+#include "base/lang.h"
 
 namespace {
 struct MissionRowTypeRow {

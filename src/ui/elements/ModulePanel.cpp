@@ -4,7 +4,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 #include "system/Events.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
@@ -64,11 +64,11 @@ ModulePanel::ModulePanel(int32_t index, int32_t slotSize, const std::shared_ptr<
     // The kind's icon, or the empty-slot icon when the kind has none.
     std::shared_ptr<engine::Texture> tex;
     if (type && type->category) {
-        auto list = Game::VECTOR_INTERFACE ? Game::VECTOR_INTERFACE->getTextures(type->category->_typeName)
+        auto list = GameAtlases::VECTOR_INTERFACE ? GameAtlases::VECTOR_INTERFACE->getTextures(type->category->_typeName)
                                            : std::vector<std::shared_ptr<engine::Texture>>{};
         if (!list.empty()) tex = list.front();
     }
-    if (!tex) tex = Tools::FirstTexture(Game::VECTOR_INTERFACE, "moduleNone");
+    if (!tex) tex = Tools::FirstTexture(GameAtlases::VECTOR_INTERFACE, "moduleNone");
     if (auto image = RowLook::MakeImage(tex)) {
         RowLook::ScaleToFit(image.get(), 36);
         RowLook::Tint(image.get(), textColor);

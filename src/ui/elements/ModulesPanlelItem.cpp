@@ -8,8 +8,8 @@
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
-#include "root/Game.h"
-#include "root/globalSettings.h"
+#include "base/GameAtlases.h"
+#include "base/globalSettings.h"
 #include "system/Events.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
@@ -88,9 +88,9 @@ void ModulesPanlelItem::RecheckBG(bool isOnManual, bool isOnAuto, int32_t priori
     RowLook::SetRowSkin(this, bg, 0.3);
 
     std::vector<std::shared_ptr<engine::Texture>> frames;
-    if (Game::VECTOR_SPRITES) frames = Game::VECTOR_SPRITES->getTextures("checkBox");
+    if (GameAtlases::VECTOR_SPRITES) frames = GameAtlases::VECTOR_SPRITES->getTextures("checkBox");
     if (frames.empty()) {
-        Tools::FirstTexture(Game::VECTOR_SPRITES, "checkBox");   // logs the missing art once
+        Tools::FirstTexture(GameAtlases::VECTOR_SPRITES, "checkBox");   // logs the missing art once
         return;
     }
     const size_t frame = isOnManual ? 0 : (frames.size() > 1 ? 1 : 0);

@@ -8,8 +8,8 @@
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
-#include "root/Game.h"
-#include "root/globalSettings.h"
+#include "base/GameAtlases.h"
+#include "base/globalSettings.h"
 #include "system/Events.h"
 #include "ui/elements/RowLook.h"
 #include "ui/elements/Tools.h"
@@ -49,13 +49,13 @@ void OwnStationCargo::Update(int32_t index, bool isOn, const std::string& name, 
     setBackgroundSkin(Tools::CreateRowSkin(isOn ? "BG_ActiveMission" : "BG_NonActiveMission", 0.3));
 
     std::shared_ptr<engine::Texture> tex;
-    if (Game::VECTOR_SPRITES) {
-        auto frames = Game::VECTOR_SPRITES->getTextures("checkBox");
+    if (GameAtlases::VECTOR_SPRITES) {
+        auto frames = GameAtlases::VECTOR_SPRITES->getTextures("checkBox");
         std::size_t want = isOn ? 0 : 1;
         if (frames.size() > want) tex = frames[want];
         else if (!frames.empty()) tex = frames.front();
     }
-    if (!tex) tex = Tools::FirstTexture(Game::VECTOR_SPRITES, "checkBox"); // logs the missing art once
+    if (!tex) tex = Tools::FirstTexture(GameAtlases::VECTOR_SPRITES, "checkBox"); // logs the missing art once
     if (!tex) return;
     auto box = std::make_shared<engine::Image>(tex);
     double h = box->height();

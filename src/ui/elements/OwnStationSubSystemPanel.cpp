@@ -8,7 +8,7 @@
 #include "engine/events/Bus.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"
@@ -52,7 +52,7 @@ OwnStationSubSystemPanel::OwnStationSubSystemPanel(uint32_t id) : subsystem(id) 
     textCol->setTouchable(false);
 
     if (id < 8) {
-        if (auto img = Tools::CreateIcon(Game::VECTOR_SPRITES, kOwnStationFacilities[id].icon)) {
+        if (auto img = Tools::CreateIcon(GameAtlases::VECTOR_SPRITES, kOwnStationFacilities[id].icon)) {
             double m = std::max(img->width(), img->height());
             if (m > 0) img->setScale(26 / m);
             img->setColor(TextColorScreens::Blue->_color & 0xFFFFFFu);

@@ -4,7 +4,7 @@
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/VerticalLayout.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 #include "ui/elements/RowIndexData.h"
 #include "ui/elements/RowLook.h"

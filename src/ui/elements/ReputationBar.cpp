@@ -5,7 +5,7 @@
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/ProgressBar.h"
 #include "render/screen.h"
-#include "root/Main.h"
+#include "base/Platform.h"
 
 double ReputationBar::BarsWidth(double screenWidth, double shiftLeft, double shiftRight, std::size_t levels) {
     return (screenWidth - shiftLeft - shiftRight) * 0.5 - 3.0 * static_cast<double>(levels) - 10;
@@ -19,7 +19,7 @@ ReputationBar::ReputationBar(double reputation, const std::vector<int32_t>& leve
     l->verticalAlign = engine::VerticalAlign::MIDDLE;
     setLayout(l);
 
-    const double W = BarsWidth(screen::width, Main::_SHIFT_LEFT, Main::_SHIFT_RIGHT, levels.size());
+    const double W = BarsWidth(screen::width, Platform::_SHIFT_LEFT, Platform::_SHIFT_RIGHT, levels.size());
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const double mn = levels[i];
         const double mx = i + 1 < levels.size() ? levels[i + 1] : 100;

@@ -3,7 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 #include "ui/elements/RowLook.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"
@@ -23,7 +23,7 @@ RewardPanel::RewardPanel(const std::string& iconName, const TextColorScreens* co
 
     auto* iconBlock = addChild(Tools::CreateRowLayout(1, 3, 10, "left", true));
     iconBlock->setTouchable(false);
-    if (auto icon = Tools::CreateIcon(Game::VECTOR_INTERFACE, iconName)) {
+    if (auto icon = Tools::CreateIcon(GameAtlases::VECTOR_INTERFACE, iconName)) {
         double w = icon->width();
         if (w > 0) icon->setScale(32 / w);
         icon->setColor(color_->_color & 0xFFFFFFu);

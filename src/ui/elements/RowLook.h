@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/text/TextFormat.h"
+#include "base/GameAtlases.h"
 
 namespace engine {
 class DisplayObject;
@@ -39,7 +40,7 @@ public:
     // Uniform scale so the height becomes `size`.
     static void ScaleToHeight(engine::Image* image, double size);
     static void Tint(engine::Image* image, uint32_t color);
-    // Sets a row's background to a row skin of Game::VECTOR_SPRITES, touchable,
+    // Sets a row's background to a row skin of GameAtlases::VECTOR_SPRITES, touchable,
     // at the alpha; the previous skin is disposed once by the group.
     static void SetRowSkin(engine::LayoutGroup* row, const std::string& name, double alpha = 0.3);
     // The usual row layout: children side by side, vertically centred, no

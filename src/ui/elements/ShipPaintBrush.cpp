@@ -2,11 +2,11 @@
 
 #include "engine/display/BlendMode.h"
 #include "engine/display/Image.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 #include "ui/elements/Tools.h"
 
 ShipPaintBrush::ShipPaintBrush() {
-    auto tex = Tools::FirstTexture(Game::VECTOR_SPRITES, "paintBrush");
+    auto tex = Tools::FirstTexture(GameAtlases::VECTOR_SPRITES, "paintBrush");
     if (!tex) return; // logged by the look-up; an empty swatch
     auto brush = std::make_shared<engine::Image>(tex);
     brush->setColor(0xC6C6C6);

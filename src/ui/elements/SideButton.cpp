@@ -6,8 +6,8 @@
 #include "engine/input/TouchEvent.h"
 #include "engine/textures/Texture.h"
 #include "render/Text.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/Events.h"
@@ -18,7 +18,7 @@ SideButton::SideButton(const std::string& name, const std::string& icon, double 
                        int32_t width)
     : _btnName(name) {
     std::shared_ptr<engine::DisplayObject> bg;
-    if (auto tex = ScreenFrame::FirstTexture(Game::VECTOR_SPRITES, "sideButton")) {
+    if (auto tex = ScreenFrame::FirstTexture(GameAtlases::VECTOR_SPRITES, "sideButton")) {
         auto img = std::make_shared<engine::Image>(tex);
         const double w = tex->width(), h = tex->height();
         img->setScale9Grid(engine::Rectangle{w * 0.25, 0, w * 0.5, h});
@@ -32,7 +32,7 @@ SideButton::SideButton(const std::string& name, const std::string& icon, double 
     _bg_Img->setHeight(_bg_Img->height() * 0.8);
     _bg_Img->setAlpha(0.5);
 
-    auto text = std::make_shared<Text>(ScreenFrame::Upper(caption), 12, 0xFFFFFFFF, "center", Main::Common_nameChina,
+    auto text = std::make_shared<Text>(ScreenFrame::Upper(caption), 12, 0xFFFFFFFF, "center", Platform::Common_nameChina,
                                        false);
     label = addChild(text);
     label->setAlpha(0.7);
@@ -46,7 +46,7 @@ SideButton::SideButton(const std::string& name, const std::string& icon, double 
     label->setX((_bg_Img->width() - label->width()) * 0.5);
 
     if (!icon.empty()) {
-        if (auto tex = ScreenFrame::FirstTexture(Game::VECTOR_SPRITES, icon)) {
+        if (auto tex = ScreenFrame::FirstTexture(GameAtlases::VECTOR_SPRITES, icon)) {
             auto img = std::make_shared<engine::Image>(tex);
             img->setPivotX(img->width() / 2);
             img->setPivotY(img->height() / 2);

@@ -3,7 +3,7 @@
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
 #include "objects/Planets/PlanetType.h"
-#include "root/Game.h"
+#include "base/GameGlobals.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
@@ -53,7 +53,7 @@ StarPlanetDiscoveryItem::StarPlanetDiscoveryItem(const PlanetType* type, bool he
         rowColor_ = found ? blueColor : TextColor::Red._color;
         bgName_ = found ? "BG_ActiveMission" : "BG_FailedMission";
     }
-    const bool landscape = !Game::save_settings || Game::save_settings->_settings2.landscape;
+    const bool landscape = !GameGlobals::save_settings || GameGlobals::save_settings->_settings2.landscape;
     const double widths[5] = {35, 20, 18, 20, 25};
     const std::size_t columns = landscape ? 5 : 4;
     for (std::size_t i = 0; i < columns; ++i) {

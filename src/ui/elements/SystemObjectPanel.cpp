@@ -20,7 +20,7 @@
 #include "objects/Stations/Gates.h"
 #include "objects/Stations/StationOrbital.h"
 #include "render/screen.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
 #include "system/Goods/GoodsType.h"
@@ -106,7 +106,7 @@ SystemObjectPanel::SystemObjectPanel(const std::shared_ptr<GameObject>& object) 
 
     auto* iconGroup = addChild(Tools::CreateRowLayout(1, 0, 5, "left", true));
     iconGroup->setTouchable(false);
-    if (auto img = Tools::CreateIcon(Game::VECTOR_SPRITES, icon)) {
+    if (auto img = Tools::CreateIcon(GameAtlases::VECTOR_SPRITES, icon)) {
         double w = img->width();
         if (w > 0) img->setScale(18 / w);
         Icon = iconGroup->addChild(img);

@@ -15,11 +15,11 @@
 #include "engine/ui/TiledRowsLayout.h"
 #include "engine/ui/Alert.h"
 #include "engine/ui/ArrayCollection.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
-#include "root/Main.h"
-#include "root/lang.h"
+#include "base/lang.h"
 
 std::shared_ptr<engine::LayoutGroup> Tools::CreateRowLayout(int rowCount, int gap, int padding,
                                                             const std::string& horizontalAlign,
@@ -136,7 +136,7 @@ std::shared_ptr<engine::Label> Tools::CreateLabel(const std::string& text, doubl
                                                   bool wordWrap) {
     auto label = std::make_shared<engine::Label>();
     engine::TextFormat f;
-    f.font = Main::Common_nameChina;
+    f.font = Platform::Common_nameChina;
     f.size = size;
     f.color = color & 0xFFFFFFu;
     f.bold = bold;
@@ -203,16 +203,16 @@ std::shared_ptr<engine::DisplayObject> toolsSkinFrom(const std::shared_ptr<engin
 } // namespace
 
 std::shared_ptr<engine::DisplayObject> Tools::CreateRowSkin(const std::string& name, double alpha) {
-    return toolsSkinFrom(Game::VECTOR_SPRITES, name, alpha, 0x3A5F7A);
+    return toolsSkinFrom(GameAtlases::VECTOR_SPRITES, name, alpha, 0x3A5F7A);
 }
 
 std::shared_ptr<engine::DisplayObject> Tools::CreateInterfaceSkin(const std::string& name, double alpha) {
-    return toolsSkinFrom(Game::VECTOR_INTERFACE, name, alpha, 0x2A4058);
+    return toolsSkinFrom(GameAtlases::VECTOR_INTERFACE, name, alpha, 0x2A4058);
 }
 
 std::shared_ptr<engine::Image> Tools::CreateShipImage(const std::string& spriteName) {
-    for (auto* atlas : {&Game::VECTOR_SPRITES_SHIPS, &Game::VECTOR_SPRITES_SHIPS2, &Game::VECTOR_SPRITES_SHIPS3,
-                        &Game::VECTOR_SPRITES_SHIPS4}) {
+    for (auto* atlas : {&GameAtlases::VECTOR_SPRITES_SHIPS, &GameAtlases::VECTOR_SPRITES_SHIPS2, &GameAtlases::VECTOR_SPRITES_SHIPS3,
+                        &GameAtlases::VECTOR_SPRITES_SHIPS4}) {
         if (!*atlas) continue;
         auto list = (*atlas)->getTextures(spriteName);
         if (!list.empty() && list.front()) {

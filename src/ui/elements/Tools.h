@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutTypes.h"
 
 #include <functional>
+#include "base/GameAtlases.h"
 
 class EffectsSound;
 namespace engine {
@@ -62,11 +63,11 @@ public:
     // An untouchable image of the first texture of the prefix; null when missing.
     static std::shared_ptr<engine::Image> CreateIcon(const std::shared_ptr<engine::TextureAtlas>& atlas,
                                                      const std::string& prefix);
-    // A touchable row background of Game::VECTOR_SPRITES ("BG_ActiveMission" ...)
+    // A touchable row background of GameAtlases::VECTOR_SPRITES ("BG_ActiveMission" ...)
     // at the given alpha; a plain dim quad stands in when the texture is missing,
     // so the row still answers touches.
     static std::shared_ptr<engine::DisplayObject> CreateRowSkin(const std::string& name, double alpha = 0.3);
-    // Same from the interface atlas (Game::VECTOR_INTERFACE: "bg_blue" ...).
+    // Same from the interface atlas (GameAtlases::VECTOR_INTERFACE: "bg_blue" ...).
     static std::shared_ptr<engine::DisplayObject> CreateInterfaceSkin(const std::string& name, double alpha = 1.0);
     // The text of a key, or the key itself when the dictionary has none
     // (button labels must stay tellable apart).

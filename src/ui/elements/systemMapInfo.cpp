@@ -3,34 +3,34 @@
 #include "engine/display/Image.h"
 #include "objects/ui/MapTextures.h"
 #include "render/Text.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
 
 systemMapInfo::systemMapInfo(double width) {
     margin = 2;
-    auto sep = MapTextures::MakeImage(Game::VECTOR_SYSTEM_MAP, "infoSepeartor", false, "VECTOR_SYSTEM_MAP");
+    auto sep = MapTextures::MakeImage(GameAtlases::VECTOR_SYSTEM_MAP, "infoSepeartor", false, "VECTOR_SYSTEM_MAP");
     sep->setHeight(2);
-    auto back = MapTextures::MakeImage(Game::VECTOR_SYSTEM_MAP, "infoBG", false, "VECTOR_SYSTEM_MAP");
+    auto back = MapTextures::MakeImage(GameAtlases::VECTOR_SYSTEM_MAP, "infoBG", false, "VECTOR_SYSTEM_MAP");
     bg = addChild(std::move(back));
     sparator = addChild(std::move(sep));
 
-    PlanetNameText = addChild(std::make_shared<Text>("-", Main::ConsoleFontSizePlus + 11, 0xFFFFFFFF, "center",
-                                                     Main::Console2_name, false));
-    PlanetInfo = addChild(std::make_shared<Text>("-", Main::ConsoleFontSizePlus + 8, 0xFFFFFFFF, "center",
-                                                 Main::Console2_name, false));
-    CoordsText = addChild(std::make_shared<Text>("X: 00000 ls  Y: 00000 ls", Main::ConsoleFontSizePlus + 8,
-                                                 0xFFFFFFFF, "center", Main::Console2_name, false));
+    PlanetNameText = addChild(std::make_shared<Text>("-", Platform::ConsoleFontSizePlus + 11, 0xFFFFFFFF, "center",
+                                                     Platform::Console2_name, false));
+    PlanetInfo = addChild(std::make_shared<Text>("-", Platform::ConsoleFontSizePlus + 8, 0xFFFFFFFF, "center",
+                                                 Platform::Console2_name, false));
+    CoordsText = addChild(std::make_shared<Text>("X: 00000 ls  Y: 00000 ls", Platform::ConsoleFontSizePlus + 8,
+                                                 0xFFFFFFFF, "center", Platform::Console2_name, false));
 
     sparator->setY(PlanetNameText->height() + margin);
     bg->setY(sparator->y() + sparator->height());
     bg->setWidth(width);
     sparator->setWidth(width);
-    PlanetNameText->setX(margin + Main::_SHIFT_LEFT);
+    PlanetNameText->setX(margin + Platform::_SHIFT_LEFT);
     PlanetInfo->setX(PlanetNameText->x());
     PlanetInfo->setY(bg->y() + margin);
     CoordsText->setX(PlanetNameText->x());
     CoordsText->setY(PlanetInfo->y() + PlanetInfo->height() + margin);
-    bg->setHeight(CoordsText->y() + CoordsText->height() + margin - bg->y() + Main::_SHIFT_BOTTOM);
+    bg->setHeight(CoordsText->y() + CoordsText->height() + margin - bg->y() + Platform::_SHIFT_BOTTOM);
     hhh = bg->y() + bg->height();
 }
 

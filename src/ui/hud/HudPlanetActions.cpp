@@ -7,7 +7,7 @@
 #include "engine/events/Bus.h"
 #include "objects/Planets/PlanetType.h"
 #include "objects/Ships/Ship.h"
-#include "root/globalSettings.h"
+#include "base/globalSettings.h"
 #include "system/Events.h"
 #include "system/chances/PlanetConfig.h"
 #include "system/modules/ModuleSubType.h"

@@ -12,8 +12,8 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/globalSettings.h"
+#include "system/Save/GameServicesState.h"
+#include "base/globalSettings.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Save/Achievement.h"
@@ -65,7 +65,7 @@ void scannerAddValue(int32_t dataId, int64_t credits) {
 void scannerUnlock(const Achievement* a) {
     if (!a) return;
     if (Universe::hooks.unlockAchievement) Universe::hooks.unlockAchievement(a);
-    else if (Game::CloudAchives) Game::CloudAchives->Unlock(a);
+    else if (GameServicesState::CloudAchives) GameServicesState::CloudAchives->Unlock(a);
 }
 
 bool scannerHasType(const std::vector<Composition>& list, const std::vector<const CompositionType*>& wanted) {

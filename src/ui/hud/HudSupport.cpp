@@ -2,7 +2,7 @@
 
 #include "engine/events/Bus.h"
 #include "objects/Ships/Ship.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/Events.h"

@@ -15,8 +15,8 @@
 #include "objects/Stations/StationOrbital.h"
 #include "render/Render.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/globalSettings.h"
+#include "base/GameGlobals.h"
+#include "base/globalSettings.h"
 #include "system/Save/SettingsData.h"
 #include "system/Save/SettingsSave.h"
 #include "system/chances/PlanetConfig.h"
@@ -33,7 +33,7 @@
 
 namespace {
 
-SettingsData* arrowSettings() { return Game::save_settings ? &Game::save_settings->_settings : nullptr; }
+SettingsData* arrowSettings() { return GameGlobals::save_settings ? &GameGlobals::save_settings->_settings : nullptr; }
 
 double arrowRound(double v) { return std::floor(v + 0.5); }
 

@@ -7,8 +7,9 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
+#include "base/Platform.h"
 #include "system/Save/SettingsData2.h"
 #include "system/Save/SettingsSave.h"
 #include "ui/TextColor.h"
@@ -16,7 +17,7 @@
 namespace {
 
 bool messagePanelLandscape() {
-    const auto& s = Game::save_settings;
+    const auto& s = GameGlobals::save_settings;
     return s && s->_settings2.landscape;
 }
 
@@ -36,8 +37,8 @@ MessagePanel::MessagePanel(double width) {
     setTouchable(false);
     const double h = messageHeight * maxMsg;
     std::shared_ptr<engine::Texture> tex;
-    if (Game::VECTOR_INTERFACE) {
-        auto list = Game::VECTOR_INTERFACE->getTextures("msg_bar");
+    if (GameAtlases::VECTOR_INTERFACE) {
+        auto list = GameAtlases::VECTOR_INTERFACE->getTextures("msg_bar");
         if (!list.empty()) tex = list.front();
     }
     if (tex) {
@@ -58,8 +59,8 @@ MessagePanel::~MessagePanel() = default;
 void MessagePanel::paint(Line& line) {
     if (!line.field) return;
     engine::TextFormat fmt;
-    fmt.font = Main::Console2_name;
-    fmt.size = fontSize + Main::ConsoleFontSizePlus;
+    fmt.font = Platform::Console2_name;
+    fmt.size = fontSize + Platform::ConsoleFontSizePlus;
     fmt.color = line.color & 0xFFFFFF;
     fmt.horizontalAlign = engine::Align::Center;
     line.field->setFormat(fmt);

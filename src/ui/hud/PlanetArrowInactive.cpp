@@ -8,7 +8,7 @@
 #include "engine/text/TextField.h"
 #include "render/LinesBatch.h"
 #include "render/screen.h"
-#include "root/Main.h"
+#include "base/Platform.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ double arrowScreenH() { return screen::height > 0 ? screen::height : 320; }
 
 std::shared_ptr<engine::TextField> arrowLabel(uint32_t color) {
     engine::TextFormat fmt;
-    fmt.font = Main::Console2_name;
-    fmt.size = 7 + Main::ConsoleFontSizePlus;
+    fmt.font = Platform::Console2_name;
+    fmt.size = 7 + Platform::ConsoleFontSizePlus;
     fmt.color = color & 0xFFFFFF;
     fmt.horizontalAlign = engine::Align::Center;
     auto t = std::make_shared<engine::TextField>(kArrowTextW, kArrowTextH, "", fmt);

@@ -8,8 +8,8 @@
 #include "objects/GameObject.h"
 #include "objects/Ships/Ship.h"
 #include "render/screen.h"
-#include "root/Main.h"
-#include "root/globalSettings.h"
+#include "base/Platform.h"
+#include "base/globalSettings.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleSubType.h"
@@ -94,8 +94,8 @@ void weaponControl::rebuild() {
         bars_.push_back(b);
     }
     engine::TextFormat fmt;
-    fmt.font = Main::Console2_name;
-    fmt.size = 6 + Main::ConsoleFontSizePlus;
+    fmt.font = Platform::Console2_name;
+    fmt.size = 6 + Platform::ConsoleFontSizePlus;
     fmt.color = kWeaponLabelColor;
     fmt.horizontalAlign = engine::Align::Left;
     for (size_t k = 0; k < bars_.size(); ++k) {
@@ -158,8 +158,8 @@ void weaponControl::paint() {
         v.range->setColor(b.inRange ? kWeaponRangeColor : 0x3A4450);
         v.range->setAlpha(b.inRange ? 1 : 0.5);
         engine::TextFormat fmt;
-        fmt.font = Main::Console2_name;
-        fmt.size = 6 + Main::ConsoleFontSizePlus;
+        fmt.font = Platform::Console2_name;
+        fmt.size = 6 + Platform::ConsoleFontSizePlus;
         fmt.color = b.error ? kWeaponErrorColor : (active ? kWeaponGroupColor : kWeaponLabelColor);
         fmt.horizontalAlign = engine::Align::Left;
         v.label->setFormat(fmt);

@@ -9,7 +9,7 @@
 #include "engine/input/TouchEvent.h"
 #include "engine/textures/Texture.h"
 #include "engine/ui/Label.h"
-#include "root/Main.h"
+#include "base/Platform.h"
 #include "ui/keyboard/CharCode.h"
 #include "ui/keyboard/KeyEvent.h"
 #include "ui/keyboard/SoftKeyboard.h"
@@ -43,8 +43,8 @@ Key::Key(int32_t code, Variants variants, std::string type, std::optional<std::s
     _label = std::make_shared<engine::Label>();
     _label->setTouchable(false);
     engine::TextFormat format;
-    format.font = Main::Common_nameChina;
-    format.size = Main::ConsoleFontSizePlus + ((label && smallLabel(*label)) ? 4 : 7);
+    format.font = Platform::Common_nameChina;
+    format.size = Platform::ConsoleFontSizePlus + ((label && smallLabel(*label)) ? 4 : 7);
     format.color = 0xFFFFFF;
     format.horizontalAlign = engine::Align::Center;
     format.verticalAlign = engine::Align::Center;

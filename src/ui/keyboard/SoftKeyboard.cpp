@@ -8,8 +8,9 @@
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/Callout.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
+#include "base/Platform.h"
 #include "system/Save/SettingsSave.h"
 #include "ui/keyboard/CharCode.h"
 #include "ui/keyboard/Key.h"
@@ -30,8 +31,8 @@ std::shared_ptr<engine::DisplayObject> skinOf(const char* region, double grid, d
 } // namespace
 
 SoftKeyboard::SoftKeyboard() {
-    setWidth(screen::width - Main::_SHIFT_LEFT - Main::_SHIFT_RIGHT);
-    bool landscape = Game::save_settings ? Game::save_settings->_settings2.landscape : true;
+    setWidth(screen::width - Platform::_SHIFT_LEFT - Platform::_SHIFT_RIGHT);
+    bool landscape = GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.landscape : true;
     setHeight(landscape ? screen::height / 2.3 : screen::width / 1.6);
     setSoftKeyboardStyles(*this);
 }
@@ -39,7 +40,7 @@ SoftKeyboard::SoftKeyboard() {
 SoftKeyboard::~SoftKeyboard() = default;
 
 std::shared_ptr<engine::Texture> SoftKeyboard::getTexture(const std::string& name) {
-    if (!atlas && Game::AM) atlas = Game::AM->getTextureAtlas("keyboard");
+    if (!atlas && GameAtlases::AM) atlas = GameAtlases::AM->getTextureAtlas("keyboard");
     if (!atlas) {
         engine::Log::errorOnce("keyboard art is not loaded: keys fall back to plain skins");
         return nullptr;

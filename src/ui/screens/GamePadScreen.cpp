@@ -7,7 +7,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PickerList.h"
 #include "engine/ui/Slider.h"
-#include "root/Game.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/GamePad.h"
@@ -34,7 +35,7 @@ GamePadScreen::GamePadScreen() : ScreenFrame("GamePadHeader") {
 GamePadScreen::~GamePadScreen() = default;
 
 void GamePadScreen::SyncPad() {
-    SettingsSave* s = Game::save_settings.get();
+    SettingsSave* s = GameGlobals::save_settings.get();
     GamePad::UseSettings(s ? &s->_settings2 : nullptr, s ? &s->_settings3 : nullptr);
 }
 
@@ -42,7 +43,7 @@ void GamePadScreen::buildPage() {
     useEdgePaddings();
     usePageBackground();
     useColumnLayout(10);
-    SettingsSave* s = Game::save_settings.get();
+    SettingsSave* s = GameGlobals::save_settings.get();
     const bool landscape = s ? s->_settings2.landscape : true;
     columnLayout = addItem(std::make_shared<ColumnsLayout>(landscape ? 2 : 1, "justify", "justify"));
 
@@ -94,14 +95,14 @@ void GamePadScreen::destroyRows() {
 
 void GamePadScreen::Update() {
     destroyRows();
-    const SettingsSave* s = Game::save_settings.get();
+    const SettingsSave* s = GameGlobals::save_settings.get();
     int counter = 0;
     for (const GamePadButtons* fn : GamePadButtons::Enum) {
         if (!fn) continue;
         const std::string name = fn->FunctionName();
         if (name.empty()) continue;
         const std::string binding = s ? s->_settings3.GetBindValueByButtonName(fn->_typeName) : std::string();
-        auto icon = FirstTexture(Game::VECTOR_SPRITES, *fn->_textureName ? fn->_textureName : "icon_function");
+        auto icon = FirstTexture(GameAtlases::VECTOR_SPRITES, *fn->_textureName ? fn->_textureName : "icon_function");
         auto panel = std::make_shared<ButtonPanleWithIcon>(kGamePadRowPrefix + fn->_typeName, icon, name, binding);
         panel->setWidth(80);
         ButtonPanels.push_back(panel.get());
@@ -124,7 +125,7 @@ void GamePadScreen::OnButtonEndTouch(const std::string& id) {
             break;
         }
     if (!fn || !panel) return;
-    const SettingsSave* s = Game::save_settings.get();
+    const SettingsSave* s = GameGlobals::save_settings.get();
     if (selectedPanel && selectedButton && selectedPanel->Line2)
         selectedPanel->Line2->setText(s ? s->_settings3.GetBindValueByButtonName(selectedButton->_typeName)
                                         : std::string());
@@ -138,7 +139,7 @@ void GamePadScreen::OnButtonEndTouch(const std::string& id) {
 void GamePadScreen::onGamePad(const GamePadButtonState* state) {
     if (!state || state->btn_raw.empty()) return;
     if (state->value == 0) return;
-    SettingsSave* s = Game::save_settings.get();
+    SettingsSave* s = GameGlobals::save_settings.get();
     if (selectedPanel && selectedButton && s) {
         s->_settings3.SetBindValueByButtonName(selectedButton->_typeName, state->btn_raw);
         if (selectedPanel->Line2) selectedPanel->Line2->setText(state->btn_raw);
@@ -156,19 +157,19 @@ void GamePadScreen::onGamePadAddedOrRemoved() {
 }
 
 void GamePadScreen::onDeathZoneChange() {
-    if (!Game::save_settings || !deathZoneSlider) return;
-    Game::save_settings->_settings3.gamePadDeathZone = deathZoneSlider->value();
+    if (!GameGlobals::save_settings || !deathZoneSlider) return;
+    GameGlobals::save_settings->_settings3.gamePadDeathZone = deathZoneSlider->value();
     SyncPad();
 }
 
 void GamePadScreen::onShowUIChange() {
-    if (!inited || !Game::save_settings || !comboBoxShowUI) return;
-    Game::save_settings->_settings2.showUIWithGamepad = comboBoxShowUI->selectedIndex() == 0;
+    if (!inited || !GameGlobals::save_settings || !comboBoxShowUI) return;
+    GameGlobals::save_settings->_settings2.showUIWithGamepad = comboBoxShowUI->selectedIndex() == 0;
     PlayButton();
 }
 
 void GamePadScreen::backButton_triggeredHandler() {
-    if (Game::save_settings) Game::save_settings->SaveSettings();
+    if (GameGlobals::save_settings) GameGlobals::save_settings->SaveSettings();
     GamePad::SendRawButtons = false;
     PlayButton();
     go(SettingsMenu::_instance ? SettingsMenu::SCREEN_SETTINGS_COMBO_ID : MainMenu::SETTINGS_SCREEN_ID);

@@ -7,8 +7,7 @@
 #include "engine/display/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/VerticalLayout.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameGlobals.h"
 #include "system/Events.h"
 #include "ui/MainMenu.h"
 
@@ -49,12 +48,12 @@ void LoadingScreen::onStart() {
     stopListening(Events::MENU_SWIPE_END);
     if (started) return;
     started = true;
-    if (!Game::instance) {
+    if (!GameGlobals::loadUniverse) {
         Log::error("loading: there is no game root to build the world");
         return;
     }
     std::weak_ptr<FeathersControl> self = weak();
-    Game::instance->LoadUniverse([self, this](double fraction) {
+    GameGlobals::loadUniverse([self, this](double fraction) {
         if (self.expired()) return;
         onProgress(fraction);
     });

@@ -20,8 +20,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/VerticalLayout.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
+#include "base/Platform.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Save/SettingsSave.h"
@@ -42,11 +43,11 @@ std::function<bool(const std::string&, const nlohmann::json&, std::string&)> Mai
             why = "a quest file holds one JSON object";
             return false;
         }
-        if (!Game::onLoadStoryMod) {
+        if (!GameGlobals::onLoadStoryMod) {
             why = "quests cannot be loaded in this build";
             return false;
         }
-        Game::onLoadStoryMod(name, quest);
+        GameGlobals::onLoadStoryMod(name, quest);
         return true;
     };
 
@@ -86,7 +87,7 @@ void MainMenuScreen::resetStatics() {
 }
 
 void MainMenuScreen::buildPage() {
-    setPaddingBottom(Main::_SHIFT_BOTTOM);
+    setPaddingBottom(Platform::_SHIFT_BOTTOM);
     auto layout = std::make_shared<VerticalLayout>();
     layout->horizontalAlign = HorizontalAlign::CENTER;
     layout->verticalAlign = VerticalAlign::MIDDLE;
@@ -104,7 +105,7 @@ void MainMenuScreen::buildPage() {
     listen(Events::BUTTON_END_TOUCH, [this](Event& e) {
         if (const std::string* name = e.dataAs<std::string>()) OnButtonEndTouch(*name);
     });
-    const ModsData* mods = Game::save_settings ? &Game::save_settings->_mods : nullptr;
+    const ModsData* mods = GameGlobals::save_settings ? &GameGlobals::save_settings->_mods : nullptr;
     if (!initMods && mods && (mods->isStoryOn || mods->isStarsOn)) {
         StartLoadMods();
         initMods = true;
@@ -124,7 +125,7 @@ void MainMenuScreen::ShowPlayerNotices() {
 }
 
 void MainMenuScreen::buildLogo() {
-    auto tex = FirstTexture(Game::VECTOR_SPRITES_CHARS, "gameLogo");
+    auto tex = FirstTexture(GameAtlases::VECTOR_SPRITES_CHARS, "gameLogo");
     if (!tex) return;
     auto logo = std::make_shared<Image>(tex);
     logo->setAlpha(0.8);
@@ -143,7 +144,7 @@ void MainMenuScreen::buildLogo() {
 }
 
 void MainMenuScreen::buildButtons() {
-    const bool landscape = Game::save_settings ? Game::save_settings->_settings2.landscape : true;
+    const bool landscape = GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.landscape : true;
     const auto width = static_cast<int32_t>(landscape ? screen::width / 3 : screen::width * 0.5);
     auto add = [&](const std::string& name, const std::string& key) -> SideButton* {
         auto button = std::make_shared<SideButton>(name, "", 1, Text(key), width);
@@ -159,7 +160,7 @@ void MainMenuScreen::buildButtons() {
     btn_play = add("MenuPlayBTN", "MenuPlayBTN");
     btn_settings = add("MenuSettingsBTN", "MenuSettingsBTN");
     btn_credits = add("MenuCreditsBTN", "MenuCreditsBTN");
-    if (!Main::isIOS) btn_mods = add("MenuModsBTN", "ModsHeader");
+    if (!Platform::isIOS) btn_mods = add("MenuModsBTN", "ModsHeader");
 }
 
 std::shared_ptr<DisplayObject> MainMenuScreen::customFooterFactory() {
@@ -185,7 +186,7 @@ std::shared_ptr<DisplayObject> MainMenuScreen::customFooterFactory() {
     row->setLayout(rl);
     auto icon = [&](const std::string& texture, const std::string& url) -> Image* {
         if (url.empty()) return nullptr;
-        auto tex = FirstTexture(Game::VECTOR_SPRITES_CHARS, texture);
+        auto tex = FirstTexture(GameAtlases::VECTOR_SPRITES_CHARS, texture);
         if (!tex) return nullptr;
         auto img = std::make_shared<Image>(tex);
         if (img->width() > 0) img->setScale(28 / img->width());
@@ -212,9 +213,9 @@ std::shared_ptr<DisplayObject> MainMenuScreen::customFooterFactory() {
     if (row->numChildren() > 0) footer->addChild(row);
 
     auto version = std::make_shared<Label>();
-    std::string text = "ver " + std::to_string(Main::version1) + "." + std::to_string(Main::version2) + "." +
-                       std::to_string(Main::version3);
-    if (Main::isQarnversion) text += " [qarn]";
+    std::string text = "ver " + std::to_string(Platform::version1) + "." + std::to_string(Platform::version2) + "." +
+                       std::to_string(Platform::version3);
+    if (Platform::isQarnversion) text += " [qarn]";
     version->setText(text);
     StyleLabel(*version, 7, 0xFFFFFF);
     version->setAlpha(0.5);
@@ -252,7 +253,7 @@ void MainMenuScreen::modsButton_triggeredHandler() {
 // --- mods ---
 
 std::string MainMenuScreen::ResolveModFolder() {
-    return Main::isPC ? Folders::join(Folders::documentsFolder(), "Orvandel") : Folders::externalFilesFolder();
+    return Platform::isPC ? Folders::join(Folders::documentsFolder(), "Orvandel") : Folders::externalFilesFolder();
 }
 
 std::string MainMenuScreen::ModFolder() { return modFolder.empty() ? ResolveModFolder() : modFolder; }
@@ -267,8 +268,8 @@ std::vector<std::string> MainMenuScreen::ModFiles(const std::string& folder, boo
 }
 
 void MainMenuScreen::checkModsAfterUpdate() {
-    if (!Game::save_settings) return;
-    SettingsSave& s = *Game::save_settings;
+    if (!GameGlobals::save_settings) return;
+    SettingsSave& s = *GameGlobals::save_settings;
     if (s._settings2.isSameVersion() || s._settings2.isNew) return;
     if (s._mods.isTexturesOn || s._mods.isStarsOn || s._mods.isStoryOn) {
         s._mods.isTexturesOn = s._mods.isStarsOn = s._mods.isStoryOn = false;
@@ -327,7 +328,7 @@ void MainMenuScreen::LoadMods() {
     modReports.clear();
     if (onModsReload) onModsReload();
     const std::string folder = ModFolder();
-    const bool starsOn = Game::save_settings && Game::save_settings->_mods.isStarsOn;
+    const bool starsOn = GameGlobals::save_settings && GameGlobals::save_settings->_mods.isStarsOn;
     const std::vector<std::string> files = ModFiles(folder, starsOn);
 
     for (const std::string& file : files) {
@@ -348,10 +349,10 @@ void MainMenuScreen::LoadMods() {
             try {
                 if (file == kStarsFile) {
                     report.loaded = starsModLoader && starsModLoader(doc, why);
-                    if (report.loaded) Game::StarModsUsed = true;
+                    if (report.loaded) GameGlobals::StarModsUsed = true;
                 } else {
                     report.loaded = questModLoader && questModLoader(base, doc, why);
-                    if (report.loaded) Game::QuestModsUsed = true;
+                    if (report.loaded) GameGlobals::QuestModsUsed = true;
                 }
             } catch (const std::exception& e) {
                 report.loaded = false;

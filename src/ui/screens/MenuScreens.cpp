@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "root/Game.h"
+#include "base/GameGlobals.h"
 #include "ui/MainMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
@@ -40,8 +40,8 @@ void MenuScreens::install() {
     menuScreensPut(flight, SettingsMenu::SCREEN_SETTINGS_COMBO_ID, menuScreensMake<SettingsComboScreen>());
     menuScreensPut(flight, SettingsMenu::SCREEN_MANUAL_SAVES_ID, menuScreensMake<SaveInGameScreen>());
     menuScreensPut(flight, SettingsMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>());
-    if (!Game::makeTitleMenu)
-        Game::makeTitleMenu = [] {
+    if (!GameGlobals::makeTitleMenu)
+        GameGlobals::makeTitleMenu = [] {
             auto menu = std::make_shared<MainMenu>();
             // The menu put the theme in force; it goes before the statics it
             // refers to, however the program ends.

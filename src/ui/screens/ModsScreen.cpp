@@ -4,8 +4,8 @@
 #include "engine/io/Folders.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameGlobals.h"
+#include "base/Platform.h"
 #include "system/Save/SettingsSave.h"
 #include "ui/MainMenu.h"
 #include "ui/elements/ColumnsLayout.h"
@@ -63,7 +63,7 @@ void ModsScreen::buildPage() {
     useEdgePaddings();
     usePageBackground();
     useColumnLayout(10, 10);
-    const SettingsSave* s = Game::save_settings.get();
+    const SettingsSave* s = GameGlobals::save_settings.get();
     const bool landscape = s ? s->_settings2.landscape : true;
     columnLayout = addItem(std::make_shared<ColumnsLayout>(landscape ? 2 : 1, "justify", "justify"));
 
@@ -76,7 +76,7 @@ void ModsScreen::buildPage() {
                &ModsScreen::onStoryChange);
     addSection(0, "ModsStarsHeader", "/StarsStations.json", stars, 0, starsCheck, s && s->_mods.isStarsOn,
                &ModsScreen::onStarsChange);
-    addSection(0, "ModsTexturesHeader", Main::isIOS ? "/textures/" : "/textures", textures, 0, texturesCheck,
+    addSection(0, "ModsTexturesHeader", Platform::isIOS ? "/textures/" : "/textures", textures, 0, texturesCheck,
                s && s->_mods.isTexturesOn, &ModsScreen::onTexturesChange);
     addReports();
 }
@@ -95,27 +95,27 @@ void ModsScreen::addReports() {
 }
 
 void ModsScreen::onStoryChange() {
-    if (!Game::save_settings || !storyCheck) return;
-    Game::save_settings->_mods.isStoryOn = storyCheck->isSelected();
-    Game::save_settings->SaveSettings();
+    if (!GameGlobals::save_settings || !storyCheck) return;
+    GameGlobals::save_settings->_mods.isStoryOn = storyCheck->isSelected();
+    GameGlobals::save_settings->SaveSettings();
 }
 
 void ModsScreen::onStarsChange() {
-    if (!Game::save_settings || !starsCheck) return;
-    Game::save_settings->_mods.isStarsOn = starsCheck->isSelected();
-    Game::save_settings->SaveSettings();
+    if (!GameGlobals::save_settings || !starsCheck) return;
+    GameGlobals::save_settings->_mods.isStarsOn = starsCheck->isSelected();
+    GameGlobals::save_settings->SaveSettings();
 }
 
 void ModsScreen::onTexturesChange() {
-    if (!Game::save_settings || !texturesCheck) return;
-    Game::save_settings->_mods.isTexturesOn = texturesCheck->isSelected();
-    Game::save_settings->SaveSettings();
+    if (!GameGlobals::save_settings || !texturesCheck) return;
+    GameGlobals::save_settings->_mods.isTexturesOn = texturesCheck->isSelected();
+    GameGlobals::save_settings->SaveSettings();
     ShowAlert("ModsTexturesAlert", "ModsTexturesAlertHeader", {"OkButton"});
 }
 
 void ModsScreen::closeButton_triggeredHandler() {
     go(MainMenu::MAIN_SCREEN_ID);
-    if (Game::save_settings) Game::save_settings->SaveSettings();
+    if (GameGlobals::save_settings) GameGlobals::save_settings->SaveSettings();
     PlayButton();
 }
 

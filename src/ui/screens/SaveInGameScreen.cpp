@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/VerticalLayout.h"
-#include "root/Game.h"
+#include "base/GameGlobals.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Save/PlayerInfo.h"
@@ -51,7 +51,7 @@ void SaveInGameScreen::buildPage() {
     useColumnLayout(2);
     usePageBackground();
 
-    const bool landscape = Game::save_settings ? Game::save_settings->_settings2.landscape : true;
+    const bool landscape = GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.landscape : true;
     auto columns = std::make_shared<ColumnsLayout>(landscape ? 2 : 1, "justify", "justify");
     SaveSlotsScreen::AddSlotSummary(*this, landscape, SlotSelectedLabel, SlotTimeLabel, SlotBalanceLabel);
     columnLayout = addItem(columns);
@@ -171,7 +171,7 @@ void SaveInGameScreen::Load_alert_closeHandler(const std::string* chosen) {
     auto game = selectedSave;
     closeButton_triggeredHandler();  // this page goes with the move
     Save::current = game;
-    Game::selectedSave = game;
+    GameGlobals::selectedSave = game;
     if (game->_player) game->_player->canSave = false;
     Save::CurrSession = game->_slot + 1;
     if (Save::CurrSession >= 3) Save::CurrSession = 0;

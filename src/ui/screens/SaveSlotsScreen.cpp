@@ -12,8 +12,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/VerticalLayout.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameGlobals.h"
+#include "system/Save/GameServicesState.h"
+#include "base/Platform.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Save/BackupSave.h"
@@ -150,7 +151,7 @@ void SaveSlotsScreen::buildPage() {
     ringGames_ = LoadSlots(0, 2);
     std::vector<std::shared_ptr<Save>> sorted = ringGames_;
     SortByPlayTime(sorted);
-    const bool landscape = Game::save_settings ? Game::save_settings->_settings2.landscape : true;
+    const bool landscape = GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.landscape : true;
 
     AddSlotSummary(*this, landscape, SlotSelectedLabel, SlotTimeLabel, SlotBalanceLabel);
 
@@ -159,7 +160,7 @@ void SaveSlotsScreen::buildPage() {
     NewGameButton = addButton("MenuNewBTN", 0, &SaveSlotsScreen::NewGameButton_triggeredHandler);
     LoadButton = addButton("MenuLoadBTN", 1, &SaveSlotsScreen::LoadButton_triggeredHandler);
     LoadButton->setAlpha(0.5);
-    if (Main::isCloudSavesEnabled) {
+    if (Platform::isCloudSavesEnabled) {
         LoadCloudBTN = addButton("MenuLoadCloudBTN", 0, &SaveSlotsScreen::LoadCloudBTN_triggeredHandler);
         SaveToCloudButton = addButton("MenuToCloudBTN", 1, &SaveSlotsScreen::SaveToCloudButton_triggeredHandler);
     }
@@ -181,7 +182,7 @@ void SaveSlotsScreen::buildPage() {
     panelsGroupAuto->addChild(ListHeader("AutoSaveHeader", headerTexture));
     for (int l = 0; l < 3; ++l)
         panels.push_back(panelsGroupAuto->addChild(std::make_shared<SaveSlotPanel>(l + 3, sorted[size_t(l)])));
-    if (Main::isBackupSaveEnabled) {
+    if (Platform::isBackupSaveEnabled) {
         LoadBackupBTN = addButton("LoadBackupBTN", 0, &SaveSlotsScreen::LoadBackupBTN_triggeredHandler);
         SaveBackupButton = addButton("SaveBackupBTN", 1, &SaveSlotsScreen::SaveBackupButton_triggeredHandler);
     }
@@ -195,7 +196,7 @@ void SaveSlotsScreen::buildPage() {
     listen(Events::CLOUDSAVE_ERROR, [this](Event& e) {
         if (const std::string* text = e.dataAs<std::string>()) onSaveInfo(*text);
     });
-    if (Game::GameServicesWorker) Game::GameServicesWorker->TrySignIn();
+    if (GameServicesState::GameServicesWorker) GameServicesState::GameServicesWorker->TrySignIn();
 }
 
 void SaveSlotsScreen::onSlotSelected(int32_t index) {
@@ -223,7 +224,7 @@ void SaveSlotsScreen::newGame_alert_closeHandler(const std::string* chosen) {
         auto game = std::make_shared<Save>();
         game->_slot = NewGameSlot(ringGames_);
         selectedSave = game;
-        Game::selectedSave = game;
+        GameGlobals::selectedSave = game;
         go(MainMenu::LOADING_SCREEN_ID);
     }
     PlayButton();
@@ -248,7 +249,7 @@ void SaveSlotsScreen::LoadButton_triggeredHandler() {
         ShowAlert("SaveSlotDamagedAlert", "SaveSlotDamagedAlertH", {"OkButton"});
         return;
     }
-    Game::selectedSave = selectedSave;
+    GameGlobals::selectedSave = selectedSave;
     go(MainMenu::LOADING_SCREEN_ID);
 }
 
@@ -260,7 +261,7 @@ void SaveSlotsScreen::closeButton_triggeredHandler() {
 // --- cloud ---
 
 void SaveSlotsScreen::LoadCloudBTN_triggeredHandler() {
-    if (Game::CloudSaves) Game::CloudSaves->Load();
+    if (GameServicesState::CloudSaves) GameServicesState::CloudSaves->Load();
 }
 
 void SaveSlotsScreen::scrollToEnd() { setVerticalScrollPosition(maxVerticalScrollPosition() + 100); }
@@ -293,7 +294,7 @@ void SaveSlotsScreen::SaveToCloudButton_triggeredHandler() {
 void SaveSlotsScreen::toCloud_alert_closeHandler(const std::string* chosen) {
     if (chosen && *chosen == Text("YesAnswer") && selectedSave) {
         // The row shows the game only once the service reports the upload as done.
-        const bool started = Game::CloudSaves && Game::CloudSaves->Save(selectedSave);
+        const bool started = GameServicesState::CloudSaves && GameServicesState::CloudSaves->Save(selectedSave);
         pendingCloudSave = started ? selectedSave : nullptr;
         if (!started) Log::warning("cloud: the game was not sent (no service, a send under way, or never played)");
     }
@@ -318,10 +319,10 @@ void SaveSlotsScreen::message(const std::string& text) {
 }
 
 bool SaveSlotsScreen::signedInForBackup() {
-    if (Main::isPC || Main::isIOS) return true;
+    if (Platform::isPC || Platform::isIOS) return true;
     auto signedIn = [] { return GoogleGameServices::signedIn && !GoogleGameServices::playerID.empty(); };
     if (signedIn()) return true;
-    if (Game::GameServicesWorker) Game::GameServicesWorker->TrySignIn();
+    if (GameServicesState::GameServicesWorker) GameServicesState::GameServicesWorker->TrySignIn();
     if (signedIn()) return true;
     message(Text("SaveBackupSignInError"));
     return false;

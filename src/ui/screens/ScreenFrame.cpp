@@ -17,8 +17,8 @@
 #include "engine/ui/ScrollContainer.h"
 #include "engine/ui/Toast.h"
 #include "engine/ui/VerticalLayout.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
 #include "sound/EffectsSound.h"
 #include "ui/elements/Tools.h"
 
@@ -54,7 +54,7 @@ std::shared_ptr<Texture> ScreenFrame::FirstTexture(const std::shared_ptr<Texture
 }
 
 std::shared_ptr<Texture> ScreenFrame::InterfaceTexture(const std::string& prefix) {
-    return FirstTexture(Game::VECTOR_INTERFACE, prefix);
+    return FirstTexture(GameAtlases::VECTOR_INTERFACE, prefix);
 }
 
 void ScreenFrame::PlaySound(const EffectsSound& effect) { Tools::PlayEffect(effect); }
@@ -63,7 +63,7 @@ void ScreenFrame::PlayButton() { PlaySound(EffectsSound::button); }
 
 void ScreenFrame::StyleLabel(Label& label, double size, uint32_t colour, bool bold, bool centred) {
     TextFormat f;
-    f.font = Main::Common_nameChina;
+    f.font = Platform::Common_nameChina;
     f.size = size;
     f.color = colour & 0xFFFFFFu;
     f.bold = bold;
@@ -167,7 +167,7 @@ void ScreenFrame::initialize() {
 }
 
 double ScreenFrame::chromeTop() {
-    double top = (form_ == HeaderForm::Close) ? 0 : Main::_SHIFT_TOP;
+    double top = (form_ == HeaderForm::Close) ? 0 : Platform::_SHIFT_TOP;
     if (form_ == HeaderForm::Hidden || form_ == HeaderForm::Empty) return top;
     return PanelScreen::chromeTop() + top;
 }
@@ -185,7 +185,7 @@ void ScreenFrame::layoutChrome() {
     PanelScreen::layoutChrome();
     if (Header* h = header()) {
         if (form_ == HeaderForm::Hidden || form_ == HeaderForm::Empty) h->setVisible(form_ != HeaderForm::Hidden);
-        h->setY(form_ == HeaderForm::Close ? 0 : Main::_SHIFT_TOP);
+        h->setY(form_ == HeaderForm::Close ? 0 : Platform::_SHIFT_TOP);
     }
     if (footer_) {
         if (auto* fc = dynamic_cast<FeathersControl*>(footer_)) {
@@ -200,9 +200,9 @@ void ScreenFrame::layoutChrome() {
 void ScreenFrame::usePageBackground() { setBackgroundSkin(std::make_shared<Quad>(100, 30, 0x333D45)); }
 
 void ScreenFrame::useEdgePaddings(bool bottom) {
-    setPaddingLeft(Main::_SHIFT_LEFT);
-    setPaddingRight(Main::_SHIFT_RIGHT);
-    if (bottom) setPaddingBottom(Main::_SHIFT_BOTTOM);
+    setPaddingLeft(Platform::_SHIFT_LEFT);
+    setPaddingRight(Platform::_SHIFT_RIGHT);
+    if (bottom) setPaddingBottom(Platform::_SHIFT_BOTTOM);
 }
 
 void ScreenFrame::useColumnLayout(double gap, double paddingTop) {

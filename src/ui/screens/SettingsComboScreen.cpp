@@ -16,8 +16,8 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/Main.h"
+#include "base/GameGlobals.h"
+#include "base/Platform.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/BindButtons.h"
@@ -40,7 +40,7 @@ std::vector<Entry> settingsOnOff() {
     return {{ScreenFrame::Text("SettingsStoryOn"), 1, {}}, {ScreenFrame::Text("SettingsStoryOff"), 0, {}}};
 }
 
-SettingsSave* settingsStore() { return Game::save_settings.get(); }
+SettingsSave* settingsStore() { return GameGlobals::save_settings.get(); }
 
 } // namespace
 
@@ -53,7 +53,7 @@ SettingsComboScreen::~SettingsComboScreen() = default;
 
 std::vector<Entry> SettingsComboScreen::LanguageEntries() {
     std::vector<Entry> list;
-    if (Main::isQarnversion) {
+    if (Platform::isQarnversion) {
         list.push_back({"Russian", 0, "ru"});
     } else {
         list.push_back({"English", 0, "en"});
@@ -62,7 +62,7 @@ std::vector<Entry> SettingsComboScreen::LanguageEntries() {
         list.push_back({"Chinese (Fan-made)", 0, "cn"});
         list.push_back({"Spanish (Fan-made)", 0, "es"});
     }
-    for (const std::string& code : Game::externalLangs) {
+    for (const std::string& code : GameGlobals::externalLangs) {
         if (code == "en" || code == "pt" || code == "ru" || code == "cn" || code == "es") continue;
         list.push_back({"MOD: " + code, 0, code});
     }

@@ -1,7 +1,6 @@
 #include "ui/screens/SettingsScreen.h"
 
 #include "engine/ui/VerticalLayout.h"
-#include "root/Main.h"
 #include "ui/SettingsMenu.h"
 
 SettingsScreen::SettingsScreen() : ScreenFrame("SettingsHeader") {

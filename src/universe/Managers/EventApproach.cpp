@@ -14,8 +14,8 @@
 #include "objects/Ships/ShipType.h"
 #include "objects/ui/EventPoint.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/lang.h"
+#include "base/GameGlobals.h"
+#include "base/lang.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
 #include "system/Goods/GoodsType.h"
@@ -131,9 +131,9 @@ void apSpawnBand(StarSystemEvent& ev, const ShipLevel* level, bool unusedDraw, c
 }
 
 void apSpawnArena(EventManager& m, StarSystemEvent& ev) {
-    const SettingsSave* settings = Game::save_settings.get();
-    const bool mods = (settings && (settings->_mods.isStoryOn || settings->_mods.isStarsOn)) || Game::StarModsUsed ||
-                      Game::QuestModsUsed;
+    const SettingsSave* settings = GameGlobals::save_settings.get();
+    const bool mods = (settings && (settings->_mods.isStoryOn || settings->_mods.isStarsOn)) || GameGlobals::StarModsUsed ||
+                      GameGlobals::QuestModsUsed;
     if (mods) {
         EventApproach::ShowLines({EventApproach::Line(&CharacterType::Assistant, "", EventApproach::Text("Arena_NoMods"), 3)});
         ev.ended = true;

@@ -11,7 +11,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"
 #include "system/Missions/MissionCard.h"

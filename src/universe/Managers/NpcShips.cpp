@@ -29,8 +29,8 @@
 #include "objects/Stations/StationBase.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/globalSettings.h"
+#include "base/GameGlobals.h"
+#include "base/globalSettings.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "engine/sound/SoundGroup.h"
@@ -99,7 +99,7 @@ ParticalsManager* npcParticles() {
 }
 
 bool npcAutoAnswer() {
-    return !Game::save_settings || Game::save_settings->_settings.gameplay_autoAttackAnswer;
+    return !GameGlobals::save_settings || GameGlobals::save_settings->_settings.gameplay_autoAttackAnswer;
 }
 
 void npcSendArrow(Ship& ship) {

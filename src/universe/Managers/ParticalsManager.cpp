@@ -63,7 +63,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
 #include "render/Render.h"
-#include "root/Game.h"
+#include "base/GameGlobals.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/Events.h"
@@ -128,7 +128,7 @@ ParticalsManager::~ParticalsManager() {
 }
 
 double ParticalsManager::particleLevel() {
-    return Game::save_settings ? Game::save_settings->_settings.graphics_particles : 3.0;
+    return GameGlobals::save_settings ? GameGlobals::save_settings->_settings.graphics_particles : 3.0;
 }
 
 void ParticalsManager::Destroy() {

@@ -19,9 +19,9 @@
 #include "objects/Ships/Ship.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/globalSettings.h"
-#include "root/globalSettings2.h"
+#include "base/GameGlobals.h"
+#include "base/globalSettings.h"
+#include "base/globalSettings2.h"
 #include "system/AsteroidInfo.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/EventData/BG_Data.h"
@@ -69,7 +69,7 @@ double playTime() {
     return 0;
 }
 
-double particleLevel() { return Game::save_settings ? Game::save_settings->_settings.graphics_particles : 3; }
+double particleLevel() { return GameGlobals::save_settings ? GameGlobals::save_settings->_settings.graphics_particles : 3; }
 
 std::string groupLetter(const std::vector<std::string>& names, int32_t group) {
     if (group >= 0 && static_cast<size_t>(group) < names.size()) return names[static_cast<size_t>(group)];

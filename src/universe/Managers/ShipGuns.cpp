@@ -19,8 +19,8 @@
 #include "objects/Stations/StationOrbital.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/globalSettings.h"
+#include "base/GameGlobals.h"
+#include "base/globalSettings.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/EventData/MiningInfo.h"
@@ -112,17 +112,17 @@ double shipGunsAngleBetween(double a, double b) {
 }
 
 bool shipGunsStickSetting() {
-    const auto& s = Game::save_settings;
+    const auto& s = GameGlobals::save_settings;
     return s ? s->_settings2.stickControl : true;
 }
 
 bool shipGunsAutoTargetSelect() {
-    const auto& s = Game::save_settings;
+    const auto& s = GameGlobals::save_settings;
     return s ? s->_settings2.autoTargetSelect : true;
 }
 
 double shipGunsGameDynamic() {
-    const auto& s = Game::save_settings;
+    const auto& s = GameGlobals::save_settings;
     const double g = s ? s->_settings2.game_dynamic : 1.0;
     return g > 0 ? g : 0.0;
 }

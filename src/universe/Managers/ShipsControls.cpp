@@ -5,7 +5,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
-#include "root/Main.h"
+#include "base/Platform.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/Save.h"
 #include "system/Save/ShipData.h"
@@ -33,7 +33,7 @@ bool ShipsControls::RefreshSaveShip() {
 }
 
 void ShipsControls::install() {
-    auto& k = Main::keyHooks;
+    auto& k = Platform::keyHooks;
     if (!k.mainStoryID) k.mainStoryID = [] { return Universe::mainStoryID; };
     if (!k.stopWarpOut) k.stopWarpOut = [] {
         if (ShipsManager::warpOut) ShipsManager::StopWarp(true);

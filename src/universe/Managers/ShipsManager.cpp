@@ -35,9 +35,10 @@
 #include "objects/Stations/StationBase.h"
 #include "render/Render.h"
 #include "render/screen.h"
-#include "root/Game.h"
-#include "root/globalSettings.h"
-#include "root/lang.h"
+#include "base/GameGlobals.h"
+#include "system/Save/GameServicesState.h"
+#include "base/globalSettings.h"
+#include "base/lang.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/EventData/BG_Data.h"
@@ -174,7 +175,7 @@ std::shared_ptr<T> shipsMgrSharedPayload(const std::any& a) {
 }
 
 const SettingsData2* shipsMgrSettings2() {
-    return Game::save_settings ? &Game::save_settings->_settings2 : nullptr;
+    return GameGlobals::save_settings ? &GameGlobals::save_settings->_settings2 : nullptr;
 }
 
 double shipsMgrGameDynamic() {
@@ -912,7 +913,7 @@ bool ShipsManager::warpPrepare(double dt) {
     };
     if (neutronCharging > 1) {
         wearDrive();
-        if (Game::CloudAchives && Achievement::RiskyRefueling) Game::CloudAchives->Unlock(Achievement::RiskyRefueling);
+        if (GameServicesState::CloudAchives && Achievement::RiskyRefueling) GameServicesState::CloudAchives->Unlock(Achievement::RiskyRefueling);
         info.recalc(false, false);
     } else if (route.size() >= 2 && route[0] && route[1]) {
         const double dx = route[1]->secXf - route[0]->secXf;

@@ -16,7 +16,7 @@
 #include "objects/Stations/StationOrbital.h"
 #include "objects/Stations/StationType.h"
 #include "render/screen.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 #include "system/MathE.h"
 #include "system/Missions/DialogText.h"

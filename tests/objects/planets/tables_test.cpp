@@ -13,7 +13,7 @@
 #include "objects/Materials/CraftMaterialComposition.h"
 #include "objects/Materials/VulcanismType.h"
 #include "objects/Planets/PlanetType.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Rndm.h"
 
 namespace {

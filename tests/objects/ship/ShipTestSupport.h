@@ -18,7 +18,7 @@
 #include "objects/Ships/ShipServices.h"
 #include "objects/Ships/ShipType.h"
 #include "root/Game.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "sound/EffectsSound.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"

@@ -8,7 +8,7 @@
 #include "objects/Ships/ShipMercMode.h"
 #include "objects/Ships/ShipPurposeType.h"
 #include "objects/Ships/ShipSlaveAction.h"
-#include "root/lang.h"
+#include "base/lang.h"
 
 namespace {
 

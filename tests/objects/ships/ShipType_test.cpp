@@ -10,7 +10,7 @@
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/ShipPurposeType.h"
 #include "objects/Ships/ShipType.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Factions/FactionLevel.h"
 #include "system/Factions/FactionType.h"
 #include "system/Rndm.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Random.h"
-#include "root/globalSettings2.h"
+#include "base/globalSettings2.h"
 #include "system/Goods/GoodsType.h"
 #include "system/Goods/MarketType.h"
 #include "system/Rndm.h"

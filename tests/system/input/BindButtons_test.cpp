@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/events/Bus.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/BindButtons.h"
 #include "system/ControlSettings.h"
 #include "system/Events.h"

@@ -14,7 +14,7 @@
 #include "objects/Ships/ShipType.h"
 #include "objects/Stations/StationDBItem.h"
 #include "objects/Stations/StationType.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Goods/GoodsType.h"
 #include "system/Goods/MarketSource.h"
 #include "system/Missions/MissionGenerator.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "objects/Ships/ShipType.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/modules/CanonWeapon.h"
 #include "system/modules/CargoDroneController.h"
 #include "system/modules/CargoRack.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"

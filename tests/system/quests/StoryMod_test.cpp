@@ -9,7 +9,7 @@
 
 #include "assets/DBs.h"
 #include "objects/Ships/ShipType.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Missions/DialogText.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"

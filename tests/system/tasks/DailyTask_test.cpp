@@ -4,7 +4,7 @@
 
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
 #include "system/Goods/GoodsType.h"

@@ -5,7 +5,7 @@
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "objects/Planets/PlanetType.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 #include "system/Rndm.h"
 #include "system/Save/ExtraData2.h"

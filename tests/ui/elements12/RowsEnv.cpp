@@ -8,7 +8,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "root/Game.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 #include "system/Save/Save.h"
 

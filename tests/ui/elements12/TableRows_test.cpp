@@ -8,7 +8,7 @@
 #include "objects/Ships/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
 #include "root/Game.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 #include "system/Fleet.h"
 #include "system/Save/ShipData.h"

@@ -29,7 +29,7 @@
 #include "render/screen.h"
 #include "root/Game.h"
 #include "root/Main.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "support/UiFixture.h"
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"

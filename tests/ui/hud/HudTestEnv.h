@@ -18,7 +18,7 @@
 #include "render/screen.h"
 #include "root/Game.h"
 #include "root/Main.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "support/GlFixture.h"
 #include "system/Events.h"
 #include "system/GamePad.h"

@@ -22,7 +22,7 @@
 #include "ui/PlaceholderScreen.h"
 #include "ui/SettingsMenu.h"
 #include "ui/hud/HudScreens.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
 
 using namespace engine;

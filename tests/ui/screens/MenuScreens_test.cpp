@@ -37,7 +37,7 @@
 #include "engine/ui/Toast.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "root/Game.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 #include "system/GamePad.h"
 #include "system/GamePadButtonState.h"

@@ -22,7 +22,7 @@
 #include "render/Render.h"
 #include "render/screen.h"
 #include "root/Game.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 #include "system/Rndm.h"
 #include "system/Save/OwnStationData.h"

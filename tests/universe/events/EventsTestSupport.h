@@ -20,7 +20,7 @@
 #include "render/Render.h"
 #include "render/screen.h"
 #include "root/Game.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"
 #include "system/Rndm.h"

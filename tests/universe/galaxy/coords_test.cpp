@@ -1,9 +1,11 @@
 // Galaxy coordinates, named zones, sector ids and star global ids.
 #include "GalaxyTestSupport.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "system/chances/SystemInfo.h"
+#include "universe/SectorLabel.h"
 
 namespace {
 
@@ -114,6 +116,43 @@ TEST_F(CoordsTest, MissingOrShortZoneNamesGetDefaults) {
     nlohmann::json empty = {{"sec", nlohmann::json::array()}};
     GalaxyCoords::GenSectorsFrom(&empty);
     for (int i = 0; i < 96; ++i) EXPECT_EQ(GalaxyCoords::Sectors[i], "Sector-" + std::to_string(i));
+}
+
+} // namespace
+
+namespace {
+
+class GeneratedNames : public GalaxyTest {};
+
+// A generated star's full name leads back to its sector, on both sides of
+// every axis of its zone's label point, whatever blanks the zone name holds.
+TEST_F(GeneratedNames, FullNamesLeadBackToTheirSector) {
+    GalaxyCoords::GenSectors();
+    const int id = GalaxyCoords::GetSectorID(1025, 1591);
+    const int lx = GalaxyCoords::SectorsX[id], ly = GalaxyCoords::SectorsY[id];
+    const int offsets[][2] = {{-30, 5}, {30, 5}, {-30, -5}, {30, -5}, {0, 5}, {0, -5}, {7, 0}, {-7, 0}};
+    int checked = 0;
+    for (const auto& o : offsets) {
+        const int x = lx - o[0], y = ly - o[1];
+        if (GalaxyCoords::GetSectorID(x, y) != id) continue;
+        const SectorName& nm = GalaxyCoords::GetSecName(x, y);
+        const std::string name = nm.zone + " " + nm.sector + "4";
+        int32_t fx = 0, fy = 0, n = 0;
+        ASSERT_TRUE(SectorLabel::FindStar(name, fx, fy, n)) << name;
+        EXPECT_EQ(fx, x) << name;
+        EXPECT_EQ(fy, y) << name;
+        EXPECT_EQ(n, 4) << name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 4);
+    int32_t x = 0, y = 0, n = 0;
+    // The zone in another case still finds the point.
+    std::string zone = GalaxyCoords::Sectors[static_cast<size_t>(id)];
+    for (char& c : zone) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(SectorLabel::FindStar(zone + " Be-Af E3", x, y, n));
+    EXPECT_FALSE(SectorLabel::FindStar("Nowhere Land Be-Af E3", x, y, n));
+    EXPECT_FALSE(SectorLabel::FindStar(GalaxyCoords::Sectors[static_cast<size_t>(id)] + " Be-Af E", x, y, n)) << "no number";
+    EXPECT_FALSE(SectorLabel::FindStar("Sol", x, y, n));
 }
 
 } // namespace

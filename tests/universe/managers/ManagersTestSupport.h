@@ -17,7 +17,7 @@
 #include "objects/Planets/PlanetNew.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/screen.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Rndm.h"
 #include "system/Save/Save.h"
 #include "system/chances/StarConfig.h"

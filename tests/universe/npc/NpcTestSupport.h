@@ -25,7 +25,7 @@
 #include "render/SpaceParticalsSystem.h"
 #include "render/screen.h"
 #include "root/Game.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Rndm.h"
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"

@@ -22,10 +22,10 @@ public:
 
     // Fills the dictionary once per run from the chosen language's file
     // ("lang_" + code, held by the asset manager) and completes it from English.
-    // The chosen code lives in the settings; it is set here when empty (from
-    // the device) or when its file is missing ("en"). Chinese switches the
-    // console-style texts to the common face.
-    static void Init();
+    // `chosen` is the code kept in the player's settings; it is set here when
+    // empty (from the device) or when its file is missing ("en"). Chinese
+    // switches the console-style texts to the common face.
+    static void Init(std::string& chosen);
 
     using FileSource = std::function<const nlohmann::json*(const std::string& name)>;
     // The same with everything given (tests): `chosen` is the settings' code and

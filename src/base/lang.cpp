@@ -1,12 +1,11 @@
-#include "root/lang.h"
+#include "base/lang.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/assets/AssetManager.h"
-#include "root/Game.h"
-#include "root/Main.h"
-#include "system/Save/SettingsSave.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
 
 std::unordered_map<std::string, std::string> lang::dic;
 std::string lang::problem;
@@ -74,14 +73,12 @@ std::string lang::InitWith(std::string& chosen, bool storeEdition, const std::st
     return chosen;
 }
 
-void lang::Init() {
-    std::string fallback;
-    std::string& chosen = Game::save_settings ? Game::save_settings->_settings.lang : fallback;
-    auto am = Game::AM;
-    InitWith(chosen, Main::isQarnversion, Main::deviceLanguage(),
+void lang::Init(std::string& chosen) {
+    auto am = GameAtlases::AM;
+    InitWith(chosen, Platform::isQarnversion, Platform::deviceLanguage(),
              [am](const std::string& name) { return am ? am->getObject(name) : nullptr; });
-    if (!Main::isQarnversion && chosen == "cn") {
-        Main::Console2_name = Main::Common_nameChina;
-        Main::ConsoleFontSizePlus = 3;
+    if (!Platform::isQarnversion && chosen == "cn") {
+        Platform::Console2_name = Platform::Common_nameChina;
+        Platform::ConsoleFontSizePlus = 3;
     }
 }

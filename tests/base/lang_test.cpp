@@ -9,7 +9,7 @@
 #include "engine/assets/AssetManager.h"
 #include "root/Game.h"
 #include "root/Main.h"
-#include "root/lang.h"
+#include "base/lang.h"
 #include "system/Save/SettingsSave.h"
 
 namespace {
@@ -153,7 +153,7 @@ TEST_F(LangTest, InitReadsTheAssetManagerAndSwitchesChineseFaces) {
     Game::AM->addObject("lang_en", files.files["lang_en"]);
     Game::AM->addObject("lang_cn", files.files["lang_cn"]);
     Main::deviceLanguageOverride = "zh";
-    lang::Init();
+    lang::Init(Game::save_settings->_settings.lang);
     EXPECT_EQ(Game::save_settings->_settings.lang, "cn");
     EXPECT_EQ(lang::dic.at("Hello"), "Ni hao");
     EXPECT_EQ(lang::dic.at("Bye"), "Goodbye");

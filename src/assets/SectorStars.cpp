@@ -1,0 +1,3 @@
+#include "assets/SectorStars.h"
+
+std::function<const SectorStars::List&(double, double)> SectorStars::inSector;

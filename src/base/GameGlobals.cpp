@@ -1,0 +1,14 @@
+#include "base/GameGlobals.h"
+
+std::shared_ptr<SettingsSave> GameGlobals::save_settings;
+bool GameGlobals::QuestModsUsed = false;
+bool GameGlobals::StarModsUsed = false;
+int32_t GameGlobals::eQuestInitialCount = 0;
+std::shared_ptr<Save> GameGlobals::selectedSave;
+std::vector<std::string> GameGlobals::externalLangs;
+bool GameGlobals::useNewSave = false;
+std::function<void()> GameGlobals::onSoundStart, GameGlobals::onTitleMusic, GameGlobals::onSoundOff,
+    GameGlobals::onSoundOn, GameGlobals::playMenuClick;
+std::function<std::shared_ptr<engine::DisplayObject>()> GameGlobals::makeTitleMenu;
+std::function<void(const std::string&, const nlohmann::json&)> GameGlobals::onLoadStoryMod;
+std::function<void(const std::function<void(double)>&)> GameGlobals::loadUniverse;

@@ -1,1 +1,0 @@
-#include "root/globalSettings.h"

@@ -1,0 +1,22 @@
+#pragma once
+// Pictures of the surface mode: the first region of the landing atlas (or of
+// the main atlas) whose name begins with a prefix. A missing atlas or region
+// is logged once per name and gives no picture, never a crash.
+#include <memory>
+#include <string>
+
+namespace engine {
+class Image;
+class Texture;
+class TextureAtlas;
+}
+
+class LandingArt {
+public:
+    // The landing atlas while a landing runs, and the main vector atlas.
+    static std::shared_ptr<engine::TextureAtlas> landing;
+    static std::shared_ptr<engine::TextureAtlas> main;
+
+    static std::shared_ptr<engine::Texture> Texture(const std::string& prefix, bool fromMain = false);
+    static std::shared_ptr<engine::Image> Image(const std::string& prefix, bool fromMain = false);
+};
