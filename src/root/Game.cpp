@@ -1,5 +1,7 @@
 #include "root/Game.h"
 
+#include "ui/screens/MarketScreen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -230,17 +232,21 @@ void Game::onMainQueueProgress(double ratio) {
     LoadDB();
     LoadQuests();
     startupSteps.push_back("LanguageList");
-    externalLangs.clear();
-    for (const std::string& name : AM->getObjectNames()) {
-        size_t at = name.find("lang_");
-        if (at == std::string::npos) continue;
-        externalLangs.push_back(name.substr(std::min<size_t>(5, name.size())));
-    }
+    externalLangs = languageCodes(*AM);
     startupSteps.push_back("ArenaLevels");
     if (onArenaLevels) onArenaLevels();
     titleReached_ = true;
     startupSteps.push_back("Title");
     engine::Log::info("start-up: title state reached");
+}
+
+std::vector<std::string> Game::languageCodes(const engine::AssetManager& am) {
+    std::vector<std::string> codes;
+    for (const std::string& name : am.getObjectNames()) {
+        if (name.find("lang_") == std::string::npos) continue;
+        codes.push_back(name.substr(std::min<size_t>(5, name.size())));
+    }
+    return codes;
 }
 
 std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const std::string& name, const std::string& sheet,
@@ -351,7 +357,11 @@ void Game::UpdateMarkets() {
         station->GoodsBuyingHigh = m.GoodsBuyingHigh;
         station->GoodsBuyingNeutral = m.GoodsBuyingNeutral;
     }
-    if (Universe* u = Universe::getInstance(); u && u->Markets) u->Markets->Regenarate();
+    // The market list shows the new lines of the last station on its next drawing.
+    if (Universe* u = Universe::getInstance(); u && u->Markets) {
+        std::vector<MarketSource> lines = u->Markets->Regenarate();
+        if (!lines.empty()) MarketScreen::marketData = std::move(lines);
+    }
     engine::Bus::get().dispatchEventWith(Events::MARKET_MAP_FILTER_CHANGE);
 }
 

@@ -1,5 +1,7 @@
 #include "root/GameWiring.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "assets/DBs.h"
@@ -7,6 +9,7 @@
 #include "root/Game.h"
 #include "root/EventWiring.h"
 #include "root/ObjectWiring.h"
+#include "root/StoryWiring.h"
 #include "base/globalSettings.h"
 #include "root/WorldWiring.h"
 #include "objects/Ships/ShipType.h"
@@ -50,13 +53,22 @@
 #include "system/Save/QuestsSave.h"
 #include "assets/StationsStarsMod.h"
 #include "objects/ui/MapLinks.h"
+#include "ui/screens/CargoJettison.h"
+#include "ui/screens/LeadersAndAchivsScreen.h"
+#include "ui/screens/MAP_FILTER_SCREEN.h"
 #include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/ShipMenuPage.h"
+#include "system/Goods/GoodsType.h"
+#include "system/Save/GoogleGameServices.h"
+#include "engine/services/GameServices.h"
+#include "universe/RoutePoint.h"
 #include "universe/RealStar.h"
 #include "engine/Log.h"
 #include <nlohmann/json.hpp>
 #include "objects/Ships/ShipServices.h"
 #include "engine/events/Bus.h"
 #include "system/Events.h"
+#include "root/LandingWiring.h"
 #include "ui/hud/HudStationActions.h"
 #include "ui/inGameUI.h"
 #include "ui/hud/weaponControl.h"
@@ -76,6 +88,7 @@ void GameWiring::install() {
     ShipsControls::install();
     ObjectWiring::install();
     WorldWiring::install();
+    LandingWiring::install();
     EventWiring::install();
     if (!Game::onSoundStart) SoundLite::InstallGameHooks();
     if (!Game::onPrepareModules) Game::onPrepareModules = [] {
@@ -123,6 +136,8 @@ void GameWiring::install() {
         }
         if (ui->enemyInfo) ui->enemyInfo->UpdateInfo(ShipsManager::player_ship);
     };
+    // A new market period: every station's market and the market list's lines.
+    if (!Universe::hooks.updateMarkets) Universe::hooks.updateMarkets = [] { Game::UpdateMarkets(); };
     // The mission board of the docked station: the generated offers.
     if (!HudStationActions::makeMissions)
         HudStationActions::makeMissions = [](const std::vector<MarketSource>& goods, const std::string& system,
@@ -223,9 +238,32 @@ void GameWiring::install() {
         }
         return out;
     };
-    // The random quests in space (Universe::hooks.questSettings) wait for the
-    // story runner of side quests: a quest started with nobody to play it would
-    // hold its slot for ever.
+    // The ship menu and the map pages.
+    if (!MapLinks::showJourney) MapLinks::showJourney = [] { return MAP_FILTER_SCREEN::ShowJourney; };
+    if (!MapLinks::journey) MapLinks::journey = [] {
+        std::vector<std::pair<double, double>> line;
+        line.reserve(MAP_FILTER_SCREEN::Journey.size());
+        for (const RoutePoint& p : MAP_FILTER_SCREEN::Journey) line.emplace_back(p.secXf, p.secYf);
+        return line;
+    };
+    // The ship services start with a stand-in answer: it is replaced like an unset hook.
+    const auto standIns = ShipServices::standIns();
+    const bool deliveryStandsIn =
+        std::find(standIns.begin(), standIns.end(), std::string("storyDeliveryGoods")) != standIns.end();
+    if (!ShipServices::storyDeliveryGoods || deliveryStandsIn)
+        ShipServices::storyDeliveryGoods = []() -> std::pair<std::string, int32_t> {
+        if (!Save::current || !Save::current->_progress) return {};
+        const auto r = CargoJettison::StoryReservation(Save::current->_progress->missions);
+        if (!r.goods || r.count <= 0) return {};
+        return {r.goods->_typeName, r.count};
+    };
+    if (!ShipMenuPage::keyboard) ShipMenuPage::keyboard = [] { return Game::keyboard.get(); };
+    if (!LeadersAndAchivsScreen::showAchievements) LeadersAndAchivsScreen::showAchievements = [] {
+        // The local stand-in has no screen of its own: it answers with the list.
+        if (GoogleGameServices::extension) GoogleGameServices::extension->loadAchievements();
+    };
+    // The story runners: main story, side quests and what reads their steps.
+    StoryWiring::install();
     // Markets follow the game in play: its market period and trade progress.
     if (!MarketGenerator::periodSource) MarketGenerator::periodSource = []() -> uint32_t {
         const auto& game = Save::current;

@@ -21,11 +21,15 @@
 #include "system/Tasks/UtcDate.h"
 #include "system/Events.h"
 #include "engine/events/Bus.h"
+#include "universe/Landing/LandingScenarioSteps.h"
 #include "ui/HudScenarioSteps.h"
 #include "ui/screens/MenuScenario.h"
+#include "ui/screens/PortScenario.h"
+#include "ui/screens/ShipMenuScenario.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/MissionScenarioSteps.h"
+#include "universe/Managers/StoryScenarioSteps.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/EventScenarioSteps.h"
@@ -37,6 +41,7 @@ void ScenarioCommands::install() {
     using engine::ScenarioHooks;
     ShipsScenarioSteps::install();
     MissionScenarioSteps::install();
+    StoryScenarioSteps::install();
     // Scripted runs never ask public time servers: the query goes to a local
     // port where nothing answers, and network-time gives the date instead.
     TimeServer::servers = {"127.0.0.1:9"};
@@ -63,8 +68,12 @@ void ScenarioCommands::install() {
     EventScenarioSteps::install();
     // The title, save-slot and settings pages (title -> slots -> loading -> world; saves in flight).
     MenuScenario::install();
+    // The station port pages: trading, the board, fines, the bar.
+    PortScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.
     HudScenarioSteps::install();
+    ShipMenuScenario::install();
+    LandingScenarioSteps::install();
     // 1 once the start-up has reached the title state.
     ScenarioHooks::addProbe("title", []() -> std::optional<double> {
         if (!Game::instance) return std::nullopt;

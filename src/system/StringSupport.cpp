@@ -16,6 +16,17 @@ std::string StringSupport::PriceAddDots(int32_t value, const std::string& suffix
     return out + suffix;
 }
 
+std::string StringSupport::PriceAddDotsUnsigned(uint64_t value, const std::string& suffix) {
+    const std::string digits = std::to_string(value);
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3 + suffix.size());
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out + suffix;
+}
+
 std::string StringSupport::zeroPad(const std::string& text, int32_t length) {
     std::string out = text;
     while (static_cast<int64_t>(out.size()) < length) out.insert(out.begin(), '0');

@@ -794,24 +794,35 @@ def _(n, frame=0):
 # ------------------------------------------------------------------ landing
 @sprite("CarBody", "CarColorBody")
 def _(n, frame=0):
+    # The rover's hull drawn on its physics outline (picture pixels; shown at a quarter),
+    # with the three suspension wells reaching down to the axles.
     colour = n == "CarColorBody"
-    hull = "#ffffff" if colour else "#c9d0d6"
-    body = poly([(10, 50), (20, 26), (60, 18), (110, 20), (150, 34), (158, 52), (150, 62), (14, 62)], hull,
-                stroke=None if colour else "#3b434c", sw=0 if colour else 3)
-    if not colour:
-        body += poly([(66, 24), (104, 25), (126, 38), (70, 38)], "#2b6f9e", stroke="#3b434c", sw=2)
-        body += rect(20, 44, 40, 6, "#8a949e") + rect(96, 46, 44, 5, "#8a949e")
-    return doc(170, 70, body)
+    outline = [(4, 22), (17, 15), (154, 0), (290, 15), (322, 36), (326, 71), (200, 104), (9, 71), (0, 45)]
+    if colour:
+        body = poly([(20, 30), (150, 12), (288, 26), (300, 44), (150, 40), (24, 52)], "#ffffff")
+        body += poly([(40, 70), (196, 70), (196, 84), (40, 78)], "#ffffff")
+        return doc(326, 120, body)
+    body = ""
+    for x in (35, 120, 286):
+        body += rect(x - 12, 60, 24, 60, "#5e6a75", rx=4, stroke="#2b333b", sw=3)
+        body += rect(x - 4, 84, 8, 36, "#8a949e")
+    body += poly(outline, "#c9d0d6", stroke="#3b434c", sw=4)
+    body += poly([(150, 8), (250, 16), (282, 36), (156, 36)], "#2b6f9e", stroke="#3b434c", sw=3)
+    body += rect(30, 50, 90, 10, "#8a949e", rx=3) + rect(190, 56, 100, 9, "#8a949e", rx=3)
+    body += rect(290, 40, 24, 14, "#fff6d0", rx=4, stroke="#3b434c", sw=2)
+    return doc(326, 120, body)
 
 
 @sprite("CarWheel")
 def _(n, frame=0):
-    body = circle(24, 24, 22, "#2b2f34") + circle(24, 24, 12, "#8a949e", stroke="#3b434c", sw=2)
+    body = circle(35, 35, 33, "#2b2f34") + circle(35, 35, 18, "#8a949e", stroke="#3b434c", sw=3)
     for k in range(6):
         a = k * math.pi / 3
-        body += line(24, 24, 24 + 11 * math.cos(a), 24 + 11 * math.sin(a), "#3b434c", 2.5)
-        body += rect(24 + 20 * math.cos(a) - 3, 24 + 20 * math.sin(a) - 3, 6, 6, "#1a1d21")
-    return doc(48, 48, body)
+        body += line(35, 35, 35 + 16 * math.cos(a), 35 + 16 * math.sin(a), "#3b434c", 4)
+    for k in range(12):
+        a = k * math.pi / 6
+        body += rect(35 + 30 * math.cos(a) - 4, 35 + 30 * math.sin(a) - 4, 8, 8, "#1a1d21")
+    return doc(70, 70, body)
 
 
 @sprite("CarEngineOff", "CarEngineOn")
@@ -865,12 +876,17 @@ def _(n, frame=0):
 
 @sprite("groundBackground")
 def _(n, frame=0):
+    # A light, even ground that tiles without seams; the surface tints it with the body's colour.
     rng = rng_for(n)
-    defs = linear("g", [(0, "#6a5a4a", 1), (1, "#2b241e", 1)])
-    body = rect(0, 0, 512, 256, "url(#g)")
-    for k in range(40):
-        body += ellipse(rng.uniform(0, 512), rng.uniform(20, 256), rng.uniform(6, 30), rng.uniform(2, 8), "#4a3e32", extra=' opacity="0.6"')
-    return doc(512, 256, body, defs)
+    body = rect(0, 0, 512, 256, "#b4aa9c")
+    for k in range(26):
+        x, y = rng.uniform(40, 472), rng.uniform(20, 236)
+        rx, ry = rng.uniform(8, 34), rng.uniform(3, 9)
+        body += ellipse(x, y, rx, ry, "#8e8376", extra=' opacity="0.7"')
+        body += ellipse(x, y - ry * 0.4, rx * 0.8, ry * 0.5, "#cfc6ba", extra=' opacity="0.5"')
+    for k in range(160):
+        body += circle(rng.uniform(4, 508), rng.uniform(4, 252), rng.uniform(0.8, 2.2), "#776c60", extra=' opacity="0.6"')
+    return doc(512, 256, body)
 
 
 @sprite("planetAtmos")

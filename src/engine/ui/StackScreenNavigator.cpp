@@ -30,6 +30,9 @@ void StackScreenNavigator::setRootScreenID(const std::string& id) {
 bool StackScreenNavigator::pushScreen(const std::string& id, bool animate) {
     if (!show(id, animate)) return false;
     history_.push_back(id);
+    // Hosts whose pages push their parents again would grow the history with
+    // every move: past the limit the oldest entries above the root go.
+    if (history_.size() > HISTORY_LIMIT) history_.erase(history_.begin() + 1, history_.end() - HISTORY_LIMIT + 1);
     return true;
 }
 

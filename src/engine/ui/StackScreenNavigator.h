@@ -18,6 +18,8 @@ public:
     static constexpr const char* TRANSITION_START = "transitionStart";
     static constexpr const char* TRANSITION_COMPLETE = "transitionComplete";
     static constexpr double DEFAULT_TRANSITION_DURATION = 0.5;
+    // The most entries the history keeps (the root and the newest moves).
+    static constexpr size_t HISTORY_LIMIT = 32;
 
     StackScreenNavigator();
     ~StackScreenNavigator() override;

@@ -141,10 +141,23 @@ void Ship::DropAllCargo() {
     CargoData& hold = *info->cargo;
     const auto types = hold.cargoType;
     const auto counts = hold.cargoCount;
+    // What stays aboard for the delivery: never more than the hold holds of it,
+    // so emptying the hold creates no goods.
+    int32_t held = 0;
+    for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
+        const GoodsType* g = GoodsType::getByName(types[i]);
+        if (g && protName == g->_typeName) held += std::max(0, counts[i]);
+    }
+    protCount = std::min(protCount, held);
+    int32_t keepLeft = protCount;
     for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
         int32_t left = counts[i];
         const GoodsType* g = GoodsType::getByName(types[i]);
-        if (protCount > 0 && g && protName == g->_typeName) left = std::max(0, left - protCount);
+        if (keepLeft > 0 && g && protName == g->_typeName) {
+            const int32_t kept = std::min(keepLeft, std::max(0, left));
+            left -= kept;
+            keepLeft -= kept;
+        }
         while (left > 0) {
             const int32_t c = engine::toInt32(engine::Random::next() * 17 + 3);
             DropCargo(types[i], std::min(left, c));

@@ -18,6 +18,7 @@
 #include "ui/hud/HudScreens.h"
 #include "ui/hud/HudSupport.h"
 #include "ui/inGameUI.h"
+#include "ui/screens/MissionsScreen.h"
 #include "universe/GalaxyMap.h"
 #include "universe/RealStar.h"
 #include "universe/RoutePoint.h"
@@ -187,6 +188,7 @@ void HudStationActions::Missions(inGameUI& ui) {
     if (GalaxyMap::_instance && GalaxyMap::_instance->PointCurrent) systemName = GalaxyMap::_instance->PointCurrent->name;
     std::any offers;
     if (makeMissions) offers = makeMissions(goods, systemName, st->Name, StationSeed(ui.selected_stationID));
+    MissionsScreen::boardStation = st->Name;
     stationActionsOpen(MarketMenu::SCREEN_MISSIONS_ID);
     if (offers.has_value()) engine::Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, offers);
 }

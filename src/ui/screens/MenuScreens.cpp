@@ -5,17 +5,49 @@
 
 #include "base/GameGlobals.h"
 #include "ui/MainMenu.h"
+#include "ui/MarketMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
+#include "ui/GameMenu.h"
+#include "ui/HelpMenu.h"
+#include "ui/MapMenu.h"
+#include "ui/screens/CargoScreen.h"
 #include "ui/screens/CreditsScreen.h"
+#include "ui/screens/BarScreen.h"
+#include "ui/screens/BuySellScreen.h"
+#include "ui/screens/DiscoveriesPortMenu.h"
+#include "ui/screens/DiscoveriesScreen.h"
+#include "ui/screens/FinesBountiesPort.h"
+#include "ui/screens/FleetScreen.h"
 #include "ui/screens/GamePadScreen.h"
+#include "ui/screens/LeadersAndAchivsScreen.h"
 #include "ui/screens/LoadingScreen.h"
+#include "ui/screens/MAP_BookmarksScreen.h"
+#include "ui/screens/MAP_FILTER_SCREEN.h"
+#include "ui/screens/MAP_Screen.h"
 #include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/MainScreen.h"
+#include "ui/screens/MarketScreen.h"
+#include "ui/screens/MissionResultScreen.h"
+#include "ui/screens/MissionsScreen.h"
+#include "ui/screens/MissionsShipScreen.h"
 #include "ui/screens/ModsScreen.h"
+#include "ui/screens/ModulesScreen.h"
+#include "ui/screens/OwnStationScreen.h"
+#include "ui/screens/PlanetInfoScreen.h"
+#include "ui/screens/RatingBattlesScreen.h"
+#include "ui/screens/RepairModuleScreen.h"
+#include "ui/screens/RescueAndBlackMarketScreen.h"
 #include "ui/screens/SaveInGameScreen.h"
 #include "ui/screens/SaveSlotsScreen.h"
 #include "ui/screens/SettingsComboScreen.h"
 #include "ui/screens/SettingsScreen.h"
+#include "ui/screens/ShipInfoScreen.h"
+#include "ui/screens/StarPlanetDiscovery.h"
+#include "ui/screens/StationMenu.h"
+#include "ui/screens/SystemObjectsScreen.h"
+#include "ui/screens/TileList.h"
+#include "ui/screens/Tutorial2Screen.h"
 
 namespace {
 template <typename T> MenuScreenFactory menuScreensMake() {
@@ -40,6 +72,39 @@ void MenuScreens::install() {
     menuScreensPut(flight, SettingsMenu::SCREEN_SETTINGS_COMBO_ID, menuScreensMake<SettingsComboScreen>());
     menuScreensPut(flight, SettingsMenu::SCREEN_MANUAL_SAVES_ID, menuScreensMake<SaveInGameScreen>());
     menuScreensPut(flight, SettingsMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>());
+    auto& port = MarketMenu::screenFactories;
+    menuScreensPut(port, MarketMenu::SCREEN_STATION_ID, menuScreensMake<StationMenu>());
+    menuScreensPut(port, MarketMenu::SCREEN_MARKET_SHOP_ID, menuScreensMake<MarketScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_BUY_SELL_ID, menuScreensMake<BuySellScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_MISSIONS_ID, menuScreensMake<MissionsScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_MISSION_RESULT_ID, menuScreensMake<MissionResultScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_PAYMENTS_ID, menuScreensMake<FinesBountiesPort>());
+    menuScreensPut(port, MarketMenu::SCREEN_RESCUE_SERVICE_ID, menuScreensMake<RescueAndBlackMarketScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_DISCOVERIES_ID, menuScreensMake<DiscoveriesPortMenu>());
+    menuScreensPut(port, MarketMenu::SCREEN_BAR_ID, menuScreensMake<BarScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_OWNSTATION_ID, menuScreensMake<OwnStationScreen>());
+    auto& ship = GameMenu::screenFactories;
+    menuScreensPut(ship, GameMenu::SCREEN_MAIN_ID, menuScreensMake<MainScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_CARGO_ID, menuScreensMake<CargoScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_OBJECTs_ID, menuScreensMake<SystemObjectsScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_MODULES_ID, menuScreensMake<ModulesScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_REPAIR_MODULE_ID, menuScreensMake<RepairModuleScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_FLEET_ID, menuScreensMake<FleetScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_SHIP_MISSIONS_ID, menuScreensMake<MissionsShipScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_INFO_ID, menuScreensMake<ShipInfoScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_RATING_BATTLES_ID, menuScreensMake<RatingBattlesScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_DISCOVERIES_ID, menuScreensMake<DiscoveriesScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_STARS_ID, menuScreensMake<StarsScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_PLANETS_ID, menuScreensMake<PlanetsScreen>());
+    menuScreensPut(ship, GameMenu::SCREEN_DISCOVERIES_PLANETS_ID, menuScreensMake<StarPlanetDiscovery>());
+    menuScreensPut(ship, GameMenu::SCREEN_PLANET_INFO_ID, menuScreensMake<PlanetInfoScreen>());
+    auto& map = MapMenu::screenFactories;
+    menuScreensPut(map, MapMenu::MAP_MAIN_SCREEN_ID, menuScreensMake<MAP_Screen>());
+    menuScreensPut(map, MapMenu::FILTER_SCREEN_ID, menuScreensMake<MAP_FILTER_SCREEN>());
+    menuScreensPut(map, MapMenu::BOOKMARKS_SCREEN_ID, menuScreensMake<MAP_BookmarksScreen>());
+    auto& help = HelpMenu::screenFactories;
+    menuScreensPut(help, HelpMenu::SCREEN_HELP_HEADERS_ID, menuScreensMake<Tutorial2Screen>());
+    menuScreensPut(help, HelpMenu::SCREEN_ACHIVES_ID, menuScreensMake<LeadersAndAchivsScreen>());
     if (!GameGlobals::makeTitleMenu)
         GameGlobals::makeTitleMenu = [] {
             auto menu = std::make_shared<MainMenu>();

@@ -7,10 +7,11 @@
 #include "engine/textures/TextureAtlas.h"
 
 std::shared_ptr<engine::TextureAtlas> LandingArt::landing;
-std::shared_ptr<engine::TextureAtlas> LandingArt::main;
+std::shared_ptr<engine::TextureAtlas> LandingArt::vector;
+std::shared_ptr<engine::TextureAtlas> LandingArt::bitmap;
 
-std::shared_ptr<engine::Texture> LandingArt::Texture(const std::string& prefix, bool fromMain) {
-    const std::shared_ptr<engine::TextureAtlas>& atlas = fromMain ? main : landing;
+std::shared_ptr<engine::Texture> LandingArt::Texture(const std::string& prefix, From from) {
+    const std::shared_ptr<engine::TextureAtlas>& atlas = from == From::Vector ? vector : from == From::Bitmap ? bitmap : landing;
     if (atlas) {
         std::vector<std::shared_ptr<engine::Texture>> found = atlas->getTextures(prefix);
         if (!found.empty()) return found.front();
@@ -21,7 +22,7 @@ std::shared_ptr<engine::Texture> LandingArt::Texture(const std::string& prefix, 
     return nullptr;
 }
 
-std::shared_ptr<engine::Image> LandingArt::Image(const std::string& prefix, bool fromMain) {
-    std::shared_ptr<engine::Texture> t = Texture(prefix, fromMain);
+std::shared_ptr<engine::Image> LandingArt::Image(const std::string& prefix, From from) {
+    std::shared_ptr<engine::Texture> t = Texture(prefix, from);
     return t ? std::make_shared<engine::Image>(std::move(t)) : nullptr;
 }

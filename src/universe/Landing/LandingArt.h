@@ -13,10 +13,10 @@ class TextureAtlas;
 
 class LandingArt {
 public:
-    // The landing atlas while a landing runs, and the main vector atlas.
-    static std::shared_ptr<engine::TextureAtlas> landing;
-    static std::shared_ptr<engine::TextureAtlas> main;
+    enum class From { Landing, Vector, Bitmap };
+    // The landing atlas while a landing runs, the main vector atlas and the main bitmap atlas.
+    static std::shared_ptr<engine::TextureAtlas> landing, vector, bitmap;
 
-    static std::shared_ptr<engine::Texture> Texture(const std::string& prefix, bool fromMain = false);
-    static std::shared_ptr<engine::Image> Image(const std::string& prefix, bool fromMain = false);
+    static std::shared_ptr<engine::Texture> Texture(const std::string& prefix, From from = From::Landing);
+    static std::shared_ptr<engine::Image> Image(const std::string& prefix, From from = From::Landing);
 };

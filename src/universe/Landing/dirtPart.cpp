@@ -19,7 +19,7 @@ std::shared_ptr<dirtPart> dirtPart::Get(const std::string& name, double speedX, 
 
 dirtPart::dirtPart(const std::string&, double speedX_, double speedY_, uint32_t color, double ageReset)
     : GameObjectBox2D(0, 0, nullptr) {
-    img = LandingArt::Image("rocketSmoke", true);
+    img = LandingArt::Image("rocketSmoke", LandingArt::From::Vector);
     const double r = engine::Random::next();
     if (img) {
         addChild(img);

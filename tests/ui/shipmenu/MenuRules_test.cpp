@@ -23,6 +23,7 @@
 #include "system/Save/Module.h"
 #include "system/Save/ScanData.h"
 #include "system/Save/VisitedStarSystem.h"
+#include "system/StringSupport.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleType.h"
 #include "system/modules/Modules.h"
@@ -372,6 +373,19 @@ TEST(CargoJettison, LastStoryDeliveryWinsAndEmptyingCreatesNothing) {
     EXPECT_EQ(CargoJettison::DropKind(moved, GoodsType::Gold->_typeName, {}, nullptr), 9);
     EXPECT_EQ(moved.GetCargoTypeCountByName(GoodsType::Coltan->_typeName), 2);
     EXPECT_EQ(CargoJettison::DropKind(moved, "NoSuchGoods", {}, nullptr), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PriceText, AmountsAbove2To31StayPositive) {
+    const struct {
+        uint64_t value;
+        const char* text;
+    } cases[] = {{0, "0 CR"}, {999, "999 CR"}, {1000, "1,000 CR"}, {2147483648ULL, "2,147,483,648 CR"},
+                 {4294967295ULL, "4,294,967,295 CR"}, {12500000000ULL, "12,500,000,000 CR"}};
+    for (const auto& c : cases) EXPECT_EQ(StringSupport::PriceAddDotsUnsigned(c.value, " CR"), c.text);
 }
 
 } // namespace

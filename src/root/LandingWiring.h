@@ -1,0 +1,25 @@
+#pragma once
+// Landing on a body of the current system: whether it can be landed on, the
+// landing parameters from the body and its star group, the surface mode put on
+// top of the game with the story board above it, and its end after take-off.
+#include <cstdint>
+#include <memory>
+
+class PlanetConfig;
+class PlanetGenInfo;
+class UniversePlanet;
+
+class LandingWiring {
+public:
+    // Fills the HUD's landing hook and the world's end-of-landing hook (kept when set).
+    static void install();
+    // Lands on body `index` of the system's list; false (nothing changed) when it cannot be landed on.
+    static bool CreatePlanetUniverse(int32_t index);
+    // The landing parameters of a body; `index` is its place in the system's list.
+    static PlanetGenInfo MakeInfo(const PlanetConfig& body, double timeSpentInGame);
+    // Ends the surface mode after take-off.
+    static void DestroyPlanetUniverse();
+
+    // The last surface made (it stays until the next landing, like the game root's field).
+    static std::shared_ptr<UniversePlanet> universePlanet;
+};

@@ -1,0 +1,175 @@
+#include "ui/screens/PortScenario.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/ScenarioHooks.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Stage.h"
+#include "engine/input/TouchProcessor.h"
+#include "engine/ui/NumericStepper.h"
+#include "engine/ui/StackScreenNavigator.h"
+#include "engine/ui/TabBar.h"
+#include "engine/ui/ToggleButton.h"
+#include "engine/ui/Button.h"
+#include "system/Goods/GoodsType.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "ui/MarketMenu.h"
+#include "ui/elements/MarketPanel_Item.h"
+#include "ui/elements/MercenaryPlanel.h"
+#include "ui/elements/MissionCardPanel.h"
+#include "ui/screens/BarScreen.h"
+#include "ui/screens/BuySellScreen.h"
+#include "ui/screens/FinesBountiesPort.h"
+#include "ui/screens/MarketScreen.h"
+#include "ui/screens/MissionsScreen.h"
+#include "ui/screens/PortScreen.h"
+#include "universe/Managers/FleetManager.h"
+
+namespace {
+
+engine::DisplayObject* portScnPage() {
+    if (!MarketMenu::_instance || !MarketMenu::_instance->navigator()) return nullptr;
+    return MarketMenu::_instance->navigator()->activeScreen();
+}
+
+template <typename T> T* portScnPageAs() { return dynamic_cast<T*>(portScnPage()); }
+
+// Fingers put down and lifted on an object's centre, through the player's touch path.
+std::string portScnTap(engine::DisplayObject* object, int times = 1) {
+    auto* app = engine::Application::current();
+    if (!app || !object || !object->stage()) return "nothing to tap on the stage";
+    const engine::Rectangle r = object->getBounds(object->stage());
+    const double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    constexpr int kTapId = 9201;
+    for (int i = 0; i < times; ++i) {
+        app->touches().enqueue(kTapId, engine::TouchPhase::Began, cx, cy);
+        app->touches().enqueue(kTapId, engine::TouchPhase::Ended, cx, cy);
+    }
+    return "";
+}
+
+std::optional<double> portScnFlag(bool on) { return on ? 1.0 : 0.0; }
+
+int portScnArg(const std::vector<std::string>& args, size_t i, int fallback) {
+    return args.size() > i ? std::stoi(args[i]) : fallback;
+}
+
+} // namespace
+
+void PortScenario::install() {
+    using engine::ScenarioHooks;
+    ScenarioHooks::addProbe("port_open", [] { return portScnFlag(MarketMenu::_instance && MarketMenu::_instance->visible()); });
+    ScenarioHooks::addProbe("port_page_market", [] { return portScnFlag(portScnPageAs<MarketScreen>()); });
+    ScenarioHooks::addProbe("port_page_trade", [] { return portScnFlag(portScnPageAs<BuySellScreen>()); });
+    ScenarioHooks::addProbe("port_page_board", [] { return portScnFlag(portScnPageAs<MissionsScreen>()); });
+    ScenarioHooks::addProbe("port_page_fines", [] { return portScnFlag(portScnPageAs<FinesBountiesPort>()); });
+    ScenarioHooks::addProbe("port_page_bar", [] { return portScnFlag(portScnPageAs<BarScreen>()); });
+    ScenarioHooks::addProbe("market_rows", []() -> std::optional<double> {
+        auto* m = portScnPageAs<MarketScreen>();
+        return m ? std::optional<double>(static_cast<double>(m->GridRows.size())) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("trade_units", []() -> std::optional<double> {
+        auto* t = portScnPageAs<BuySellScreen>();
+        return t && t->SellBuyStepper ? std::optional<double>(t->SellBuyStepper->value()) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("hold_units", []() -> std::optional<double> {
+        const CargoData* c = PortScreen::Hold();
+        return c ? std::optional<double>(c->cargoTotal()) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("market_counter", []() -> std::optional<double> {
+        if (!Save::current || !Save::current->_extra) return std::nullopt;
+        return static_cast<double>(Save::current->_extra->marketCounter);
+    });
+    ScenarioHooks::addProbe("market_periods", [] { return std::optional<double>(BuySellScreen::newPeriods); });
+    ScenarioHooks::addProbe("heavy_cargo_sales", [] { return std::optional<double>(BuySellScreen::heavySales); });
+    ScenarioHooks::addProbe("board_offers_shown", []() -> std::optional<double> {
+        auto* b = portScnPageAs<MissionsScreen>();
+        return b ? std::optional<double>(static_cast<double>(b->cardsNew.size())) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("board_active_shown", []() -> std::optional<double> {
+        auto* b = portScnPageAs<MissionsScreen>();
+        return b ? std::optional<double>(static_cast<double>(b->cardsActive.size())) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("trade_progress", []() -> std::optional<double> {
+        if (!Save::current || !Save::current->_progress) return std::nullopt;
+        return Save::current->_progress->tradeProgress;
+    });
+    ScenarioHooks::addProbe("system_fine", []() -> std::optional<double> {
+        if (!Save::current || !Save::current->_progress) return std::nullopt;
+        return static_cast<double>(Save::current->_progress->GetSystemFine(FinesBountiesPort::CurrentSystem()));
+    });
+    ScenarioHooks::addProbe("drunk", []() -> std::optional<double> {
+        if (!Save::current || !Save::current->_extra) return std::nullopt;
+        return static_cast<double>(Save::current->_extra->drunk);
+    });
+    ScenarioHooks::addProbe("escort_records", [] { return std::optional<double>(FleetManager::fleet.size()); });
+    ScenarioHooks::addProbe("bar_pilots", []() -> std::optional<double> {
+        auto* b = portScnPageAs<BarScreen>();
+        return b ? std::optional<double>(static_cast<double>(b->fleet.size())) : std::nullopt;
+    });
+
+    // tap-market-row I: a finger on row I of the market list.
+    ScenarioHooks::addAction("tap-market-row", [](const std::vector<std::string>& args) -> std::string {
+        auto* m = portScnPageAs<MarketScreen>();
+        const int i = portScnArg(args, 0, 0);
+        if (!m || i < 0 || static_cast<size_t>(i) >= m->GridRows.size() || !m->GridRows[static_cast<size_t>(i)])
+            return "no market row " + std::to_string(i);
+        return portScnTap(m->GridRows[static_cast<size_t>(i)]);
+    });
+    // tap-trade-tab 0|1: a finger on the buy (0) or sell (1) tab.
+    ScenarioHooks::addAction("tap-trade-tab", [](const std::vector<std::string>& args) -> std::string {
+        auto* t = portScnPageAs<BuySellScreen>();
+        if (!t || !t->TabControl) return "not on the trade page";
+        return portScnTap(t->TabControl->tabAt(portScnArg(args, 0, 0)));
+    });
+    // tap-trade-plus N: N quick taps on the stepper's plus button.
+    ScenarioHooks::addAction("tap-trade-plus", [](const std::vector<std::string>& args) -> std::string {
+        auto* t = portScnPageAs<BuySellScreen>();
+        if (!t || !t->SellBuyStepper || t->SellBuyStepper->numChildren() < 3) return "not on the trade page";
+        return portScnTap(t->SellBuyStepper->getChildAt(2), portScnArg(args, 0, 1));
+    });
+    ScenarioHooks::addAction("tap-trade-apply", [](const std::vector<std::string>&) -> std::string {
+        auto* t = portScnPageAs<BuySellScreen>();
+        return t && t->ApplyButton ? portScnTap(t->ApplyButton) : "not on the trade page";
+    });
+    // tap-board-card I [active]: a finger on an offer (or on an accepted mission).
+    ScenarioHooks::addAction("tap-board-card", [](const std::vector<std::string>& args) -> std::string {
+        auto* b = portScnPageAs<MissionsScreen>();
+        if (!b) return "not on the mission board";
+        const auto& cards = args.size() > 1 && args[1] == "active" ? b->cardsActive : b->cardsNew;
+        const int i = portScnArg(args, 0, 0);
+        if (i < 0 || static_cast<size_t>(i) >= cards.size()) return "no card " + std::to_string(i);
+        return portScnTap(cards[static_cast<size_t>(i)]);
+    });
+    ScenarioHooks::addAction("tap-mercenary", [](const std::vector<std::string>& args) -> std::string {
+        auto* b = portScnPageAs<BarScreen>();
+        const int i = portScnArg(args, 0, 0);
+        if (!b || i < 0 || static_cast<size_t>(i) >= b->panels.size()) return "no pilot row " + std::to_string(i);
+        return portScnTap(b->panels[static_cast<size_t>(i)]);
+    });
+    // stock-hold N: the hold gets N units of the goods of market row 0 (a game value).
+    ScenarioHooks::addAction("stock-hold", [](const std::vector<std::string>& args) -> std::string {
+        CargoData* c = PortScreen::Hold();
+        if (!c || !MarketScreen::marketData || MarketScreen::marketData->empty() || !MarketScreen::marketData->front().goods)
+            return "no hold or no market lines";
+        const std::string name = MarketScreen::marketData->front().goods->_typeName;
+        c->AddCargoByName(name, portScnArg(args, 0, 0) - c->GetCargoTypeCountByName(name));
+        return "";
+    });
+    ScenarioHooks::addAction("market-counter", [](const std::vector<std::string>& args) -> std::string {
+        if (!Save::current || !Save::current->_extra) return "no save";
+        Save::current->_extra->marketCounter = static_cast<uint32_t>(portScnArg(args, 0, 0));
+        return "";
+    });
+    ScenarioHooks::addAction("system-fine", [](const std::vector<std::string>& args) -> std::string {
+        if (!Save::current || !Save::current->_progress) return "no save";
+        Save::current->_progress->AddSystemFine(FinesBountiesPort::CurrentSystem(), portScnArg(args, 0, 0));
+        return "";
+    });
+}

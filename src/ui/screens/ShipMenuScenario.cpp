@@ -1,0 +1,324 @@
+#include "ui/screens/ShipMenuScenario.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/ScenarioHooks.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Image.h"
+#include "engine/ui/TextInput.h"
+#include "ui/screens/MAP_FILTER_SCREEN.h"
+#include "system/modules/ModuleSubType.h"
+#include "engine/geom/Rectangle.h"
+#include "engine/input/TouchProcessor.h"
+#include "engine/ui/StackScreenNavigator.h"
+#include "objects/Ships/Ship.h"
+#include "system/Fleet.h"
+#include "system/Goods/GoodsType.h"
+#include "system/MapBookmark.h"
+#include "system/Missions/MissionCard.h"
+#include "system/Missions/MissionType.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/Module.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "system/modules/Modules.h"
+#include "system/modules/RepairModule.h"
+#include "ui/GameMenu.h"
+#include "ui/HelpMenu.h"
+#include "ui/MapMenu.h"
+#include "ui/elements/CargoPanel.h"
+#include "ui/elements/ModulesPanlelItem.h"
+#include "ui/elements/ShipFleetPanel.h"
+#include "ui/elements/SystemObjectPanel.h"
+#include "ui/elements/WeaponInGroupPanel.h"
+#include "ui/hud/HudScreenData.h"
+#include "ui/hud/HudScreens.h"
+#include "system/CraftMaterials/CraftMaterial.h"
+#include "ui/screens/CargoScreen.h"
+#include "ui/screens/FleetScreen.h"
+#include "ui/screens/MAP_BookmarksScreen.h"
+#include "ui/screens/MissionsShipScreen.h"
+#include "ui/screens/ModulesScreen.h"
+#include "ui/screens/RepairModuleScreen.h"
+#include "ui/screens/SystemObjectsScreen.h"
+#include "ui/elements/BookmarkItem.h"
+#include "ui/elements/MissionCardPanel.h"
+#include "engine/ui/Button.h"
+#include "universe/Managers/FleetManager.h"
+#include "universe/Managers/PlanetManager.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Universe.h"
+
+using engine::ScenarioHooks;
+
+namespace {
+
+constexpr int kMenuTouchId = 41;
+std::optional<std::pair<double, double>> shipMenuTouch;
+
+template <typename Host> std::optional<double> shipMenuPageIndex(Host* host, const std::vector<MenuPage>& pages) {
+    if (!host || !host->navigator()) return std::nullopt;
+    const std::string& id = host->navigator()->activeScreenID();
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].id == id) return static_cast<double>(i);
+    return -1.0;
+}
+
+template <typename Page> Page* shipMenuActive() {
+    if (!GameMenu::_instance || !GameMenu::_instance->navigator()) return nullptr;
+    return dynamic_cast<Page*>(GameMenu::_instance->navigator()->activeScreen());
+}
+
+Save* shipMenuSave() { return Save::current.get(); }
+
+// The row to touch on the page on show.
+engine::DisplayObject* shipMenuTarget(const std::string& what, size_t n) {
+    auto at = [n](const auto& list) -> engine::DisplayObject* { return n < list.size() ? list[n] : nullptr; };
+    if (what == "cargo-row") {
+        if (auto* p = shipMenuActive<CargoScreen>()) return at(p->panelsCargo);
+    } else if (what == "module-row" || what == "module-check") {
+        if (auto* p = shipMenuActive<ModulesScreen>()) {
+            ModulesPanlelItem* row = n + 1 < p->rows.size() ? p->rows[n + 1] : nullptr;   // row 0: the titles
+            if (row && what == "module-check") return row->isOnCheckbox;
+            return row;
+        }
+    } else if (what == "weapon-cell") {
+        if (auto* p = shipMenuActive<ModulesScreen>()) return at(p->PanelsWeapons);
+    } else if (what == "object-row") {
+        if (auto* p = shipMenuActive<SystemObjectsScreen>()) return at(p->panels);
+    } else if (what == "escort") {
+        if (auto* p = shipMenuActive<FleetScreen>()) return at(p->FleetPanels);
+    } else if (what == "mission") {
+        if (auto* p = shipMenuActive<MissionsShipScreen>()) return at(p->cards);
+    } else if (what == "repair-row") {
+        if (auto* p = shipMenuActive<RepairModuleScreen>()) return at(p->rowButtons);
+    } else if (what == "bookmark") {
+        auto* host = MapMenu::_instance;
+        auto* p = host && host->navigator() ? dynamic_cast<MAP_BookmarksScreen*>(host->navigator()->activeScreen()) : nullptr;
+        if (p) return at(p->bookmarksItems);
+    }
+    return nullptr;
+}
+
+std::string shipMenuGoods(const std::string& name) {
+    const GoodsType* g = GoodsType::getByName(name);
+    return g ? g->_typeName : std::string();
+}
+
+} // namespace
+
+void ShipMenuScenario::install() {
+    ScenarioHooks::addProbe("ship_page", [] { return shipMenuPageIndex(GameMenu::_instance, GameMenu::pages()); });
+    ScenarioHooks::addProbe("map_page", [] { return shipMenuPageIndex(MapMenu::_instance, MapMenu::pages()); });
+    ScenarioHooks::addProbe("help_page", [] { return shipMenuPageIndex(HelpMenu::_instance, HelpMenu::pages()); });
+    ScenarioHooks::addProbe("ship_menu_visible", []() -> std::optional<double> {
+        return GameMenu::_instance ? std::optional<double>(GameMenu::_instance->visible() ? 1 : 0) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("map_menu_visible", []() -> std::optional<double> {
+        return MapMenu::_instance ? std::optional<double>(MapMenu::_instance->visible() ? 1 : 0) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("help_menu_visible", []() -> std::optional<double> {
+        return HelpMenu::_instance ? std::optional<double>(HelpMenu::_instance->visible() ? 1 : 0) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("hold_units", []() -> std::optional<double> {
+        Save* s = shipMenuSave();
+        return s && s->_cargo ? std::optional<double>(s->_cargo->cargoTotal()) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("hold_gold", []() -> std::optional<double> {
+        Save* s = shipMenuSave();
+        return s && s->_cargo ? std::optional<double>(s->_cargo->GetCargoTypeCountByName(GoodsType::Gold->_typeName))
+                              : std::nullopt;
+    });
+    ScenarioHooks::addProbe("target_set", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        return p ? std::optional<double>(p->target() ? 1 : 0) : std::nullopt;
+    });
+    // The first switchable module of the power table: on by hand, and its priority.
+    ScenarioHooks::addProbe("module_on", []() -> std::optional<double> {
+        auto* p = shipMenuActive<ModulesScreen>();
+        if (!p || p->rows.size() < 2 || !p->rows[1]->moduleLink) return std::nullopt;
+        return p->rows[1]->moduleLink->IsOnManual() ? 1.0 : 0.0;
+    });
+    ScenarioHooks::addProbe("module_priority", []() -> std::optional<double> {
+        auto* p = shipMenuActive<ModulesScreen>();
+        if (!p || p->rows.size() < 2 || !p->rows[1]->moduleLink) return std::nullopt;
+        return static_cast<double>(p->rows[1]->moduleLink->priority());
+    });
+    ScenarioHooks::addProbe("weapon_groups", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p || !p->modules) return std::nullopt;
+        double bits = 0;
+        for (const auto& m : p->modules->ModulesBlocks)
+            if (m) bits += m->weaponGroupOne() + 2 * m->weaponGroupTwo() + 4 * m->weaponGroupThird();
+        return bits;
+    });
+    ScenarioHooks::addProbe("repair_running", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        return p ? std::optional<double>(p->RepairProcessActivated ? 1 : 0) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("fleet_mode", []() -> std::optional<double> {
+        Save* s = shipMenuSave();
+        return s && s->_extra ? std::optional<double>(s->_extra->fleetMode) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("missions", []() -> std::optional<double> {
+        Save* s = shipMenuSave();
+        return s && s->_progress ? std::optional<double>(s->_progress->missions.size()) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("bookmarks", []() -> std::optional<double> {
+        Save* s = shipMenuSave();
+        return s && s->_extra ? std::optional<double>(MapBookmark::GetBookMarks(s->_extra->MapBookmarks).size())
+                              : std::nullopt;
+    });
+    ScenarioHooks::addProbe("materials", []() -> std::optional<double> {
+        Save* s = shipMenuSave();
+        if (!s || !s->_extra) return std::nullopt;
+        double sum = 0;
+        for (uint32_t v : s->_extra->materials) sum += v;
+        return sum;
+    });
+
+    // touch-on WHAT [N]: a finger put down on row N (default 0) of the page on show.
+    ScenarioHooks::addAction("touch-on", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty()) return "touch-on needs what to touch";
+        auto* app = engine::Application::current();
+        if (!app) return "no application";
+        const size_t n = args.size() > 1 ? static_cast<size_t>(std::stoul(args[1])) : 0;
+        engine::DisplayObject* target = shipMenuTarget(args[0], n);
+        if (!target || !target->stage()) return "no " + args[0] + " " + std::to_string(n) + " on show";
+        const engine::Rectangle r = target->getBounds(nullptr);
+        shipMenuTouch = std::make_pair(r.x + r.width / 2, r.y + r.height / 2);
+        app->touches().enqueue(kMenuTouchId, engine::TouchPhase::Began, shipMenuTouch->first, shipMenuTouch->second);
+        return "";
+    });
+    ScenarioHooks::addAction("touch-off", [](const std::vector<std::string>&) -> std::string {
+        auto* app = engine::Application::current();
+        if (!app || !shipMenuTouch) return "no finger down";
+        app->touches().enqueue(kMenuTouchId, engine::TouchPhase::Ended, shipMenuTouch->first, shipMenuTouch->second);
+        shipMenuTouch.reset();
+        return "";
+    });
+    // show-menu ship|map|help: the host shown on the page it is on (the ship menu's root, say).
+    ScenarioHooks::addAction("show-menu", [](const std::vector<std::string>& args) -> std::string {
+        const std::string which = args.empty() ? "ship" : args[0];
+        if (which == "ship") HudScreens::ShowHost(HudScreens::Host::Game);
+        else if (which == "map") HudScreens::ShowHost(HudScreens::Host::Map);
+        else if (which == "help") HudScreens::ShowHost(HudScreens::Host::Help);
+        else return "show-menu takes ship, map or help";
+        return "";
+    });
+    // planet-sheet INDEX [SCANNED]: the sheet of body INDEX of the system, as the HUD opens it.
+    ScenarioHooks::addAction("planet-sheet", [](const std::vector<std::string>& args) -> std::string {
+        Universe* u = Universe::getInstance();
+        if (args.empty() || !u || !u->planetManager) return "planet-sheet needs a body and a world";
+        const size_t i = static_cast<size_t>(std::stoul(args[0]));
+        const auto& bodies = u->planetManager->systemObjects;
+        if (i >= bodies.size() || !bodies[i]) return "no body " + args[0];
+        HudScreenData::planetInfoObject = bodies[i];
+        HudScreenData::planetInfoScanned = args.size() > 1 && args[1] == "1";
+        HudScreens::Open(HudScreens::Host::Game, GameMenu::SCREEN_MAIN_ID, GameMenu::SCREEN_PLANET_INFO_ID);
+        return "";
+    });
+    // give-material INDEX COUNT: craft material units put into the store.
+    ScenarioHooks::addAction("give-material", [](const std::vector<std::string>& args) -> std::string {
+        Save* s = shipMenuSave();
+        if (args.size() < 2 || !s || !s->_extra) return "give-material needs a material, a count and a game";
+        const uint32_t k = static_cast<uint32_t>(std::stoul(args[0]));
+        if (k >= CraftMaterial::Enum.size() || !CraftMaterial::Enum[k]) return "no material " + args[0];
+        s->_extra->AddMaterial(k, CraftMaterial::Enum[k]->_typeName, std::stoi(args[1]));
+        return "";
+    });
+    // give-cargo NAME COUNT: goods put into the hold.
+    ScenarioHooks::addAction("give-cargo", [](const std::vector<std::string>& args) -> std::string {
+        Save* s = shipMenuSave();
+        if (args.size() < 2 || !s || !s->_cargo) return "give-cargo needs goods, a count and a game";
+        const std::string name = shipMenuGoods(args[0]);
+        if (name.empty()) return "no goods " + args[0];
+        s->_cargo->AddCargoByName(name, std::stoi(args[1]));
+        return "";
+    });
+    // story-delivery NAME COUNT: an accepted story mission that needs these goods delivered.
+    ScenarioHooks::addAction("story-delivery", [](const std::vector<std::string>& args) -> std::string {
+        Save* s = shipMenuSave();
+        if (args.size() < 2 || !s || !s->_progress) return "story-delivery needs goods, a count and a game";
+        auto card = std::make_shared<MissionCard>();
+        card->Type = &MissionType::TransferGoods;
+        card->Story = true;
+        card->TargetGoods = GoodsType::getByName(args[0]);
+        card->TargetGoodsCount = std::stoi(args[1]);
+        card->HomeStation = "Story";
+        s->_progress->missions.push_back(card);
+        return "";
+    });
+    // failing-mission: an accepted courier mission whose time has run out.
+    ScenarioHooks::addAction("failing-mission", [](const std::vector<std::string>&) -> std::string {
+        Save* s = shipMenuSave();
+        if (!s || !s->_progress) return "no game";
+        auto card = std::make_shared<MissionCard>();
+        card->Type = &MissionType::Courier;
+        card->Reputation = 5;
+        card->TimeStart = 0;
+        s->_progress->timeSpentInGame = std::max(s->_progress->timeSpentInGame, 1e7);
+        s->_progress->missions.push_back(card);
+        return "";
+    });
+    // field-repair-kit: a repair module fitted in a free slot, with parts, and the hull module worn.
+    ScenarioHooks::addAction("field-repair-kit", [](const std::vector<std::string>&) -> std::string {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p || !p->modules) return "no player ship";
+        Modules& m = *p->modules;
+        if (m.GetModulesIndexByCategory(&ModuleSubType::RepairModule) < 0) {
+            const int32_t slot = m.AddToRandomSlot(RepairModule::FirstD);
+            if (slot < 0) return "no slot takes a repair module";
+        }
+        const int32_t r = m.GetModulesIndexByCategory(&ModuleSubType::RepairModule);
+        if (Module* rm = m.at(r)) rm->totalAmmo = 200;
+        for (int32_t i = 0; i < m.size(); ++i)
+            if (Module* mod = m.at(i); mod && i != r && mod->integrityMax > 0) {
+                mod->integrity = mod->integrityMax * 0.5;
+                break;
+            }
+        return "";
+    });
+    // escort: a hired escort on its way to the player.
+    ScenarioHooks::addAction("escort", [](const std::vector<std::string>&) -> std::string {
+        auto f = Fleet::GetPilot(77);
+        if (!f) return "no pilot";
+        f->awayFromPlayer = 30;
+        FleetManager::fleet.push_back(f);
+        return "";
+    });
+    // bookmark-point NAME X Y: the point the galaxy map proposes for a bookmark.
+    ScenarioHooks::addAction("bookmark-point", [](const std::vector<std::string>& args) -> std::string {
+        if (args.size() < 3) return "bookmark-point needs a name and a place";
+        HudScreenData::newBookmarkStarName = args[0];
+        HudScreenData::newBookmarkStarX = std::stod(args[1]);
+        HudScreenData::newBookmarkStarY = std::stod(args[2]);
+        return "";
+    });
+    // search-text TEXT: what the player types into the map filter's search field.
+    ScenarioHooks::addAction("search-text", [](const std::vector<std::string>& args) -> std::string {
+        auto* host = MapMenu::_instance;
+        auto* p = host && host->navigator() ? dynamic_cast<MAP_FILTER_SCREEN*>(host->navigator()->activeScreen()) : nullptr;
+        if (!p || !p->StarSearchInput) return "no search field on show";
+        std::string text;
+        for (const auto& w : args) text += (text.empty() ? "" : " ") + w;
+        p->StarSearchInput->setText(text);
+        return "";
+    });
+    // bookmark-note TEXT: what the player types into the bookmark's note.
+    ScenarioHooks::addAction("bookmark-note", [](const std::vector<std::string>& args) -> std::string {
+        auto* host = MapMenu::_instance;
+        auto* p = host && host->navigator() ? dynamic_cast<MAP_BookmarksScreen*>(host->navigator()->activeScreen()) : nullptr;
+        if (!p || !p->bookmarkNameNewInput) return "no bookmark field on show";
+        std::string text;
+        for (const auto& w : args) text += (text.empty() ? "" : " ") + w;
+        p->bookmarkNameNewInput->setText(text);
+        return "";
+    });
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Scenario steps of the ship menu, the map menu and the help menu: probes of
+// the page on show and of what the pages change, touches on a page's rows
+// through the player's touch path (touch-on WHAT [N], then touch-off a frame
+// later), and the few set-ups no input reaches (cargo, a story delivery, a
+// failed mission, a damaged module with a repair module, an escort, the
+// point proposed for a bookmark).
+class ShipMenuScenario {
+public:
+    static void install();
+};

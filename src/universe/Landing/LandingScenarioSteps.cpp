@@ -1,0 +1,232 @@
+#include "universe/Landing/LandingScenarioSteps.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
+
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Convert.h"
+#include "engine/app/Application.h"
+#include "engine/app/ScenarioHooks.h"
+#include "engine/display/Stage.h"
+#include "engine/events/Bus.h"
+#include "system/Events.h"
+#include "ui/ButtonNames.h"
+#include "engine/input/TouchProcessor.h"
+#include "objects/Planets/PlanetType.h"
+#include "objects/Ships/Ship.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/Save.h"
+#include "system/chances/PlanetConfig.h"
+#include "system/Save/Module.h"
+#include "system/modules/ModuleSubType.h"
+#include "system/modules/Modules.h"
+#include "system/modules/VehicleHangar.h"
+#include "ui/CanvasButton.h"
+#include "objects/GameObject.h"
+#include "universe/Landing/PlanetCarsManager.h"
+#include "universe/Landing/PlanetSurfaceManager.h"
+#include "universe/Landing/PlanetUI.h"
+#include "universe/Landing/UniversePlanet.h"
+#include "universe/Managers/PlanetManager.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Universe.h"
+
+namespace {
+
+using engine::ScenarioHooks;
+using Args = std::vector<std::string>;
+
+UniversePlanet* liveSurface() {
+    UniversePlanet* p = UniversePlanet::getInstance();
+    return p && !p->destroyed() && p->CAR_MANAGER ? p : nullptr;
+}
+
+int32_t landableIndex() {
+    Universe* u = Universe::getInstance();
+    if (!u || !u->planetManager) return -1;
+    const auto& all = u->planetManager->systemObjects;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const PlanetType* t = all[i] ? all[i]->type : nullptr;
+        if ((t == PlanetType::planetRocky || t == PlanetType::planetIcy || t == PlanetType::planetHighMetal ||
+             t == PlanetType::planetMetalRich) && u->planetManager->bodyObject(i))
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+std::string touchAt(engine::DisplayObject* object, engine::TouchPhase phase, int id) {
+    auto* app = engine::Application::current();
+    if (!app || !object || !object->stage()) return "not on the stage";
+    const engine::Point at = object->localToGlobal(engine::Point{0, 0});
+    app->touches().enqueue(id, phase, at.x, at.y);
+    return "";
+}
+
+const char* const kButtons[] = {"TAKEOFF", "RIGHT", "LEFT", "ENGINES", "MINING", "MOTOR_MODE"};
+
+std::string surfaceButton(const Args& args) {
+    UniversePlanet* p = liveSurface();
+    if (!p || !p->UI) return "no surface";
+    if (args.size() < 2) return "surface-button needs down|up|tap and a button (TAKEOFF, RIGHT, LEFT, ENGINES, MINING, MOTOR_MODE)";
+    for (int i = 0; i < 6; ++i) {
+        if (args[1] != kButtons[i]) continue;
+        CanvasButton* b = p->UI->button(i);
+        const int id = 9300 + i;
+        if (args[0] == "down") return touchAt(b, engine::TouchPhase::Began, id);
+        if (args[0] == "up") return touchAt(b, engine::TouchPhase::Ended, id);
+        const std::string why = touchAt(b, engine::TouchPhase::Began, id);
+        return why.empty() ? touchAt(b, engine::TouchPhase::Ended, id) : why;
+    }
+    return "no surface button " + args[1];
+}
+
+// Notices of the surface heard on the button channel since `notices-mark`.
+struct NoticeCounts {
+    int landed = 0, minedDone = 0, miningEnd = 0, left = 0;
+};
+NoticeCounts& notices() {
+    static NoticeCounts counts;
+    return counts;
+}
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+} // namespace
+
+void LandingScenarioSteps::install() {
+    // notices-mark: count the surface's notices (landing, mined material, take-off) from now on.
+    ScenarioHooks::addAction("notices-mark", [](const Args&) -> std::string {
+        static const int owner = 0;
+        auto& bus = engine::Bus::get();
+        notices() = {};
+        bus.removeEventListener(Events::BUTTON_END_TOUCH, &owner);
+        bus.addEventListener(Events::BUTTON_END_TOUCH, &owner, [](engine::Event& e) {
+            const auto* s = std::any_cast<std::string>(&e.data());
+            if (!s) return;
+            NoticeCounts& n = notices();
+            if (startsWith(*s, ButtonNames::BUTTON_LAND_ON_PLANET_)) ++n.landed;
+            else if (startsWith(*s, ButtonNames::BUTTON_PLANET_MINING_DONE_)) ++n.minedDone;
+            else if (*s == ButtonNames::BUTTON_PLANET_MINING_END) ++n.miningEnd;
+            else if (*s == ButtonNames::BUTTON_LEAVE_PLANET) ++n.left;
+        });
+        return "";
+    });
+    ScenarioHooks::addProbe("notice_landed", []() -> std::optional<double> { return notices().landed; });
+    ScenarioHooks::addProbe("notice_mined", []() -> std::optional<double> { return notices().minedDone; });
+    ScenarioHooks::addProbe("notice_mining_end", []() -> std::optional<double> { return notices().miningEnd; });
+    ScenarioHooks::addProbe("notice_left", []() -> std::optional<double> { return notices().left; });
+    // fit-rover: the player ship gets a rover hangar when it has none.
+    ScenarioHooks::addAction("fit-rover", [](const Args&) -> std::string {
+        Ship* ship = ShipsManager::player_ship.get();
+        if (!ship || !ship->modules) return "no player ship";
+        Modules& m = *ship->modules;
+        if (m.GetModulesIndexByCategory(&ModuleSubType::PlanetaryVehicle) >= 0) return "";
+        const BaseModule* hangar = VehicleHangar::VehicleHangarTwo;
+        int32_t at = m.AddToRandomSlot(hangar);
+        // No free slot takes it: it replaces the first fitted module whose slot does.
+        for (int32_t i = 0; at < 0 && i < m.size(); ++i) {
+            std::shared_ptr<Module> old = m.ModulesBlocks[static_cast<size_t>(i)];
+            if (!old) continue;
+            m.ModulesBlocks[static_cast<size_t>(i)] = nullptr;
+            at = m.AddToRandomSlot(hangar);
+            if (at < 0) m.ModulesBlocks[static_cast<size_t>(i)] = old;
+        }
+        if (at < 0) return "no slot takes a rover";
+        m.CheckModules();
+        return "";
+    });
+    // approach-landable [DIST]: the ship stops beside the first rocky, icy or metal body of the system.
+    ScenarioHooks::addAction("approach-landable", [](const Args& args) -> std::string {
+        Ship* ship = ShipsManager::player_ship.get();
+        const int32_t i = landableIndex();
+        if (!ship || i < 0) return "no player ship or no landable body here";
+        auto body = Universe::getInstance()->planetManager->bodyObject(static_cast<size_t>(i));
+        ship->setPosition(body->x() + (args.empty() ? 150 : std::stod(args[0])), body->y());
+        ship->speedX = ship->speedY = ship->speed = 0;
+        return "";
+    });
+    // tap-landable: a touch on that body (its menu opens with the landing button).
+    ScenarioHooks::addAction("tap-landable", [](const Args&) -> std::string {
+        const int32_t i = landableIndex();
+        if (i < 0) return "no landable body here";
+        auto body = Universe::getInstance()->planetManager->bodyObject(static_cast<size_t>(i));
+        const std::string why = touchAt(body.get(), engine::TouchPhase::Began, 9290);
+        return why.empty() ? touchAt(body.get(), engine::TouchPhase::Ended, 9290) : why;
+    });
+    ScenarioHooks::addAction("surface-button", surfaceButton);
+    // landable-type rocky|icy|metalrich|highmetal: the first landable body of the system becomes that type.
+    ScenarioHooks::addAction("landable-type", [](const Args& args) -> std::string {
+        const int32_t i = landableIndex();
+        if (i < 0 || args.empty()) return "landable-type needs a type and a landable body";
+        const PlanetType* t = args[0] == "icy" ? PlanetType::planetIcy : args[0] == "metalrich" ? PlanetType::planetMetalRich
+                            : args[0] == "highmetal" ? PlanetType::planetHighMetal : PlanetType::planetRocky;
+        Universe::getInstance()->planetManager->systemObjects[static_cast<size_t>(i)]->type = t;
+        return "";
+    });
+    // surface-deposit: a deposit under the rover (the scanner shows where they are; driving there takes long).
+    ScenarioHooks::addAction("surface-deposit", [](const Args&) -> std::string {
+        UniversePlanet* p = liveSurface();
+        if (!p) return "no surface";
+        p->SURFACE_MANAGER->ResourcesCurrent[14] = 1;
+        return "";
+    });
+    // surface-drop HEIGHT: the rover turned on its roof and lifted by HEIGHT world units.
+    ScenarioHooks::addAction("surface-drop", [](const Args& args) -> std::string {
+        UniversePlanet* p = liveSurface();
+        b2World* w = UniversePlanet::world();
+        if (!p || !w || !p->CAR_MANAGER->car) return "no surface";
+        const double lift = args.empty() ? 3 : std::stod(args[0]);
+        const b2Vec2 c = p->CAR_MANAGER->car->GetWorldCenter();
+        for (b2Body* b = w->GetBodyList(); b; b = b->GetNext()) {
+            if (b->GetType() != b2_dynamicBody || b->GetFixtureList() == nullptr) continue;
+            const b2Vec2 d = b->GetPosition() - c;
+            bool roverPart = b == p->CAR_MANAGER->car;
+            for (b2Body* wheel : p->CAR_MANAGER->wheels) roverPart = roverPart || b == wheel;
+            if (!roverPart && d.Length() > 3) continue;   // the axles sit within the hull's reach; rocks further off stay
+            b->SetTransform(b2Vec2(c.x - d.x, static_cast<float>(c.y - d.y - lift)), b->GetAngle() + static_cast<float>(M_PI));
+            b->SetLinearVelocity(b2Vec2(0, 0));
+            b->SetAngularVelocity(0);
+        }
+        return "";
+    });
+    ScenarioHooks::addProbe("landable_body", []() -> std::optional<double> { return landableIndex(); });
+    ScenarioHooks::addProbe("surface", []() -> std::optional<double> { return liveSurface() ? 1 : 0; });
+    ScenarioHooks::addProbe("rover_hull", []() -> std::optional<double> {
+        UniversePlanet* p = liveSurface();
+        return p ? std::optional<double>(p->CAR_MANAGER->hull) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("rover_x", []() -> std::optional<double> {
+        UniversePlanet* p = liveSurface();
+        return p && p->CAR_MANAGER->car ? std::optional<double>(p->CAR_MANAGER->car->GetWorldCenter().x * 15) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("rover_fuel", []() -> std::optional<double> {
+        UniversePlanet* p = liveSurface();
+        return p ? std::optional<double>(p->CAR_MANAGER->fuel) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("drilling", []() -> std::optional<double> {
+        UniversePlanet* p = liveSurface();
+        return p ? std::optional<double>(p->startMining ? 1 : 0) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("surface_bodies", []() -> std::optional<double> {
+        b2World* w = UniversePlanet::world();
+        return w ? std::optional<double>(w->GetBodyCount()) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("surface_joints", []() -> std::optional<double> {
+        b2World* w = UniversePlanet::world();
+        return w ? std::optional<double>(w->GetJointCount()) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("materials_total", []() -> std::optional<double> {
+        if (!Save::current || !Save::current->_extra) return std::nullopt;
+        const auto& m = Save::current->_extra->materials;
+        return static_cast<double>(std::accumulate(m.begin(), m.end(), 0.0));
+    });
+    ScenarioHooks::addProbe("world_paused", []() -> std::optional<double> {
+        Universe* u = Universe::getInstance();
+        return u ? std::optional<double>(u->pause() ? 1 : 0) : std::nullopt;
+    });
+}

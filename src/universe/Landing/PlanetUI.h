@@ -1,0 +1,39 @@
+#pragma once
+// The surface HUD: six round touch buttons (take off, right, left, engines,
+// drill, motor mode) that speak on the bus, the message panel, the fuel and
+// hull bars and the scanner strip; laid out once from the screen metrics.
+#include <cstdint>
+#include <memory>
+
+#include "engine/display/DisplayObjectContainer.h"
+
+class CanvasButton;
+class MessagePanel;
+class PlanetSurfaceScanner;
+class ProgressBarColored;
+
+class PlanetUI : public engine::Sprite {
+public:
+    // The safe-area insets and screen size of the layout.
+    struct Metrics {
+        double width = 0, height = 0;
+        double top = 4, bottom = 2, left = 2, right = 2;
+    };
+    explicit PlanetUI(const Metrics& metrics);
+    void Destroy();
+
+    int32_t buttonSize = 25;
+    double btnScale = 0.5;
+    double btn_margin = 15;
+
+    std::shared_ptr<MessagePanel> messages;
+    std::shared_ptr<PlanetSurfaceScanner> Scanner;
+    std::shared_ptr<ProgressBarColored> progressHull;
+    std::shared_ptr<ProgressBarColored> progressFuel;
+
+    // Button centres, for tests and scripted touches.
+    CanvasButton* button(int index) const;
+
+private:
+    std::shared_ptr<CanvasButton> TakeOffBTN, RightBTN, LeftBTN, EnginesBTN, ManingBTN, MotorModeBTN;
+};

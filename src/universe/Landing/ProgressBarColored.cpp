@@ -1,0 +1,53 @@
+#include "universe/Landing/ProgressBarColored.h"
+
+#include <algorithm>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "universe/Landing/LandingArt.h"
+
+ProgressBarColored::ProgressBarColored(const std::string& barName, int32_t width, bool mirrored)
+    : width_(width), mirrored_(mirrored) {
+    engine::TextFormat fmt;
+    fmt.size = 10;
+    fmt.color = 0xFFFFFF;
+    fmt.horizontalAlign = mirrored ? engine::Align::Right : engine::Align::Left;
+    field_ = std::make_shared<engine::TextField>(width, 16, "", fmt);
+    field_->setTouchable(false);
+    track_ = LandingArt::Image("barBG", LandingArt::From::Bitmap);
+    bar_ = LandingArt::Image(barName, LandingArt::From::Bitmap);
+    for (const std::shared_ptr<engine::Image>& im : {track_, bar_}) {
+        if (!im) continue;
+        im->setY(9);
+        im->setWidth(width);
+        im->setHeight(12);
+        addChild(im);
+    }
+    addChild(field_);   // the text reads over the bar
+}
+
+void ProgressBarColored::SetValue(const std::string& text, double fraction) {
+    if (text != text_) {
+        text_ = text;
+        if (field_) field_->setText(text);
+    }
+    if (!bar_) return;
+    const double w = width_ * std::clamp(fraction, 0.0, 1.0);
+    bar_->setWidth(std::max(w, 0.0));
+    bar_->setVisible(w > 0);
+    if (mirrored_) bar_->setX(width_ - w);
+}
+
+double ProgressBarColored::barWidth() const {
+    return bar_ && bar_->visible() ? bar_->width() : 0;
+}
+
+void ProgressBarColored::Destroy() {
+    for (std::shared_ptr<engine::Image>* im : {&track_, &bar_}) {
+        if (*im && (*im)->parent()) (*im)->removeFromParent(true);
+        im->reset();
+    }
+    if (field_ && field_->parent()) field_->removeFromParent(true);
+    field_.reset();
+    if (parent()) removeFromParent(true);
+}

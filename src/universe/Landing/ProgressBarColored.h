@@ -1,0 +1,33 @@
+#pragma once
+// A status bar of the surface HUD: a text line over a dark track with a
+// coloured bar whose width shows a fraction.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/display/DisplayObjectContainer.h"
+
+namespace engine {
+class Image;
+class TextField;
+}
+
+class ProgressBarColored : public engine::Sprite {
+public:
+    static constexpr const char* barOrangeName = "barOrange";
+    static constexpr const char* barBlueName = "barBlue";
+
+    ProgressBarColored(const std::string& barName, int32_t width, bool mirrored);
+    void SetValue(const std::string& text, double fraction);
+    void Destroy();
+
+    const std::string& shownText() const { return text_; }
+    double barWidth() const;
+
+private:
+    int32_t width_ = 0;
+    bool mirrored_ = false;
+    std::string text_;
+    std::shared_ptr<engine::TextField> field_;
+    std::shared_ptr<engine::Image> track_, bar_;
+};

@@ -1,0 +1,211 @@
+// The port pages in their host: the station menu as the way in, the market
+// list and trading, leaving the port, the mission board's offers and hand-in,
+// and every page built, shown and taken down again.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/events/Bus.h"
+#include "engine/ui/FeathersControl.h"
+#include "engine/ui/NumericStepper.h"
+#include "engine/ui/StackScreenNavigator.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipType.h"
+#include "base/GameGlobals.h"
+#include "base/lang.h"
+#include "render/screen.h"
+#include "support/UiFixture.h"
+#include "system/Events.h"
+#include "system/Goods/GoodsType.h"
+#include "system/Goods/MarketSource.h"
+#include "system/Missions/MissionCard.h"
+#include "system/Missions/MissionType.h"
+#include "system/Missions/ReputationLevel.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/OwnStationData.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/QuestsSave.h"
+#include "system/Save/Save.h"
+#include "system/Save/ScanData.h"
+#include "system/Save/SettingsSave.h"
+#include "system/modules/BaseModule.h"
+#include "ui/MarketMenu.h"
+#include "ui/PlaceholderScreen.h"
+#include "ui/elements/MarketPanel_Item.h"
+#include "ui/elements/MissionCardPanel.h"
+#include "ui/hud/HudScreenData.h"
+#include "ui/screens/BarScreen.h"
+#include "ui/screens/BuySellScreen.h"
+#include "ui/screens/MarketScreen.h"
+#include "ui/screens/MenuScreens.h"
+#include "ui/screens/MissionsScreen.h"
+#include "ui/screens/PortScreen.h"
+#include "ui/screens/StationMenu.h"
+#include "ui/skin/MetalWorksMobileTheme.h"
+#include "universe/Managers/ShipsManager.h"
+
+using namespace engine;
+
+namespace {
+
+class PortPages : public ui_test::UiFixture {
+protected:
+    static void SetUpTestSuite() {
+        ShipType::Init();
+        BaseModule::Init();
+    }
+    void SetUp() override {
+        UiFixture::SetUp();
+        Bus::reset();
+        lang::reset();
+        for (const char* k : {"MissionAcceptYes", "MissionAcceptNo", "ShowOnMap", "MenuClose", "MenuReturn"})
+            lang::dic[k] = std::string("<") + k + ">";
+        Save::current = std::make_shared<Save>();
+        Save::current->_cargo = std::make_shared<CargoData>();
+        Save::current->_progress = std::make_shared<ProgressData>();
+        Save::current->_extra = std::make_shared<ExtraData>();
+        Save::current->_quests = std::make_shared<QuestsSave>();
+        Save::current->_scan = std::make_shared<ScanData>();
+        Save::current->_ownStation = std::make_shared<OwnStationData>();
+        Save::current->_cargo->balance = 10000;
+        GameGlobals::save_settings = std::make_shared<SettingsSave>();
+        screen::width = kStageW;
+        HudScreenData::reset();
+        MarketScreen::marketData.reset();
+        MarketScreen::selectedGoods.reset();
+        BuySellScreen::prevStationName.clear();
+        MenuScreens::install();
+        host_ = std::make_shared<MarketMenu>();
+        stage().addChild(host_);
+        settle();
+    }
+    void TearDown() override {
+        stage().removeChildren(0, -1, true);
+        host_.reset();
+        MarketMenu::screenFactories.clear();
+        Save::current.reset();
+        GameGlobals::save_settings.reset();
+        ShipsManager::player_ship.reset();
+        lang::reset();
+        Bus::reset();
+        UiFixture::TearDown();
+        MetalWorksMobileTheme::releaseShared();
+    }
+    StackScreenNavigator* nav() { return host_->navigator(); }
+    // The station menu moves to a page, as the HUD's port buttons make it do.
+    void open(const std::string& id) {
+        ASSERT_NE(StationMenu::_instance, nullptr);
+        StationMenu::_instance->dispatchEventWith(id);
+        settle();
+    }
+    // Lets the cross-fade end and draws the page on show, as a frame would.
+    void settle() {
+        for (int i = 0; i < 4; ++i) advance(0.2);
+        frame();
+        if (host_ && nav() && nav()->activeScreen()) FeathersControl::validateObject(nav()->activeScreen());
+    }
+    template <typename T> T* page() { return dynamic_cast<T*>(nav()->activeScreen()); }
+
+    std::shared_ptr<MarketMenu> host_;
+};
+
+std::vector<MarketSource> portLines() {
+    std::vector<MarketSource> lines;
+    for (const GoodsType* g : {GoodsType::Water, GoodsType::Grain, GoodsType::Gold}) {
+        MarketSource l(g, 50);
+        l.price = 100;
+        l.sellbuyKoef = g == GoodsType::Gold ? 1.2 : 0.9;
+        l.demand = g == GoodsType::Gold ? -2 : 2;
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
+    auto ship = std::make_shared<Ship>(ShipType::ION, false);
+    ship->info->cargo = Save::current->_cargo;
+    ShipsManager::player_ship = ship;
+    ASSERT_GE(PortScreen::FullCargo(), 2);
+    EXPECT_EQ(nav()->activeScreenID(), MarketMenu::SCREEN_STATION_ID);
+    EXPECT_NE(dynamic_cast<StationMenu*>(nav()->activeScreen()), nullptr) << typeid(*nav()->activeScreen()).name();
+    open(MarketMenu::SCREEN_MARKET_SHOP_ID);
+    auto* market = page<MarketScreen>();
+    ASSERT_NE(market, nullptr);
+    EXPECT_TRUE(market->GridRows.empty());   // no lines yet: an empty page
+    Bus::get().dispatchEventWith(Events::SET_MARKET, true, portLines());
+    frame();
+    ASSERT_EQ(market->GridRows.size(), 3u);
+    EXPECT_EQ(market->Headers.size(), 2u);   // food (water, grain), then metals (gold)
+    market->onItemSelected(0);
+    settle();
+    auto* trade = page<BuySellScreen>();
+    ASSERT_NE(trade, nullptr);
+    ASSERT_NE(trade->SellBuyStepper, nullptr);
+    trade->SellBuyStepper->setValue(2);
+    trade->ApplyTransaction();
+    EXPECT_EQ(Save::current->_cargo->balance, 10000u - 200u);
+    EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName("Water"), 2);
+    trade->backButton_triggeredHandler();
+    settle();
+    market = page<MarketScreen>();
+    ASSERT_NE(market, nullptr);
+    EXPECT_EQ(MarketScreen::marketData->front().cargo, 2);   // the hold is read again
+    market->backButton_triggeredHandler();
+    settle();
+    EXPECT_EQ(nav()->activeScreenID(), MarketMenu::SCREEN_STATION_ID);
+    EXPECT_FALSE(host_->visible());
+}
+
+TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
+    MissionsScreen::boardStation = "Alpha";
+    open(MarketMenu::SCREEN_MISSIONS_ID);
+    auto* board = page<MissionsScreen>();
+    ASSERT_NE(board, nullptr);
+    auto offer = std::make_shared<MissionCard>();
+    offer->Type = &MissionType::Courier;
+    offer->Reward = 1000;
+    offer->Reputation = 2;
+    offer->HomeStation = "Alpha";
+    offer->Level = &ReputationLevel::LowLevel;
+    offer->TimeStart = MissionCard::kNoTimeLimit;
+    Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards{offer});
+    frame();
+    EXPECT_EQ(board->cardsNew.size(), 1u);
+    EXPECT_TRUE(board->cardsActive.empty());
+    // An accepted, completed mission of this station is handed in even with no offers.
+    auto done = offer->Clone();
+    done->Complete = true;
+    done->Reward = 2000;
+    Save::current->_progress->missions.push_back(done);
+    board->onSetMissions({});
+    ASSERT_EQ(board->cardsActive.size(), 1u);
+    board->onMissionSelect(0, true, false);
+    EXPECT_EQ(Save::current->_cargo->balance, 12000u);
+    EXPECT_TRUE(Save::current->_progress->missions.empty());
+    EXPECT_DOUBLE_EQ(Save::current->_progress->GetStationReputation("Alpha"), 2);
+    EXPECT_EQ(board->selectedMission, -1);
+}
+
+TEST_F(PortPages, EveryPortPageBuildsAndGoes) {
+    const std::string ids[] = {MarketMenu::SCREEN_MARKET_SHOP_ID, MarketMenu::SCREEN_MISSIONS_ID,
+                               MarketMenu::SCREEN_PAYMENTS_ID,    MarketMenu::SCREEN_DISCOVERIES_ID,
+                               MarketMenu::SCREEN_BAR_ID,         MarketMenu::SCREEN_OWNSTATION_ID};
+    for (const auto& id : ids) {
+        SCOPED_TRACE(id);
+        host_->setVisible(true);
+        open(id);
+        EXPECT_EQ(nav()->activeScreenID(), id);
+        EXPECT_EQ(dynamic_cast<PlaceholderScreen*>(nav()->activeScreen()), nullptr);
+        // Every port page closes onto a fresh station menu and hides the port.
+        nav()->activeScreen()->dispatchEventWith(MarketMenu::SCREEN_STATION_ID);
+        settle();
+        EXPECT_EQ(nav()->activeScreenID(), MarketMenu::SCREEN_STATION_ID);
+    }
+    EXPECT_LE(nav()->stackCount(), static_cast<int>(StackScreenNavigator::HISTORY_LIMIT));
+}
+
+} // namespace

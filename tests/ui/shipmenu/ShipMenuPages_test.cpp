@@ -1,0 +1,355 @@
+// The pages of the ship menu, the map menu and the help menu in their hosts:
+// every page opens and closes back to its host's root; jettisoning keeps a
+// story delivery's goods; module switches and priorities; weapon groups take
+// effect when the page is left; a failed mission leaves the log with its
+// reputation loss; rewards are paid once and saturate the balance; bookmarks
+// are added, refused past the limit and deleted; the planet sheet leaves the
+// shared generator where it stood.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/anim/Juggler.h"
+#include "engine/events/Bus.h"
+#include "engine/ui/FeathersControl.h"
+#include "engine/ui/StackScreenNavigator.h"
+#include "engine/ui/TextInput.h"
+#include "ui/elements/ModulesPanlelItem.h"
+#include "objects/Ships/NPCType.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipType.h"
+#include "render/screen.h"
+#include "base/GameGlobals.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
+#include "base/lang.h"
+#include "support/UiFixture.h"
+#include "system/CraftMaterials/CraftMaterial.h"
+#include "system/Goods/GoodsType.h"
+#include "system/MapBookmark.h"
+#include "system/Missions/MissionCard.h"
+#include "system/Missions/MissionType.h"
+#include "system/Rndm.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/ExtraData2.h"
+#include "system/Save/Module.h"
+#include "system/Save/ModulesData.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "system/Save/SettingsSave.h"
+#include "system/Save/StationProgressData.h"
+#include "system/Tasks/ExpeditionProcessor.h"
+#include "system/Tasks/ExpeditionTask.h"
+#include "system/Tasks/ExpeditionTasksItem.h"
+#include "system/chances/PlanetConfig.h"
+#include "system/modules/BaseModule.h"
+#include "system/modules/ModuleType.h"
+#include "system/modules/Modules.h"
+#include "objects/Planets/PlanetType.h"
+#include "ui/GameMenu.h"
+#include "ui/HelpMenu.h"
+#include "ui/MapMenu.h"
+#include "ui/hud/HudScreenData.h"
+#include "ui/hud/HudScreens.h"
+#include "ui/screens/CargoScreen.h"
+#include "ui/screens/MAP_BookmarksScreen.h"
+#include "ui/screens/MainScreen.h"
+#include "ui/screens/MenuScreens.h"
+#include "ui/screens/MissionsShipScreen.h"
+#include "ui/screens/ModulesScreen.h"
+#include "ui/screens/PlanetInfoScreen.h"
+#include "ui/screens/ScreenFrame.h"
+#include "universe/Managers/ShipsManager.h"
+
+using namespace engine;
+
+namespace {
+
+class ShipMenuPages : public ui_test::UiFixture {
+protected:
+    static void SetUpTestSuite() {
+        ShipType::Init();
+        BaseModule::Init();
+    }
+    void SetUp() override {
+        UiFixture::SetUp();
+        Bus::reset();
+        ShipsManager::reset();
+        Platform::isIOS = false;
+        lang::reset();
+        for (const auto& [k, v] : std::vector<std::pair<const char*, const char*>>{
+                 {"YesAnswer", "Yes"}, {"NoAnswer", "No"}, {"BOOKMARK_USE_goto", "Go"},
+                 {"BOOKMARK_USE_delete", "Delete"}, {"GarageActionCancel", "Cancel"}, {"OkButton", "OK"}})
+            lang::dic[k] = v;
+        Save::current = std::make_shared<Save>();
+        GameGlobals::save_settings = std::make_shared<SettingsSave>();
+        GameGlobals::save_settings->_settings2.landscape = true;
+        screen::width = screen::width_no_shifts = kStageW;
+        screen::height = kStageH;
+        MenuScreens::install();
+        ship = std::make_shared<Ship>(ShipType::VERTEX, false);
+        ship->behaivor = &NPCType::Player;
+        ShipsManager::player_ship = ship;
+        if (ship->info) ship->info->cargo = Save::current->_cargo;
+        game = stage().addChild(std::make_shared<GameMenu>());
+        map = stage().addChild(std::make_shared<MapMenu>());
+        help = stage().addChild(std::make_shared<HelpMenu>());
+        settle();
+    }
+    void TearDown() override {
+        for (DisplayObject* host : {static_cast<DisplayObject*>(game), static_cast<DisplayObject*>(map),
+                                    static_cast<DisplayObject*>(help)})
+            if (host) host->removeFromParent(true);
+        ShipsManager::player_ship.reset();
+        ship.reset();
+        ShipsManager::reset();
+        Save::current.reset();
+        GameGlobals::save_settings.reset();
+        HudScreenData::reset();
+        Bus::reset();
+        UiFixture::TearDown();
+    }
+    // Lays out the pages on show, as a drawn frame does.
+    void settle() {
+        app().juggler().advanceTime(0.001);   // deferred disposals of pages left
+        frame();
+        for (MenuPageHost h : {MenuPageHost{game ? game->navigator() : nullptr}, MenuPageHost{map ? map->navigator() : nullptr},
+                               MenuPageHost{help ? help->navigator() : nullptr}})
+            if (h.nav && h.nav->activeScreen()) FeathersControl::validateObject(h.nav->activeScreen());
+    }
+    struct MenuPageHost {
+        StackScreenNavigator* nav;
+    };
+    // Opens a ship-menu page from the root page, as the HUD does.
+    DisplayObject* open(const std::string& id) {
+        EXPECT_TRUE(HudScreens::Open(HudScreens::Host::Game, GameMenu::SCREEN_MAIN_ID, id)) << id;
+        settle();
+        return game->navigator()->activeScreen();
+    }
+    template <typename T> T* openAs(const std::string& id) { return dynamic_cast<T*>(open(id)); }
+    void backToRoot() {
+        game->navigator()->activeScreen()->dispatchEventWith(GameMenu::SCREEN_MAIN_ID);
+        settle();
+    }
+    std::shared_ptr<Ship> ship;
+    GameMenu* game = nullptr;
+    MapMenu* map = nullptr;
+    HelpMenu* help = nullptr;
+};
+
+TEST_F(ShipMenuPages, EveryPageOpensAndClosesToTheRoot) {
+    const std::string pages[] = {GameMenu::SCREEN_CARGO_ID,        GameMenu::SCREEN_OBJECTs_ID,
+                                 GameMenu::SCREEN_MODULES_ID,      GameMenu::SCREEN_SHIP_MISSIONS_ID,
+                                 GameMenu::SCREEN_PLANET_INFO_ID,  GameMenu::SCREEN_REPAIR_MODULE_ID,
+                                 GameMenu::SCREEN_INFO_ID,         GameMenu::SCREEN_FLEET_ID,
+                                 GameMenu::SCREEN_DISCOVERIES_ID};
+    for (const std::string& id : pages) {
+        DisplayObject* page = open(id);
+        ASSERT_NE(page, nullptr) << id;
+        EXPECT_EQ(game->navigator()->activeScreenID(), id);
+        EXPECT_EQ(dynamic_cast<ScreenFrame*>(page) != nullptr, true) << id << " has a page of its own";
+        backToRoot();
+        EXPECT_EQ(game->navigator()->activeScreenID(), GameMenu::SCREEN_MAIN_ID) << id;
+        EXPECT_EQ(MainScreen::_instance, game->navigator()->activeScreen());
+    }
+    // Pages reached from other pages.
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {GameMenu::SCREEN_INFO_ID, GameMenu::SCREEN_RATING_BATTLES_ID},
+             {GameMenu::SCREEN_INFO_ID, GameMenu::SCREEN_DISCOVERIES_PLANETS_ID},
+             {GameMenu::SCREEN_DISCOVERIES_ID, GameMenu::SCREEN_STARS_ID},
+             {GameMenu::SCREEN_DISCOVERIES_ID, GameMenu::SCREEN_PLANETS_ID}}) {
+        open(from)->dispatchEventWith(to);
+        settle();
+        EXPECT_EQ(game->navigator()->activeScreenID(), to);
+        EXPECT_NE(dynamic_cast<ScreenFrame*>(game->navigator()->activeScreen()), nullptr) << to;
+        game->navigator()->activeScreen()->dispatchEventWith(from);
+        settle();
+        backToRoot();
+    }
+    for (const std::string& id : {MapMenu::FILTER_SCREEN_ID, MapMenu::BOOKMARKS_SCREEN_ID}) {
+        ASSERT_TRUE(HudScreens::Open(HudScreens::Host::Map, MapMenu::MAP_MAIN_SCREEN_ID, id)) << id;
+        settle();
+        EXPECT_NE(dynamic_cast<ScreenFrame*>(map->navigator()->activeScreen()), nullptr) << id;
+        map->navigator()->activeScreen()->dispatchEventWith(MapMenu::MAP_MAIN_SCREEN_ID);
+        settle();
+    }
+    EXPECT_TRUE(HudScreens::Open(HudScreens::Host::Help, HelpMenu::SCREEN_HELP_HEADERS_ID, HelpMenu::SCREEN_ACHIVES_ID));
+    settle();
+    EXPECT_NE(dynamic_cast<ScreenFrame*>(help->navigator()->activeScreen()), nullptr);
+}
+
+TEST_F(ShipMenuPages, CloseHidesTheMenuWithTheRootActive) {
+    auto* cargo = openAs<CargoScreen>(GameMenu::SCREEN_CARGO_ID);
+    ASSERT_NE(cargo, nullptr);
+    cargo->backButton_triggeredHandler();
+    settle();
+    EXPECT_FALSE(game->visible());
+    EXPECT_EQ(game->navigator()->activeScreenID(), GameMenu::SCREEN_MAIN_ID);
+}
+
+TEST_F(ShipMenuPages, JettisonKeepsTheStoryDeliveryGoods) {
+    CargoData& hold = *Save::current->_cargo;
+    hold.cargoType = {GoodsType::Coltan->_typeName, GoodsType::Gold->_typeName};
+    hold.cargoCount = {5, 25};
+    auto card = std::make_shared<MissionCard>();
+    card->Type = &MissionType::TransferGoods;
+    card->Story = true;
+    card->TargetGoods = GoodsType::Gold;
+    card->TargetGoodsCount = 10;
+    Save::current->_progress->missions.push_back(card);
+    CargoScreen::View = 0;
+    auto* page = openAs<CargoScreen>(GameMenu::SCREEN_CARGO_ID);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->panelsCargo.size(), 2u);
+    page->onCargoSelected(1);
+    ASSERT_TRUE(ScreenFrame::AnswerAlert(0));   // yes
+    EXPECT_EQ(hold.GetCargoTypeCountByName(GoodsType::Gold->_typeName), 10);
+    EXPECT_EQ(hold.GetCargoTypeCountByName(GoodsType::Coltan->_typeName), 5);
+    page->onCargoSelected(0);
+    ASSERT_TRUE(ScreenFrame::AnswerAlert(1));   // no
+    EXPECT_EQ(hold.GetCargoTypeCountByName(GoodsType::Coltan->_typeName), 5);
+}
+
+TEST_F(ShipMenuPages, ModuleSwitchAndPriorityCycle) {
+    ModulesScreen::View = 0;
+    auto* page = openAs<ModulesScreen>(GameMenu::SCREEN_MODULES_ID);
+    ASSERT_NE(page, nullptr);
+    ASSERT_GE(page->rows.size(), 2u);
+    const int32_t slot = page->rows[1]->_index;
+    Module* m = ship->modules->at(slot);
+    ASSERT_NE(m, nullptr);
+    const bool before = m->IsOnManual();
+    page->onModuleChecked(slot);
+    EXPECT_EQ(m->IsOnManual(), !before);
+    page->onModuleChecked(slot);
+    EXPECT_EQ(m->IsOnManual(), before);
+    m->priority(1);
+    for (uint32_t expected : {2u, 3u, 1u}) {
+        page->onModuleSelected(slot);
+        EXPECT_EQ(m->priority(), expected);
+    }
+    EXPECT_NE(page->PowerLabelReq3, nullptr);
+}
+
+TEST_F(ShipMenuPages, EditedWeaponGroupsTakeEffectWhenThePageIsLeft) {
+    std::vector<Module*> weapons;
+    for (int32_t i = 0; i < ship->modules->size(); ++i)
+        if (Module* m = ship->modules->at(i); m && m->Type() && m->Type()->type == &ModuleType::Weapon) weapons.push_back(m);
+    ASSERT_FALSE(weapons.empty());
+    for (Module* w : weapons) w->weaponGroups = 0;
+    weapons[0]->weaponGroupTwo(1);
+    ship->modules->AttackModeWeaponGroup = 0;
+    ModulesScreen::View = 1;
+    auto* page = openAs<ModulesScreen>(GameMenu::SCREEN_MODULES_ID);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->PanelsWeapons.size() % 3, 0u);
+    page->onWeaponModuleSelected();
+    backToRoot();
+    EXPECT_EQ(ship->modules->AttackModeWeaponGroup, 2);
+    EXPECT_TRUE(weapons[0]->IsOnManual());
+    ModulesScreen::View = 0;
+}
+
+TEST_F(ShipMenuPages, FailedMissionLeavesTheLogWithItsReputationLoss) {
+    auto card = std::make_shared<MissionCard>();
+    card->Type = &MissionType::Courier;
+    card->HomeStation = "Test Station";
+    card->Reputation = 7;
+    card->TimeStart = 0;
+    Save::current->_progress->timeSpentInGame = 1e9;
+    Save::current->_progress->AddStationReputation("Test Station", 20);
+    Save::current->_progress->missions.push_back(card);
+    auto* page = openAs<MissionsShipScreen>(GameMenu::SCREEN_SHIP_MISSIONS_ID);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->cards.size(), 1u);
+    ASSERT_TRUE(card->Failed());
+    page->onMissionSelect(0);
+    settle();
+    EXPECT_TRUE(Save::current->_progress->missions.empty());
+    EXPECT_TRUE(page->cards.empty());
+    EXPECT_DOUBLE_EQ(Save::current->_progress->GetStationReputation("Test Station"), 13);
+}
+
+TEST_F(ShipMenuPages, ExpeditionPaysOncePerSetAndRewardsSaturate) {
+    auto set = std::make_shared<ExpeditionTasksItem>();
+    set->seed = 12;
+    auto task = std::make_shared<ExpeditionTask>();
+    task->count = 1;
+    task->done = 1;
+    set->CurrentExpeditions.push_back(task);
+    ExpeditionProcessor::CurrentExpeditions = set;
+    Save::current->_extra2->expeditionSave = "-112;";
+    Save::current->_cargo->balance = 4294000000u;
+    auto* page = openAs<MissionsShipScreen>(GameMenu::SCREEN_SHIP_MISSIONS_ID);
+    ASSERT_NE(page, nullptr);
+    const size_t stored = Save::current->_modulesStorage->Modules.size();
+    page->onExpeditionSelected();
+    EXPECT_EQ(Save::current->_cargo->balance, 4294967295u) << "saturates instead of wrapping";
+    EXPECT_EQ(Save::current->_extra2->expeditionSave, "-112;12;");
+    EXPECT_EQ(Save::current->_modulesStorage->Modules.size(), stored + 1);
+    EXPECT_EQ(Save::current->_modulesStorage->Station.back(), "Frontier Lab");
+    // Claimed: a second touch pays nothing, and a new set with a paid seed pays nothing.
+    Save::current->_cargo->balance = 0;
+    page->onExpeditionSelected();
+    set->rewardTaked = false;
+    page->onExpeditionSelected();
+    EXPECT_EQ(Save::current->_cargo->balance, 0u);
+    EXPECT_TRUE(set->rewardTaked);
+    ExpeditionProcessor::CurrentExpeditions.reset();
+}
+
+TEST_F(ShipMenuPages, BookmarksAddRefuseAndDelete) {
+    HudScreenData::newBookmarkStarName = "Sol";
+    HudScreenData::newBookmarkStarX = 1025.5;
+    HudScreenData::newBookmarkStarY = 1591;
+    ASSERT_TRUE(HudScreens::Open(HudScreens::Host::Map, MapMenu::MAP_MAIN_SCREEN_ID, MapMenu::BOOKMARKS_SCREEN_ID));
+    settle();
+    auto* page = dynamic_cast<MAP_BookmarksScreen*>(map->navigator()->activeScreen());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->bookmarkNameNewInput, nullptr);
+    page->bookmarkNameNewInput->setText("home | base # one");
+    page->onAdd();
+    page->onAdd();   // already added: nothing
+    auto saved = MapBookmark::GetBookMarks(Save::current->_extra->MapBookmarks);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].Name, "Sol");
+    EXPECT_EQ(saved[0].Description, "home | base # one");
+    page->onBookmarkSelect(0);
+    ASSERT_TRUE(ScreenFrame::AnswerAlert(1));   // delete
+    EXPECT_TRUE(MapBookmark::GetBookMarks(Save::current->_extra->MapBookmarks).empty());
+    // A full list refuses one more.
+    page->bookMarksAll.assign(50, saved[0]);
+    page->alreadyAdded = false;
+    page->bookmarkNameNewInput->setText("more");
+    page->onAdd();
+    EXPECT_EQ(page->bookMarksAll.size(), 50u);
+}
+
+TEST_F(ShipMenuPages, PlanetSheetLeavesTheSharedGeneratorAlone) {
+    auto body = std::make_shared<PlanetConfig>(&PlanetType::Enum[0], 0, 0, false, 288, 0, 0, 7);
+    body->_prop_CraftMaterials = {CraftMaterial::Enum[0], CraftMaterial::Enum[1], CraftMaterial::Enum[2]};
+    HudScreenData::planetInfoObject = body;
+    HudScreenData::planetInfoScanned = true;
+    Rndm::seed(4242);
+    Rndm::pointer(17);
+    ASSERT_NE(openAs<PlanetInfoScreen>(GameMenu::SCREEN_PLANET_INFO_ID), nullptr);
+    EXPECT_EQ(Rndm::seed(), 4242u);
+    EXPECT_EQ(Rndm::pointer(), 17u);
+    const auto shares = PlanetInfoScreen::CraftShares(body->_prop_CraftMaterials);
+    double sum = 0;
+    for (double s : shares) sum += s;
+    EXPECT_NEAR(sum, 1, 1e-12);
+    EXPECT_EQ(Rndm::pointer(), 17u);
+    const struct {
+        double share;
+        const char* text;
+    } percents[] = {{0.4567, "45.7"}, {1, "100"}, {12, "12"}, {0.5, "50"}, {1.25, "1.25"}, {0.456, "45.6"}};
+    for (const auto& p : percents) EXPECT_EQ(PlanetInfoScreen::ToPercent(p.share), p.text);
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+// The surface HUD's layout from the screen and its insets, and the dust and
+// weather particles: time-based drift with wrapping, and the pooled dust life.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Random.h"
+#include "objects/Planets/PlanetType.h"
+#include "system/Rndm.h"
+#include "ui/CanvasButton.h"
+#include "ui/hud/MessagePanel.h"
+#include "universe/Landing/PlanetParticlesManager.h"
+#include "universe/Landing/PlanetRender.h"
+#include "universe/Landing/PlanetUI.h"
+#include "universe/Landing/PlanetVisual.h"
+#include "universe/Landing/dirtPart.h"
+#include "universe/Landing/weatherPart.h"
+
+namespace {
+
+TEST(PlanetUITest, ButtonsFollowTheScreenAndInsets) {
+    PlanetUI::Metrics m;
+    m.width = 1024;
+    m.height = 768;
+    PlanetUI ui(m);
+    struct Centre { double x, y; };
+    const Centre expect[] = {{978, 48}, {978, 722}, {905, 722}, {46, 722}, {46, 355}, {978, 355}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(ui.button(i)->x(), expect[i].x) << i;
+        EXPECT_DOUBLE_EQ(ui.button(i)->y(), expect[i].y) << i;
+    }
+    EXPECT_DOUBLE_EQ(ui.messages->y(), 19);
+    m.top = 30;
+    m.right = 10;
+    PlanetUI moved(m);
+    EXPECT_DOUBLE_EQ(moved.button(0)->y(), 74);
+    EXPECT_DOUBLE_EQ(moved.button(0)->x(), 970);
+    EXPECT_DOUBLE_EQ(moved.button(2)->x(), 897);
+    EXPECT_DOUBLE_EQ(moved.button(3)->y(), 722);
+    ui.Destroy();
+    moved.Destroy();
+}
+
+class ParticlesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Rndm::resetInstance();
+        engine::Random::setSource([] { return 0.5; });
+        render = std::make_shared<PlanetRender>(nullptr);
+        particles = std::make_unique<PlanetParticlesManager>(render.get(), nullptr, 15);
+        particles->viewWidth = 800;
+        particles->viewHeight = 600;
+    }
+    void TearDown() override {
+        particles->Destroy();
+        render->Destroy();
+        dirtPart::clearPool();
+        engine::Random::reset();
+        Rndm::resetInstance();
+    }
+    std::shared_ptr<PlanetRender> render;
+    std::unique_ptr<PlanetParticlesManager> particles;
+};
+
+TEST_F(ParticlesTest, WeatherDriftsByTimeAndWraps) {
+    PlanetVisual look = PlanetVisual::GetColors(PlanetType::planetIcy);
+    look.weatherLevel = 1;
+    particles->CreateWeather(look);
+    ASSERT_EQ(particles->weatherParts_len, 30);
+    EXPECT_EQ(Rndm::pointer(), 60u);   // an integer and a float per part
+    weatherPart& p = *particles->weatherParts[0];
+    p.timeNoChange = 0;
+    p.speedX = 0;
+    p.speedY = 0;
+    p.X = 100;
+    particles->UpdateWeather(1.0 / 60, 10);
+    EXPECT_DOUBLE_EQ(p.X, 90);   // moved against the rover
+    p.speedX = 2;
+    particles->UpdateWeather(1.0 / 30, 0);   // one frame at 30 fps moves as two at 60
+    EXPECT_DOUBLE_EQ(p.X, 94);
+    p.X = -49;
+    p.speedX = 0;
+    particles->UpdateWeather(1.0 / 60, 3);
+    EXPECT_DOUBLE_EQ(p.X, 849);
+}
+
+TEST_F(ParticlesTest, NoWeatherWithoutAtmosphere) {
+    particles->CreateWeather(PlanetVisual::GetColors(PlanetType::planetRocky));   // level -1
+    EXPECT_EQ(particles->weatherParts_len, 0);
+    particles->UpdateWeather(0.1, 5);
+}
+
+TEST_F(ParticlesTest, DustFadesWithinASecondAndReturnsToItsPool) {
+    particles->AddDirt(10, 20, 30, 0, 0xFFB3B3B3, 1);
+    ASSERT_EQ(particles->count, 1);
+    auto first = particles->obj[0];
+    for (int i = 0; i < 15; ++i) particles->Update(1.0 / 60, 15);
+    EXPECT_DOUBLE_EQ(first->alpha(), 1);
+    EXPECT_NEAR(first->x(), 10 + 30 * 0.25, 1e-9);
+    for (int i = 0; i < 46; ++i) {
+        particles->Update(1.0 / 60, 15);
+        render->Update(1.0 / 60);
+    }
+    EXPECT_TRUE(first->killMe);
+    particles->Update(1.0 / 60, 15);
+    EXPECT_EQ(particles->count, 0);
+    EXPECT_EQ(dirtPart::pooled(), 1u);
+    particles->AddDirt(0, 0, 0, 0, 0xFF9DE0FF, 0.4);
+    EXPECT_EQ(particles->obj[0], first);   // taken again from the pool
+    EXPECT_FALSE(first->killMe);
+    // It keeps 60 % of the second it had lived: a shorter exhaust puff.
+    EXPECT_NEAR(std::static_pointer_cast<dirtPart>(first)->lived(), 0.6, 0.011);
+}
+
+} // namespace
