@@ -15,6 +15,7 @@
 #include "engine/ui/ToggleButton.h"
 #include "engine/ui/Button.h"
 #include "system/Goods/GoodsType.h"
+#include "system/Missions/MissionCard.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
@@ -162,6 +163,14 @@ void PortScenario::install() {
         c->AddCargoByName(name, portScnArg(args, 0, 0) - c->GetCargoTypeCountByName(name));
         return "";
     });
+    // complete-missions: every accepted mission's goal is met, as the mission
+    // tasks mark it in flight.
+    ScenarioHooks::addAction("complete-missions", [](const std::vector<std::string>&) -> std::string {
+        if (!Save::current) return "no save";
+        for (const auto& card : MissionsScreen::Accepted(*Save::current)) card->Complete = true;
+        return "";
+    });
+    ScenarioHooks::addProbe("board_hand_ins", [] { return std::optional<double>(MissionsScreen::handIns); });
     ScenarioHooks::addAction("market-counter", [](const std::vector<std::string>& args) -> std::string {
         if (!Save::current || !Save::current->_extra) return "no save";
         Save::current->_extra->marketCounter = static_cast<uint32_t>(portScnArg(args, 0, 0));
