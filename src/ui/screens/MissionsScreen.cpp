@@ -6,6 +6,7 @@
 
 #include "assets/DBs.h"
 #include "engine/Convert.h"
+#include "engine/anim/Juggler.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "engine/io/IExternalizable.h"
@@ -88,9 +89,16 @@ void MissionsScreen::buildPage() {
     useColumnLayout(10);
     usePicture("menumissions");
     live_ = this;
+    // The tap is handled after the touch that sent it: the board rebuilds its
+    // cards, the tapped one too, which must outlive its own touch event.
     listen(Events::MISSION_SELECTED, [this](Event& e) {
-        if (const auto* d = e.dataAs<MissionCardPanel::SelectedData>())
-            onMissionSelect(d->index, d->isActive, d->forceCompleted);
+        const auto* d = e.dataAs<MissionCardPanel::SelectedData>();
+        if (!d) return;
+        std::weak_ptr<FeathersControl> self = weak();
+        const MissionCardPanel::SelectedData tap = *d;
+        juggler().delayCall([self, this, tap] {
+            if (!self.expired() && !isDisposed()) onMissionSelect(tap.index, tap.isActive, tap.forceCompleted);
+        }, 0);
     });
     PlaySound(EffectsSound::menu_open);
     if (pending_) {

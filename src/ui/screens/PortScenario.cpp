@@ -30,6 +30,7 @@
 #include "ui/screens/MarketScreen.h"
 #include "ui/screens/MissionsScreen.h"
 #include "ui/screens/PortScreen.h"
+#include "system/Fleet.h"
 #include "universe/Managers/FleetManager.h"
 
 namespace {
@@ -147,6 +148,32 @@ void PortScenario::install() {
         const int i = portScnArg(args, 0, 0);
         if (i < 0 || static_cast<size_t>(i) >= cards.size()) return "no card " + std::to_string(i);
         return portScnTap(cards[static_cast<size_t>(i)]);
+    });
+    // tap-board-offer: a finger on the first offer the player may take now.
+    ScenarioHooks::addAction("tap-board-offer", [](const std::vector<std::string>&) -> std::string {
+        auto* b = portScnPageAs<MissionsScreen>();
+        if (!b || !Save::current) return "not on the mission board";
+        const CargoData* hold = PortScreen::Hold();
+        const int32_t room = PortScreen::FullCargo() - (hold ? hold->cargoTotal() : 0);
+        const uint32_t balance = hold ? hold->balance : 0;
+        for (size_t i = 0; i < b->offersShown.size() && i < b->cardsNew.size(); ++i) {
+            bool r = false, m = false;
+            double v = 0;
+            if (MissionsScreen::AcceptRefusal(*b->offersShown[i], MissionsScreen::Accepted(*Save::current), room,
+                                              balance, r, m, v) == MissionsScreen::Refusal::None)
+                return portScnTap(b->cardsNew[i]);
+        }
+        return "no offer can be taken";
+    });
+    // tap-mercenary-allowed: a finger on the first pilot the player's rank allows.
+    ScenarioHooks::addAction("tap-mercenary-allowed", [](const std::vector<std::string>&) -> std::string {
+        auto* b = portScnPageAs<BarScreen>();
+        if (!b) return "not in the bar";
+        const double progress = Save::current && Save::current->_progress ? Save::current->_progress->battleProgress : 0;
+        for (size_t i = 0; i < b->fleet.size() && i < b->panels.size(); ++i)
+            if (b->fleet[i] && BarScreen::MercenaryRefusal(*b->fleet[i], FleetManager::fleet, progress).empty())
+                return portScnTap(b->panels[i]);
+        return "no pilot may be hired";
     });
     ScenarioHooks::addAction("tap-mercenary", [](const std::vector<std::string>& args) -> std::string {
         auto* b = portScnPageAs<BarScreen>();
