@@ -1,5 +1,7 @@
 #include "root/GameWiring.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "assets/DBs.h"
@@ -7,6 +9,7 @@
 #include "root/Game.h"
 #include "root/EventWiring.h"
 #include "root/ObjectWiring.h"
+#include "root/StoryWiring.h"
 #include "base/globalSettings.h"
 #include "root/WorldWiring.h"
 #include "objects/Ships/ShipType.h"
@@ -53,6 +56,12 @@
 #include "ui/screens/CargoJettison.h"
 #include "ui/screens/LeadersAndAchivsScreen.h"
 #include "ui/screens/MAP_FILTER_SCREEN.h"
+#include "ui/screens/MissionsShipScreen.h"
+#include "universe/Managers/StoryManager.h"
+#include "system/Missions/DialogText.h"
+#include "ui/CharacterType.h"
+#include "system/Quests/StoryPart.h"
+#include <optional>
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/ShipMenuPage.h"
 #include "system/Goods/GoodsType.h"
@@ -243,7 +252,12 @@ void GameWiring::install() {
         for (const RoutePoint& p : MAP_FILTER_SCREEN::Journey) line.emplace_back(p.secXf, p.secYf);
         return line;
     };
-    if (!ShipServices::storyDeliveryGoods) ShipServices::storyDeliveryGoods = []() -> std::pair<std::string, int32_t> {
+    // The ship services start with a stand-in answer: it is replaced like an unset hook.
+    const auto standIns = ShipServices::standIns();
+    const bool deliveryStandsIn =
+        std::find(standIns.begin(), standIns.end(), std::string("storyDeliveryGoods")) != standIns.end();
+    if (!ShipServices::storyDeliveryGoods || deliveryStandsIn)
+        ShipServices::storyDeliveryGoods = []() -> std::pair<std::string, int32_t> {
         if (!Save::current || !Save::current->_progress) return {};
         const auto r = CargoJettison::StoryReservation(Save::current->_progress->missions);
         if (!r.goods || r.count <= 0) return {};
@@ -254,9 +268,42 @@ void GameWiring::install() {
         // The local stand-in has no screen of its own: it answers with the list.
         if (GoogleGameServices::extension) GoogleGameServices::extension->loadAchievements();
     };
-    // The random quests in space (Universe::hooks.questSettings) wait for the
-    // story runner of side quests: a quest started with nobody to play it would
-    // hold its slot for ever.
+    // The story runners: main story, side quests and what reads their steps.
+    StoryWiring::install();
+    // The pilot log's story rows read the runners; cancelling a side quest stops its runner.
+    if (!MissionsShipScreen::questRow)
+        MissionsShipScreen::questRow = [](int32_t slot) -> std::optional<MissionsShipScreen::QuestRow> {
+            Universe* u = Universe::getInstance();
+            if (!u || slot < -1 || slot > 2) return std::nullopt;
+            const std::shared_ptr<ManagerBase>* runners[] = {&u->storyManager, &u->sideStoryManager1,
+                                                           &u->sideStoryManager2, &u->sideStoryManager3};
+            auto* m = dynamic_cast<StoryManager*>(runners[slot + 1]->get());
+            if (!m || !m->storyTasks) return std::nullopt;
+            const int32_t step = m->storyQuestID;
+            if (step < 0 || static_cast<size_t>(step) >= m->storyTasks->size()) return std::nullopt;
+            const auto& part = (*m->storyTasks)[static_cast<size_t>(step)];
+            if (!part) return std::nullopt;
+            MissionsShipScreen::QuestRow row;
+            row.text = part->ToDO;
+            if (!part->dialogText.empty()) {
+                const auto& first = part->dialogText.front();
+                const auto& last = part->dialogText.back();
+                if (first) row.title = first->Name;
+                if (last && last->character && !last->character->_textureName.empty())
+                    row.portrait = last->character->_textureName.front();
+            }
+            return row;
+        };
+    if (!MissionsShipScreen::stopSideStory) MissionsShipScreen::stopSideStory = [](int32_t slot) {
+        Universe* u = Universe::getInstance();
+        if (!u || slot < 0 || slot > 2) return;
+        const std::shared_ptr<ManagerBase>* runners[] = {&u->sideStoryManager1, &u->sideStoryManager2,
+                                                       &u->sideStoryManager3};
+        if (auto* m = dynamic_cast<StoryManager*>(runners[slot]->get())) {
+            m->storyTasks = nullptr;
+            m->storyQuestID = -1;
+        }
+    };
     // Markets follow the game in play: its market period and trade progress.
     if (!MarketGenerator::periodSource) MarketGenerator::periodSource = []() -> uint32_t {
         const auto& game = Save::current;

@@ -23,12 +23,14 @@
 #include "engine/events/Bus.h"
 #include "universe/Landing/LandingScenarioSteps.h"
 #include "ui/HudScenarioSteps.h"
+#include "ui/screens/DockScenario.h"
 #include "ui/screens/MenuScenario.h"
 #include "ui/screens/PortScenario.h"
 #include "ui/screens/ShipMenuScenario.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/MissionScenarioSteps.h"
+#include "universe/Managers/StoryScenarioSteps.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/EventScenarioSteps.h"
@@ -40,6 +42,7 @@ void ScenarioCommands::install() {
     using engine::ScenarioHooks;
     ShipsScenarioSteps::install();
     MissionScenarioSteps::install();
+    StoryScenarioSteps::install();
     // Scripted runs never ask public time servers: the query goes to a local
     // port where nothing answers, and network-time gives the date instead.
     TimeServer::servers = {"127.0.0.1:9"};
@@ -68,6 +71,8 @@ void ScenarioCommands::install() {
     MenuScenario::install();
     // The station port pages: trading, the board, fines, the bar.
     PortScenario::install();
+    // The shipyard, module and service pages.
+    DockScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.
     HudScenarioSteps::install();
     ShipMenuScenario::install();

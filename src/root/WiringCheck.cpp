@@ -40,6 +40,7 @@
 #include "ui/screens/SettingsComboScreen.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/MissionManger.h"
+#include "universe/Managers/StoryManager.h"
 #include "system/Quests/StoryMod.h"
 #include "assets/StationsStarsMod.h"
 #include "system/Tasks/TimeServer.h"
@@ -232,6 +233,16 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(SettingsComboScreen::setStoryStep),
         // universe/Managers/EventManager.h
         HOOK(EventManager::hooks.sideStoryWaits),
+        // universe/Managers/StoryManager.h
+        HOOK(StoryManager::hooks.dialogOpen),
+        HOOK(StoryManager::hooks.currentSystem),
+        HOOK(StoryManager::hooks.playerShipType),
+        HOOK(StoryManager::hooks.saveGame),
+        HOOK(StoryManager::hooks.unlockFinalAchievement),
+        HOOK(StoryManager::hooks.fleetReward),
+        HOOK(StoryManager::hooks.questHeader),
+        HOOK(StoryManager::hooks.showResult),
+        HOOK(StoryManager::hooks.playRewardSound),
         HOOK(EventManager::hooks.stations),
         // universe/Managers/OwnStationManger.h
         HOOK(OwnStationManger::hooks.spawnGuard),
@@ -302,23 +313,9 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
     static const std::vector<Waiting> list{
         {"ShipServices::isEventPoint", "18 star-system events"},
         {"MapLinks::systemEvents", "18 star-system events"},
-        {"MapLinks::isQuestInSystem", "21 main story"},
         {"HudScanning::onScanReward", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"Universe::hooks.questSettings", "21 main story"},
         {"Platform::keyHooks.debugCompleteQuests", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"Universe::hooks.storyQuestID", "21 main story"},
-        {"Universe::hooks.storySlowMo", "21 main story"},
-        {"Universe::hooks.sideStorySlowMo", "21 main story"},
-        {"Universe::hooks.makeStoryManager", "21 main story"},
-        {"Universe::hooks.setStoryStep", "21 main story"},
-        {"Universe::hooks.setSideStory", "21 main story"},
-        {"SettingsComboScreen::setStoryStep", "21 main story"},
-        {"GetAvailableModules::storyState", "21 main story"},
-        {"Platform::keyHooks.debugSideStoryStep", "21 main story"},
-        {"EventManager::hooks.sideStoryWaits", "21 main story"},
         {"ScanData::systemName", "25 station port screens (the discovery sale reads the names of scanned systems)"},
-        {"MissionsShipScreen::questRow", "21 main story"},
-        {"MissionsShipScreen::stopSideStory", "21 main story"},
         {"MapLinks::nextArenaSystem", "30 arena"},
     };
     return list;
@@ -329,6 +326,15 @@ const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
         {"MapLinks::playSelectSound", "the sound manager's selection sound"},
         {"Universe::hooks.missionsSystemChange", "the world's mission runner (MissionManger::CheckSystemChange)"},
         {"MissionManger::unseeded", "the platform's unseeded random source"},
+        {"StoryManager::hooks.dialogOpen", "the dialog board's own flag"},
+        {"StoryManager::hooks.currentSystem", "the galaxy map's current point"},
+        {"StoryManager::hooks.playerShipType", "the ships manager's player ship"},
+        {"StoryManager::hooks.saveGame", "the game in play saved into the next autosave slot"},
+        {"StoryManager::hooks.unlockFinalAchievement", "the world's achievement unlock (Universe::hooks.unlockAchievement)"},
+        {"StoryManager::hooks.fleetReward", "the escort fleet's share (FleetManager::GetFleetReward)"},
+        {"StoryManager::hooks.questHeader", "the installed quests' headers"},
+        {"StoryManager::hooks.showResult", "a reward card in a toast that stays"},
+        {"StoryManager::hooks.playRewardSound", "the sound manager's mission reward effect"},
         {"StationsStarsMod::weekday", "the weekday of the device clock"},
         {"TimeServer::nowMs", "the system clock"},
         {"MapLinks::playErrorSound", "the sound manager's error sound"},

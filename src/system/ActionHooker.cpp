@@ -60,6 +60,13 @@ void ActionHooker::onBTNEndTouch(engine::Event&, const std::string& name) {
         holdButtons.erase(it);
         holdButtonsTime.erase(holdButtonsTime.begin() + i);
     }
+    int64_t seconds = 0;
+    std::string runner;
+    if (parseTick(name, seconds, runner)) {
+        int64_t& newest = ticksSeen[runner];
+        if (seconds > newest) newest = seconds;
+        return;
+    }
     clickedHistory.push_back(name);
     while (static_cast<int64_t>(clickedHistory.size()) > maxClickedHistory)
         clickedHistory.erase(clickedHistory.begin());
@@ -69,12 +76,42 @@ void ActionHooker::Update(double dt) {
     for (double& t : holdButtonsTime) t += dt;
 }
 
+bool ActionHooker::parseTick(const std::string& name, int64_t& seconds, std::string& runner) {
+    const std::string prefix = kTickPrefix;
+    if (name.compare(0, prefix.size(), prefix) != 0) return false;
+    const size_t sep = name.find('_', prefix.size());
+    if (sep == std::string::npos || sep == prefix.size() || sep + 1 >= name.size()) return false;
+    int64_t n = 0;
+    for (size_t i = prefix.size(); i < sep; ++i) {
+        const char c = name[i];
+        if (c < '0' || c > '9' || n > 100000000000LL) return false;
+        n = n * 10 + (c - '0');
+    }
+    seconds = n;
+    runner = name.substr(sep + 1);
+    return true;
+}
+
+bool ActionHooker::seen(const std::string& name) const {
+    int64_t seconds = 0;
+    std::string runner;
+    if (parseTick(name, seconds, runner)) {
+        const auto it = ticksSeen.find(runner);
+        return it != ticksSeen.end() && it->second >= seconds;
+    }
+    return std::find(clickedHistory.begin(), clickedHistory.end(), name) != clickedHistory.end();
+}
+
 bool ActionHooker::CheckClickedButtons(const std::vector<std::string>& names) const {
     if (names.empty()) return true;
-    if (names.size() > clickedHistory.size()) return false;
+    size_t plain = 0;
+    int64_t seconds = 0;
+    std::string runner;
     for (const std::string& n : names)
-        if (std::find(clickedHistory.begin(), clickedHistory.end(), n) == clickedHistory.end())
-            return false;
+        if (!parseTick(n, seconds, runner)) ++plain;
+    if (plain > clickedHistory.size()) return false;
+    for (const std::string& n : names)
+        if (!seen(n)) return false;
     return true;
 }
 
@@ -92,4 +129,5 @@ void ActionHooker::Clear() {
     holdButtons.clear();
     holdButtonsTime.clear();
     clickedHistory.clear();
+    ticksSeen.clear();
 }

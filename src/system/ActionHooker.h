@@ -3,7 +3,13 @@
 // names are held now and for how long, and which were released lately. A story
 // step asks whether all of its names were released, or whether exactly its
 // names are held long enough, and clears the record when it is complete.
+// The story runners' own time ticks ("BUTTON_TIME_TICK_<seconds>_<runner>")
+// are kept apart from the history: one arrives every second, and in the
+// history they would push out, within half a minute, an id that a step
+// waiting for two ids saw first. A tick counts as seen once that runner has
+// ticked at least that many seconds since the record was last cleared.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,7 +30,8 @@ public:
 
     // Advances every hold time by dt seconds.
     void Update(double dt);
-    // True when each name equals some released name, in any order.
+    // True when each name equals some released name (or is a tick already
+    // reached), in any order.
     bool CheckClickedButtons(const std::vector<std::string>& names) const;
     // True when exactly these names are held, each for at least holdTimeMin.
     bool CheckButtonsHold(const std::vector<std::string>& names) const;
@@ -42,6 +49,13 @@ public:
     // it: releases count in any order.
     bool OrderCheck = false;
 
+    static constexpr const char* kTickPrefix = "BUTTON_TIME_TICK_";
+    // The seconds and the runner of a tick id; false for any other id.
+    static bool parseTick(const std::string& name, int64_t& seconds, std::string& runner);
+    // The newest tick seen per runner since the last Clear.
+    std::map<std::string, int64_t> ticksSeen;
+
 private:
+    bool seen(const std::string& name) const;
     bool listening_ = false;
 };

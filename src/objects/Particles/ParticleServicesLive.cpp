@@ -29,6 +29,7 @@
 #include "system/modules/Modules.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ParticalsManager.h"
+#include "universe/Managers/StoryManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/RoutePoint.h"
 #include "universe/Universe.h"
@@ -232,8 +233,12 @@ GameObject* ParticleServicesLive::firstMiner() {
     return nullptr;
 }
 
-int32_t ParticleServicesLive::sideStoryWaitsFor(const std::string&) {
-    // The side stories are not part of the game yet: no story step waits.
+int32_t ParticleServicesLive::sideStoryWaitsFor(const std::string& action) {
+    // A missing side runner is a story that waits for nothing: the pirates still come.
+    auto* u = Universe::getInstance();
+    if (!u) return 0;
+    for (const auto* m : {&u->sideStoryManager1, &u->sideStoryManager2, &u->sideStoryManager3})
+        if (auto* story = dynamic_cast<StoryManager*>(m->get()); story && story->CheckEventsForComplete(action)) return 1;
     return 0;
 }
 

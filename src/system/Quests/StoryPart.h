@@ -24,7 +24,9 @@ public:
     bool buttons_task_order = true;
     std::vector<std::string> buttons_task_hold;
     std::vector<std::shared_ptr<DialogText>> dialogText;
-    std::vector<std::shared_ptr<DialogText>> dialogTextRepeat;
+    // Null: the step never repeats; an empty list repeats nothing but still
+    // lets the first repeat after loading bring the step's dialog back.
+    std::shared_ptr<std::vector<std::shared_ptr<DialogText>>> dialogTextRepeat;
     double repeatTextTimeSec = std::numeric_limits<double>::quiet_NaN();
     std::vector<std::shared_ptr<ShipSpawn>> shipSpawn;
     std::vector<std::shared_ptr<ShipControl>> shipControl;

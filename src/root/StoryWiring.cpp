@@ -1,0 +1,157 @@
+#include "root/StoryWiring.h"
+
+#include <algorithm>
+#include <any>
+#include <cstdint>
+#include <limits>
+
+#include "objects/Particles/ParticleServicesLive.h"
+#include "objects/ui/MapLinks.h"
+#include "base/Platform.h"
+#include "system/Missions/MissionCard.h"
+#include "system/Missions/MissionGenerator.h"
+#include "system/Quests/QuestSettings.h"
+#include "system/Quests/RandomQuestTrigger.h"
+#include "system/Quests/StoryMod.h"
+#include "system/Quests/StoryPart.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "system/modules/GetAvailableModules.h"
+#include "ui/hud/HudStationActions.h"
+#include "ui/screens/SettingsComboScreen.h"
+#include "universe/Managers/EventManager.h"
+#include "universe/Managers/StoryManager.h"
+#include "universe/Universe.h"
+
+namespace {
+
+std::vector<Universe::RandomQuestInfo>& questInfos() {
+    static std::vector<Universe::RandomQuestInfo> list;
+    return list;
+}
+
+// The story cards the runners offer at a station, in the order the board shows
+// them: a card found later stands before one found earlier. An unbound card is
+// bound to the first station whose board lists it.
+void addStoryCards(MissionGenerator::Cards& cards, const std::string& station) {
+    for (int32_t slot = -1; slot <= 2; ++slot) {
+        StoryManager* r = StoryWiring::runner(slot);
+        StoryPart* step = r ? r->currentStep() : nullptr;
+        if (!step || !step->task_on_station) continue;
+        const auto& card = step->task_on_station;
+        if (!card->HomeStation.empty() && card->HomeStation != station) continue;
+        if (card->HomeStation.empty()) card->HomeStation = station;
+        if (std::find(cards.begin(), cards.end(), card) != cards.end()) continue;
+        cards.insert(cards.begin(), card);
+    }
+}
+
+} // namespace
+
+StoryManager* StoryWiring::runner(int32_t slot) {
+    Universe* u = Universe::getInstance();
+    if (!u) return nullptr;
+    const std::shared_ptr<ManagerBase>* m = nullptr;
+    switch (slot) {
+    case -1: m = &u->storyManager; break;
+    case 0: m = &u->sideStoryManager1; break;
+    case 1: m = &u->sideStoryManager2; break;
+    case 2: m = &u->sideStoryManager3; break;
+    default: return nullptr;
+    }
+    return dynamic_cast<StoryManager*>(m->get());
+}
+
+void StoryWiring::install() {
+    auto& h = Universe::hooks;
+    if (!h.makeStoryManager)
+        h.makeStoryManager = [](int32_t slot) -> std::shared_ptr<ManagerBase> {
+            return std::make_shared<StoryManager>(slot);
+        };
+    if (!h.storyQuestID) h.storyQuestID = [] {
+        if (StoryManager* m = runner(-1)) return m->storyQuestID;
+        return Save::current && Save::current->_progress ? Save::current->_progress->storyQuestID : -1;
+    };
+    if (!h.storySlowMo) h.storySlowMo = [] {
+        StoryManager* m = runner(-1);
+        return m && m->slowMo;
+    };
+    if (!h.sideStorySlowMo) h.sideStorySlowMo = [](int32_t slot) {
+        StoryManager* m = runner(slot);
+        return m && m->slowMo;
+    };
+    if (!h.setStoryStep) h.setStoryStep = [](int32_t slot, int32_t step) {
+        if (StoryManager* m = runner(slot)) m->storyQuestID = step;
+    };
+    if (!h.setSideStory) h.setSideStory = [](int32_t slot, int32_t questIndex, bool fresh) {
+        StoryManager* m = runner(slot);
+        if (!m || questIndex < 0 || static_cast<size_t>(questIndex) >= StoryMod::eQuests.size()) return;
+        const auto& settings = StoryMod::eQuestsSettings;
+        const uint32_t id = static_cast<size_t>(questIndex) < settings.size() && settings[static_cast<size_t>(questIndex)]
+                                ? settings[static_cast<size_t>(questIndex)]->ID
+                                : StoryManager::kFreeSlot;
+        m->SetStory(StoryMod::eQuests[static_cast<size_t>(questIndex)], id);
+        if (fresh) {
+            m->storyQuestID = -1;
+            m->timeSpentTillDialog = 4294967295.0;
+        }
+    };
+    if (!h.questSettings) h.questSettings = []() -> const std::vector<Universe::RandomQuestInfo>* {
+        auto& list = questInfos();
+        list.clear();
+        for (const auto& q : StoryMod::eQuestsSettings) {
+            Universe::RandomQuestInfo i;
+            if (q) {
+                i.ID = q->ID;
+                i.Lang = q->Lang;
+                i.isRandomSpaceQuest = q->isRandomSpaceQuest;
+                i.RandomSpaceQuestTrigger = q->RandomSpaceQuestTrigger == &RandomQuestTrigger::PlanetScan
+                                                ? Universe::QuestTrigger::PlanetScan
+                                                : Universe::QuestTrigger::WarpEnd;
+                i.RandomSpaceQuestChance = q->RandomSpaceQuestChance;
+                i.RandomQuestX = q->RandomQuestX;
+                i.RandomQuestY = q->RandomQuestY;
+                i.RandomQuestRadius = q->RandomQuestRadius;
+            }
+            list.push_back(i);
+        }
+        return &list;
+    };
+    if (!SettingsComboScreen::setStoryStep) SettingsComboScreen::setStoryStep = [](int32_t step, double timer) {
+        if (StoryManager* m = runner(-1)) {
+            m->storyQuestID = step;
+            m->timeSpentTillDialog = timer;
+        }
+    };
+    if (!GetAvailableModules::storyState) GetAvailableModules::storyState = [] {
+        GetAvailableModules::StoryState s;
+        StoryManager* m = runner(-1);
+        if (!m) return s;
+        s.running = true;
+        s.storyQuestID = m->storyQuestID;
+        if (StoryPart* step = m->currentStep()) {
+            s.stepExists = true;
+            s.moduleOffers = step->module_on_station;
+        }
+        return s;
+    };
+    if (!Platform::keyHooks.debugSideStoryStep) Platform::keyHooks.debugSideStoryStep = [](int index) {
+        if (StoryManager* m = runner(index - 1)) m->CheckBtns(true);
+    };
+    if (!EventManager::hooks.sideStoryWaits)
+        EventManager::hooks.sideStoryWaits = [](int32_t slot, const std::string& action) {
+            StoryManager* m = runner(slot - 1);
+            return m && m->CheckEventsForComplete(action);
+        };
+    if (!MapLinks::isQuestInSystem) MapLinks::isQuestInSystem = [](const std::string& system) {
+        return QuestSettings::isQuestInSystem(system, StoryMod::eQuestsSettings);
+    };
+    // The mission board lists the current story steps' cards ahead of its own offers.
+    if (auto base = HudStationActions::makeMissions)
+        HudStationActions::makeMissions = [base](const std::vector<MarketSource>& goods, const std::string& system,
+                                                 const std::string& station, int32_t seed) -> std::any {
+            std::any offers = base(goods, system, station, seed);
+            if (auto* cards = std::any_cast<MissionGenerator::Cards>(&offers)) addStoryCards(*cards, station);
+            return offers;
+        };
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Connects the story runners to the live game: the world makes the main runner
+// and the three side runners and asks them for the step reached and their
+// slow motion; side quests start and resume on them; the settings skip or
+// restart the tutorial; the module shop, the mission board, the galaxy map,
+// the mining pirates and the debug keys read the current steps.
+// Hooks already set (by tests, or by a part that installs its own) are kept;
+// the mission board's offers get the story cards in front.
+#include <cstdint>
+
+class StoryManager;
+
+class StoryWiring {
+public:
+    static void install();
+
+    // The live world's runners: -1 the main story, 0..2 the side stories; null when none.
+    static StoryManager* runner(int32_t slot);
+};

@@ -1,0 +1,177 @@
+#include "universe/Managers/StoryScenarioSteps.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Convert.h"
+#include "engine/app/ScenarioHooks.h"
+#include "engine/events/Bus.h"
+#include "objects/Ships/NPCType.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/ui/StarMarker.h"
+#include "system/ActionHooker.h"
+#include "system/EventData/ROUTE_Data.h"
+#include "system/Events.h"
+#include "system/Missions/MissionCard.h"
+#include "system/Missions/ShipSpawn.h"
+#include "system/Quests/StoryPart.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "system/StickControl.h"
+#include "system/modules/Modules.h"
+#include "ui/ButtonNames.h"
+#include "ui/DialogBoard.h"
+#include "universe/GalaxyMap.h"
+#include "universe/Managers/DialogManager.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/StoryManager.h"
+#include "universe/RoutePoint.h"
+#include "universe/Universe.h"
+
+namespace {
+
+StoryManager* storyScnMain() {
+    Universe* u = Universe::getInstance();
+    return u ? dynamic_cast<StoryManager*>(u->storyManager.get()) : nullptr;
+}
+
+std::shared_ptr<MissionCard>& storyScnAccepted() {
+    static std::shared_ptr<MissionCard> card;
+    return card;
+}
+
+// The live ship the current step spawned, else the target of the story card
+// accepted last; null when neither is in the system.
+std::shared_ptr<Ship> storyScnShip() {
+    StoryManager* m = storyScnMain();
+    StoryPart* step = m ? m->currentStep() : nullptr;
+    Universe* u = Universe::getInstance();
+    if (!u || !u->shipsManager) return nullptr;
+    std::string name;
+    if (step && !step->shipSpawn.empty())
+        name = step->shipSpawn.back()->Name;
+    else if (storyScnAccepted())
+        name = storyScnAccepted()->TargetShipName;
+    if (name.empty()) return nullptr;
+    for (const auto& s : u->shipsManager->shipsNPC)
+        if (s && !s->killMe && s->Name == name) return s;
+    return nullptr;
+}
+
+std::string storyScnJoin(const std::vector<std::string>& args) {
+    std::string s;
+    for (const auto& a : args) s += (s.empty() ? "" : " ") + a;
+    return s;
+}
+
+} // namespace
+
+void StoryScenarioSteps::install() {
+    using engine::ScenarioHooks;
+    // The number of the current main story step (1 to 71; 72 when it is over), -1 without a runner.
+    ScenarioHooks::addProbe("story_step", []() -> std::optional<double> {
+        StoryManager* m = storyScnMain();
+        if (!m) return -1.0;
+        return static_cast<double>(m->storyQuestID + 1);
+    });
+    ScenarioHooks::addProbe("story_saved_index", []() -> std::optional<double> {
+        if (!Save::current || !Save::current->_progress) return std::nullopt;
+        return static_cast<double>(Save::current->_progress->storyQuestID);
+    });
+    ScenarioHooks::addProbe("story_dialog_open", [] { return std::optional<double>(DialogBoard::_isOpened ? 1 : 0); });
+    // 1 when the board shows a line with answers, typed out to its end.
+    ScenarioHooks::addProbe("story_answers_shown", [] {
+        const DialogBoard* b = DialogManager::board;
+        return std::optional<double>(b && DialogBoard::_isOpened && b->hasOptions() && b->typedAll() ? 1 : 0);
+    });
+    ScenarioHooks::addProbe("story_ship_alive", [] { return std::optional<double>(storyScnShip() ? 1 : 0); });
+    // 1 when the current step's story card is bound to a station.
+    ScenarioHooks::addProbe("story_card_bound", [] {
+        StoryManager* m = storyScnMain();
+        StoryPart* step = m ? m->currentStep() : nullptr;
+        return std::optional<double>(step && step->task_on_station && !step->task_on_station->HomeStation.empty() ? 1 : 0);
+    });
+    ScenarioHooks::addProbe("story_final_unlocks", [] { return std::optional<double>(StoryManager::finalUnlocks); });
+    // story-id ID...: the id (its words joined by spaces) on the button channel,
+    // for a step that waits for a screen of the game not built yet.
+    ScenarioHooks::addAction("story-id", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty()) return "story-id needs an action id";
+        engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, storyScnJoin(args));
+        return "";
+    });
+    // story-accept: the current step's story card accepted as the mission
+    // board does it (a copy, started now, then the board's notice).
+    ScenarioHooks::addAction("story-accept", [](const std::vector<std::string>&) -> std::string {
+        StoryManager* m = storyScnMain();
+        StoryPart* step = m ? m->currentStep() : nullptr;
+        if (!step || !step->task_on_station) return "the current step offers no story card";
+        if (!Save::current || !Save::current->_progress) return "no game";
+        auto copy = step->task_on_station->Clone();
+        copy->TimeStart = engine::toInt32(Save::current->_progress->timeSpentInGame);
+        Save::current->_progress->missions.push_back(copy);
+        storyScnAccepted() = copy;
+        engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true,
+                                             std::string(ButtonNames::BUTTON_CLICK_ACCEPT_STORY_MISSION));
+        return "";
+    });
+    // story-route NAME...: a two-point route from here to the named system, as the galaxy map plans it.
+    ScenarioHooks::addAction("story-route", [](const std::vector<std::string>& args) -> std::string {
+        GalaxyMap* map = GalaxyMap::_instance;
+        const std::string name = storyScnJoin(args);
+        if (!map || !map->PointCurrent) return "no galaxy map position";
+        for (const auto& mk : map->markersStars) {
+            if (!mk || mk->StarName != name) continue;
+            map->MoveToPoint(mk->x(), mk->y());
+            const auto sel = map->PointSelected;
+            if (!sel || sel->name != name) return "the map did not pick " + name;
+            map->route = {map->PointCurrent, sel};
+            ROUTE_Data data({map->PointCurrent.get(), sel.get()});
+            engine::Bus::get().dispatchEventWith(Events::ROUTE_CHANGED, true, std::make_shared<ROUTE_Data>(data));
+            return "";
+        }
+        return "no map marker for " + name;
+    });
+    // story-skip-dialogs: the board closes and the queued lines go.
+    ScenarioHooks::addAction("story-skip-dialogs", [](const std::vector<std::string>&) -> std::string {
+        Universe* u = Universe::getInstance();
+        auto* d = u ? dynamic_cast<DialogManager*>(u->dialogManager.get()) : nullptr;
+        if (!d) return "no dialog manager";
+        d->Dialogs.clear();
+        if (DialogManager::board && DialogBoard::_isOpened) DialogManager::board->Hide();
+        return "";
+    });
+    // story-resume N: the main story stands at step N as a game saved there
+    // resumes (the index kept, the runner's clocks as when it was made).
+    ScenarioHooks::addAction("story-resume", [](const std::vector<std::string>& args) -> std::string {
+        StoryManager* m = storyScnMain();
+        if (!m || args.empty()) return "story-resume needs a step and a main story";
+        m->storyQuestID = std::stoi(args[0]) - 1;
+        m->timeSpentTillDialog = 100;
+        m->initDialog = true;
+        if (m->hooker) m->hooker->Clear();
+        if (Save::current && Save::current->_progress) Save::current->_progress->storyQuestID = m->storyQuestID;
+        return "";
+    });
+    // story-attack [HULL]: the player targets the step's story ship and opens
+    // fire; HULL (0 to 1) first batters the ship.
+    ScenarioHooks::addAction("story-attack", [](const std::vector<std::string>& args) -> std::string {
+        Ship* p = ShipsManager::player_ship.get();
+        auto target = storyScnShip();
+        if (!p) return "no player ship";
+        if (!target) return "the step's story ship is not in the system";
+        if (!args.empty() && target->info) {
+            const double share = std::stod(args[0]);
+            target->info->Hull(target->info->HullMax * share);
+            target->info->Shield(target->info->ShieldMax * share);
+        }
+        p->setTarget(target.get());
+        p->AttackMode = true;
+        if (p->modules) p->modules->TurnOnOffWeapons(true);
+        StickControl::AllowAttack = true;
+        ShipsManager::needCheckValid = true;
+        return "";
+    });
+}
