@@ -85,7 +85,7 @@ void ShipMenuPage::hideHelpMenu() {
     if (HelpMenu::_instance) HelpMenu::_instance->setVisible(false);
 }
 
-void ShipMenuPage::useButtonList(const std::vector<MenuEntry>& entries) {
+void ShipMenuPage::useButtonList(const std::vector<std::pair<const char*, std::function<void()>>>& entries) {
     usePageBackground();
     auto layout = std::make_shared<engine::VerticalLayout>();
     layout->horizontalAlign = engine::HorizontalAlign::JUSTIFY;
@@ -93,11 +93,11 @@ void ShipMenuPage::useButtonList(const std::vector<MenuEntry>& entries) {
     layout->gap = 10;
     layout->setPadding(30);
     setLayout(layout);
-    for (const auto& e : entries) {
+    for (const auto& [key, entryAction] : entries) {
         auto button = std::make_shared<engine::Button>();
-        button->setLabel(Text(e.key));
+        button->setLabel(Text(key));
         button->setHorizontalAlign(engine::HorizontalAlign::LEFT);
-        auto action = e.action;
+        std::function<void()> action = entryAction;
         button->addEventListener(engine::EventType::TRIGGERED, this, [action](engine::Event&) {
             if (action) action();
         });

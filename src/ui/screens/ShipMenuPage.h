@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/screens/ScreenFrame.h"
@@ -47,11 +48,7 @@ public:
     void usePlainPage(double gap, double paddingTop = 0);
     // A page of left-aligned buttons stacked in the middle, one per text key,
     // each calling its action when pressed.
-    struct MenuEntry {
-        const char* key;
-        std::function<void()> action;
-    };
-    void useButtonList(const std::vector<MenuEntry>& entries);
+    void useButtonList(const std::vector<std::pair<const char*, std::function<void()>>>& entries);
 
     // A BUTTON_END_TOUCH notice (bubbling) with an action name, for story steps that wait for it.
     static void Notice(const std::string& actionName);
