@@ -169,7 +169,7 @@ void MissionScenarioSteps::install() {
         p->setTarget(target.get());
         p->AttackMode = true;
         if (p->modules) p->modules->TurnOnOffWeapons(true);
-        StickControl::AllowAttack = true;
+        ShipsManager::controls.fire = true;
         ShipsManager::needCheckValid = true;
         p->behaivor = &NPCType::Ally;
         return "";

@@ -170,7 +170,7 @@ void StoryScenarioSteps::install() {
         p->setTarget(target.get());
         p->AttackMode = true;
         if (p->modules) p->modules->TurnOnOffWeapons(true);
-        StickControl::AllowAttack = true;
+        ShipsManager::controls.fire = true;
         ShipsManager::needCheckValid = true;
         return "";
     });
