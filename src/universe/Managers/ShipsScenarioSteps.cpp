@@ -374,6 +374,6 @@ void ShipsScenarioSteps::openFire(Ship& player, Ship& target, const std::vector<
     player.setTarget(&target);
     player.AttackMode = true;
     if (player.modules) player.modules->TurnOnOffWeapons(true);
-    StickControl::AllowAttack = true;
+    ShipsManager::controls.fire = true;
     ShipsManager::needCheckValid = true;
 }
