@@ -155,8 +155,9 @@ void StoryScenarioSteps::install() {
         if (Save::current && Save::current->_progress) Save::current->_progress->storyQuestID = m->storyQuestID;
         return "";
     });
-    // story-attack [HULL]: the player targets the step's story ship and opens
-    // fire; HULL (0 to 1) first batters the ship.
+    // story-attack [HULL]: the player targets the step's story ship (or the
+    // target of the story card accepted last), flies at it and opens fire;
+    // HULL (0 to 1) first batters the ship.
     ScenarioHooks::addAction("story-attack", [](const std::vector<std::string>& args) -> std::string {
         Ship* p = ShipsManager::player_ship.get();
         auto target = storyScnShip();
@@ -172,6 +173,7 @@ void StoryScenarioSteps::install() {
         if (p->modules) p->modules->TurnOnOffWeapons(true);
         StickControl::AllowAttack = true;
         ShipsManager::needCheckValid = true;
+        p->behaivor = &NPCType::Ally;  // the player's ship flies itself at the target
         return "";
     });
 }
