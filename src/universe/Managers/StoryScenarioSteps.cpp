@@ -140,6 +140,7 @@ void StoryScenarioSteps::install() {
         auto* d = u ? dynamic_cast<DialogManager*>(u->dialogManager.get()) : nullptr;
         if (!d) return "no dialog manager";
         d->Dialogs.clear();
+        DialogManager::dialogCount = 0;  // guns hold fire while lines are queued
         if (DialogManager::board && DialogBoard::_isOpened) DialogManager::board->Hide();
         return "";
     });
