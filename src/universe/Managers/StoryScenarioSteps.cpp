@@ -15,6 +15,7 @@
 #include "system/ActionHooker.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
+#include "system/Missions/DialogText.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/ShipSpawn.h"
 #include "system/Quests/StoryPart.h"
@@ -134,14 +135,18 @@ void StoryScenarioSteps::install() {
         }
         return "no map marker for " + name;
     });
-    // story-skip-dialogs: the board closes and the queued lines go.
+    // story-skip-dialogs: the queued lines go and the board closes, as if the
+    // player had read them all (the dialog manager then reports the dialog complete).
     ScenarioHooks::addAction("story-skip-dialogs", [](const std::vector<std::string>&) -> std::string {
         Universe* u = Universe::getInstance();
         auto* d = u ? dynamic_cast<DialogManager*>(u->dialogManager.get()) : nullptr;
-        if (!d) return "no dialog manager";
+        DialogBoard* board = DialogManager::board;
+        if (!d || !board) return "no dialog manager";
+        std::shared_ptr<DialogText> last = d->Dialogs.empty() ? nullptr : d->Dialogs.back();
         d->Dialogs.clear();
         DialogManager::dialogCount = 0;  // guns hold fire while lines are queued
-        if (DialogManager::board && DialogBoard::_isOpened) DialogManager::board->Hide();
+        if (!DialogBoard::_isOpened && last && last->character) board->SetDialog(last.get());
+        if (DialogBoard::_isOpened) board->Hide();
         return "";
     });
     // story-resume N: the main story stands at step N as a game saved there
