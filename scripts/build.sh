@@ -19,7 +19,8 @@ case "$kind" in
            cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" -DORVANDEL_SANITIZE=ON \
              -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_SHARED_LINKER_FLAGS="-fuse-ld=lld" \
              -DORVANDEL_SHARED_CORE=ON $launcher >/dev/null ;;
-  fuzz)    CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_TESTS=OFF -DORVANDEL_FUZZ=ON >/dev/null ;;
+  fuzz)    launcher=""; command -v ccache >/dev/null && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+           CC=clang CXX=clang++ cmake -S . -B build/fuzz $launcher -G Ninja -DCMAKE_BUILD_TYPE= -DORVANDEL_TESTS=OFF -DORVANDEL_FUZZ=ON >/dev/null ;;
   *) echo "build.sh: unknown build kind '$kind' (release, test, dev or fuzz)" >&2; exit 2 ;;
 esac
 cmake --build "build/$kind" -j "$jobs"

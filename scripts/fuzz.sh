@@ -1,15 +1,50 @@
 #!/usr/bin/env bash
-# fuzz.sh [SECONDS]: runs every fuzz target for a while from its seed corpus.
-set -euo pipefail
+# fuzz.sh [TOTAL_SECONDS]: runs every fuzz target from its seed corpus (the
+# regression inputs of past findings among them), sharing TOTAL_SECONDS
+# (default 100) between the targets. Fails when any target finds a crash, a
+# hang or a runaway allocation; the input that did it is kept under
+# build/fuzz/artifacts/.
+#   fuzz.sh 600 --each   gives every target the full time instead (local runs).
+set -uo pipefail
 cd "$(dirname "$0")/.."
-secs=${1:-20}
-for bin in build/fuzz/fuzz_*; do
+total=${1:-100}
+each=${2:-}
+shopt -s nullglob
+targets=(build/fuzz/fuzz_*)
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "fuzz.sh: no fuzz targets built (bash scripts/build.sh fuzz)" >&2
+  exit 1
+fi
+secs=$total
+[ "$each" = "--each" ] || secs=$(( total / ${#targets[@]} ))
+[ "$secs" -ge 2 ] || secs=2
+mkdir -p build/fuzz/artifacts build/fuzz/logs
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# A small quarantine and short allocation stacks: the readers allocate a great deal per input.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:quarantine_size_mb=16:malloc_context_size=5"
+failed=()
+for bin in "${targets[@]}"; do
   [ -x "$bin" ] || continue
   name=$(basename "$bin"); name=${name#fuzz_}
   work=$(mktemp -d)
   seeds=()
   [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
-  echo "fuzzing $name for ${secs}s"
-  "$bin" -max_total_time="$secs" -rss_limit_mb=2048 -print_final_stats=0 "$work" "${seeds[@]}" 2>&1 | tail -n 3
+  log="build/fuzz/logs/$name.log"
+  "$bin" -max_total_time="$secs" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="build/fuzz/artifacts/$name-" "$work" "${seeds[@]}" >"$log" 2>&1
+  rc=$?
   rm -rf "$work"
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1)
+  if [ $rc -ne 0 ]; then
+    echo "fuzz $name: FAILED (exit $rc) after ${runs:-?} runs; log $log"
+    grep -E 'ERROR|fuzz check failed|SUMMARY|Test unit written' "$log" | head -n 8
+    failed+=("$name")
+  else
+    echo "fuzz $name: ${secs}s, ${runs:-?} runs, ${cov:-cov: ?}"
+  fi
 done
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "fuzz.sh: failing targets: ${failed[*]}" >&2
+  exit 1
+fi

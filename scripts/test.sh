@@ -10,6 +10,6 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   bash scripts/build.sh fuzz
-  bash scripts/fuzz.sh 20
+  bash scripts/fuzz.sh
 fi
 (cd build/test && ctest --output-on-failure -j "${JOBS:-$(nproc)}")

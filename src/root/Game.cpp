@@ -231,17 +231,21 @@ void Game::onMainQueueProgress(double ratio) {
     LoadDB();
     LoadQuests();
     startupSteps.push_back("LanguageList");
-    externalLangs.clear();
-    for (const std::string& name : AM->getObjectNames()) {
-        size_t at = name.find("lang_");
-        if (at == std::string::npos) continue;
-        externalLangs.push_back(name.substr(std::min<size_t>(5, name.size())));
-    }
+    externalLangs = languageCodes(*AM);
     startupSteps.push_back("ArenaLevels");
     if (onArenaLevels) onArenaLevels();
     titleReached_ = true;
     startupSteps.push_back("Title");
     engine::Log::info("start-up: title state reached");
+}
+
+std::vector<std::string> Game::languageCodes(const engine::AssetManager& am) {
+    std::vector<std::string> codes;
+    for (const std::string& name : am.getObjectNames()) {
+        if (name.find("lang_") == std::string::npos) continue;
+        codes.push_back(name.substr(std::min<size_t>(5, name.size())));
+    }
+    return codes;
 }
 
 std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const std::string& name, const std::string& sheet,

@@ -61,6 +61,9 @@ public:
     // The on-screen keyboard (iOS only; null elsewhere) and the click its releases play.
     static std::shared_ptr<SoftKeyboard> keyboard;
     static std::function<void()> playKeyboardClick;
+    // The language codes of every language file the asset manager holds (the
+    // part of the name after "lang_"), in the manager's order.
+    static std::vector<std::string> languageCodes(const engine::AssetManager& am);
 
     // --- what other subsystems fill in as they land (unset: the step does nothing) ---
     static std::function<void()> onPrepareModules;    // code-built catalogues, in their order

@@ -56,6 +56,12 @@
 #include "ui/screens/CargoJettison.h"
 #include "ui/screens/LeadersAndAchivsScreen.h"
 #include "ui/screens/MAP_FILTER_SCREEN.h"
+#include "ui/screens/MissionsShipScreen.h"
+#include "universe/Managers/StoryManager.h"
+#include "system/Missions/DialogText.h"
+#include "ui/CharacterType.h"
+#include "system/Quests/StoryPart.h"
+#include <optional>
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/ShipMenuPage.h"
 #include "system/Goods/GoodsType.h"
@@ -264,6 +270,40 @@ void GameWiring::install() {
     };
     // The story runners: main story, side quests and what reads their steps.
     StoryWiring::install();
+    // The pilot log's story rows read the runners; cancelling a side quest stops its runner.
+    if (!MissionsShipScreen::questRow)
+        MissionsShipScreen::questRow = [](int32_t slot) -> std::optional<MissionsShipScreen::QuestRow> {
+            Universe* u = Universe::getInstance();
+            if (!u || slot < -1 || slot > 2) return std::nullopt;
+            const std::shared_ptr<ManagerBase>* runners[] = {&u->storyManager, &u->sideStoryManager1,
+                                                           &u->sideStoryManager2, &u->sideStoryManager3};
+            auto* m = dynamic_cast<StoryManager*>(runners[slot + 1]->get());
+            if (!m || !m->storyTasks) return std::nullopt;
+            const int32_t step = m->storyQuestID;
+            if (step < 0 || static_cast<size_t>(step) >= m->storyTasks->size()) return std::nullopt;
+            const auto& part = (*m->storyTasks)[static_cast<size_t>(step)];
+            if (!part) return std::nullopt;
+            MissionsShipScreen::QuestRow row;
+            row.text = part->ToDO;
+            if (!part->dialogText.empty()) {
+                const auto& first = part->dialogText.front();
+                const auto& last = part->dialogText.back();
+                if (first) row.title = first->Name;
+                if (last && last->character && !last->character->_textureName.empty())
+                    row.portrait = last->character->_textureName.front();
+            }
+            return row;
+        };
+    if (!MissionsShipScreen::stopSideStory) MissionsShipScreen::stopSideStory = [](int32_t slot) {
+        Universe* u = Universe::getInstance();
+        if (!u || slot < 0 || slot > 2) return;
+        const std::shared_ptr<ManagerBase>* runners[] = {&u->sideStoryManager1, &u->sideStoryManager2,
+                                                       &u->sideStoryManager3};
+        if (auto* m = dynamic_cast<StoryManager*>(runners[slot]->get())) {
+            m->storyTasks = nullptr;
+            m->storyQuestID = -1;
+        }
+    };
     // Markets follow the game in play: its market period and trade progress.
     if (!MarketGenerator::periodSource) MarketGenerator::periodSource = []() -> uint32_t {
         const auto& game = Save::current;

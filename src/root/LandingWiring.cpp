@@ -56,7 +56,8 @@ UniversePlanet::Environment environment() {
 
 } // namespace
 
-PlanetGenInfo LandingWiring::MakeInfo(const PlanetConfig& body, double timeSpentInGame) {
+PlanetGenInfo LandingWiring::MakeInfo(const PlanetConfig& body, const std::vector<std::shared_ptr<PlanetConfig>>& bodies,
+                                      double timeSpentInGame) {
     PlanetGenInfo info;
     info.gravity = body.gravity;
     info.planetName = body.fullName;
@@ -67,15 +68,13 @@ PlanetGenInfo LandingWiring::MakeInfo(const PlanetConfig& body, double timeSpent
     info.planetType = t;
     info.planetDist = engine::toInt32(body.orbitFrom);
     info.planetTemperature = body.temperature;
-    if (const PlanetManager::Bodies* all = systemBodies()) {
-        for (const std::shared_ptr<PlanetConfig>& o : *all) {
-            if (!o || !o->type || o->group != body.group || o->type->_id < PlanetType::StarM_RedDwarf->_id) continue;
-            info.StarTypes.push_back(o->type);
-            uint32_t halo = 0;
-            if (auto obj = std::dynamic_pointer_cast<PlanetSputAst>(o->obj.lock()); obj && obj->planet && obj->planet->blackHoleHalo)
-                halo = obj->planet->blackHoleColor;
-            info.Halo.push_back(halo);
-        }
+    for (const std::shared_ptr<PlanetConfig>& o : bodies) {
+        if (!o || !o->type || o->group != body.group || o->type->_id < PlanetType::StarM_RedDwarf->_id) continue;
+        info.StarTypes.push_back(o->type);
+        uint32_t halo = 0;
+        if (auto obj = std::dynamic_pointer_cast<PlanetSputAst>(o->obj.lock()); obj && obj->planet && obj->planet->blackHoleHalo)
+            halo = obj->planet->blackHoleColor;
+        info.Halo.push_back(halo);
     }
     info.atmosColor = body._prop_AtmosColor;
     info.atmosPercent = body._prop_AtmosAlpha;
@@ -99,7 +98,7 @@ bool LandingWiring::CreatePlanetUniverse(int32_t index) {
     Rndm::reset();
     universePlanet = std::make_shared<UniversePlanet>();
     const double played = Save::current && Save::current->_progress ? Save::current->_progress->timeSpentInGame : 0;
-    const PlanetGenInfo info = MakeInfo(body, played);
+    const PlanetGenInfo info = MakeInfo(body, *all, played);
     universePlanet->Create(info, environment());
     if (Game* root = Game::instance) {
         root->addChild(universePlanet);

@@ -4,6 +4,7 @@
 // top of the game with the story board above it, and its end after take-off.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class PlanetConfig;
 class PlanetGenInfo;
@@ -15,8 +16,9 @@ public:
     static void install();
     // Lands on body `index` of the system's list; false (nothing changed) when it cannot be landed on.
     static bool CreatePlanetUniverse(int32_t index);
-    // The landing parameters of a body; `index` is its place in the system's list.
-    static PlanetGenInfo MakeInfo(const PlanetConfig& body, double timeSpentInGame);
+    // The landing parameters of a body of the system `bodies` (its stars are those of the body's group).
+    static PlanetGenInfo MakeInfo(const PlanetConfig& body, const std::vector<std::shared_ptr<PlanetConfig>>& bodies,
+                                  double timeSpentInGame);
     // Ends the surface mode after take-off.
     static void DestroyPlanetUniverse();
 

@@ -23,6 +23,7 @@
 #include "engine/events/Bus.h"
 #include "universe/Landing/LandingScenarioSteps.h"
 #include "ui/HudScenarioSteps.h"
+#include "ui/screens/DockScenario.h"
 #include "ui/screens/MenuScenario.h"
 #include "ui/screens/PortScenario.h"
 #include "ui/screens/ShipMenuScenario.h"
@@ -70,6 +71,8 @@ void ScenarioCommands::install() {
     MenuScenario::install();
     // The station port pages: trading, the board, fines, the bar.
     PortScenario::install();
+    // The shipyard, module and service pages.
+    DockScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.
     HudScenarioSteps::install();
     ShipMenuScenario::install();

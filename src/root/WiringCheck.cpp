@@ -316,8 +316,6 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
         {"HudScanning::onScanReward", "20 missions, quests, mods, daily tasks and expeditions"},
         {"Platform::keyHooks.debugCompleteQuests", "20 missions, quests, mods, daily tasks and expeditions"},
         {"ScanData::systemName", "25 station port screens (the discovery sale reads the names of scanned systems)"},
-        {"MissionsShipScreen::questRow", "21 main story"},
-        {"MissionsShipScreen::stopSideStory", "21 main story"},
         {"MapLinks::nextArenaSystem", "30 arena"},
     };
     return list;

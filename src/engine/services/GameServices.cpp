@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Clock.h"
+#include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/services/LocalDataFolder.h"
 
@@ -21,10 +22,10 @@ using nlohmann::json;
 namespace {
 constexpr const char* kStoreFile = "gameservices.json";
 constexpr const char* kCloudFolder = "cloud";
-constexpr size_t kMaxNameLength = 100;
+constexpr size_t kMaxSnapshotNameLength = 100;
 
 bool validName(const std::string& name) {
-    if (name.empty() || name.size() > kMaxNameLength || name[0] == '.') return false;
+    if (name.empty() || name.size() > kMaxSnapshotNameLength || name[0] == '.') return false;
     return std::all_of(name.begin(), name.end(), [](unsigned char c) {
         return std::isalnum(c) || c == '_' || c == '-' || c == '.';
     });
@@ -107,13 +108,38 @@ void GameServices::saveStore() {
 }
 
 namespace {
+// Fields of the store file, which a player may edit: a field of another kind
+// (or a number out of range) reads as its default instead of throwing.
+bool flagOf(const json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_boolean() && it->get<bool>();
+}
+double numberOf(const json& j, const char* key, double fallback = 0) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<double>() : fallback;
+}
+int32_t wholeOf(const json& j, const char* key) { return toInt32(numberOf(j, key)); }
+int64_t scoreOf(const json& j, const char* key, int64_t fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number()) return fallback;
+    if (it->is_number_integer() && !it->is_number_unsigned()) return it->get<int64_t>();
+    const double v = it->get<double>();
+    return v >= -9.2e18 && v <= 9.2e18 ? static_cast<int64_t>(v) : fallback;
+}
+std::string textOf(const json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 GameServices::Achievement toAchievement(const std::string& id, const json& j) {
     GameServices::Achievement a;
     a.id = id;
-    a.unlocked = j.value("unlocked", false);
-    a.currentSteps = j.value("steps", 0);
-    a.totalSteps = j.value("total", 0);
-    a.unlockedAt = j.value("unlockedAt", 0.0);
+    a.unlocked = flagOf(j, "unlocked");
+    // Steps stay within 0 and the goal, whatever the file says.
+    a.totalSteps = std::max(0, wholeOf(j, "total"));
+    a.currentSteps = std::max(0, wholeOf(j, "steps"));
+    if (a.totalSteps > 0) a.currentSteps = std::min(a.currentSteps, a.totalSteps);
+    a.unlockedAt = numberOf(j, "unlockedAt");
     return a;
 }
 } // namespace
@@ -129,10 +155,10 @@ void GameServices::unlock(const std::string& id) {
     if (!ready("unlock") || id.empty()) return;
     json& a = store_->data["achievements"][id];
     if (!a.is_object()) a = json::object();
-    if (!a.value("unlocked", false)) {
+    if (!flagOf(a, "unlocked")) {
         a["unlocked"] = true;
         a["unlockedAt"] = Clock::nowMs();
-        if (a.value("total", 0) > 0) a["steps"] = a["total"];
+        if (wholeOf(a, "total") > 0) a["steps"] = wholeOf(a, "total");
         saveStore();
     }
     post(ACHIEVEMENT_UPDATED, toAchievement(id, a));
@@ -142,9 +168,9 @@ void GameServices::increment(const std::string& id, int32_t steps) {
     if (!ready("increment") || id.empty() || steps <= 0) return;
     json& a = store_->data["achievements"][id];
     if (!a.is_object()) a = json::object();
-    int32_t total = a.value("total", 0);
-    if (!a.value("unlocked", false)) {
-        int64_t now = static_cast<int64_t>(a.value("steps", 0)) + steps;
+    int32_t total = wholeOf(a, "total");
+    if (!flagOf(a, "unlocked")) {
+        int64_t now = static_cast<int64_t>(wholeOf(a, "steps")) + steps;
         if (total > 0) now = std::min<int64_t>(now, total);
         a["steps"] = static_cast<int32_t>(std::min<int64_t>(now, INT32_MAX));
         if (total > 0 && now >= total) {
@@ -171,7 +197,7 @@ void GameServices::submitScore(const std::string& leaderboard, int64_t score, co
     json& board = store_->data["leaderboards"][leaderboard];
     if (!board.is_object()) board = json::object();
     json& entry = board[p->id];
-    if (!entry.is_object() || score > entry.value("score", INT64_MIN)) {
+    if (!entry.is_object() || score > scoreOf(entry, "score", INT64_MIN)) {
         entry = json{{"name", p->displayName}, {"score", score}, {"tag", tag}, {"time", Clock::nowMs()}};
         saveStore();
     }
@@ -184,8 +210,7 @@ std::vector<GameServices::Score> ranked(const json& board) {
     if (!board.is_object()) return out;
     for (auto& [id, e] : board.items()) {
         if (!e.is_object()) continue;
-        out.push_back({id, e.value("name", ""), e.value("score", int64_t{0}), e.value("tag", ""), 0,
-                       e.value("time", 0.0)});
+        out.push_back({id, textOf(e, "name"), scoreOf(e, "score", 0), textOf(e, "tag"), 0, numberOf(e, "time")});
     }
     // Best first; an equal score ranks the earlier one higher.
     std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) {
@@ -229,9 +254,11 @@ std::optional<GameServices::SavedGame> GameServices::readSnapshot(const std::str
     g.uniqueName = name;
     if (auto meta = LocalDataFolder::readFile(snapshotPath(name, ".meta.json"))) {
         json m = json::parse(meta->begin(), meta->end(), nullptr, false);
+        // A description file edited by hand may hold anything: fields of
+        // another kind are left at their defaults.
         if (m.is_object()) {
-            g.description = m.value("description", "");
-            g.lastModified = m.value("lastModified", 0.0);
+            if (auto d = m.find("description"); d != m.end() && d->is_string()) g.description = d->get<std::string>();
+            if (auto t = m.find("lastModified"); t != m.end() && t->is_number()) g.lastModified = t->get<double>();
         }
     }
     if (withData) {

@@ -9,6 +9,15 @@
 
 namespace engine {
 
+namespace {
+bool bitmapSizeAllowed(int w, int h, const std::string& name) {
+    if (w <= Bitmap::kMaxSide && h <= Bitmap::kMaxSide) return true;
+    Log::error("image '" + name + "' is " + std::to_string(w) + " x " + std::to_string(h) +
+               " pixels, larger than the game takes (" + std::to_string(Bitmap::kMaxSide) + " a side); skipped");
+    return false;
+}
+} // namespace
+
 Bitmap::Bitmap(int width, int height, uint32_t argb)
     : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
@@ -45,6 +54,7 @@ Bitmap Bitmap::decodePng(const uint8_t* bytes, size_t size, const std::string& n
         return {};
     }
     int w = 0, h = 0, n = 0;
+    if (stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n) && !bitmapSizeAllowed(w, h, name)) return {};
     stbi_uc* px = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
     if (!px) {
         Log::error("image '" + name + "' could not be decoded: " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
@@ -58,6 +68,7 @@ Bitmap Bitmap::decodePng(const uint8_t* bytes, size_t size, const std::string& n
 
 Bitmap Bitmap::loadPng(const std::string& path) {
     int w = 0, h = 0, n = 0;
+    if (stbi_info(path.c_str(), &w, &h, &n) && !bitmapSizeAllowed(w, h, path)) return {};
     stbi_uc* px = stbi_load(path.c_str(), &w, &h, &n, 4);
     if (!px) {
         Log::error("image '" + path + "' could not be loaded: " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));

@@ -22,7 +22,12 @@ public:
     void setPixel32(int x, int y, uint32_t argb);
     void fill(uint32_t argb);
 
-    // PNG files. A missing or broken file logs an error and gives an empty bitmap.
+    // The largest side of a picture the game takes from a file: larger ones
+    // (whose pixels alone would take gigabytes) are refused before decoding.
+    static constexpr int kMaxSide = 8192;
+
+    // PNG files. A missing or broken file, or one larger than kMaxSide on a
+    // side, logs an error and gives an empty bitmap.
     static Bitmap loadPng(const std::string& path);
     static Bitmap decodePng(const uint8_t* bytes, size_t size, const std::string& nameForErrors);
     bool savePng(const std::string& path) const;

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -40,17 +41,21 @@ bool TextureAtlas::parseXml(const std::string& xml, const std::string& nameForEr
     for (pugi::xml_node n : root.children("SubTexture")) {
         std::string name = n.attribute("name").as_string();
         double w = n.attribute("width").as_double(-1), h = n.attribute("height").as_double(-1);
-        if (name.empty() || w < 0 || h < 0) {
-            Log::error("atlas '" + nameForErrors + "': a region without a name or size is skipped");
+        double x = n.attribute("x").as_double(), y = n.attribute("y").as_double();
+        // "nan" and "inf" read as numbers too: a region must have a real place and size.
+        if (name.empty() || !(w >= 0) || !(h >= 0) || !std::isfinite(w) || !std::isfinite(h) || !std::isfinite(x) ||
+            !std::isfinite(y)) {
+            Log::error("atlas '" + nameForErrors + "': a region without a name, place or size is skipped");
             ok = false;
             continue;
         }
-        Rectangle r(n.attribute("x").as_double(), n.attribute("y").as_double(), w, h);
+        Rectangle r(x, y, w, h);
         std::optional<Rectangle> frame;
         if (n.attribute("frameWidth") && n.attribute("frameHeight")) {
             double fw = n.attribute("frameWidth").as_double(), fh = n.attribute("frameHeight").as_double();
-            if (fw > 0 && fh > 0)
-                frame = Rectangle(n.attribute("frameX").as_double(), n.attribute("frameY").as_double(), fw, fh);
+            double fx = n.attribute("frameX").as_double(), fy = n.attribute("frameY").as_double();
+            if (fw > 0 && fh > 0 && std::isfinite(fw) && std::isfinite(fh) && std::isfinite(fx) && std::isfinite(fy))
+                frame = Rectangle(fx, fy, fw, fh);
         }
         addRegion(name, r, frame, n.attribute("rotated").as_bool());
     }

@@ -1,5 +1,7 @@
 #include "system/Save/CargoData.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -83,10 +85,25 @@ void CargoData::writeExternal(engine::AmfWriter& out) {
     saverecords::writeNumbers(out, materialsCount);
 }
 
+namespace {
+void alignLines(std::vector<std::string>& names, std::vector<int32_t>& counts, const char* what) {
+    if (names.size() == counts.size()) return;
+    engine::Log::warning(std::string("save: the ") + what + " of the hold has " + std::to_string(names.size()) +
+                         " names and " + std::to_string(counts.size()) + " counts; the lines without both are dropped");
+    const size_t n = std::min(names.size(), counts.size());
+    names.resize(n);
+    counts.resize(n);
+}
+} // namespace
+
 void CargoData::readExternal(engine::AmfReader& in) {
     balance = in.readUnsignedInt();
     cargoType = saverecords::readStrings(in, "CargoData.cargoType", false);
     cargoCount = saverecords::readNumbers<int32_t>(in, "CargoData.cargoCount", false);
     materials = saverecords::readStrings(in, "CargoData.materials", false);
     materialsCount = saverecords::readNumbers<int32_t>(in, "CargoData.materialsCount", false);
+    // Names and counts are read as two lists: a damaged save may give them
+    // different lengths. Only lines with both are kept.
+    alignLines(cargoType, cargoCount, "cargo");
+    alignLines(materials, materialsCount, "materials");
 }

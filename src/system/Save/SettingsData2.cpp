@@ -55,8 +55,8 @@ void SettingsData2::readExternal(engine::AmfReader& in) {
     landscape = in.readBoolean();
     pauseInBG = true;
     if (binded2Button > 50) binded2Button = 0;
-    if (fps < 30) fps = 60;
-    if (fps > 120) fps = 60;
+    // Out of 30..120, or not a number at all (a damaged store), the default.
+    if (!(fps >= 30 && fps <= 120)) fps = 60;
     isNew = false;
     game_dynamic = 1;
 }

@@ -7,7 +7,7 @@
 
 using namespace engine;
 
-DiscoveriesScreen::DiscoveriesScreen() : ShipMenuPage("MenuDiscoveries") { setHeaderForm(HeaderForm::Empty); }
+DiscoveriesScreen::DiscoveriesScreen() : ShipMenuPage("MenuDiscoveries") { setHeaderForm(HeaderForm::Hidden); }
 
 DiscoveriesScreen::~DiscoveriesScreen() = default;
 

@@ -11,14 +11,25 @@
 #include "ui/GameMenu.h"
 #include "ui/HelpMenu.h"
 #include "ui/MapMenu.h"
+#include "ui/screens/BarScreen.h"
+#include "ui/screens/BuySellModuleScreen.h"
+#include "ui/screens/BuySellScreen.h"
 #include "ui/screens/CargoScreen.h"
 #include "ui/screens/CreditsScreen.h"
-#include "ui/screens/BarScreen.h"
-#include "ui/screens/BuySellScreen.h"
 #include "ui/screens/DiscoveriesPortMenu.h"
 #include "ui/screens/DiscoveriesScreen.h"
+#include "ui/screens/EngineerScreen.h"
 #include "ui/screens/FinesBountiesPort.h"
 #include "ui/screens/FleetScreen.h"
+#include "ui/screens/GarageScreen.h"
+#include "ui/screens/ModuleInfoScreen.h"
+#include "ui/screens/ModulesAvailableScreen.h"
+#include "ui/screens/ModulesShopScreen.h"
+#include "ui/screens/ModulesStorageScreen.h"
+#include "ui/screens/RepairScreen.h"
+#include "ui/screens/ShipShopDetailsScreen.h"
+#include "ui/screens/ShipShopScreen.h"
+#include "ui/screens/ShipsModulesGarage.h"
 #include "ui/screens/GamePadScreen.h"
 #include "ui/screens/LeadersAndAchivsScreen.h"
 #include "ui/screens/LoadingScreen.h"
@@ -105,6 +116,17 @@ void MenuScreens::install() {
     auto& help = HelpMenu::screenFactories;
     menuScreensPut(help, HelpMenu::SCREEN_HELP_HEADERS_ID, menuScreensMake<Tutorial2Screen>());
     menuScreensPut(help, HelpMenu::SCREEN_ACHIVES_ID, menuScreensMake<LeadersAndAchivsScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID, menuScreensMake<ShipsModulesGarage>());
+    menuScreensPut(port, MarketMenu::SCREEN_MODULES_SHOP_ID, menuScreensMake<ModulesShopScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_MODULES_SHOP_AVAILABLE_ID, menuScreensMake<ModulesAvailableScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_MODULES_SHOP_BUY_ID, menuScreensMake<BuySellModuleScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_MODULES_MODULE_INFO_ID, menuScreensMake<ModuleInfoScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_MODULES_STORAGE_AVAILABLE_ID, menuScreensMake<ModulesStorageScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_SHIP_SHOP_ID, menuScreensMake<ShipShopScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_SHIP_SHOP_OVERVIEW_ID, menuScreensMake<ShipShopDetailsScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_GARAGE_ID, menuScreensMake<GarageScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_ENGINEER_ID, menuScreensMake<EngineerScreen>());
+    menuScreensPut(port, MarketMenu::SCREEN_REPAIR_ID, menuScreensMake<RepairScreen>());
     if (!GameGlobals::makeTitleMenu)
         GameGlobals::makeTitleMenu = [] {
             auto menu = std::make_shared<MainMenu>();

@@ -127,7 +127,9 @@ int32_t MissionsShipScreen::panelSize() const {
 }
 
 void MissionsShipScreen::addTo(int column, std::shared_ptr<DisplayObject> item) {
-    if (columnLayout) columnLayout->addChildToColumn(std::move(item), column);
+    if (!columnLayout || !item) return;
+    FitColumn(*item, columnLayout->columnCount());
+    columnLayout->addChildToColumn(std::move(item), column);
 }
 
 void MissionsShipScreen::sectionHeader(const std::string& text, int column, bool upper) {

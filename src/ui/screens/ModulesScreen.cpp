@@ -27,6 +27,11 @@
 
 using namespace engine;
 
+namespace {
+// Text on the white tab pictures: dark, so that it reads.
+constexpr uint32_t kOnWhite = 0xFF1B2A33;
+} // namespace
+
 ModulesScreen::ModulesScreen() : ShipMenuPage("MenuModules") {
     setHeaderForm(HeaderForm::Return, "MenuClose");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
@@ -79,7 +84,7 @@ void ModulesScreen::InitPowerItems() {
     addItem(CreateHeader(Text("PowerScreenHeadP"), blue, 1));
     addItem(CreateLayoutContent({Text("PowerScreenUsage"), Text("PowerScreenReq1"), Text("PowerScreenReq2"),
                                  Text("PowerScreenReq3")},
-                                true, white, 1, 0xFFFFFFFF, size));
+                                true, white, 1, kOnWhite, size));
     const size_t first = labels.size();
     addItem(CreateLayoutContent({"---", "---", "---", "---"}, true, nullptr, 1, 0xFFFFFFFF, size));
     PowerLabel = labels[first];
@@ -193,6 +198,7 @@ void ModulesScreen::InitWeaponsItems() {
     for (int g = 0; g < 3; ++g) {
         auto label = std::make_shared<Label>();
         label->setText(Upper(Text("WeaponGroup") + suffixes[g]));
+        StyleLabel(*label, 12, kOnWhite);
         label->setTouchable(false);
         auto head = Tools::CreateRowLayout(1, 0, 0, "center", true);
         if (auto tex = InterfaceTexture("bg_tab_bg_white")) {
@@ -220,6 +226,7 @@ void ModulesScreen::RefreshRowsWeapons() {
     auto place = [&](const std::shared_ptr<Module>& m) {
         for (int g = 0; g < 3; ++g) {
             auto cell = std::make_shared<WeaponInGroupPanel>(m, g);
+            FitColumn(*cell, groupColums);
             PanelsWeapons.push_back(cell.get());
             if (grids[g]) grids[g]->addChildToColumn(cell, n % groupColums);
         }

@@ -104,7 +104,9 @@ void PlanetInfoScreen::buildPage() {
         columnLayout->addChildToColumn(none, 0);
         return;
     }
-    columnLayout->addChildToColumn(CreateHeader(Text("PlanetInfoDescription"), InterfaceTexture("bg_blue_small"), 1), 0);
+    auto heading = CreateHeader(Text("PlanetInfoDescription"), InterfaceTexture("bg_blue_small"), 1);
+    FitColumn(*heading, Columns());
+    columnLayout->addChildToColumn(heading, 0);
     auto description = std::make_shared<Label>();
     description->setWordWrap(true);
     description->setPadding(10);
@@ -113,13 +115,18 @@ void PlanetInfoScreen::buildPage() {
         description->setBackgroundSkin(skin);
     }
     description->setText(body->type ? body->type->Description() : "");
+    FitColumn(*description, Columns());
     labels.push_back(description.get());
     columnLayout->addChildToColumn(description, 0);
-    columnLayout->addChildToColumn(CreateLayoutContent({Text("planetInfoParam"), Text("planetInfoValue")}, true,
-                                                       InterfaceTexture("bg_tab_bg"), 1, 0xFFFFD270, 9),
-                                   1);
-    for (const Row& r : TableRows(*body, HudScreenData::planetInfoScanned))
-        columnLayout->addChildToColumn(CreateLayoutContent({r.name, r.value}, true, nullptr, 1, r.colour, 8), 1);
+    auto titles = CreateLayoutContent({Text("planetInfoParam"), Text("planetInfoValue")}, true,
+                                      InterfaceTexture("bg_tab_bg"), 1, 0xFFFFD270, 9);
+    FitColumn(*titles, Columns());
+    columnLayout->addChildToColumn(titles, 1);
+    for (const Row& r : TableRows(*body, HudScreenData::planetInfoScanned)) {
+        auto row = CreateLayoutContent({r.name, r.value}, true, nullptr, 1, r.colour, 8);
+        FitColumn(*row, Columns());
+        columnLayout->addChildToColumn(row, 1);
+    }
 }
 
 void PlanetInfoScreen::closeButton_triggeredHandler() { closeShipMenu(); }

@@ -1,7 +1,12 @@
 #include "ui/screens/ShipMenuPage.h"
 
 #include "base/GameGlobals.h"
+#include <algorithm>
+
+#include "base/Platform.h"
 #include "engine/events/Bus.h"
+#include "engine/ui/FeathersControl.h"
+#include "render/screen.h"
 #include "objects/Ships/Ship.h"
 #include "system/Events.h"
 #include "system/Save/Save.h"
@@ -14,6 +19,15 @@
 std::function<SoftKeyboard*()> ShipMenuPage::keyboard;
 
 ShipMenuPage::ShipMenuPage(const std::string& titleKey) : ScreenFrame(titleKey) {}
+
+double ShipMenuPage::ColumnWidth(int columns) {
+    const double usable = screen::width - Platform::_SHIFT_LEFT - Platform::_SHIFT_RIGHT;
+    return std::max(40.0, usable / std::max(columns, 1) - 6);
+}
+
+void ShipMenuPage::FitColumn(engine::DisplayObject& item, int columns) {
+    if (auto* fc = dynamic_cast<engine::FeathersControl*>(&item)) fc->setWidth(ColumnWidth(columns));
+}
 
 bool ShipMenuPage::Landscape() { return GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.landscape : true; }
 

@@ -11,6 +11,9 @@
 #include "ui/screens/ScreenFrame.h"
 
 class CargoData;
+namespace engine {
+class DisplayObject;
+}
 class SoftKeyboard;
 class Modules;
 class Save;
@@ -23,6 +26,11 @@ public:
     // Two columns in the landscape layout, one otherwise.
     static bool Landscape();
     static int Columns() { return Landscape() ? 2 : 1; }
+    // The width of one of `columns` columns of the page (the column groups
+    // take the width of their widest item, so items wider than this are cut to it).
+    static double ColumnWidth(int columns);
+    // Gives a control the column's width (nothing for other display objects).
+    static void FitColumn(engine::DisplayObject& item, int columns);
     // The player's ship while it exists and is not being removed; null otherwise.
     static Ship* PlayerShip();
     // Its slot set, or null.

@@ -38,6 +38,8 @@
 #include "ui/elements/SystemObjectPanel.h"
 #include "ui/elements/WeaponInGroupPanel.h"
 #include "ui/hud/HudScreenData.h"
+#include "ui/hud/HudScreens.h"
+#include "system/CraftMaterials/CraftMaterial.h"
 #include "ui/screens/CargoScreen.h"
 #include "ui/screens/FleetScreen.h"
 #include "ui/screens/MAP_BookmarksScreen.h"
@@ -49,7 +51,9 @@
 #include "ui/elements/MissionCardPanel.h"
 #include "engine/ui/Button.h"
 #include "universe/Managers/FleetManager.h"
+#include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
+#include "universe/Universe.h"
 
 using engine::ScenarioHooks;
 
@@ -197,6 +201,36 @@ void ShipMenuScenario::install() {
         if (!app || !shipMenuTouch) return "no finger down";
         app->touches().enqueue(kMenuTouchId, engine::TouchPhase::Ended, shipMenuTouch->first, shipMenuTouch->second);
         shipMenuTouch.reset();
+        return "";
+    });
+    // show-menu ship|map|help: the host shown on the page it is on (the ship menu's root, say).
+    ScenarioHooks::addAction("show-menu", [](const std::vector<std::string>& args) -> std::string {
+        const std::string which = args.empty() ? "ship" : args[0];
+        if (which == "ship") HudScreens::ShowHost(HudScreens::Host::Game);
+        else if (which == "map") HudScreens::ShowHost(HudScreens::Host::Map);
+        else if (which == "help") HudScreens::ShowHost(HudScreens::Host::Help);
+        else return "show-menu takes ship, map or help";
+        return "";
+    });
+    // planet-sheet INDEX [SCANNED]: the sheet of body INDEX of the system, as the HUD opens it.
+    ScenarioHooks::addAction("planet-sheet", [](const std::vector<std::string>& args) -> std::string {
+        Universe* u = Universe::getInstance();
+        if (args.empty() || !u || !u->planetManager) return "planet-sheet needs a body and a world";
+        const size_t i = static_cast<size_t>(std::stoul(args[0]));
+        const auto& bodies = u->planetManager->systemObjects;
+        if (i >= bodies.size() || !bodies[i]) return "no body " + args[0];
+        HudScreenData::planetInfoObject = bodies[i];
+        HudScreenData::planetInfoScanned = args.size() > 1 && args[1] == "1";
+        HudScreens::Open(HudScreens::Host::Game, GameMenu::SCREEN_MAIN_ID, GameMenu::SCREEN_PLANET_INFO_ID);
+        return "";
+    });
+    // give-material INDEX COUNT: craft material units put into the store.
+    ScenarioHooks::addAction("give-material", [](const std::vector<std::string>& args) -> std::string {
+        Save* s = shipMenuSave();
+        if (args.size() < 2 || !s || !s->_extra) return "give-material needs a material, a count and a game";
+        const uint32_t k = static_cast<uint32_t>(std::stoul(args[0]));
+        if (k >= CraftMaterial::Enum.size() || !CraftMaterial::Enum[k]) return "no material " + args[0];
+        s->_extra->AddMaterial(k, CraftMaterial::Enum[k]->_typeName, std::stoi(args[1]));
         return "";
     });
     // give-cargo NAME COUNT: goods put into the hold.

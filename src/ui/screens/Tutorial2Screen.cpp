@@ -61,8 +61,11 @@ void Tutorial2Screen::buildPage() {
     auto grid = std::make_shared<ColumnsLayout>(columns, "justify", "justify");
     ColumnsLayout* raw = addItem(grid);
     if (tutorialParts.empty()) tutorialParts = MakeParts();
-    for (size_t i = 0; i < tutorialParts.size(); ++i)
-        raw->addChildToColumn(MakeHelpPart(tutorialParts[i], columns), static_cast<int>(i % 2));
+    for (size_t i = 0; i < tutorialParts.size(); ++i) {
+        auto part = MakeHelpPart(tutorialParts[i], columns);
+        FitColumn(*part, columns);
+        raw->addChildToColumn(part, static_cast<int>(i % 2));
+    }
     _instance = this;
 }
 
@@ -87,7 +90,7 @@ std::shared_ptr<LayoutGroup> Tutorial2Screen::MakeHelpPart(const TutorialPart& p
         if (auto tex = Tools::FirstTexture(GameAtlases::HELP_SPRITES, imageName)) {
             auto image = std::make_shared<Image>(tex);
             image->setTouchable(false);
-            const double width = static_cast<double>(screen::width_no_shifts) / std::max(columns, 1);
+            const double width = ColumnWidth(columns);
             if (tex->width() > 0) image->setScale(width / tex->width());
             auto row = Tools::CreateRowLayout(1, 0, 0, "left", true);
             _images.push_back(row->addChild(image));
@@ -102,6 +105,8 @@ std::shared_ptr<LayoutGroup> Tutorial2Screen::MakeHelpPart(const TutorialPart& p
     body->setPadding(10);
     body->setWordWrap(true);
     body->setText(part.text.value_or(""));
+    FitColumn(*body, columns);
+    FitColumn(*heading, columns);
     _labels.push_back(group->addChild(body));
     return group;
 }

@@ -23,7 +23,9 @@
 #include "system/Save/Save.h"
 #include "system/chances/PlanetConfig.h"
 #include "system/Save/Module.h"
+#include "system/modules/BaseModule.h"
 #include "system/modules/ModuleSubType.h"
+#include "system/modules/ModuleType.h"
 #include "system/modules/Modules.h"
 #include "system/modules/VehicleHangar.h"
 #include "ui/CanvasButton.h"
@@ -131,7 +133,9 @@ void LandingScenarioSteps::install() {
         // No free slot takes it: it replaces the first fitted module whose slot does.
         for (int32_t i = 0; at < 0 && i < m.size(); ++i) {
             std::shared_ptr<Module> old = m.ModulesBlocks[static_cast<size_t>(i)];
-            if (!old) continue;
+            // The ship keeps what it flies and lives by: only a weapon, military or optional module gives way.
+            const BaseModule* kind = old ? old->Type() : nullptr;
+            if (!kind || kind->type == &ModuleType::MainModule || kind->type == &ModuleType::External) continue;
             m.ModulesBlocks[static_cast<size_t>(i)] = nullptr;
             at = m.AddToRandomSlot(hangar);
             if (at < 0) m.ModulesBlocks[static_cast<size_t>(i)] = old;

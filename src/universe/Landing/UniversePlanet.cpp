@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include "base/Platform.h"
 #include "engine/Clock.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
@@ -114,6 +115,7 @@ void UniversePlanet::Create(const PlanetGenInfo& info, Environment env) {
         setX(screen::width);
         setRotation(M_PI / 2);
         std::swap(screen::width, screen::height);
+        std::swap(Platform::screenWidth, Platform::screenHeight);
         swapped_ = true;
     }
     planetInfo = info;
@@ -434,6 +436,7 @@ void UniversePlanet::DrillStep(double dt, double posX, double posY) {
         if (startMiningCheckPos == -1) {
             startMiningCheckPos = SURFACE_MANAGER->currFloorPoint;
             startMiningCheckHeight = engine::toInt32((SURFACE_MANAGER->currHeight - posY) / 10);
+            startMiningHeightPixels_ = SURFACE_MANAGER->currHeight - posY;
             if (sound) sound->play_effect_volume(EffectsSound::PlanetMining, 0, 1);
         }
         const auto fail = [&](const char* key) {
@@ -442,9 +445,11 @@ void UniversePlanet::DrillStep(double dt, double posX, double posY) {
             Message(key, "", 4, kRed, "miningError");
             if (sound) sound->stop_effect(EffectsSound::PlanetMining);
         };
-        const int32_t band = engine::toInt32((SURFACE_MANAGER->currHeight - posY) / 10);
+        // A rover resting on the edge of a 10-pixel band trembles across it while standing
+        // still: the run fails only for a rise or fall of a whole band from where it began.
+        const double rise = std::abs(SURFACE_MANAGER->currHeight - posY - startMiningHeightPixels_);
         const double turn = CAR_MANAGER->carObject ? CAR_MANAGER->carObject->rotation() : 0;
-        if (SURFACE_MANAGER->currFloorPoint != startMiningCheckPos || band != startMiningCheckHeight)
+        if (SURFACE_MANAGER->currFloorPoint != startMiningCheckPos || rise >= 10)
             fail("PlanetMovingError");
         else if (std::abs(turn) > 2 * M_PI * 0.083)
             fail("BigAngleSurfaceError");
@@ -510,8 +515,10 @@ void UniversePlanet::OnCarSmash(double impulse) {
 void UniversePlanet::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    // Exactly the swap Create made, whatever the setting says now.
     if (swapped_) {
         std::swap(screen::width, screen::height);
+        std::swap(Platform::screenWidth, Platform::screenHeight);
         swapped_ = false;
     }
     const auto guarded = [](const char* what, const std::function<void()>& step) {

@@ -120,6 +120,7 @@ private:
     bool destroyed_ = false;
     bool created_ = false;
     uint32_t rndmSeed_ = 0, rndmPointer_ = 0;
+    double startMiningHeightPixels_ = 0;   // the rover's exact height over the ground when the run began
 
     static std::unique_ptr<b2World> world_;
     static std::unique_ptr<ContactListener> contactListener;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <tuple>
 
 #include "engine/anim/Juggler.h"
 #include "engine/display/Canvas.h"
@@ -195,6 +199,20 @@ TEST_F(RenderTest, BrokenImagesGiveNothingAndNoCrash) {
     EXPECT_TRUE(Bitmap::decodePng(junk, sizeof junk, "junk").empty());
     stage().addChild(std::make_shared<Image>(nullptr));
     EXPECT_EQ(pixelAt(1, 1) & 0xFFFFFF, 0u);
+}
+
+TEST(BitmapFiles, PicturesLargerThanTheGameTakesAreRefused) {
+    const std::string path = ::testing::TempDir() + "/bitmap_sides.png";
+    for (auto [w, h, taken] : {std::tuple{Bitmap::kMaxSide, 1, true}, std::tuple{Bitmap::kMaxSide + 1, 1, false},
+                               std::tuple{1, Bitmap::kMaxSide + 1, false}}) {
+        ASSERT_TRUE(Bitmap(w, h, 0xFF00FF00).savePng(path));
+        Bitmap fromFile = Bitmap::loadPng(path);
+        EXPECT_EQ(!fromFile.empty(), taken) << w << " x " << h;
+        std::ifstream in(path, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(!Bitmap::decodePng(bytes.data(), bytes.size(), "sides").empty(), taken) << w << " x " << h;
+    }
+    std::remove(path.c_str());
 }
 
 TEST_F(RenderTest, TweensOnTheDefaultJugglerMoveDisplayObjects) {

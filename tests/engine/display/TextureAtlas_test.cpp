@@ -37,6 +37,17 @@ TEST(TextureAtlas, MalformedDescriptionsAreReportedNotFatal) {
     EXPECT_FALSE(atlas.parseXml("<Other/>", "wrong-root"));
     EXPECT_FALSE(atlas.parseXml(R"(<TextureAtlas><SubTexture x="1"/><SubTexture name="ok" x="0" y="0" width="2" height="2"/></TextureAtlas>)"));
     EXPECT_TRUE(atlas.hasRegion("ok"));
+    // Numbers that are not numbers: the region is skipped, a frame of them is dropped.
+    for (const char* bad : {R"(width="nan" height="2")", R"(width="inf" height="2")", R"(width="2" height="-inf")",
+                            R"(x="nan" width="2" height="2")", R"(y="inf" width="2" height="2")"}) {
+        TextureAtlas one;
+        EXPECT_FALSE(one.parseXml(std::string("<TextureAtlas><SubTexture name=\"r\" ") + bad + "/></TextureAtlas>"))
+            << bad;
+        EXPECT_FALSE(one.hasRegion("r")) << bad;
+    }
+    TextureAtlas framed;
+    EXPECT_TRUE(framed.parseXml(R"(<TextureAtlas><SubTexture name="f" x="0" y="0" width="2" height="2" frameX="nan" frameY="0" frameWidth="4" frameHeight="4"/></TextureAtlas>)"));
+    EXPECT_TRUE(framed.hasRegion("f"));
     EXPECT_EQ(TextureAtlas::fromFiles("/nonexistent.png", "/nonexistent.xml"), nullptr);
     EXPECT_GE(errors.size(), 4u);
     EXPECT_NE(errors[0].find("broken"), std::string::npos);

@@ -214,6 +214,53 @@ TEST_F(GameServicesTest, SnapshotRoundTripLastWriteWins) {
     }
 }
 
+TEST_F(GameServicesTest, SnapshotDescriptionOfAnotherKindIsIgnored) {
+    GS s;
+    listen(s);
+    s.initialize();
+    s.pump();
+    s.saveSavedGame({"Orvandel0", "kept", 0, true, {7}});
+    answer<GS::SavedGame>(s, GS::SAVE_SUCCEEDED);
+    const std::string meta = (dir_ / "cloud" / "Orvandel0.meta.json").string();
+    for (const char* text : {R"({"description": 5, "lastModified": "soon"})", R"({"description": ["a"]})", "[1, 2]"}) {
+        std::string json = text;
+        ASSERT_TRUE(LocalDataFolder::writeFile(meta, std::vector<uint8_t>(json.begin(), json.end())));
+        s.openSavedGame("Orvandel0");
+        auto opened = answer<std::vector<GS::SavedGame>>(s, GS::OPEN_SUCCEEDED);
+        ASSERT_EQ(opened.size(), 1u) << text;
+        EXPECT_EQ(opened[0].data, std::vector<uint8_t>{7}) << text;
+        EXPECT_EQ(opened[0].description, "") << text;
+        EXPECT_EQ(opened[0].lastModified, 0) << text;
+    }
+}
+
+TEST_F(GameServicesTest, StoreFieldsOfAnotherKindReadAsDefaults) {
+    fs::create_directories(dir_);
+    std::string text = R"({"achievements": {"a": {"unlocked": "yes", "steps": 1e30, "total": "x"}},
+                           "leaderboards": {"b": {"p": {"score": "high", "name": 5, "time": [1]},
+                                                  "q": {"score": 1e300, "name": "Q"}}}})";
+    ASSERT_TRUE(LocalDataFolder::writeFile((dir_ / "gameservices.json").string(),
+                                           std::vector<uint8_t>(text.begin(), text.end())));
+    GS s;
+    listen(s);
+    s.initialize();
+    s.pump();
+    s.loadAchievements();
+    auto achievements = answer<std::vector<GS::Achievement>>(s, GS::ACHIEVEMENTS_LOADED);
+    ASSERT_EQ(achievements.size(), 1u);
+    EXPECT_FALSE(achievements[0].unlocked);
+    EXPECT_EQ(achievements[0].totalSteps, 0);
+    s.increment("a", 2);
+    EXPECT_EQ(answer<GS::Achievement>(s, GS::ACHIEVEMENT_UPDATED).currentSteps, 2);
+    s.loadTopScores("b", 10);
+    auto scores = answer<GS::ScoreList>(s, GS::SCORES_LOADED).scores;
+    ASSERT_EQ(scores.size(), 2u);
+    EXPECT_EQ(scores[0].value, 0);
+    EXPECT_EQ(scores[1].value, 0);
+    s.submitScore("b", 5, "t");
+    answer<GS::Score>(s, GS::SCORE_SUBMITTED);
+}
+
 TEST_F(GameServicesTest, DamagedStoreStartsEmpty) {
     fs::create_directories(dir_);
     std::vector<uint8_t> junk{'{', 'x'};

@@ -299,6 +299,19 @@ TEST_F(Records, ScanDataFreshEntries) {
     EXPECT_EQ(s.Visited[1]->systemId, 7u);
 }
 
+TEST_F(Records, CargoReadsOnlyWholeLines) {
+    CargoData c;
+    c.cargoType = {"Food", "Gold", "Ore"};
+    c.cargoCount = {1, 2};
+    c.materials = {"Coltan"};
+    c.materialsCount = {4, 5};
+    auto back = readBack<CargoData>(body(c));
+    EXPECT_EQ(back->cargoType, (std::vector<std::string>{"Food", "Gold"}));
+    EXPECT_EQ(back->cargoCount, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(back->materials, (std::vector<std::string>{"Coltan"}));
+    EXPECT_EQ(back->materialsCount, (std::vector<int32_t>{4}));
+}
+
 TEST_F(Records, CargoListHasTheKnownGoodsInLineOrder) {
     CargoData c;
     c.cargoType = {GoodsType::Water->_typeName, "NoSuchGoods", GoodsType::Gold->_typeName};

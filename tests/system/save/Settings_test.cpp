@@ -2,6 +2,8 @@
 // reading, fall-back to defaults, and the game-pad bindings.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "SaveTestSupport.h"
 #include "engine/io/AmfValue.h"
 #include "engine/io/LocalStore.h"
@@ -86,6 +88,8 @@ TEST_F(Settings, ReadingNormalises) {
         {"fps 144", [](SettingsData2& s) { s.fps = 144; }, [](const SettingsData2& s) { return s.fps == 60; }},
         {"fps 30", [](SettingsData2& s) { s.fps = 30; }, [](const SettingsData2& s) { return s.fps == 30; }},
         {"fps 120", [](SettingsData2& s) { s.fps = 120; }, [](const SettingsData2& s) { return s.fps == 120; }},
+        {"fps not a number", [](SettingsData2& s) { s.fps = std::nan(""); },
+         [](const SettingsData2& s) { return s.fps == 60; }},
         {"button 2 of 51", [](SettingsData2& s) { s.binded2Button = 51; },
          [](const SettingsData2& s) { return s.binded2Button == 0; }},
         {"button 2 of 50", [](SettingsData2& s) { s.binded2Button = 50; },

@@ -5,6 +5,7 @@
 
 #include <box2d/b2_world.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ protected:
         screen::height = savedH;
         GlFixture::TearDown();
     }
-    void land(std::vector<const CraftMaterial*> materials = {CraftMaterial::Iron}) {
+    void land(std::vector<const CraftMaterial*> materials = {CraftMaterial::Iron}, bool landscape = true) {
         PlanetGenInfo info;
         info.planetType = PlanetType::planetRocky;
         info.gravity = 1;
@@ -63,6 +64,7 @@ protected:
         info.Halo = {0};
         UniversePlanet::Environment env;
         env.materials = &counters;
+        env.landscape = landscape;
         planet = std::make_shared<UniversePlanet>();
         planet->Create(info, env);
     }
@@ -170,6 +172,16 @@ TEST_F(UniversePlanetTest, ImpactsCostHull) {
     EXPECT_EQ(planet->CAR_MANAGER->hull, 0);
     EXPECT_EQ(PlanetRender::SHAKE, 2);
     PlanetRender::SHAKE = 0;
+}
+
+TEST_F(UniversePlanetTest, UprightViewTurnsAndGivesTheScreenBack) {
+    land({}, false);
+    EXPECT_EQ(screen::width, 768);
+    EXPECT_EQ(screen::height, 1024);
+    EXPECT_NEAR(planet->rotation(), M_PI / 2, 1e-9);
+    planet->Destroy();
+    EXPECT_EQ(screen::width, 1024);
+    EXPECT_EQ(screen::height, 768);
 }
 
 TEST_F(UniversePlanetTest, TeardownEmptiesTheReusedWorldAndRestoresTheGenerator) {

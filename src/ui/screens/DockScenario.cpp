@@ -1,0 +1,166 @@
+#include "ui/screens/DockScenario.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/DBs.h"
+#include "engine/app/ScenarioHooks.h"
+#include "engine/display/Image.h"
+#include "engine/ui/StackScreenNavigator.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipType.h"
+#include "objects/Stations/StationDBItem.h"
+#include "system/Goods/GoodsType.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/Module.h"
+#include "system/Save/ModulesData.h"
+#include "system/Save/Save.h"
+#include "system/Save/ShipData.h"
+#include "system/modules/Engineer.h"
+#include "system/modules/Modules.h"
+#include "ui/MarketMenu.h"
+#include "ui/hud/HudScreenData.h"
+#include "ui/screens/DockRules.h"
+#include "ui/screens/DockScreen.h"
+
+using engine::ScenarioHooks;
+
+namespace {
+
+std::optional<double> dockScnOn(const std::string& id) {
+    MarketMenu* m = MarketMenu::_instance;
+    if (!m || !m->navigator()) return 0.0;
+    return m->visible() && m->navigator()->activeScreenID() == id ? 1.0 : 0.0;
+}
+
+ModulesData* dockScnStore() {
+    Save* s = Save::current.get();
+    return s && s->_modulesStorage ? s->_modulesStorage.get() : nullptr;
+}
+
+// Counts the fitted modules that pass `test`.
+template <typename Test> std::optional<double> dockScnFitted(Test test) {
+    Ship* p = DockScreen::playerShip();
+    if (!p || !p->modules) return std::nullopt;
+    double n = 0;
+    for (const auto& m : p->modules->ModulesBlocks)
+        if (m && m->Type()) n += test(*m);
+    return n;
+}
+
+} // namespace
+
+void DockScenario::install() {
+    const std::pair<const char*, const std::string*> pages[] = {
+        {"dock_hub", &MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID},
+        {"dock_slots", &MarketMenu::SCREEN_MODULES_SHOP_ID},
+        {"dock_offer", &MarketMenu::SCREEN_MODULES_SHOP_AVAILABLE_ID},
+        {"dock_module_buy", &MarketMenu::SCREEN_MODULES_SHOP_BUY_ID},
+        {"dock_module_info", &MarketMenu::SCREEN_MODULES_MODULE_INFO_ID},
+        {"dock_storage", &MarketMenu::SCREEN_MODULES_STORAGE_AVAILABLE_ID},
+        {"dock_ship_shop", &MarketMenu::SCREEN_SHIP_SHOP_ID},
+        {"dock_ship_sheet", &MarketMenu::SCREEN_SHIP_SHOP_OVERVIEW_ID},
+        {"dock_garage", &MarketMenu::SCREEN_GARAGE_ID},
+        {"dock_engineer", &MarketMenu::SCREEN_ENGINEER_ID},
+        {"dock_service", &MarketMenu::SCREEN_REPAIR_ID},
+    };
+    for (const auto& [name, id] : pages) ScenarioHooks::addProbe(name, [id] { return dockScnOn(*id); });
+
+    ScenarioHooks::addProbe("stored_modules", []() -> std::optional<double> {
+        ModulesData* d = dockScnStore();
+        return d ? std::optional<double>(static_cast<double>(d->Modules.size())) : std::nullopt;
+    });
+    // Stored modules lying at the docked station.
+    ScenarioHooks::addProbe("stored_here", []() -> std::optional<double> {
+        ModulesData* d = dockScnStore();
+        if (!d) return std::nullopt;
+        double n = 0;
+        for (const auto& s : d->Station) n += s == HudScreenData::modulesShopStation;
+        return n;
+    });
+    ScenarioHooks::addProbe("owned_ships", []() -> std::optional<double> {
+        Save* s = Save::current.get();
+        return s ? std::optional<double>(static_cast<double>(s->_ships.size())) : std::nullopt;
+    });
+    ScenarioHooks::addProbe("ships_here", []() -> std::optional<double> {
+        Save* s = Save::current.get();
+        if (!s) return std::nullopt;
+        double n = 0;
+        for (const auto& d : s->_ships) n += d && d->Station == HudScreenData::garageStation;
+        return n;
+    });
+    ScenarioHooks::addProbe("ship_type_index", []() -> std::optional<double> {
+        Ship* p = DockScreen::playerShip();
+        const auto& all = ShipType::Enum();
+        for (size_t i = 0; p && i < all.size(); ++i)
+            if (all[i] == p->type) return static_cast<double>(i);
+        return std::nullopt;
+    });
+    ScenarioHooks::addProbe("fitted_modules", [] { return dockScnFitted([](const Module&) { return 1; }); });
+    ScenarioHooks::addProbe("upgrade_levels", [] { return dockScnFitted([](const Module& m) { return m.level(); }); });
+    ScenarioHooks::addProbe("priority_words", [] {
+        return dockScnFitted([](const Module& m) { return static_cast<double>(m.priority_and_level); });
+    });
+    ScenarioHooks::addProbe("worn_modules", [] {
+        return dockScnFitted([](const Module& m) { return m.integrityPercent() < 1 ? 1 : 0; });
+    });
+    // The alpha byte the flown ship's colour word carries (0: opaque).
+    ScenarioHooks::addProbe("paint_alpha_byte", []() -> std::optional<double> {
+        Ship* p = DockScreen::playerShip();
+        if (!p || !p->_img_color) return std::nullopt;
+        return static_cast<double>(DockRules::ShipColorWord(p->_img_color->color(), p->_img_color->alpha()) >> 24);
+    });
+    ScenarioHooks::addProbe("drones_aboard", []() -> std::optional<double> {
+        CargoData* c = DockScreen::cargo();
+        return c ? std::optional<double>(c->GetCargoTypeCountByName(GoodsType::Drone->_typeName)) : std::nullopt;
+    });
+
+    // dock-wear: every fitted module and the hull at half condition.
+    ScenarioHooks::addAction("dock-wear", [](const std::vector<std::string>&) -> std::string {
+        Ship* p = DockScreen::playerShip();
+        if (!p || !p->modules) return "no player ship";
+        for (const auto& m : p->modules->ModulesBlocks)
+            if (m) m->integrity = m->integrityMax / 2;
+        return "";
+    });
+    // dock-materials N: N units of every craft material.
+    ScenarioHooks::addAction("dock-materials", [](const std::vector<std::string>& args) -> std::string {
+        Save* s = Save::current.get();
+        if (!s || !s->_extra) return "no game";
+        const uint32_t n = args.empty() ? 10 : static_cast<uint32_t>(std::stoul(args[0]));
+        for (auto& c : s->_extra->materials) c = n;
+        return "";
+    });
+    // dock-burn-fuel: the tank at half.
+    ScenarioHooks::addAction("dock-burn-fuel", [](const std::vector<std::string>&) -> std::string {
+        Ship* p = DockScreen::playerShip();
+        if (!p || !p->info) return "no player ship";
+        p->info->Fuel(p->info->FuelMax() / 2);
+        return "";
+    });
+    // dock-engineer-visit: the first engineer of the table also works at the
+    // docked station (engineers keep to a few far systems).
+    ScenarioHooks::addAction("dock-engineer-visit", [](const std::vector<std::string>&) -> std::string {
+        if (Engineer::enum_.empty() || !Engineer::enum_.front()) return "no engineers";
+        if (HudScreenData::modulesGarageStation.empty()) return "not docked at a shipyard";
+        auto visitor = std::make_shared<Engineer>(*Engineer::enum_.front());
+        visitor->StationName = HudScreenData::modulesGarageStation;
+        Engineer::enum_.insert(Engineer::enum_.begin(), visitor);
+        return "";
+    });
+    // dock-store-elsewhere STATION: the last stored module now lies at that station.
+    ScenarioHooks::addAction("dock-store-elsewhere", [](const std::vector<std::string>& args) -> std::string {
+        ModulesData* d = dockScnStore();
+        if (!d || d->Modules.empty()) return "nothing in storage";
+        std::string name;
+        for (const auto& a : args) name += (name.empty() ? "" : " ") + a;
+        if (!DBs::GetStation(name)) return "dock-store-elsewhere needs a charted station";
+        d->RepairLists();
+        d->Station.back() = name;
+        return "";
+    });
+}

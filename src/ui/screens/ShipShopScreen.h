@@ -1,0 +1,35 @@
+#pragma once
+// The ship types the docked station sells, cheapest first: every type without
+// a faction, and the station's faction's own types. Choosing one opens its sheet.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/screens/DockScreen.h"
+
+class ColumnsLayout;
+class ShipBuyPanel;
+class ShipType;
+
+class ShipShopScreen : public DockScreen {
+public:
+    // The docked station's name and place (the HUD's shipyard action sets them).
+    static std::string& currentStation;
+    static int32_t& stationX;
+    static int32_t& stationY;
+    static inline std::vector<const ShipType*> SortedShips;
+
+    ShipShopScreen();
+    ~ShipShopScreen() override;
+
+    std::vector<ShipBuyPanel*> panels;
+    ColumnsLayout* columnLayout = nullptr;
+
+    static int SortShip(const ShipType* a, const ShipType* b);
+    void onSlotSelected(int32_t index);
+    void closeButton_triggeredHandler();
+    void dispose() override;
+
+protected:
+    void buildPage() override;
+};
