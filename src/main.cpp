@@ -1,7 +1,9 @@
+#include <SDL.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/RunOptions.h"
 #include "engine/app/Scenario.h"
+#include "engine/app/ScenarioHooks.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/events/Bus.h"
 #include "engine/sound/SoundKit.h"
@@ -20,6 +23,18 @@
 #include "ui/skin/MetalWorksMobileTheme.h"
 
 namespace {
+
+// Where a scripted run writes: the folder asked for, else scenario-out/NAME
+// beside the program (inside the build tree, never the working folder).
+std::string scenarioOutputFolder(const engine::RunOptions& o) {
+    if (!o.output.empty()) return o.output;
+    std::string base;
+    if (char* b = SDL_GetBasePath()) {
+        base = b;
+        SDL_free(b);
+    }
+    return (std::filesystem::path(base) / "scenario-out" / std::filesystem::path(o.scenario).stem()).string();
+}
 
 // Peak resident memory of the process so far, in megabytes.
 double peakResidentMb() {
@@ -69,6 +84,12 @@ int main(int argc, char** argv) {
     engine::AppConfig cfg;
     cfg.width = opts->width;
     cfg.height = opts->height;
+    // A scenario that opens with a window step starts at that size, as a player
+    // who launches the game in such a window.
+    if (scenario && !scenario->steps().empty() && scenario->steps().front().command == "window") {
+        cfg.width = std::stoi(scenario->steps().front().args[0]);
+        cfg.height = std::stoi(scenario->steps().front().args[1]);
+    }
     cfg.headless = opts->headless;
     cfg.resizable = true;
     cfg.drawScale = opts->drawScale;
@@ -89,6 +110,7 @@ int main(int argc, char** argv) {
         if (opts->bench == "startup") {
             status = benchStartup(app, game, began);
         } else if (scenario) {
+            engine::ScenarioHooks::setOutputFolder(scenarioOutputFolder(*opts));
             ScenarioCommands::install();
             engine::ScenarioRunner runner(app, engine::Bus::get());
             bool passed = runner.run(*scenario);

@@ -8,8 +8,12 @@
 #include "base/Platform.h"
 
 std::unordered_map<std::string, std::string> lang::dic;
+std::string lang::problem;
 
-void lang::reset() { dic.clear(); }
+void lang::reset() {
+    dic.clear();
+    problem.clear();
+}
 
 std::string lang::textOr(const std::string& key, const std::string& fallback) {
     auto it = dic.find(key);
@@ -53,12 +57,19 @@ std::string lang::InitWith(std::string& chosen, bool storeEdition, const std::st
         }
     }
     dic.clear();
+    problem.clear();
     if (file) addEntries(*file, "lang_" + chosen, false);
-    else engine::Log::error("language file 'lang_" + chosen + "' is missing; texts will be missing");
+    else engine::Log::error("language file 'lang_" + chosen + "' is missing or broken; texts will be missing");
+    const nlohmann::json* en = chosen == "en" ? file : getFile("lang_en");
     if (chosen != "en") {
-        if (const nlohmann::json* en = getFile("lang_en")) addEntries(*en, "lang_en", true);
-        else engine::Log::error("language file 'lang_en' is missing; untranslated texts will be missing");
+        if (en) addEntries(*en, "lang_en", true);
+        else engine::Log::error("language file 'lang_en' is missing or broken; untranslated texts will be missing");
     }
+    // The player is told once, in plain words, when the English texts under
+    // every language are not there: buttons then show their text keys.
+    if (!en || !en->is_array() || dic.empty())
+        problem = "The language file lang_en.json could not be read, so the game shows text keys in place of "
+                  "its texts. Reinstall the game to mend it.";
     return chosen;
 }
 

@@ -10,7 +10,12 @@
 class lang {
 public:
     static std::unordered_map<std::string, std::string> dic;
-    // Empties the dictionary (tests).
+    // Set by Init when the texts could not be read (the English file, or the
+    // chosen one with English as well, missing or broken): one plain sentence
+    // for the player, in English since no language file could be read. Empty
+    // when the texts are in place.
+    static std::string problem;
+    // Empties the dictionary and forgets the problem (tests).
     static void reset();
     // The text of a key, or the fallback when the dictionary has none.
     static std::string textOr(const std::string& key, const std::string& fallback);

@@ -41,6 +41,7 @@
 #include "render/logoScreen.h"
 #include "render/screen.h"
 #include "root/Main.h"
+#include "engine/ui/Toast.h"
 #include "base/lang.h"
 #include "system/Events.h"
 #include "system/GamePadButtonState.h"
@@ -323,6 +324,8 @@ void Game::StartGame() {
         mainM_BG = nullptr;
     }
     if (menu) mainM = addChild(menu);
+    // Without the language file every button shows its text key: say why, once.
+    if (!lang::problem.empty()) engine::Toast::showMessage(lang::problem, 20);
     if (onTitleMusic) onTitleMusic();
     StartGameServices();
 }

@@ -10,7 +10,21 @@
 
 using namespace engine;
 
-PlaceholderScreen::PlaceholderScreen(const std::string& pageId) { setTitle(pageId); }
+PlaceholderScreen::PlaceholderScreen(const std::string& pageId) { setTitle(TitleOf(pageId)); }
+
+std::string PlaceholderScreen::TitleOf(const std::string& pageId) {
+    auto it = lang::dic.find("PageTitle_" + pageId);
+    if (it != lang::dic.end() && !it->second.empty()) return it->second;
+    std::string words = pageId;
+    if (words.rfind("SCREEN_", 0) == 0) words.erase(0, 7);
+    if (words.size() > 3 && words.compare(words.size() - 3, 3, "_ID") == 0) words.erase(words.size() - 3);
+    for (size_t i = 0; i < words.size(); ++i) {
+        char& c = words[i];
+        if (c == '_') c = ' ';
+        else if (i > 0 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return words;
+}
 
 void PlaceholderScreen::initialize() {
     PanelScreen::initialize();
@@ -27,7 +41,7 @@ void PlaceholderScreen::initialize() {
     setLayout(layout);
     auto note = std::make_shared<Label>();
     note->setStyleName(Label::ALTERNATE_STYLE_NAME_DETAIL);
-    note->setText("This page is not available yet.");
+    note->setText(lang::textOr("PageNotBuilt", "This page is not available yet."));
     addItem(note);
 }
 

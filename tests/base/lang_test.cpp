@@ -122,6 +122,32 @@ TEST_F(LangTest, MalformedFilesAreReportedAndEnglishStillServes) {
     EXPECT_FALSE(errors.empty());
 }
 
+TEST_F(LangTest, ThePlayerIsToldOnceWhenTheEnglishTextsCannotBeRead) {
+    struct Case {
+        const char* name;
+        bool withEnglish;
+        json english;
+        std::string chosen;
+        bool told;
+    };
+    const std::vector<Case> cases = {
+        {"all in place", true, file({{"Hello", "Hello"}}), "en", false},
+        {"another language, English in place", true, file({{"Hello", "Hello"}}), "ru", false},
+        {"English missing (or broken, so not loaded)", false, json(), "en", true},
+        {"English missing under another language", false, json(), "ru", true},
+        {"English not a list", true, json{{"Hello", "Hello"}}, "en", true},
+        {"English an empty list", true, json::array(), "en", true},
+    };
+    for (const Case& c : cases) {
+        if (c.withEnglish) files.files["lang_en"] = c.english;
+        else files.files.erase("lang_en");
+        std::string chosen = c.chosen;
+        lang::InitWith(chosen, false, "en", files.source());
+        EXPECT_EQ(!lang::problem.empty(), c.told) << c.name;
+        if (c.told) EXPECT_NE(lang::problem.find("lang_en.json"), std::string::npos) << c.name;
+    }
+}
+
 TEST_F(LangTest, InitReadsTheAssetManagerAndSwitchesChineseFaces) {
     Game::save_settings = SettingsSave::LoadSettings(4);
     Game::AM->addObject("lang_en", files.files["lang_en"]);

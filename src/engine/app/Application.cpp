@@ -109,6 +109,12 @@ void Application::windowSize(int& w, int& h) const {
     if (impl_ && impl_->window) SDL_GetWindowSize(impl_->window, &w, &h);
 }
 
+void Application::setWindowSize(int w, int h) {
+    if (!impl_ || !impl_->window) return;
+    SDL_SetWindowSize(impl_->window, w, h);
+    pollEvents();
+}
+
 uint32_t Application::windowId() const { return impl_ && impl_->window ? SDL_GetWindowID(impl_->window) : 0; }
 
 void Application::setDrawScale(double scale) {

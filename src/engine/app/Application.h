@@ -85,6 +85,9 @@ public:
     void pumpEvents() { pollEvents(); }
     // The window's size in points (the coordinates of mouse events).
     void windowSize(int& w, int& h) const;
+    // Resizes the window as a player dragging its edge would: the size change
+    // reaches the stage through the platform's event queue.
+    void setWindowSize(int w, int h);
     uint32_t windowId() const;
 
     // Sets the clock the loop measures time with when there is no fixed step.

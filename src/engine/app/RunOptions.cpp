@@ -17,12 +17,14 @@ bool parseInt(const std::string& s, int lo, int hi, int& out) {
 
 const char* RunOptions::usage() {
     return "usage: orvandel [--headless] [--frames N] [--screenshot FILE.png] [--size WIDTHxHEIGHT]\n"
-           "                [--scenario FILE] [--draw-scale F] [--bench startup]\n"
+           "                [--scenario FILE [--output DIR]] [--draw-scale F] [--bench startup]\n"
            "  --headless         run without a window (offscreen video, no sound device)\n"
            "  --frames N         run N frames at a fixed time step, then exit\n"
            "  --screenshot FILE  write the last frame as a PNG (needs --frames)\n"
            "  --size WxH         window size in points (default 1280x720)\n"
            "  --scenario FILE    play a scripted scenario at a fixed time step; exit 0 when it passes\n"
+           "  --output DIR       where the scenario writes its screenshots and temporary stores\n"
+           "                     (default: scenario-out/NAME beside the program)\n"
            "  --draw-scale F     draw the frames at F (0.05 to 1) of the window's pixels, the\n"
            "                     game and its layout unchanged; screenshots stay full size\n"
            "  --bench startup    time the start-up to the title screen and print it with the peak memory\n";
@@ -60,6 +62,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             o.screenshot = v;
         } else if (a == "--scenario") {
             if (!value(o.scenario)) return std::nullopt;
+        } else if (a == "--output") {
+            if (!value(o.output)) return std::nullopt;
         } else if (a == "--bench") {
             if (!value(v)) return std::nullopt;
             if (v != "startup") {
@@ -88,6 +92,10 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (!o.output.empty() && o.scenario.empty()) {
+        error = "--output needs --scenario FILE";
+        return std::nullopt;
     }
     if (!o.screenshot.empty() && o.frames == 0) {
         error = "--screenshot needs --frames N";

@@ -20,7 +20,7 @@ const std::map<std::string, Arity>& commands() {
         {"expect-no-event", {1, 1}}, {"expect-order", {2, -1}}, {"expect", {3, 3}},       {"await", {3, 4}},
         {"mark", {0, 0}},         {"screenshot", {1, 1}},     {"log", {0, -1}},
         {"click", {2, 2}},        {"click-on", {1, -1}},      {"mouse", {3, 3}},
-        {"drag", {4, 5}},         {"touch", {4, 4}},
+        {"drag", {4, 5}},         {"touch", {4, 4}},          {"window", {2, 2}},
     };
     return table;
 }
@@ -80,6 +80,10 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
         if (c == "mouse" && !numbersFrom(1, 2)) return fail("'mouse' takes window coordinates");
         if (c == "touch" && (!isCount(step.args[1]) || !numbersFrom(2, 3)))
             return fail("'touch' takes a finger number and window coordinates");
+        if (c == "window" && (!isCount(step.args[0]) || !isCount(step.args[1]) || std::stoi(step.args[0]) < 64 ||
+                              std::stoi(step.args[1]) < 64 || std::stoi(step.args[0]) > 8192 ||
+                              std::stoi(step.args[1]) > 8192))
+            return fail("'window' takes a width and a height, each from 64 to 8192");
         if (c == "await" && n == 4 && !isCount(step.args[3]))
             return fail("'await' takes a whole number of frames, not '" + step.args[3] + "'");
         if (c == "expect" || c == "await") {

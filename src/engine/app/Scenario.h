@@ -14,6 +14,8 @@
 //   mouse down|move|up X Y   one mouse event at window point (X, Y)
 //   drag X1 Y1 X2 Y2 [N]     press at the first point, move to the second over N frames (default 10), release
 //   touch down|move|up F X Y finger F touching window point (X, Y)
+//   window W H               the window resized to W x H points (as a player drags its edge);
+//                            as the first step, the size the game starts at
 // Input steps push real events into the platform's event queue, so the game
 // reads them exactly as it reads a player's.
 //   call NAME [ARG ...]      a game action registered in ScenarioHooks
@@ -22,7 +24,8 @@
 //   expect-order E1 E2 ...   the events were first heard in this order since the last 'mark'
 //   expect PROBE OP NUMBER   a numeric probe compared with ==, !=, <, <=, >, >=
 //   mark                     forget the events heard so far
-//   screenshot FILE.png      the last drawn frame, written as a PNG
+//   screenshot FILE.png      the last drawn frame, written as a PNG (a relative name
+//                            goes under the run's output folder)
 //   log TEXT                 a line in the run's report
 #include <optional>
 #include <string>

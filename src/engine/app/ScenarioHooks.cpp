@@ -1,5 +1,6 @@
 #include "engine/app/ScenarioHooks.h"
 
+#include <filesystem>
 #include <map>
 
 namespace engine {
@@ -12,6 +13,10 @@ std::map<std::string, ScenarioHooks::Action>& actions() {
 std::map<std::string, ScenarioHooks::Probe>& probes() {
     static std::map<std::string, ScenarioHooks::Probe> m;
     return m;
+}
+std::string& folder() {
+    static std::string f;
+    return f;
 }
 template <class M>
 std::vector<std::string> keys(const M& m) {
@@ -40,6 +45,20 @@ std::vector<std::string> ScenarioHooks::probeNames() { return keys(probes()); }
 void ScenarioHooks::reset() {
     actions().clear();
     probes().clear();
+}
+
+void ScenarioHooks::setOutputFolder(std::string f) { folder() = std::move(f); }
+const std::string& ScenarioHooks::outputFolder() { return folder(); }
+
+std::string ScenarioHooks::outputPath(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path file(name);
+    if (file.is_absolute() || folder().empty()) return name;
+    const fs::path path = fs::path(folder()) / file;
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) return {};
+    return path.string();
 }
 
 } // namespace engine

@@ -22,7 +22,17 @@ public:
     static const Probe* probe(const std::string& name);
     static std::vector<std::string> actionNames();
     static std::vector<std::string> probeNames();
+    // Clears the actions and probes (the output folder stays).
     static void reset();
+
+    // The run's own output folder: screenshots and temporary stores of a
+    // scripted run go under it, never into the working folder or the system's
+    // temporary folder. Empty: the working folder.
+    static void setOutputFolder(std::string folder);
+    static const std::string& outputFolder();
+    // A file of the run: a relative name goes under the output folder (made
+    // when missing), an absolute one stays. Empty when the folder cannot be made.
+    static std::string outputPath(const std::string& name);
 };
 
 } // namespace engine

@@ -240,6 +240,13 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         }
         sendMouse(SDL_MOUSEBUTTONUP, x2, y2);
         if (!frame()) return false;
+    } else if (s.command == "window") {
+        app_.setWindowSize(std::atoi(a[0].c_str()), std::atoi(a[1].c_str()));
+        int w = 0, h = 0;
+        app_.windowSize(w, h);
+        if (w != std::atoi(a[0].c_str()) || h != std::atoi(a[1].c_str()))
+            return fail(sc, s.line, "the window stays " + std::to_string(w) + "x" + std::to_string(h));
+        if (!frame()) return false;
     } else if (s.command == "touch") {
         int finger = std::atoi(a[1].c_str());
         double x = std::stod(a[2]), y = std::stod(a[3]);
@@ -297,8 +304,9 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
     } else if (s.command == "mark") {
         heard_.clear();
     } else if (s.command == "screenshot") {
-        if (!app_.screenshot().savePng(a[0])) return fail(sc, s.line, "cannot write " + a[0]);
-        report_.push_back("wrote " + a[0]);
+        const std::string path = ScenarioHooks::outputPath(a[0]);
+        if (path.empty() || !app_.screenshot().savePng(path)) return fail(sc, s.line, "cannot write " + a[0]);
+        report_.push_back("wrote " + path);
     } else if (s.command == "log") {
         std::string text;
         for (const auto& w : a) text += (text.empty() ? "" : " ") + w;

@@ -249,7 +249,7 @@ std::shared_ptr<ShipData> Ship::Save() {
     auto d = std::make_shared<ShipData>();
     d->Type = type->_typeName;
     d->Station = "";
-    if (modules) d->Modules = modules->ModulesBlocks;
+    if (modules) d->TakeSlots(modules->ModulesBlocks);
     if (_img_color) {
         const uint32_t top = static_cast<uint32_t>(engine::shl(engine::toInt32(_img_color->alpha() * 256), 24));
         d->color = (_img_color->color() & 0xFFFFFF) + top;

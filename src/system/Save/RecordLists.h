@@ -28,10 +28,12 @@ void writeRecords(engine::AmfWriter& out, const char* typeName, const std::vecto
     out.writeObject(engine::AmfValue::recordVector(typeName, list, fixed));
 }
 
-// Null entries are dropped so that users never meet a null record.
+// Null entries are dropped so that users never meet a null record, unless
+// `keepNulls`: a row of slots keeps its empty places, so every record stays at
+// its index.
 template <class T>
 std::vector<std::shared_ptr<T>> readRecords(engine::AmfReader& in, const char* what, bool strict,
-                                            bool* fixed = nullptr) {
+                                            bool* fixed = nullptr, bool keepNulls = false) {
     engine::AmfValue v = in.readObject();
     if (fixed) *fixed = false;
     if (v.isNullOrUndefined()) return {};
@@ -41,6 +43,7 @@ std::vector<std::shared_ptr<T>> readRecords(engine::AmfReader& in, const char* w
         return {};
     }
     if (fixed) *fixed = v.asObjectVector()->fixed;
+    if (keepNulls) return *list;
     std::vector<std::shared_ptr<T>> out;
     out.reserve(list->size());
     for (auto& r : *list)

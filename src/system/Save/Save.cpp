@@ -119,10 +119,17 @@ void Save::ContinueRingFrom(int32_t slot) {
 }
 
 bool Save::SaveGame(int32_t slot, bool full) {
-    if (_player && !_player->canSave) return false;
+    saveErrorKey.clear();
+    saveErrorDetail.clear();
+    auto failed = [this](const char* key, std::string detail = {}) {
+        saveErrorKey = key;
+        saveErrorDetail = std::move(detail);
+        return false;
+    };
+    if (_player && !_player->canSave) return failed("SaveErrNotNow");
     registerAliases();
     if (full) {
-        if (refreshFromWorld && !refreshFromWorld(*this)) return false;
+        if (refreshFromWorld && !refreshFromWorld(*this)) return failed("SaveErrNoShip");
         if (!_extra) _extra = std::make_shared<ExtraData>();
         _extra->saveTime = nowMilliseconds();
     }
@@ -142,24 +149,27 @@ bool Save::SaveGame(int32_t slot, bool full) {
         }
         if (!found) {
             engine::Log::error("save: every autosave slot holds a damaged game; the autosave is not written");
-            return false;
+            return failed("SaveErrRingDamaged");
         }
         CurrSession = next;
         slot = next;
     }
     if (slot >= slotCount) {
         engine::Log::error("save: no save slot " + std::to_string(slot));
-        return false;
+        return failed("SaveErrNoSlot");
     }
     _slot = slot;
     auto bytes = CreateByteSave(*this);
-    if (!bytes) return false;
+    if (!bytes) return failed("SaveErrEncode");
     engine::LocalStore store(SlotStoreName(slot), storeFolder);
     store.clear();
     store.set("BYTES", engine::AmfValue(bytes));
     if (!store.flush()) {
         engine::Log::error("save: slot " + std::to_string(slot) + " could not be written: " + store.statusMessage());
-        return false;
+        // The system's own words come last ("...: Permission denied").
+        const std::string& why = store.statusMessage();
+        const size_t cut = why.rfind(": ");
+        return failed("SaveErrWrite", cut == std::string::npos ? std::string() : why.substr(cut + 2));
     }
     s_damagedSlots.erase(slot);
     return true;

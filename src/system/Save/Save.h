@@ -51,6 +51,11 @@ public:
     // Not stored: set when the stream or store could not be read completely.
     bool damaged = false;
     std::string loadError;
+    // Not stored: why the last SaveGame wrote nothing, for the player: a text
+    // key ("SaveErrWrite" ...) and the system's own reason when it gave one
+    // ("Permission denied"); both empty after a save that was written.
+    std::string saveErrorKey;
+    std::string saveErrorDetail;
 
     // Position of the autosave ring (slot of the last autosave); memory only.
     static int32_t CurrSession;
@@ -72,7 +77,8 @@ public:
     static void registerAliases();
 
     // Writes the game to `slot`, or to the next autosave slot when `slot` is
-    // negative. True when the store was written.
+    // negative. True when the store was written; false leaves the slot's
+    // earlier game in place and says why in saveErrorKey / saveErrorDetail.
     bool SaveGame(int32_t slot, bool full);
 
     // The save stream of `save`; nullptr when a record cannot be written.

@@ -13,6 +13,12 @@ void ShipData::writeExternal(engine::AmfWriter& out) {
 void ShipData::readExternal(engine::AmfReader& in) {
     Type = in.readUTF();
     Station = in.readUTF();
-    Modules = saverecords::readRecords<Module>(in, "ShipData.Modules", true, &ModulesFixed);
+    // A row of slots: an empty slot stays a null in its place.
+    Modules = saverecords::readRecords<Module>(in, "ShipData.Modules", true, &ModulesFixed, true);
     color = in.readUnsignedInt();
+}
+
+void ShipData::TakeSlots(const std::vector<std::shared_ptr<Module>>& slots) {
+    Modules = slots;
+    ModulesFixed = true;
 }

@@ -67,8 +67,10 @@ void SaveSlotPanel::UpdateText() {
 
     Save* game = saveSlot.get();
     time = (game && game->_progress) ? game->_progress->timeSpentInGame : 0;
-    timeStr = FormatTime(time);
-    balanceStr = FormatCredits(game && game->_cargo ? game->_cargo->balance : 0, " CR");
+    const bool damaged = game && game->damaged;
+    // An unreadable game has no time or balance to show: its defaults would pass for real ones.
+    timeStr = damaged ? "- - -" : FormatTime(time);
+    balanceStr = damaged ? "- - -" : FormatCredits(game && game->_cargo ? game->_cargo->balance : 0, " CR");
     std::string first = Tools::Text("TimeInGame") + ": " + timeStr;
     if (time > 0) {
         background = cloud ? "BG_storyMission" : "BG_ActiveMission";
@@ -76,7 +78,6 @@ void SaveSlotPanel::UpdateText() {
         middleColour = cloud ? TextColorScreens::Gold->_color : TextColorScreens::Green->_color;
         alpha = 1;
     }
-    const bool damaged = game && game->damaged;
     if (damaged) {
         // A game that could not be read: shown as such, never as a playable one.
         background = "BG_FailedMission";
@@ -91,6 +92,11 @@ void SaveSlotPanel::UpdateText() {
         middle = Tools::Text("SaveSlotDamaged");
     } else if (game && game->_extra && game->_extra->saveTime != 0) {
         middle = game->_extra->saveTimeString();
+    }
+    if (!saveNote_.empty()) {
+        middle = saveFailed_ ? saveNote_ : saveNote_ + "  " + middle;
+        if (saveFailed_) middleColour = kSlotDamagedRed;
+        alpha = 1;
     }
     const std::string system = game && game->_extra ? game->_extra->lastVisitedSystem : std::string("-");
     std::string second = Tools::Text("MarketSellBuyBalance") + ": " + balanceStr + " | " + Tools::Text("SystemText") +
@@ -119,6 +125,20 @@ void SaveSlotPanel::UpdateText() {
     FirstLine->setAlpha(alpha / 1.4);
     MiddleLine->setAlpha(alpha);
     SecondLine->setAlpha(alpha / 1.4);
+}
+
+void SaveSlotPanel::ShowSaveResult(bool saved, const std::string& reason) {
+    saveFailed_ = !saved;
+    saveNote_ = saved ? Tools::Text("SlotSaveOk") : Tools::Text("SlotSaveFailed") + reason;
+    UpdateText();
+}
+
+bool SaveSlotPanel::holdsGame() const {
+    const Save* game = saveSlot.get();
+    if (!game) return false;
+    if (game->damaged) return true;
+    const bool played = game->_progress && game->_progress->timeSpentInGame > 0;
+    return played || (game->_extra && game->_extra->saveTime != 0);
 }
 
 void SaveSlotPanel::OnRowTap() { DispatchRowEvent(Events::SAVE_SLOT_SELECTED, static_cast<int32_t>(_index)); }

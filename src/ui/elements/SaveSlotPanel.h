@@ -34,6 +34,12 @@ public:
 
     // Re-reads saveSlot: texts, colours, alphas and the background.
     void UpdateText();
+    // What the player's last save into this row did: its date line then says
+    // "saved", or "not saved" with the reason (in red) over the game the slot
+    // still holds.
+    void ShowSaveResult(bool saved, const std::string& reason);
+    // The row shows a game: played, or stored but unreadable.
+    bool holdsGame() const;
 
     // Whole hours, then two-digit minutes and seconds ("1:02:05"); a time
     // that is not a number or below 0 counts as 0.
@@ -47,4 +53,6 @@ protected:
 
 private:
     engine::LayoutGroup* textColumn_ = nullptr;
+    std::string saveNote_;
+    bool saveFailed_ = false;
 };

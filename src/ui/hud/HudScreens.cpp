@@ -53,10 +53,15 @@ void HudScreens::ShowHost(Host host) {
 }
 
 bool HudScreens::Open(Host host, const std::string& sender, const std::string& screen) {
+    HudScreensHost h = hudScreensHost(host);
+    const bool wasHidden = h.host && !h.host->visible();
     ShowHost(host);
     if (onOpen) onOpen(host, sender, screen);
-    HudScreensHost h = hudScreensHost(host);
     if (!h.nav || !h.nav->activeScreen()) return false;
+    // A host put away on some page opens again from its first page, so that
+    // each button of the HUD shows its own page, not the one shown last.
+    if (wasHidden && sender == h.nav->rootScreenID() && h.nav->activeScreenID() != sender)
+        h.nav->popToRootScreen(false);
     // Only the page on show is heard by its navigator.
     if (h.nav->activeScreenID() != sender) return false;
     h.nav->activeScreen()->dispatchEventWith(screen);

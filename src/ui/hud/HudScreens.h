@@ -2,7 +2,8 @@
 // Opening a screen of a menu host from the HUD: show the host, then let the
 // sending page dispatch the target page's id, which its navigator pushes. The
 // navigator hears only its active page, so an id sent while another page is
-// shown goes unheard (as it would from that page).
+// shown goes unheard (as it would from that page). A host that was put away
+// opens again on its first page.
 #include <functional>
 #include <string>
 

@@ -103,13 +103,17 @@ void MenuScenario::install() {
         return now->system == then->system && now->ship == then->ship && now->balance == then->balance ? 1.0 : 0.0;
     });
 
-    // Saves and settings written from here on go to a fresh temporary folder,
-    // so that a scripted run leaves the player's own stores alone.
+    // Saves and settings written from here on go to a fresh folder "stores"
+    // under the run's output folder, so that a scripted run leaves the
+    // player's own stores alone and nothing behind elsewhere.
     ScenarioHooks::addAction("temp-stores", [](const std::vector<std::string>&) -> std::string {
         namespace fs = std::filesystem;
         std::error_code ec;
-        const fs::path dir = fs::temp_directory_path(ec) / ("orvandel_scenario_" + std::to_string(::getpid()));
+        const fs::path dir = ScenarioHooks::outputFolder().empty()
+                                 ? fs::temp_directory_path(ec) / ("orvandel_scenario_" + std::to_string(::getpid()))
+                                 : fs::path(ScenarioHooks::outputFolder()) / "stores";
         fs::remove_all(dir, ec);
+        ec.clear();
         fs::create_directories(dir, ec);
         if (ec) return "no temporary folder: " + ec.message();
         Save::storeFolder = dir.string();

@@ -56,14 +56,18 @@ void SaveInGameScreen::buildPage() {
     SaveSlotsScreen::AddSlotSummary(*this, landscape, SlotSelectedLabel, SlotTimeLabel, SlotBalanceLabel);
     columnLayout = addItem(columns);
 
+    // Both wait for a slot: Save for a manual one, Load for one that holds a game.
     auto save = std::make_shared<Button>();
     save->setLabel(Text("ManualSaveBTN"));
     save->setAlpha(0.5);
+    save->setIsEnabled(false);
     SaveButton = save.get();
     columnLayout->addChildToColumn(save, 0);
     SaveButton->addEventListener(EventType::TRIGGERED, this, [this](Event&) { SaveButton_triggeredHandler(); });
     auto load = std::make_shared<Button>();
     load->setLabel(Text("MenuLoadBTN"));
+    load->setAlpha(0.5);
+    load->setIsEnabled(false);
     LoadButton = load.get();
     columnLayout->addChildToColumn(load, 1);
     LoadButton->addEventListener(EventType::TRIGGERED, this, [this](Event&) { LoadButton_triggeredHandler(); });
@@ -86,44 +90,72 @@ void SaveInGameScreen::onSlotSelected(int32_t index) {
     selectedPanelId = index;
     selectedSave = row->saveSlot;
     SaveSlotsScreen::ShowSlotSummary(*row, index, SlotSelectedLabel, SlotTimeLabel, SlotBalanceLabel);
-    if (!SaveButton) return;
-    if (index <= 2) {
-        SaveButton->setIsEnabled(true);
-        SaveButton->setAlpha(1);
-    } else {
-        SaveButton->setAlpha(0.5);
-    }
+    auto use = [](Button* b, bool on) {
+        if (!b) return;
+        b->setIsEnabled(on);
+        b->setAlpha(on ? 1 : 0.5);
+    };
+    use(SaveButton, index <= 2);
+    use(LoadButton, row->holdsGame());
 }
 
 void SaveInGameScreen::SaveButton_triggeredHandler() {
     if (selectedPanelId < 0 || selectedPanelId > 2 || !selectedSave) return;
+    // Only a slot that holds a game asks before the game is replaced.
+    if (!panels[size_t(selectedPanelId)]->holdsGame()) {
+        saveIntoSelectedSlot();
+        PlayButton();
+        return;
+    }
     AskPage("ManualSaveReplaceAlert", "ManualSaveReplaceAlertH", {"YesAnswer", "NoAnswer"},
             [this](const std::string* chosen) { toCloud_alert_closeHandler(chosen); });
 }
 
 void SaveInGameScreen::toCloud_alert_closeHandler(const std::string* chosen) {
-    if (chosen && *chosen == Text("YesAnswer") && selectedPanelId >= 0 && selectedPanelId <= 2) {
-        SaveSlotPanel* row = panels[size_t(selectedPanelId)];
-        const int32_t slot = row->saveSlot ? row->saveSlot->_slot : selectedPanelId + 3;
-        if (auto game = Save::current) {
-            const int32_t keep = game->_slot;
-            if (!game->SaveGame(slot, true)) {
-                Log::warning("save: the game could not be written to slot " + std::to_string(slot));
-                game->_slot = keep;
-            }
-        }
-        if (auto fresh = Save::LoadGame(slot)) {
-            fresh->_slot = slot;
-            row->saveSlot = fresh;
-            row->UpdateText();
-        }
-        ShowToast(Text("ManualSaveDone"), 3);
-    }
+    if (chosen && *chosen == Text("YesAnswer")) saveIntoSelectedSlot();
     PlayButton();
+}
+
+std::string SaveInGameScreen::SaveFailureReason(const Save& game) {
+    std::string why = Text(game.saveErrorKey.empty() ? "SaveErrWrite" : game.saveErrorKey);
+    if (!game.saveErrorDetail.empty()) why += " (" + game.saveErrorDetail + ")";
+    return why;
+}
+
+void SaveInGameScreen::saveIntoSelectedSlot() {
+    if (selectedPanelId < 0 || selectedPanelId > 2) return;
+    SaveSlotPanel* row = panels[size_t(selectedPanelId)];
+    const int32_t slot = row->saveSlot ? row->saveSlot->_slot : selectedPanelId + 3;
+    bool saved = false;
+    std::string why = Text("SaveErrNoShip");
+    if (auto game = Save::current) {
+        const int32_t keep = game->_slot;
+        saved = game->SaveGame(slot, true);
+        if (!saved) {
+            Log::warning("save: the game could not be written to slot " + std::to_string(slot));
+            game->_slot = keep;
+            why = SaveFailureReason(*game);
+        }
+    }
+    // The row shows what the slot holds now: the new game, or the earlier one that survived.
+    if (auto stored = Save::LoadGame(slot)) {
+        stored->_slot = slot;
+        row->saveSlot = stored;
+        selectedSave = stored;
+    }
+    row->ShowSaveResult(saved, why);
+    SaveSlotsScreen::ShowSlotSummary(*row, selectedPanelId, SlotSelectedLabel, SlotTimeLabel, SlotBalanceLabel);
+    if (LoadButton) {
+        LoadButton->setIsEnabled(row->holdsGame());
+        LoadButton->setAlpha(row->holdsGame() ? 1 : 0.5);
+    }
+    if (!saved) PlaySound(EffectsSound::error);
+    ShowToast(saved ? Text("ManualSaveDone") : Text("ManualSaveFailed") + why, 3);
 }
 
 void SaveInGameScreen::LoadButton_triggeredHandler() {
     if (selectedPanelId < 0 || selectedPanelId > 5 || !selectedSave) return;
+    if (!panels[size_t(selectedPanelId)]->holdsGame()) return;
     if (ShipsManager::warpIn || ShipsManager::warpOut) return;
     if (selectedSave->damaged) {
         PlaySound(EffectsSound::error);

@@ -5,6 +5,7 @@
 // read is shown as damaged and cannot be loaded.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/screens/ScreenFrame.h"
@@ -41,6 +42,11 @@ public:
     void onSlotSelected(int32_t index);
     void SaveButton_triggeredHandler();
     void toCloud_alert_closeHandler(const std::string* chosen);
+    // Writes the running game into the chosen manual slot and tells, on a
+    // toast and on the row, whether it was saved and, if not, why.
+    void saveIntoSelectedSlot();
+    // The player's words for why the game's last save wrote nothing.
+    static std::string SaveFailureReason(const Save& game);
     void LoadButton_triggeredHandler();
     void Load_alert_closeHandler(const std::string* chosen);
     void closeButton_triggeredHandler();

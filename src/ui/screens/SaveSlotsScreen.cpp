@@ -206,7 +206,8 @@ void SaveSlotsScreen::onSlotSelected(int32_t index) {
     selectedPanelId = index;
     selectedSave = row->saveSlot;
     ShowSlotSummary(*row, index, SlotSelectedLabel, SlotTimeLabel, SlotBalanceLabel);
-    if (LoadButton) LoadButton->setAlpha(1);
+    // Load looks usable only on a slot that holds a game (an empty one explains itself when pressed).
+    if (LoadButton) LoadButton->setAlpha(row->holdsGame() ? 1 : 0.5);
     const double a = index == SaveSlotPanel::CloudIndex ? 0.5 : 1;
     if (SaveToCloudButton) SaveToCloudButton->setAlpha(a);
     if (NewGameButton) NewGameButton->setAlpha(a);
@@ -233,6 +234,13 @@ void SaveSlotsScreen::LoadButton_triggeredHandler() {
     if (selectedPanelId < 0 || selectedPanelId > SaveSlotPanel::CloudIndex || !selectedSave) {
         PlaySound(EffectsSound::error);
         ShowAlert("NoSaveSlotSelAlert", "NoSaveSlotSelAlertH", {"OkButton"});
+        return;
+    }
+    if (selectedPanelId < static_cast<int32_t>(panels.size()) && panels[size_t(selectedPanelId)] &&
+        !panels[size_t(selectedPanelId)]->holdsGame()) {
+        // An empty slot has nothing to load: starting a new game from here would pass for a load.
+        PlaySound(EffectsSound::error);
+        ShowAlert("SaveSlotEmptyAlert", "SaveSlotEmptyAlertH", {"OkButton"});
         return;
     }
     if (selectedSave->damaged) {

@@ -23,7 +23,7 @@ bool ShipsControls::RefreshSaveShip() {
     if (!save->_shipCurrent) save->_shipCurrent = std::make_shared<ShipData>();
     ShipData& r = *save->_shipCurrent;
     if (p->type) r.Type = p->type->_typeName;
-    if (p->modules) r.Modules = p->modules->ModulesBlocks;
+    if (p->modules) r.TakeSlots(p->modules->ModulesBlocks);
     if (p->_img_color) {
         const int32_t top = engine::shl(engine::toInt32(p->_img_color->alpha() * 256), 24);
         r.color = static_cast<uint32_t>(static_cast<int32_t>(p->_img_color->color() & 0xFFFFFFu) + top);

@@ -237,7 +237,7 @@ std::pair<double, double> shipsMgrRetireOldShip() {
 void shipsMgrKeepRecordSlots() {
     Ship* p = ShipsManager::player_ship.get();
     Save* save = Save::current.get();
-    if (p && p->modules && save && save->_shipCurrent) save->_shipCurrent->Modules = p->modules->ModulesBlocks;
+    if (p && p->modules && save && save->_shipCurrent) save->_shipCurrent->TakeSlots(p->modules->ModulesBlocks);
 }
 
 void shipsMgrApplyLevelFit(Ship& ship) {
@@ -536,7 +536,7 @@ std::shared_ptr<Ship> ShipsManager::MakePlayerShip(const ShipType* type) {
         record->Station = "";
         const double alpha = p->_img_color ? p->_img_color->alpha() : 0.7;
         record->color = shipsMgrColorWord(p->_img_color ? p->_img_color->color() : color, alpha);
-        if (p->modules) record->Modules = p->modules->ModulesBlocks;
+        if (p->modules) record->TakeSlots(p->modules->ModulesBlocks);
         record->Type = type->_typeName;
         save->_shipCurrent = record;
     }
@@ -581,8 +581,8 @@ void ShipsManager::LoadShip(bool full) {
             engine::Log::warning("ShipsManager::LoadShip: the saved ship has " + std::to_string(saved.size()) +
                                  " slots, its type " + std::to_string(slots) + "; the list was fitted to the type");
             saved.resize(slots);
-            r->Modules = saved;
         }
+        r->TakeSlots(saved);
         p->modules->ModulesBlocks = saved;
         const int32_t h = p->modules->GetModulesIndexByCategory(&ModuleSubType::Hull);
         if (Module* hull = p->modules->at(h); hull && hull->integrity <= 0) hull->integrity = type->hull;

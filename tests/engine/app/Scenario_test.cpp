@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "engine/app/Scenario.h"
@@ -32,6 +34,9 @@ TEST(ScenarioParse, RejectsBadLinesNamingTheLine) {
         {"expect ships >= many", "s.scn:1: 'many' is not a number"},
         {"screenshot out.bmp", "s.scn:1: a screenshot file name ends in .png"},
         {"mark now", "s.scn:1: wrong number of values for 'mark'"},
+        {"window 800", "s.scn:1: wrong number of values for 'window'"},
+        {"window 20 480", "s.scn:1: 'window' takes a width and a height, each from 64 to 8192"},
+        {"window wide 480", "s.scn:1: 'window' takes a width and a height, each from 64 to 8192"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -47,6 +52,19 @@ TEST(ScenarioParse, SkipsCommentsAndCollectsEventNames) {
     ASSERT_EQ(sc->steps().size(), 3u);
     EXPECT_EQ(sc->steps()[1].line, 4);
     EXPECT_EQ(sc->eventNames(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST(ScenarioOutput, RelativeFilesGoUnderTheRunsFolderAbsoluteOnesStay) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("orvandel_scn_out_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    engine::ScenarioHooks::setOutputFolder((dir / "run").string());
+    EXPECT_EQ(engine::ScenarioHooks::outputPath("shot.png"), (dir / "run" / "shot.png").string());
+    EXPECT_TRUE(fs::is_directory(dir / "run")) << "made when missing";
+    EXPECT_EQ(engine::ScenarioHooks::outputPath("/elsewhere/shot.png"), "/elsewhere/shot.png");
+    engine::ScenarioHooks::setOutputFolder("");
+    EXPECT_EQ(engine::ScenarioHooks::outputPath("shot.png"), "shot.png");
+    fs::remove_all(dir);
 }
 
 class ScenarioRun : public testing_support::GlFixture {

@@ -21,6 +21,8 @@
 #include "ui/MarketMenu.h"
 #include "ui/PlaceholderScreen.h"
 #include "ui/SettingsMenu.h"
+#include "ui/hud/HudScreens.h"
+#include "base/lang.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
 
 using namespace engine;
@@ -112,10 +114,11 @@ TEST_F(MenuHosts, EachHostRegistersItsPagesAndShowsItsRootWhenAdded) {
         auto* nav = dynamic_cast<StackScreenNavigator*>(host->getChildAt(host->numChildren() - 1));
         ASSERT_NE(nav, nullptr);
         EXPECT_EQ(nav->activeScreenID(), c.root);
-        // Without a screen hooked in, a placeholder titled with the id stands in.
+        // Without a screen hooked in, a placeholder titled with the page's name stands in.
         auto* placeholder = dynamic_cast<PlaceholderScreen*>(nav->activeScreen());
         ASSERT_NE(placeholder, nullptr);
-        EXPECT_EQ(placeholder->title(), c.root);
+        EXPECT_EQ(placeholder->title(), PlaceholderScreen::TitleOf(c.root));
+        EXPECT_NE(placeholder->title(), c.root) << "never the raw id";
         frame();
         EXPECT_DOUBLE_EQ(nav->width(), kStageW);
         // The stand-in page can always be left: its close button puts the host away.
@@ -215,6 +218,35 @@ TEST_F(MenuHosts, InGameHostsChangePagesAtOnceAndKeepThemWhileHidden) {
     for (const auto& id : {GameMenu::SCREEN_MAIN_ID, GameMenu::SCREEN_STATISTICS_ID, GameMenu::SCREEN_Settings_ID})
         go(log.page(GameMenu::SCREEN_MAIN_ID), id);
     EXPECT_EQ(nav->activeScreenID(), GameMenu::SCREEN_MAIN_ID);
+}
+
+TEST_F(MenuHosts, EachShipMenuButtonOpensItsOwnStandInPageAfterTheLastWasClosed) {
+    auto host = open<GameMenu>();
+    host->setVisible(false);
+    auto* nav = host->navigator();
+    for (const std::string& id : {GameMenu::SCREEN_SHIP_MISSIONS_ID, GameMenu::SCREEN_FLEET_ID, GameMenu::SCREEN_INFO_ID,
+                                  GameMenu::SCREEN_MODULES_ID, GameMenu::SCREEN_OBJECTs_ID, GameMenu::SCREEN_CARGO_ID}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(HudScreens::Open(HudScreens::Host::Game, GameMenu::SCREEN_MAIN_ID, id));
+        EXPECT_TRUE(host->visible());
+        EXPECT_EQ(nav->activeScreenID(), id);
+        auto* page = dynamic_cast<PlaceholderScreen*>(nav->activeScreen());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->title(), PlaceholderScreen::TitleOf(id));
+        page->closeHost();
+        EXPECT_FALSE(host->visible());
+        frame();
+    }
+}
+
+TEST_F(MenuHosts, StandInTitlesComeFromTheLanguageFileElseFromTheReadableId) {
+    lang::reset();
+    EXPECT_EQ(PlaceholderScreen::TitleOf(GameMenu::SCREEN_SHIP_MISSIONS_ID), "Ship missions");
+    EXPECT_EQ(PlaceholderScreen::TitleOf(MapMenu::MAP_MAIN_SCREEN_ID), "Map main screen");
+    EXPECT_EQ(PlaceholderScreen::TitleOf(GameMenu::SCREEN_OBJECTs_ID), "Objects");
+    lang::dic["PageTitle_" + GameMenu::SCREEN_FLEET_ID] = "Флот";
+    EXPECT_EQ(PlaceholderScreen::TitleOf(GameMenu::SCREEN_FLEET_ID), "Флот");
+    lang::reset();
 }
 
 TEST_F(MenuHosts, HelpOpenerReachesItsTargetFromEitherPage) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -27,11 +28,13 @@
 #include "engine/io/Folders.h"
 #include "engine/io/JsonFile.h"
 #include "engine/ui/Alert.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Header.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PickerList.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toast.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "root/Game.h"
 #include "base/lang.h"
@@ -50,10 +53,12 @@
 #include "ui/screens/MenuScreens.h"
 #include "ui/elements/ButtonPanleWithIcon.h"
 #include "ui/elements/SaveSlotPanel.h"
+#include "ui/elements/SideButton.h"
 #include "ui/screens/GamePadScreen.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/ModsScreen.h"
+#include "ui/screens/SaveInGameScreen.h"
 #include "ui/screens/SaveSlotsScreen.h"
 #include "ui/screens/ScreenFrame.h"
 #include "ui/screens/SettingsComboScreen.h"
@@ -226,6 +231,82 @@ TEST_F(MenuScreensTest, SlotPageOrdersAutosavesAndGuardsLoading) {
     EXPECT_EQ(moves, 2);
     EXPECT_DOUBLE_EQ(SaveSlotsScreen::selectedSave->_progress->timeSpentInGame, 0);
     page->removeEventListener(MainMenu::LOADING_SCREEN_ID, this);
+}
+
+namespace {
+
+// The messages of the toasts on show, oldest first.
+void collectToasts(DisplayObject* o, std::vector<std::string>& out) {
+    if (auto* t = dynamic_cast<Toast*>(o)) {
+        if (t->messageLabel()) out.push_back(t->messageLabel()->text());
+        return;
+    }
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+        for (int i = 0; i < c->numChildren(); ++i) collectToasts(c->getChildAt(i), out);
+}
+
+} // namespace
+
+TEST_F(MenuScreensTest, InGameSavePageWaitsForASlotAndAsksOnlyBeforeReplacingAGame) {
+    ASSERT_TRUE(played(700, 1)->SaveGame(4, false));
+    Save::current = played(900, 2, 777);
+    auto page = show<SaveInGameScreen>();
+    ASSERT_EQ(page->panels.size(), 6u);
+    EXPECT_FALSE(page->SaveButton->isEnabled());
+    EXPECT_FALSE(page->LoadButton->isEnabled()) << "no slot chosen";
+
+    // An empty manual slot: Load stays off, Save writes at once.
+    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(0));
+    EXPECT_TRUE(page->SaveButton->isEnabled());
+    EXPECT_FALSE(page->LoadButton->isEnabled());
+    page->SaveButton_triggeredHandler();
+    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr) << "nothing to overwrite";
+    EXPECT_DOUBLE_EQ(Save::LoadGame(3)->_progress->timeSpentInGame, 900);
+    EXPECT_EQ(page->panels[0]->MiddleLine->text().rfind(ScreenFrame::Text("SlotSaveOk"), 0), 0u);
+    EXPECT_TRUE(page->LoadButton->isEnabled());
+
+    // A slot that holds a game asks first.
+    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(1));
+    EXPECT_TRUE(page->LoadButton->isEnabled());
+    page->SaveButton_triggeredHandler();
+    EXPECT_NE(ScreenFrame::OpenAlert(), nullptr);
+    PopUpManager::removeAllPopUps(true);
+}
+
+TEST_F(MenuScreensTest, ASaveIntoAReadOnlyFolderSaysSoAndKeepsTheEarlierGame) {
+    ASSERT_TRUE(played(700, 1, 555)->SaveGame(3, false));
+    Save::current = played(900, 2, 777);
+    auto page = show<SaveInGameScreen>();
+    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(0));
+    page->SaveButton_triggeredHandler();
+    ASSERT_NE(ScreenFrame::OpenAlert(), nullptr) << "the slot holds a game";
+
+    // The folder becomes read-only; for the superuser, who may write anywhere,
+    // the answer is given as an ordinary user.
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) ASSERT_EQ(::seteuid(65534), 0);
+    const bool answered = ScreenFrame::AnswerAlert(0);
+    if (asRoot) ASSERT_EQ(::seteuid(0), 0);
+    fs::permissions(dir_, fs::perms::owner_all);
+    ASSERT_TRUE(answered);
+
+    std::vector<std::string> toasts;
+    collectToasts(&stage(), toasts);
+    ASSERT_FALSE(toasts.empty());
+    const std::string failed = ScreenFrame::Text("ManualSaveFailed");
+    EXPECT_EQ(toasts.back().rfind(failed, 0), 0u) << toasts.back();
+    EXPECT_GT(toasts.back().size(), failed.size()) << "a reason follows";
+    for (const auto& t : toasts) EXPECT_NE(t, ScreenFrame::Text("ManualSaveDone"));
+
+    SaveSlotPanel* row = page->panels[0];
+    EXPECT_EQ(row->MiddleLine->text().rfind(ScreenFrame::Text("SlotSaveFailed"), 0), 0u) << row->MiddleLine->text();
+    EXPECT_DOUBLE_EQ(row->time, 700) << "the row shows the game the slot still holds";
+    auto kept = Save::LoadGame(3);
+    ASSERT_TRUE(kept && !kept->damaged);
+    EXPECT_DOUBLE_EQ(kept->_progress->timeSpentInGame, 700);
+    EXPECT_EQ(kept->_cargo->balance, 555u);
 }
 
 TEST_F(MenuScreensTest, CloudRowAppearsOnlyAfterASuccessfulSendAndRestoreNeedsAYes) {
@@ -437,7 +518,6 @@ TEST_F(MenuScreensTest, TheTitlesEmptyHeaderTakesNoTouch) {
     MainMenu::screenFactories.clear();
     SettingsMenu::screenFactories.clear();
 }
-
 
 TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
     ASSERT_TRUE(played(3725, 1.7e12, 48200)->SaveGame(3, false));

@@ -2,6 +2,7 @@
 // respawn's restock, placing, and the values the shipyard reads.
 #include "ShipsTestSupport.h"
 
+#include "engine/io/ByteArray.h"
 #include "objects/Ships/ShipLevel.h"
 #include "system/Save/Module.h"
 #include "system/Save/ShipData.h"
@@ -10,6 +11,7 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 #include "system/modules/Modules.h"
+#include "universe/Managers/ShipsControls.h"
 
 using namespace shipsmgr;
 
@@ -83,6 +85,39 @@ TEST_F(PlayerShip, RebuiltFromTheSaveRecordWithAWreckedHullRepairedToTheTypeBase
     EXPECT_EQ(rec->Station, "");
     EXPECT_EQ(p->modules->ModulesBlocks, rec->Modules) << "the saved modules themselves";
     EXPECT_DOUBLE_EQ(p->modules->at(h)->integrity, ShipType::HAWK->hull);
+}
+
+TEST_F(PlayerShip, EveryModuleKeepsItsSlotThroughASaveAndALoad) {
+    ShipsManager::MakePlayerShip(ShipType::HAWK);
+    Modules& mods = *ShipsManager::player_ship->modules;
+    const int32_t slots = mods.size();
+    ASSERT_GT(slots, 12);
+    // Empty slots between fitted ones, and the last fitted slot kept.
+    std::vector<const BaseModule*> before;
+    for (int32_t i : {3, 9, 10})
+        if (mods.at(i)) mods.Remove(i);
+    for (int32_t i = 0; i < slots; ++i) before.push_back(mods.at(i) ? mods.at(i)->Type() : nullptr);
+    ASSERT_EQ(before[9], nullptr);
+    ASSERT_TRUE(ShipsControls::RefreshSaveShip());
+    EXPECT_TRUE(Save::current->_shipCurrent->ModulesFixed) << "the live ship's row is written as a fixed list";
+
+    Save::registerAliases();
+    auto bytes = Save::CreateByteSave(*Save::current);
+    ASSERT_TRUE(bytes);
+    bytes->setPosition(0);
+    auto loaded = Save::GetSaveFromBytes(bytes.get());
+    ASSERT_TRUE(loaded && !loaded->damaged);
+    ASSERT_EQ(loaded->_shipCurrent->Modules.size(), static_cast<size_t>(slots)) << "the empty slots are read too";
+    EXPECT_TRUE(loaded->_shipCurrent->ModulesFixed);
+
+    Save::current = loaded;
+    ShipsManager::LoadShip(false);
+    Modules& now = *ShipsManager::player_ship->modules;
+    ASSERT_EQ(now.size(), slots);
+    for (int32_t i = 0; i < slots; ++i) {
+        const BaseModule* type = now.at(i) ? now.at(i)->Type() : nullptr;
+        EXPECT_EQ(type, before[static_cast<size_t>(i)]) << "slot " << i;
+    }
 }
 
 TEST_F(PlayerShip, RespawnRestocksEveryModuleAndNeverLeavesStockAtZero) {
