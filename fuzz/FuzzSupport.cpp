@@ -105,8 +105,11 @@ bool noNulls(const std::vector<std::shared_ptr<T>>& list) {
     return true;
 }
 
+// A ship's module row keeps its empty slots in place as nulls, so every
+// module stays in its slot through a save and load: nulls are allowed there,
+// but the row must be a usable list of slots.
 void checkShip(const ShipData& ship) {
-    FUZZ_CHECK(noNulls(ship.Modules));
+    FUZZ_CHECK(ship.Modules.size() <= 1000000u);
 }
 
 } // namespace

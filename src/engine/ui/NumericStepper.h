@@ -22,8 +22,9 @@ public:
 
     double value() const { return value_; }
     void setValue(double v);
-    void setMinimum(double v) { min_ = v; setValue(value_); }
-    void setMaximum(double v) { max_ = v; setValue(value_); }
+    // A new bound redraws the buttons (which may become usable or not).
+    void setMinimum(double v) { min_ = v; setValue(value_); invalidate(INVALIDATION_FLAG_DATA); }
+    void setMaximum(double v) { max_ = v; setValue(value_); invalidate(INVALIDATION_FLAG_DATA); }
     void setStep(double s) { step_ = s; }
     double minimum() const { return min_; }
     double maximum() const { return max_; }

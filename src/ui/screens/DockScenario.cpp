@@ -68,7 +68,10 @@ void DockScenario::install() {
         {"dock_engineer", &MarketMenu::SCREEN_ENGINEER_ID},
         {"dock_service", &MarketMenu::SCREEN_REPAIR_ID},
     };
-    for (const auto& [name, id] : pages) ScenarioHooks::addProbe(name, [id] { return dockScnOn(*id); });
+    for (const auto& page : pages) {
+        const auto* id = page.second;
+        ScenarioHooks::addProbe(page.first, [id] { return dockScnOn(*id); });
+    }
 
     ScenarioHooks::addProbe("stored_modules", []() -> std::optional<double> {
         ModulesData* d = dockScnStore();

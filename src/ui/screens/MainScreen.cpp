@@ -15,30 +15,12 @@ MainScreen::~MainScreen() {
 
 void MainScreen::buildPage() {
     useEdgePaddings();
-    usePageBackground();
-    auto layout = std::make_shared<VerticalLayout>();
-    layout->horizontalAlign = HorizontalAlign::JUSTIFY;
-    layout->verticalAlign = VerticalAlign::MIDDLE;
-    layout->gap = 10;
-    layout->setPadding(30);
-    setLayout(layout);
-    const struct {
-        const char* key;
-        void (MainScreen::*handler)();
-    } entries[] = {
-        {"MenuDiscoveries", &MainScreen::discoveriesButton_triggeredHandler},
-        {"MenuStatistic", &MainScreen::statisticButton_triggeredHandler},
-        {"MenuSettings", &MainScreen::settingsButton_triggeredHandler},
-        {"MenuClose", &MainScreen::backButton_triggeredHandler},
-    };
-    for (const auto& e : entries) {
-        auto button = std::make_shared<Button>();
-        button->setLabel(Text(e.key));
-        button->setHorizontalAlign(HorizontalAlign::LEFT);
-        auto handler = e.handler;
-        button->addEventListener(EventType::TRIGGERED, this, [this, handler](Event&) { (this->*handler)(); });
-        addItem(button);
-    }
+    useButtonList({
+        {"MenuDiscoveries", [this] { discoveriesButton_triggeredHandler(); }},
+        {"MenuStatistic", [this] { statisticButton_triggeredHandler(); }},
+        {"MenuSettings", [this] { settingsButton_triggeredHandler(); }},
+        {"MenuClose", [this] { backButton_triggeredHandler(); }},
+    });
     _instance = this;
 }
 

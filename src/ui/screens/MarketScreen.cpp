@@ -22,7 +22,20 @@ MarketScreen::MarketScreen() : PortScreen("MenuMarket") {
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 
-MarketScreen::~MarketScreen() = default;
+MarketScreen::~MarketScreen() {
+    if (live_ == this) live_ = nullptr;
+}
+
+void MarketScreen::KeepLines() {
+    static const int tag = 0;
+    Bus::get().removeEventListener(Events::SET_MARKET, &tag);
+    Bus::get().addEventListener(Events::SET_MARKET, &tag, [](Event& e) {
+        const auto* lines = e.dataAs<std::vector<MarketSource>>();
+        if (!lines) return;
+        if (live_ && !live_->isDisposed()) live_->onSetMarket(*lines);
+        else marketData = *lines;
+    });
+}
 
 void MarketScreen::buildPage() {
     useEdgePaddings();
@@ -32,9 +45,7 @@ void MarketScreen::buildPage() {
     layout->gap = 0;
     setLayout(layout);
     usePicture("market");
-    listen(Events::SET_MARKET, [this](Event& e) {
-        if (const auto* lines = e.dataAs<std::vector<MarketSource>>()) onSetMarket(*lines);
-    });
+    live_ = this;
     listen(Events::MARKET_ITEM_SELECTED, [this](Event& e) {
         if (const auto* d = e.dataAs<MarketItemSelection>()) onItemSelected(d->index);
     });
@@ -114,6 +125,7 @@ void MarketScreen::onItemSelected(int32_t index) {
 void MarketScreen::backButton_triggeredHandler() { leavePort(); }
 
 void MarketScreen::dispose() {
+    if (live_ == this) live_ = nullptr;
     Destory();
     PortScreen::dispose();
 }

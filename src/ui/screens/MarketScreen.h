@@ -25,6 +25,10 @@ public:
     static inline std::optional<std::vector<MarketSource>> marketData;
     static inline std::optional<MarketSource> selectedGoods;
 
+    // Keeps the lines that SET_MARKET brings, also when they come before the
+    // page pushed for them has built itself (installed with the port pages).
+    static void KeepLines();
+
     MarketScreen();
     ~MarketScreen() override;
 
@@ -48,6 +52,7 @@ protected:
     void buildPage() override;
 
 private:
+    static inline MarketScreen* live_ = nullptr;
     // Rows of lines the market does not list: kept, never shown.
     std::vector<std::shared_ptr<MarketPanel_Item>> hiddenRows_;
 };

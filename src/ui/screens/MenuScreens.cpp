@@ -84,6 +84,8 @@ void MenuScreens::install() {
     menuScreensPut(flight, SettingsMenu::SCREEN_MANUAL_SAVES_ID, menuScreensMake<SaveInGameScreen>());
     menuScreensPut(flight, SettingsMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>());
     auto& port = MarketMenu::screenFactories;
+    MarketScreen::KeepLines();
+    MissionsScreen::KeepOffers();
     menuScreensPut(port, MarketMenu::SCREEN_STATION_ID, menuScreensMake<StationMenu>());
     menuScreensPut(port, MarketMenu::SCREEN_MARKET_SHOP_ID, menuScreensMake<MarketScreen>());
     menuScreensPut(port, MarketMenu::SCREEN_BUY_SELL_ID, menuScreensMake<BuySellScreen>());

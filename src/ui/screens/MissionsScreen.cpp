@@ -6,6 +6,7 @@
 
 #include "assets/DBs.h"
 #include "engine/Convert.h"
+#include "engine/anim/Juggler.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "engine/io/IExternalizable.h"
@@ -68,20 +69,43 @@ MissionsScreen::MissionsScreen() : PortScreen("MissionsBoardHeader") {
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 
-MissionsScreen::~MissionsScreen() = default;
+MissionsScreen::~MissionsScreen() {
+    if (live_ == this) live_ = nullptr;
+}
+
+void MissionsScreen::KeepOffers() {
+    static const int tag = 0;
+    Bus::get().removeEventListener(Events::SET_MISSIONS, &tag);
+    Bus::get().addEventListener(Events::SET_MISSIONS, &tag, [](Event& e) {
+        const auto* cards = e.dataAs<Cards>();
+        if (!cards) return;
+        if (live_ && !live_->isDisposed()) live_->onSetMissions(*cards);
+        else pending_ = *cards;
+    });
+}
 
 void MissionsScreen::buildPage() {
     useEdgePaddings();
     useColumnLayout(10);
     usePicture("menumissions");
-    listen(Events::SET_MISSIONS, [this](Event& e) {
-        if (const auto* cards = e.dataAs<Cards>()) onSetMissions(*cards);
-    });
+    live_ = this;
+    // The tap is handled after the touch that sent it: the board rebuilds its
+    // cards, the tapped one too, which must outlive its own touch event.
     listen(Events::MISSION_SELECTED, [this](Event& e) {
-        if (const auto* d = e.dataAs<MissionCardPanel::SelectedData>())
-            onMissionSelect(d->index, d->isActive, d->forceCompleted);
+        const auto* d = e.dataAs<MissionCardPanel::SelectedData>();
+        if (!d) return;
+        std::weak_ptr<FeathersControl> self = weak();
+        const MissionCardPanel::SelectedData tap = *d;
+        juggler().delayCall([self, this, tap] {
+            if (!self.expired() && !isDisposed()) onMissionSelect(tap.index, tap.isActive, tap.forceCompleted);
+        }, 0);
     });
     PlaySound(EffectsSound::menu_open);
+    if (pending_) {
+        Cards offers = std::move(*pending_);
+        pending_.reset();
+        onSetMissions(offers);
+    }
 }
 
 std::string MissionsScreen::BoardStation() const {
@@ -378,6 +402,7 @@ void MissionsScreen::handInActive(const std::shared_ptr<MissionCard>& card, bool
                                      std::make_shared<DailyEvent>(&DailyTaskType::CourierWork, 1, ""));
     for (const Achievement* a : HandInAchievements(*card)) unlock(a);
     RemoveAccepted(*save, card.get());
+    ++handIns;
     save->SaveGame(-1, true);
     onSetMissions(Cards(missions));
     PlaySound(EffectsSound::missionReward);
@@ -509,7 +534,7 @@ void MissionsScreen::GoToMissionPoint() {
 void MissionsScreen::backButton_triggeredHandler() { leavePort(); }
 
 void MissionsScreen::dispose() {
-    stopListening(Events::SET_MISSIONS);
+    if (live_ == this) live_ = nullptr;
     stopListening(Events::MISSION_SELECTED);
     ClearCards();
     missions.clear();

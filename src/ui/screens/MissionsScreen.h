@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ public:
     // The docked station (the HUD writes it before opening the board), so an
     // empty offer list still shows the missions to hand in here.
     static inline std::string boardStation;
+    // Missions handed in during this run.
+    static inline int32_t handIns = 0;
+
+    // Keeps the offers that SET_MISSIONS brings, also when they come before
+    // the board pushed for them has built itself (installed with the port pages).
+    static void KeepOffers();
 
     MissionsScreen();
     ~MissionsScreen() override;
@@ -90,6 +97,8 @@ protected:
     void buildPage() override;
 
 private:
+    static inline MissionsScreen* live_ = nullptr;
+    static inline std::optional<Cards> pending_;
     void showActive(const std::shared_ptr<MissionCard>& card, int32_t& counter);
     void askText(const std::string& message, const std::string& titleKey, const std::vector<std::string>& buttons,
                  std::function<void(const std::string*)> handler);

@@ -15,6 +15,7 @@
 #include "engine/ui/ToggleButton.h"
 #include "engine/ui/Button.h"
 #include "system/Goods/GoodsType.h"
+#include "system/Missions/MissionCard.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
@@ -29,6 +30,7 @@
 #include "ui/screens/MarketScreen.h"
 #include "ui/screens/MissionsScreen.h"
 #include "ui/screens/PortScreen.h"
+#include "system/Fleet.h"
 #include "universe/Managers/FleetManager.h"
 
 namespace {
@@ -147,6 +149,32 @@ void PortScenario::install() {
         if (i < 0 || static_cast<size_t>(i) >= cards.size()) return "no card " + std::to_string(i);
         return portScnTap(cards[static_cast<size_t>(i)]);
     });
+    // tap-board-offer: a finger on the first offer the player may take now.
+    ScenarioHooks::addAction("tap-board-offer", [](const std::vector<std::string>&) -> std::string {
+        auto* b = portScnPageAs<MissionsScreen>();
+        if (!b || !Save::current) return "not on the mission board";
+        const CargoData* hold = PortScreen::Hold();
+        const int32_t room = PortScreen::FullCargo() - (hold ? hold->cargoTotal() : 0);
+        const uint32_t balance = hold ? hold->balance : 0;
+        for (size_t i = 0; i < b->offersShown.size() && i < b->cardsNew.size(); ++i) {
+            bool r = false, m = false;
+            double v = 0;
+            if (MissionsScreen::AcceptRefusal(*b->offersShown[i], MissionsScreen::Accepted(*Save::current), room,
+                                              balance, r, m, v) == MissionsScreen::Refusal::None)
+                return portScnTap(b->cardsNew[i]);
+        }
+        return "no offer can be taken";
+    });
+    // tap-mercenary-allowed: a finger on the first pilot the player's rank allows.
+    ScenarioHooks::addAction("tap-mercenary-allowed", [](const std::vector<std::string>&) -> std::string {
+        auto* b = portScnPageAs<BarScreen>();
+        if (!b) return "not in the bar";
+        const double progress = Save::current && Save::current->_progress ? Save::current->_progress->battleProgress : 0;
+        for (size_t i = 0; i < b->fleet.size() && i < b->panels.size(); ++i)
+            if (b->fleet[i] && BarScreen::MercenaryRefusal(*b->fleet[i], FleetManager::fleet, progress).empty())
+                return portScnTap(b->panels[i]);
+        return "no pilot may be hired";
+    });
     ScenarioHooks::addAction("tap-mercenary", [](const std::vector<std::string>& args) -> std::string {
         auto* b = portScnPageAs<BarScreen>();
         const int i = portScnArg(args, 0, 0);
@@ -162,6 +190,14 @@ void PortScenario::install() {
         c->AddCargoByName(name, portScnArg(args, 0, 0) - c->GetCargoTypeCountByName(name));
         return "";
     });
+    // complete-missions: every accepted mission's goal is met, as the mission
+    // tasks mark it in flight.
+    ScenarioHooks::addAction("complete-missions", [](const std::vector<std::string>&) -> std::string {
+        if (!Save::current) return "no save";
+        for (const auto& card : MissionsScreen::Accepted(*Save::current)) card->Complete = true;
+        return "";
+    });
+    ScenarioHooks::addProbe("board_hand_ins", [] { return std::optional<double>(MissionsScreen::handIns); });
     ScenarioHooks::addAction("market-counter", [](const std::vector<std::string>& args) -> std::string {
         if (!Save::current || !Save::current->_extra) return "no save";
         Save::current->_extra->marketCounter = static_cast<uint32_t>(portScnArg(args, 0, 0));

@@ -1,5 +1,5 @@
 #pragma once
-// The ship's specification (ten figures) and the game's statistics (play
+// The ship's data sheet (ten figures) and the game's statistics (play
 // time, arena score, systems explored, planets discovered, the value of
 // unsold data, the three progress values, the own station's goods for sale),
 // side by side in landscape. Building the page checks two exploration

@@ -5,7 +5,10 @@
 
 #include "base/Platform.h"
 #include "engine/events/Bus.h"
+#include "engine/events/Event.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/FeathersControl.h"
+#include "engine/ui/VerticalLayout.h"
 #include "render/screen.h"
 #include "objects/Ships/Ship.h"
 #include "system/Events.h"
@@ -80,4 +83,24 @@ void ShipMenuPage::hideMapMenu() {
 
 void ShipMenuPage::hideHelpMenu() {
     if (HelpMenu::_instance) HelpMenu::_instance->setVisible(false);
+}
+
+void ShipMenuPage::useButtonList(const std::vector<std::pair<const char*, std::function<void()>>>& entries) {
+    usePageBackground();
+    auto layout = std::make_shared<engine::VerticalLayout>();
+    layout->horizontalAlign = engine::HorizontalAlign::JUSTIFY;
+    layout->verticalAlign = engine::VerticalAlign::MIDDLE;
+    layout->gap = 10;
+    layout->setPadding(30);
+    setLayout(layout);
+    for (const auto& [key, entryAction] : entries) {
+        auto button = std::make_shared<engine::Button>();
+        button->setLabel(Text(key));
+        button->setHorizontalAlign(engine::HorizontalAlign::LEFT);
+        std::function<void()> action = entryAction;
+        button->addEventListener(engine::EventType::TRIGGERED, this, [action](engine::Event&) {
+            if (action) action();
+        });
+        addItem(button);
+    }
 }

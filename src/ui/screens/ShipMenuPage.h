@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/screens/ScreenFrame.h"
 
@@ -44,6 +46,9 @@ public:
     static SoftKeyboard* SoftKeyboardNow() { return keyboard ? keyboard() : nullptr; }
     // The usual page: edge paddings, the menu background, items stacked.
     void usePlainPage(double gap, double paddingTop = 0);
+    // A page of left-aligned buttons stacked in the middle, one per text key,
+    // each calling its action when pressed.
+    void useButtonList(const std::vector<std::pair<const char*, std::function<void()>>>& entries);
 
     // A BUTTON_END_TOUCH notice (bubbling) with an action name, for story steps that wait for it.
     static void Notice(const std::string& actionName);

@@ -364,3 +364,16 @@ void ShipsScenarioSteps::install() {
         return "";
     });
 }
+
+void ShipsScenarioSteps::openFire(Ship& player, Ship& target, const std::vector<std::string>& args) {
+    if (!args.empty() && target.info) {
+        const double share = std::stod(args[0]);
+        target.info->Hull(target.info->HullMax * share);
+        target.info->Shield(target.info->ShieldMax * share);
+    }
+    player.setTarget(&target);
+    player.AttackMode = true;
+    if (player.modules) player.modules->TurnOnOffWeapons(true);
+    StickControl::AllowAttack = true;
+    ShipsManager::needCheckValid = true;
+}

@@ -1,3 +1,4 @@
+#include "universe/Managers/ShipsScenarioSteps.h"
 #include "universe/Managers/StoryScenarioSteps.h"
 
 #include <memory>
@@ -169,16 +170,7 @@ void StoryScenarioSteps::install() {
         auto target = storyScnShip();
         if (!p) return "no player ship";
         if (!target) return "the step's story ship is not in the system";
-        if (!args.empty() && target->info) {
-            const double share = std::stod(args[0]);
-            target->info->Hull(target->info->HullMax * share);
-            target->info->Shield(target->info->ShieldMax * share);
-        }
-        p->setTarget(target.get());
-        p->AttackMode = true;
-        if (p->modules) p->modules->TurnOnOffWeapons(true);
-        StickControl::AllowAttack = true;
-        ShipsManager::needCheckValid = true;
+        ShipsScenarioSteps::openFire(*p, *target, args);
         p->behaivor = &NPCType::Ally;  // the player's ship flies itself at the target
         return "";
     });
