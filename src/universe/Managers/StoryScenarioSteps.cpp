@@ -164,13 +164,18 @@ void StoryScenarioSteps::install() {
     });
     // story-attack [HULL]: the player targets the step's story ship (or the
     // target of the story card accepted last), flies at it and opens fire;
-    // HULL (0 to 1) first batters the ship.
+    // HULL (0 to 1) first batters the ship: its hull down to that share, its
+    // shield broken.
     ScenarioHooks::addAction("story-attack", [](const std::vector<std::string>& args) -> std::string {
         Ship* p = ShipsManager::player_ship.get();
         auto target = storyScnShip();
         if (!p) return "no player ship";
         if (!target) return "the step's story ship is not in the system";
         ShipsScenarioSteps::openFire(*p, *target, args);
+        if (!args.empty() && target->info) {
+            target->info->Shield(0);  // a battered ship's shield is down and slow to come back
+            target->info->ShieldIsBroken(true);
+        }
         p->behaivor = &NPCType::Ally;  // the player's ship flies itself at the target
         return "";
     });
