@@ -452,6 +452,7 @@ void BaseMetalWorksMobileTheme::setQuietButtonStyles(Button& b) {
     b.setPaddingLeft(smallGutterSize);
     b.setPaddingRight(smallGutterSize);
     b.setGap(smallControlGutterSize);
+    b.setMinGap(smallControlGutterSize);
     b.setMinTouchWidth(gridSize);
     b.setMinTouchHeight(gridSize);
 }
@@ -479,6 +480,7 @@ void BaseMetalWorksMobileTheme::setButtonGroupButtonStyles(Button& b) {
     b.setPaddingLeft(gutterSize);
     b.setPaddingRight(gutterSize);
     b.setGap(smallGutterSize);
+    b.setMinGap(smallGutterSize);
     b.setHorizontalAlign(HorizontalAlign::CENTER);
     b.setMinTouchWidth(gridSize);
     b.setMinTouchHeight(gridSize);

@@ -87,10 +87,7 @@ std::shared_ptr<Ship> ShipsManager::player_ship;
 std::shared_ptr<ShipTarget> ShipsManager::hiddenTarget;
 const SystemSafety* ShipsManager::security = &SystemSafety::High;
 std::string ShipsManager::currSystem;
-bool ShipsManager::LEFT_ENGINE = false;
-bool ShipsManager::RIGHT_ENGINE = false;
-bool ShipsManager::MANUAL_BRAKE = false;
-bool ShipsManager::BOOST = false;
+PlayerControls ShipsManager::controls;
 double ShipsManager::neutronCharging = 0;
 double ShipsManager::neutronChargingPrev = 0;
 double ShipsManager::playerWarpSize = 1;
@@ -688,14 +685,16 @@ bool ShipsManager::updatePlayerControl(double dt) {
         if (p->AFKTime <= 0) {
             const SettingsData2* s = shipsMgrSettings2();
             const bool stick = s ? s->stickControl : true;
+            // A turn to the left is the right engine's push, and the other
+            // way round; both together drive the ship ahead.
             if (!stick) {
-                p->LeftEngineOn = RIGHT_ENGINE;
-                p->RightEngineOn = LEFT_ENGINE;
-            } else if (StickControl::R == 0) {
+                p->LeftEngineOn = controls.turnRight;
+                p->RightEngineOn = controls.turnLeft;
+            } else if (controls.stickR == 0) {
                 // The stick is centred: the engines stop, unless keys hold them
                 // (no engine areas are shown in stick mode, so only keys can).
-                p->LeftEngineOn = RIGHT_ENGINE;
-                p->RightEngineOn = LEFT_ENGINE;
+                p->LeftEngineOn = controls.turnRight;
+                p->RightEngineOn = controls.turnLeft;
             }
         }
         if (jumpOut) {
@@ -705,7 +704,7 @@ bool ShipsManager::updatePlayerControl(double dt) {
         } else if (warpOut && p->modules && p->modules->isDSDOn()) {
             if (!warpPrepare(dt)) return false;
         }
-    } else if (LEFT_ENGINE || RIGHT_ENGINE || StickControl::R > 0) {
+    } else if (controls.turnLeft || controls.turnRight || controls.stickR > 0) {
         p->behaivor = &NPCType::Player;
         if (dynamic_cast<CargoBox*>(p->target())) p->setTarget(nullptr);
     }
@@ -1206,7 +1205,7 @@ void ShipsManager::playerTargetAndLifeSupport() {
     if (p) {
         // Target check.
         if (Ship* t = p->targetShip(); t && t->killMe) p->setTarget(nullptr);
-        if (StickControl::AllowAttack) {
+        if (controls.fire) {
             validationLastTime = engine::Clock::getTimer();
             const bool valid = p->targetShip() && CheckValidTarget();
             if (!valid) {
@@ -1271,9 +1270,9 @@ void ShipsManager::playerTargetAndLifeSupport() {
             }
         }
         // Boost.
-        if (BOOST && player_ship) {
+        if (controls.boost && player_ship) {
             player_ship->EnginesBoost();
-            BOOST = false;
+            controls.boost = false;
         }
     }
     if (Ship* q = player_ship.get(); q && q->info)
@@ -1369,7 +1368,7 @@ void ShipsManager::reset() {
     hiddenTarget.reset();
     security = &SystemSafety::High;
     currSystem.clear();
-    LEFT_ENGINE = RIGHT_ENGINE = MANUAL_BRAKE = BOOST = false;
+    controls.turnLeft = controls.turnRight = controls.brake = controls.boost = false;
     neutronCharging = neutronChargingPrev = 0;
     playerWarpSize = 1;
     warpIn = warpOut = jumpOut = false;
