@@ -1,4 +1,6 @@
 #include "universe/GalaxyMap.h"
+
+#include "assets/galaxyMap2.h"
 #include "engine/MathConstants.h"
 
 #include <algorithm>
@@ -147,6 +149,11 @@ void GalaxyMap::Init(double x, double y) {
 
     if (!textureColor) {
         std::shared_ptr<engine::TextureAtlas> atlas = GameAtlases::AM ? GameAtlases::AM->getTextureAtlas("galaxyMapColor") : nullptr;
+        // Start-up leaves the picture to the map (a player's own may be there already).
+        if (!atlas && GameAtlases::AM) {
+            GameAtlases::AM->loadCatalogueNow(galaxyMap2::catalogue());
+            atlas = GameAtlases::AM->getTextureAtlas("galaxyMapColor");
+        }
         if (atlas) textureColor = atlas->getTexture("map");
         if (!textureColor) {
             engine::Log::errorOnce("galaxy map: the galaxy picture 'map' of atlas 'galaxyMapColor' is missing");

@@ -124,7 +124,10 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     EXPECT_EQ(Game::AM->getTextureAtlas("secondLogo"), nullptr);
     ASSERT_NE(Game::MAIN_SPRITES, nullptr);
     EXPECT_NE(Game::MAIN_SPRITES->getTexture("menu_bg"), nullptr);
-    ASSERT_NE(Game::HELP_SPRITES, nullptr);
+    // The help pictures and the galaxy map's picture wait for the pages that show them.
+    EXPECT_EQ(Game::HELP_SPRITES, nullptr);
+    EXPECT_EQ(Game::AM->getTextureAtlas("help"), nullptr);
+    EXPECT_EQ(Game::AM->getTextureAtlas("galaxyMapColor"), nullptr);
     ASSERT_NE(Game::DISPLACEMENT_SPRITES, nullptr);
 
     // Atlas look-ups, case-sensitive.
