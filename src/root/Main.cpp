@@ -21,6 +21,7 @@
 #include "system/Events.h"
 #include "system/GamePad.h"
 #include "system/StickControl.h"
+#include "universe/Managers/ShipsManager.h"
 #include "system/Save/SettingsSave.h"
 
 Main* Main::_instance = nullptr;
@@ -214,7 +215,7 @@ void Main::CheckKeypress(uint32_t keyCode) {
     case KEY_P: call(keyHooks.calcPath); break;
     case engine::Keyboard::BACKSPACE: call(keyHooks.boost); break;
     case KEY_M: call(keyHooks.visibleChange); break;
-    case engine::Keyboard::SPACE: StickControl::AllowAttack = true; break;
+    case engine::Keyboard::SPACE: ShipsManager::controls.fire = true; break;
     case KEY_BACK: case KEY_MENU: case KEY_SEARCH: break;
     case KEY_0:
         // Rewrites the save's quest list: never on a player's build.
@@ -245,7 +246,7 @@ void Main::CheckKeyUnpress(uint32_t keyCode) {
         break;
     }
     case engine::Keyboard::SPACE:
-        if (isPC) StickControl::AllowAttack = false;
+        if (isPC) ShipsManager::controls.fire = false;
         break;
     default: break;
     }

@@ -211,6 +211,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         // system/Save/ScanData.h
         HOOK(ScanData::systemName),
         // system/StickControl.h
+        HOOK(StickControl::controls),
         HOOK(StickControl::isWarpOut),
         HOOK(StickControl::stopWarp),
         // system/modules/GetAvailableModules.h

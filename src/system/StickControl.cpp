@@ -7,6 +7,7 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "system/MathE.h"
+#include "system/PlayerControls.h"
 
 namespace {
 
@@ -39,20 +40,23 @@ std::shared_ptr<engine::Image> centredImage(const std::shared_ptr<engine::Textur
     return img;
 }
 
+// The record the stick writes; a spare one while none is handed in.
+PlayerControls& out() {
+    static PlayerControls unwired;
+    return StickControl::controls ? *StickControl::controls : unwired;
+}
+
 } // namespace
 
-double StickControl::X = 0;
-double StickControl::Y = 0;
-double StickControl::R = 0;
-double StickControl::Angle = 0;
-bool StickControl::AllowAttack = false;
+PlayerControls* StickControl::controls = nullptr;
 std::shared_ptr<engine::TextureAtlas> StickControl::atlas;
 std::function<bool()> StickControl::isWarpOut;
 std::function<void(bool)> StickControl::stopWarp;
 
 void StickControl::reset() {
-    X = Y = R = Angle = 0;
-    AllowAttack = false;
+    PlayerControls& c = out();
+    c.stickX = c.stickY = c.stickR = c.stickAngle = 0;
+    c.fire = false;
     atlas.reset();
     isWarpOut = nullptr;
     stopWarp = nullptr;
@@ -70,7 +74,7 @@ StickControl::StickControl() {
 }
 
 void StickControl::stopWarpWhenDeflected() {
-    if (R > 0 && isWarpOut && isWarpOut() && stopWarp) stopWarp(true);
+    if (out().stickR > 0 && isWarpOut && isWarpOut() && stopWarp) stopWarp(true);
 }
 
 void StickControl::SetStart(double x, double y, double r, int32_t id) {
@@ -84,25 +88,27 @@ void StickControl::SetStart(double x, double y, double r, int32_t id) {
 }
 
 void StickControl::Update(double x, double y) {
+    PlayerControls& c = out();
     if (!active) {
-        X = Y = R = Angle = 0;
+        c.stickX = c.stickY = c.stickR = c.stickAngle = 0;
         return;
     }
-    Angle = MathE::CalcAngle(x_start, x, y_start, y);
-    X = (x - x_start) / radius;
-    Y = (y - y_start) / radius;
-    R = std::sqrt(X * X + Y * Y);
+    c.stickAngle = MathE::CalcAngle(x_start, x, y_start, y);
+    c.stickX = (x - x_start) / radius;
+    c.stickY = (y - y_start) / radius;
+    c.stickR = std::sqrt(c.stickX * c.stickX + c.stickY * c.stickY);
     stopWarpWhenDeflected();
-    if (R > 1) {
-        R = 1;
-        X = std::cos(Angle);
-        Y = std::sin(Angle);
+    if (c.stickR > 1) {
+        c.stickR = 1;
+        c.stickX = std::cos(c.stickAngle);
+        c.stickY = std::sin(c.stickAngle);
     }
-    if (img_stick) img_stick->setPosition(X * radius, Y * radius);
+    if (img_stick) img_stick->setPosition(c.stickX * radius, c.stickY * radius);
 }
 
 void StickControl::End() {
-    X = Y = R = 0;
+    PlayerControls& c = out();
+    c.stickX = c.stickY = c.stickR = 0;
     setAlpha(kIdleAlpha);
     active = false;
     if (img_stick) img_stick->setPosition(0, 0);
@@ -110,10 +116,11 @@ void StickControl::End() {
 }
 
 void StickControl::InjectPos(double x, double y) {
-    X = x;
-    Y = y;
-    Angle = MathE::CalcAngle(0, x, 0, y);
-    R = std::sqrt(x * x + y * y);
+    PlayerControls& c = out();
+    c.stickX = x;
+    c.stickY = y;
+    c.stickAngle = MathE::CalcAngle(0, x, 0, y);
+    c.stickR = std::sqrt(x * x + y * y);
     stopWarpWhenDeflected();
 }
 

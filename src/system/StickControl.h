@@ -2,8 +2,9 @@
 // The floating stick of the in-flight HUD. A touch on the left engine area
 // starts it under the finger (SetStart), the knob follows the finger within a
 // radius (Update), and lifting the finger puts it back (End). The deflection is
-// published in the statics X, Y, R and Angle, which flight code reads every
-// frame; the game pad's first stick writes the same statics through InjectPos.
+// written to the player's controls record handed in as `controls` (the ships
+// manager's), which flight code reads every frame; the game pad's first stick
+// writes the same fields through InjectPos.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,17 +16,13 @@ class Image;
 class TextureAtlas;
 } // namespace engine
 
+class PlayerControls;
+
 class StickControl : public engine::Sprite {
 public:
-    // Deflection in units of the radius: X right, Y down; R its length (0: no
-    // steering); Angle its direction in (0, 2PI], PI when there is none. Test R
-    // before using Angle: End keeps the last Angle.
-    static double X;
-    static double Y;
-    static double R;
-    static double Angle;
-    // The fire control is held (the HUD's fire area or the keyboard).
-    static bool AllowAttack;
+    // Where the deflection goes (its stick fields): the ships manager's record,
+    // handed in when the game is composed. Unset, the stick moves but steers nothing.
+    static PlayerControls* controls;
 
     // The atlas the knob ("stick...") and base ("stick_bg...") images come from:
     // the game root's vector atlas, set once it is built.
@@ -35,7 +32,8 @@ public:
     static std::function<bool()> isWarpOut;
     static std::function<void(bool)> stopWarp;
 
-    // Statics back to their start values (tests).
+    // Statics back to their start values, the stick and fire fields of the
+    // record included (tests). The record handed in stays.
     static void reset();
 
     StickControl();

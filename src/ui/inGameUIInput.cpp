@@ -86,7 +86,7 @@ void inGameUI::OnButtonStartTouch(const std::string& name) {
     if (name == ButtonNames::BUTTON_ACTION_FIRE) {
         AttackManual(engine::TouchPhase::Began);
     } else if (name == ButtonNames::BUTTON_ACTION_BRAKE) {
-        ShipsManager::MANUAL_BRAKE = true;
+        ShipsManager::controls.brake = true;
     } else if (name == ButtonNames::BUTTON_ACTION_ATTACK) {
         attackButtonStartTime = engine::Clock::getTimer();
     } else if (name == ButtonNames::BUTTON_ACTION_FN1) {
@@ -159,18 +159,18 @@ void inGameUI::onTouchEngine(engine::TouchEvent& e) {
         }
         area->setAlpha(held ? 1.0 : 0.5);
         if (!Platform::isPC) {
-            // With the engines swapped the right area drives the left engine.
+            // With the controls swapped the right area turns the ship left.
             if (isLeft != invert)
-                ShipsManager::LEFT_ENGINE = held;
+                ShipsManager::controls.turnLeft = held;
             else
-                ShipsManager::RIGHT_ENGINE = held;
+                ShipsManager::controls.turnRight = held;
         }
     }
 }
 
 void inGameUI::AttackManual(engine::TouchPhase phase) {
     if (phase == engine::TouchPhase::Began) {
-        StickControl::AllowAttack = true;
+        ShipsManager::controls.fire = true;
         ShipsManager::needCheckValid = true;
         Ship* ship = HudSupport::LivePlayer();
         if (!ship || !ship->info) return;
@@ -181,7 +181,7 @@ void inGameUI::AttackManual(engine::TouchPhase phase) {
             if (auto target = arrowTarget->arrowObject.lock()) ship->targetObject = target;
         }
     } else if (phase == engine::TouchPhase::Ended) {
-        StickControl::AllowAttack = false;
+        ShipsManager::controls.fire = false;
         ShipsManager::needCheckValid = false;
     }
 }
@@ -292,9 +292,9 @@ void inGameUI::OnButtonEndTouch(const std::string& data) {
     if (data.empty()) return;
     const SettingsData2* s2 = ingameSettings2();
     if (data == ButtonNames::BUTTON_ACTION_BOOST) {
-        ShipsManager::BOOST = true;
+        ShipsManager::controls.boost = true;
     } else if (data == ButtonNames::BUTTON_ACTION_BRAKE) {
-        ShipsManager::MANUAL_BRAKE = false;
+        ShipsManager::controls.brake = false;
     } else if (data == ButtonNames::BUTTON_ACTION_FIRE) {
         AttackManual(engine::TouchPhase::Ended);
     } else if (data == ButtonNames::BUTTON_ACTION_HEATSINK) {

@@ -77,7 +77,6 @@ void PlanetNew::leaveDisplayQueue() {
     auto& q = displayQueue();
     q.erase(std::remove(q.begin(), q.end(), this), q.end());
 }
-uint32_t PlanetNew::seed = 0;
 bool PlanetNew::forceClouds = false;
 std::string PlanetNew::shadowTextureName = "PlanetShadowDark";
 std::string PlanetNew::shadowOuterTextureName = "PlanetOuterShadowDark";
@@ -118,7 +117,6 @@ void PlanetNew::resetStatics() {
     displayEnabled = false;
     spreadDisplayBuilds = false;
     displayQueue().clear();
-    seed = 0;
     forceClouds = false;
     shadowTextureName = "PlanetShadowDark";
     shadowOuterTextureName = "PlanetOuterShadowDark";
@@ -131,7 +129,7 @@ PlanetNew::PlanetNew(const PlanetType* type, int32_t temperature, int32_t satell
       _prop_Atmosphere_type(&AtmosphereType::No_Atmosphere),
       planetType(PlanetType::planetEarth) {
     try {
-        if (seedArg != 0) seed = seedArg;
+        seed = seedArg;
         MakePlanet(type, temperature, satellites, rings, size, name);
     } catch (const std::exception& e) {
         // The body stays as far as it was built.

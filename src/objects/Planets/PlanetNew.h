@@ -1,7 +1,7 @@
 #pragma once
 // One celestial body in the world: planet, star, stellar remnant or black hole.
 // Its whole look is generated once, at construction, from its type, a few
-// numbers, its name and the shared seed: size and gravity, colour and material
+// numbers, its name and its own seed: size and gravity, colour and material
 // properties, a surface picture (three times wider than high, so a window can
 // slide round the globe), an atmosphere picture, shading, star glow and rings.
 // Afterwards it only animates: it turns its surface and, for stars, emits
@@ -114,8 +114,6 @@ public:
     static constexpr int32_t type_blackHole = 4;
     static constexpr int32_t type_neutron = 5;
 
-    // Seed of the next body (0: the shared stream just continues).
-    static uint32_t seed;
     static bool forceClouds;
     static std::string shadowTextureName;
     static std::string shadowOuterTextureName;
@@ -168,6 +166,10 @@ public:
     int32_t Temperature = 273;
     int32_t ringsRadius = 0;
     int32_t sputnics = 0;
+    // The body's own seed, given to the constructor: it seeds the shared stream
+    // for the body's draws and the noise pictures (0: the stream just
+    // continues, and the noise takes 0).
+    uint32_t seed = 0;
 
     // Display pieces (made by BuildDisplay).
     std::shared_ptr<engine::Sprite> planetSprite;

@@ -10,11 +10,11 @@
 #include "system/Rndm.h"
 
 PlanetSputAst::PlanetSputAst(const PlanetType* type, int32_t temperature, double x, double y, int32_t sputnics,
-                             int32_t rings, const std::string& name)
+                             int32_t rings, const std::string& name, uint32_t seed)
     : GameObject(engine::toInt32(x), engine::toInt32(y)) {
     addTag(TagBody);
     setRotation(Rndm::Float(-0.1, 0.1));
-    planet = std::make_shared<PlanetNew>(type, temperature, sputnics, rings, name, 0, -1);
+    planet = std::make_shared<PlanetNew>(type, temperature, sputnics, rings, name, seed, -1);
     DisplacmentFilter = planet->DisplacmentFilter;
     addChild(planet);
     gameObjects.push_back(planet);

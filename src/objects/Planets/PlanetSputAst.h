@@ -17,9 +17,9 @@ class Event;
 
 class PlanetSputAst : public GameObject {
 public:
-    // The caller sets PlanetNew::seed to the body's seed first.
+    // `seed` is the body's own seed, handed on to its image.
     PlanetSputAst(const PlanetType* type, int32_t temperature, double x, double y, int32_t sputnics, int32_t rings,
-                  const std::string& name);
+                  const std::string& name, uint32_t seed);
 
     void Update(double dt) override;
     void Destroy() override;

@@ -114,7 +114,7 @@ bool Ship::UpdateStart(double dt) {
         setScaleY(shipBaseScale * 0.95 + std::sin(alienSwarmCrawl) * shipBaseScale * 0.05);
         if (P > 0) alienSwarmCrawl += PI * (P - std::min(speed, P)) / P * dt;
     }
-    const bool stickHeld = StickControl::R != 0;
+    const bool stickHeld = ShipsManager::controls.stickR != 0;
     // 5. boost holds the engines
     if (enginesBoost > 1 && ((stickControl() && !stickHeld) || (!LeftEngineOn && !RightEngineOn))) {
         if (isPlayerShip() || !AttackMode) LeftEngineOn = RightEngineOn = true;
@@ -404,8 +404,8 @@ void Ship::UpdateAutoEnergyOrStick() {
 
 void Ship::StickEmulation() {
     if (!(Universe::mainStoryID < 4 && stickControl())) return;
-    if (StickControl::R > 0) {
-        const double d = MathE::TwoAnglesSign(StickControl::Angle, rotation() + rotationBase);
+    if (ShipsManager::controls.stickR > 0) {
+        const double d = MathE::TwoAnglesSign(ShipsManager::controls.stickAngle, rotation() + rotationBase);
         if (d > 0.32 && !leftRotateEmu) {
             sendButtonStart("BUTTON_ENGINE_LEFT");
             leftRotateEmu = true;
@@ -473,8 +473,8 @@ void Ship::UpdateMotion(double dt) {
         f.turnFactor = 1;
     } else if (LeftEngineOn && RightEngineOn) {
         double k;
-        if (isPlayerShip() && stickControl() && StickControl::R > 0 && enginesBoost == 1)
-            k = info->Acceleration * dt * (1 + A) * enginesBoostAmpl * StickControl::R;
+        if (isPlayerShip() && stickControl() && ShipsManager::controls.stickR > 0 && enginesBoost == 1)
+            k = info->Acceleration * dt * (1 + A) * enginesBoostAmpl * ShipsManager::controls.stickR;
         else if (enginesBoost > 1)
             k = info->Acceleration * dt * 1.75 * enginesBoostAmpl;
         else
@@ -484,7 +484,7 @@ void Ship::UpdateMotion(double dt) {
         decay();
         f.turnFactor = 0;
     } else {
-        const bool damped = behaivor != &NPCType::Player || gameplayAssist() || ShipsManager::MANUAL_BRAKE || speed < 1;
+        const bool damped = behaivor != &NPCType::Player || gameplayAssist() || ShipsManager::controls.brake || speed < 1;
         if (damped) {
             decay();
             f.turnFactor = 1.5;
@@ -494,7 +494,7 @@ void Ship::UpdateMotion(double dt) {
     }
     // D. brake factor
     if (behaivor == &NPCType::Player && f.turnFactor > 0) {
-        f.brakeFactor = (!gameplayAssist() && !ShipsManager::MANUAL_BRAKE && speed > 1) ? 0 : f.turnFactor;
+        f.brakeFactor = (!gameplayAssist() && !ShipsManager::controls.brake && speed > 1) ? 0 : f.turnFactor;
     } else {
         f.brakeFactor = f.turnFactor;
     }
@@ -584,8 +584,8 @@ void Ship::UpdatePlayerEnd() {
         ht->setX(x() + std::cos(h) * r);
         ht->setY(y() + std::sin(h) * r);
     }
-    if (!(stickControl() && StickControl::R > 0)) return;
-    const double diff = MathE::TwoAnglesSign(StickControl::Angle, h);
+    if (!(stickControl() && ShipsManager::controls.stickR > 0)) return;
+    const double diff = MathE::TwoAnglesSign(ShipsManager::controls.stickAngle, h);
     double e = diff + frame_.rotationPrediction;
     if (e < -PI)
         e += 2 * PI;

@@ -1,8 +1,8 @@
 #pragma once
 // One kind of ship: hull figures, slot layout, default fit, art, engine
 // flames, price, purpose, faction requirement and pick weight. The 44 types
-// are built once by Init at start-up, after the module catalogue, and never
-// change; ships, fleet records, mission cards and the ship shop point to them.
+// are built once by Init at start-up from the rows of data in ShipTypeRow,
+// after the module catalogue, and never change; ships, fleet records, mission cards and the ship shop point to them.
 // Only the 37 types of Enum() can be found by name or picked by weight; the
 // others are reached through their statics (fighters, swarm craft, guardians).
 #include <cstdint>

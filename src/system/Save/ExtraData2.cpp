@@ -77,7 +77,13 @@ void ExtraData2::readExternal(engine::AmfReader& in) {
     reserved4 = in.readUTF();
     reserved5 = in.readUTF();
     experementalModuleRndSeed = in.readInt();
-    if (experementalModuleRndSeed == 0) experementalModuleRndSeed = Rndm::integer(0, 2147483647 * 0.5);
+    if (experementalModuleRndSeed == 0) {
+        experementalModuleRndSeed = Rndm::integer(0, 2147483647 * 0.5);
+        // 0 means "not drawn yet": a draw of 0 (about one table entry in 256
+        // reads as 0) would be drawn again at every load, and the experimental
+        // modules would change their bonuses each time the game is loaded.
+        if (experementalModuleRndSeed == 0) experementalModuleRndSeed = 1;
+    }
     num1_uint = in.readInt();
     num2 = in.readDouble();
     num3 = in.readDouble();

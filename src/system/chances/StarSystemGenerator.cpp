@@ -186,9 +186,15 @@ StarSystemGenerator::Bodies StarSystemGenerator::Generate(std::shared_ptr<StarCo
 }
 
 StarSystemGenerator::Bodies StarSystemGenerator::GenerateSystem(const PlanetType* starType, uint32_t seed,
-                                                                const std::vector<const PlanetType*>* companions) {
+                                                                const std::vector<const PlanetType*>* companions,
+                                                                Start start) {
     Rndm::seed(seed);
     Rndm::reset();
+    if (start == AfterDatabaseLookup) {
+        // The lookup's own draws: the main star's record and a starting angle.
+        StarConfig::getRandomStar(starType);
+        Rndm::Float(0, 2 * std::numbers::pi);
+    }
     std::vector<const PlanetType*> copy;
     if (companions) copy = *companions;
     auto star = StarConfig::getRandomStar(starType);

@@ -20,10 +20,16 @@ public:
     // group (null entries end a group) that the call consumes: pass a copy.
     static Bodies Generate(std::shared_ptr<StarConfig> star, std::vector<const PlanetType*>* companions,
                            int32_t depth = 0, int32_t maxBodies = -1);
-    // What the star-system manager does for a system the planets database does
-    // not describe: seed, rewind, pick the main star's record, generate.
+    // Whether the stream has already been drawn from before the system is
+    // generated: the star-system manager looks the system up in the planets
+    // database first, and that lookup draws the main star's record and a
+    // starting angle from the fresh stream whether or not a row is found.
+    enum Start { FreshStream, AfterDatabaseLookup };
+    // A whole system from its seed: seed, rewind, (the lookup's two draws),
+    // pick the main star's record, generate. The one way the game and the
+    // tools build a system the planets database does not describe.
     static Bodies GenerateSystem(const PlanetType* starType, uint32_t seed,
-                                 const std::vector<const PlanetType*>* companions);
+                                 const std::vector<const PlanetType*>* companions, Start start = FreshStream);
 
     static void init();
     // Sort order of bodies by inner orbit.

@@ -218,7 +218,7 @@ void EventScenarioSteps::install() {
         p->setTarget(target);
         p->AttackMode = true;
         if (p->modules) p->modules->TurnOnOffWeapons(true);
-        StickControl::AllowAttack = true;
+        ShipsManager::controls.fire = true;
         ShipsManager::needCheckValid = true;
         if (!args.empty() && args[0] == "auto") p->behaivor = &NPCType::Ally;
         return "";

@@ -303,8 +303,8 @@ void PlanetManager::MakePlanets(const PlanetType* star, uint32_t seed, const std
     if (!systemObjects.empty()) {
         anomalies = DBs::GetAnomalies(name);
     } else {
-        systemObjects = StarSystemGenerator::Generate(StarConfig::getRandomStar(star),
-                                                      hasCompanions ? &companions : nullptr, 0, -1);
+        systemObjects = StarSystemGenerator::GenerateSystem(star, seed, hasCompanions ? &companions : nullptr,
+                                                            StarSystemGenerator::AfterDatabaseLookup);
         warpOutDist = engine::toInt32(StarSystemGenerator::warpOutRadius);
         anomalies.clear();
         const int32_t r = Rndm::integer(0, 100);
@@ -356,9 +356,8 @@ void PlanetManager::MakePlanets(const PlanetType* star, uint32_t seed, const std
         }
         if (i == 0 && name == "Sagittarius A*") c.fullName = "Sagittarius A*";
         if (i == 0 && name == "Black Sol") c.fullName = "Black Sol";
-        PlanetNew::seed = c.seed;
         auto body = std::make_shared<PlanetSputAst>(c.type, c.temperature, c.x * scale, c.y * scale, c.sputnics,
-                                                    c.rings, c.fullName);
+                                                    c.rings, c.fullName, c.seed);
         PlanetNew* planet = body->planet.get();
         // Black-hole halo in the colour of a star of the same group next to it.
         if (planet && particleLevel() >= 1 && c.type == PlanetType::BlackHole) {

@@ -182,7 +182,7 @@ void ShipGuns::CheckAttack(ShipsManager& manager) {
     if (std::shared_ptr<Ship> p = ShipsManager::player_ship) {
         bool run = true;
         if (shipGunsStickSetting())
-            run = (StickControl::AllowAttack && !ShipsManager::warpIn && !ShipsManager::warpOut) ||
+            run = (ShipsManager::controls.fire && !ShipsManager::warpIn && !ShipsManager::warpOut) ||
                   p->behaivor != &NPCType::Player;
         if (run) UpdateShipGuns(manager, p.get(), particles, time);
         UpdateExternal(p.get(), particles, time);

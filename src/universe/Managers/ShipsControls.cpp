@@ -40,16 +40,17 @@ void ShipsControls::install() {
     };
     if (!k.engine) k.engine = [](bool left, bool on) {
         if (left)
-            ShipsManager::LEFT_ENGINE = on;
+            ShipsManager::controls.turnLeft = on;
         else
-            ShipsManager::RIGHT_ENGINE = on;
+            ShipsManager::controls.turnRight = on;
     };
-    if (!k.boost) k.boost = [] { ShipsManager::BOOST = true; };
+    if (!k.boost) k.boost = [] { ShipsManager::controls.boost = true; };
     if (!k.zoomIn) k.zoomIn = [] { GalaxyMap::zoomIn = true; };
     if (!k.zoomOut) k.zoomOut = [] { GalaxyMap::zoomOut = true; };
     if (!k.calcPath) k.calcPath = [] { GalaxyMap::calcPath = true; };
     if (!k.visibleChange) k.visibleChange = [] { GalaxyMap::visibleChange = true; };
 
+    if (!StickControl::controls) StickControl::controls = &ShipsManager::controls;
     if (!StickControl::isWarpOut) StickControl::isWarpOut = [] { return ShipsManager::warpOut; };
     if (!StickControl::stopWarp) StickControl::stopWarp = [](bool damage) { ShipsManager::StopWarp(damage); };
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "system/PlayerControls.h"
 #include "universe/Managers/VisualManager.h"
 
 namespace engine {
@@ -65,11 +66,9 @@ public:
     static std::shared_ptr<ShipTarget> hiddenTarget;
     static const SystemSafety* security;  // High until the world's first arrival
     static std::string currSystem;
-    // Control inputs of the player's ship (HUD, keyboard, game pad).
-    static bool LEFT_ENGINE;
-    static bool RIGHT_ENGINE;
-    static bool MANUAL_BRAKE;
-    static bool BOOST;
+    // What the player asks of the ship: the one record every input source
+    // (keys, HUD, stick, game pad, scenarios) writes and the ship reads.
+    static PlayerControls controls;
     static double neutronCharging;
     static double neutronChargingPrev;
     static double playerWarpSize;

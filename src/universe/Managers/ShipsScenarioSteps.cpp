@@ -253,13 +253,13 @@ void ShipsScenarioSteps::install() {
         p->setTarget(target.get());
         p->AttackMode = true;
         if (p->modules) p->modules->TurnOnOffWeapons(true);
-        StickControl::AllowAttack = true;
+        ShipsManager::controls.fire = true;
         ShipsManager::needCheckValid = true;
         if (!args.empty() && args[0] == "auto") p->behaivor = &NPCType::Ally;
         return "";
     });
     ScenarioHooks::addAction("cease-fire", [](const std::vector<std::string>&) -> std::string {
-        StickControl::AllowAttack = false;
+        ShipsManager::controls.fire = false;
         if (Ship* p = ShipsManager::player_ship.get()) {
             p->AttackMode = false;
             p->behaivor = &NPCType::Player;
@@ -300,14 +300,14 @@ void ShipsScenarioSteps::install() {
     });
     // brake on|off: the player's manual brake.
     ScenarioHooks::addAction("brake", [](const std::vector<std::string>& args) -> std::string {
-        ShipsManager::MANUAL_BRAKE = args.empty() || args[0] != "off";
+        ShipsManager::controls.brake = args.empty() || args[0] != "off";
         return "";
     });
-    // engines L R (0/1): the player's engine inputs.
+    // engines L R (0/1): the player's turn inputs, as the left and right keys.
     ScenarioHooks::addAction("engines", [](const std::vector<std::string>& args) -> std::string {
         if (args.size() < 2) return "engines takes two flags";
-        ShipsManager::LEFT_ENGINE = args[0] == "1";
-        ShipsManager::RIGHT_ENGINE = args[1] == "1";
+        ShipsManager::controls.turnLeft = args[0] == "1";
+        ShipsManager::controls.turnRight = args[1] == "1";
         return "";
     });
     // set-route: a two-point route from the current system to the nearest star found.
@@ -374,6 +374,6 @@ void ShipsScenarioSteps::openFire(Ship& player, Ship& target, const std::vector<
     player.setTarget(&target);
     player.AttackMode = true;
     if (player.modules) player.modules->TurnOnOffWeapons(true);
-    StickControl::AllowAttack = true;
+    ShipsManager::controls.fire = true;
     ShipsManager::needCheckValid = true;
 }

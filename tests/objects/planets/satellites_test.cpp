@@ -39,18 +39,15 @@ protected:
 };
 
 TEST_F(SatelliteTest, SatelliteDrawsAndOrbits) {
-    PlanetNew::seed = 321;
-    auto bare = std::make_shared<PlanetSputAst>(PlanetType::planetIcy, 150, 10.7, -3.2, 0, 0, "Moonless");
+    auto bare = std::make_shared<PlanetSputAst>(PlanetType::planetIcy, 150, 10.7, -3.2, 0, 0, "Moonless", 321);
     const uint32_t bodyDraws = Rndm::pointer() - 321;
     EXPECT_EQ(bare->x(), 10);
     EXPECT_EQ(bare->y(), -3);
     EXPECT_EQ(bare->gameObjects.size(), 1u);
 
-    PlanetNew::seed = 321;
-    auto a = std::make_shared<PlanetSputAst>(PlanetType::planetIcy, 150, 0, 0, 3, 0, "Moonless");
+    auto a = std::make_shared<PlanetSputAst>(PlanetType::planetIcy, 150, 0, 0, 3, 0, "Moonless", 321);
     EXPECT_EQ(Rndm::pointer() - 321, bodyDraws + 3 * 6) << "gap, size, k, angle, tint, rotation per satellite";
-    PlanetNew::seed = 321;
-    auto b = std::make_shared<PlanetSputAst>(PlanetType::planetIcy, 150, 0, 0, 3, 0, "Moonless");
+    auto b = std::make_shared<PlanetSputAst>(PlanetType::planetIcy, 150, 0, 0, 3, 0, "Moonless", 321);
     ASSERT_EQ(a->gameObjects.size(), 4u);
     EXPECT_EQ(a->planet.get(), a->gameObjects[0].get());
     EXPECT_EQ(a->planet->sputnics, 3);
@@ -84,8 +81,7 @@ TEST_F(SatelliteTest, AsteroidDepthFollowsItsOrbit) {
 }
 
 TEST_F(SatelliteTest, SortTouchAndDestroy) {
-    PlanetNew::seed = 11;
-    auto sys = std::make_shared<PlanetSputAst>(PlanetType::planetRocky, 300, 0, 0, 4, 0, "");
+    auto sys = std::make_shared<PlanetSputAst>(PlanetType::planetRocky, 300, 0, 0, 4, 0, "", 11);
     sys->systemId = 7;
     sys->Update(0.016);
     for (int i = 1; i < sys->numChildren(); i++) {

@@ -54,8 +54,8 @@ protected:
         ShipsManager::reset();
         ShipServices::reset();
         Universe::mainStoryID = -1;
-        StickControl::R = 0;
-        StickControl::Angle = 0;
+        ShipsManager::controls.stickR = 0;
+        ShipsManager::controls.stickAngle = 0;
         engine::Random::setSource([this] { return randomValue; });
         Rndm::seed(12345);
         lang::reset();

@@ -10,10 +10,12 @@
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/ShipPurposeType.h"
 #include "objects/Ships/ShipType.h"
+#include "objects/Ships/ShipTypeRow.h"
 #include "base/lang.h"
 #include "system/Factions/FactionLevel.h"
 #include "system/Factions/FactionType.h"
 #include "system/Rndm.h"
+#include "system/modules/BaseModule.h"
 #include "system/modules/DeepSpaceDrive.h"
 #include "system/modules/FighterHangar.h"
 #include "system/modules/FuelTank.h"
@@ -94,6 +96,21 @@ TEST_F(ShipTable, EveryRowIsCompleteWithAPositiveHullRating) {
         EXPECT_EQ(t->maxTank, t->defaultTank->mClass);
     }
     EXPECT_EQ(ShipType::AUTOMATON->maxDSD, 7);
+}
+
+TEST_F(ShipTable, DataRowsBuildTheNamedTypesInTableOrder) {
+    const auto& data = ShipTypeRow::table();
+    const auto named = rows();
+    ASSERT_EQ(data.size(), named.size());
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        SCOPED_TRACE(data[i].name);
+        EXPECT_EQ(*data[i].handle, named[i]);
+        EXPECT_EQ(named[i]->_typeName, data[i].name);
+        // Every module a row lists is in the catalogue once it is built.
+        EXPECT_EQ(named[i]->weaponsDefault.size(), data[i].weaponsDefault.size());
+        for (const auto* list : {&named[i]->weaponsDefault, &named[i]->optionalDefault, &named[i]->externalDefault})
+            for (const BaseModule* m : *list) EXPECT_NE(m, nullptr);
+    }
 }
 
 TEST_F(ShipTable, RowsCarryTheirValues) {

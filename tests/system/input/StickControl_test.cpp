@@ -13,6 +13,7 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "support/GlFixture.h"
+#include "system/PlayerControls.h"
 #include "system/StickControl.h"
 
 using namespace engine;
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         GlFixture::SetUp();
         StickControl::reset();
+        StickControl::controls = &controls_;
         auto atlas = std::make_shared<TextureAtlas>(Texture::fromColor(32, 16, 0xFFFFFFFF));
         atlas->addRegion("stick_bg", Rectangle(16, 0, 16, 16));
         atlas->addRegion("stick", Rectangle(0, 0, 8, 8));
@@ -39,8 +41,10 @@ protected:
     }
     void TearDown() override {
         StickControl::reset();
+        StickControl::controls = nullptr;
         GlFixture::TearDown();
     }
+    PlayerControls controls_;
     bool warpOut_ = false;
     std::vector<bool> stops_;
 };
@@ -96,7 +100,7 @@ TEST_F(StickControlTest, MissingArtIsLoggedNotFatal) {
     auto stick = std::make_shared<StickControl>();
     stick->SetStart(10, 10, 30, 1);
     stick->Update(40, 10);
-    EXPECT_EQ(StickControl::R, 1);
+    EXPECT_EQ(controls_.stickR, 1);
     stick->End();
     EXPECT_FALSE(errors.empty());
     Log::reset();
@@ -123,23 +127,23 @@ TEST_F(StickControlTest, TouchesDriveThePublishedInput) {
     for (const Move& m : moves) {
         hud.feed(TouchPhase::Moved, m.x, m.y);
         SCOPED_TRACE(std::to_string(m.x) + "," + std::to_string(m.y));
-        EXPECT_NEAR(StickControl::X, m.X, 1e-12);
-        EXPECT_NEAR(StickControl::Y, m.Y, 1e-12);
-        EXPECT_NEAR(StickControl::R, m.R, 1e-12);
-        EXPECT_DOUBLE_EQ(StickControl::Angle, m.Angle);
+        EXPECT_NEAR(controls_.stickX, m.X, 1e-12);
+        EXPECT_NEAR(controls_.stickY, m.Y, 1e-12);
+        EXPECT_NEAR(controls_.stickR, m.R, 1e-12);
+        EXPECT_DOUBLE_EQ(controls_.stickAngle, m.Angle);
         EXPECT_NEAR(hud.stick->img_stick->x(), m.knobX, 1e-9);
         EXPECT_NEAR(hud.stick->img_stick->y(), m.knobY, 1e-9);
     }
     hud.feed(TouchPhase::Moved, 90, 190);  // up and to the left
-    EXPECT_GT(StickControl::Angle, PI);
-    EXPECT_LT(StickControl::Angle, 3 * PI / 2);
-    const double lastAngle = StickControl::Angle;
+    EXPECT_GT(controls_.stickAngle, PI);
+    EXPECT_LT(controls_.stickAngle, 3 * PI / 2);
+    const double lastAngle = controls_.stickAngle;
 
     hud.feed(TouchPhase::Ended, 90, 190);
-    EXPECT_EQ(StickControl::R, 0);
-    EXPECT_EQ(StickControl::X, 0);
-    EXPECT_EQ(StickControl::Y, 0);
-    EXPECT_EQ(StickControl::Angle, lastAngle) << "the angle stays: flight code tests R first";
+    EXPECT_EQ(controls_.stickR, 0);
+    EXPECT_EQ(controls_.stickX, 0);
+    EXPECT_EQ(controls_.stickY, 0);
+    EXPECT_EQ(controls_.stickAngle, lastAngle) << "the angle stays: flight code tests R first";
     EXPECT_FALSE(hud.stick->active);
     EXPECT_EQ(hud.stick->x(), 60);
     EXPECT_EQ(hud.stick->y(), 240);
@@ -147,10 +151,10 @@ TEST_F(StickControlTest, TouchesDriveThePublishedInput) {
     EXPECT_DOUBLE_EQ(hud.stick->alpha(), 0.2);
 
     // After the end, a stray move only clears the input.
-    StickControl::Angle = 1;
+    controls_.stickAngle = 1;
     hud.stick->Update(150, 150);
-    EXPECT_EQ(StickControl::Angle, 0);
-    EXPECT_EQ(StickControl::R, 0);
+    EXPECT_EQ(controls_.stickAngle, 0);
+    EXPECT_EQ(controls_.stickR, 0);
 }
 
 TEST_F(StickControlTest, FireAreaHoldsAllowAttack) {
@@ -159,28 +163,28 @@ TEST_F(StickControlTest, FireAreaHoldsAllowAttack) {
     fireArea->setPosition(300, 200);
     fireArea->addEventListener(EventType::TOUCH, this, [&](Event& e) {
         const Touch* t = static_cast<TouchEvent&>(e).getTouch(fireArea);
-        if (t && t->phase == TouchPhase::Began) StickControl::AllowAttack = true;
-        if (t && t->phase == TouchPhase::Ended) StickControl::AllowAttack = false;
+        if (t && t->phase == TouchPhase::Began) controls_.fire = true;
+        if (t && t->phase == TouchPhase::Ended) controls_.fire = false;
     });
     hud.touches.enqueue(7, TouchPhase::Began, 350, 250);
     hud.touches.advanceTime(0.016);
-    EXPECT_TRUE(StickControl::AllowAttack);
+    EXPECT_TRUE(controls_.fire);
     hud.feed(TouchPhase::Began, 100, 100);  // steering meanwhile does not touch it
     hud.feed(TouchPhase::Moved, 120, 100);
-    EXPECT_TRUE(StickControl::AllowAttack);
+    EXPECT_TRUE(controls_.fire);
     hud.touches.enqueue(7, TouchPhase::Ended, 350, 250);
     hud.touches.advanceTime(0.016);
-    EXPECT_FALSE(StickControl::AllowAttack);
+    EXPECT_FALSE(controls_.fire);
 }
 
 TEST_F(StickControlTest, InjectedPadPositionIsNotClamped) {
     StickControl::InjectPos(1, 1);
-    EXPECT_DOUBLE_EQ(StickControl::R, std::sqrt(2.0));
-    EXPECT_DOUBLE_EQ(StickControl::Angle, PI / 4);
-    EXPECT_EQ(StickControl::X, 1);
+    EXPECT_DOUBLE_EQ(controls_.stickR, std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(controls_.stickAngle, PI / 4);
+    EXPECT_EQ(controls_.stickX, 1);
     StickControl::InjectPos(0, 0);
-    EXPECT_EQ(StickControl::R, 0);
-    EXPECT_EQ(StickControl::Angle, PI);
+    EXPECT_EQ(controls_.stickR, 0);
+    EXPECT_EQ(controls_.stickAngle, PI);
 }
 
 TEST_F(StickControlTest, DeflectionStopsAWarpDeparture) {

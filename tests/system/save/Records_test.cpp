@@ -130,6 +130,16 @@ TEST_F(Records, ExtraData2BodyAndGates) {
     drawn->GatesData[0].repaired2 = true;
     drawn->SaveGatesData();
     EXPECT_EQ(drawn->gatesData, "A:B:0:1:0:0;");
+
+    // A draw that comes out 0 still leaves a seed, so the next load keeps it.
+    Rndm::seed(99);
+    Rndm::reset();
+    uint32_t zeroAt = 0;
+    while (Rndm::integer(0, 2147483647 * 0.5) != 0) zeroAt = Rndm::pointer();
+    Rndm::seed(99);
+    Rndm::pointer(zeroAt);
+    auto zero = readBack<ExtraData2>(utf("-") + utf("-") + rep(utf("-"), 4) + "00000000" + "00000000" + rep(kD0, 5));
+    EXPECT_NE(zero->experementalModuleRndSeed, 0);
 }
 
 TEST_F(Records, ExtraDataReadingClamps) {
@@ -277,6 +287,11 @@ TEST_F(Records, ListRecordsRepairAndRules) {
     auto back = readBack<ProgressData>(body(p));
     EXPECT_EQ(back->timeSpentInGame, 12);
     EXPECT_EQ(back->battleProgress, 2147483646);
+
+    // A figure too negative to be a wrapped int reads as 0 and stays there.
+    p.tradeProgress = -1e18;
+    back = readBack<ProgressData>(body(p));
+    EXPECT_EQ(back->tradeProgress, 0);
 }
 
 TEST_F(Records, ScanDataFreshEntries) {

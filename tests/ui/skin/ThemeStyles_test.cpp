@@ -147,6 +147,30 @@ TEST_F(ThemeStyles, ChildButtonsOfControls) {
     EXPECT_TRUE(stepperButton->keepDownStateOnRollOut());
 }
 
+// Gaps between a button's icon and label by style: the plain family, the quiet
+// buttons and the buttons of a button group keep at least their minimum gap.
+TEST_F(ThemeStyles, ButtonsKeepTheirMinimumGapByStyle) {
+    struct Case {
+        const char* style;
+        double gap;
+    };
+    const Case cases[] = {
+        {"", 6},
+        {Button::ALTERNATE_STYLE_NAME_QUIET_BUTTON, 6},
+        {ButtonGroup::DEFAULT_CHILD_STYLE_NAME_BUTTON, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        for (auto b : {std::make_shared<Button>(), std::shared_ptr<Button>(std::make_shared<ToggleButton>())}) {
+            if (*c.style) b->setStyleName(c.style);
+            b->setLabel("x");
+            b->validate();
+            EXPECT_DOUBLE_EQ(b->gap(), c.gap);
+            EXPECT_DOUBLE_EQ(b->minGap(), c.gap);
+        }
+    }
+}
+
 TEST_F(ThemeStyles, SliderTracksFollowTheDirectionReadWhenStyled) {
     for (Direction d : {Direction::HORIZONTAL, Direction::VERTICAL}) {
         auto s = std::make_shared<Slider>();

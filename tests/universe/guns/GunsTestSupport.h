@@ -68,7 +68,7 @@ public:
         screen::systemScale = 20;
         engine::Random::setSource([this] { return randomValue; });
         Rndm::seed(777);
-        StickControl::AllowAttack = false;
+        ShipsManager::controls.fire = false;
         Save::current = std::make_shared<Save>();
         Game::save_settings = std::make_shared<SettingsSave>();
         Game::save_settings->_settings2.stickControl = false;
@@ -82,7 +82,7 @@ public:
         ShipsManager::reset();
         ParticleBase::clearPools();
         engine::Random::setSource({});
-        StickControl::AllowAttack = false;
+        ShipsManager::controls.fire = false;
         Save::current.reset();
         Game::save_settings.reset();
         engine::Bus::reset();

@@ -19,6 +19,7 @@
 #include "system/Save/ScanData.h"
 #include "system/Save/VisitedStarSystem.h"
 #include "system/chances/PlanetConfig.h"
+#include "system/chances/StarSystemGenerator.h"
 #include "universe/AnomaliesDB.h"
 #include "universe/AnomalyDBItem.h"
 #include "universe/GalaxyCoords.h"
@@ -383,7 +384,7 @@ TEST_F(PlanetManagerTest, OneScanAtATime) {
     // A body that is not in the system completes the scan but sends nothing.
     b.dispatchEventWith(Events::PLANET_START_SCAN, true, int32_t{4});
     EXPECT_EQ(drones.size(), 2u);
-    auto stranger = std::make_shared<PlanetSputAst>(PT::planetRocky, 200, 0, 0, 0, 0, "Stranger");
+    auto stranger = std::make_shared<PlanetSputAst>(PT::planetRocky, 200, 0, 0, 0, 0, "Stranger", 0);
     b.dispatchEventWith(Events::PLANET_SCAN_COMPLETED, true, stranger);
     EXPECT_EQ(bus.count(Events::PLANET_SCAN_COMPLETED_ID), 1u);
     EXPECT_FALSE(pm.scanInProcess);
@@ -395,3 +396,27 @@ TEST_F(PlanetManagerTest, OneScanAtATime) {
 }
 
 } // namespace
+
+// A system the database does not describe is the generator's own: the manager
+// hands it the seed and the companions, and the lookup's draws come first.
+TEST_F(PlanetManagerTest, GeneratedSystemIsTheGeneratorsSystem) {
+    StarConfig::init();
+    PlanetManager pm(nullptr);
+    bool lookupMatters = false;
+    for (uint32_t seed : {7u, 0x00ABCDEFu, 4242u}) {
+        pm.MakePlanets(PT::StarK_YellowOrange, seed, "Nowhere", 100, 100);
+        const auto built = shoot(pm);
+        const auto made = StarSystemGenerator::GenerateSystem(PT::StarK_YellowOrange, seed, nullptr,
+                                                              StarSystemGenerator::AfterDatabaseLookup);
+        const auto fresh = StarSystemGenerator::GenerateSystem(PT::StarK_YellowOrange, seed, nullptr);
+        ASSERT_EQ(built.size(), made.size()) << seed;
+        for (size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(built[i].type, made[i]->type->_id) << seed << " body " << i;
+            EXPECT_EQ(built[i].seed, made[i]->seed) << seed << " body " << i;
+            EXPECT_EQ(built[i].group, made[i]->group) << seed << " body " << i;
+            EXPECT_EQ(built[i].temperature, made[i]->temperature) << seed << " body " << i;
+        }
+        lookupMatters |= fresh.size() != made.size() || (!fresh.empty() && fresh[0]->seed != made[0]->seed);
+    }
+    EXPECT_TRUE(lookupMatters) << "the lookup's draws shift the stream";
+}

@@ -34,7 +34,7 @@ protected:
     }
     // A star of the group around the player, of size 100, at the origin.
     std::shared_ptr<PlanetSputAst> starAt(const PlanetType* type) {
-        star = std::make_shared<PlanetSputAst>(type, 5000, 0, 0, 0, 0, "Star");
+        star = std::make_shared<PlanetSputAst>(type, 5000, 0, 0, 0, 0, "Star", 0);
         star->planet->planetSize = 100;
         manager->bgColorChanged(BG_Data(0xFF000000u, 1, 0, 0, {star.get()}));
         return star;
@@ -166,7 +166,7 @@ TEST_F(Hazards, LightningHitsAModuleButNeverTheHull) {
 }
 
 TEST_F(Hazards, AttackStickPicksTheNearestHostileShipInTheCone) {
-    StickControl::AllowAttack = true;
+    ShipsManager::controls.fire = true;
     player->setRotation(kPi / 2);  // bow along +x
     player->info->weaponAngle = 0.5;
     auto farPirate = npc(&NPCType::Pirate, 500, 0);

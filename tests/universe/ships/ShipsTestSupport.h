@@ -58,8 +58,8 @@ public:
         ShipsManager::reset();
         ShipServices::reset();
         Render::SHAKE = 0;
-        StickControl::R = 0;
-        StickControl::AllowAttack = false;
+        ShipsManager::controls.stickR = 0;
+        ShipsManager::controls.fire = false;
         engine::Random::setSource([this] { return unseeded; });
         Rndm::seed(4242);
         Rndm::reset();
