@@ -65,8 +65,13 @@ std::string portScnTap(engine::DisplayObject* object, int times = 1) {
     portScnScrollTo(object);
     const engine::Rectangle r = object->getBounds(object->stage());
     const double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
-    if (cx < 0 || cy < 0 || cx >= object->stage()->stageWidth() || cy >= object->stage()->stageHeight())
-        return "the object lies off the screen";
+    if (cx < 0 || cy < 0 || cx >= object->stage()->stageWidth() || cy >= object->stage()->stageHeight()) {
+        auto* page = dynamic_cast<engine::Scroller*>(portScnPage());
+        return "the object lies off the screen at " + std::to_string(cy) +
+               (page ? " (scrolled " + std::to_string(page->verticalScrollPosition()) + " of " +
+                           std::to_string(page->maxVerticalScrollPosition()) + ")"
+                     : std::string());
+    }
     constexpr int kTapId = 9201;
     for (int i = 0; i < times; ++i) {
         app->touches().enqueue(kTapId, engine::TouchPhase::Began, cx, cy);
@@ -176,6 +181,7 @@ void PortScenario::install() {
         const int32_t room = PortScreen::FullCargo() - (hold ? hold->cargoTotal() : 0);
         const uint32_t balance = hold ? hold->balance : 0;
         // A delivery when one can be taken, else the first offer that can.
+        std::string lastWhy;
         for (const bool deliveryOnly : {true, false})
             for (size_t i = 0; i < b->offersShown.size() && i < b->cardsNew.size(); ++i) {
                 const MissionCard& offer = *b->offersShown[i];
@@ -184,10 +190,13 @@ void PortScenario::install() {
                 bool r = false, m = false;
                 double v = 0;
                 if (MissionsScreen::AcceptRefusal(offer, MissionsScreen::Accepted(*Save::current), room, balance, r, m,
-                                                  v) == MissionsScreen::Refusal::None)
-                    return portScnTap(b->cardsNew[i]);
+                                                  v) != MissionsScreen::Refusal::None)
+                    continue;
+                const std::string why = portScnTap(b->cardsNew[i]);
+                if (why.empty()) return why;
+                lastWhy = "card " + std::to_string(i) + ": " + why;
             }
-        return "no offer can be taken";
+        return "no offer can be taken" + (lastWhy.empty() ? std::string() : " (" + lastWhy + ")");
     });
     // tap-mercenary-allowed: a finger on the first pilot the player's rank allows.
     ScenarioHooks::addAction("tap-mercenary-allowed", [](const std::vector<std::string>&) -> std::string {
