@@ -16,6 +16,7 @@
 #include "system/ActionHooker.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
+#include "system/Missions/DialogText.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/ShipSpawn.h"
 #include "system/Quests/StoryPart.h"
@@ -135,14 +136,18 @@ void StoryScenarioSteps::install() {
         }
         return "no map marker for " + name;
     });
-    // story-skip-dialogs: the board closes and the queued lines go.
+    // story-skip-dialogs: the queued lines go and the board closes, as if the
+    // player had read them all (the dialog manager then reports the dialog complete).
     ScenarioHooks::addAction("story-skip-dialogs", [](const std::vector<std::string>&) -> std::string {
         Universe* u = Universe::getInstance();
         auto* d = u ? dynamic_cast<DialogManager*>(u->dialogManager.get()) : nullptr;
-        if (!d) return "no dialog manager";
+        DialogBoard* board = DialogManager::board;
+        if (!d || !board) return "no dialog manager";
+        std::shared_ptr<DialogText> last = d->Dialogs.empty() ? nullptr : d->Dialogs.back();
         d->Dialogs.clear();
         DialogManager::dialogCount = 0;  // guns hold fire while lines are queued
-        if (DialogManager::board && DialogBoard::_isOpened) DialogManager::board->Hide();
+        if (!DialogBoard::_isOpened && last && last->character) board->SetDialog(last.get());
+        if (DialogBoard::_isOpened) board->Hide();
         return "";
     });
     // story-resume N: the main story stands at step N as a game saved there
@@ -157,14 +162,21 @@ void StoryScenarioSteps::install() {
         if (Save::current && Save::current->_progress) Save::current->_progress->storyQuestID = m->storyQuestID;
         return "";
     });
-    // story-attack [HULL]: the player targets the step's story ship and opens
-    // fire; HULL (0 to 1) first batters the ship.
+    // story-attack [HULL]: the player targets the step's story ship (or the
+    // target of the story card accepted last), flies at it and opens fire;
+    // HULL (0 to 1) first batters the ship: its hull down to that share, its
+    // shield broken.
     ScenarioHooks::addAction("story-attack", [](const std::vector<std::string>& args) -> std::string {
         Ship* p = ShipsManager::player_ship.get();
         auto target = storyScnShip();
         if (!p) return "no player ship";
         if (!target) return "the step's story ship is not in the system";
         ShipsScenarioSteps::openFire(*p, *target, args);
+        if (!args.empty() && target->info) {
+            target->info->Shield(0);  // a battered ship's shield is down and slow to come back
+            target->info->ShieldIsBroken(true);
+        }
+        p->behaivor = &NPCType::Ally;  // the player's ship flies itself at the target
         return "";
     });
 }
