@@ -10,7 +10,8 @@ Counts, over src/ (tests are not read):
   - files over 1,000 lines;
   - lower files: files outside src/root (and main.cpp) that include a header of src/root;
   - mutable statics of the game layer (outside src/engine): names declared
-    `static` that are neither constexpr nor const themselves, one per name,
+    `static` that are neither constexpr nor const themselves (nor references
+    to something const), one per name,
     class members and function-local ones alike; entries of the code-built
     catalogues (`static const Kind* Name;`, set once at start) are shown apart.
 --list names the members of every loop, the long files and the lower files.
@@ -139,6 +140,8 @@ def statics(t):
         body = head.split('=')[0]
         if re.search(r'\bconstexpr\b', body) or re.search(r'\bconst\b', body.split('*')[-1].split('&')[-1]):
             continue  # the name itself is constant
+        if '&' in body.split('*')[-1] and re.search(r'\bconst\b', body.split('*')[-1].split('&')[0]):
+            continue  # a reference to something constant: a read-only view
         if '(' in body or (m.group(2) == '{' and '=' not in head):
             continue  # a function
         names = 1 + sum(1 for _ in re.finditer(r',', re.sub(r'\[[^\]]*\]|\([^)]*\)|\{[^}]*\}', '', body)))

@@ -4,12 +4,36 @@
 #include <stb_image_write.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "engine/Log.h"
 
 namespace engine {
 
 namespace {
+// A PNG whose chunk claims more bytes than the file holds is broken: the
+// decoder would first reserve room for the claimed length (up to gigabytes for
+// a few damaged bytes) before finding the data missing.
+bool pngChunksFit(const uint8_t* bytes, size_t size, const std::string& name) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (size < 8 || std::memcmp(bytes, kSignature, 8) != 0) return true;   // not a PNG: the decoder judges it
+    size_t at = 8;
+    while (at + 8 <= size) {
+        const uint64_t length = (uint64_t(bytes[at]) << 24) | (uint64_t(bytes[at + 1]) << 16) |
+                                (uint64_t(bytes[at + 2]) << 8) | uint64_t(bytes[at + 3]);
+        const bool end = std::memcmp(bytes + at + 4, "IEND", 4) == 0;
+        if (length + 12 > size - at) {
+            Log::error("image '" + name + "' is broken: a chunk runs past the end of the file");
+            return false;
+        }
+        if (end) return true;
+        at += static_cast<size_t>(length) + 12;
+    }
+    return true;   // no end chunk: the decoder reports what is missing
+}
+
 bool bitmapSizeAllowed(int w, int h, const std::string& name) {
     if (w <= Bitmap::kMaxSide && h <= Bitmap::kMaxSide) return true;
     Log::error("image '" + name + "' is " + std::to_string(w) + " x " + std::to_string(h) +
@@ -53,6 +77,7 @@ Bitmap Bitmap::decodePng(const uint8_t* bytes, size_t size, const std::string& n
         Log::error("image '" + name + "': no data");
         return {};
     }
+    if (!pngChunksFit(bytes, size, name)) return {};
     int w = 0, h = 0, n = 0;
     if (stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n) && !bitmapSizeAllowed(w, h, name)) return {};
     stbi_uc* px = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
@@ -67,17 +92,17 @@ Bitmap Bitmap::decodePng(const uint8_t* bytes, size_t size, const std::string& n
 }
 
 Bitmap Bitmap::loadPng(const std::string& path) {
-    int w = 0, h = 0, n = 0;
-    if (stbi_info(path.c_str(), &w, &h, &n) && !bitmapSizeAllowed(w, h, path)) return {};
-    stbi_uc* px = stbi_load(path.c_str(), &w, &h, &n, 4);
-    if (!px) {
-        Log::error("image '" + path + "' could not be loaded: " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::error("image '" + path + "' could not be loaded: the file cannot be opened");
         return {};
     }
-    Bitmap b(w, h);
-    std::memcpy(b.pixels_.data(), px, b.pixels_.size());
-    stbi_image_free(px);
-    return b;
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+        Log::error("image '" + path + "' could not be loaded: the file is empty");
+        return {};
+    }
+    return decodePng(bytes.data(), bytes.size(), path);
 }
 
 bool Bitmap::savePng(const std::string& path) const {

@@ -121,7 +121,11 @@ void ProgressData::readExternal(engine::AmfReader& in) {
     tradeProgress = in.readDouble();
     battleProgress = in.readDouble();
     discoveryProgress = in.readDouble();
-    if (tradeProgress < 0) tradeProgress += 2147483647;
-    if (battleProgress < 0) battleProgress += 2147483647;
-    if (discoveryProgress < 0) discoveryProgress += 2147483647;
+    // A negative figure is an int that wrapped when it was written: it reads as
+    // its unsigned value. Anything still negative after that was never a figure
+    // the game wrote; it reads as 0 instead of drifting further at every load.
+    for (double* p : {&tradeProgress, &battleProgress, &discoveryProgress}) {
+        if (*p < 0) *p += 2147483647;
+        if (*p < 0) *p = 0;
+    }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class DeepSpaceDrive final : public BaseModule {
     struct Key {
@@ -32,41 +33,43 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const DeepSpaceDrive* SecondE;
-    static const DeepSpaceDrive* SecondD;
-    static const DeepSpaceDrive* SecondC;
-    static const DeepSpaceDrive* SecondB;
-    static const DeepSpaceDrive* SecondA;
-    static const DeepSpaceDrive* ThirdE;
-    static const DeepSpaceDrive* ThirdD;
-    static const DeepSpaceDrive* ThirdC;
-    static const DeepSpaceDrive* ThirdB;
-    static const DeepSpaceDrive* ThirdA;
-    static const DeepSpaceDrive* FourE;
-    static const DeepSpaceDrive* FourD;
-    static const DeepSpaceDrive* FourC;
-    static const DeepSpaceDrive* FourB;
-    static const DeepSpaceDrive* FourA;
-    static const DeepSpaceDrive* FiveE;
-    static const DeepSpaceDrive* FiveD;
-    static const DeepSpaceDrive* FiveC;
-    static const DeepSpaceDrive* FiveB;
-    static const DeepSpaceDrive* FiveA;
-    static const DeepSpaceDrive* SixE;
-    static const DeepSpaceDrive* SixD;
-    static const DeepSpaceDrive* SixC;
-    static const DeepSpaceDrive* SixB;
-    static const DeepSpaceDrive* SixA;
-    static const DeepSpaceDrive* SevenE;
-    static const DeepSpaceDrive* SevenD;
-    static const DeepSpaceDrive* SevenC;
-    static const DeepSpaceDrive* SevenB;
-    static const DeepSpaceDrive* SevenA;
-    static const DeepSpaceDrive* EightE;
-    static const DeepSpaceDrive* EightD;
-    static const DeepSpaceDrive* EightC;
-    static const DeepSpaceDrive* EightB;
-    static const DeepSpaceDrive* EightA;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<DeepSpaceDrive> grid;
+    static const DeepSpaceDrive* const& SecondE;
+    static const DeepSpaceDrive* const& SecondD;
+    static const DeepSpaceDrive* const& SecondC;
+    static const DeepSpaceDrive* const& SecondB;
+    static const DeepSpaceDrive* const& SecondA;
+    static const DeepSpaceDrive* const& ThirdE;
+    static const DeepSpaceDrive* const& ThirdD;
+    static const DeepSpaceDrive* const& ThirdC;
+    static const DeepSpaceDrive* const& ThirdB;
+    static const DeepSpaceDrive* const& ThirdA;
+    static const DeepSpaceDrive* const& FourE;
+    static const DeepSpaceDrive* const& FourD;
+    static const DeepSpaceDrive* const& FourC;
+    static const DeepSpaceDrive* const& FourB;
+    static const DeepSpaceDrive* const& FourA;
+    static const DeepSpaceDrive* const& FiveE;
+    static const DeepSpaceDrive* const& FiveD;
+    static const DeepSpaceDrive* const& FiveC;
+    static const DeepSpaceDrive* const& FiveB;
+    static const DeepSpaceDrive* const& FiveA;
+    static const DeepSpaceDrive* const& SixE;
+    static const DeepSpaceDrive* const& SixD;
+    static const DeepSpaceDrive* const& SixC;
+    static const DeepSpaceDrive* const& SixB;
+    static const DeepSpaceDrive* const& SixA;
+    static const DeepSpaceDrive* const& SevenE;
+    static const DeepSpaceDrive* const& SevenD;
+    static const DeepSpaceDrive* const& SevenC;
+    static const DeepSpaceDrive* const& SevenB;
+    static const DeepSpaceDrive* const& SevenA;
+    static const DeepSpaceDrive* const& EightE;
+    static const DeepSpaceDrive* const& EightD;
+    static const DeepSpaceDrive* const& EightC;
+    static const DeepSpaceDrive* const& EightB;
+    static const DeepSpaceDrive* const& EightA;
 
 private:
     static void CreateEntries();

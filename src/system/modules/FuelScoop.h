@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class FuelScoop final : public BaseModule {
     struct Key {
@@ -25,46 +26,48 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const FuelScoop* FirstE;
-    static const FuelScoop* FirstD;
-    static const FuelScoop* FirstC;
-    static const FuelScoop* FirstB;
-    static const FuelScoop* FirstA;
-    static const FuelScoop* SecondE;
-    static const FuelScoop* SecondD;
-    static const FuelScoop* SecondC;
-    static const FuelScoop* SecondB;
-    static const FuelScoop* SecondA;
-    static const FuelScoop* ThirdE;
-    static const FuelScoop* ThirdD;
-    static const FuelScoop* ThirdC;
-    static const FuelScoop* ThirdB;
-    static const FuelScoop* ThirdA;
-    static const FuelScoop* FourE;
-    static const FuelScoop* FourD;
-    static const FuelScoop* FourC;
-    static const FuelScoop* FourB;
-    static const FuelScoop* FourA;
-    static const FuelScoop* FiveE;
-    static const FuelScoop* FiveD;
-    static const FuelScoop* FiveC;
-    static const FuelScoop* FiveB;
-    static const FuelScoop* FiveA;
-    static const FuelScoop* SixE;
-    static const FuelScoop* SixD;
-    static const FuelScoop* SixC;
-    static const FuelScoop* SixB;
-    static const FuelScoop* SixA;
-    static const FuelScoop* SevenE;
-    static const FuelScoop* SevenD;
-    static const FuelScoop* SevenC;
-    static const FuelScoop* SevenB;
-    static const FuelScoop* SevenA;
-    static const FuelScoop* EightE;
-    static const FuelScoop* EightD;
-    static const FuelScoop* EightC;
-    static const FuelScoop* EightB;
-    static const FuelScoop* EightA;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<FuelScoop> grid;
+    static const FuelScoop* const& FirstE;
+    static const FuelScoop* const& FirstD;
+    static const FuelScoop* const& FirstC;
+    static const FuelScoop* const& FirstB;
+    static const FuelScoop* const& FirstA;
+    static const FuelScoop* const& SecondE;
+    static const FuelScoop* const& SecondD;
+    static const FuelScoop* const& SecondC;
+    static const FuelScoop* const& SecondB;
+    static const FuelScoop* const& SecondA;
+    static const FuelScoop* const& ThirdE;
+    static const FuelScoop* const& ThirdD;
+    static const FuelScoop* const& ThirdC;
+    static const FuelScoop* const& ThirdB;
+    static const FuelScoop* const& ThirdA;
+    static const FuelScoop* const& FourE;
+    static const FuelScoop* const& FourD;
+    static const FuelScoop* const& FourC;
+    static const FuelScoop* const& FourB;
+    static const FuelScoop* const& FourA;
+    static const FuelScoop* const& FiveE;
+    static const FuelScoop* const& FiveD;
+    static const FuelScoop* const& FiveC;
+    static const FuelScoop* const& FiveB;
+    static const FuelScoop* const& FiveA;
+    static const FuelScoop* const& SixE;
+    static const FuelScoop* const& SixD;
+    static const FuelScoop* const& SixC;
+    static const FuelScoop* const& SixB;
+    static const FuelScoop* const& SixA;
+    static const FuelScoop* const& SevenE;
+    static const FuelScoop* const& SevenD;
+    static const FuelScoop* const& SevenC;
+    static const FuelScoop* const& SevenB;
+    static const FuelScoop* const& SevenA;
+    static const FuelScoop* const& EightE;
+    static const FuelScoop* const& EightD;
+    static const FuelScoop* const& EightC;
+    static const FuelScoop* const& EightB;
+    static const FuelScoop* const& EightA;
 
 private:
     static void CreateEntries();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class LifeSupport final : public BaseModule {
     struct Key {
@@ -25,36 +26,38 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const LifeSupport* FirstE;
-    static const LifeSupport* FirstD;
-    static const LifeSupport* FirstC;
-    static const LifeSupport* FirstB;
-    static const LifeSupport* FirstA;
-    static const LifeSupport* SecondE;
-    static const LifeSupport* SecondD;
-    static const LifeSupport* SecondC;
-    static const LifeSupport* SecondB;
-    static const LifeSupport* SecondA;
-    static const LifeSupport* ThirdE;
-    static const LifeSupport* ThirdD;
-    static const LifeSupport* ThirdC;
-    static const LifeSupport* ThirdB;
-    static const LifeSupport* ThirdA;
-    static const LifeSupport* FourE;
-    static const LifeSupport* FourD;
-    static const LifeSupport* FourC;
-    static const LifeSupport* FourB;
-    static const LifeSupport* FourA;
-    static const LifeSupport* FiveE;
-    static const LifeSupport* FiveD;
-    static const LifeSupport* FiveC;
-    static const LifeSupport* FiveB;
-    static const LifeSupport* FiveA;
-    static const LifeSupport* SixE;
-    static const LifeSupport* SixD;
-    static const LifeSupport* SixC;
-    static const LifeSupport* SixB;
-    static const LifeSupport* SixA;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<LifeSupport> grid;
+    static const LifeSupport* const& FirstE;
+    static const LifeSupport* const& FirstD;
+    static const LifeSupport* const& FirstC;
+    static const LifeSupport* const& FirstB;
+    static const LifeSupport* const& FirstA;
+    static const LifeSupport* const& SecondE;
+    static const LifeSupport* const& SecondD;
+    static const LifeSupport* const& SecondC;
+    static const LifeSupport* const& SecondB;
+    static const LifeSupport* const& SecondA;
+    static const LifeSupport* const& ThirdE;
+    static const LifeSupport* const& ThirdD;
+    static const LifeSupport* const& ThirdC;
+    static const LifeSupport* const& ThirdB;
+    static const LifeSupport* const& ThirdA;
+    static const LifeSupport* const& FourE;
+    static const LifeSupport* const& FourD;
+    static const LifeSupport* const& FourC;
+    static const LifeSupport* const& FourB;
+    static const LifeSupport* const& FourA;
+    static const LifeSupport* const& FiveE;
+    static const LifeSupport* const& FiveD;
+    static const LifeSupport* const& FiveC;
+    static const LifeSupport* const& FiveB;
+    static const LifeSupport* const& FiveA;
+    static const LifeSupport* const& SixE;
+    static const LifeSupport* const& SixD;
+    static const LifeSupport* const& SixC;
+    static const LifeSupport* const& SixB;
+    static const LifeSupport* const& SixA;
 
 private:
     static void CreateEntries();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class PowerDistributor final : public BaseModule {
     struct Key {
@@ -35,46 +36,48 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const PowerDistributor* FirstE;
-    static const PowerDistributor* FirstD;
-    static const PowerDistributor* FirstC;
-    static const PowerDistributor* FirstB;
-    static const PowerDistributor* FirstA;
-    static const PowerDistributor* SecondE;
-    static const PowerDistributor* SecondD;
-    static const PowerDistributor* SecondC;
-    static const PowerDistributor* SecondB;
-    static const PowerDistributor* SecondA;
-    static const PowerDistributor* ThirdE;
-    static const PowerDistributor* ThirdD;
-    static const PowerDistributor* ThirdC;
-    static const PowerDistributor* ThirdB;
-    static const PowerDistributor* ThirdA;
-    static const PowerDistributor* FourE;
-    static const PowerDistributor* FourD;
-    static const PowerDistributor* FourC;
-    static const PowerDistributor* FourB;
-    static const PowerDistributor* FourA;
-    static const PowerDistributor* FiveE;
-    static const PowerDistributor* FiveD;
-    static const PowerDistributor* FiveC;
-    static const PowerDistributor* FiveB;
-    static const PowerDistributor* FiveA;
-    static const PowerDistributor* SixE;
-    static const PowerDistributor* SixD;
-    static const PowerDistributor* SixC;
-    static const PowerDistributor* SixB;
-    static const PowerDistributor* SixA;
-    static const PowerDistributor* SevenE;
-    static const PowerDistributor* SevenD;
-    static const PowerDistributor* SevenC;
-    static const PowerDistributor* SevenB;
-    static const PowerDistributor* SevenA;
-    static const PowerDistributor* EightE;
-    static const PowerDistributor* EightD;
-    static const PowerDistributor* EightC;
-    static const PowerDistributor* EightB;
-    static const PowerDistributor* EightA;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<PowerDistributor> grid;
+    static const PowerDistributor* const& FirstE;
+    static const PowerDistributor* const& FirstD;
+    static const PowerDistributor* const& FirstC;
+    static const PowerDistributor* const& FirstB;
+    static const PowerDistributor* const& FirstA;
+    static const PowerDistributor* const& SecondE;
+    static const PowerDistributor* const& SecondD;
+    static const PowerDistributor* const& SecondC;
+    static const PowerDistributor* const& SecondB;
+    static const PowerDistributor* const& SecondA;
+    static const PowerDistributor* const& ThirdE;
+    static const PowerDistributor* const& ThirdD;
+    static const PowerDistributor* const& ThirdC;
+    static const PowerDistributor* const& ThirdB;
+    static const PowerDistributor* const& ThirdA;
+    static const PowerDistributor* const& FourE;
+    static const PowerDistributor* const& FourD;
+    static const PowerDistributor* const& FourC;
+    static const PowerDistributor* const& FourB;
+    static const PowerDistributor* const& FourA;
+    static const PowerDistributor* const& FiveE;
+    static const PowerDistributor* const& FiveD;
+    static const PowerDistributor* const& FiveC;
+    static const PowerDistributor* const& FiveB;
+    static const PowerDistributor* const& FiveA;
+    static const PowerDistributor* const& SixE;
+    static const PowerDistributor* const& SixD;
+    static const PowerDistributor* const& SixC;
+    static const PowerDistributor* const& SixB;
+    static const PowerDistributor* const& SixA;
+    static const PowerDistributor* const& SevenE;
+    static const PowerDistributor* const& SevenD;
+    static const PowerDistributor* const& SevenC;
+    static const PowerDistributor* const& SevenB;
+    static const PowerDistributor* const& SevenA;
+    static const PowerDistributor* const& EightE;
+    static const PowerDistributor* const& EightD;
+    static const PowerDistributor* const& EightC;
+    static const PowerDistributor* const& EightB;
+    static const PowerDistributor* const& EightA;
 
 private:
     static void CreateEntries();

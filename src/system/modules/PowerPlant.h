@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class PowerPlant final : public BaseModule {
     struct Key {
@@ -25,46 +26,48 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const PowerPlant* SecondE;
-    static const PowerPlant* SecondD;
-    static const PowerPlant* SecondC;
-    static const PowerPlant* SecondB;
-    static const PowerPlant* SecondA;
-    static const PowerPlant* ThirdE;
-    static const PowerPlant* ThirdD;
-    static const PowerPlant* ThirdC;
-    static const PowerPlant* ThirdB;
-    static const PowerPlant* ThirdA;
-    static const PowerPlant* FourE;
-    static const PowerPlant* FourD;
-    static const PowerPlant* FourC;
-    static const PowerPlant* FourB;
-    static const PowerPlant* FourA;
-    static const PowerPlant* FiveE;
-    static const PowerPlant* FiveD;
-    static const PowerPlant* FiveC;
-    static const PowerPlant* FiveB;
-    static const PowerPlant* FiveA;
-    static const PowerPlant* SixE;
-    static const PowerPlant* SixD;
-    static const PowerPlant* SixC;
-    static const PowerPlant* SixB;
-    static const PowerPlant* SixA;
-    static const PowerPlant* SevenE;
-    static const PowerPlant* SevenD;
-    static const PowerPlant* SevenC;
-    static const PowerPlant* SevenB;
-    static const PowerPlant* SevenA;
-    static const PowerPlant* EightE;
-    static const PowerPlant* EightD;
-    static const PowerPlant* EightC;
-    static const PowerPlant* EightB;
-    static const PowerPlant* EightA;
-    static const PowerPlant* NineE;
-    static const PowerPlant* NineD;
-    static const PowerPlant* NineC;
-    static const PowerPlant* NineB;
-    static const PowerPlant* NineA;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<PowerPlant> grid;
+    static const PowerPlant* const& SecondE;
+    static const PowerPlant* const& SecondD;
+    static const PowerPlant* const& SecondC;
+    static const PowerPlant* const& SecondB;
+    static const PowerPlant* const& SecondA;
+    static const PowerPlant* const& ThirdE;
+    static const PowerPlant* const& ThirdD;
+    static const PowerPlant* const& ThirdC;
+    static const PowerPlant* const& ThirdB;
+    static const PowerPlant* const& ThirdA;
+    static const PowerPlant* const& FourE;
+    static const PowerPlant* const& FourD;
+    static const PowerPlant* const& FourC;
+    static const PowerPlant* const& FourB;
+    static const PowerPlant* const& FourA;
+    static const PowerPlant* const& FiveE;
+    static const PowerPlant* const& FiveD;
+    static const PowerPlant* const& FiveC;
+    static const PowerPlant* const& FiveB;
+    static const PowerPlant* const& FiveA;
+    static const PowerPlant* const& SixE;
+    static const PowerPlant* const& SixD;
+    static const PowerPlant* const& SixC;
+    static const PowerPlant* const& SixB;
+    static const PowerPlant* const& SixA;
+    static const PowerPlant* const& SevenE;
+    static const PowerPlant* const& SevenD;
+    static const PowerPlant* const& SevenC;
+    static const PowerPlant* const& SevenB;
+    static const PowerPlant* const& SevenA;
+    static const PowerPlant* const& EightE;
+    static const PowerPlant* const& EightD;
+    static const PowerPlant* const& EightC;
+    static const PowerPlant* const& EightB;
+    static const PowerPlant* const& EightA;
+    static const PowerPlant* const& NineE;
+    static const PowerPlant* const& NineD;
+    static const PowerPlant* const& NineC;
+    static const PowerPlant* const& NineB;
+    static const PowerPlant* const& NineA;
 
 private:
     static void CreateEntries();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class Sensors final : public BaseModule {
     struct Key {
@@ -25,48 +26,50 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const Sensors* FirstE;
-    static const Sensors* FirstD;
-    static const Sensors* FirstC;
-    static const Sensors* FirstB;
-    static const Sensors* FirstA;
-    static const Sensors* SecondE;
-    static const Sensors* SecondD;
-    static const Sensors* SecondC;
-    static const Sensors* SecondB;
-    static const Sensors* SecondA;
-    static const Sensors* ThirdE;
-    static const Sensors* ThirdD;
-    static const Sensors* ThirdC;
-    static const Sensors* ThirdB;
-    static const Sensors* ThirdA;
-    static const Sensors* FourE;
-    static const Sensors* FourD;
-    static const Sensors* FourC;
-    static const Sensors* FourB;
-    static const Sensors* FourA;
-    static const Sensors* FiveE;
-    static const Sensors* FiveD;
-    static const Sensors* FiveC;
-    static const Sensors* FiveB;
-    static const Sensors* FiveA;
-    static const Sensors* SixE;
-    static const Sensors* SixD;
-    static const Sensors* SixC;
-    static const Sensors* SixB;
-    static const Sensors* SixA;
-    static const Sensors* SevenE;
-    static const Sensors* SevenD;
-    static const Sensors* SevenC;
-    static const Sensors* SevenB;
-    static const Sensors* SevenA;
-    static const Sensors* EightE;
-    static const Sensors* EightD;
-    static const Sensors* EightC;
-    static const Sensors* EightB;
-    static const Sensors* EightA;
-    static const Sensors* NineE;
-    static const Sensors* NineD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<Sensors> grid;
+    static const Sensors* const& FirstE;
+    static const Sensors* const& FirstD;
+    static const Sensors* const& FirstC;
+    static const Sensors* const& FirstB;
+    static const Sensors* const& FirstA;
+    static const Sensors* const& SecondE;
+    static const Sensors* const& SecondD;
+    static const Sensors* const& SecondC;
+    static const Sensors* const& SecondB;
+    static const Sensors* const& SecondA;
+    static const Sensors* const& ThirdE;
+    static const Sensors* const& ThirdD;
+    static const Sensors* const& ThirdC;
+    static const Sensors* const& ThirdB;
+    static const Sensors* const& ThirdA;
+    static const Sensors* const& FourE;
+    static const Sensors* const& FourD;
+    static const Sensors* const& FourC;
+    static const Sensors* const& FourB;
+    static const Sensors* const& FourA;
+    static const Sensors* const& FiveE;
+    static const Sensors* const& FiveD;
+    static const Sensors* const& FiveC;
+    static const Sensors* const& FiveB;
+    static const Sensors* const& FiveA;
+    static const Sensors* const& SixE;
+    static const Sensors* const& SixD;
+    static const Sensors* const& SixC;
+    static const Sensors* const& SixB;
+    static const Sensors* const& SixA;
+    static const Sensors* const& SevenE;
+    static const Sensors* const& SevenD;
+    static const Sensors* const& SevenC;
+    static const Sensors* const& SevenB;
+    static const Sensors* const& SevenA;
+    static const Sensors* const& EightE;
+    static const Sensors* const& EightD;
+    static const Sensors* const& EightC;
+    static const Sensors* const& EightB;
+    static const Sensors* const& EightA;
+    static const Sensors* const& NineE;
+    static const Sensors* const& NineD;
 
 private:
     static void CreateEntries();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class Shields final : public BaseModule {
     struct Key {
@@ -35,41 +36,43 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const Shields* SecondE;
-    static const Shields* SecondD;
-    static const Shields* SecondC;
-    static const Shields* SecondB;
-    static const Shields* SecondA;
-    static const Shields* ThirdE;
-    static const Shields* ThirdD;
-    static const Shields* ThirdC;
-    static const Shields* ThirdB;
-    static const Shields* ThirdA;
-    static const Shields* FourE;
-    static const Shields* FourD;
-    static const Shields* FourC;
-    static const Shields* FourB;
-    static const Shields* FourA;
-    static const Shields* FiveE;
-    static const Shields* FiveD;
-    static const Shields* FiveC;
-    static const Shields* FiveB;
-    static const Shields* FiveA;
-    static const Shields* SixE;
-    static const Shields* SixD;
-    static const Shields* SixC;
-    static const Shields* SixB;
-    static const Shields* SixA;
-    static const Shields* SevenE;
-    static const Shields* SevenD;
-    static const Shields* SevenC;
-    static const Shields* SevenB;
-    static const Shields* SevenA;
-    static const Shields* EightE;
-    static const Shields* EightD;
-    static const Shields* EightC;
-    static const Shields* EightB;
-    static const Shields* EightA;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<Shields> grid;
+    static const Shields* const& SecondE;
+    static const Shields* const& SecondD;
+    static const Shields* const& SecondC;
+    static const Shields* const& SecondB;
+    static const Shields* const& SecondA;
+    static const Shields* const& ThirdE;
+    static const Shields* const& ThirdD;
+    static const Shields* const& ThirdC;
+    static const Shields* const& ThirdB;
+    static const Shields* const& ThirdA;
+    static const Shields* const& FourE;
+    static const Shields* const& FourD;
+    static const Shields* const& FourC;
+    static const Shields* const& FourB;
+    static const Shields* const& FourA;
+    static const Shields* const& FiveE;
+    static const Shields* const& FiveD;
+    static const Shields* const& FiveC;
+    static const Shields* const& FiveB;
+    static const Shields* const& FiveA;
+    static const Shields* const& SixE;
+    static const Shields* const& SixD;
+    static const Shields* const& SixC;
+    static const Shields* const& SixB;
+    static const Shields* const& SixA;
+    static const Shields* const& SevenE;
+    static const Shields* const& SevenD;
+    static const Shields* const& SevenC;
+    static const Shields* const& SevenB;
+    static const Shields* const& SevenA;
+    static const Shields* const& EightE;
+    static const Shields* const& EightD;
+    static const Shields* const& EightC;
+    static const Shields* const& EightB;
+    static const Shields* const& EightA;
 
 private:
     static void CreateEntries();

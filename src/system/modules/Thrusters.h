@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class Thrusters final : public BaseModule {
     struct Key {
@@ -27,41 +28,43 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const Thrusters* SecondE;
-    static const Thrusters* SecondD;
-    static const Thrusters* SecondC;
-    static const Thrusters* SecondB;
-    static const Thrusters* SecondA;
-    static const Thrusters* ThirdE;
-    static const Thrusters* ThirdD;
-    static const Thrusters* ThirdC;
-    static const Thrusters* ThirdB;
-    static const Thrusters* ThirdA;
-    static const Thrusters* FourE;
-    static const Thrusters* FourD;
-    static const Thrusters* FourC;
-    static const Thrusters* FourB;
-    static const Thrusters* FourA;
-    static const Thrusters* FiveE;
-    static const Thrusters* FiveD;
-    static const Thrusters* FiveC;
-    static const Thrusters* FiveB;
-    static const Thrusters* FiveA;
-    static const Thrusters* SixE;
-    static const Thrusters* SixD;
-    static const Thrusters* SixC;
-    static const Thrusters* SixB;
-    static const Thrusters* SixA;
-    static const Thrusters* SevenE;
-    static const Thrusters* SevenD;
-    static const Thrusters* SevenC;
-    static const Thrusters* SevenB;
-    static const Thrusters* SevenA;
-    static const Thrusters* EightE;
-    static const Thrusters* EightD;
-    static const Thrusters* EightC;
-    static const Thrusters* EightB;
-    static const Thrusters* EightA;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<Thrusters> grid;
+    static const Thrusters* const& SecondE;
+    static const Thrusters* const& SecondD;
+    static const Thrusters* const& SecondC;
+    static const Thrusters* const& SecondB;
+    static const Thrusters* const& SecondA;
+    static const Thrusters* const& ThirdE;
+    static const Thrusters* const& ThirdD;
+    static const Thrusters* const& ThirdC;
+    static const Thrusters* const& ThirdB;
+    static const Thrusters* const& ThirdA;
+    static const Thrusters* const& FourE;
+    static const Thrusters* const& FourD;
+    static const Thrusters* const& FourC;
+    static const Thrusters* const& FourB;
+    static const Thrusters* const& FourA;
+    static const Thrusters* const& FiveE;
+    static const Thrusters* const& FiveD;
+    static const Thrusters* const& FiveC;
+    static const Thrusters* const& FiveB;
+    static const Thrusters* const& FiveA;
+    static const Thrusters* const& SixE;
+    static const Thrusters* const& SixD;
+    static const Thrusters* const& SixC;
+    static const Thrusters* const& SixB;
+    static const Thrusters* const& SixA;
+    static const Thrusters* const& SevenE;
+    static const Thrusters* const& SevenD;
+    static const Thrusters* const& SevenC;
+    static const Thrusters* const& SevenB;
+    static const Thrusters* const& SevenA;
+    static const Thrusters* const& EightE;
+    static const Thrusters* const& EightD;
+    static const Thrusters* const& EightC;
+    static const Thrusters* const& EightB;
+    static const Thrusters* const& EightA;
 
 private:
     static void CreateEntries();

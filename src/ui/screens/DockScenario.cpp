@@ -1,11 +1,13 @@
 #include "ui/screens/DockScenario.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "assets/DBs.h"
+#include "engine/Log.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/display/Image.h"
 #include "engine/ui/StackScreenNavigator.h"
@@ -20,7 +22,10 @@
 #include "system/Save/ModulesData.h"
 #include "system/Save/Save.h"
 #include "system/Save/ShipData.h"
+#include "system/modules/BaseModule.h"
 #include "system/modules/Engineer.h"
+#include "system/modules/ModuleSubType.h"
+#include "system/modules/ModuleType.h"
 #include "system/modules/Modules.h"
 #include "ui/MarketMenu.h"
 #include "ui/hud/HudScreenData.h"
@@ -40,6 +45,42 @@ std::optional<double> dockScnOn(const std::string& id) {
 ModulesData* dockScnStore() {
     Save* s = Save::current.get();
     return s && s->_modulesStorage ? s->_modulesStorage.get() : nullptr;
+}
+
+// What a save must keep of the dock's work, as one line of text: the flown
+// ship's type, colour word and slots (entry, priority and level word), the
+// stored modules with their stations, and the parked ships with their
+// stations, colours and slots.
+std::string dockScnSlots(const std::vector<std::shared_ptr<Module>>& slots) {
+    std::string out;
+    for (const auto& m : slots) {
+        out += m && m->Type() ? m->Type()->mClassName + m->Type()->category->_typeName : std::string("-");
+        out += m ? ":" + std::to_string(m->priority_and_level) + " " : std::string(" ");
+    }
+    return out;
+}
+
+std::optional<std::string> dockScnRecords() {
+    Save* s = Save::current.get();
+    Ship* p = DockScreen::playerShip();
+    if (!s || !p || !p->modules || !p->_img_color) return std::nullopt;
+    std::string out = (p->type ? p->type->_typeName : "?") + " " +
+                      std::to_string(DockRules::ShipColorWord(p->_img_color->color(), p->_img_color->alpha())) +
+                      " | " + dockScnSlots(p->modules->ModulesBlocks) + "| ";
+    if (ModulesData* d = dockScnStore()) {
+        for (size_t i = 0; i < d->Modules.size(); ++i)
+            out += dockScnSlots({d->Modules[i]}) + "@" + (i < d->Station.size() ? d->Station[i] : "?") + " ";
+    }
+    out += "| ";
+    for (const auto& ship : s->_ships)
+        if (ship) out += ship->Type + "@" + ship->Station + " " + std::to_string(ship->color) + " " +
+                         dockScnSlots(ship->Modules) + "; ";
+    return out;
+}
+
+std::string& dockScnRemembered() {
+    static std::string remembered;
+    return remembered;
 }
 
 // Counts the fitted modules that pass `test`.
@@ -116,6 +157,50 @@ void DockScenario::install() {
         Ship* p = DockScreen::playerShip();
         if (!p || !p->_img_color) return std::nullopt;
         return static_cast<double>(DockRules::ShipColorWord(p->_img_color->color(), p->_img_color->alpha()) >> 24);
+    });
+    // Ammunition (and air) missing from the fitted modules' stock.
+    ScenarioHooks::addProbe("missing_ammo", [] {
+        return dockScnFitted([](const Module& m) {
+            return std::max(0.0, static_cast<double>(m.Type()->fullAmmo) - m.ammo - m.totalAmmo);
+        });
+    });
+    // The dock's records equal those noted by dock-remember (1) or not (0).
+    ScenarioHooks::addProbe("dock_records_same", []() -> std::optional<double> {
+        const auto now = dockScnRecords();
+        if (!now) return std::nullopt;
+        if (*now != dockScnRemembered()) engine::Log::info("dock records now:  " + *now);
+        return *now == dockScnRemembered() ? 1.0 : 0.0;
+    });
+    ScenarioHooks::addAction("dock-remember", [](const std::vector<std::string>&) -> std::string {
+        const auto now = dockScnRecords();
+        if (!now) return "no game in flight";
+        dockScnRemembered() = *now;
+        engine::Log::info("dock records noted: " + *now);
+        return "";
+    });
+    // dock-spend-ammo: the fitted modules' stock (ammunition, air) used up.
+    ScenarioHooks::addAction("dock-spend-ammo", [](const std::vector<std::string>&) -> std::string {
+        Ship* p = DockScreen::playerShip();
+        if (!p || !p->modules) return "no player ship";
+        int used = 0;
+        for (const auto& m : p->modules->ModulesBlocks)
+            if (m && m->Type() && m->Type()->fullAmmo > 0) {
+                m->ammo = 0;
+                m->totalAmmo = 0;
+                ++used;
+            }
+        return used ? "" : "no fitted module holds a stock";
+    });
+    // dock-priority N: the power priority of the first fitted optional module.
+    ScenarioHooks::addAction("dock-priority", [](const std::vector<std::string>& args) -> std::string {
+        Ship* p = DockScreen::playerShip();
+        if (!p || !p->modules || args.empty()) return "dock-priority N (in flight)";
+        for (const auto& m : p->modules->ModulesBlocks)
+            if (m && m->Type() && m->Type()->type != &ModuleType::MainModule) {
+                m->priority(static_cast<uint32_t>(std::stoul(args[0])));
+                return "";
+            }
+        return "no optional module fitted";
     });
     ScenarioHooks::addProbe("drones_aboard", []() -> std::optional<double> {
         CargoData* c = DockScreen::cargo();

@@ -215,6 +215,29 @@ TEST(BitmapFiles, PicturesLargerThanTheGameTakesAreRefused) {
     std::remove(path.c_str());
 }
 
+TEST(BitmapFiles, AChunkLongerThanTheFileIsRefusedBeforeDecoding) {
+    const std::string path = ::testing::TempDir() + "/bitmap_chunk.png";
+    ASSERT_TRUE(Bitmap(32, 32, 0xFF00FF00).savePng(path));
+    std::vector<uint8_t> bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_FALSE(Bitmap::decodePng(bytes.data(), bytes.size(), "whole").empty());
+    // The picture data claims about 1.2 GB of a file of a few hundred bytes.
+    const size_t idat = std::string(bytes.begin(), bytes.end()).find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    const uint8_t claim[4] = {0x49, 0x63, 0x00, 0xA3};
+    std::copy(claim, claim + 4, bytes.begin() + static_cast<std::ptrdiff_t>(idat - 4));
+    EXPECT_TRUE(Bitmap::decodePng(bytes.data(), bytes.size(), "claim").empty());
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    EXPECT_TRUE(Bitmap::loadPng(path).empty());
+    std::remove(path.c_str());
+}
+
 TEST_F(RenderTest, TweensOnTheDefaultJugglerMoveDisplayObjects) {
     auto q = stage().addChild(std::make_shared<Quad>(8, 8, 0xFFFFFF));
     app().juggler().tween(q, 0.5, {{"x", 40}, {"alpha", 0.0}});

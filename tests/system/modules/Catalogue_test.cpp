@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "objects/Ships/ShipType.h"
 #include "base/lang.h"
@@ -145,6 +146,45 @@ TEST_F(Catalogue, InitTwiceAndRebuildKeepTheCatalogue) {
     ASSERT_EQ(BaseModule::Enum().size(), 448u);
     ASSERT_NE(PowerPlant::SecondE, nullptr);
     EXPECT_EQ(PowerPlant::SecondE->integrity, 40);
+}
+
+// The kinds that come in every size and grade keep their entries in one grid:
+// each cell holds the entry whose code is its size and grade, the named
+// entries read the same cells, and empty cells stay empty.
+template <class Kind>
+void expectGridMatchesCodes(const char* kind, const std::vector<std::pair<const Kind* const*, const char*>>& named) {
+    SCOPED_TRACE(kind);
+    int32_t filled = 0;
+    for (int32_t size = 1; size <= 9; ++size)
+        for (char grade : {'E', 'D', 'C', 'B', 'A'}) {
+            const Kind* e = Kind::grid.at(size, grade);
+            if (!e) continue;
+            ++filled;
+            EXPECT_EQ(e->mClassName, std::to_string(size) + grade);
+        }
+    EXPECT_GT(filled, 0);
+    EXPECT_EQ(Kind::grid.at(0, 'E'), nullptr);
+    EXPECT_EQ(Kind::grid.at(10, 'E'), nullptr);
+    EXPECT_EQ(Kind::grid.at(2, 'F'), nullptr);
+    for (const auto& [entry, code] : named) {
+        ASSERT_NE(*entry, nullptr) << code;
+        EXPECT_EQ((*entry)->mClassName, code);
+        EXPECT_EQ(Kind::grid.at(code[0] - '0', code[1]), *entry);
+    }
+}
+
+TEST_F(Catalogue, SizeAndGradeKindsKeepTheirEntriesInOneGrid) {
+    expectGridMatchesCodes<PowerPlant>("PowerPlant", {{&PowerPlant::SecondE, "2E"}, {&PowerPlant::NineA, "9A"}});
+    expectGridMatchesCodes<Thrusters>("Thrusters", {{&Thrusters::SecondE, "2E"}, {&Thrusters::EightA, "8A"}});
+    expectGridMatchesCodes<PowerDistributor>("PowerDistributor",
+                                             {{&PowerDistributor::FirstE, "1E"}, {&PowerDistributor::EightA, "8A"}});
+    expectGridMatchesCodes<DeepSpaceDrive>("DeepSpaceDrive",
+                                           {{&DeepSpaceDrive::SecondE, "2E"}, {&DeepSpaceDrive::EightA, "8A"}});
+    expectGridMatchesCodes<LifeSupport>("LifeSupport", {{&LifeSupport::FirstE, "1E"}, {&LifeSupport::SixA, "6A"}});
+    expectGridMatchesCodes<Sensors>("Sensors", {{&Sensors::FirstE, "1E"}, {&Sensors::NineD, "9D"}});
+    expectGridMatchesCodes<Shields>("Shields", {{&Shields::SecondE, "2E"}, {&Shields::EightA, "8A"}});
+    expectGridMatchesCodes<FuelScoop>("FuelScoop", {{&FuelScoop::FirstE, "1E"}, {&FuelScoop::EightA, "8A"}});
+    EXPECT_EQ(Sensors::grid.at(9, 'A'), nullptr);  // the largest sensors stop at grade D
 }
 
 // Entries cannot be made outside the catalogue builder.

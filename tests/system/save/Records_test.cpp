@@ -287,6 +287,11 @@ TEST_F(Records, ListRecordsRepairAndRules) {
     auto back = readBack<ProgressData>(body(p));
     EXPECT_EQ(back->timeSpentInGame, 12);
     EXPECT_EQ(back->battleProgress, 2147483646);
+
+    // A figure too negative to be a wrapped int reads as 0 and stays there.
+    p.tradeProgress = -1e18;
+    back = readBack<ProgressData>(body(p));
+    EXPECT_EQ(back->tradeProgress, 0);
 }
 
 TEST_F(Records, ScanDataFreshEntries) {

@@ -265,10 +265,10 @@ TEST_F(NpcFitting, SameSeedSameFit) {
 
 TEST_F(NpcFitting, AMissingCatalogueEntryIsSkipped) {
     const Shields* kept = Shields::SixE;
-    Shields::SixE = nullptr;
+    Shields::grid.put(6, 'E', nullptr);
     auto s = make(ShipType::VIKING, &ShipLevel::Level2);
     EXPECT_TRUE(NpcFactory::MakeFittingPlan(*s).optionalList.empty());
     NpcFactory::ApplyShipModulesByLevel(*s);
-    Shields::SixE = kept;
+    Shields::grid.put(6, 'E', kept);
     EXPECT_EQ(s->modules->at(0)->Type(), Hull::Light);  // the rest of the fitting went on
 }

@@ -1,0 +1,82 @@
+#pragma once
+// Helpers shared by the files that make up the galaxy map (its life cycle,
+// drawing, market filter, selection and route): texts, upper case, escaping
+// for the info panel and a clamp.
+#include "engine/MathConstants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "assets/DBs.h"
+#include "engine/Convert.h"
+#include "engine/Log.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
+#include "engine/events/Bus.h"
+#include "engine/geom/Rectangle.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "objects/Planets/PlanetType.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipType.h"
+#include "objects/ui/MapLinks.h"
+#include "objects/ui/MapPoint.h"
+#include "objects/ui/MapSelection.h"
+#include "objects/ui/MapTextures.h"
+#include "objects/ui/MarketIcon.h"
+#include "objects/ui/StarMarker.h"
+#include "render/LinesBatch.h"
+#include "render/Text.h"
+#include "render/screen.h"
+#include "base/GameAtlases.h"
+#include "base/Platform.h"
+#include "base/globalSettings.h"
+#include "base/lang.h"
+#include "system/EventData/ROUTE_Data.h"
+#include "system/Events.h"
+#include "system/Factions/FactionType.h"
+#include "system/Goods/MarketType.h"
+#include "system/Missions/DialogText.h"
+#include "system/Rndm.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/ExtraData2.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "system/Save/ScanData.h"
+#include "system/StringSupport.h"
+#include "system/SystemSafety.h"
+#include "system/chances/PlanetConfig.h"
+#include "ui/CharacterType.h"
+#include "ui/elements/InfoPanel.h"
+#include "universe/GalaxyStars.h"
+#include "universe/MapMarkerItem.h"
+#include "universe/MapMarkersDB.h"
+#include "universe/MarkerInfo.h"
+#include "universe/NebulaDB.h"
+#include "universe/NebulaItem.h"
+#include "universe/RealPlanetDBItem.h"
+#include "universe/RoutePlanner.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Universe.h"
+#include "objects/Stations/StationDBItem.h"
+
+namespace {
+
+inline std::string text(const std::string& key) { return lang::textOr(key, key); }
+
+inline std::string upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+inline std::string esc(const std::string& s) { return InfoPanel::Escape(s); }
+
+inline double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+
+} // namespace
