@@ -1,5 +1,6 @@
 #include "assets/StationsStarsMod.h"
 
+#include <cmath>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -59,6 +60,9 @@ const json* modList(const json& mod, const char* key) {
     return v && v->is_array() ? v : nullptr;
 }
 
+// A coordinate in light-years from Sol that lies within reach of the galaxy (NaN does not).
+bool modInGalaxy(double v) { return std::fabs(v) <= 1e6; }
+
 int32_t modWeekday() {
     if (StationsStarsMod::weekday) return StationsStarsMod::weekday();
     std::time_t now = std::time(nullptr);
@@ -88,20 +92,34 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod) {
                 continue;
             }
             if (name == "Sagittarius A*") continue;
+            // A star needs a name and a place in the galaxy; without them the entry is skipped.
+            const double x = modNumber(s, "X"), y = modNumber(s, "Y");
+            const double z = modField(s, "Z") ? modNumber(s, "Z") : 0;
+            if (name.empty() || !modInGalaxy(x) || !modInGalaxy(y) || !modInGalaxy(z)) {
+                ++report.skipped;
+                continue;
+            }
             std::shared_ptr<RealStar> star;
             for (size_t i = 0; i < n0 && i < DBs::STARS().size(); ++i)
                 if (DBs::STARS()[i] && DBs::STARS()[i]->Name == name) {
                     star = DBs::STARS()[i];
                     break;
                 }
-            if (star) ++report.starsChanged;
-            else star = std::make_shared<RealStar>();
+            // A name given twice in the file: the later entry changes the star of the earlier.
+            bool listed = false;
+            for (const auto& other : newStars)
+                if (other->Name == name) {
+                    star = other;
+                    listed = true;
+                }
+            if (star && !listed) ++report.starsChanged;
+            else if (!star) star = std::make_shared<RealStar>();
             star->Name = name;
-            star->x = modNumber(s, "X");
-            star->y = modNumber(s, "Y");
-            star->z = modNumber(s, "Z");
-            star->x_pixel = GalaxyCoords::yearToPixelX(star->x);
-            star->y_pixel = GalaxyCoords::yearToPixelY(star->y);
+            star->x = x;
+            star->y = y;
+            star->z = z;
+            star->x_pixel = GalaxyCoords::yearToPixelX(x);
+            star->y_pixel = GalaxyCoords::yearToPixelY(y);
             star->security = &SystemSafety::Anarchy;
             std::string security;
             if (modText(s, "security", security))
@@ -116,7 +134,7 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod) {
                 const PlanetType* t = PlanetType::FindByTypeName(type);
                 if (t && t->_id >= PlanetType::StarM_RedDwarf->_id) star->type = t;
             }
-            newStars.push_back(star);
+            if (!listed) newStars.push_back(star);
         }
     }
     if (const json* planets = modList(mod, "Planets")) {
@@ -155,7 +173,8 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod) {
         for (const json& t : *stations) {
             std::string name, system, type, faction;
             const bool complete = t.is_object() && modText(t, "Name", name) && modText(t, "StarSystem", system) &&
-                                  modField(t, "PlanetID") && modText(t, "type", type) && modText(t, "Faction", faction);
+                                  modField(t, "PlanetID") && modText(t, "type", type) && modText(t, "Faction", faction) &&
+                                  !name.empty();
             const StationType* kind = nullptr;
             const FactionType* side = nullptr;
             if (complete) {
@@ -227,6 +246,8 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod) {
         bool exists = false;
         for (const auto& s : DBs::STATIONS())
             if (s && s->Name == st->Name) exists = true;
+        for (const auto& s : addStations)
+            if (s->Name == st->Name) exists = true;  // a name given twice: the first entry holds
         if (!exists) addStations.push_back(st);
     }
     report.starsAdded = static_cast<int32_t>(addStars.size());

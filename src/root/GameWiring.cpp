@@ -194,30 +194,7 @@ void GameWiring::install() {
         if (!StoryMod::LoadStoryMod(quest, false, &why)) engine::Log::warning("quests: " + name + " not added: " + why);
     };
     if (!Game::questCount) Game::questCount = [] { return static_cast<int32_t>(StoryMod::eQuests.size()); };
-    MainMenuScreen::onModsReload = [] {
-        StoryMod::eQuestInitialCount = Game::eQuestInitialCount;
-        StoryMod::RemoveModQuests();
-    };
-    MainMenuScreen::questModLoader = [](const std::string&, const nlohmann::json& quest, std::string& why) {
-        return StoryMod::LoadStoryMod(quest, true, &why);
-    };
-    MainMenuScreen::starsModLoader = [](const nlohmann::json& mod, std::string& why) {
-        if (!mod.is_object()) {
-            why = "the file holds no JSON object";
-            return false;
-        }
-        for (const char* key : {"Stars", "Planets", "Stations"})
-            if (mod.contains(key) && !mod[key].is_array() && !mod[key].is_null()) {
-                why = std::string("\"") + key + "\" is not a list";
-                return false;
-            }
-        const auto r = StationsStarsMod::Load(mod);
-        engine::Log::info("mods: stars " + std::to_string(r.starsAdded) + " added, " +
-                          std::to_string(r.starsChanged) + " changed; planets " + std::to_string(r.planetsAdded) +
-                          "; stations " + std::to_string(r.stationsAdded) + "; " + std::to_string(r.skipped) +
-                          " entries skipped");
-        return true;
-    };
+    installModLoaders();
     if (!QuestsSave::questIndex) QuestsSave::questIndex = [](uint32_t id) { return StoryMod::QuestIndex(id); };
     if (!QuestsSave::questStepCount)
         QuestsSave::questStepCount = [](int32_t index) -> std::optional<int32_t> {
@@ -309,5 +286,32 @@ void GameWiring::install() {
         const auto& game = Save::current;
         if (!game || !game->_extra) return 0;
         return game->_extra->marketCounter / globalSettings::marketUpdateSec;
+    };
+}
+
+void GameWiring::installModLoaders() {
+    MainMenuScreen::onModsReload = [] {
+        StoryMod::eQuestInitialCount = Game::eQuestInitialCount;
+        StoryMod::RemoveModQuests();
+    };
+    MainMenuScreen::questModLoader = [](const std::string&, const nlohmann::json& quest, std::string& why) {
+        return StoryMod::LoadStoryMod(quest, true, &why);
+    };
+    MainMenuScreen::starsModLoader = [](const nlohmann::json& mod, std::string& why) {
+        if (!mod.is_object()) {
+            why = "the file holds no JSON object";
+            return false;
+        }
+        for (const char* key : {"Stars", "Planets", "Stations"})
+            if (mod.contains(key) && !mod[key].is_array() && !mod[key].is_null()) {
+                why = std::string("\"") + key + "\" is not a list";
+                return false;
+            }
+        const auto r = StationsStarsMod::Load(mod);
+        engine::Log::info("mods: stars " + std::to_string(r.starsAdded) + " added, " +
+                          std::to_string(r.starsChanged) + " changed; planets " + std::to_string(r.planetsAdded) +
+                          "; stations " + std::to_string(r.stationsAdded) + "; " + std::to_string(r.skipped) +
+                          " entries skipped");
+        return true;
     };
 }

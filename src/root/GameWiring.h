@@ -9,6 +9,9 @@ class BarRumor;
 class GameWiring {
 public:
     static void install();
+    // The mods page's loaders: quest files and the stars-and-stations file go
+    // through the game's own readers, a reload first dropping the earlier mods.
+    static void installModLoaders();
     // The rumours told in bars (built in, then from mods).
     static std::vector<BarRumor>& Rumors();
 };

@@ -150,10 +150,14 @@ std::shared_ptr<MissionCard> questCard(const json& e) {
     const ShipType* hull = ShipType::GetTypeByName(questText(e, "TargetShipType"));
     card->TargetShipType = hull ? hull : ShipType::ION;
     card->TargetShipName = questText(e, "TargetShipName");
-    card->TargetShipHull = questNumber(e, "TargetShipHull");
+    // The target's hull is a share of its full hull; without a usable one the ship comes whole.
+    const double share = questNumber(e, "TargetShipHull");
+    if (share > 0 && share <= 1) card->TargetShipHull = share;
     card->Story = questFlag(e, "Story");
-    card->Reward = std::min(questWhole(e, "Reward"), 100000);
-    card->Reputation = std::min(questNumber(e, "Reputation"), 3.0);
+    // A reward is paid in credits (never below 0); reputation gained is at most 3, 0 when unreadable.
+    card->Reward = std::clamp(questWhole(e, "Reward"), 0, 100000);
+    const double reputation = questNumber(e, "Reputation");
+    card->Reputation = std::isnan(reputation) ? 0 : std::min(reputation, 3.0);
     card->TargetSystem = DBs::GetSystem(questText(e, "TargetSystem"));
     bool hasStation = false;
     const std::string stationName = questText(e, "TargetStation", &hasStation);
@@ -174,7 +178,7 @@ std::shared_ptr<MissionCard> questCard(const json& e) {
     const double dx = card->TargetSystem->x - home->systemObject->x;
     const double dy = card->TargetSystem->y - home->systemObject->y;
     card->Distance = std::sqrt(dx * dx + dy * dy);
-    card->TargetGoodsCount = questWhole(e, "TargetGoodsCount");
+    card->TargetGoodsCount = std::max(questWhole(e, "TargetGoodsCount"), 0);
     const GoodsType* goods = GoodsType::getByName(questText(e, "TargetGoods"));
     card->TargetGoods = goods ? goods : GoodsType::Water;
     return card;
@@ -242,8 +246,9 @@ std::shared_ptr<QuestSettings> questSettings(const json& s, bool isMod) {
     if (q->Reward > 450000) q->Reward = 450000;
     const CharacterType* who = CharacterType::GetTypeByName(questText(s, "CharImage"));
     q->CharImage = who ? who : &CharacterType::Tourist1;
-    q->MinKarma = questWhole(s, "MinKarma");
-    q->MaxKarma = questWhole(s, "MaxKarma");
+    // Without limits a quest is open to every karma (the record's -100 to 100).
+    if (questField(s, "MinKarma")) q->MinKarma = questWhole(s, "MinKarma");
+    if (questField(s, "MaxKarma")) q->MaxKarma = questWhole(s, "MaxKarma");
     // Only the four factions a quest may ask for.
     const std::string faction = questText(s, "Faction");
     q->Faction = nullptr;
@@ -353,18 +358,17 @@ bool StoryMod::LoadStoryMod(const json& obj, bool isMod, std::string* why) {
     if (!settings || !settings->is_object()) return fail("the quest has no \"settings\"");
     try {
         auto q = questSettings(*settings, isMod);
-        if (const json* rumours = questArray(obj, "BarRumors")) {
-            for (const json& r : *rumours) {
+        // The quest's rumours are told only once the quest itself is registered.
+        std::vector<BarRumor> rumours;
+        if (const json* list = questArray(obj, "BarRumors")) {
+            for (const json& r : *list) {
                 const json& e = questEntry(r, "BarRumors");
                 BarRumor rumour;
                 rumour.text = questText(e, "text");
                 rumour.isGlobal = questText(e, "type") == "global";
                 if (!rumour.isGlobal) rumour.StationName = q->StationName;
                 rumour.Lang = q->Lang;
-                if (Rumors) {
-                    if (isMod && modRumourStart_ == static_cast<size_t>(-1)) modRumourStart_ = Rumors->size();
-                    Rumors->push_back(rumour);
-                }
+                rumours.push_back(rumour);
             }
         }
         const json* parts = questField(obj, "questParts");
@@ -378,6 +382,10 @@ bool StoryMod::LoadStoryMod(const json& obj, bool isMod, std::string* why) {
             if (other->ID == q->ID) return fail("quest " + std::to_string(q->ID) + " is already loaded");
         eQuests.push_back(std::move(steps));
         eQuestsSettings.push_back(q);
+        if (Rumors && !rumours.empty()) {
+            if (isMod && modRumourStart_ == static_cast<size_t>(-1)) modRumourStart_ = Rumors->size();
+            Rumors->insert(Rumors->end(), rumours.begin(), rumours.end());
+        }
         if (why) why->clear();
         return true;
     } catch (const QuestFileError& e) {

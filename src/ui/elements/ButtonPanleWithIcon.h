@@ -1,7 +1,8 @@
 #pragma once
 // A large menu row that acts as a named button: a small tinted icon, a title
 // and a description line over a textured backdrop. A tap sends
-// BUTTON_END_TOUCH with the row's action name (std::string).
+// BUTTON_END_TOUCH with the row's action name (std::string). A description
+// longer than the row wraps onto further lines inside it.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 namespace engine {
 class Image;
 class Label;
+class LayoutGroup;
 class Texture;
 }
 
@@ -25,7 +27,11 @@ public:
     engine::Label* Line1 = nullptr;
     engine::Label* Line2 = nullptr;
 
+private:
+    engine::LayoutGroup* iconCell_ = nullptr;
+
 protected:
+    void draw() override;
     void OnRowTap() override;
     void ClearFields() override;
 };

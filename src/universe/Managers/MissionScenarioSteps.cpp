@@ -5,10 +5,12 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Convert.h"
+#include "engine/Log.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
@@ -19,6 +21,7 @@
 #include "objects/ui/StarMarker.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
+#include "universe/Managers/DialogManager.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionGenerator.h"
 #include "system/Missions/MissionTask.h"
@@ -164,6 +167,27 @@ void MissionScenarioSteps::install() {
         if (!target) return "the mission's target is not in the system";
         ShipsScenarioSteps::openFire(*p, *target, args);
         p->behaivor = &NPCType::Ally;
+        return "";
+    });
+    // mission-fight-report: one log line on the hunt (the target's range, hull and shield, the player's target).
+    ScenarioHooks::addAction("mission-fight-report", [](const std::vector<std::string>&) -> std::string {
+        Ship* p = ShipsManager::player_ship.get();
+        auto target = missionScnTarget();
+        std::ostringstream o;
+        o << "hunt:";
+        if (p) {
+            o << " playerTarget=" << (p->target() ? p->target()->Name : "none") << " attack=" << p->AttackMode
+              << " ally=" << (p->behaivor == &NPCType::Ally) << " dialogs=" << DialogManager::dialogCount;
+            if (p->info) o << " playerHull=" << p->info->Hull() << " playerShield=" << p->info->Shield();
+        }
+        if (target) {
+            o << " target=" << target->Name << " rendered=" << target->rendered;
+            if (target->info) o << " hull=" << target->info->Hull() << " shield=" << target->info->Shield();
+            if (p) o << " dist=" << std::hypot(target->x() - p->x(), target->y() - p->y());
+        } else {
+            o << " target gone";
+        }
+        engine::Log::info(o.str());
         return "";
     });
 }

@@ -82,7 +82,9 @@ TEST_F(StoryModTest, AGoodModIsReadAndRegistered) {
     EXPECT_EQ(q.Faction, &FactionType::TradeFederation);
     EXPECT_EQ(q.FactionMinRep, 20);
     EXPECT_EQ(q.RequestedQuestIDCompleted, (std::vector<uint32_t>{5, 7}));
-    EXPECT_EQ(q.MinKarma, 0);  // absent: 0, not the record's -100
+    // No karma limits in the file: open to every karma.
+    EXPECT_EQ(q.MinKarma, -100);
+    EXPECT_EQ(q.MaxKarma, 100);
     EXPECT_EQ(q.RandomQuestRadius, 0);
     // Strength: one hostile Wasp; reward 150 + 2 warps x 20.
     EXPECT_EQ(q.EnemiesCount, 1);
@@ -158,7 +160,37 @@ TEST_F(StoryModTest, BrokenFilesAreRejectedWithAReason) {
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
     }
     EXPECT_TRUE(StoryMod::eQuestsSettings.empty());
+    EXPECT_TRUE(rumours.empty());  // a skipped file tells no rumours
     EXPECT_FALSE(StoryMod::LoadStoryMod(json::array(), true));
+}
+
+TEST_F(StoryModTest, UnusableCardValuesGiveSafeOnes) {
+    struct Case {
+        json values;
+        int32_t reward;
+        double reputation, hull;
+        int32_t goods;
+    };
+    const Case cases[] = {
+        {{{"Reward", 700}, {"Reputation", 2}, {"TargetShipHull", 0.4}, {"TargetGoodsCount", 5}}, 700, 2, 0.4, 5},
+        {json::object(), 0, 0, 1, 0},
+        {{{"Reward", -5}, {"Reputation", "many"}, {"TargetShipHull", 0}, {"TargetGoodsCount", -3}}, 0, 0, 1, 0},
+        {{{"Reward", "-40"}, {"Reputation", -2}, {"TargetShipHull", 7}}, 0, -2, 1, 0},
+    };
+    uint32_t id = 300;
+    for (const auto& c : cases) {
+        json q = goodQuest(id++);
+        json card = {{"Type", "PirateHunt"}, {"HomeStation", "Home Port"}, {"TargetSystem", "Near"}};
+        card.update(c.values);
+        q["questParts"][1]["task_on_station"] = card;
+        std::string why;
+        ASSERT_TRUE(StoryMod::LoadStoryMod(q, true, &why)) << c.values.dump() << ": " << why;
+        const auto& made = StoryMod::eQuests.back()[1]->task_on_station;
+        EXPECT_EQ(made->Reward, c.reward) << c.values.dump();
+        EXPECT_EQ(made->Reputation, c.reputation) << c.values.dump();
+        EXPECT_EQ(made->TargetShipHull, c.hull) << c.values.dump();
+        EXPECT_EQ(made->TargetGoodsCount, c.goods) << c.values.dump();
+    }
 }
 
 TEST_F(StoryModTest, LenientValuesReadAsTheFormatSays) {

@@ -116,4 +116,38 @@ TEST_F(StationsStarsModTest, BrokenFilesAddNothingAndNeverFail) {
     EXPECT_EQ(DBs::STATIONS().size(), 1u);
 }
 
+TEST_F(StationsStarsModTest, EntriesWithoutNameOrPlaceAreSkippedAndNamesStayUnique) {
+    json mod;
+    mod["Stars"] = json::array({
+        {{"Name", "Lost"}},                                  // no place
+        {{"Name", "Old Star"}, {"X", "far"}, {"Y", 0}},      // unreadable place: the star stays as it was
+        {{"Name", ""}, {"X", 1}, {"Y", 1}},                  // no name
+        {{"Name", "Deep"}, {"X", 1e308}, {"Y", 1}},          // beyond the galaxy's pixels
+        {{"Name", "Twin"}, {"X", 1}, {"Y", 1}},
+        {{"Name", "Twin"}, {"X", 2}, {"Y", 3}, {"security", "High"}},  // the later entry changes the first
+    });
+    mod["Planets"] = json::array({{{"Name", "T1"}, {"system", "Twin"}, {"type", "EarthLikePlanet"}, {"dist", 500}}});
+    json port = {{"StarSystem", "Twin"}, {"PlanetID", 1}, {"type", "OrbitalWhite"}, {"Faction", "USA"}};
+    mod["Stations"] = json::array();
+    for (const char* name : {"Dup Port", "Dup Port", ""}) {
+        port["Name"] = name;
+        mod["Stations"].push_back(port);
+    }
+    const auto report = StationsStarsMod::Load(mod);
+    EXPECT_EQ(report.skipped, 5);  // four stars, the nameless station
+    EXPECT_EQ(report.starsChanged, 0);
+    EXPECT_EQ(report.starsAdded, 1);
+    EXPECT_EQ(report.stationsAdded, 1);
+    EXPECT_FALSE(DBs::GetSystem("Lost"));
+    EXPECT_FALSE(DBs::GetSystem("Deep"));
+    EXPECT_EQ(DBs::GetSystem("Old Star")->x, 10);
+    ASSERT_EQ(DBs::STARS().size(), 4u);
+    auto twin = DBs::GetSystem("Twin");
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(twin->x, 2);
+    EXPECT_EQ(twin->security, &SystemSafety::High);
+    ASSERT_EQ(DBs::STATIONS().size(), 2u);
+    EXPECT_EQ(DBs::GetStation("Dup Port")->systemObject, twin);
+}
+
 } // namespace
