@@ -16,6 +16,7 @@
 #include "engine/events/Bus.h"
 #include "engine/sound/SoundKit.h"
 #include "engine/textures/Bitmap.h"
+#include "engine/textures/GlTexture.h"
 #include "root/Game.h"
 #include "root/Main.h"
 #include "root/ScenarioCommands.h"
@@ -43,6 +44,16 @@ double peakResidentMb() {
     return static_cast<double>(use.ru_maxrss) / 1024.0;
 }
 
+// CPU seconds of the process so far (user and system, every thread).
+double cpuSeconds() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return s(use.ru_utime) + s(use.ru_stime);
+}
+
+double megabytes(uint64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
 // Runs frames until the start-up reaches the title (at most 30 s) and prints
 // the time since the process started, the frames it took and the peak memory.
 int benchStartup(engine::Application& app, Main& game, std::chrono::steady_clock::time_point began) {
@@ -52,8 +63,10 @@ int benchStartup(engine::Application& app, Main& game, std::chrono::steady_clock
     const bool reached = game.game() && game.game()->titleReached();
     if (reached) app.step();  // the title's first frame on screen
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
-    std::printf("startup: %s in %.0f ms, %ld frames, peak resident memory %.0f MB\n",
-                reached ? "title" : "no title", ms, app.frameCount(), peakResidentMb());
+    std::printf("startup: %s in %.0f ms (CPU %.0f ms), %ld frames, peak resident memory %.0f MB, "
+                "textures %.0f MB\n",
+                reached ? "title" : "no title", ms, cpuSeconds() * 1000.0, app.frameCount(), peakResidentMb(),
+                megabytes(engine::GlTexture::liveBytes()));
     return reached ? 0 : 1;
 }
 
@@ -116,6 +129,11 @@ int main(int argc, char** argv) {
             bool passed = runner.run(*scenario);
             for (const auto& line : runner.report()) std::printf("%s\n", line.c_str());
             status = passed ? 0 : 1;
+            if (opts->bench == "memory")
+                std::printf("memory: peak resident %.0f MB, textures at most %.0f MB (%.0f MB at the end), "
+                            "CPU %.1f s\n",
+                            peakResidentMb(), megabytes(engine::GlTexture::peakLiveBytes()),
+                            megabytes(engine::GlTexture::liveBytes()), cpuSeconds());
         } else {
             app.run(opts->frames);
         }

@@ -4,8 +4,6 @@ const engine::AssetCatalogue& world_asset::catalogue() {
     static const engine::AssetCatalogue c{"world_asset", {
         {"Stars", "atlases/Stars.png"},
         {"Stars_atlas", "atlases/Stars.xml"},
-        {"help", "atlases/help.png"},
-        {"help_atlas", "atlases/help.xml"},
         {"displacmentTextures", "atlases/displacmentTextures.png"},
         {"displacmentTextures_atlas", "atlases/displacmentTextures.xml"},
         {"keyboard", "atlases/keyboard.png"},

@@ -1,5 +1,5 @@
 #pragma once
-// Star images, help pictures, displacement maps and the on-screen keyboard skin.
+// Star images, displacement maps and the on-screen keyboard skin.
 #include "engine/assets/AssetCatalogue.h"
 
 class world_asset {

@@ -16,7 +16,6 @@
 #include "engine/services/ApplicationExtension.h"
 #include "engine/services/GameServices.h"
 #include "engine/textures/TextureAtlas.h"
-#include "assets/galaxyMap2.h"
 #include "assets/menuExtraAsset.h"
 #include "assets/preload_asset.h"
 #include "assets/sound_asset.h"
@@ -198,7 +197,8 @@ void Game::onLogoEnd() {
         AM->enqueueCatalogue(menuExtraAsset::catalogue());
     AM->enqueueCatalogue(world_asset::catalogue());
     AM->enqueueCatalogue(sound_asset::catalogue());
-    AM->enqueueCatalogue(galaxyMap2::catalogue());
+    // The galaxy map's coloured picture (a 2048 x 2048 texture) loads with the
+    // map, when a game starts, not before the title.
     // The application folder's databases and language files.
     const std::string app = engine::Folders::applicationFolder();
     for (const char* sub : {"data", "lang"}) {
@@ -225,6 +225,7 @@ void Game::onMainQueueProgress(double ratio) {
     if (loadSCR) loadSCR->SetPercent(percent);
     if (ratio != 1.0) return;
     startupSteps.push_back("MainQueueComplete");
+    // Help pictures load with the first page that shows one (see Tutorial2Screen).
     HELP_SPRITES = AM->getTextureAtlas("help");
     DISPLACEMENT_SPRITES = AM->getTextureAtlas("displacmentTextures");
     LoadVectorSprites();

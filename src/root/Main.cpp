@@ -162,11 +162,26 @@ void Main::Init() {
 
 void Main::fitRoot() {
     if (!game_) return;
-    // Show-all: the logical screen keeps its size and fits the window.
     const double W = app_.stage().stageWidth(), H = app_.stage().stageHeight();
-    double s = std::min(W / std::max(1, screenWidth), H / std::max(1, screenHeight));
+    if (launchWidth_ <= 0 || launchHeight_ <= 0) {
+        launchWidth_ = std::max(1, screenWidth);
+        launchHeight_ = std::max(1, screenHeight);
+    }
+    // The screen laid out at launch fits the window whole (its text keeps its
+    // size against the window), and the logical screen grows to fill the rest:
+    // pages that lay out by the screen's size reach every edge of the window,
+    // and nothing placed for the launch size falls outside it.
+    double s = std::min(W / launchWidth_, H / launchHeight_);
     if (!(s > 0)) s = _graphics_scale;
     game_->setScale(s);
+    if (!(W > 0 && H > 0)) return;
+    screenWidth = std::max(launchWidth_, engine::toInt32(W / s));
+    screenHeight = std::max(launchHeight_, engine::toInt32(H / s));
+    screen::width = screenWidth;
+    screen::width_no_shifts = engine::toInt32(screenWidth - _SHIFT_LEFT - _SHIFT_RIGHT);
+    screen::height = screenHeight;
+    screen::maxSide = std::max(screen::width, screen::height);
+    screen::minSide = std::min(screen::width, screen::height);
 }
 
 void Main::StartStarling() {

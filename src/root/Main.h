@@ -62,4 +62,7 @@ private:
     double _launcher_time_waited = 0;
     double _launcher_deltaTime = 0;
     double _launcher_lastTick = 0;
+    // The logical screen size at launch, which every later window size shows whole.
+    int32_t launchWidth_ = 0;
+    int32_t launchHeight_ = 0;
 };

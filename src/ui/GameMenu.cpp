@@ -44,5 +44,5 @@ void GameMenu::initialize() {
     Screen::initialize();
     auto navigator = MenuHostBuilder::buildNavigator(pages(), screenFactories, SCREEN_MAIN_ID, 0);
     _navigator = addChild(navigator);
-    MenuHostBuilder::fitNavigator(*this, *_navigator);
+    MenuHostBuilder::keepFitted(*this, *_navigator);
 }

@@ -32,5 +32,5 @@ void HelpMenu::initialize() {
     LayoutGroup::initialize();
     auto navigator = MenuHostBuilder::buildNavigator(pages(), screenFactories, SCREEN_HELP_HEADERS_ID, 0);
     _navigator = addChild(navigator);
-    MenuHostBuilder::fitNavigator(*this, *_navigator);
+    MenuHostBuilder::keepFitted(*this, *_navigator);
 }

@@ -39,7 +39,7 @@ void MainMenu::initialize() {
     LayoutGroup::initialize();
     auto navigator = MenuHostBuilder::buildNavigator(pages(), screenFactories, MAIN_SCREEN_ID, StackScreenNavigator::DEFAULT_TRANSITION_DURATION);
     _navigator = addChild(navigator);
-    MenuHostBuilder::fitNavigator(*this, *_navigator);
+    MenuHostBuilder::keepFitted(*this, *_navigator);
     _navigator->addEventListener(StackScreenNavigator::TRANSITION_COMPLETE, this, [this](Event&) { onComplete(); });
 }
 

@@ -31,5 +31,5 @@ void MapMenu::initialize() {
     LayoutGroup::initialize();
     auto navigator = MenuHostBuilder::buildNavigator(pages(), screenFactories, MAP_MAIN_SCREEN_ID, 0);
     _navigator = addChild(navigator);
-    MenuHostBuilder::fitNavigator(*this, *_navigator);
+    MenuHostBuilder::keepFitted(*this, *_navigator);
 }

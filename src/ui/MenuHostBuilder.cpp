@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/display/Stage.h"
+#include "engine/events/Event.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "ui/PlaceholderScreen.h"
 
@@ -41,4 +42,24 @@ void MenuHostBuilder::fitNavigator(DisplayObject& host, StackScreenNavigator& na
         sy *= p->scaleY();
     }
     if (sx > 0 && sy > 0) navigator.setSize(st->stageWidth() / sx, st->stageHeight() / sy);
+}
+
+void MenuHostBuilder::keepFitted(DisplayObject& host, StackScreenNavigator& navigator) {
+    fitNavigator(host, navigator);
+    Stage* st = host.stage();
+    if (!st) return;
+    // The listener's own key: a dead host's listener removes itself without
+    // touching one registered later at a reused address.
+    auto key = std::make_shared<char>();
+    std::weak_ptr<DisplayObject> h = host.weak_from_this();
+    std::weak_ptr<DisplayObject> n = navigator.weak_from_this();
+    st->addEventListener(EventType::RESIZE, key.get(), [st, key, h, n](Event&) {
+        auto hostAlive = h.lock();
+        auto nav = std::dynamic_pointer_cast<StackScreenNavigator>(n.lock());
+        if (!hostAlive || !nav || nav->isDisposed()) {
+            st->removeEventListener(EventType::RESIZE, key.get());
+            return;
+        }
+        if (hostAlive->stage() == st) fitNavigator(*hostAlive, *nav);
+    });
 }

@@ -27,4 +27,7 @@ public:
     // host's own units (the game root is scaled to fit the window). Does
     // nothing while the host is off the stage.
     static void fitNavigator(engine::DisplayObject& host, engine::StackScreenNavigator& navigator);
+    // fitNavigator now and again whenever the window changes size, for as
+    // long as both live.
+    static void keepFitted(engine::DisplayObject& host, engine::StackScreenNavigator& navigator);
 };

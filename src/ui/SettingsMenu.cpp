@@ -34,5 +34,5 @@ void SettingsMenu::initialize() {
     LayoutGroup::initialize();
     auto navigator = MenuHostBuilder::buildNavigator(pages(), screenFactories, SCREEN_SETTINGS_ID, 0);
     _navigator = addChild(navigator);
-    MenuHostBuilder::fitNavigator(*this, *_navigator);
+    MenuHostBuilder::keepFitted(*this, *_navigator);
 }

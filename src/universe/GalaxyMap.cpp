@@ -1,5 +1,7 @@
 #include "universe/GalaxyMap.h"
 
+#include "assets/galaxyMap2.h"
+
 #include "universe/GalaxyMapParts.h"
 
 GalaxyMap* GalaxyMap::_instance = nullptr;
@@ -76,6 +78,11 @@ void GalaxyMap::Init(double x, double y) {
 
     if (!textureColor) {
         std::shared_ptr<engine::TextureAtlas> atlas = GameAtlases::AM ? GameAtlases::AM->getTextureAtlas("galaxyMapColor") : nullptr;
+        // Start-up leaves the picture to the map (a player's own may be there already).
+        if (!atlas && GameAtlases::AM) {
+            GameAtlases::AM->loadCatalogueNow(galaxyMap2::catalogue());
+            atlas = GameAtlases::AM->getTextureAtlas("galaxyMapColor");
+        }
         if (atlas) textureColor = atlas->getTexture("map");
         if (!textureColor) {
             engine::Log::errorOnce("galaxy map: the galaxy picture 'map' of atlas 'galaxyMapColor' is missing");

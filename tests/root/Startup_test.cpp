@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -124,7 +125,10 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     EXPECT_EQ(Game::AM->getTextureAtlas("secondLogo"), nullptr);
     ASSERT_NE(Game::MAIN_SPRITES, nullptr);
     EXPECT_NE(Game::MAIN_SPRITES->getTexture("menu_bg"), nullptr);
-    ASSERT_NE(Game::HELP_SPRITES, nullptr);
+    // The help pictures and the galaxy map's picture wait for the pages that show them.
+    EXPECT_EQ(Game::HELP_SPRITES, nullptr);
+    EXPECT_EQ(Game::AM->getTextureAtlas("help"), nullptr);
+    EXPECT_EQ(Game::AM->getTextureAtlas("galaxyMapColor"), nullptr);
     ASSERT_NE(Game::DISPLACEMENT_SPRITES, nullptr);
 
     // Atlas look-ups, case-sensitive.
@@ -215,6 +219,21 @@ TEST_F(StartupTest, GraphicsScaleFromTheDeviceSize) {
             stage().setStageSize(c.w * 2, c.h * 2);
             EXPECT_NEAR(main.game()->scaleX(), std::min(c.w * 2.0 / screen::width, c.h * 2.0 / screen::height), 1e-9);
             EXPECT_EQ(screen::width, c.wantW);
+            // A window of another shape shows the launch screen whole and the
+            // logical screen grows along the longer side to fill the window.
+            for (const auto& [w, h] : std::vector<std::pair<int, int>>{{c.w * 2, c.h}, {c.w, c.h * 2}}) {
+                stage().setStageSize(w, h);
+                const double s = std::min(double(w) / c.wantW, double(h) / c.wantH);
+                EXPECT_NEAR(main.game()->scaleX(), s, 1e-9) << w << "x" << h;
+                EXPECT_EQ(screen::width, std::max(c.wantW, int(w / s))) << w << "x" << h;
+                EXPECT_EQ(screen::height, std::max(c.wantH, int(h / s))) << w << "x" << h;
+                EXPECT_NEAR(screen::width * s, w, s) << w << "x" << h;
+                EXPECT_NEAR(screen::height * s, h, s) << w << "x" << h;
+            }
+            // Back to the launch window: the launch screen again.
+            stage().setStageSize(c.w, c.h);
+            EXPECT_EQ(screen::width, c.wantW);
+            EXPECT_EQ(screen::height, c.wantH);
         }
         Game::reset();
         Main::reset();

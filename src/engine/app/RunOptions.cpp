@@ -17,7 +17,7 @@ bool parseInt(const std::string& s, int lo, int hi, int& out) {
 
 const char* RunOptions::usage() {
     return "usage: orvandel [--headless] [--frames N] [--screenshot FILE.png] [--size WIDTHxHEIGHT]\n"
-           "                [--scenario FILE [--output DIR]] [--draw-scale F] [--bench startup]\n"
+           "                [--scenario FILE [--output DIR]] [--draw-scale F] [--bench startup|memory]\n"
            "  --headless         run without a window (offscreen video, no sound device)\n"
            "  --frames N         run N frames at a fixed time step, then exit\n"
            "  --screenshot FILE  write the last frame as a PNG (needs --frames)\n"
@@ -27,7 +27,8 @@ const char* RunOptions::usage() {
            "                     (default: scenario-out/NAME beside the program)\n"
            "  --draw-scale F     draw the frames at F (0.05 to 1) of the window's pixels, the\n"
            "                     game and its layout unchanged; screenshots stay full size\n"
-           "  --bench startup    time the start-up to the title screen and print it with the peak memory\n";
+           "  --bench startup    time the start-up to the title screen and print it with the peak memory\n"
+           "  --bench memory     play the --scenario and print the peak memory and texture bytes\n";
 }
 
 std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -66,8 +67,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             if (!value(o.output)) return std::nullopt;
         } else if (a == "--bench") {
             if (!value(v)) return std::nullopt;
-            if (v != "startup") {
-                error = "--bench takes 'startup', not '" + v + "'";
+            if (v != "startup" && v != "memory") {
+                error = "--bench takes 'startup' or 'memory', not '" + v + "'";
                 return std::nullopt;
             }
             o.bench = v;
@@ -95,6 +96,10 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
     }
     if (!o.output.empty() && o.scenario.empty()) {
         error = "--output needs --scenario FILE";
+        return std::nullopt;
+    }
+    if (o.bench == "memory" && o.scenario.empty()) {
+        error = "--bench memory needs --scenario FILE";
         return std::nullopt;
     }
     if (!o.screenshot.empty() && o.frames == 0) {

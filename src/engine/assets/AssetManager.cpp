@@ -87,7 +87,8 @@ void AssetManager::enqueueFolder(const std::string& folder) {
     for (const auto& f : files) queue_.push_back({f, stem(f)});
 }
 
-void AssetManager::enqueueCatalogue(const AssetCatalogue& catalogue) {
+std::vector<AssetManager::QueueItem> AssetManager::catalogueItems(const AssetCatalogue& catalogue) const {
+    std::vector<QueueItem> items;
     for (const auto& item : catalogue.items) {
         std::string path = item.path;
         if (path.empty() || path[0] != '/') path = Folders::join(Folders::applicationFolder(), path);
@@ -95,8 +96,22 @@ void AssetManager::enqueueCatalogue(const AssetCatalogue& catalogue) {
             Log::error("catalogue '" + catalogue.name + "': item '" + item.name + "' (" + path + ") is missing; skipped");
             continue;
         }
-        queue_.push_back({path, item.name});
+        items.push_back({path, item.name});
     }
+    return items;
+}
+
+void AssetManager::enqueueCatalogue(const AssetCatalogue& catalogue) {
+    for (auto& item : catalogueItems(catalogue)) queue_.push_back(std::move(item));
+}
+
+void AssetManager::loadCatalogueNow(const AssetCatalogue& catalogue) {
+    // The running queue's atlas descriptions wait aside while these are read.
+    std::vector<PendingAtlas> running = std::move(pendingAtlases_);
+    pendingAtlases_.clear();
+    for (const QueueItem& item : catalogueItems(catalogue)) processItem(item);
+    makeAtlases(pendingAtlases_);
+    pendingAtlases_ = std::move(running);
 }
 
 void AssetManager::loadQueue(Progress onProgress) {
@@ -154,8 +169,8 @@ void AssetManager::stopDriver() {
     frameHook_ = 0;
 }
 
-void AssetManager::finish() {
-    for (auto& pa : pendingAtlases_) {
+void AssetManager::makeAtlases(std::vector<PendingAtlas>& pending) {
+    for (auto& pa : pending) {
         auto tex = getTexture(pa.imageName);
         if (!tex) {
             Log::error("atlas description '" + pa.path + "' names the image '" + pa.imageName +
@@ -169,7 +184,11 @@ void AssetManager::finish() {
         }
         atlases_[pa.name] = atlas;
     }
-    pendingAtlases_.clear();
+    pending.clear();
+}
+
+void AssetManager::finish() {
+    makeAtlases(pendingAtlases_);
     loadingItems_.clear();
     loadingIndex_ = 0;
     stopDriver();

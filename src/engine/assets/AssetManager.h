@@ -58,6 +58,10 @@ public:
     bool step();
     // Runs the whole queue now (tests, tools).
     void loadQueueNow(Progress onProgress = {});
+    // Loads the catalogue's items at once, beside the queue and whatever it is
+    // loading: for pictures first wanted long after start-up (a map or a help
+    // page), so that start-up need not load them.
+    void loadCatalogueNow(const AssetCatalogue& catalogue);
 
     std::shared_ptr<Texture> getTexture(const std::string& name) const;
     std::shared_ptr<TextureAtlas> getTextureAtlas(const std::string& name) const;
@@ -100,6 +104,9 @@ private:
         std::string path;
     };
     void processItem(const QueueItem& item);
+    // Puts together the atlases whose descriptions were read.
+    void makeAtlases(std::vector<PendingAtlas>& pending);
+    std::vector<QueueItem> catalogueItems(const AssetCatalogue& catalogue) const;
     void finish();
     void report(double ratio);
     void stopDriver();

@@ -16,7 +16,10 @@
 namespace engine {
 
 namespace {
-constexpr int kPage = 2048;
+// The page starts small and doubles once when it fills; a full page of the
+// largest size starts over.
+constexpr int kFirstPage = 1024;
+constexpr int kLargestPage = 2048;
 std::unique_ptr<GlyphCache> g_cache;
 } // namespace
 
@@ -33,7 +36,8 @@ struct GlyphCache::Impl {
     std::map<std::tuple<int, int, uint32_t>, GlyphInfo> glyphs;
     // The page's one CPU copy: glyph coverage, one byte a pixel. The GPU page
     // holds it as premultiplied white (every channel the coverage).
-    std::vector<uint8_t> coverage = std::vector<uint8_t>(static_cast<size_t>(kPage) * kPage, 0);
+    int page = kFirstPage;
+    std::vector<uint8_t> coverage = std::vector<uint8_t>(static_cast<size_t>(kFirstPage) * kFirstPage, 0);
     struct Rect {
         int x, y, w, h;
     };
@@ -69,17 +73,35 @@ struct GlyphCache::Impl {
     }
 
     bool place(int w, int h, int& x, int& y) {
-        if (w > kPage - 2 || h > kPage - 2) return false;
-        if (shelfX + w + 1 > kPage) {
+        if (w > page - 2 || h > page - 2) return false;
+        if (shelfX + w + 1 > page) {
             shelfX = 1;
             shelfY += shelfH + 1;
             shelfH = 0;
         }
-        if (shelfY + h + 1 > kPage) return false;
+        if (shelfY + h + 1 > page) return false;
         x = shelfX;
         y = shelfY;
         shelfX += w + 1;
         if (h > shelfH) shelfH = h;
+        return true;
+    }
+
+    // Doubles the page, keeping every glyph where it is; the GPU page is made
+    // anew at the next upload. False when the page is already the largest.
+    bool grow() {
+        if (page >= kLargestPage) return false;
+        const int old = page;
+        page = std::min(kLargestPage, page * 2);
+        std::vector<uint8_t> wider(static_cast<size_t>(page) * page, 0);
+        for (int y = 0; y < old; ++y)
+            std::copy_n(coverage.data() + static_cast<size_t>(y) * old, old, wider.data() + static_cast<size_t>(y) * page);
+        coverage.swap(wider);
+        // Glyph places stay; their texture coordinates change with the page size.
+        texture.reset();
+        pending.clear();
+        pending.push_back({0, 0, old, std::min(old, shelfY + shelfH + 1)});
+        ++generation;
         return true;
     }
 
@@ -97,8 +119,8 @@ struct GlyphCache::Impl {
     void emptyTexture(GlTexture& gpu) {
         if (gpu.clearTransparent()) return;
         constexpr int kBand = 64;
-        scratch.assign(static_cast<size_t>(kPage) * kBand * 4, 0);
-        for (int y = 0; y < kPage; y += kBand) gpu.uploadRegion(0, y, kPage, std::min(kBand, kPage - y), scratch.data());
+        scratch.assign(static_cast<size_t>(page) * kBand * 4, 0);
+        for (int y = 0; y < page; y += kBand) gpu.uploadRegion(0, y, page, std::min(kBand, page - y), scratch.data());
     }
 
     // Sends one placed glyph's rectangle.
@@ -106,7 +128,7 @@ struct GlyphCache::Impl {
         scratch.resize(static_cast<size_t>(r.w) * r.h * 4);
         uint8_t* out = scratch.data();
         for (int row = 0; row < r.h; ++row) {
-            const uint8_t* in = coverage.data() + static_cast<size_t>(r.y + row) * kPage + r.x;
+            const uint8_t* in = coverage.data() + static_cast<size_t>(r.y + row) * page + r.x;
             for (int col = 0; col < r.w; ++col, out += 4) out[0] = out[1] = out[2] = out[3] = in[col];
         }
         gpu.uploadRegion(r.x, r.y, r.w, r.h, scratch.data());
@@ -203,8 +225,9 @@ GlyphInfo GlyphCache::glyph(int face, int size, uint32_t cp) {
     g.valid = true;
     if (w > 0 && h > 0) {
         int x = 0, y = 0;
-        if (!impl_->place(w, h, x, y)) {
-            // The page is full: start over; fields see the new generation and lay out again.
+        if (!impl_->place(w, h, x, y) && !(impl_->grow() && impl_->place(w, h, x, y))) {
+            // The page is full at its largest: start over; fields see the new
+            // generation and lay out again.
             impl_->clearPage();
             if (!impl_->place(w, h, x, y)) return g;
         }
@@ -219,7 +242,7 @@ GlyphInfo GlyphCache::glyph(int face, int size, uint32_t cp) {
                 } else {
                     v = 0;
                 }
-                impl_->coverage[static_cast<size_t>(y + row) * kPage + x + col] = static_cast<uint8_t>(v);
+                impl_->coverage[static_cast<size_t>(y + row) * impl_->page + x + col] = static_cast<uint8_t>(v);
             }
         g.px = x;
         g.py = y;
@@ -244,7 +267,7 @@ float GlyphCache::kerning(int face, int size, uint32_t l, uint32_t r) {
 std::shared_ptr<Texture> GlyphCache::pageTexture() {
     Impl& m = *impl_;
     if (!m.texture) {
-        m.texture = Texture::empty(kPage, kPage);
+        m.texture = Texture::empty(m.page, m.page);
         m.clearTexture = true;
     }
     GlTexture* gpu = m.texture ? m.texture->base().get() : nullptr;
@@ -260,7 +283,7 @@ std::shared_ptr<Texture> GlyphCache::pageTexture() {
     return m.texture;
 }
 
-int GlyphCache::pageSize() const { return kPage; }
+int GlyphCache::pageSize() const { return impl_->page; }
 uint32_t GlyphCache::generation() const { return impl_->generation; }
 
 } // namespace engine

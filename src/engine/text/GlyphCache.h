@@ -37,7 +37,8 @@ public:
     GlyphInfo glyph(int face, int pixelSize, uint32_t codepoint);
     float kerning(int face, int pixelSize, uint32_t left, uint32_t right);
 
-    // The page texture; uploads glyphs added since the last call.
+    // The page texture; uploads glyphs added since the last call. The page
+    // starts at 1024 pixels a side and doubles once when it fills.
     std::shared_ptr<Texture> pageTexture();
     int pageSize() const;
     // Changes when the page was cleared (text must be laid out again).

@@ -141,6 +141,14 @@ void TextField::layoutIfNeeded() {
 }
 
 void TextField::layout() {
+    // A glyph placed on the way may grow or clear the page, which moves the
+    // glyphs laid out before it: then the text is laid out once more.
+    const uint32_t before = GlyphCache::instance().generation();
+    layoutOnce();
+    if (GlyphCache::instance().generation() != before) layoutOnce();
+}
+
+void TextField::layoutOnce() {
     dirty_ = false;
     GlyphCache& cache = GlyphCache::instance();
 

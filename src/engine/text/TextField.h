@@ -42,6 +42,7 @@ public:
 private:
     void layoutIfNeeded();
     void layout();
+    void layoutOnce();
 
     std::string text_;
     TextFormat format_;

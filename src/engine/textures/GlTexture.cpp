@@ -11,9 +11,13 @@ namespace engine {
 
 namespace {
 uint64_t g_uploaded = 0;
+uint64_t g_live = 0;
+uint64_t g_peakLive = 0;
 } // namespace
 
 uint64_t GlTexture::uploadedBytes() { return g_uploaded; }
+uint64_t GlTexture::liveBytes() { return g_live; }
+uint64_t GlTexture::peakLiveBytes() { return g_peakLive; }
 
 bool GlTexture::clearTransparent() {
     if (!id_) return false;
@@ -63,6 +67,10 @@ GlTexture::GlTexture(int width, int height, bool mipmaps)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (id_) {
+        g_live += static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) * 4u;
+        g_peakLive = std::max(g_peakLive, g_live);
+    }
 }
 
 GlTexture::~GlTexture() { dispose(); }
@@ -72,6 +80,7 @@ void GlTexture::dispose() {
         GLuint id = id_;
         glDeleteTextures(1, &id);
         id_ = 0;
+        g_live -= std::min(g_live, static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) * 4u);
     }
 }
 

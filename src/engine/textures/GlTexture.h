@@ -31,6 +31,10 @@ public:
     bool clearTransparent();
     // Bytes sent to the GPU by every texture so far (uploads and regions).
     static uint64_t uploadedBytes();
+    // Bytes of every texture alive now (level 0, four bytes a pixel), and the
+    // most alive at any time so far.
+    static uint64_t liveBytes();
+    static uint64_t peakLiveBytes();
     // Binds to the current unit with the wanted sampling and wrap.
     void bind(TextureSmoothing smoothing, bool repeat);
     void dispose();

@@ -76,7 +76,11 @@ void Button::setIconPosition(RelativePosition p) { if (canSetStyle("iconPosition
 void Button::setHorizontalAlign(HorizontalAlign a) { if (canSetStyle("horizontalAlign")) { horizontalAlign_ = a; invalidate(INVALIDATION_FLAG_STYLES); } }
 
 void Button::setIsEnabled(bool e) {
+    // Enabling a button that is already enabled keeps it as it is: a button
+    // held down stays down while its owner redraws.
+    const bool was = isEnabled() && state_ != ButtonState::DISABLED;
     FeathersControl::setIsEnabled(e);
+    if (e == was) return;
     changeState(e ? ButtonState::UP : ButtonState::DISABLED);
     if (!e) touchId_ = -1;
 }

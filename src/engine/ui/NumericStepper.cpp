@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "engine/ui/Button.h"
+#include "engine/anim/Juggler.h"
+#include "engine/input/TouchEvent.h"
 #include "engine/ui/TextInput.h"
 
 namespace engine {
@@ -34,8 +36,51 @@ void NumericStepper::initialize() {
     i->setStyleName(DEFAULT_CHILD_STYLE_NAME_INCREMENT_BUTTON);
     i->setLabel(incLabel_);
     inc_ = addChild(i);
-    dec_->addEventListener(EventType::TRIGGERED, this, [this](Event&) { setValue(value_ - step_); });
-    inc_->addEventListener(EventType::TRIGGERED, this, [this](Event&) { setValue(value_ + step_); });
+    dec_->addEventListener(EventType::TRIGGERED, this, [this](Event&) {
+        if (!repeated_) setValue(value_ - step_);
+        repeated_ = false;
+    });
+    inc_->addEventListener(EventType::TRIGGERED, this, [this](Event&) {
+        if (!repeated_) setValue(value_ + step_);
+        repeated_ = false;
+    });
+    dec_->addEventListener(EventType::TOUCH, this, [this](Event& e) { onButtonTouch(e, dec_, -1); });
+    inc_->addEventListener(EventType::TOUCH, this, [this](Event& e) { onButtonTouch(e, inc_, 1); });
+}
+
+void NumericStepper::onButtonTouch(Event& e, Button* button, int dir) {
+    auto* te = dynamic_cast<TouchEvent*>(&e);
+    if (!te) return;
+    if (te->getTouch(button, TouchPhase::Began) && button->isEnabled()) {
+        stopRepeat();
+        repeated_ = false;
+        holdDir_ = dir;
+        std::weak_ptr<FeathersControl> self = weak();
+        repeatId_ = juggler().delayCall([self, this] {
+            if (!self.lock() || holdDir_ == 0) return;
+            repeatId_ = juggler().repeatCall([self, this] {
+                if (!self.lock() || holdDir_ == 0) return;
+                Button* held = holdDir_ > 0 ? inc_ : dec_;
+                            // Only while the finger stays on the button.
+                if (held->currentState() != ButtonState::DOWN) return;
+                repeated_ = true;
+                setValue(value_ + holdDir_ * step_);
+            }, REPEAT_EVERY_SEC);
+        }, REPEAT_START_SEC);
+    } else if (te->getTouch(button, TouchPhase::Ended)) {
+        stopRepeat();
+    }
+}
+
+void NumericStepper::stopRepeat() {
+    holdDir_ = 0;
+    if (repeatId_) juggler().removeByID(repeatId_);
+    repeatId_ = 0;
+}
+
+void NumericStepper::dispose() {
+    stopRepeat();
+    FeathersControl::dispose();
 }
 
 void NumericStepper::setValue(double v) {

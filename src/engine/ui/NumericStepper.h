@@ -1,6 +1,7 @@
 #pragma once
 // A number with "-" and "+" buttons around it, kept between a minimum and a
-// maximum and on the step. Sends "change".
+// maximum and on the step. Sends "change". A tap moves the value by one step;
+// a button held down repeats its change, quickly, until the finger lifts.
 #include <string>
 
 #include "engine/ui/FeathersControl.h"
@@ -28,6 +29,9 @@ public:
     void setStep(double s) { step_ = s; }
     double minimum() const { return min_; }
     double maximum() const { return max_; }
+    // Seconds a button is held before it repeats, and between two repeats.
+    static constexpr double REPEAT_START_SEC = 0.4;
+    static constexpr double REPEAT_EVERY_SEC = 0.05;
     void setGap(double g) { if (canSetStyle("gap")) { gap_ = g; invalidate(INVALIDATION_FLAG_STYLES); } }
 
     void setIncrementButtonLabel(std::string l);
@@ -35,6 +39,8 @@ public:
     Button* decrementButton() { initializeNow(); return dec_; }
     Button* incrementButton() { initializeNow(); return inc_; }
     TextInput* textInput() { initializeNow(); return input_; }
+
+    void dispose() override;
 
 protected:
     void initialize() override;
@@ -46,6 +52,14 @@ private:
     Button* dec_ = nullptr;
     Button* inc_ = nullptr;
     TextInput* input_ = nullptr;
+    // The held button's direction (+1, -1, 0 for none), its repeat call, and
+    // whether it repeated (then its lift adds no further step).
+    int holdDir_ = 0;
+    uint32_t repeatId_ = 0;
+    bool repeated_ = false;
+
+    void onButtonTouch(Event& e, Button* button, int dir);
+    void stopRepeat();
 };
 
 } // namespace engine

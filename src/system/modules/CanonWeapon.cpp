@@ -8,14 +8,15 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const CanonWeapon* CanonWeapon::FirstD = nullptr;
-const CanonWeapon* CanonWeapon::FirstE = nullptr;
-const CanonWeapon* CanonWeapon::SecondD = nullptr;
-const CanonWeapon* CanonWeapon::SecondE = nullptr;
-const CanonWeapon* CanonWeapon::ThirdD = nullptr;
-const CanonWeapon* CanonWeapon::ThirdE = nullptr;
-const CanonWeapon* CanonWeapon::FourD = nullptr;
-const CanonWeapon* CanonWeapon::FourE = nullptr;
+ModuleGrid<CanonWeapon> CanonWeapon::grid;
+constinit const CanonWeapon* const& CanonWeapon::FirstD = grid.cell(1, 'D');
+constinit const CanonWeapon* const& CanonWeapon::FirstE = grid.cell(1, 'E');
+constinit const CanonWeapon* const& CanonWeapon::SecondD = grid.cell(2, 'D');
+constinit const CanonWeapon* const& CanonWeapon::SecondE = grid.cell(2, 'E');
+constinit const CanonWeapon* const& CanonWeapon::ThirdD = grid.cell(3, 'D');
+constinit const CanonWeapon* const& CanonWeapon::ThirdE = grid.cell(3, 'E');
+constinit const CanonWeapon* const& CanonWeapon::FourD = grid.cell(4, 'D');
+constinit const CanonWeapon* const& CanonWeapon::FourE = grid.cell(4, 'E');
 
 CanonWeapon::CanonWeapon(Key,
                          const std::string& code,
@@ -64,23 +65,16 @@ ModuleParams CanonWeapon::GetParams() const {
 }
 
 void CanonWeapon::CreateEntries() {
-    FirstD = adopt(std::make_unique<CanonWeapon>(Key{}, "1D", ModuleGrade::GradeD, 2, 5, 0.2, 0.22, 0.32, 2, 600, 60, 1, 50, 6500));
-    FirstE = adopt(std::make_unique<CanonWeapon>(Key{}, "1E", ModuleGrade::GradeE, 2, 3, 0.2, 0.22, 0.32, 2, 600, 60, 1, 360, 19000));
-    SecondD = adopt(std::make_unique<CanonWeapon>(Key{}, "2D", ModuleGrade::GradeD, 4, 4, 0.3, 0.34, 0.45, 4, 650, 48, 2, 50, 45000));
-    SecondE = adopt(std::make_unique<CanonWeapon>(Key{}, "2E", ModuleGrade::GradeE, 3, 3, 0.3, 0.34, 0.45, 4, 650, 48, 2, 360, 87000));
-    ThirdD = adopt(std::make_unique<CanonWeapon>(Key{}, "3D", ModuleGrade::GradeD, 7, 3, 0.4, 0.53, 0.64, 8, 720, 36, 3, 50, 235000));
-    ThirdE = adopt(std::make_unique<CanonWeapon>(Key{}, "3E", ModuleGrade::GradeE, 5, 3, 0.4, 0.53, 0.64, 8, 720, 36, 3, 360, 320000));
-    FourD = adopt(std::make_unique<CanonWeapon>(Key{}, "4D", ModuleGrade::GradeD, 13, 2, 0.5, 0.63, 0.85, 16, 800, 25, 4, 50, 452000));
-    FourE = adopt(std::make_unique<CanonWeapon>(Key{}, "4E", ModuleGrade::GradeE, 10, 2, 0.5, 0.63, 0.85, 16, 800, 25, 4, 360, 693000));
+    grid.put(1, 'D', adopt(std::make_unique<CanonWeapon>(Key{}, "1D", ModuleGrade::GradeD, 2, 5, 0.2, 0.22, 0.32, 2, 600, 60, 1, 50, 6500)));
+    grid.put(1, 'E', adopt(std::make_unique<CanonWeapon>(Key{}, "1E", ModuleGrade::GradeE, 2, 3, 0.2, 0.22, 0.32, 2, 600, 60, 1, 360, 19000)));
+    grid.put(2, 'D', adopt(std::make_unique<CanonWeapon>(Key{}, "2D", ModuleGrade::GradeD, 4, 4, 0.3, 0.34, 0.45, 4, 650, 48, 2, 50, 45000)));
+    grid.put(2, 'E', adopt(std::make_unique<CanonWeapon>(Key{}, "2E", ModuleGrade::GradeE, 3, 3, 0.3, 0.34, 0.45, 4, 650, 48, 2, 360, 87000)));
+    grid.put(3, 'D', adopt(std::make_unique<CanonWeapon>(Key{}, "3D", ModuleGrade::GradeD, 7, 3, 0.4, 0.53, 0.64, 8, 720, 36, 3, 50, 235000)));
+    grid.put(3, 'E', adopt(std::make_unique<CanonWeapon>(Key{}, "3E", ModuleGrade::GradeE, 5, 3, 0.4, 0.53, 0.64, 8, 720, 36, 3, 360, 320000)));
+    grid.put(4, 'D', adopt(std::make_unique<CanonWeapon>(Key{}, "4D", ModuleGrade::GradeD, 13, 2, 0.5, 0.63, 0.85, 16, 800, 25, 4, 50, 452000)));
+    grid.put(4, 'E', adopt(std::make_unique<CanonWeapon>(Key{}, "4E", ModuleGrade::GradeE, 10, 2, 0.5, 0.63, 0.85, 16, 800, 25, 4, 360, 693000)));
 }
 
 void CanonWeapon::ClearEntries() {
-    FirstD = nullptr;
-    FirstE = nullptr;
-    SecondD = nullptr;
-    SecondE = nullptr;
-    ThirdD = nullptr;
-    ThirdE = nullptr;
-    FourD = nullptr;
-    FourE = nullptr;
+    grid.clear();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class CanonWeapon final : public BaseModule {
     struct Key {
@@ -33,14 +34,16 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const CanonWeapon* FirstD;
-    static const CanonWeapon* FirstE;
-    static const CanonWeapon* SecondD;
-    static const CanonWeapon* SecondE;
-    static const CanonWeapon* ThirdD;
-    static const CanonWeapon* ThirdE;
-    static const CanonWeapon* FourD;
-    static const CanonWeapon* FourE;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<CanonWeapon> grid;
+    static const CanonWeapon* const& FirstD;
+    static const CanonWeapon* const& FirstE;
+    static const CanonWeapon* const& SecondD;
+    static const CanonWeapon* const& SecondE;
+    static const CanonWeapon* const& ThirdD;
+    static const CanonWeapon* const& ThirdE;
+    static const CanonWeapon* const& FourD;
+    static const CanonWeapon* const& FourE;
 
 private:
     static void CreateEntries();

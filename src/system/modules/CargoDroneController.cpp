@@ -7,14 +7,15 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const CargoDroneController* CargoDroneController::FirstE = nullptr;
-const CargoDroneController* CargoDroneController::FirstD = nullptr;
-const CargoDroneController* CargoDroneController::ThirdE = nullptr;
-const CargoDroneController* CargoDroneController::ThirdD = nullptr;
-const CargoDroneController* CargoDroneController::FiveE = nullptr;
-const CargoDroneController* CargoDroneController::FiveD = nullptr;
-const CargoDroneController* CargoDroneController::SevenE = nullptr;
-const CargoDroneController* CargoDroneController::SevenD = nullptr;
+ModuleGrid<CargoDroneController> CargoDroneController::grid;
+constinit const CargoDroneController* const& CargoDroneController::FirstE = grid.cell(1, 'E');
+constinit const CargoDroneController* const& CargoDroneController::FirstD = grid.cell(1, 'D');
+constinit const CargoDroneController* const& CargoDroneController::ThirdE = grid.cell(3, 'E');
+constinit const CargoDroneController* const& CargoDroneController::ThirdD = grid.cell(3, 'D');
+constinit const CargoDroneController* const& CargoDroneController::FiveE = grid.cell(5, 'E');
+constinit const CargoDroneController* const& CargoDroneController::FiveD = grid.cell(5, 'D');
+constinit const CargoDroneController* const& CargoDroneController::SevenE = grid.cell(7, 'E');
+constinit const CargoDroneController* const& CargoDroneController::SevenD = grid.cell(7, 'D');
 
 CargoDroneController::CargoDroneController(Key,
                                            const std::string& code,
@@ -45,23 +46,16 @@ ModuleParams CargoDroneController::GetParams() const {
 }
 
 void CargoDroneController::CreateEntries() {
-    FirstE = adopt(std::make_unique<CargoDroneController>(Key{}, "1E", ModuleGrade::GradeE, 0.14, 1, 1, 1, 15, 600));
-    FirstD = adopt(std::make_unique<CargoDroneController>(Key{}, "1D", ModuleGrade::GradeD, 0.18, 0.75, 1, 1, 20, 1200));
-    ThirdE = adopt(std::make_unique<CargoDroneController>(Key{}, "3E", ModuleGrade::GradeE, 0.2, 2, 3, 2, 15, 5500));
-    ThirdD = adopt(std::make_unique<CargoDroneController>(Key{}, "3D", ModuleGrade::GradeD, 0.27, 1.5, 3, 2, 20, 11000));
-    FiveE = adopt(std::make_unique<CargoDroneController>(Key{}, "5E", ModuleGrade::GradeE, 0.3, 8, 5, 3, 15, 45000));
-    FiveD = adopt(std::make_unique<CargoDroneController>(Key{}, "5D", ModuleGrade::GradeD, 0.42, 6, 5, 3, 20, 89000));
-    SevenE = adopt(std::make_unique<CargoDroneController>(Key{}, "7E", ModuleGrade::GradeE, 0.45, 32, 7, 4, 15, 425000));
-    SevenD = adopt(std::make_unique<CargoDroneController>(Key{}, "7D", ModuleGrade::GradeD, 0.58, 24, 7, 4, 20, 789000));
+    grid.put(1, 'E', adopt(std::make_unique<CargoDroneController>(Key{}, "1E", ModuleGrade::GradeE, 0.14, 1, 1, 1, 15, 600)));
+    grid.put(1, 'D', adopt(std::make_unique<CargoDroneController>(Key{}, "1D", ModuleGrade::GradeD, 0.18, 0.75, 1, 1, 20, 1200)));
+    grid.put(3, 'E', adopt(std::make_unique<CargoDroneController>(Key{}, "3E", ModuleGrade::GradeE, 0.2, 2, 3, 2, 15, 5500)));
+    grid.put(3, 'D', adopt(std::make_unique<CargoDroneController>(Key{}, "3D", ModuleGrade::GradeD, 0.27, 1.5, 3, 2, 20, 11000)));
+    grid.put(5, 'E', adopt(std::make_unique<CargoDroneController>(Key{}, "5E", ModuleGrade::GradeE, 0.3, 8, 5, 3, 15, 45000)));
+    grid.put(5, 'D', adopt(std::make_unique<CargoDroneController>(Key{}, "5D", ModuleGrade::GradeD, 0.42, 6, 5, 3, 20, 89000)));
+    grid.put(7, 'E', adopt(std::make_unique<CargoDroneController>(Key{}, "7E", ModuleGrade::GradeE, 0.45, 32, 7, 4, 15, 425000)));
+    grid.put(7, 'D', adopt(std::make_unique<CargoDroneController>(Key{}, "7D", ModuleGrade::GradeD, 0.58, 24, 7, 4, 20, 789000)));
 }
 
 void CargoDroneController::ClearEntries() {
-    FirstE = nullptr;
-    FirstD = nullptr;
-    ThirdE = nullptr;
-    ThirdD = nullptr;
-    FiveE = nullptr;
-    FiveD = nullptr;
-    SevenE = nullptr;
-    SevenD = nullptr;
+    grid.clear();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class CargoDroneController final : public BaseModule {
     struct Key {
@@ -24,14 +25,16 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const CargoDroneController* FirstE;
-    static const CargoDroneController* FirstD;
-    static const CargoDroneController* ThirdE;
-    static const CargoDroneController* ThirdD;
-    static const CargoDroneController* FiveE;
-    static const CargoDroneController* FiveD;
-    static const CargoDroneController* SevenE;
-    static const CargoDroneController* SevenD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<CargoDroneController> grid;
+    static const CargoDroneController* const& FirstE;
+    static const CargoDroneController* const& FirstD;
+    static const CargoDroneController* const& ThirdE;
+    static const CargoDroneController* const& ThirdD;
+    static const CargoDroneController* const& FiveE;
+    static const CargoDroneController* const& FiveD;
+    static const CargoDroneController* const& SevenE;
+    static const CargoDroneController* const& SevenD;
 
 private:
     static void CreateEntries();

@@ -7,14 +7,15 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const CargoRack* CargoRack::FirstD = nullptr;
-const CargoRack* CargoRack::SecondD = nullptr;
-const CargoRack* CargoRack::ThirdD = nullptr;
-const CargoRack* CargoRack::FourD = nullptr;
-const CargoRack* CargoRack::FiveD = nullptr;
-const CargoRack* CargoRack::SixD = nullptr;
-const CargoRack* CargoRack::SevenD = nullptr;
-const CargoRack* CargoRack::EightD = nullptr;
+ModuleGrid<CargoRack> CargoRack::grid;
+constinit const CargoRack* const& CargoRack::FirstD = grid.cell(1, 'D');
+constinit const CargoRack* const& CargoRack::SecondD = grid.cell(2, 'D');
+constinit const CargoRack* const& CargoRack::ThirdD = grid.cell(3, 'D');
+constinit const CargoRack* const& CargoRack::FourD = grid.cell(4, 'D');
+constinit const CargoRack* const& CargoRack::FiveD = grid.cell(5, 'D');
+constinit const CargoRack* const& CargoRack::SixD = grid.cell(6, 'D');
+constinit const CargoRack* const& CargoRack::SevenD = grid.cell(7, 'D');
+constinit const CargoRack* const& CargoRack::EightD = grid.cell(8, 'D');
 
 CargoRack::CargoRack(Key,
                      const std::string& code,
@@ -38,23 +39,16 @@ ModuleParams CargoRack::GetParams() const {
 }
 
 void CargoRack::CreateEntries() {
-    FirstD = adopt(std::make_unique<CargoRack>(Key{}, "1D", ModuleGrade::GradeD, 2, 1, 1000));
-    SecondD = adopt(std::make_unique<CargoRack>(Key{}, "2D", ModuleGrade::GradeD, 4, 2, 3140));
-    ThirdD = adopt(std::make_unique<CargoRack>(Key{}, "3D", ModuleGrade::GradeD, 8, 3, 10835));
-    FourD = adopt(std::make_unique<CargoRack>(Key{}, "4D", ModuleGrade::GradeD, 16, 4, 34280));
-    FiveD = adopt(std::make_unique<CargoRack>(Key{}, "5D", ModuleGrade::GradeD, 32, 5, 111670));
-    SixD = adopt(std::make_unique<CargoRack>(Key{}, "6D", ModuleGrade::GradeD, 64, 6, 361783));
-    SevenD = adopt(std::make_unique<CargoRack>(Key{}, "7D", ModuleGrade::GradeD, 128, 7, 1120380));
-    EightD = adopt(std::make_unique<CargoRack>(Key{}, "8D", ModuleGrade::GradeD, 256, 8, 3820900));
+    grid.put(1, 'D', adopt(std::make_unique<CargoRack>(Key{}, "1D", ModuleGrade::GradeD, 2, 1, 1000)));
+    grid.put(2, 'D', adopt(std::make_unique<CargoRack>(Key{}, "2D", ModuleGrade::GradeD, 4, 2, 3140)));
+    grid.put(3, 'D', adopt(std::make_unique<CargoRack>(Key{}, "3D", ModuleGrade::GradeD, 8, 3, 10835)));
+    grid.put(4, 'D', adopt(std::make_unique<CargoRack>(Key{}, "4D", ModuleGrade::GradeD, 16, 4, 34280)));
+    grid.put(5, 'D', adopt(std::make_unique<CargoRack>(Key{}, "5D", ModuleGrade::GradeD, 32, 5, 111670)));
+    grid.put(6, 'D', adopt(std::make_unique<CargoRack>(Key{}, "6D", ModuleGrade::GradeD, 64, 6, 361783)));
+    grid.put(7, 'D', adopt(std::make_unique<CargoRack>(Key{}, "7D", ModuleGrade::GradeD, 128, 7, 1120380)));
+    grid.put(8, 'D', adopt(std::make_unique<CargoRack>(Key{}, "8D", ModuleGrade::GradeD, 256, 8, 3820900)));
 }
 
 void CargoRack::ClearEntries() {
-    FirstD = nullptr;
-    SecondD = nullptr;
-    ThirdD = nullptr;
-    FourD = nullptr;
-    FiveD = nullptr;
-    SixD = nullptr;
-    SevenD = nullptr;
-    EightD = nullptr;
+    grid.clear();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class CargoRack final : public BaseModule {
     struct Key {
@@ -23,14 +24,16 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const CargoRack* FirstD;
-    static const CargoRack* SecondD;
-    static const CargoRack* ThirdD;
-    static const CargoRack* FourD;
-    static const CargoRack* FiveD;
-    static const CargoRack* SixD;
-    static const CargoRack* SevenD;
-    static const CargoRack* EightD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<CargoRack> grid;
+    static const CargoRack* const& FirstD;
+    static const CargoRack* const& SecondD;
+    static const CargoRack* const& ThirdD;
+    static const CargoRack* const& FourD;
+    static const CargoRack* const& FiveD;
+    static const CargoRack* const& SixD;
+    static const CargoRack* const& SevenD;
+    static const CargoRack* const& EightD;
 
 private:
     static void CreateEntries();

@@ -6,9 +6,10 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const DeepSpaceDriveBooster* DeepSpaceDriveBooster::ThirdC = nullptr;
-const DeepSpaceDriveBooster* DeepSpaceDriveBooster::FourC = nullptr;
-const DeepSpaceDriveBooster* DeepSpaceDriveBooster::FiveC = nullptr;
+ModuleGrid<DeepSpaceDriveBooster> DeepSpaceDriveBooster::grid;
+constinit const DeepSpaceDriveBooster* const& DeepSpaceDriveBooster::ThirdC = grid.cell(3, 'C');
+constinit const DeepSpaceDriveBooster* const& DeepSpaceDriveBooster::FourC = grid.cell(4, 'C');
+constinit const DeepSpaceDriveBooster* const& DeepSpaceDriveBooster::FiveC = grid.cell(5, 'C');
 
 DeepSpaceDriveBooster::DeepSpaceDriveBooster(Key,
                                              const std::string& code,
@@ -36,13 +37,11 @@ ModuleParams DeepSpaceDriveBooster::GetParams() const {
 }
 
 void DeepSpaceDriveBooster::CreateEntries(bool isDebug) {
-    ThirdC = adopt(std::make_unique<DeepSpaceDriveBooster>(Key{}, "3C", ModuleGrade::GradeC, 1.3, 1.27, 3, 7.75, 1800560, isDebug));
-    FourC = adopt(std::make_unique<DeepSpaceDriveBooster>(Key{}, "4C", ModuleGrade::GradeC, 1.3, 1.65, 4, 9.25, 3240890, isDebug));
-    FiveC = adopt(std::make_unique<DeepSpaceDriveBooster>(Key{}, "5C", ModuleGrade::GradeC, 1.3, 2.14, 5, 10.5, 7850730, isDebug));
+    grid.put(3, 'C', adopt(std::make_unique<DeepSpaceDriveBooster>(Key{}, "3C", ModuleGrade::GradeC, 1.3, 1.27, 3, 7.75, 1800560, isDebug)));
+    grid.put(4, 'C', adopt(std::make_unique<DeepSpaceDriveBooster>(Key{}, "4C", ModuleGrade::GradeC, 1.3, 1.65, 4, 9.25, 3240890, isDebug)));
+    grid.put(5, 'C', adopt(std::make_unique<DeepSpaceDriveBooster>(Key{}, "5C", ModuleGrade::GradeC, 1.3, 2.14, 5, 10.5, 7850730, isDebug)));
 }
 
 void DeepSpaceDriveBooster::ClearEntries() {
-    ThirdC = nullptr;
-    FourC = nullptr;
-    FiveC = nullptr;
+    grid.clear();
 }

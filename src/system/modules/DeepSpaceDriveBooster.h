@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class DeepSpaceDriveBooster final : public BaseModule {
     struct Key {
@@ -26,9 +27,11 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const DeepSpaceDriveBooster* ThirdC;
-    static const DeepSpaceDriveBooster* FourC;
-    static const DeepSpaceDriveBooster* FiveC;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<DeepSpaceDriveBooster> grid;
+    static const DeepSpaceDriveBooster* const& ThirdC;
+    static const DeepSpaceDriveBooster* const& FourC;
+    static const DeepSpaceDriveBooster* const& FiveC;
 
 private:
     static void CreateEntries(bool isDebug);

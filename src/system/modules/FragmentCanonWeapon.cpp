@@ -6,9 +6,10 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const FragmentCanonWeapon* FragmentCanonWeapon::FirstD = nullptr;
-const FragmentCanonWeapon* FragmentCanonWeapon::SecondD = nullptr;
-const FragmentCanonWeapon* FragmentCanonWeapon::ThirdD = nullptr;
+ModuleGrid<FragmentCanonWeapon> FragmentCanonWeapon::grid;
+constinit const FragmentCanonWeapon* const& FragmentCanonWeapon::FirstD = grid.cell(1, 'D');
+constinit const FragmentCanonWeapon* const& FragmentCanonWeapon::SecondD = grid.cell(2, 'D');
+constinit const FragmentCanonWeapon* const& FragmentCanonWeapon::ThirdD = grid.cell(3, 'D');
 
 FragmentCanonWeapon::FragmentCanonWeapon(Key,
                                          const std::string& code,
@@ -54,13 +55,11 @@ ModuleParams FragmentCanonWeapon::GetParams() const {
 }
 
 void FragmentCanonWeapon::CreateEntries() {
-    FirstD = adopt(std::make_unique<FragmentCanonWeapon>(Key{}, "1D", ModuleGrade::GradeD, 2, 2, 0.2, 0.21, 0.45, 2, 216, 36, 1, 8000));
-    SecondD = adopt(std::make_unique<FragmentCanonWeapon>(Key{}, "2D", ModuleGrade::GradeD, 4, 1.7, 0.3, 0.49, 0.78, 4, 216, 36, 2, 45000));
-    ThirdD = adopt(std::make_unique<FragmentCanonWeapon>(Key{}, "3D", ModuleGrade::GradeD, 8, 1.5, 0.4, 0.81, 1.31, 8, 216, 36, 3, 235000));
+    grid.put(1, 'D', adopt(std::make_unique<FragmentCanonWeapon>(Key{}, "1D", ModuleGrade::GradeD, 2, 2, 0.2, 0.21, 0.45, 2, 216, 36, 1, 8000)));
+    grid.put(2, 'D', adopt(std::make_unique<FragmentCanonWeapon>(Key{}, "2D", ModuleGrade::GradeD, 4, 1.7, 0.3, 0.49, 0.78, 4, 216, 36, 2, 45000)));
+    grid.put(3, 'D', adopt(std::make_unique<FragmentCanonWeapon>(Key{}, "3D", ModuleGrade::GradeD, 8, 1.5, 0.4, 0.81, 1.31, 8, 216, 36, 3, 235000)));
 }
 
 void FragmentCanonWeapon::ClearEntries() {
-    FirstD = nullptr;
-    SecondD = nullptr;
-    ThirdD = nullptr;
+    grid.clear();
 }

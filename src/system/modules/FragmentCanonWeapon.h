@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class FragmentCanonWeapon final : public BaseModule {
     struct Key {
@@ -32,9 +33,11 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const FragmentCanonWeapon* FirstD;
-    static const FragmentCanonWeapon* SecondD;
-    static const FragmentCanonWeapon* ThirdD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<FragmentCanonWeapon> grid;
+    static const FragmentCanonWeapon* const& FirstD;
+    static const FragmentCanonWeapon* const& SecondD;
+    static const FragmentCanonWeapon* const& ThirdD;
 
 private:
     static void CreateEntries();

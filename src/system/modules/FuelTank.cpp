@@ -7,13 +7,14 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const FuelTank* FuelTank::FirstC = nullptr;
-const FuelTank* FuelTank::SecondC = nullptr;
-const FuelTank* FuelTank::ThirdC = nullptr;
-const FuelTank* FuelTank::FourC = nullptr;
-const FuelTank* FuelTank::FiveC = nullptr;
-const FuelTank* FuelTank::SixC = nullptr;
-const FuelTank* FuelTank::SevenC = nullptr;
+ModuleGrid<FuelTank> FuelTank::grid;
+constinit const FuelTank* const& FuelTank::FirstC = grid.cell(1, 'C');
+constinit const FuelTank* const& FuelTank::SecondC = grid.cell(2, 'C');
+constinit const FuelTank* const& FuelTank::ThirdC = grid.cell(3, 'C');
+constinit const FuelTank* const& FuelTank::FourC = grid.cell(4, 'C');
+constinit const FuelTank* const& FuelTank::FiveC = grid.cell(5, 'C');
+constinit const FuelTank* const& FuelTank::SixC = grid.cell(6, 'C');
+constinit const FuelTank* const& FuelTank::SevenC = grid.cell(7, 'C');
 
 FuelTank::FuelTank(Key,
                    const std::string& code,
@@ -37,21 +38,15 @@ ModuleParams FuelTank::GetParams() const {
 }
 
 void FuelTank::CreateEntries() {
-    FirstC = adopt(std::make_unique<FuelTank>(Key{}, "1C", ModuleGrade::GradeC, 1, 2, 1000));
-    SecondC = adopt(std::make_unique<FuelTank>(Key{}, "2C", ModuleGrade::GradeC, 2, 4, 3800));
-    ThirdC = adopt(std::make_unique<FuelTank>(Key{}, "3C", ModuleGrade::GradeC, 3, 8, 7090));
-    FourC = adopt(std::make_unique<FuelTank>(Key{}, "4C", ModuleGrade::GradeC, 4, 16, 25090));
-    FiveC = adopt(std::make_unique<FuelTank>(Key{}, "5C", ModuleGrade::GradeC, 5, 32, 98970));
-    SixC = adopt(std::make_unique<FuelTank>(Key{}, "6C", ModuleGrade::GradeC, 6, 64, 345000));
-    SevenC = adopt(std::make_unique<FuelTank>(Key{}, "7C", ModuleGrade::GradeC, 7, 128, 1780930));
+    grid.put(1, 'C', adopt(std::make_unique<FuelTank>(Key{}, "1C", ModuleGrade::GradeC, 1, 2, 1000)));
+    grid.put(2, 'C', adopt(std::make_unique<FuelTank>(Key{}, "2C", ModuleGrade::GradeC, 2, 4, 3800)));
+    grid.put(3, 'C', adopt(std::make_unique<FuelTank>(Key{}, "3C", ModuleGrade::GradeC, 3, 8, 7090)));
+    grid.put(4, 'C', adopt(std::make_unique<FuelTank>(Key{}, "4C", ModuleGrade::GradeC, 4, 16, 25090)));
+    grid.put(5, 'C', adopt(std::make_unique<FuelTank>(Key{}, "5C", ModuleGrade::GradeC, 5, 32, 98970)));
+    grid.put(6, 'C', adopt(std::make_unique<FuelTank>(Key{}, "6C", ModuleGrade::GradeC, 6, 64, 345000)));
+    grid.put(7, 'C', adopt(std::make_unique<FuelTank>(Key{}, "7C", ModuleGrade::GradeC, 7, 128, 1780930)));
 }
 
 void FuelTank::ClearEntries() {
-    FirstC = nullptr;
-    SecondC = nullptr;
-    ThirdC = nullptr;
-    FourC = nullptr;
-    FiveC = nullptr;
-    SixC = nullptr;
-    SevenC = nullptr;
+    grid.clear();
 }

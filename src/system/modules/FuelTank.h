@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class FuelTank final : public BaseModule {
     struct Key {
@@ -23,13 +24,15 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const FuelTank* FirstC;
-    static const FuelTank* SecondC;
-    static const FuelTank* ThirdC;
-    static const FuelTank* FourC;
-    static const FuelTank* FiveC;
-    static const FuelTank* SixC;
-    static const FuelTank* SevenC;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<FuelTank> grid;
+    static const FuelTank* const& FirstC;
+    static const FuelTank* const& SecondC;
+    static const FuelTank* const& ThirdC;
+    static const FuelTank* const& FourC;
+    static const FuelTank* const& FiveC;
+    static const FuelTank* const& SixC;
+    static const FuelTank* const& SevenC;
 
 private:
     static void CreateEntries();

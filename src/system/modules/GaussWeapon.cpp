@@ -6,9 +6,10 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const GaussWeapon* GaussWeapon::SecondD = nullptr;
-const GaussWeapon* GaussWeapon::ThirdD = nullptr;
-const GaussWeapon* GaussWeapon::FourD = nullptr;
+ModuleGrid<GaussWeapon> GaussWeapon::grid;
+constinit const GaussWeapon* const& GaussWeapon::SecondD = grid.cell(2, 'D');
+constinit const GaussWeapon* const& GaussWeapon::ThirdD = grid.cell(3, 'D');
+constinit const GaussWeapon* const& GaussWeapon::FourD = grid.cell(4, 'D');
 
 GaussWeapon::GaussWeapon(Key,
                          const std::string& code,
@@ -47,13 +48,11 @@ ModuleParams GaussWeapon::GetParams() const {
 }
 
 void GaussWeapon::CreateEntries() {
-    SecondD = adopt(std::make_unique<GaussWeapon>(Key{}, "2D", ModuleGrade::GradeD, 30, 1, 2, 2, 1, 4, 2, 70000));
-    ThirdD = adopt(std::make_unique<GaussWeapon>(Key{}, "3D", ModuleGrade::GradeD, 60, 0.8, 3, 4, 1.6, 8, 3, 320000));
-    FourD = adopt(std::make_unique<GaussWeapon>(Key{}, "4D", ModuleGrade::GradeD, 90, 0.75, 4, 7, 2.5, 16, 4, 830450));
+    grid.put(2, 'D', adopt(std::make_unique<GaussWeapon>(Key{}, "2D", ModuleGrade::GradeD, 30, 1, 2, 2, 1, 4, 2, 70000)));
+    grid.put(3, 'D', adopt(std::make_unique<GaussWeapon>(Key{}, "3D", ModuleGrade::GradeD, 60, 0.8, 3, 4, 1.6, 8, 3, 320000)));
+    grid.put(4, 'D', adopt(std::make_unique<GaussWeapon>(Key{}, "4D", ModuleGrade::GradeD, 90, 0.75, 4, 7, 2.5, 16, 4, 830450)));
 }
 
 void GaussWeapon::ClearEntries() {
-    SecondD = nullptr;
-    ThirdD = nullptr;
-    FourD = nullptr;
+    grid.clear();
 }

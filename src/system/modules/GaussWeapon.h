@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class GaussWeapon final : public BaseModule {
     struct Key {
@@ -29,9 +30,11 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const GaussWeapon* SecondD;
-    static const GaussWeapon* ThirdD;
-    static const GaussWeapon* FourD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<GaussWeapon> grid;
+    static const GaussWeapon* const& SecondD;
+    static const GaussWeapon* const& ThirdD;
+    static const GaussWeapon* const& FourD;
 
 private:
     static void CreateEntries();

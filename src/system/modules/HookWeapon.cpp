@@ -6,10 +6,11 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const HookWeapon* HookWeapon::FirstD = nullptr;
-const HookWeapon* HookWeapon::SecondD = nullptr;
-const HookWeapon* HookWeapon::ThirdD = nullptr;
-const HookWeapon* HookWeapon::FourD = nullptr;
+ModuleGrid<HookWeapon> HookWeapon::grid;
+constinit const HookWeapon* const& HookWeapon::FirstD = grid.cell(1, 'D');
+constinit const HookWeapon* const& HookWeapon::SecondD = grid.cell(2, 'D');
+constinit const HookWeapon* const& HookWeapon::ThirdD = grid.cell(3, 'D');
+constinit const HookWeapon* const& HookWeapon::FourD = grid.cell(4, 'D');
 
 HookWeapon::HookWeapon(Key,
                        const std::string& code,
@@ -46,15 +47,12 @@ ModuleParams HookWeapon::GetParams() const {
 }
 
 void HookWeapon::CreateEntries() {
-    FirstD = adopt(std::make_unique<HookWeapon>(Key{}, "1D", ModuleGrade::GradeD, 15, 2, 0, 2, 1.1, 2, 1, 10000));
-    SecondD = adopt(std::make_unique<HookWeapon>(Key{}, "2D", ModuleGrade::GradeD, 21, 2, 0, 3, 1.5, 4, 2, 70000));
-    ThirdD = adopt(std::make_unique<HookWeapon>(Key{}, "3D", ModuleGrade::GradeD, 39, 2, 0, 5, 2, 8, 3, 320000));
-    FourD = adopt(std::make_unique<HookWeapon>(Key{}, "4D", ModuleGrade::GradeD, 48, 2, 0, 8, 3, 16, 4, 830450));
+    grid.put(1, 'D', adopt(std::make_unique<HookWeapon>(Key{}, "1D", ModuleGrade::GradeD, 15, 2, 0, 2, 1.1, 2, 1, 10000)));
+    grid.put(2, 'D', adopt(std::make_unique<HookWeapon>(Key{}, "2D", ModuleGrade::GradeD, 21, 2, 0, 3, 1.5, 4, 2, 70000)));
+    grid.put(3, 'D', adopt(std::make_unique<HookWeapon>(Key{}, "3D", ModuleGrade::GradeD, 39, 2, 0, 5, 2, 8, 3, 320000)));
+    grid.put(4, 'D', adopt(std::make_unique<HookWeapon>(Key{}, "4D", ModuleGrade::GradeD, 48, 2, 0, 8, 3, 16, 4, 830450)));
 }
 
 void HookWeapon::ClearEntries() {
-    FirstD = nullptr;
-    SecondD = nullptr;
-    ThirdD = nullptr;
-    FourD = nullptr;
+    grid.clear();
 }

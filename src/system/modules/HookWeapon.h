@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class HookWeapon final : public BaseModule {
     struct Key {
@@ -29,10 +30,12 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const HookWeapon* FirstD;
-    static const HookWeapon* SecondD;
-    static const HookWeapon* ThirdD;
-    static const HookWeapon* FourD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<HookWeapon> grid;
+    static const HookWeapon* const& FirstD;
+    static const HookWeapon* const& SecondD;
+    static const HookWeapon* const& ThirdD;
+    static const HookWeapon* const& FourD;
 
 private:
     static void CreateEntries();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class HullReinforcement final : public BaseModule {
     struct Key {
@@ -24,16 +25,18 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const HullReinforcement* FirstE;
-    static const HullReinforcement* FirstD;
-    static const HullReinforcement* SecondE;
-    static const HullReinforcement* SecondD;
-    static const HullReinforcement* ThirdE;
-    static const HullReinforcement* ThirdD;
-    static const HullReinforcement* FourE;
-    static const HullReinforcement* FourD;
-    static const HullReinforcement* FiveE;
-    static const HullReinforcement* FiveD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<HullReinforcement> grid;
+    static const HullReinforcement* const& FirstE;
+    static const HullReinforcement* const& FirstD;
+    static const HullReinforcement* const& SecondE;
+    static const HullReinforcement* const& SecondD;
+    static const HullReinforcement* const& ThirdE;
+    static const HullReinforcement* const& ThirdD;
+    static const HullReinforcement* const& FourE;
+    static const HullReinforcement* const& FourD;
+    static const HullReinforcement* const& FiveE;
+    static const HullReinforcement* const& FiveD;
 
 private:
     static void CreateEntries();

@@ -8,13 +8,14 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const LaserWeapon* LaserWeapon::FirstD = nullptr;
-const LaserWeapon* LaserWeapon::FirstE = nullptr;
-const LaserWeapon* LaserWeapon::SecondD = nullptr;
-const LaserWeapon* LaserWeapon::SecondE = nullptr;
-const LaserWeapon* LaserWeapon::ThirdD = nullptr;
-const LaserWeapon* LaserWeapon::ThirdE = nullptr;
-const LaserWeapon* LaserWeapon::FourD = nullptr;
+ModuleGrid<LaserWeapon> LaserWeapon::grid;
+constinit const LaserWeapon* const& LaserWeapon::FirstD = grid.cell(1, 'D');
+constinit const LaserWeapon* const& LaserWeapon::FirstE = grid.cell(1, 'E');
+constinit const LaserWeapon* const& LaserWeapon::SecondD = grid.cell(2, 'D');
+constinit const LaserWeapon* const& LaserWeapon::SecondE = grid.cell(2, 'E');
+constinit const LaserWeapon* const& LaserWeapon::ThirdD = grid.cell(3, 'D');
+constinit const LaserWeapon* const& LaserWeapon::ThirdE = grid.cell(3, 'E');
+constinit const LaserWeapon* const& LaserWeapon::FourD = grid.cell(4, 'D');
 
 LaserWeapon::LaserWeapon(Key,
                          const std::string& code,
@@ -56,21 +57,15 @@ ModuleParams LaserWeapon::GetParams() const {
 }
 
 void LaserWeapon::CreateEntries() {
-    FirstD = adopt(std::make_unique<LaserWeapon>(Key{}, "1D", ModuleGrade::GradeD, 7, 2, 1, 1, 0.6, 2, 1, 60, 10000));
-    FirstE = adopt(std::make_unique<LaserWeapon>(Key{}, "1E", ModuleGrade::GradeE, 4, 2, 1, 1, 0.6, 2, 1, 360, 10000));
-    SecondD = adopt(std::make_unique<LaserWeapon>(Key{}, "2D", ModuleGrade::GradeD, 10, 2, 1.5, 1.5, 1, 4, 2, 60, 70000));
-    SecondE = adopt(std::make_unique<LaserWeapon>(Key{}, "2E", ModuleGrade::GradeE, 6, 2, 1.5, 1.5, 1, 4, 2, 360, 70000));
-    ThirdD = adopt(std::make_unique<LaserWeapon>(Key{}, "3D", ModuleGrade::GradeD, 16, 2, 2, 2.5, 1.6, 8, 3, 60, 320000));
-    ThirdE = adopt(std::make_unique<LaserWeapon>(Key{}, "3E", ModuleGrade::GradeE, 11, 2, 2, 2.5, 1.6, 8, 3, 360, 320000));
-    FourD = adopt(std::make_unique<LaserWeapon>(Key{}, "4D", ModuleGrade::GradeD, 22, 2, 3, 3, 2.5, 16, 4, 60, 830450));
+    grid.put(1, 'D', adopt(std::make_unique<LaserWeapon>(Key{}, "1D", ModuleGrade::GradeD, 7, 2, 1, 1, 0.6, 2, 1, 60, 10000)));
+    grid.put(1, 'E', adopt(std::make_unique<LaserWeapon>(Key{}, "1E", ModuleGrade::GradeE, 4, 2, 1, 1, 0.6, 2, 1, 360, 10000)));
+    grid.put(2, 'D', adopt(std::make_unique<LaserWeapon>(Key{}, "2D", ModuleGrade::GradeD, 10, 2, 1.5, 1.5, 1, 4, 2, 60, 70000)));
+    grid.put(2, 'E', adopt(std::make_unique<LaserWeapon>(Key{}, "2E", ModuleGrade::GradeE, 6, 2, 1.5, 1.5, 1, 4, 2, 360, 70000)));
+    grid.put(3, 'D', adopt(std::make_unique<LaserWeapon>(Key{}, "3D", ModuleGrade::GradeD, 16, 2, 2, 2.5, 1.6, 8, 3, 60, 320000)));
+    grid.put(3, 'E', adopt(std::make_unique<LaserWeapon>(Key{}, "3E", ModuleGrade::GradeE, 11, 2, 2, 2.5, 1.6, 8, 3, 360, 320000)));
+    grid.put(4, 'D', adopt(std::make_unique<LaserWeapon>(Key{}, "4D", ModuleGrade::GradeD, 22, 2, 3, 3, 2.5, 16, 4, 60, 830450)));
 }
 
 void LaserWeapon::ClearEntries() {
-    FirstD = nullptr;
-    FirstE = nullptr;
-    SecondD = nullptr;
-    SecondE = nullptr;
-    ThirdD = nullptr;
-    ThirdE = nullptr;
-    FourD = nullptr;
+    grid.clear();
 }

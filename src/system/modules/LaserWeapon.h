@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class LaserWeapon final : public BaseModule {
     struct Key {
@@ -30,13 +31,15 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const LaserWeapon* FirstD;
-    static const LaserWeapon* FirstE;
-    static const LaserWeapon* SecondD;
-    static const LaserWeapon* SecondE;
-    static const LaserWeapon* ThirdD;
-    static const LaserWeapon* ThirdE;
-    static const LaserWeapon* FourD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<LaserWeapon> grid;
+    static const LaserWeapon* const& FirstD;
+    static const LaserWeapon* const& FirstE;
+    static const LaserWeapon* const& SecondD;
+    static const LaserWeapon* const& SecondE;
+    static const LaserWeapon* const& ThirdD;
+    static const LaserWeapon* const& ThirdE;
+    static const LaserWeapon* const& FourD;
 
 private:
     static void CreateEntries();

@@ -7,8 +7,9 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const MineWeapon* MineWeapon::SecondD = nullptr;
-const MineWeapon* MineWeapon::ThirdD = nullptr;
+ModuleGrid<MineWeapon> MineWeapon::grid;
+constinit const MineWeapon* const& MineWeapon::SecondD = grid.cell(2, 'D');
+constinit const MineWeapon* const& MineWeapon::ThirdD = grid.cell(3, 'D');
 
 MineWeapon::MineWeapon(Key,
                        const std::string& code,
@@ -54,11 +55,10 @@ ModuleParams MineWeapon::GetParams() const {
 }
 
 void MineWeapon::CreateEntries() {
-    SecondD = adopt(std::make_unique<MineWeapon>(Key{}, "2D", ModuleGrade::GradeE, 140, 0.2, 0.3, 0.8, 0.63, 18, 24, 2, 350000));
-    ThirdD = adopt(std::make_unique<MineWeapon>(Key{}, "3D", ModuleGrade::GradeE, 256, 0.2, 0.4, 1.2, 0.92, 36, 48, 3, 1200199));
+    grid.put(2, 'D', adopt(std::make_unique<MineWeapon>(Key{}, "2D", ModuleGrade::GradeE, 140, 0.2, 0.3, 0.8, 0.63, 18, 24, 2, 350000)));
+    grid.put(3, 'D', adopt(std::make_unique<MineWeapon>(Key{}, "3D", ModuleGrade::GradeE, 256, 0.2, 0.4, 1.2, 0.92, 36, 48, 3, 1200199)));
 }
 
 void MineWeapon::ClearEntries() {
-    SecondD = nullptr;
-    ThirdD = nullptr;
+    grid.clear();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class MineWeapon final : public BaseModule {
     struct Key {
@@ -31,8 +32,10 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const MineWeapon* SecondD;
-    static const MineWeapon* ThirdD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<MineWeapon> grid;
+    static const MineWeapon* const& SecondD;
+    static const MineWeapon* const& ThirdD;
 
 private:
     static void CreateEntries();

@@ -7,8 +7,9 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const MiningWeapon* MiningWeapon::FirstD = nullptr;
-const MiningWeapon* MiningWeapon::SecondD = nullptr;
+ModuleGrid<MiningWeapon> MiningWeapon::grid;
+constinit const MiningWeapon* const& MiningWeapon::FirstD = grid.cell(1, 'D');
+constinit const MiningWeapon* const& MiningWeapon::SecondD = grid.cell(2, 'D');
 
 MiningWeapon::MiningWeapon(Key,
                            const std::string& code,
@@ -47,11 +48,10 @@ ModuleParams MiningWeapon::GetParams() const {
 }
 
 void MiningWeapon::CreateEntries() {
-    FirstD = adopt(std::make_unique<MiningWeapon>(Key{}, "1D", ModuleGrade::GradeD, 0.5, 2, 1, 1, 0.5, 2, 1, 30, 5000));
-    SecondD = adopt(std::make_unique<MiningWeapon>(Key{}, "2D", ModuleGrade::GradeD, 1, 2, 1.2, 1, 1, 2, 2, 30, 20000));
+    grid.put(1, 'D', adopt(std::make_unique<MiningWeapon>(Key{}, "1D", ModuleGrade::GradeD, 0.5, 2, 1, 1, 0.5, 2, 1, 30, 5000)));
+    grid.put(2, 'D', adopt(std::make_unique<MiningWeapon>(Key{}, "2D", ModuleGrade::GradeD, 1, 2, 1.2, 1, 1, 2, 2, 30, 20000)));
 }
 
 void MiningWeapon::ClearEntries() {
-    FirstD = nullptr;
-    SecondD = nullptr;
+    grid.clear();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class MiningWeapon final : public BaseModule {
     struct Key {
@@ -30,8 +31,10 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const MiningWeapon* FirstD;
-    static const MiningWeapon* SecondD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<MiningWeapon> grid;
+    static const MiningWeapon* const& FirstD;
+    static const MiningWeapon* const& SecondD;
 
 private:
     static void CreateEntries();

@@ -6,10 +6,11 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const MissileWeapon* MissileWeapon::FirstD = nullptr;
-const MissileWeapon* MissileWeapon::SecondD = nullptr;
-const MissileWeapon* MissileWeapon::ThirdD = nullptr;
-const MissileWeapon* MissileWeapon::FourD = nullptr;
+ModuleGrid<MissileWeapon> MissileWeapon::grid;
+constinit const MissileWeapon* const& MissileWeapon::FirstD = grid.cell(1, 'D');
+constinit const MissileWeapon* const& MissileWeapon::SecondD = grid.cell(2, 'D');
+constinit const MissileWeapon* const& MissileWeapon::ThirdD = grid.cell(3, 'D');
+constinit const MissileWeapon* const& MissileWeapon::FourD = grid.cell(4, 'D');
 
 MissileWeapon::MissileWeapon(Key,
                              const std::string& code,
@@ -52,15 +53,12 @@ ModuleParams MissileWeapon::GetParams() const {
 }
 
 void MissileWeapon::CreateEntries() {
-    FirstD = adopt(std::make_unique<MissileWeapon>(Key{}, "1D", ModuleGrade::GradeD, 21, 0.5, 0.2, 0.4, 0.3, 2, 16, 1, 32000));
-    SecondD = adopt(std::make_unique<MissileWeapon>(Key{}, "2D", ModuleGrade::GradeD, 32, 0.5, 0.3, 0.8, 0.63, 6, 32, 2, 230000));
-    ThirdD = adopt(std::make_unique<MissileWeapon>(Key{}, "3D", ModuleGrade::GradeD, 50, 0.5, 0.4, 1.2, 0.92, 14, 48, 3, 935000));
-    FourD = adopt(std::make_unique<MissileWeapon>(Key{}, "4D", ModuleGrade::GradeD, 76, 0.5, 0.5, 1.5, 1.3, 32, 64, 4, 1570000));
+    grid.put(1, 'D', adopt(std::make_unique<MissileWeapon>(Key{}, "1D", ModuleGrade::GradeD, 21, 0.5, 0.2, 0.4, 0.3, 2, 16, 1, 32000)));
+    grid.put(2, 'D', adopt(std::make_unique<MissileWeapon>(Key{}, "2D", ModuleGrade::GradeD, 32, 0.5, 0.3, 0.8, 0.63, 6, 32, 2, 230000)));
+    grid.put(3, 'D', adopt(std::make_unique<MissileWeapon>(Key{}, "3D", ModuleGrade::GradeD, 50, 0.5, 0.4, 1.2, 0.92, 14, 48, 3, 935000)));
+    grid.put(4, 'D', adopt(std::make_unique<MissileWeapon>(Key{}, "4D", ModuleGrade::GradeD, 76, 0.5, 0.5, 1.5, 1.3, 32, 64, 4, 1570000)));
 }
 
 void MissileWeapon::ClearEntries() {
-    FirstD = nullptr;
-    SecondD = nullptr;
-    ThirdD = nullptr;
-    FourD = nullptr;
+    grid.clear();
 }

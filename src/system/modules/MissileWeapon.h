@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class MissileWeapon final : public BaseModule {
     struct Key {
@@ -30,10 +31,12 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const MissileWeapon* FirstD;
-    static const MissileWeapon* SecondD;
-    static const MissileWeapon* ThirdD;
-    static const MissileWeapon* FourD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<MissileWeapon> grid;
+    static const MissileWeapon* const& FirstD;
+    static const MissileWeapon* const& SecondD;
+    static const MissileWeapon* const& ThirdD;
+    static const MissileWeapon* const& FourD;
 
 private:
     static void CreateEntries();

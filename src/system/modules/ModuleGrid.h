@@ -1,9 +1,9 @@
 #pragma once
-// The entries of one module kind by size (1 to 9) and grade letter ('E' to 'A'),
-// for the kinds that come in every size and grade. The kind fills its grid when
-// the catalogue is built and clears it with the catalogue; its named entries
-// (SecondE, ThirdA, ...) are read-only views of the grid's cells, so they read
-// nullptr while there is no catalogue.
+// The entries of one module kind by size (1 to 9) and grade letter ('E' to
+// 'A'); a kind fills the cells of the sizes and grades it comes in, when the
+// catalogue is built, and clears them with the catalogue. Its named entries
+// (SecondE, ThirdA, ...) are read-only views of the cells, so they read nullptr
+// while there is no catalogue.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -8,12 +8,13 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const PlasmaGunWeapon* PlasmaGunWeapon::SecondD = nullptr;
-const PlasmaGunWeapon* PlasmaGunWeapon::SecondE = nullptr;
-const PlasmaGunWeapon* PlasmaGunWeapon::ThirdD = nullptr;
-const PlasmaGunWeapon* PlasmaGunWeapon::ThirdE = nullptr;
-const PlasmaGunWeapon* PlasmaGunWeapon::FourD = nullptr;
-const PlasmaGunWeapon* PlasmaGunWeapon::FourE = nullptr;
+ModuleGrid<PlasmaGunWeapon> PlasmaGunWeapon::grid;
+constinit const PlasmaGunWeapon* const& PlasmaGunWeapon::SecondD = grid.cell(2, 'D');
+constinit const PlasmaGunWeapon* const& PlasmaGunWeapon::SecondE = grid.cell(2, 'E');
+constinit const PlasmaGunWeapon* const& PlasmaGunWeapon::ThirdD = grid.cell(3, 'D');
+constinit const PlasmaGunWeapon* const& PlasmaGunWeapon::ThirdE = grid.cell(3, 'E');
+constinit const PlasmaGunWeapon* const& PlasmaGunWeapon::FourD = grid.cell(4, 'D');
+constinit const PlasmaGunWeapon* const& PlasmaGunWeapon::FourE = grid.cell(4, 'E');
 
 PlasmaGunWeapon::PlasmaGunWeapon(Key,
                                  const std::string& code,
@@ -56,19 +57,14 @@ ModuleParams PlasmaGunWeapon::GetParams() const {
 }
 
 void PlasmaGunWeapon::CreateEntries() {
-    SecondD = adopt(std::make_unique<PlasmaGunWeapon>(Key{}, "2D", ModuleGrade::GradeD, 90, 0.5, 2.5, 2, 1.2, 4, 2, 60, 120000));
-    SecondE = adopt(std::make_unique<PlasmaGunWeapon>(Key{}, "2E", ModuleGrade::GradeE, 70, 0.5, 2.5, 2, 1.2, 4, 2, 360, 130000));
-    ThirdD = adopt(std::make_unique<PlasmaGunWeapon>(Key{}, "3D", ModuleGrade::GradeD, 140, 0.5, 3.8, 4, 1.6, 8, 3, 60, 340000));
-    ThirdE = adopt(std::make_unique<PlasmaGunWeapon>(Key{}, "3E", ModuleGrade::GradeE, 105, 0.5, 3.8, 4, 1.6, 8, 3, 360, 360000));
-    FourD = adopt(std::make_unique<PlasmaGunWeapon>(Key{}, "4D", ModuleGrade::GradeD, 220, 0.5, 5, 7.5, 2.3, 16, 4, 60, 820000));
-    FourE = adopt(std::make_unique<PlasmaGunWeapon>(Key{}, "4E", ModuleGrade::GradeE, 155, 0.5, 5, 7.5, 2.3, 16, 4, 360, 890000));
+    grid.put(2, 'D', adopt(std::make_unique<PlasmaGunWeapon>(Key{}, "2D", ModuleGrade::GradeD, 90, 0.5, 2.5, 2, 1.2, 4, 2, 60, 120000)));
+    grid.put(2, 'E', adopt(std::make_unique<PlasmaGunWeapon>(Key{}, "2E", ModuleGrade::GradeE, 70, 0.5, 2.5, 2, 1.2, 4, 2, 360, 130000)));
+    grid.put(3, 'D', adopt(std::make_unique<PlasmaGunWeapon>(Key{}, "3D", ModuleGrade::GradeD, 140, 0.5, 3.8, 4, 1.6, 8, 3, 60, 340000)));
+    grid.put(3, 'E', adopt(std::make_unique<PlasmaGunWeapon>(Key{}, "3E", ModuleGrade::GradeE, 105, 0.5, 3.8, 4, 1.6, 8, 3, 360, 360000)));
+    grid.put(4, 'D', adopt(std::make_unique<PlasmaGunWeapon>(Key{}, "4D", ModuleGrade::GradeD, 220, 0.5, 5, 7.5, 2.3, 16, 4, 60, 820000)));
+    grid.put(4, 'E', adopt(std::make_unique<PlasmaGunWeapon>(Key{}, "4E", ModuleGrade::GradeE, 155, 0.5, 5, 7.5, 2.3, 16, 4, 360, 890000)));
 }
 
 void PlasmaGunWeapon::ClearEntries() {
-    SecondD = nullptr;
-    SecondE = nullptr;
-    ThirdD = nullptr;
-    ThirdE = nullptr;
-    FourD = nullptr;
-    FourE = nullptr;
+    grid.clear();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class PlasmaGunWeapon final : public BaseModule {
     struct Key {
@@ -30,12 +31,14 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const PlasmaGunWeapon* SecondD;
-    static const PlasmaGunWeapon* SecondE;
-    static const PlasmaGunWeapon* ThirdD;
-    static const PlasmaGunWeapon* ThirdE;
-    static const PlasmaGunWeapon* FourD;
-    static const PlasmaGunWeapon* FourE;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<PlasmaGunWeapon> grid;
+    static const PlasmaGunWeapon* const& SecondD;
+    static const PlasmaGunWeapon* const& SecondE;
+    static const PlasmaGunWeapon* const& ThirdD;
+    static const PlasmaGunWeapon* const& ThirdE;
+    static const PlasmaGunWeapon* const& FourD;
+    static const PlasmaGunWeapon* const& FourE;
 
 private:
     static void CreateEntries();

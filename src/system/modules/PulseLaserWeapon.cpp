@@ -8,14 +8,15 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const PulseLaserWeapon* PulseLaserWeapon::FirstD = nullptr;
-const PulseLaserWeapon* PulseLaserWeapon::FirstE = nullptr;
-const PulseLaserWeapon* PulseLaserWeapon::SecondD = nullptr;
-const PulseLaserWeapon* PulseLaserWeapon::SecondE = nullptr;
-const PulseLaserWeapon* PulseLaserWeapon::ThirdD = nullptr;
-const PulseLaserWeapon* PulseLaserWeapon::ThirdE = nullptr;
-const PulseLaserWeapon* PulseLaserWeapon::FourD = nullptr;
-const PulseLaserWeapon* PulseLaserWeapon::FourE = nullptr;
+ModuleGrid<PulseLaserWeapon> PulseLaserWeapon::grid;
+constinit const PulseLaserWeapon* const& PulseLaserWeapon::FirstD = grid.cell(1, 'D');
+constinit const PulseLaserWeapon* const& PulseLaserWeapon::FirstE = grid.cell(1, 'E');
+constinit const PulseLaserWeapon* const& PulseLaserWeapon::SecondD = grid.cell(2, 'D');
+constinit const PulseLaserWeapon* const& PulseLaserWeapon::SecondE = grid.cell(2, 'E');
+constinit const PulseLaserWeapon* const& PulseLaserWeapon::ThirdD = grid.cell(3, 'D');
+constinit const PulseLaserWeapon* const& PulseLaserWeapon::ThirdE = grid.cell(3, 'E');
+constinit const PulseLaserWeapon* const& PulseLaserWeapon::FourD = grid.cell(4, 'D');
+constinit const PulseLaserWeapon* const& PulseLaserWeapon::FourE = grid.cell(4, 'E');
 
 PulseLaserWeapon::PulseLaserWeapon(Key,
                                    const std::string& code,
@@ -58,23 +59,16 @@ ModuleParams PulseLaserWeapon::GetParams() const {
 }
 
 void PulseLaserWeapon::CreateEntries() {
-    FirstD = adopt(std::make_unique<PulseLaserWeapon>(Key{}, "1D", ModuleGrade::GradeD, 2, 3, 0.4, 0.36, 0.4, 2, 1, 60, 7500));
-    FirstE = adopt(std::make_unique<PulseLaserWeapon>(Key{}, "1E", ModuleGrade::GradeE, 2, 2, 0.4, 0.36, 0.4, 2, 1, 360, 23000));
-    SecondD = adopt(std::make_unique<PulseLaserWeapon>(Key{}, "2D", ModuleGrade::GradeD, 4, 3, 0.5, 0.48, 0.6, 4, 2, 60, 55000));
-    SecondE = adopt(std::make_unique<PulseLaserWeapon>(Key{}, "2E", ModuleGrade::GradeE, 2, 3, 0.5, 0.48, 0.6, 4, 2, 360, 115000));
-    ThirdD = adopt(std::make_unique<PulseLaserWeapon>(Key{}, "3D", ModuleGrade::GradeD, 9, 2, 0.7, 0.73, 0.86, 8, 3, 60, 273000));
-    ThirdE = adopt(std::make_unique<PulseLaserWeapon>(Key{}, "3E", ModuleGrade::GradeD, 3, 3, 0.7, 0.73, 0.86, 8, 3, 360, 380000));
-    FourD = adopt(std::make_unique<PulseLaserWeapon>(Key{}, "4D", ModuleGrade::GradeD, 12, 2, 0.9, 0.93, 1.28, 16, 4, 60, 575000));
-    FourE = adopt(std::make_unique<PulseLaserWeapon>(Key{}, "4E", ModuleGrade::GradeE, 5, 3, 0.9, 0.93, 1.28, 16, 4, 360, 575000));
+    grid.put(1, 'D', adopt(std::make_unique<PulseLaserWeapon>(Key{}, "1D", ModuleGrade::GradeD, 2, 3, 0.4, 0.36, 0.4, 2, 1, 60, 7500)));
+    grid.put(1, 'E', adopt(std::make_unique<PulseLaserWeapon>(Key{}, "1E", ModuleGrade::GradeE, 2, 2, 0.4, 0.36, 0.4, 2, 1, 360, 23000)));
+    grid.put(2, 'D', adopt(std::make_unique<PulseLaserWeapon>(Key{}, "2D", ModuleGrade::GradeD, 4, 3, 0.5, 0.48, 0.6, 4, 2, 60, 55000)));
+    grid.put(2, 'E', adopt(std::make_unique<PulseLaserWeapon>(Key{}, "2E", ModuleGrade::GradeE, 2, 3, 0.5, 0.48, 0.6, 4, 2, 360, 115000)));
+    grid.put(3, 'D', adopt(std::make_unique<PulseLaserWeapon>(Key{}, "3D", ModuleGrade::GradeD, 9, 2, 0.7, 0.73, 0.86, 8, 3, 60, 273000)));
+    grid.put(3, 'E', adopt(std::make_unique<PulseLaserWeapon>(Key{}, "3E", ModuleGrade::GradeD, 3, 3, 0.7, 0.73, 0.86, 8, 3, 360, 380000)));
+    grid.put(4, 'D', adopt(std::make_unique<PulseLaserWeapon>(Key{}, "4D", ModuleGrade::GradeD, 12, 2, 0.9, 0.93, 1.28, 16, 4, 60, 575000)));
+    grid.put(4, 'E', adopt(std::make_unique<PulseLaserWeapon>(Key{}, "4E", ModuleGrade::GradeE, 5, 3, 0.9, 0.93, 1.28, 16, 4, 360, 575000)));
 }
 
 void PulseLaserWeapon::ClearEntries() {
-    FirstD = nullptr;
-    FirstE = nullptr;
-    SecondD = nullptr;
-    SecondE = nullptr;
-    ThirdD = nullptr;
-    ThirdE = nullptr;
-    FourD = nullptr;
-    FourE = nullptr;
+    grid.clear();
 }

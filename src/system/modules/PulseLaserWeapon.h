@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class PulseLaserWeapon final : public BaseModule {
     struct Key {
@@ -30,14 +31,16 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const PulseLaserWeapon* FirstD;
-    static const PulseLaserWeapon* FirstE;
-    static const PulseLaserWeapon* SecondD;
-    static const PulseLaserWeapon* SecondE;
-    static const PulseLaserWeapon* ThirdD;
-    static const PulseLaserWeapon* ThirdE;
-    static const PulseLaserWeapon* FourD;
-    static const PulseLaserWeapon* FourE;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<PulseLaserWeapon> grid;
+    static const PulseLaserWeapon* const& FirstD;
+    static const PulseLaserWeapon* const& FirstE;
+    static const PulseLaserWeapon* const& SecondD;
+    static const PulseLaserWeapon* const& SecondE;
+    static const PulseLaserWeapon* const& ThirdD;
+    static const PulseLaserWeapon* const& ThirdE;
+    static const PulseLaserWeapon* const& FourD;
+    static const PulseLaserWeapon* const& FourE;
 
 private:
     static void CreateEntries();

@@ -6,10 +6,11 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const RailgunWeapon* RailgunWeapon::SecondD = nullptr;
-const RailgunWeapon* RailgunWeapon::ThirdD = nullptr;
-const RailgunWeapon* RailgunWeapon::FourD = nullptr;
-const RailgunWeapon* RailgunWeapon::FiveD = nullptr;
+ModuleGrid<RailgunWeapon> RailgunWeapon::grid;
+constinit const RailgunWeapon* const& RailgunWeapon::SecondD = grid.cell(2, 'D');
+constinit const RailgunWeapon* const& RailgunWeapon::ThirdD = grid.cell(3, 'D');
+constinit const RailgunWeapon* const& RailgunWeapon::FourD = grid.cell(4, 'D');
+constinit const RailgunWeapon* const& RailgunWeapon::FiveD = grid.cell(5, 'D');
 
 RailgunWeapon::RailgunWeapon(Key,
                              const std::string& code,
@@ -50,15 +51,12 @@ ModuleParams RailgunWeapon::GetParams() const {
 }
 
 void RailgunWeapon::CreateEntries() {
-    SecondD = adopt(std::make_unique<RailgunWeapon>(Key{}, "2D", ModuleGrade::GradeD, 30, 0.8, 2.5, 1.7, 1.2, 4, 2, 48900));
-    ThirdD = adopt(std::make_unique<RailgunWeapon>(Key{}, "3D", ModuleGrade::GradeD, 46, 0.7, 3.5, 2.3, 2, 8, 3, 310500));
-    FourD = adopt(std::make_unique<RailgunWeapon>(Key{}, "4D", ModuleGrade::GradeD, 75, 0.6, 4.5, 2.9, 2.5, 16, 4, 750130));
-    FiveD = adopt(std::make_unique<RailgunWeapon>(Key{}, "5D", ModuleGrade::GradeD, 200, 0.5, 5, 3.5, 3, 32, 5, 1200130));
+    grid.put(2, 'D', adopt(std::make_unique<RailgunWeapon>(Key{}, "2D", ModuleGrade::GradeD, 30, 0.8, 2.5, 1.7, 1.2, 4, 2, 48900)));
+    grid.put(3, 'D', adopt(std::make_unique<RailgunWeapon>(Key{}, "3D", ModuleGrade::GradeD, 46, 0.7, 3.5, 2.3, 2, 8, 3, 310500)));
+    grid.put(4, 'D', adopt(std::make_unique<RailgunWeapon>(Key{}, "4D", ModuleGrade::GradeD, 75, 0.6, 4.5, 2.9, 2.5, 16, 4, 750130)));
+    grid.put(5, 'D', adopt(std::make_unique<RailgunWeapon>(Key{}, "5D", ModuleGrade::GradeD, 200, 0.5, 5, 3.5, 3, 32, 5, 1200130)));
 }
 
 void RailgunWeapon::ClearEntries() {
-    SecondD = nullptr;
-    ThirdD = nullptr;
-    FourD = nullptr;
-    FiveD = nullptr;
+    grid.clear();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class RailgunWeapon final : public BaseModule {
     struct Key {
@@ -29,10 +30,12 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const RailgunWeapon* SecondD;
-    static const RailgunWeapon* ThirdD;
-    static const RailgunWeapon* FourD;
-    static const RailgunWeapon* FiveD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<RailgunWeapon> grid;
+    static const RailgunWeapon* const& SecondD;
+    static const RailgunWeapon* const& ThirdD;
+    static const RailgunWeapon* const& FourD;
+    static const RailgunWeapon* const& FiveD;
 
 private:
     static void CreateEntries();

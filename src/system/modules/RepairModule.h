@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class RepairModule final : public BaseModule {
     struct Key {
@@ -27,14 +28,16 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const RepairModule* FirstD;
-    static const RepairModule* FirstA;
-    static const RepairModule* ThirdD;
-    static const RepairModule* ThirdA;
-    static const RepairModule* FiveD;
-    static const RepairModule* FiveA;
-    static const RepairModule* SixD;
-    static const RepairModule* SixA;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<RepairModule> grid;
+    static const RepairModule* const& FirstD;
+    static const RepairModule* const& FirstA;
+    static const RepairModule* const& ThirdD;
+    static const RepairModule* const& ThirdA;
+    static const RepairModule* const& FiveD;
+    static const RepairModule* const& FiveA;
+    static const RepairModule* const& SixD;
+    static const RepairModule* const& SixA;
 
 private:
     static void CreateEntries();

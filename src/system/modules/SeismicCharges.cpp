@@ -6,7 +6,8 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const SeismicCharges* SeismicCharges::SecondD = nullptr;
+ModuleGrid<SeismicCharges> SeismicCharges::grid;
+constinit const SeismicCharges* const& SeismicCharges::SecondD = grid.cell(2, 'D');
 
 SeismicCharges::SeismicCharges(Key,
                                const std::string& code,
@@ -48,9 +49,9 @@ ModuleParams SeismicCharges::GetParams() const {
 }
 
 void SeismicCharges::CreateEntries() {
-    SecondD = adopt(std::make_unique<SeismicCharges>(Key{}, "2D", ModuleGrade::GradeD, 30, 0.5, 0.5, 1.2, 0.8, 4, 2, 180300));
+    grid.put(2, 'D', adopt(std::make_unique<SeismicCharges>(Key{}, "2D", ModuleGrade::GradeD, 30, 0.5, 0.5, 1.2, 0.8, 4, 2, 180300)));
 }
 
 void SeismicCharges::ClearEntries() {
-    SecondD = nullptr;
+    grid.clear();
 }

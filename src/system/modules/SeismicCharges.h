@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class SeismicCharges final : public BaseModule {
     struct Key {
@@ -29,7 +30,9 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const SeismicCharges* SecondD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<SeismicCharges> grid;
+    static const SeismicCharges* const& SecondD;
 
 private:
     static void CreateEntries();

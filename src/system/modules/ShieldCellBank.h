@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class ShieldCellBank final : public BaseModule {
     struct Key {
@@ -30,14 +31,16 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const ShieldCellBank* FirstD;
-    static const ShieldCellBank* FirstA;
-    static const ShieldCellBank* ThirdD;
-    static const ShieldCellBank* ThirdA;
-    static const ShieldCellBank* FiveD;
-    static const ShieldCellBank* FiveA;
-    static const ShieldCellBank* SixD;
-    static const ShieldCellBank* SixA;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<ShieldCellBank> grid;
+    static const ShieldCellBank* const& FirstD;
+    static const ShieldCellBank* const& FirstA;
+    static const ShieldCellBank* const& ThirdD;
+    static const ShieldCellBank* const& ThirdA;
+    static const ShieldCellBank* const& FiveD;
+    static const ShieldCellBank* const& FiveA;
+    static const ShieldCellBank* const& SixD;
+    static const ShieldCellBank* const& SixA;
 
 private:
     static void CreateEntries();

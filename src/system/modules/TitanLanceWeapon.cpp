@@ -8,10 +8,11 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const TitanLanceWeapon* TitanLanceWeapon::SecondD = nullptr;
-const TitanLanceWeapon* TitanLanceWeapon::ThirdD = nullptr;
-const TitanLanceWeapon* TitanLanceWeapon::FourD = nullptr;
-const TitanLanceWeapon* TitanLanceWeapon::FiveD = nullptr;
+ModuleGrid<TitanLanceWeapon> TitanLanceWeapon::grid;
+constinit const TitanLanceWeapon* const& TitanLanceWeapon::SecondD = grid.cell(2, 'D');
+constinit const TitanLanceWeapon* const& TitanLanceWeapon::ThirdD = grid.cell(3, 'D');
+constinit const TitanLanceWeapon* const& TitanLanceWeapon::FourD = grid.cell(4, 'D');
+constinit const TitanLanceWeapon* const& TitanLanceWeapon::FiveD = grid.cell(5, 'D');
 
 TitanLanceWeapon::TitanLanceWeapon(Key,
                                    const std::string& code,
@@ -54,15 +55,12 @@ ModuleParams TitanLanceWeapon::GetParams() const {
 }
 
 void TitanLanceWeapon::CreateEntries() {
-    SecondD = adopt(std::make_unique<TitanLanceWeapon>(Key{}, "2D", ModuleGrade::GradeD, 24, 1, 1.6, 1.7, 1.3, 4, 2, 1, 45000));
-    ThirdD = adopt(std::make_unique<TitanLanceWeapon>(Key{}, "3D", ModuleGrade::GradeD, 35, 1, 2.3, 2, 1.7, 8, 3, 1, 290000));
-    FourD = adopt(std::make_unique<TitanLanceWeapon>(Key{}, "4D", ModuleGrade::GradeD, 50, 1, 3, 2.5, 2.3, 16, 4, 1, 730000));
-    FiveD = adopt(std::make_unique<TitanLanceWeapon>(Key{}, "5D", ModuleGrade::GradeD, 105, 1, 4, 5, 2.6, 32, 5, 1, 1600000));
+    grid.put(2, 'D', adopt(std::make_unique<TitanLanceWeapon>(Key{}, "2D", ModuleGrade::GradeD, 24, 1, 1.6, 1.7, 1.3, 4, 2, 1, 45000)));
+    grid.put(3, 'D', adopt(std::make_unique<TitanLanceWeapon>(Key{}, "3D", ModuleGrade::GradeD, 35, 1, 2.3, 2, 1.7, 8, 3, 1, 290000)));
+    grid.put(4, 'D', adopt(std::make_unique<TitanLanceWeapon>(Key{}, "4D", ModuleGrade::GradeD, 50, 1, 3, 2.5, 2.3, 16, 4, 1, 730000)));
+    grid.put(5, 'D', adopt(std::make_unique<TitanLanceWeapon>(Key{}, "5D", ModuleGrade::GradeD, 105, 1, 4, 5, 2.6, 32, 5, 1, 1600000)));
 }
 
 void TitanLanceWeapon::ClearEntries() {
-    SecondD = nullptr;
-    ThirdD = nullptr;
-    FourD = nullptr;
-    FiveD = nullptr;
+    grid.clear();
 }

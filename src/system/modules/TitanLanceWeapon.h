@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class TitanLanceWeapon final : public BaseModule {
     struct Key {
@@ -30,10 +31,12 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const TitanLanceWeapon* SecondD;
-    static const TitanLanceWeapon* ThirdD;
-    static const TitanLanceWeapon* FourD;
-    static const TitanLanceWeapon* FiveD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<TitanLanceWeapon> grid;
+    static const TitanLanceWeapon* const& SecondD;
+    static const TitanLanceWeapon* const& ThirdD;
+    static const TitanLanceWeapon* const& FourD;
+    static const TitanLanceWeapon* const& FiveD;
 
 private:
     static void CreateEntries();

@@ -7,10 +7,11 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-const TorpedoWeapon* TorpedoWeapon::FirstD = nullptr;
-const TorpedoWeapon* TorpedoWeapon::SecondD = nullptr;
-const TorpedoWeapon* TorpedoWeapon::ThirdD = nullptr;
-const TorpedoWeapon* TorpedoWeapon::FourD = nullptr;
+ModuleGrid<TorpedoWeapon> TorpedoWeapon::grid;
+constinit const TorpedoWeapon* const& TorpedoWeapon::FirstD = grid.cell(1, 'D');
+constinit const TorpedoWeapon* const& TorpedoWeapon::SecondD = grid.cell(2, 'D');
+constinit const TorpedoWeapon* const& TorpedoWeapon::ThirdD = grid.cell(3, 'D');
+constinit const TorpedoWeapon* const& TorpedoWeapon::FourD = grid.cell(4, 'D');
 
 TorpedoWeapon::TorpedoWeapon(Key,
                              const std::string& code,
@@ -54,15 +55,12 @@ ModuleParams TorpedoWeapon::GetParams() const {
 }
 
 void TorpedoWeapon::CreateEntries() {
-    FirstD = adopt(std::make_unique<TorpedoWeapon>(Key{}, "1D", ModuleGrade::GradeD, 66, 0.2, 0.2, 0.4, 0.3, 2, 10, 1, 45000));
-    SecondD = adopt(std::make_unique<TorpedoWeapon>(Key{}, "2D", ModuleGrade::GradeD, 105, 0.2, 0.3, 0.8, 0.63, 4, 16, 2, 350000));
-    ThirdD = adopt(std::make_unique<TorpedoWeapon>(Key{}, "3D", ModuleGrade::GradeD, 156, 0.2, 0.4, 1.2, 0.92, 8, 24, 3, 1200199));
-    FourD = adopt(std::make_unique<TorpedoWeapon>(Key{}, "4D", ModuleGrade::GradeD, 215, 0.2, 0.5, 1.5, 1.3, 16, 32, 4, 2390000));
+    grid.put(1, 'D', adopt(std::make_unique<TorpedoWeapon>(Key{}, "1D", ModuleGrade::GradeD, 66, 0.2, 0.2, 0.4, 0.3, 2, 10, 1, 45000)));
+    grid.put(2, 'D', adopt(std::make_unique<TorpedoWeapon>(Key{}, "2D", ModuleGrade::GradeD, 105, 0.2, 0.3, 0.8, 0.63, 4, 16, 2, 350000)));
+    grid.put(3, 'D', adopt(std::make_unique<TorpedoWeapon>(Key{}, "3D", ModuleGrade::GradeD, 156, 0.2, 0.4, 1.2, 0.92, 8, 24, 3, 1200199)));
+    grid.put(4, 'D', adopt(std::make_unique<TorpedoWeapon>(Key{}, "4D", ModuleGrade::GradeD, 215, 0.2, 0.5, 1.5, 1.3, 16, 32, 4, 2390000)));
 }
 
 void TorpedoWeapon::ClearEntries() {
-    FirstD = nullptr;
-    SecondD = nullptr;
-    ThirdD = nullptr;
-    FourD = nullptr;
+    grid.clear();
 }

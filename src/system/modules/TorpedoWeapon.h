@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleGrid.h"
 
 class TorpedoWeapon final : public BaseModule {
     struct Key {
@@ -30,10 +31,12 @@ public:
 
     ModuleParams GetParams() const override;
 
-    static const TorpedoWeapon* FirstD;
-    static const TorpedoWeapon* SecondD;
-    static const TorpedoWeapon* ThirdD;
-    static const TorpedoWeapon* FourD;
+    // Every entry by size and grade; the names below are views of its cells.
+    static ModuleGrid<TorpedoWeapon> grid;
+    static const TorpedoWeapon* const& FirstD;
+    static const TorpedoWeapon* const& SecondD;
+    static const TorpedoWeapon* const& ThirdD;
+    static const TorpedoWeapon* const& FourD;
 
 private:
     static void CreateEntries();

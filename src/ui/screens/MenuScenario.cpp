@@ -85,6 +85,8 @@ void MenuScenario::install() {
     ScenarioHooks::addProbe("page_credits", [] { return menuScenarioOn(true, MainMenu::CREDITS_SCREEN_ID); });
     ScenarioHooks::addProbe("page_settings", [] { return menuScenarioOn(true, MainMenu::SETTINGS_SCREEN_ID); });
     ScenarioHooks::addProbe("page_loading", [] { return menuScenarioOn(true, MainMenu::LOADING_SCREEN_ID); });
+    ScenarioHooks::addProbe("page_game_settings",
+                            [] { return menuScenarioOn(false, SettingsMenu::SCREEN_SETTINGS_COMBO_ID); });
     ScenarioHooks::addProbe("page_game_save",
                             [] { return menuScenarioOn(false, SettingsMenu::SCREEN_MANUAL_SAVES_ID); });
     ScenarioHooks::addProbe("title_menu_visible", []() -> std::optional<double> {

@@ -1,5 +1,6 @@
 #include "ui/screens/PortScenario.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,12 +11,14 @@
 #include "engine/display/Stage.h"
 #include "engine/input/TouchProcessor.h"
 #include "engine/ui/NumericStepper.h"
+#include "engine/ui/Scroller.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "engine/ui/TabBar.h"
 #include "engine/ui/ToggleButton.h"
 #include "engine/ui/Button.h"
 #include "system/Goods/GoodsType.h"
 #include "system/Missions/MissionCard.h"
+#include "system/Missions/MissionType.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
@@ -42,12 +45,33 @@ engine::DisplayObject* portScnPage() {
 
 template <typename T> T* portScnPageAs() { return dynamic_cast<T*>(portScnPage()); }
 
+// The page scrolled (as a finger drags it) until the object's centre is in view.
+void portScnScrollTo(engine::DisplayObject* object) {
+    engine::Stage* stage = object ? object->stage() : nullptr;
+    auto* page = dynamic_cast<engine::Scroller*>(portScnPage());
+    if (!stage || !page) return;
+    const engine::Rectangle r = object->getBounds(stage);
+    const double cy = r.y + r.height / 2, h = stage->stageHeight();
+    if (cy >= h * 0.15 && cy <= h * 0.85) return;
+    const double want = page->verticalScrollPosition() + cy - h / 2;
+    page->setVerticalScrollPosition(std::clamp(want, 0.0, page->maxVerticalScrollPosition()));
+    page->validate();
+}
+
 // Fingers put down and lifted on an object's centre, through the player's touch path.
 std::string portScnTap(engine::DisplayObject* object, int times = 1) {
     auto* app = engine::Application::current();
     if (!app || !object || !object->stage()) return "nothing to tap on the stage";
+    portScnScrollTo(object);
     const engine::Rectangle r = object->getBounds(object->stage());
     const double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    if (cx < 0 || cy < 0 || cx >= object->stage()->stageWidth() || cy >= object->stage()->stageHeight()) {
+        auto* page = dynamic_cast<engine::Scroller*>(portScnPage());
+        return "the object lies off the screen at " + std::to_string(cy) +
+               (page ? " (scrolled " + std::to_string(page->verticalScrollPosition()) + " of " +
+                           std::to_string(page->maxVerticalScrollPosition()) + ")"
+                     : std::string());
+    }
     constexpr int kTapId = 9201;
     for (int i = 0; i < times; ++i) {
         app->touches().enqueue(kTapId, engine::TouchPhase::Began, cx, cy);
@@ -156,14 +180,23 @@ void PortScenario::install() {
         const CargoData* hold = PortScreen::Hold();
         const int32_t room = PortScreen::FullCargo() - (hold ? hold->cargoTotal() : 0);
         const uint32_t balance = hold ? hold->balance : 0;
-        for (size_t i = 0; i < b->offersShown.size() && i < b->cardsNew.size(); ++i) {
-            bool r = false, m = false;
-            double v = 0;
-            if (MissionsScreen::AcceptRefusal(*b->offersShown[i], MissionsScreen::Accepted(*Save::current), room,
-                                              balance, r, m, v) == MissionsScreen::Refusal::None)
-                return portScnTap(b->cardsNew[i]);
-        }
-        return "no offer can be taken";
+        // A delivery when one can be taken, else the first offer that can.
+        std::string lastWhy;
+        for (const bool deliveryOnly : {true, false})
+            for (size_t i = 0; i < b->offersShown.size() && i < b->cardsNew.size(); ++i) {
+                const MissionCard& offer = *b->offersShown[i];
+                if (!b->cardsNew[i] || !b->cardsNew[i]->touchable()) continue;   // above the player's standing
+                if (deliveryOnly && offer.Type != &MissionType::TransferGoods) continue;
+                bool r = false, m = false;
+                double v = 0;
+                if (MissionsScreen::AcceptRefusal(offer, MissionsScreen::Accepted(*Save::current), room, balance, r, m,
+                                                  v) != MissionsScreen::Refusal::None)
+                    continue;
+                const std::string why = portScnTap(b->cardsNew[i]);
+                if (why.empty()) return why;
+                lastWhy = "card " + std::to_string(i) + ": " + why;
+            }
+        return "no offer can be taken" + (lastWhy.empty() ? std::string() : " (" + lastWhy + ")");
     });
     // tap-mercenary-allowed: a finger on the first pilot the player's rank allows.
     ScenarioHooks::addAction("tap-mercenary-allowed", [](const std::vector<std::string>&) -> std::string {
@@ -196,6 +229,13 @@ void PortScenario::install() {
         if (!Save::current) return "no save";
         for (const auto& card : MissionsScreen::Accepted(*Save::current)) card->Complete = true;
         return "";
+    });
+    ScenarioHooks::addProbe("deliveries_accepted", []() -> std::optional<double> {
+        if (!Save::current) return std::nullopt;
+        double n = 0;
+        for (const auto& card : MissionsScreen::Accepted(*Save::current))
+            if (card->Type == &MissionType::TransferGoods) n += 1;
+        return n;
     });
     ScenarioHooks::addProbe("board_hand_ins", [] { return std::optional<double>(MissionsScreen::handIns); });
     ScenarioHooks::addAction("market-counter", [](const std::vector<std::string>& args) -> std::string {

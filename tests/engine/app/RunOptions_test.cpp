@@ -20,3 +20,15 @@ TEST(RunOptions, DrawScaleTakesAFractionOfTheWindow) {
     EXPECT_FALSE(RunOptions::parse({"--draw-scale"}, error));
     EXPECT_EQ(error, "option --draw-scale needs a value");
 }
+
+TEST(RunOptions, BenchNamesAMeasurement) {
+    std::string error;
+    EXPECT_EQ(RunOptions::parse({"--bench", "startup"}, error)->bench, "startup");
+    auto o = RunOptions::parse({"--bench", "memory", "--scenario", "busy.scn"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->bench, "memory");
+    EXPECT_FALSE(RunOptions::parse({"--bench", "memory"}, error));
+    EXPECT_EQ(error, "--bench memory needs --scenario FILE");
+    EXPECT_FALSE(RunOptions::parse({"--bench", "speed"}, error));
+    EXPECT_EQ(error, "--bench takes 'startup' or 'memory', not 'speed'");
+}

@@ -130,4 +130,26 @@ TEST_F(AssetManagerTest, CatalogueAndMissingItems) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(AssetManagerTest, ACatalogueLoadedAtOnceLeavesTheRunningQueueAlone) {
+    engine::AssetManager am;
+    am.setItemsPerStep(1);
+    am.enqueueFile((dir / "zeta.json").string());
+    am.enqueueFile((dir / "orphan.xml").string());
+    int done = 0;
+    am.loadQueue([&](double r) { done += r == 1.0; });
+    am.step();  // the queue is half read
+    am.loadCatalogueNow(engine::AssetCatalogue{
+        "later", {{"pic", (dir / "pic.png").string()}, {"pic_atlas", (dir / "pic.xml").string()}}});
+    // The atlas is there at once, the queue still loading.
+    ASSERT_NE(am.getTextureAtlas("pic"), nullptr);
+    EXPECT_NE(am.getTextureAtlas("pic")->getTexture("a"), nullptr);
+    EXPECT_TRUE(am.isLoading());
+    EXPECT_EQ(done, 0);
+    while (am.step()) {
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(am.getObjectNames(), (std::vector<std::string>{"zeta"}));
+    EXPECT_EQ(am.getTextureAtlas("orphan"), nullptr);
+}
+
 } // namespace

@@ -141,3 +141,29 @@ TEST_F(TextRender, ANewGlyphSendsOnlyItsOwnRectangle) {
     for (uint32_t p : renderAll()) lit += (p & 0xFF) > 128;
     EXPECT_GT(lit, 30);
 }
+
+TEST_F(TextRender, AFullPageDoublesAndKeepsItsGlyphs) {
+    GlyphCache::reset();
+    GlyphCache& cache = GlyphCache::instance();
+    int face = cache.openFace(FontLibrary::resolve("DejaVu Sans"));
+    ASSERT_GE(face, 0);
+    EXPECT_EQ(cache.pageSize(), 1024);
+    // A field laid out on the small page draws after the page has grown.
+    auto early = stage().addChild(std::make_shared<TextField>(kWidth, kHeight, "Q", fmt("DejaVu Sans", 31)));
+    renderAll();
+    const GlyphInfo q = cache.glyph(face, 31, 'Q');
+    const uint32_t generation = cache.generation();
+    // Large glyphs until the first page is full.
+    for (uint32_t cp = 'A'; cp <= 'Z' && cache.pageSize() == 1024; ++cp)
+        for (int size = 150; size <= 400 && cache.pageSize() == 1024; size += 50) cache.glyph(face, size, cp);
+    ASSERT_EQ(cache.pageSize(), 2048);
+    EXPECT_GT(cache.generation(), generation);
+    const GlyphInfo again = cache.glyph(face, 31, 'Q');
+    EXPECT_EQ(again.px, q.px);
+    EXPECT_EQ(again.py, q.py);
+    int lit = 0;
+    for (uint32_t p : renderAll()) lit += (p & 0xFF) > 128;
+    EXPECT_GT(lit, 30);
+    (void)early;
+    GlyphCache::reset();
+}

@@ -295,6 +295,51 @@ TEST_F(KitTouch, ToastFadesAfterItsTimeThenGoes) {
     EXPECT_LT(a->y(), b->y());
 }
 
+TEST_F(KitTouch, StepperButtonHeldDownRepeatsUntilLifted) {
+    auto* stepper = stage().addChild(std::make_shared<NumericStepper>());
+    stepper->setMinimum(0);
+    stepper->setMaximum(100);
+    frame();
+    const Point plus = centreOf(stepper->incrementButton());
+    const Point minus = centreOf(stepper->decrementButton());
+    // Time passes in frames, the stepper redrawing its buttons as it changes.
+    auto hold = [&](double seconds) {
+        for (; seconds > 1e-9; seconds -= 1.0 / 60) {
+            advance(std::min(seconds, 1.0 / 60));
+            frame();
+        }
+    };
+    // Held for less than the repeat delay: one step on lifting, as a tap.
+    touch(1, TouchPhase::Began, plus.x, plus.y);
+    hold(NumericStepper::REPEAT_START_SEC / 2);
+    touch(1, TouchPhase::Ended, plus.x, plus.y);
+    EXPECT_EQ(stepper->value(), 1);
+    // Held long: it repeats every interval and the lift adds nothing more.
+    touch(1, TouchPhase::Began, plus.x, plus.y);
+    hold(NumericStepper::REPEAT_START_SEC + 10 * NumericStepper::REPEAT_EVERY_SEC + 0.01);
+    EXPECT_EQ(stepper->incrementButton()->currentState(), ButtonState::DOWN);
+    touch(1, TouchPhase::Ended, plus.x, plus.y);
+    const double held = stepper->value();
+    EXPECT_GE(held, 10);
+    EXPECT_LE(held, 13);
+    hold(1);
+    EXPECT_EQ(stepper->value(), held);
+    // A finger slid off the button stops the repeat; it clamps at the bounds.
+    touch(1, TouchPhase::Began, minus.x, minus.y);
+    hold(NumericStepper::REPEAT_START_SEC + 3 * NumericStepper::REPEAT_EVERY_SEC + 0.01);
+    touch(1, TouchPhase::Moved, minus.x, minus.y + 200);
+    const double slid = stepper->value();
+    EXPECT_LT(slid, held);
+    hold(1);
+    EXPECT_EQ(stepper->value(), slid);
+    touch(1, TouchPhase::Ended, minus.x, minus.y + 200);
+    touch(1, TouchPhase::Began, minus.x, minus.y);
+    hold(10);
+    touch(1, TouchPhase::Ended, minus.x, minus.y);
+    EXPECT_EQ(stepper->value(), 0);
+    EXPECT_EQ(stepper->decrementButton()->currentState(), ButtonState::DISABLED);
+}
+
 TEST_F(KitTouch, TabsStepperAndTextInput) {
     auto* tabs = stage().addChild(std::make_shared<TabBar>());
     tabs->setDataProvider(texts(3, "Tab "));

@@ -148,7 +148,7 @@ TEST_F(Catalogue, InitTwiceAndRebuildKeepTheCatalogue) {
     EXPECT_EQ(PowerPlant::SecondE->integrity, 40);
 }
 
-// The kinds that come in every size and grade keep their entries in one grid:
+// Module kinds keep their entries in one grid of size by grade:
 // each cell holds the entry whose code is its size and grade, the named
 // entries read the same cells, and empty cells stay empty.
 template <class Kind>
@@ -185,6 +185,11 @@ TEST_F(Catalogue, SizeAndGradeKindsKeepTheirEntriesInOneGrid) {
     expectGridMatchesCodes<Shields>("Shields", {{&Shields::SecondE, "2E"}, {&Shields::EightA, "8A"}});
     expectGridMatchesCodes<FuelScoop>("FuelScoop", {{&FuelScoop::FirstE, "1E"}, {&FuelScoop::EightA, "8A"}});
     EXPECT_EQ(Sensors::grid.at(9, 'A'), nullptr);  // the largest sensors stop at grade D
+    expectGridMatchesCodes<CargoRack>("CargoRack", {{&CargoRack::FirstD, "1D"}, {&CargoRack::EightD, "8D"}});
+    expectGridMatchesCodes<PulseLaserWeapon>("PulseLaserWeapon", {{&PulseLaserWeapon::FirstD, "1D"}});
+    expectGridMatchesCodes<DeepSpaceDriveBooster>("DeepSpaceDriveBooster",
+                                                  {{&DeepSpaceDriveBooster::ThirdC, "3C"},
+                                                   {&DeepSpaceDriveBooster::FiveC, "5C"}});
 }
 
 // Entries cannot be made outside the catalogue builder.

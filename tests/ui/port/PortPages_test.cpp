@@ -9,6 +9,7 @@
 
 #include "engine/events/Bus.h"
 #include "engine/ui/FeathersControl.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/NumericStepper.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "objects/Ships/Ship.h"
@@ -145,6 +146,15 @@ TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
     auto* trade = page<BuySellScreen>();
     ASSERT_NE(trade, nullptr);
     ASSERT_NE(trade->SellBuyStepper, nullptr);
+    // The plus button held down runs the stepper up to the free room.
+    const Point plus = centreOf(trade->SellBuyStepper->incrementButton());
+    touch(1, TouchPhase::Began, plus.x, plus.y);
+    for (int i = 0; i < 120; ++i) {
+        advance(1.0 / 60);
+        frame();
+    }
+    touch(1, TouchPhase::Ended, plus.x, plus.y);
+    EXPECT_EQ(trade->SellBuyStepper->value(), trade->SellBuyStepper->maximum());
     trade->SellBuyStepper->setValue(2);
     trade->ApplyTransaction();
     EXPECT_EQ(Save::current->_cargo->balance, 10000u - 200u);
