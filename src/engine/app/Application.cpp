@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,20 @@
 namespace engine {
 
 namespace {
+
+// libepoxy looks up each GL function on its first call, and each look-up asks
+// the dynamic loader whether the GLX library is loaded; while it is not, every
+// such question searches the loader's cache anew (mapping and unmapping it),
+// which cost a sixth of the start-up's CPU time on an EGL context. Loaded
+// once, it is found at once; an EGL context stays what it is (GLX has no
+// current context, so libepoxy goes on asking EGL).
+void keepGlxLibraryLoaded() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    static void* handle = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
+    (void)handle;
+#endif
+}
+
 Application* g_app = nullptr;
 }
 
@@ -68,6 +85,7 @@ Application::Application(AppConfig config) : impl_(std::make_unique<Impl>()), co
         return;
     }
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
+    keepGlxLibraryLoaded();
     SDL_GL_SetSwapInterval(config_.headless ? 0 : 1);
     impl_->stage = std::make_shared<Stage>(config_.width, config_.height, config_.backgroundColor);
     impl_->painter = std::make_unique<Painter>();
