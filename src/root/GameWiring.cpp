@@ -87,6 +87,19 @@ std::vector<BarRumor>& GameWiring::Rumors() {
     return rumors;
 }
 
+namespace {
+
+// The story runner of a pilot-log slot: -1 the main story, 0 to 2 the side quests.
+StoryManager* storyRunner(int32_t slot) {
+    Universe* u = Universe::getInstance();
+    if (!u || slot < -1 || slot > 2) return nullptr;
+    const std::shared_ptr<ManagerBase>* runners[] = {&u->storyManager, &u->sideStoryManager1,
+                                                   &u->sideStoryManager2, &u->sideStoryManager3};
+    return dynamic_cast<StoryManager*>(runners[slot + 1]->get());
+}
+
+} // namespace
+
 // Hooks already set (by tests, or by a part that installs its own) are kept.
 void GameWiring::install() {
     // The title, save-slot and settings pages in their menus; the title menu itself.
@@ -250,11 +263,7 @@ void GameWiring::install() {
     // The pilot log's story rows read the runners; cancelling a side quest stops its runner.
     if (!MissionsShipScreen::questRow)
         MissionsShipScreen::questRow = [](int32_t slot) -> std::optional<MissionsShipScreen::QuestRow> {
-            Universe* u = Universe::getInstance();
-            if (!u || slot < -1 || slot > 2) return std::nullopt;
-            const std::shared_ptr<ManagerBase>* runners[] = {&u->storyManager, &u->sideStoryManager1,
-                                                           &u->sideStoryManager2, &u->sideStoryManager3};
-            auto* m = dynamic_cast<StoryManager*>(runners[slot + 1]->get());
+            StoryManager* m = storyRunner(slot);
             if (!m || !m->storyTasks) return std::nullopt;
             const int32_t step = m->storyQuestID;
             if (step < 0 || static_cast<size_t>(step) >= m->storyTasks->size()) return std::nullopt;
@@ -272,11 +281,8 @@ void GameWiring::install() {
             return row;
         };
     if (!MissionsShipScreen::stopSideStory) MissionsShipScreen::stopSideStory = [](int32_t slot) {
-        Universe* u = Universe::getInstance();
-        if (!u || slot < 0 || slot > 2) return;
-        const std::shared_ptr<ManagerBase>* runners[] = {&u->sideStoryManager1, &u->sideStoryManager2,
-                                                       &u->sideStoryManager3};
-        if (auto* m = dynamic_cast<StoryManager*>(runners[slot]->get())) {
+        if (slot < 0) return;   // the main story is never stopped from the log
+        if (StoryManager* m = storyRunner(slot)) {
             m->storyTasks = nullptr;
             m->storyQuestID = -1;
         }

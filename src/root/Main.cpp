@@ -152,12 +152,16 @@ void Main::Init() {
     }
     screenWidth = engine::toInt32(W / _graphics_scale);
     screenHeight = engine::toInt32(H / _graphics_scale);
+    publishScreenSize();
+    StartStarling();
+}
+
+void Main::publishScreenSize() {
     screen::width = screenWidth;
     screen::width_no_shifts = engine::toInt32(screenWidth - _SHIFT_LEFT - _SHIFT_RIGHT);
     screen::height = screenHeight;
     screen::maxSide = std::max(screen::width, screen::height);
     screen::minSide = std::min(screen::width, screen::height);
-    StartStarling();
 }
 
 void Main::fitRoot() {
@@ -177,11 +181,7 @@ void Main::fitRoot() {
     if (!(W > 0 && H > 0)) return;
     screenWidth = std::max(launchWidth_, engine::toInt32(W / s));
     screenHeight = std::max(launchHeight_, engine::toInt32(H / s));
-    screen::width = screenWidth;
-    screen::width_no_shifts = engine::toInt32(screenWidth - _SHIFT_LEFT - _SHIFT_RIGHT);
-    screen::height = screenHeight;
-    screen::maxSide = std::max(screen::width, screen::height);
-    screen::minSide = std::min(screen::width, screen::height);
+    publishScreenSize();
 }
 
 void Main::StartStarling() {

@@ -50,6 +50,8 @@ public:
 
 private:
     void fitRoot();
+    // Hands screenWidth/screenHeight to the screen figures the pages lay out by.
+    static void publishScreenSize();
 
     engine::Application& app_;
     std::shared_ptr<Game> game_;

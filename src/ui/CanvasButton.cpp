@@ -20,7 +20,7 @@ CanvasButton::CanvasButton(const std::string& name, int32_t radius, const std::s
     bg->setAlpha(0.7);
     bg->setTouchable(true);
     _bg = addChild(std::move(bg));
-    _bg->addEventListener(engine::EventType::TOUCH, this, [this](engine::Event& e) { onTouch(e); });
+    _bg->addEventListener(engine::EventType::TOUCH, this, [this](engine::Event& e) { onTouch(e, _bg); });
 
     if (!icon.empty()) ChangeImage(icon);
 
@@ -36,8 +36,12 @@ CanvasButton::CanvasButton(const std::string& name, int32_t radius, const std::s
         frame->setHeight(t->height() + 2);
         frame->setPosition(t->x() - 2, t->y() - 1);
         frame->setAlpha(0.5);
-        frame->setTouchable(false);
+        // The framed label is part of the button: a tap on the word presses it
+        // too, instead of falling through to whatever lies behind the menu.
+        frame->setTouchable(true);
         _labelFrame = addChild(std::move(frame));
+        _labelFrame->addEventListener(engine::EventType::TOUCH, this,
+                                      [this](engine::Event& e) { onTouch(e, _labelFrame); });
         _label = addChild(std::move(t));
     }
     setAlpha(0.7);
@@ -63,11 +67,11 @@ void CanvasButton::SetIconColor(uint32_t argb) {
     if (_img) _img->setColor(argb & 0xFFFFFFu);
 }
 
-void CanvasButton::onTouch(engine::Event& e) {
+void CanvasButton::onTouch(engine::Event& e, engine::DisplayObject* on) {
     auto* te = dynamic_cast<engine::TouchEvent*>(&e);
-    if (!te || !_bg) return;
-    if (te->getTouch(_bg, engine::TouchPhase::Began)) PressBegin();
-    if (te->getTouch(_bg, engine::TouchPhase::Ended)) PressEnd();
+    if (!te || !on) return;
+    if (te->getTouch(on, engine::TouchPhase::Began)) PressBegin();
+    if (te->getTouch(on, engine::TouchPhase::Ended)) PressEnd();
 }
 
 void CanvasButton::PressBegin() {
@@ -84,6 +88,7 @@ void CanvasButton::PressEnd() {
 
 void CanvasButton::Destroy() {
     if (_bg) _bg->removeListenersOf(this);
+    if (_labelFrame) _labelFrame->removeListenersOf(this);
     if (_label) {
         _label->Destroy();
         _label = nullptr;

@@ -54,6 +54,6 @@ public:
     engine::Image* _labelFrame = nullptr;
 
 private:
-    void onTouch(engine::Event& e);
+    void onTouch(engine::Event& e, engine::DisplayObject* on);
     uint32_t iconTint_ = 0xFFFFFFFF;
 };

@@ -61,7 +61,7 @@ void NumericStepper::onButtonTouch(Event& e, Button* button, int dir) {
             repeatId_ = juggler().repeatCall([self, this] {
                 if (!self.lock() || holdDir_ == 0) return;
                 Button* held = holdDir_ > 0 ? inc_ : dec_;
-                            // Only while the finger stays on the button.
+                // Only while the finger stays on the button.
                 if (held->currentState() != ButtonState::DOWN) return;
                 repeated_ = true;
                 setValue(value_ + holdDir_ * step_);

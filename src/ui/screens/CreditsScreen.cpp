@@ -1,7 +1,6 @@
 #include "ui/screens/CreditsScreen.h"
 
 #include "engine/ui/Label.h"
-#include "engine/ui/VerticalLayout.h"
 #include "ui/MainMenu.h"
 
 CreditsScreen::CreditsScreen() : ScreenFrame("MenuCreditsBTN") {
@@ -17,12 +16,7 @@ void CreditsScreen::buildPage() {
     _instance = this;
     useEdgePaddings();
     usePageBackground();
-    auto layout = std::make_shared<engine::VerticalLayout>();
-    layout->horizontalAlign = engine::HorizontalAlign::JUSTIFY;
-    layout->verticalAlign = engine::VerticalAlign::MIDDLE;
-    layout->gap = 10;
-    layout->setPadding(30);
-    setLayout(layout);
+    useMiddleColumnLayout();
     for (const char* key : {"MenuCreditsMain", "MenuCreditsMusic", "MenuCreditsSpecialThanks"}) {
         auto label = std::make_shared<engine::Label>();
         label->setText(Text(key));

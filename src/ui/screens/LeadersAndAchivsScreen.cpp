@@ -4,7 +4,6 @@
 #include "system/Save/GameServicesState.h"
 #include "system/Save/GameServiceFlags.h"
 #include "engine/events/Event.h"
-#include "engine/ui/VerticalLayout.h"
 #include "system/Events.h"
 #include "system/Save/CloudLeaderboards.h"
 #include "ui/ButtonNames.h"
@@ -28,12 +27,7 @@ LeadersAndAchivsScreen::~LeadersAndAchivsScreen() {
 void LeadersAndAchivsScreen::buildPage() {
     useEdgePaddings();
     usePageBackground();
-    auto layout = std::make_shared<VerticalLayout>();
-    layout->horizontalAlign = HorizontalAlign::JUSTIFY;
-    layout->verticalAlign = VerticalAlign::MIDDLE;
-    layout->gap = 10;
-    layout->setPadding(30);
-    setLayout(layout);
+    useMiddleColumnLayout();
     columnLayout = addItem(std::make_shared<ColumnsLayout>(Columns(), "justify", "justify"));
     const struct {
         const char* action;

@@ -214,6 +214,15 @@ void ScreenFrame::useColumnLayout(double gap, double paddingTop) {
     setLayout(layout);
 }
 
+void ScreenFrame::useMiddleColumnLayout() {
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->horizontalAlign = HorizontalAlign::JUSTIFY;
+    layout->verticalAlign = VerticalAlign::MIDDLE;
+    layout->gap = 10;
+    layout->setPadding(30);
+    setLayout(layout);
+}
+
 void ScreenFrame::setFooter(std::shared_ptr<DisplayObject> footer) {
     if (footer_) removeChild(footer_, true);
     footer_ = footer ? addChild(std::move(footer)) : nullptr;

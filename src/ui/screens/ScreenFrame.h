@@ -121,6 +121,8 @@ protected:
     void useEdgePaddings(bool bottom = true);
     // The usual page body: full-width items stacked from the top.
     void useColumnLayout(double gap, double paddingTop = 0);
+    // A short menu: full-width items stacked in the middle of the page.
+    void useMiddleColumnLayout();
     // A bar kept at the bottom of the page, outside the scrolled body.
     void setFooter(std::shared_ptr<engine::DisplayObject> footer);
     engine::DisplayObject* footer() const { return footer_; }

@@ -8,7 +8,6 @@
 #include "engine/events/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FeathersControl.h"
-#include "engine/ui/VerticalLayout.h"
 #include "render/screen.h"
 #include "objects/Ships/Ship.h"
 #include "system/Events.h"
@@ -87,12 +86,7 @@ void ShipMenuPage::hideHelpMenu() {
 
 void ShipMenuPage::useButtonList(const std::vector<std::pair<const char*, std::function<void()>>>& entries) {
     usePageBackground();
-    auto layout = std::make_shared<engine::VerticalLayout>();
-    layout->horizontalAlign = engine::HorizontalAlign::JUSTIFY;
-    layout->verticalAlign = engine::VerticalAlign::MIDDLE;
-    layout->gap = 10;
-    layout->setPadding(30);
-    setLayout(layout);
+    useMiddleColumnLayout();
     for (const auto& [key, entryAction] : entries) {
         auto button = std::make_shared<engine::Button>();
         button->setLabel(Text(key));

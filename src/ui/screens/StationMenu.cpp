@@ -4,7 +4,6 @@
 
 #include "engine/events/Event.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/VerticalLayout.h"
 #include "base/Platform.h"
 #include "ui/MarketMenu.h"
 #include "ui/screens/PortScreen.h"
@@ -27,12 +26,7 @@ void StationMenu::buildPage() {
     useEdgePaddings();
     setPaddingTop(Platform::_SHIFT_TOP);
     usePageBackground();
-    auto layout = std::make_shared<VerticalLayout>();
-    layout->horizontalAlign = HorizontalAlign::JUSTIFY;
-    layout->verticalAlign = VerticalAlign::MIDDLE;
-    layout->gap = 10;
-    layout->setPadding(30);
-    setLayout(layout);
+    useMiddleColumnLayout();
 
     addItem(CreateHeader(title(), nullptr, 1));
     // "Market" and "Ships" are shown as written, whatever the language.

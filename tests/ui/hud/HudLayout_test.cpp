@@ -147,3 +147,16 @@ TEST_F(HudTest, PortraitEngineAreasLeaveAGapAtTheCentre) {
 }
 
 } // namespace
+
+TEST_F(HudTest, TheWordUnderARadialEntryPressesIt) {
+    inGameUI& ui = makeHud();
+    ui.portMenu->Show();
+    for (int i = 0; i < 10 && ui.portMenu->state() != PopOutMenu::Open; ++i) ui.portMenu->Update(0.1);
+    ASSERT_EQ(ui.portMenu->state(), PopOutMenu::Open);
+    for (CanvasButton* b : ui.portMenu->buttons()) {
+        ASSERT_NE(b->_labelFrame, nullptr) << b->_btnName;
+        const auto box = b->_labelFrame->getBounds(&stage());
+        const engine::Point mid(box.x + box.width / 2, box.y + box.height / 2);
+        EXPECT_EQ(stage().hitTest(mid), b->_labelFrame) << b->_btnName;
+    }
+}
