@@ -26,6 +26,9 @@ public:
 
     int32_t setWidth;
     double destX = 0;
+    // The panel's width: setWidth, or wider (up to a third of the screen) when a
+    // weapon's name needs it, so that no name runs past the screen's edge.
+    double panelWidth() const { return panelWidth_; }
     bool WeaponError = false;
 
     void Show(const std::shared_ptr<Ship>& ship);
@@ -51,6 +54,8 @@ public:
     bool shown() const { return shown_; }
 
 private:
+    void fitWidth();
+    double panelWidth_ = 0;
     struct BarView {
         engine::Quad* bg = nullptr;
         engine::Quad* range = nullptr;
