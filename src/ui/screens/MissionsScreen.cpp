@@ -508,6 +508,7 @@ void MissionsScreen::MissionNotEnoughReqs_Handler() {
 void MissionsScreen::ShowMissionResult(const std::string& text, double reputation, const std::string& station,
                                        int32_t credits) {
     auto group = std::make_shared<MissionRewardGroup>(text, reputation, station, credits, "");
+    resultShown = group;
     group->setToast(Toast::showContent(group, 0));
 }
 

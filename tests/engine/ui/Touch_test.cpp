@@ -295,6 +295,35 @@ TEST_F(KitTouch, ToastFadesAfterItsTimeThenGoes) {
     EXPECT_LT(a->y(), b->y());
 }
 
+TEST_F(KitTouch, AToastsButtonTakesTheTouchWhileNoticesLetItThrough) {
+    auto* under = stage().addChild(std::make_shared<Button>());
+    under->setSize(stage().stageWidth(), stage().stageHeight());
+    int underTaps = 0, cardTaps = 0;
+    under->addEventListener(EventType::TRIGGERED, this, [&](Event&) { ++underTaps; });
+    auto card = std::make_shared<Button>();
+    card->setLabel("Collect");
+    card->setSize(120, 40);
+    Button* cardButton = card.get();
+    Toast* cardToast = Toast::showContent(card, 0);
+    cardButton->addEventListener(EventType::TRIGGERED, this, [&](Event&) {
+        ++cardTaps;
+        cardToast->close();
+    });
+    Toast* notice = Toast::showMessage("Cargo sold", 0);
+    frame();
+    // The notice and the empty rest of the toast column pass the touch on.
+    const Point n = centreOf(notice);
+    tap(n.x, n.y);
+    tap(stage().stageWidth() - 5, 5);
+    EXPECT_EQ(underTaps, 2);
+    // The card's button takes it, and its handler can close the card.
+    const Point c = centreOf(cardButton);
+    tap(c.x, c.y);
+    EXPECT_EQ(cardTaps, 1);
+    EXPECT_EQ(underTaps, 2);
+    EXPECT_TRUE(cardToast->isClosing());
+}
+
 TEST_F(KitTouch, StepperButtonHeldDownRepeatsUntilLifted) {
     auto* stepper = stage().addChild(std::make_shared<NumericStepper>());
     stepper->setMinimum(0);
