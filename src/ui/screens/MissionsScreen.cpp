@@ -453,7 +453,7 @@ void MissionsScreen::onMissionSelect(int32_t index, bool isActive, bool forceCom
         if (index < static_cast<int32_t>(cardsNew.size()) && cardsNew[static_cast<size_t>(index)] &&
             cardsNew[static_cast<size_t>(index)]->MissionHeader)
             header = cardsNew[static_cast<size_t>(index)]->MissionHeader->text();
-        askText(Text("MissionAcceptQuestion") + header, "MissionAcceptHeader",
+        askText(Text("MissionAcceptQuestion") + " " + header, "MissionAcceptHeader",
                 {"MissionAcceptYes", "MissionAcceptNo", "ShowOnMap"},
                 [this](const std::string* label) { acceptMission_Handler(label); });
         break;

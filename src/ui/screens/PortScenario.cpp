@@ -59,15 +59,19 @@ engine::DisplayObject* portScnPage() {
 
 template <typename T> T* portScnPageAs() { return dynamic_cast<T*>(portScnPage()); }
 
-// The page scrolled (as a finger drags it) until the object's centre is in view.
+// The page scrolled (as a finger drags it) until the object's centre is in
+// view. The aim is taken in the page's own units: the menu may be scaled
+// onto the stage.
 void portScnScrollTo(engine::DisplayObject* object) {
     engine::Stage* stage = object ? object->stage() : nullptr;
     auto* page = dynamic_cast<engine::Scroller*>(portScnPage());
     if (!stage || !page) return;
-    const engine::Rectangle r = object->getBounds(stage);
-    const double cy = r.y + r.height / 2, h = stage->stageHeight();
-    if (cy >= h * 0.15 && cy <= h * 0.85) return;
-    const double want = page->verticalScrollPosition() + cy - h / 2;
+    page->validate();
+    const engine::Rectangle onStage = object->getBounds(stage);
+    const double sy = onStage.y + onStage.height / 2, h = stage->stageHeight();
+    if (sy >= h * 0.15 && sy <= h * 0.85) return;
+    const engine::Rectangle r = object->getBounds(page);
+    const double want = page->verticalScrollPosition() + r.y + r.height / 2 - page->actualHeight() / 2;
     page->setVerticalScrollPosition(std::clamp(want, 0.0, page->maxVerticalScrollPosition()));
     page->validate();
 }
@@ -140,6 +144,7 @@ void PortScenario::install() {
         const CargoData* c = PortScreen::Hold();
         return c ? std::optional<double>(c->cargoTotal()) : std::nullopt;
     });
+    ScenarioHooks::addProbe("hold_room", [] { return std::optional<double>(PortScreen::FullCargo()); });
     ScenarioHooks::addProbe("market_counter", []() -> std::optional<double> {
         if (!Save::current || !Save::current->_extra) return std::nullopt;
         return static_cast<double>(Save::current->_extra->marketCounter);
@@ -328,6 +333,14 @@ void PortScenario::install() {
         app->touches().enqueue(kTapId, engine::TouchPhase::Began, at.x, at.y);
         app->touches().enqueue(kTapId, engine::TouchPhase::Ended, at.x, at.y);
         return "";
+    });
+    // 1 when the last autosave holds the game in play's balance and accepted missions.
+    ScenarioHooks::addProbe("autosave_current", []() -> std::optional<double> {
+        if (!Save::current || !Save::current->_cargo || Save::CurrSession < 0) return std::nullopt;
+        auto saved = Save::LoadGame(Save::CurrSession);
+        if (!saved || !saved->_cargo) return 0.0;
+        return portScnFlag(saved->_cargo->balance == Save::current->_cargo->balance &&
+                           MissionsScreen::Accepted(*saved).size() == MissionsScreen::Accepted(*Save::current).size());
     });
     ScenarioHooks::addProbe("board_hand_ins", [] { return std::optional<double>(MissionsScreen::handIns); });
     ScenarioHooks::addAction("market-counter", [](const std::vector<std::string>& args) -> std::string {

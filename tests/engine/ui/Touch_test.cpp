@@ -247,6 +247,32 @@ TEST_F(KitTouch, SliderFollowsTheDragAndKeepsTheTouchFromScrollers) {
     EXPECT_EQ(slider->value(), 25);
 }
 
+TEST_F(KitTouch, AlertHoldsItsRowOfButtonsWithinItsEdges) {
+    struct Case {
+        std::vector<std::string> labels;
+        bool widened;
+    };
+    const std::vector<Case> cases = {
+        {{"Sell", "Keep"}, false},
+        {{"Accept this mission", "Decline the offer", "Show it on the galaxy map"}, true},
+    };
+    for (const auto& c : cases) {
+        Alert* alert = Alert::show("Take it?", "New mission",
+                                   std::make_shared<ArrayCollection>(ArrayCollection::fromStrings(c.labels)));
+        frame();
+        const Rectangle box = alert->getBounds(&stage());
+        EXPECT_EQ(box.width > 276, c.widened) << c.labels.front();
+        EXPECT_LE(box.width, stage().stageWidth());
+        for (int i = 0; i < alert->buttonGroup()->numChildren(); ++i) {
+            const Rectangle b = alert->buttonGroup()->getChildAt(i)->getBounds(&stage());
+            EXPECT_GE(b.x, box.x) << c.labels[size_t(i)];
+            EXPECT_LE(b.right(), box.right()) << c.labels[size_t(i)];
+        }
+        PopUpManager::removePopUp(alert, true);
+        frame();
+    }
+}
+
 TEST_F(KitTouch, AlertClosesWithTheChosenButton) {
     std::string chosen;
     int closes = 0;
