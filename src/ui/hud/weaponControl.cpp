@@ -15,7 +15,6 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 #include "system/modules/Modules.h"
-#include "ui/inGameUI.h"
 
 namespace {
 
@@ -59,9 +58,9 @@ void weaponControl::Hide() {
     destX = weaponScreenW() + 2;
 }
 
-void weaponControl::Update(double dt) {
+void weaponControl::Update(double dt, bool mapShown) {
     (void)dt;
-    if (!inGameUI::prevVis) setVisible(true);
+    if (!mapShown) setVisible(true);
     const double dx = destX - x();
     if (std::fabs(dx) < 0.5) setX(destX);
     else setX(x() + dx * kSlideRate);

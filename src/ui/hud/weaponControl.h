@@ -33,7 +33,8 @@ public:
 
     void Show(const std::shared_ptr<Ship>& ship);
     void Hide();
-    void Update(double dt);
+    // Slides towards destX; shown again while the galaxy map is not.
+    void Update(double dt, bool mapShown = false);
     void UpdateInfo(bool force);
     void SetWeaponGroup(int32_t group);
     void Destroy();

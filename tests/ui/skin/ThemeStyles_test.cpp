@@ -16,6 +16,7 @@
 #include "engine/ui/DefaultGroupedListItemRenderer.h"
 #include "engine/ui/DefaultListItemRenderer.h"
 #include "engine/ui/DeviceCapabilities.h"
+#include "engine/ui/FocusManager.h"
 #include "engine/ui/GroupedList.h"
 #include "engine/ui/Header.h"
 #include "engine/ui/HorizontalLayout.h"
@@ -383,6 +384,7 @@ namespace {
 // may reach by keys, one unit outside the edges of buttons, sliders and
 // steppers, four units for tabs, at the edges of scrollers and alerts.
 TEST_F(ThemeStyles, FocusIndicatorsByControl) {
+    EXPECT_TRUE(FocusManager::isEnabledForStage(stage()));  // the theme switches keyboard focus on
     struct Case {
         const char* name;
         std::function<std::shared_ptr<FeathersControl>()> make;
