@@ -14,6 +14,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/KeyboardEvent.h"
 #include "engine/services/ApplicationExtension.h"
+#include "engine/ui/FocusManager.h"
 #include "render/screen.h"
 #include "root/ConsoleMethods.h"
 #include "root/Game.h"
@@ -121,8 +122,10 @@ void Main::CheckCanLaunch() {
 
 void Main::Init() {
     engine::Stage& stage = app_.stage();
-    stage.addEventListener(engine::EventType::KEY_DOWN, this, [this](engine::Event& e) {
-        if (auto* ke = dynamic_cast<engine::KeyboardEvent*>(&e)) CheckKeypress(ke->keyCode());
+    stage.addEventListener(engine::EventType::KEY_DOWN, this, [this, &stage](engine::Event& e) {
+        auto* ke = dynamic_cast<engine::KeyboardEvent*>(&e);
+        // An open alert takes the arrows, Space and Enter for its buttons.
+        if (ke && !engine::FocusManager::takesKey(stage, ke->keyCode())) CheckKeypress(ke->keyCode());
     });
     stage.addEventListener(engine::EventType::KEY_UP, this, [this](engine::Event& e) {
         if (auto* ke = dynamic_cast<engine::KeyboardEvent*>(&e)) CheckKeyUnpress(ke->keyCode());

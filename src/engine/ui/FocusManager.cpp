@@ -19,6 +19,7 @@ namespace {
 struct State {
     std::vector<Stage*> stages;
     std::weak_ptr<FeathersControl> focused;
+    std::function<bool()> gameKeys;
 };
 
 State& state() {
@@ -51,9 +52,23 @@ std::vector<FeathersControl*> candidates(Stage& stage) {
     return out;
 }
 
+bool walkOrPress(uint32_t key) {
+    return key == Keyboard::LEFT || key == Keyboard::RIGHT || key == Keyboard::UP || key == Keyboard::DOWN ||
+           key == Keyboard::SPACE || key == Keyboard::ENTER;
+}
+
+bool modalOn(const Stage& stage) {
+    DisplayObject* top = PopUpManager::topModalPopUp();
+    return top && top->stage() == &stage;
+}
+
 void onKey(Stage& stage, Event& e) {
     auto* ke = dynamic_cast<KeyboardEvent*>(&e);
     if (!ke || (TextInput::focused() && ke->keyCode() != Keyboard::TAB)) return;
+    // In flight the arrows steer and Space fires: they are the focus's only on a modal pop-up.
+    const uint32_t key = ke->keyCode();
+    if (key != Keyboard::ENTER && walkOrPress(key) && state().gameKeys && state().gameKeys() && !modalOn(stage))
+        return;
     FeathersControl* f = FocusManager::focus();
     switch (ke->keyCode()) {
     case Keyboard::TAB: FocusManager::moveFocus(stage, ke->shiftKey() ? -1 : 1); break;
@@ -122,9 +137,16 @@ bool FocusManager::activateFocus() {
     return f && f->isEnabled() && f->activateFromFocus();
 }
 
+void FocusManager::setGameKeys(std::function<bool()> taken) { state().gameKeys = std::move(taken); }
+
+bool FocusManager::takesKey(const Stage& stage, uint32_t keyCode) {
+    return isEnabledForStage(stage) && walkOrPress(keyCode) && modalOn(stage);
+}
+
 void FocusManager::reset() {
     // The stages may be gone already: their listeners went with them.
     state().stages.clear();
+    state().gameKeys = nullptr;
     setFocus(nullptr);
 }
 

@@ -6,7 +6,12 @@
 // or Space presses the focused control. The order is the display order; with
 // a modal pop-up open only the top one's controls take the focus. The
 // focused control draws its focus indicator skin. A key a text field is
-// typing into is left to the field.
+// typing into is left to the field. While the game says it flies on the
+// arrows and Space (`setGameKeys`), those keys walk and press only a modal
+// pop-up's controls; outside one, Tab and Enter still work the focus.
+#include <cstdint>
+#include <functional>
+
 namespace engine {
 
 class FeathersControl;
@@ -26,6 +31,11 @@ public:
     static void moveFocus(Stage& stage, int step);
     // Presses the focused control; false when there is none or it takes no press.
     static bool activateFocus();
+    // True while the game's own controls use the arrows and Space (flight).
+    static void setGameKeys(std::function<bool()> taken);
+    // True when a key should go to the focus rather than to the game: a modal
+    // pop-up is open on the stage and the key is one the focus walks or presses.
+    static bool takesKey(const Stage& stage, uint32_t keyCode);
     // Off for every stage, no focus (tests).
     static void reset();
 };

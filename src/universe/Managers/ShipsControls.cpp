@@ -2,6 +2,7 @@
 
 #include "engine/Convert.h"
 #include "engine/display/Image.h"
+#include "engine/ui/FocusManager.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
@@ -49,6 +50,8 @@ void ShipsControls::install() {
     if (!k.zoomOut) k.zoomOut = [] { GalaxyMap::zoomOut = true; };
     if (!k.calcPath) k.calcPath = [] { GalaxyMap::calcPath = true; };
     if (!k.visibleChange) k.visibleChange = [] { GalaxyMap::visibleChange = true; };
+    // In flight the arrows steer and Space fires; the keyboard focus keeps to alerts.
+    engine::FocusManager::setGameKeys([] { return Universe::getInstance() != nullptr; });
 
     if (!StickControl::controls) StickControl::controls = &ShipsManager::controls;
     if (!StickControl::isWarpOut) StickControl::isWarpOut = [] { return ShipsManager::warpOut; };

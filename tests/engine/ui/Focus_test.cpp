@@ -111,6 +111,35 @@ TEST_F(FocusTest, AModalPopUpKeepsTheFocus) {
     EXPECT_EQ(focused(), "A");
 }
 
+// In flight the arrows steer and Space fires: a HUD button focused by Tab is
+// neither walked nor pressed by them, while an alert's buttons still are.
+TEST_F(FocusTest, FlightKeysStayTheGamesOutsideAModalPopUp) {
+    button("A", 0, 0);
+    button("B", 30, 0);
+    FocusManager::setGameKeys([] { return true; });
+    key(Keyboard::TAB);
+    key(Keyboard::RIGHT);
+    key(Keyboard::SPACE);
+    EXPECT_EQ(focused(), "A");
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_FALSE(FocusManager::takesKey(stage(), Keyboard::SPACE));
+    key(Keyboard::ENTER);  // not a flight key
+    EXPECT_EQ(pressed, (std::vector<std::string>{"A"}));
+
+    auto box = std::make_shared<Sprite>();
+    button("P", 0, 0, box.get());
+    button("Q", 30, 0, box.get());
+    DisplayObject* popUp = PopUpManager::addPopUp(box, true, false);
+    for (uint32_t k : {Keyboard::LEFT, Keyboard::RIGHT, Keyboard::UP, Keyboard::DOWN, Keyboard::SPACE, Keyboard::ENTER})
+        EXPECT_TRUE(FocusManager::takesKey(stage(), k)) << k;
+    EXPECT_FALSE(FocusManager::takesKey(stage(), Keyboard::TAB));
+    key(Keyboard::TAB);
+    key(Keyboard::RIGHT);
+    key(Keyboard::SPACE);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"A", "Q"}));
+    PopUpManager::removePopUp(popUp, true);
+}
+
 TEST_F(FocusTest, TheFocusedControlDrawsItsIndicator) {
     stage().setStageSize(kWidth, kHeight);  // stage points are pixels
     Button* b = button("", 20, 20);
