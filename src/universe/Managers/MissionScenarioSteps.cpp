@@ -22,6 +22,11 @@
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
 #include "universe/Managers/DialogManager.h"
+#include "universe/Managers/EventManager.h"
+#include "render/screen.h"
+#include "objects/ui/EventPoint.h"
+#include "system/SystemEvents/StarSystemEvent.h"
+#include "system/SystemEvents/StarSystemEventType.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionGenerator.h"
 #include "system/Missions/MissionTask.h"
@@ -95,6 +100,12 @@ void MissionScenarioSteps::install() {
             if (c->Type == &MissionType::PirateHunt) n += 1;
         return std::optional<double>(n);
     });
+    ScenarioHooks::addProbe("board_low_hunts", [] {
+        double n = 0;
+        for (const auto& c : missionScn().board)
+            if (c->Type == &MissionType::PirateHunt && c->Level == &ReputationLevel::LowLevel) n += 1;
+        return std::optional<double>(n);
+    });
     ScenarioHooks::addProbe("missions_accepted", []() -> std::optional<double> {
         if (!Save::current || !Save::current->_progress) return std::nullopt;
         return static_cast<double>(Save::current->_progress->missions.size());
@@ -123,15 +134,21 @@ void MissionScenarioSteps::install() {
         Universe::movementSeed = static_cast<uint32_t>(std::stoul(args[0]));
         return "";
     });
-    // accept-hunt: the pirate hunt of the last board whose target system lies
-    // nearest, accepted as the mission page does (a copy, started now).
-    ScenarioHooks::addAction("accept-hunt", [](const std::vector<std::string>&) -> std::string {
+    // accept-hunt [LEVEL]: the pirate hunt of the last board whose target system
+    // lies nearest (among those of reputation level LEVEL, "Low" for instance,
+    // when one is named), accepted as the mission page does (a copy, started now).
+    ScenarioHooks::addAction("accept-hunt", [](const std::vector<std::string>& args) -> std::string {
         auto& s = missionScn();
         std::shared_ptr<MissionCard> best;
-        for (const auto& c : s.board)
-            if (c->Type == &MissionType::PirateHunt && c->TargetSystem && (!best || c->Distance < best->Distance))
-                best = c;
-        if (!best) return "no pirate hunt on the board";
+        for (const auto& c : s.board) {
+            if (c->Type != &MissionType::PirateHunt || !c->TargetSystem) continue;
+            if (!args.empty() && (!c->Level || c->Level->Name() != args[0])) continue;
+            if (!best || c->Distance < best->Distance) best = c;
+        }
+        if (!best) return args.empty() ? "no pirate hunt on the board" : "no " + args[0] + " pirate hunt on the board";
+        engine::Log::info("accept-hunt: " + best->TargetShipName + " (" +
+                          (best->TargetShipType ? best->TargetShipType->_typeName : std::string("?")) + ", " +
+                          best->Level->Name() + ") in " + best->TargetSystem->Name);
         if (!Save::current || !Save::current->_progress) return "no game";
         auto copy = best->Clone();
         if (copy->TimeStart != MissionCard::kNoTimeLimit)
@@ -158,6 +175,26 @@ void MissionScenarioSteps::install() {
         }
         return "no map marker for " + card->TargetSystem->Name;
     });
+    // meet-mission-target: when the hunted pirate did not jump in by itself but
+    // waits as a star-system event of the hunt (the story is far enough on for
+    // that), the player's ship comes to rest beside the event's marker, as a
+    // player flying there would, so that the pirate shows itself.
+    ScenarioHooks::addAction("meet-mission-target", [](const std::vector<std::string>&) -> std::string {
+        auto card = missionScn().accepted;
+        Ship* p = ShipsManager::player_ship.get();
+        if (!card || !p) return "no accepted mission or no player ship";
+        if (missionScnTarget()) return "";
+        if (!EventManager::events) return "the hunted pirate is neither here nor waiting as an event";
+        for (const auto& ev : *EventManager::events) {
+            if (!ev || ev->ended || !ev->point || ev->type != &StarSystemEventType::PirateMission) continue;
+            if (ev->namePirate != card->TargetShipName) continue;
+            engine::Log::info("meet-mission-target: " + card->TargetShipName + " waits as an event");
+            p->setPosition(ev->point->x() + 5 * screen::systemScale, ev->point->y());
+            p->speedX = p->speedY = p->speed = 0;
+            return "";
+        }
+        return "the hunted pirate is neither here nor waiting as an event";
+    });
     // attack-mission-target [HULL]: the player targets the mission's ship and
     // opens fire, flying itself at it; HULL (0 to 1) first batters the target.
     ScenarioHooks::addAction("attack-mission-target", [](const std::vector<std::string>& args) -> std::string {
@@ -179,7 +216,11 @@ void MissionScenarioSteps::install() {
             o << " playerTarget=" << (p->target() ? p->target()->Name : "none") << " attack=" << p->AttackMode
               << " ally=" << (p->behaivor == &NPCType::Ally) << " dialogs=" << DialogManager::dialogCount;
             if (p->info) o << " playerHull=" << p->info->Hull() << " playerShield=" << p->info->Shield();
+            o << " playerSpeed=" << p->speed << " rendered=" << p->rendered << " warp=" << ShipsManager::warpOut
+              << ShipsManager::warpIn;
         }
+        if (Universe* u = Universe::getInstance(); u && u->missionManager)
+            o << " tasks=" << u->missionManager->activeTasks.size();
         if (target) {
             o << " target=" << target->Name << " rendered=" << target->rendered;
             if (target->info) o << " hull=" << target->info->Hull() << " shield=" << target->info->Shield();
