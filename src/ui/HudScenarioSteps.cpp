@@ -18,6 +18,7 @@
 #include "system/Events.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/Modules.h"
+#include "ui/DropDownMenu.h"
 #include "ui/RoundMenu.h"
 #include "ui/hud/MessagePanel.h"
 #include "ui/inGameUI.h"
@@ -56,7 +57,8 @@ std::string hudScnTap(engine::DisplayObject* object) {
     return "";
 }
 
-std::optional<double> hudScnMenuOpen(RoundMenu* inGameUI::*menu) {
+template <class Menu>
+std::optional<double> hudScnMenuOpen(Menu* inGameUI::*menu) {
     inGameUI* ui = inGameUI::_instance;
     if (!ui || !(ui->*menu)) return std::nullopt;
     return (ui->*menu)->isOpen() ? 1.0 : 0.0;
@@ -91,6 +93,9 @@ void HudScenarioSteps::install() {
     });
     ScenarioHooks::addProbe("port_menu", [] { return hudScnMenuOpen(&inGameUI::portMenu); });
     ScenarioHooks::addProbe("planet_menu", [] { return hudScnMenuOpen(&inGameUI::planetMenu); });
+    ScenarioHooks::addProbe("hud_ship_menu", [] { return hudScnMenuOpen(&inGameUI::shipMenu); });
+    ScenarioHooks::addProbe("hud_devices_menu", [] { return hudScnMenuOpen(&inGameUI::externalMenu); });
+    ScenarioHooks::addProbe("hud_bottom_menu", [] { return hudScnMenuOpen(&inGameUI::bottomMenu); });
     // tap-station [INDEX]: the player touches a station of the system (the first by default).
     ScenarioHooks::addAction("tap-station", [](const std::vector<std::string>& args) -> std::string {
         Universe* u = Universe::getInstance();
