@@ -22,14 +22,10 @@
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
 #include "universe/Managers/DialogManager.h"
-#include "universe/Managers/EventManager.h"
-#include "render/screen.h"
-#include "objects/ui/EventPoint.h"
-#include "system/SystemEvents/StarSystemEvent.h"
-#include "system/SystemEvents/StarSystemEventType.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionGenerator.h"
 #include "system/Missions/MissionTask.h"
+#include "system/Missions/MissionTaskType.h"
 #include "system/Missions/MissionType.h"
 #include "system/Missions/ReputationLevel.h"
 #include "system/Save/ProgressData.h"
@@ -120,12 +116,18 @@ void MissionScenarioSteps::install() {
         return static_cast<double>(u->missionManager->activeTasks.size());
     });
     ScenarioHooks::addProbe("mission_target_alive", [] { return std::optional<double>(missionScnTarget() ? 1 : 0); });
-    // hurry-missions: the pending mission tasks fall due now (skips their waiting time).
-    ScenarioHooks::addAction("hurry-missions", [](const std::vector<std::string>&) -> std::string {
+    // hurry-missions [ambush]: the pending mission tasks fall due now (skips their
+    // waiting time); with "ambush" a hunted pirate that would wait at a marker of
+    // its own (once the story is far enough on) jumps in beside the player instead.
+    ScenarioHooks::addAction("hurry-missions", [](const std::vector<std::string>& args) -> std::string {
         Universe* u = Universe::getInstance();
         if (!u || !u->missionManager) return "no mission runner";
-        for (const auto& t : u->missionManager->activeTasks)
-            if (t) t->startTime = -1e9;
+        const bool ambush = !args.empty() && args[0] == "ambush";
+        for (const auto& t : u->missionManager->activeTasks) {
+            if (!t) continue;
+            t->startTime = -1e9;
+            if (ambush && t->TaskType == &MissionTaskType::SpawnPirate) t->setAsEvent = false;
+        }
         return "";
     });
     // board-seed N: the world's movement seed, so that the board is the one of a known seed.
@@ -175,26 +177,6 @@ void MissionScenarioSteps::install() {
         }
         return "no map marker for " + card->TargetSystem->Name;
     });
-    // meet-mission-target: when the hunted pirate did not jump in by itself but
-    // waits as a star-system event of the hunt (the story is far enough on for
-    // that), the player's ship comes to rest beside the event's marker, as a
-    // player flying there would, so that the pirate shows itself.
-    ScenarioHooks::addAction("meet-mission-target", [](const std::vector<std::string>&) -> std::string {
-        auto card = missionScn().accepted;
-        Ship* p = ShipsManager::player_ship.get();
-        if (!card || !p) return "no accepted mission or no player ship";
-        if (missionScnTarget()) return "";
-        if (!EventManager::events) return "the hunted pirate is neither here nor waiting as an event";
-        for (const auto& ev : *EventManager::events) {
-            if (!ev || ev->ended || !ev->point || ev->type != &StarSystemEventType::PirateMission) continue;
-            if (ev->namePirate != card->TargetShipName) continue;
-            engine::Log::info("meet-mission-target: " + card->TargetShipName + " waits as an event");
-            p->setPosition(ev->point->x() + 5 * screen::systemScale, ev->point->y());
-            p->speedX = p->speedY = p->speed = 0;
-            return "";
-        }
-        return "the hunted pirate is neither here nor waiting as an event";
-    });
     // attack-mission-target [HULL]: the player targets the mission's ship and
     // opens fire, flying itself at it; HULL (0 to 1) first batters the target.
     ScenarioHooks::addAction("attack-mission-target", [](const std::vector<std::string>& args) -> std::string {
@@ -222,7 +204,9 @@ void MissionScenarioSteps::install() {
         if (Universe* u = Universe::getInstance(); u && u->missionManager)
             o << " tasks=" << u->missionManager->activeTasks.size();
         if (target) {
-            o << " target=" << target->Name << " rendered=" << target->rendered;
+            o << " target=" << target->Name << " rendered=" << target->rendered << " frozen=" << target->Freeze
+          << " itsTarget=" << (target->targetShip() ? target->targetShip()->Name : "none")
+          << " itsAttack=" << target->AttackMode;
             if (target->info) o << " hull=" << target->info->Hull() << " shield=" << target->info->Shield();
             if (p) o << " dist=" << std::hypot(target->x() - p->x(), target->y() - p->y());
         } else {
