@@ -25,7 +25,7 @@
 #include "universe/NebulaDB.h"
 #include "universe/RealPlanetDBItem.h"
 #include "universe/RealStar.h"
-#include "universe/Universe.h"
+#include "universe/WorldProgress.h"
 
 DBs::Stars DBs::_STARS;
 DBs::Stations DBs::_STATIONS;
@@ -532,7 +532,7 @@ std::shared_ptr<StationDBItem> DBs::GetNextStation(const std::string& system, co
         if (!(cops >= minPolice)) continue;
         if (!(squared(s.x, s.y, c->x, c->y) < radius * radius)) continue;
         if (st->Name == stationName) continue;
-        if (Universe::mainStoryID > 65 && st->system == "Sol") continue;
+        if (WorldProgress::mainStoryID > 65 && st->system == "Sol") continue;
         if (!allowSameSystem && st->system == system) continue;
         candidates.push_back(st);
     }

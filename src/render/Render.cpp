@@ -22,7 +22,6 @@
 #include "render/SpaceParticalsSystem.h"
 #include "render/SpotlightFilter.h"
 #include "render/screen.h"
-#include "universe/Managers/ShipsManager.h"
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"
@@ -103,11 +102,13 @@ Render::Render() {
 
     if (GameAtlases::MAIN_SPRITES) warpMapTexture = GameAtlases::MAIN_SPRITES->getTexture("map_warp");
     gActive = this;
+    SoundListener::listen(this);
 }
 
 Render::~Render() {
     engine::Bus::get().removeListenersOf(this);
     if (gActive == this) gActive = nullptr;
+    SoundListener::leave(this);
 }
 
 void Render::onBGTouch(engine::Event&) {}
@@ -275,8 +276,8 @@ void Render::Update(double dt) {
 
     // Warp distortion on the particle field.
     if (particlesSetting() == 3 && front_particals) {
-        const bool warpIn = hooks.warpIn ? hooks.warpIn() : ShipsManager::warpIn;
-        const bool warpOut = hooks.warpOut ? hooks.warpOut() : ShipsManager::warpOut;
+        const bool warpIn = hooks.warpIn && hooks.warpIn();
+        const bool warpOut = hooks.warpOut && hooks.warpOut();
         if (warpIn && !warpFilter && warpMapTexture) {
             warpFilterWidth = engine::toInt32(warpMapTexture->width() * filterScale);
             warpFilterHeight = engine::toInt32(warpMapTexture->height() * filterScale);
@@ -286,7 +287,7 @@ void Render::Update(double dt) {
             front_particals->setFilter(warpFilter);
         }
         if (warpFilter) {
-            const double P = hooks.playerWarpSize ? hooks.playerWarpSize() : ShipsManager::playerWarpSize;
+            const double P = hooks.playerWarpSize ? hooks.playerWarpSize() : 0.0;
             const double B = front_particals->borderMaxSize;
             warpFilter->setMapX(B * viewScale - 0.5 * warpFilterWidth * filterScaleDynamic * P);
             warpFilter->setMapY(B * viewScale - 0.5 * warpFilterHeight * filterScaleDynamic * P);
@@ -461,5 +462,6 @@ void Render::Destroy() {
     lightAmb = nullptr;
     CAMERA_OBJECT.reset();
     if (gActive == this) gActive = nullptr;
+    SoundListener::leave(this);
     removeFromParent(true);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "sound/SoundListener.h"
 
 namespace engine {
 class Canvas;
@@ -31,15 +32,15 @@ class SpaceBackground;
 class SpaceParticalsSystem;
 class SpotlightFilter;
 
-class Render : public engine::Sprite {
+class Render : public engine::Sprite, public SoundListener {
 public:
     // Shared by the whole game.
     static double SHAKE;
     static double viewScale;
     static double viewScaleDest;
 
-    // What the renderer reads of the ships manager (the player's warp); unset
-    // hooks read the ships manager's statics.
+    // What the renderer reads of the ships manager (the player's warp); the
+    // composed game fills them. Unset: no warp.
     struct Hooks {
         std::function<bool()> warpIn;
         std::function<bool()> warpOut;
@@ -61,7 +62,8 @@ public:
     void Add(GameObject* object, int32_t depth = 0);
     void Remove(GameObject* object, int32_t index = -1);
     // 1 at the camera, 0 at sqrt(1.5) x maxSide, negative beyond; 0 without a camera object.
-    double GetDistancePercent(double x, double y) const;
+    // The active renderer is the sound listener.
+    double GetDistancePercent(double x, double y) const override;
     void Update(double dt);
     void MakeBG(uint32_t color, double brightness);
 

@@ -19,11 +19,6 @@
 #include "render/SpacePartical.h"
 #include "render/WarpLine.h"
 #include "render/screen.h"
-#include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipType.h"
-#include "universe/GalaxyMap.h"
-#include "universe/RoutePoint.h"
-#include "universe/Managers/ShipsManager.h"
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"
 #include "base/globalSettings2.h"
@@ -299,8 +294,8 @@ void SpaceParticalsSystem::Update(double dt, double vx, double vy, double) {
     }
     lightingActive = updateLighting > 0 && bg_brightness > 0.03 && bg_brightness < 0.8;
 
-    const bool warpIn = hooks.warpIn ? hooks.warpIn() : ShipsManager::warpIn;
-    const bool warpOut = hooks.warpOut ? hooks.warpOut() : ShipsManager::warpOut;
+    const bool warpIn = hooks.warpIn && hooks.warpIn();
+    const bool warpOut = hooks.warpOut && hooks.warpOut();
     lightingTimeWait += dt;
     if (lightingPart) {
         if (lightingTimeWait > lightingTimeToFlash && !warpIn && !warpOut) {
@@ -331,12 +326,7 @@ void SpaceParticalsSystem::Update(double dt, double vx, double vy, double) {
     ++asteroidColorSkip;
     canUpdateAsteroidsColor = asteroidColorSkip % 10 == 0;
     if (canUpdateAsteroidsColor) {
-        if (hooks.spectrumActive) {
-            spectrumActive = hooks.spectrumActive();
-        } else {
-            const std::shared_ptr<Ship>& ps = ShipsManager::player_ship;
-            spectrumActive = ps && ps->type && ps->type->allowSeismicCharges && ps->AttackMode;
-        }
+        spectrumActive = hooks.spectrumActive && hooks.spectrumActive();
     }
 
     const int32_t ps = particlesSetting();
@@ -406,12 +396,7 @@ void SpaceParticalsSystem::Update(double dt, double vx, double vy, double) {
                 const double rr = r();
                 int32_t sum = 0;
                 bool haveSector = false;
-                if (hooks.currentSectorSum) {
-                    haveSector = hooks.currentSectorSum(sum);
-                } else if (GalaxyMap::_instance && GalaxyMap::_instance->PointCurrent) {
-                    sum = GalaxyMap::_instance->PointCurrent->secX + GalaxyMap::_instance->PointCurrent->secY;
-                    haveSector = true;
-                }
+                if (hooks.currentSectorSum) haveSector = hooks.currentSectorSum(sum);
                 if (rr < globalSettings2::coreMiningAsteroidChance && !a->isBGSteroid && haveSector) {
                     const int32_t m = sum % 10;
                     if (m == 1 || m == 2 || m == -1 || m == -2) a->deepMaterials = engine::toInt32(std::floor(rr * 4)) + 3;

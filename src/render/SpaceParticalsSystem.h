@@ -78,7 +78,8 @@ public:
     static bool lightingActive;
     static std::vector<int32_t> prevAsteroidNPCMining;
 
-    // Neighbours read by the field; unset hooks read the ships manager and the galaxy map.
+    // Neighbours read by the field (the ships manager, the galaxy map); the
+    // composed game fills them. Unset: no warp, no spectrum, no sector.
     struct Hooks {
         std::function<bool()> warpIn, warpOut;
         // The player's ship exists, may fire seismic charges and is attacking.

@@ -4,13 +4,12 @@
 #include "render/SpaceParticalsSystem.h"
 #include "base/GameGlobals.h"
 #include "system/Save/SettingsSave.h"
-#include "universe/Managers/ShipsManager.h"
 
 WarpLine::WarpLine(std::shared_ptr<engine::Texture> texture) : SpacePartical(std::move(texture)) {}
 
 void WarpLine::Update(double dt) {
     const auto& hooks = SpaceParticalsSystem::hooks;
-    const bool warpIn = hooks.warpIn ? hooks.warpIn() : ShipsManager::warpIn;
+    const bool warpIn = hooks.warpIn && hooks.warpIn();
     const int32_t ps = GameGlobals::save_settings ? engine::toInt32(GameGlobals::save_settings->_settings.graphics_particles) : 3;
     if (warpIn && ps == 3) {
         setVisible(true);

@@ -15,6 +15,7 @@
 #include "engine/io/Folders.h"
 #include "engine/services/ApplicationExtension.h"
 #include "engine/services/GameServices.h"
+#include "engine/sound/SoundDecoder.h"
 #include "engine/textures/TextureAtlas.h"
 #include "assets/menuExtraAsset.h"
 #include "assets/preload_asset.h"
@@ -117,6 +118,9 @@ Game::Game() {
     instance = this;
     loadUniverse = [this](const std::function<void(double)>& progress) { LoadUniverse(progress); };
     ConnectBodyArt();
+    // Sound effects decode in the background once the title is up (or at
+    // their first use before that): the start-up keeps the machine to itself.
+    engine::SoundDecoder::get().setHeld(true);
     // The GPU steps of new bodies' pictures are spread over frames, a few
     // milliseconds' worth each frame.
     if (auto* app = engine::Application::current(); app && app->ok()) {
@@ -131,6 +135,7 @@ Game::Game() {
 }
 
 Game::~Game() {
+    engine::SoundDecoder::get().setHeld(false);
     engine::Bus::get().removeListenersOf(this);
     if (servicesHook_ != 0)
         if (auto* app = engine::Application::current()) app->removeFrameHook(servicesHook_);
@@ -237,6 +242,7 @@ void Game::onMainQueueProgress(double ratio) {
     startupSteps.push_back("ArenaLevels");
     if (onArenaLevels) onArenaLevels();
     titleReached_ = true;
+    engine::SoundDecoder::get().setHeld(false);
     startupSteps.push_back("Title");
     engine::Log::info("start-up: title state reached");
 }

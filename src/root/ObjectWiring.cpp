@@ -9,6 +9,9 @@
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "objects/Planets/PlanetNew.h"
+#include "objects/Ships/ShipType.h"
+#include "render/Render.h"
+#include "render/SpaceParticalsSystem.h"
 #include "root/Game.h"
 #include "root/Main.h"
 #include "base/lang.h"
@@ -26,10 +29,12 @@
 #include "ui/ButtonNames.h"
 #include "ui/MessageInfo.h"
 #include "ui/TextColor.h"
+#include "universe/GalaxyMap.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/PlanetSystemMap.h"
+#include "universe/RoutePoint.h"
 #include "universe/Universe.h"
 #include "objects/Ships/Ship.h"
 
@@ -157,6 +162,29 @@ void wireKeys() {
     if (!Game::playKeyboardClick) Game::playKeyboardClick = [] { livePlay(EffectsSound::keyboardClick); };
 }
 
+// The scene in flight reads the player's warp from the ships manager, the
+// spectrum colours from the player's ship and the deep-material sectors from
+// the galaxy map.
+void wireScene() {
+    auto& r = Render::hooks;
+    if (!r.warpIn) r.warpIn = [] { return ShipsManager::warpIn; };
+    if (!r.warpOut) r.warpOut = [] { return ShipsManager::warpOut; };
+    if (!r.playerWarpSize) r.playerWarpSize = [] { return ShipsManager::playerWarpSize; };
+    auto& f = SpaceParticalsSystem::hooks;
+    if (!f.warpIn) f.warpIn = [] { return ShipsManager::warpIn; };
+    if (!f.warpOut) f.warpOut = [] { return ShipsManager::warpOut; };
+    if (!f.spectrumActive) f.spectrumActive = [] {
+        const std::shared_ptr<Ship>& ps = ShipsManager::player_ship;
+        return ps && ps->type && ps->type->allowSeismicCharges && ps->AttackMode;
+    };
+    if (!f.currentSectorSum) f.currentSectorSum = [](int32_t& sum) {
+        const GalaxyMap* map = GalaxyMap::_instance;
+        if (!map || !map->PointCurrent) return false;
+        sum = map->PointCurrent->secX + map->PointCurrent->secY;
+        return true;
+    };
+}
+
 }  // namespace
 
 void ObjectWiring::install() {
@@ -164,4 +192,5 @@ void ObjectWiring::install() {
     wireBodyEffects();
     wireSaveRecords();
     wireKeys();
+    wireScene();
 }

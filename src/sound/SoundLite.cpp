@@ -11,10 +11,10 @@
 #include "engine/sound/SoundGroup.h"
 #include "engine/sound/SoundInstance.h"
 #include "engine/sound/SoundKit.h"
-#include "render/Render.h"
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"
 #include "sound/EffectsSound.h"
+#include "sound/SoundListener.h"
 #include "system/Rndm.h"
 #include "system/Save/SettingsSave.h"
 
@@ -106,8 +106,8 @@ void SoundLite::InstallGameHooks() {
 
 double SoundLite::DistanceFactor(double x, double y) {
     if (distancePercent) return distancePercent(x, y);
-    Render* r = Render::active();
-    return r ? r->GetDistancePercent(x, y) : 0.0;
+    const SoundListener* l = SoundListener::current();
+    return l ? l->GetDistancePercent(x, y) : 0.0;
 }
 
 SoundLite::SoundLite(engine::AssetManager* assets) : assets_(assets) {

@@ -48,7 +48,8 @@ public:
     void StartWorldMusic();
 
     // Distance factor of a system position seen from the camera. Unset: the
-    // active space renderer's GetDistancePercent (0 when there is none).
+    // sound listener's (the active space renderer's) GetDistancePercent, 0
+    // when there is none.
     static std::function<double(double x, double y)> distancePercent;
     static double DistanceFactor(double x, double y);
 

@@ -1,19 +1,27 @@
 #include "ui/DropDownMenu.h"
 
 #include "sound/EffectsSound.h"
+#include "sound/SoundLite.h"
 #include "ui/CanvasButton.h"
-#include "ui/hud/HudSupport.h"
+
+namespace {
+
+void playDropDownSound(const EffectsSound& effect) {
+    if (SoundLite* s = SoundLite::get()) s->play_effect(effect, 0);
+}
+
+}  // namespace
 
 void DropDownMenu::Show() {
     if (state_ == Opening) return;
     state_ = Opening;
-    HudSupport::Play(EffectsSound::openFadeOut, 0);
+    playDropDownSound(EffectsSound::openFadeOut);
 }
 
 void DropDownMenu::Hide() {
     if (state_ == Closing) return;
     state_ = Closing;
-    HudSupport::Play(EffectsSound::openFadeIn, 0);
+    playDropDownSound(EffectsSound::openFadeIn);
 }
 
 void DropDownMenu::placeEnds() {

@@ -19,6 +19,7 @@
 #include "system/chances/PlanetConfig.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/Modules.h"
+#include "ui/DropDownMenu.h"
 #include "ui/RoundMenu.h"
 #include "ui/hud/MessagePanel.h"
 #include "ui/inGameUI.h"
@@ -65,7 +66,8 @@ std::string hudScnWords(const std::vector<std::string>& args, size_t from, bool&
     return s;
 }
 
-std::optional<double> hudScnMenuOpen(RoundMenu* inGameUI::*menu) {
+template <class Menu>
+std::optional<double> hudScnMenuOpen(Menu* inGameUI::*menu) {
     inGameUI* ui = inGameUI::_instance;
     if (!ui || !(ui->*menu)) return std::nullopt;
     return (ui->*menu)->isOpen() ? 1.0 : 0.0;
@@ -139,6 +141,9 @@ void HudScenarioSteps::install() {
     });
     ScenarioHooks::addProbe("port_menu", [] { return hudScnMenuOpen(&inGameUI::portMenu); });
     ScenarioHooks::addProbe("planet_menu", [] { return hudScnMenuOpen(&inGameUI::planetMenu); });
+    ScenarioHooks::addProbe("hud_ship_menu", [] { return hudScnMenuOpen(&inGameUI::shipMenu); });
+    ScenarioHooks::addProbe("hud_devices_menu", [] { return hudScnMenuOpen(&inGameUI::externalMenu); });
+    ScenarioHooks::addProbe("hud_bottom_menu", [] { return hudScnMenuOpen(&inGameUI::bottomMenu); });
     // tap-station [INDEX|NAME]: the player touches a station of the system (the first by default).
     ScenarioHooks::addAction("tap-station", [](const std::vector<std::string>& args) -> std::string {
         std::string why;

@@ -1,8 +1,16 @@
 #include "ui/PopOutMenu.h"
 
 #include "sound/EffectsSound.h"
+#include "sound/SoundLite.h"
 #include "ui/CanvasButton.h"
-#include "ui/hud/HudSupport.h"
+
+namespace {
+
+void playPopOutSound(const EffectsSound& effect) {
+    if (SoundLite* s = SoundLite::get()) s->play_effect(effect, 0);
+}
+
+}  // namespace
 
 void PopOutMenu::AddButton(std::shared_ptr<CanvasButton> button) {
     if (!button) return;
@@ -16,13 +24,13 @@ void PopOutMenu::AddButton(std::shared_ptr<CanvasButton> button) {
 void PopOutMenu::Show() {
     if (state_ > 0) return;
     state_ = Opening;
-    HudSupport::Play(EffectsSound::openFadeOut);
+    playPopOutSound(EffectsSound::openFadeOut);
 }
 
 void PopOutMenu::Hide() {
     if (state_ < 0) return;
     state_ = Closing;
-    HudSupport::Play(EffectsSound::openFadeIn);
+    playPopOutSound(EffectsSound::openFadeIn);
 }
 
 void PopOutMenu::ShowHide() {

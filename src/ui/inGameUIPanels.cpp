@@ -134,8 +134,10 @@ void inGameUI::onEnterFrame() {
             if (signalWaves) signalWaves->Draw();
         }
         if (miniMap && miniMap->visible()) miniMap->Update();
-        SetVisibility(GalaxyMap::visibility);
     }
+    // The flight or map controls follow the galaxy map at once: on the ten-a-second
+    // tick, a tap on Menu just after the map closed fell on a hidden button.
+    SetVisibility(GalaxyMap::visibility);
 
     // 4. About once a second.
     if (updateCounterBoxPanel > static_cast<double>(screen::calc_fps)) {

@@ -71,7 +71,6 @@
 #include "universe/RoutePoint.h"
 
 Universe* Universe::_instance = nullptr;
-int32_t Universe::mainStoryID = -1;
 uint32_t Universe::movementSeed = 0;
 std::shared_ptr<DailyTaskProcessor> Universe::DailyTaskProcc;
 std::shared_ptr<ExpeditionProcessor> Universe::ExpeditionTaskProcc;

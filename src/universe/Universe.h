@@ -31,6 +31,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "base/Platform.h"
+#include "universe/WorldProgress.h"
 
 class Render;
 class ManagerBase;
@@ -51,7 +52,7 @@ class ExpeditionProcessor;
 class Achievement;
 class Ship;
 
-class Universe : public engine::Sprite {
+class Universe : public engine::Sprite, public WorldProgress {
 public:
     // Indices of the eight places of MANAGERS.
     enum ManagerSlot : int32_t {
@@ -151,7 +152,6 @@ public:
 
     // --- statics ---
     static Universe* _instance;
-    static int32_t mainStoryID;
     static uint32_t movementSeed;
     static constexpr int32_t depthPlanets = 0;
     static constexpr int32_t depthStations = 1;

@@ -15,21 +15,16 @@ RenderTexture::RenderTexture(int width, int height, bool persistent, double scal
       persistent_(persistent) {
     int pw = static_cast<int>(width_ * scale_), ph = static_cast<int>(height_ * scale_);
     texture_ = Texture::empty(pw, ph, scale_);
-    GLuint fb = 0, rb = 0;
+    // The stencil comes with the first mask drawn into the texture.
+    GLuint fb = 0;
     glGenFramebuffers(1, &fb);
-    glGenRenderbuffers(1, &rb);
-    glBindRenderbuffer(GL_RENDERBUFFER, rb);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, pw, ph);
     glBindFramebuffer(GL_FRAMEBUFFER, fb);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->base()->id(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, rb);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::error("render texture framebuffer is incomplete");
     fbo_ = fb;
-    stencil_ = rb;
     glClearColor(0, 0, 0, 0);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -37,18 +32,21 @@ RenderTexture::~RenderTexture() { dispose(); }
 
 void RenderTexture::dispose() {
     if (fbo_) {
-        GLuint fb = fbo_, rb = stencil_;
+        GLuint fb = fbo_;
         glDeleteFramebuffers(1, &fb);
-        glDeleteRenderbuffers(1, &rb);
-        fbo_ = stencil_ = 0;
+        fbo_ = 0;
     }
+    stencil_.release();
     if (texture_) texture_->dispose();
 }
 
 void RenderTexture::begin() {
     Painter* p = Painter::current();
     if (!p || !fbo_) return;
-    p->pushRenderTarget(fbo_, static_cast<int>(width_ * scale_), static_cast<int>(height_ * scale_), scale_);
+    const int pw = static_cast<int>(width_ * scale_), ph = static_cast<int>(height_ * scale_);
+    std::function<bool()> attach;
+    if (!stencil_.attached()) attach = [this, pw, ph] { return stencil_.attach(fbo_, pw, ph); };
+    p->pushRenderTarget(fbo_, pw, ph, scale_, std::move(attach));
     if (!persistent_) {
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

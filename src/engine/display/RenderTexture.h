@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/geom/Matrix.h"
+#include "engine/rendering/StencilBuffer.h"
 
 namespace engine {
 
@@ -35,7 +36,8 @@ private:
     void begin();
     void end();
     std::shared_ptr<Texture> texture_;
-    unsigned fbo_ = 0, stencil_ = 0;
+    unsigned fbo_ = 0;
+    StencilBuffer stencil_;
     int width_, height_;
     double scale_;
     bool persistent_;

@@ -10,6 +10,7 @@
 #include "engine/display/RenderTexture.h"
 #include "engine/filters/FilterEffect.h"
 #include "engine/rendering/Painter.h"
+#include "engine/rendering/StencilBuffer.h"
 #include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 
@@ -19,10 +20,12 @@ namespace {
 constexpr int kMaxPassSize = 4096;
 }
 
-// The pass texture with its framebuffer and stencil (masks inside a filtered object).
+// The pass texture with its framebuffer, and its stencil once a mask inside
+// the filtered object needs one.
 struct FragmentFilter::Pass {
     std::shared_ptr<Texture> texture;
-    GLuint fbo = 0, stencil = 0;
+    GLuint fbo = 0;
+    StencilBuffer stencil;
     int pixelWidth = 0, pixelHeight = 0;
     double scale = 1;
 
@@ -30,12 +33,8 @@ struct FragmentFilter::Pass {
         texture = Texture::empty(pw, ph, s);
         if (!texture || !texture->base()) return;
         glGenFramebuffers(1, &fbo);
-        glGenRenderbuffers(1, &stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, pw, ph);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->base()->id(), 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             Log::error("filter pass framebuffer is incomplete");
             release();
@@ -44,8 +43,8 @@ struct FragmentFilter::Pass {
     ~Pass() { release(); }
     void release() {
         if (fbo) glDeleteFramebuffers(1, &fbo);
-        if (stencil) glDeleteRenderbuffers(1, &stencil);
-        fbo = stencil = 0;
+        fbo = 0;
+        stencil.release();
         if (texture) texture->dispose();
         texture.reset();
     }
@@ -110,7 +109,10 @@ bool FragmentFilter::beginPass(Painter& painter, DisplayObject& object) {
     b.width = pw / resolution_;
     b.height = ph / resolution_;
     bounds_ = b;
-    painter.pushRenderTarget(pass_->fbo, pw, ph, resolution_);
+    Pass* pass = pass_.get();
+    std::function<bool()> attach;
+    if (!pass->stencil.attached()) attach = [pass] { return pass->stencil.attach(pass->fbo, pass->pixelWidth, pass->pixelHeight); };
+    painter.pushRenderTarget(pass_->fbo, pw, ph, resolution_, std::move(attach));
     glClearColor(0, 0, 0, 0);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

@@ -299,8 +299,19 @@ void Painter::drawMaskGeometry(DisplayObject& mask, DisplayObject& maskee) {
     popState();
 }
 
+bool Painter::stencilReady() {
+    if (target_.noStencil) return false;
+    if (!target_.attachStencil) return true;
+    const bool ok = target_.attachStencil();
+    target_.attachStencil = nullptr;
+    target_.noStencil = !ok;
+    applyTarget();
+    return ok;
+}
+
 void Painter::drawMask(DisplayObject& mask, DisplayObject& maskee) {
     flush();
+    if (!stencilReady()) return;
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_EQUAL, stencilRef_, 0xFF);
@@ -318,6 +329,7 @@ void Painter::drawMask(DisplayObject& mask, DisplayObject& maskee) {
 
 void Painter::eraseMask(DisplayObject& mask, DisplayObject& maskee) {
     flush();
+    if (target_.noStencil) return;
     int drawnAt = maskee.maskInverted() ? stencilRef_ + 1 : stencilRef_;
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_EQUAL, drawnAt, 0xFF);
@@ -333,7 +345,7 @@ void Painter::eraseMask(DisplayObject& mask, DisplayObject& maskee) {
     }
 }
 
-void Painter::pushRenderTarget(unsigned fb, int w, int h, double scale) {
+void Painter::pushRenderTarget(unsigned fb, int w, int h, double scale, std::function<bool()> attachStencil) {
     flush();
     targetStack_.push_back(target_);
     stencilStack_.push_back(stencilRef_);
@@ -345,6 +357,8 @@ void Painter::pushRenderTarget(unsigned fb, int w, int h, double scale) {
     target_.width = target_.pixelWidth / (scale > 0 ? scale : 1);
     target_.height = target_.pixelHeight / (scale > 0 ? scale : 1);
     target_.flipY = false;
+    target_.attachStencil = std::move(attachStencil);
+    target_.noStencil = false;
     applyTarget();
 }
 

@@ -2,6 +2,7 @@
 // Draws the display list. Geometry is transformed on the CPU and collected into
 // one vertex batch per run of equal state (texture, sampling, blend mode), so a
 // scene of thousands of sprites from one atlas takes a handful of draw calls.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,8 +79,11 @@ public:
     void drawMask(DisplayObject& mask, DisplayObject& maskee);
     void eraseMask(DisplayObject& mask, DisplayObject& maskee);
 
-    // Render targets: drawing goes into the texture until popped.
-    void pushRenderTarget(unsigned framebuffer, int width, int height, double scale);
+    // Render targets: drawing goes into the texture until popped. A target
+    // without a stencil gives the call that attaches one when the first mask
+    // is drawn into it (false: masks are left out there).
+    void pushRenderTarget(unsigned framebuffer, int width, int height, double scale,
+                          std::function<bool()> attachStencil = {});
     void popRenderTarget();
     // Binds the current target again after someone else bound another framebuffer.
     void rebindTarget() { applyTarget(); }
@@ -98,7 +102,10 @@ private:
         int pixelWidth = 1, pixelHeight = 1;
         double width = 1, height = 1;   // points
         bool flipY = true;
+        std::function<bool()> attachStencil;   // set while the target has no stencil
+        bool noStencil = false;                // attaching failed: masks are left out
     };
+    bool stencilReady();
     void applyTarget();
     void applyBlend(BlendMode m);
     void drawMaskGeometry(DisplayObject& mask, DisplayObject& maskee);

@@ -34,9 +34,13 @@ std::shared_ptr<SoundData> SoundDecoder::take() {
 void SoundDecoder::run() {
     std::unique_lock<std::mutex> lock(lock_);
     while (!stopping_) {
+        if (held_) {
+            wake_.wait(lock, [this] { return stopping_ || !held_; });
+            continue;
+        }
         std::shared_ptr<SoundData> d = take();
         if (!d) {
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            wake_.wait(lock, [this] { return stopping_ || held_ || !queue_.empty(); });
             continue;
         }
         current_ = d;
@@ -61,6 +65,19 @@ void SoundDecoder::drain() {
         if (!d) return;
         d->decodeNow();
     }
+}
+
+void SoundDecoder::setHeld(bool held) {
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        held_ = held;
+    }
+    wake_.notify_all();
+}
+
+bool SoundDecoder::held() const {
+    std::lock_guard<std::mutex> lock(lock_);
+    return held_;
 }
 
 size_t SoundDecoder::queued() const {

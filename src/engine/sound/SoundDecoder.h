@@ -3,7 +3,8 @@
 // added, so that the start-up never waits for them. A recording asked for
 // before its turn decodes at once on the asking thread (SoundData::decodeNow);
 // the decoder then skips it. Recordings are held weakly: one dropped before
-// its turn is never decoded.
+// its turn is never decoded. While held (during the start-up, so that the
+// title comes first) the thread waits; drain() and first uses still decode.
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -27,6 +28,9 @@ public:
     size_t queued() const;
     // Stops the thread after the recording it is at; the queue is dropped.
     void stop();
+    // Holds the thread after the recording it is at, or lets it go on.
+    void setHeld(bool held);
+    bool held() const;
 
 private:
     SoundDecoder() = default;
@@ -40,6 +44,7 @@ private:
     std::shared_ptr<SoundData> current_;  // the one the thread is decoding
     std::thread worker_;
     bool stopping_ = false;
+    bool held_ = false;
 };
 
 } // namespace engine

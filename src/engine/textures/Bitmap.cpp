@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -42,21 +44,45 @@ bool bitmapSizeAllowed(int w, int h, const std::string& name) {
 }
 } // namespace
 
-Bitmap::Bitmap(int width, int height, uint32_t argb)
-    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
+Bitmap::Bitmap(int width, int height, uint32_t argb) : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0) {
+    if (byteSize() == 0) return;
+    pixels_.reset(static_cast<uint8_t*>(std::calloc(byteSize(), 1)));
+    if (!pixels_) throw std::bad_alloc();
     if (argb) fill(argb);
+}
+
+Bitmap::Bitmap(const Bitmap& other) : width_(other.width_), height_(other.height_) {
+    if (!other.pixels_) return;
+    pixels_.reset(static_cast<uint8_t*>(std::malloc(byteSize())));
+    if (!pixels_) throw std::bad_alloc();
+    std::memcpy(pixels_.get(), other.pixels_.get(), byteSize());
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
+      pixels_(std::move(other.pixels_)) {}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    pixels_ = std::move(other.pixels_);
+    return *this;
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) *this = Bitmap(other);
+    return *this;
 }
 
 uint32_t Bitmap::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = pixels_.get() + (static_cast<size_t>(y) * width_ + x) * 4;
     return (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
 }
 
 void Bitmap::setPixel32(int x, int y, uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    uint8_t* p = pixels_.get() + (static_cast<size_t>(y) * width_ + x) * 4;
     p[0] = (argb >> 16) & 0xFF;
     p[1] = (argb >> 8) & 0xFF;
     p[2] = argb & 0xFF;
@@ -64,11 +90,13 @@ void Bitmap::setPixel32(int x, int y, uint32_t argb) {
 }
 
 void Bitmap::fill(uint32_t argb) {
-    for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
-        pixels_[i] = (argb >> 16) & 0xFF;
-        pixels_[i + 1] = (argb >> 8) & 0xFF;
-        pixels_[i + 2] = argb & 0xFF;
-        pixels_[i + 3] = (argb >> 24) & 0xFF;
+    uint8_t* p = pixels_.get();
+    const size_t n = byteSize();
+    for (size_t i = 0; i + 3 < n; i += 4) {
+        p[i] = (argb >> 16) & 0xFF;
+        p[i + 1] = (argb >> 8) & 0xFF;
+        p[i + 2] = argb & 0xFF;
+        p[i + 3] = (argb >> 24) & 0xFF;
     }
 }
 
@@ -85,9 +113,11 @@ Bitmap Bitmap::decodePng(const uint8_t* bytes, size_t size, const std::string& n
         Log::error("image '" + name + "' could not be decoded: " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
         return {};
     }
-    Bitmap b(w, h);
-    std::memcpy(b.pixels_.data(), px, b.pixels_.size());
-    stbi_image_free(px);
+    // The decoder's block becomes the bitmap's (it allocates with malloc).
+    Bitmap b;
+    b.width_ = w;
+    b.height_ = h;
+    b.pixels_.reset(px);
     return b;
 }
 
@@ -110,7 +140,7 @@ bool Bitmap::savePng(const std::string& path) const {
         Log::error("refusing to write an empty image to '" + path + "'");
         return false;
     }
-    if (!stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4)) {
+    if (!stbi_write_png(path.c_str(), width_, height_, 4, pixels_.get(), width_ * 4)) {
         Log::error("could not write image '" + path + "'");
         return false;
     }

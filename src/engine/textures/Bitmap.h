@@ -1,8 +1,9 @@
 #pragma once
 // A CPU-side picture: 8-bit RGBA, straight (not premultiplied) alpha, rows top down.
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -10,12 +11,17 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, uint32_t argb = 0);
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;              // leaves the other one empty
+    Bitmap& operator=(Bitmap&& other) noexcept;
 
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ <= 0 || height_ <= 0; }
-    uint8_t* data() { return pixels_.data(); }
-    const uint8_t* data() const { return pixels_.data(); }
+    uint8_t* data() { return pixels_.get(); }
+    const uint8_t* data() const { return pixels_.get(); }
+    size_t byteSize() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
 
     // Colours as the runtime's 32-bit ARGB; out-of-range reads give 0, writes are dropped.
     uint32_t getPixel32(int x, int y) const;
@@ -33,8 +39,14 @@ public:
     bool savePng(const std::string& path) const;
 
 private:
+    struct Free {
+        void operator()(uint8_t* p) const { std::free(p); }
+    };
+    // Pixels from malloc: a decoded picture keeps the decoder's own block
+    // (no copy), and a new one starts from zeroed pages the system hands out
+    // untouched.
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> pixels_;
+    std::unique_ptr<uint8_t, Free> pixels_;
 };
 
 } // namespace engine

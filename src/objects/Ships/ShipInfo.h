@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "system/modules/FittedFigures.h"
+
 class CargoData;
 class ModuleGrade;
 class ModuleSubType;
@@ -21,7 +23,7 @@ class Modules;
 class Ship;
 class ShipType;
 
-class ShipInfo {
+class ShipInfo : public FittedFigures {
 public:
     static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -100,6 +102,13 @@ public:
     // --- lifecycle and recalculation ---
     void Destroy();
     void recalc(bool keepIntegrity = false, bool announce = true);
+
+    // --- what the slot set reads and tells (FittedFigures) ---
+    double powerPlantBoost() const override { return PowerPlantBoost; }
+    double shieldMax() const override { return ShieldMax; }
+    double hullMax() const override { return HullMax; }
+    void fittingsChanged() override { recalc(false, true); }
+    bool isPlayers() const override { return isPlayer(); }
 
     // --- formulas ---
     void MassCalc();

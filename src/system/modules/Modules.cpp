@@ -4,12 +4,12 @@
 
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
-#include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
 #include "system/Events.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/DeepSpaceDrive.h"
+#include "system/modules/FittedFigures.h"
 #include "system/modules/FuelTank.h"
 #include "system/modules/Hull.h"
 #include "system/modules/LifeSupport.h"
@@ -137,7 +137,7 @@ double Modules::AvailablePower() const {
     const Module* slot1 = at(1);
     const double c = slot1 ? slot1->integrityPercent() : 0;
     const double u = slot1 ? slot1->upgrade.powerGen : 0;
-    const double b = info ? info->PowerPlantBoost : 0;
+    const double b = info ? info->powerPlantBoost() : 0;
     return plant->powerGen * (0.8 + 0.2 * c) * (1 + u + b);
 }
 
@@ -158,7 +158,7 @@ double Modules::TotalPowerRequired() const {
 }
 
 void Modules::recalcInfo() {
-    if (info) info->recalc(false, true);
+    if (info) info->fittingsChanged();
     else engine::Log::errorOnce("ship slots changed before the ship's figures were linked");
 }
 
@@ -212,8 +212,8 @@ void Modules::AddToSlotNew(const BaseModule* entry, int32_t i, bool weaponOff) {
     recalcInfo();
     CheckModules();
     if (info) {
-        if (entry->category == &ModuleSubType::Shields) m->shields = info->ShieldMax;
-        if (entry->category == &ModuleSubType::Hull) m->integrity = info->HullMax;
+        if (entry->category == &ModuleSubType::Shields) m->shields = info->shieldMax();
+        if (entry->category == &ModuleSubType::Hull) m->integrity = info->hullMax();
     }
 }
 
@@ -230,7 +230,7 @@ void Modules::AddToSlotSaved(std::shared_ptr<Module> module, int32_t i) {
     ModulesBlocks[static_cast<size_t>(i)] = module;
     recalcInfo();
     CheckModules();
-    if (module && info && module->Type()->category == &ModuleSubType::Shields) module->shields = info->ShieldMax;
+    if (module && info && module->Type()->category == &ModuleSubType::Shields) module->shields = info->shieldMax();
 }
 
 void Modules::Remove(int32_t i, bool recalc) {
@@ -336,7 +336,7 @@ bool Modules::SwitchWeaponsGroup(bool noGroup) {
     if (changed || initCheck || noGroup) {
         initCheck = false;
         CheckModules();
-        if (info && info == ShipInfo::playerInfo()) engine::Bus::get().dispatchEventWith(Events::CHANGED_WEAPONS_ATTACK, true);
+        if (info && info->isPlayers()) engine::Bus::get().dispatchEventWith(Events::CHANGED_WEAPONS_ATTACK, true);
     }
     return anyOn;
 }

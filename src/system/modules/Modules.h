@@ -14,10 +14,10 @@
 #include <vector>
 
 class BaseModule;
+class FittedFigures;
 class Module;
 class ModuleSubType;
 class ModuleType;
-class ShipInfo;
 class ShipType;
 
 class Modules {
@@ -27,7 +27,7 @@ public:
     Modules& operator=(const Modules&) = delete;
 
     bool usePowerLimit = true;
-    ShipInfo* info = nullptr; // not owned
+    FittedFigures* info = nullptr; // not owned
     double powerWep = 0;
     double powerSys = 0;
     double powerEng = 0;

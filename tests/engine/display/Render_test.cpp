@@ -11,6 +11,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/RenderTexture.h"
+#include "engine/filters/ColorMatrixFilter.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/Texture.h"
@@ -153,6 +154,39 @@ TEST_F(RenderTest, RenderTextureKeepsDrawingsUntilCleared) {
     px = renderAll();
     EXPECT_EQ(at(2, 2), 0u);
     EXPECT_EQ(at(29, 29), 0x0000FFu);
+}
+
+TEST_F(RenderTest, MasksClipInsideRenderTexturesAndFilteredObjects) {
+    // Render targets take their stencil with the first mask: drawings before
+    // it and after it, and the screen's own masks, all clip as on the screen.
+    auto at = [&](const std::vector<uint32_t>& px, int x, int y) { return px[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF; };
+    RenderTexture rt(64, 64);
+    Quad plain(8, 8, 0x0000FF);
+    rt.draw(plain);
+    Quad red(64, 64, 0xFF0000);
+    auto hole = std::make_shared<Quad>(16, 16);
+    hole->setPosition(24, 24);
+    red.setMask(hole);
+    for (int i = 0; i < 2; ++i) rt.draw(red);
+    auto img = stage().addChild(std::make_shared<Image>(rt.texture()));
+    img->setTextureSmoothing(TextureSmoothing::None);
+    auto px = renderAll();
+    EXPECT_EQ(at(px, 2, 2), 0x0000FFu);
+    EXPECT_EQ(at(px, 30, 30), 0xFF0000u);
+    EXPECT_EQ(at(px, 20, 30), 0u);
+    img->removeFromParent(true);
+
+    auto* holder = stage().addChild(std::make_shared<Sprite>());
+    auto* green = holder->addChild(std::make_shared<Quad>(64, 64, 0x00FF00));
+    auto window = std::make_shared<Quad>(20, 20);
+    window->setPosition(10, 10);
+    green->setMask(window);
+    holder->setFilter(std::make_shared<ColorMatrixFilter>());
+    for (int frame = 0; frame < 2; ++frame) {
+        px = renderAll();
+        EXPECT_EQ(at(px, 15, 15), 0x00FF00u) << frame;
+        EXPECT_EQ(at(px, 40, 40), 0u) << frame;
+    }
 }
 
 TEST_F(RenderTest, ImagesOfOneAtlasShareDrawCalls) {

@@ -314,6 +314,22 @@ TEST_F(SoundKitTest, DeferredRecordingsDecodeAtTheFirstPlayOrOnTheDecoder) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
+TEST_F(SoundKitTest, AHeldDecoderLeavesRecordingsToTheirFirstUseUntilLetGo) {
+    SoundDecoder::get().setHeld(true);
+    auto a = SoundData::deferred(short_);
+    auto b = SoundData::deferred(long_);
+    EXPECT_EQ(SoundDecoder::get().queued(), 2u);
+    SoundInstance* s = SoundKit::group("fx").addSound("a", a);
+    s->play(1);  // the first use decodes at once, held or not
+    EXPECT_TRUE(a->decoded());
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_FALSE(b->decoded());
+    SoundDecoder::get().setHeld(false);
+    EXPECT_FALSE(SoundDecoder::get().held());
+    EXPECT_TRUE(pumpUntil([&] { return b->decoded(); }));
+    EXPECT_EQ(SoundDecoder::get().queued(), 0u);
+}
+
 TEST_F(SoundKitTest, TheMixerRunsAtTheRateOfEveryPackagedRecording) {
     // No packaged recording is resampled: each one opens as a stream at the mixer's rate.
     ASSERT_EQ(SoundMixer::get().frequency(), SoundMixer::kRate);

@@ -4,6 +4,7 @@
 // that dust, halo and streaks show their real art) to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -174,4 +175,34 @@ TEST_F(ScreenshotTest, SpaceScene) {
     EXPECT_GT(litPixels(shot), 500);
     save(shot, "space_scene.png");
     render->Destroy();
+}
+
+// The flight sky stays a backdrop: on a phone-sized screen a dense star field
+// (the busiest sectors give 40 stars, 25 stamps each) leaves almost no pixel
+// as bright as a ship's hull, so ships and their markers stand out from it.
+TEST_F(ScreenshotTest, FlightSkyLeavesShipsStandingOut) {
+    struct Case {
+        uint32_t density;
+        double maxBrightShare;   // pixels with a channel over 0xA0
+        double maxLitShare;      // pixels with a channel over 0x30
+    };
+    for (const Case& c : {Case{25 * 25, 0.001, 0.05}, Case{40 * 25, 0.002, 0.08}}) {
+        auto sky = std::make_shared<SpaceBackground>(kShotW, kShotH, 0);
+        sky->Draw(2024, c.density, nullptr, 10, 0.5, true);
+        engine::Bitmap shot = snapshot(*sky);
+        int bright = 0, lit = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const uint32_t p = shot.getPixel32(x, y);
+                const uint32_t top = std::max({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF});
+                bright += top > 0xA0;
+                lit += top > 0x30;
+            }
+        const double n = static_cast<double>(kShotW) * kShotH;
+        EXPECT_LT(bright / n, c.maxBrightShare) << "density " << c.density;
+        EXPECT_LT(lit / n, c.maxLitShare) << "density " << c.density;
+        EXPECT_GT(lit, 0) << "density " << c.density;
+        if (c.density == 40 * 25) save(shot, "flight_sky.png");
+        sky->Destroy();
+    }
 }

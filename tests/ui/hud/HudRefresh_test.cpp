@@ -25,10 +25,10 @@ TEST_F(HudRefreshTest, BlocksRunOnTheSeventhAndSixtyFirstFrame) {
     makeHud();
     frames(6);
     EXPECT_EQ(hud->updateCounterSpectrum, 6u);
-    EXPECT_FALSE(hud->visInited);
+    // The flight or map controls are applied every frame, not on the tick.
+    EXPECT_TRUE(hud->visInited);
     frames(1);
     EXPECT_EQ(hud->updateCounterSpectrum, 0u);
-    EXPECT_TRUE(hud->visInited);
     frames(53);
     EXPECT_EQ(hud->updateCounterBoxPanel, 60u);
     frames(1);
@@ -43,13 +43,14 @@ TEST_F(HudRefreshTest, MapSwitchesTheElementLists) {
     makeHud();
     hud->SetVisibility(false);
     GalaxyMap::visibility = true;
-    frames(7);
+    frames(1);
     EXPECT_TRUE(inGameUI::prevVis);
     for (auto* o : hud->MapHideElements) EXPECT_FALSE(o->visible());
     for (auto* o : hud->MapShowElements) EXPECT_TRUE(o->visible());
     EXPECT_TRUE(hud->mapBtn->visible());
+    // Back in flight with the next frame: a tap right after the map closes finds its button.
     GalaxyMap::visibility = false;
-    frames(7);
+    frames(1);
     EXPECT_FALSE(inGameUI::prevVis);
     for (auto* o : hud->MapShowElements) EXPECT_FALSE(o->visible());
     EXPECT_TRUE(hud->pwrSysBtn->visible());

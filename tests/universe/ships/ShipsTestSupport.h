@@ -40,6 +40,7 @@ struct Heard {
     std::string event;
     std::string text;  // action name or message text
     std::string kind;  // message type
+    double seconds = -1;  // how long a message stays
 };
 
 class ShipsManagerTest : public ::testing::Test {
@@ -80,6 +81,7 @@ public:
                 if (auto m = std::any_cast<std::shared_ptr<MessageInfo>>(&a)) {
                     h.text = (*m)->msg;
                     h.kind = (*m)->type;
+                    h.seconds = (*m)->duration;
                 } else if (auto s = std::any_cast<std::string>(&a)) {
                     h.text = *s;
                 }
