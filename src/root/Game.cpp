@@ -109,6 +109,7 @@ void Game::reset() {
     loadUniverse = nullptr;
     questCount = nullptr;
     sheetLoader = nullptr;
+    DynamicAtlas::setCacheFolder("");
     startupSteps.clear();
     loadPercents.clear();
 }
@@ -301,6 +302,8 @@ void Game::LoadVectorSprites() {
     if (Main::isIOS && save_settings) save_settings->_mods.isTexturesOn = false;
     VECTOR_SPRITES_STATIONS_scale = 0.75;
     PlanetNew::atlases.stationsScale = VECTOR_SPRITES_STATIONS_scale;
+    // Drawn once, then loaded from the data folder while the drawings stay the same.
+    DynamicAtlas::setCacheFolder(engine::Folders::join(engine::Folders::dataFolder(), "sheets"));
     for (const VectorAtlasRow& row : vectorAtlasTable()) {
         if (row.atlas == &VECTOR_SPRITES_LANDING) continue;   // made with the planet-surface mode
         *row.atlas = obtainAtlas(row.name, row.sheet, row.scale);

@@ -76,6 +76,7 @@
 #include "system/Events.h"
 #include "root/LandingWiring.h"
 #include "ui/hud/HudStationActions.h"
+#include "ui/hud/HudActions.h"
 #include "ui/inGameUI.h"
 #include "ui/hud/weaponControl.h"
 #include "ui/enemiesControl.h"
@@ -141,7 +142,9 @@ void GameWiring::install() {
     // drop attack mode after a respawn and to refresh its panels after a reload.
     if (!Game::makeInGameUI) Game::makeInGameUI = [] {
         if (!StickControl::atlas) StickControl::atlas = Game::VECTOR_SPRITES;
-        return std::make_shared<inGameUI>();
+        auto ui = std::make_shared<inGameUI>();
+        HudActions::Attach(*ui);
+        return ui;
     };
     if (!Universe::hooks.hudAttackOff) Universe::hooks.hudAttackOff = [] {
         if (inGameUI::_instance) inGameUI::_instance->onSetAttack(false);

@@ -4,11 +4,10 @@
 #include "system/Save/Module.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/Modules.h"
-#include "ui/TextColor.h"
 #include "ui/hud/HudSupport.h"
 
 
-ModuleReadiness::Verdict ModuleReadiness::Evaluate(inGameUI::EndTouchValues& work, Ship& ship, const Row& row) {
+ModuleReadiness::Verdict ModuleReadiness::Evaluate(EndTouchValues& work, Ship& ship, const Row& row) {
     work.moduleExist = true;
     work.hasPower = true;
     work.hasAmmo = true;
@@ -59,11 +58,4 @@ std::string ModuleReadiness::Text(Verdict v, const Row& row) {
     if (v == Verdict::Ready) return {};
     if (v == Verdict::ExtraFailed) return HudSupport::Text(row.extraKey);
     return HudSupport::Text(Key(v)) + CategoryName(row.category);
-}
-
-bool ModuleReadiness::Run(inGameUI& ui, Ship& ship, const Row& row) {
-    const Verdict v = Evaluate(ui.work, ship, row);
-    if (v == Verdict::Ready) return true;
-    ui.AddMessage(Text(v, row), 2, &TextColor::Red, row.kind);
-    return false;
 }

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/inGameUI.h"
+#include "ui/EndTouchValues.h"
 
 class ModuleSubType;
 class Ship;
@@ -32,13 +32,12 @@ public:
 
     // Runs the tests and fills the working values (moduleExist, hasPower,
     // moduleDamage, hasAmmo, already, module, shieldsIsBroken). No message.
-    static Verdict Evaluate(inGameUI::EndTouchValues& work, Ship& ship, const Row& row);
+    static Verdict Evaluate(EndTouchValues& work, Ship& ship, const Row& row);
     // The text key of a failing verdict ("" for Ready and for the extra test).
     static const char* Key(Verdict v);
     // The player's text of a failing verdict.
     static std::string Text(Verdict v, const Row& row);
-    // Evaluate, and on a failure add the red message to the HUD's log. True when ready.
-    static bool Run(inGameUI& ui, Ship& ship, const Row& row);
+    // (Evaluate with the red message on a failure: inGameUI::ModuleReady.)
     // The display name of a module category: the text under "ModuleSubType" + its type name.
     static std::string CategoryName(const ModuleSubType* category);
 };

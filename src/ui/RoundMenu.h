@@ -1,7 +1,9 @@
 #pragma once
-// A radial pop-out menu: with n entries, entry k ends at radius x
-// (cos(k 2pi/n), sin(k 2pi/n)) from the centre, the first to the right and the
-// next ones clockwise on the screen.
+// A radial pop-out menu: with n entries, entry k ends at (radius x stretch x
+// cos(k 2pi/n), radius x sin(k 2pi/n)) from the centre, the first to the right
+// and the next ones clockwise on the screen. The ring widens into an ellipse
+// (stretch above 1) just as far as it takes for no entry, label included, to
+// cover a neighbour, and never past the screen's sides.
 #include <cstdint>
 
 #include "ui/PopOutMenu.h"
@@ -10,7 +12,12 @@ class RoundMenu : public PopOutMenu {
 public:
     RoundMenu() = default;
     int32_t radius = 50;
+    // How far the ring is widened sideways; 1 is a circle.
+    double stretch() const { return stretch_; }
 
 protected:
     void placeEnds() override;
+
+private:
+    double stretch_ = 1;
 };

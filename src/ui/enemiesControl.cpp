@@ -9,7 +9,6 @@
 #include "objects/Ships/Ship.h"
 #include "render/screen.h"
 #include "base/Platform.h"
-#include "ui/inGameUI.h"
 #include "universe/Managers/ShipsManager.h"
 
 namespace {
@@ -71,8 +70,8 @@ void enemiesControl::UpdateInfo(const std::shared_ptr<Ship>& ship) {
     destX = lines.empty() ? -2 - setWidth : 2 + Platform::_SHIFT_LEFT;
 }
 
-void enemiesControl::Update(double dt) {
-    if (!inGameUI::prevVis) setVisible(true);
+void enemiesControl::Update(double dt, bool mapShown) {
+    if (!mapShown) setVisible(true);
     if (x() != destX) {
         double nx = x() + (destX - x()) * std::min(1.0, dt * 8);
         if (std::fabs(nx - destX) < 0.5) nx = destX;

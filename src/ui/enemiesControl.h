@@ -25,7 +25,7 @@ public:
     // Rebuilds the list around the ship (none: the list empties).
     void UpdateInfo(const std::shared_ptr<Ship>& ship);
     // Visible while the galaxy map is not shown; slides towards destX.
-    void Update(double dt);
+    void Update(double dt, bool mapShown = false);
     void Destroy();
 
     int32_t setWidth = 80;

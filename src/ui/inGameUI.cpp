@@ -56,19 +56,10 @@
 #include "ui/TextColor.h"
 #include "ui/elements/DialogAnswer.h"
 #include "ui/enemiesControl.h"
-#include "ui/hud/HudDroneActions.h"
-#include "ui/hud/HudFleetActions.h"
-#include "ui/hud/HudMapActions.h"
 #include "ui/hud/HudSupport.h"
-#include "ui/hud/HudMenuActions.h"
-#include "ui/hud/HudPlanetActions.h"
-#include "ui/hud/HudStationActions.h"
-#include "ui/hud/HudTargetArrow.h"
-#include "ui/hud/HudWorldHandlers.h"
 #include "ui/hud/MessagePanel.h"
 #include "ui/hud/MiniMap.h"
 #include "ui/hud/PlanetArrowInactive.h"
-#include "ui/hud/HudScanning.h"
 #include "ui/hud/SelectionSQ.h"
 #include "ui/hud/weaponControl.h"
 #include "universe/GalaxyMap.h"
@@ -542,75 +533,12 @@ void inGameUI::registerListeners() {
         if (const auto* c = std::any_cast<const char*>(&e.data())) return *c ? std::string(*c) : std::string();
         return {};
     };
-    auto intOf = [](engine::Event& e, int32_t fallback) -> int32_t {
-        const std::any& d = e.data();
-        if (const auto* i = std::any_cast<int32_t>(&d)) return *i;
-        if (const auto* u = std::any_cast<uint32_t>(&d)) return static_cast<int32_t>(*u);
-        if (const auto* n = std::any_cast<double>(&d)) return engine::toInt32(*n);
-        return fallback;
-    };
     bus.addEventListener(Events::BUTTON_START_TOUCH, this, [this, nameOf](engine::Event& e) { OnButtonStartTouch(nameOf(e)); });
     bus.addEventListener(Events::BUTTON_END_TOUCH, this, [this, nameOf](engine::Event& e) { OnButtonEndTouch(nameOf(e)); });
-    bus.addEventListener(Events::SHIP_POSITION, this, [this](engine::Event& e) {
-        const std::any& d = e.data();
-        if (const auto* p = std::any_cast<engine::Point>(&d)) {
-            HudWorldHandlers::SHIP_PositionChanged(*this, p->x, p->y);
-        } else if (const auto* o = std::any_cast<std::shared_ptr<GameObject>>(&d)) {
-            if (*o) HudWorldHandlers::SHIP_PositionChanged(*this, (*o)->x(), (*o)->y());
-        } else if (const auto* s = std::any_cast<std::shared_ptr<Ship>>(&d)) {
-            if (*s) HudWorldHandlers::SHIP_PositionChanged(*this, (*s)->x(), (*s)->y());
-        }
-    });
-    bus.addEventListener(Events::SYSTEM_CHANGED, this, [this](engine::Event& e) {
-        if (const auto* v = std::any_cast<std::vector<std::shared_ptr<PlanetConfig>>>(&e.data()))
-            HudWorldHandlers::SystemChanged(*this, *v);
-    });
-    bus.addEventListener(Events::SYSTEM_ID_CHANGED, this, [this, intOf](engine::Event& e) {
-        HudWorldHandlers::SystemIdChanged(*this, static_cast<uint32_t>(intOf(e, 0)));
-    });
-    bus.addEventListener(Events::COMPONENTS_SELECTED_CHANGED, this, [this](engine::Event& e) {
-        if (const auto* v = std::any_cast<std::vector<const CompositionType*>>(&e.data()))
-            HudWorldHandlers::ComponentsChanged(*this, *v);
-    });
-    bus.addEventListener(Events::SHIP_INFO, this, [this](engine::Event& e) {
-        const std::any& d = e.data();
-        std::shared_ptr<ShipInfo> info;
-        if (const auto* p = std::any_cast<std::shared_ptr<ShipInfo>>(&d)) info = *p;
-        if (!info) return;
-        HudWorldHandlers::ShipInfoChanged(*this, info);
-    });
-    bus.addEventListener(Events::SYSTEM_OBJECT_DISCOVERED, this, [this, nameOf](engine::Event& e) {
-        HudScanning::ObjectDiscovered(*this, nameOf(e));
-    });
-    bus.addEventListener(Events::PLANET_SELECTED, this, [this, intOf](engine::Event& e) {
-        HudWorldHandlers::onPlanetSelected(*this, intOf(e, -1));
-    });
-    bus.addEventListener(Events::STATION_SELECTED, this, [this, intOf](engine::Event& e) {
-        HudWorldHandlers::onStationSelected(*this, intOf(e, -1));
-    });
-    bus.addEventListener(Events::STATIONS_CHANGED, this, [this](engine::Event& e) {
-        if (const auto* v = std::any_cast<std::vector<std::shared_ptr<StationBase>>>(&e.data()))
-            HudWorldHandlers::StationsChanged(*this, *v);
-    });
-    bus.addEventListener(Events::SET_ARROW_TO_OBJECT, this, [this](engine::Event& e) {
-        std::shared_ptr<ArrowTarget> target;
-        if (const auto* p = std::any_cast<std::shared_ptr<ArrowTarget>>(&e.data())) target = *p;
-        HudTargetArrow::onSetArrowToObject(*this, target);
-    });
     bus.addEventListener(Events::SHOW_MESSAGE, this, [this](engine::Event& e) { OnShowMessage(e); });
-    bus.addEventListener(Events::PLANET_SCAN_COMPLETED_ID, this, [this, intOf](engine::Event& e) {
-        const int32_t index = intOf(e, -1);
-        if (index >= 0) HudScanning::OnPlanetScanCompleted(*this, index);
-    });
     bus.addEventListener(Events::CHANGED_WEAPONS_ATTACK, this, [this](engine::Event&) { onChangedWeaponsAttack(); });
-    bus.addEventListener(Events::GATES_SELECTED, this, [this, intOf](engine::Event& e) {
-        HudWorldHandlers::onGatesSelected(*this, intOf(e, -1));
-    });
-    bus.addEventListener(Events::DIALOG_BUTTON_END_TOUCH, this, [this, intOf](engine::Event& e) {
-        int32_t step = intOf(e, 0);
-        if (const auto* a = std::any_cast<DialogAnswer>(&e.data())) step = a->stepID;
-        HudWorldHandlers::onDialogButtonEnd(*this, step, &e);
-    });
+    // The world's news (positions, systems, selections, scans, dialog answers)
+    // reach the HUD's handlers, which attach themselves (HudActions::Attach).
     addEventListener(engine::EventType::ENTER_FRAME, this, [this](engine::Event&) { onEnterFrame(); });
 }
 

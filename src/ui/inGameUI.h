@@ -20,6 +20,8 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/input/Touch.h"
+#include "ui/EndTouchValues.h"
+#include "ui/ModuleReadiness.h"
 
 namespace engine {
 class Event;
@@ -221,18 +223,7 @@ public:
     int32_t asteroidBeltOrbit_prev = -1;
 
     // --- the working values of OnButtonEndTouch, reset on every call ---
-    struct EndTouchValues {
-        bool moduleExist = false;
-        bool hasPower = false;
-        bool hasAmmo = false;
-        bool already = false;
-        uint32_t isScanned = 0;
-        double moduleDamage = std::numeric_limits<double>::quiet_NaN();
-        double holdTime = std::numeric_limits<double>::quiet_NaN();
-        double distFromSol = std::numeric_limits<double>::quiet_NaN();
-        int32_t module = -1;           // slot index found by the readiness check
-        bool shieldsIsBroken = false;
-    };
+    using EndTouchValues = ::EndTouchValues;
     EndTouchValues work;
 
     // --- input routing ---
@@ -270,6 +261,20 @@ public:
 
     // Adds a red (or other) line to the message log; nothing when it is missing.
     void AddMessage(const std::string& text, double seconds, const TextColor* color, const std::string& kind);
+    // The readiness check of a device action (ModuleReadiness): on a failure
+    // a red line on the message log. True when ready.
+    bool ModuleReady(Ship& ship, const ModuleReadiness::Row& row);
+    // The sound of an error, then a red two-second line with the text of `key`.
+    void Refuse(const std::string& key, const std::string& kind);
+    // Closes every radial menu but `keep`.
+    void HideMenusBut(const PopOutMenu* keep);
+
+    // The HUD's action groups, attached from outside the interface
+    // (HudActions::Attach) so that the interface knows none of them: a button's
+    // action name that the interface does not handle itself goes to each in
+    // turn until one takes it.
+    using ActionHandler = bool (*)(inGameUI& ui, const std::string& name);
+    std::vector<ActionHandler> actionHandlers;
 
     // Teardown (nothing in the game calls it: the HUD lives for the whole run).
     void Destory();

@@ -56,19 +56,10 @@
 #include "ui/TextColor.h"
 #include "ui/elements/DialogAnswer.h"
 #include "ui/enemiesControl.h"
-#include "ui/hud/HudDroneActions.h"
-#include "ui/hud/HudFleetActions.h"
-#include "ui/hud/HudMapActions.h"
 #include "ui/hud/HudSupport.h"
-#include "ui/hud/HudMenuActions.h"
-#include "ui/hud/HudPlanetActions.h"
-#include "ui/hud/HudStationActions.h"
-#include "ui/hud/HudTargetArrow.h"
-#include "ui/hud/HudWorldHandlers.h"
 #include "ui/hud/MessagePanel.h"
 #include "ui/hud/MiniMap.h"
 #include "ui/hud/PlanetArrowInactive.h"
-#include "ui/hud/HudScanning.h"
 #include "ui/hud/SelectionSQ.h"
 #include "ui/hud/weaponControl.h"
 #include "universe/GalaxyMap.h"
@@ -285,6 +276,23 @@ void inGameUI::AddMessage(const std::string& text, double seconds, const TextCol
     if (messages) messages->AddMessage(text, seconds, color ? *color : TextColor::Blue, kind);
 }
 
+bool inGameUI::ModuleReady(Ship& ship, const ModuleReadiness::Row& row) {
+    const ModuleReadiness::Verdict v = ModuleReadiness::Evaluate(work, ship, row);
+    if (v == ModuleReadiness::Verdict::Ready) return true;
+    AddMessage(ModuleReadiness::Text(v, row), 2, &TextColor::Red, row.kind);
+    return false;
+}
+
+void inGameUI::Refuse(const std::string& key, const std::string& kind) {
+    HudSupport::Play(EffectsSound::error, 0);
+    AddMessage(HudSupport::Text(key), 2, &TextColor::Red, kind);
+}
+
+void inGameUI::HideMenusBut(const PopOutMenu* keep) {
+    for (PopOutMenu* m : radialMenus())
+        if (m != keep) HudSupport::Hide(m);
+}
+
 // ------------------------------------------------------------------ action dispatch
 
 void inGameUI::OnButtonEndTouch(const std::string& data) {
@@ -324,12 +332,8 @@ void inGameUI::OnButtonEndTouch(const std::string& data) {
         if (s2) RunBindActionEnd(s2->binded3Button);
     } else {
         // Devices, maps, planets, stations, menus and screens.
-        if (HudFleetActions::Handle(*this, data)) return;
-        if (HudDroneActions::Handle(*this, data)) return;
-        if (HudMapActions::Handle(*this, data)) return;
-        if (HudPlanetActions::Handle(*this, data)) return;
-        if (HudStationActions::Handle(*this, data)) return;
-        HudMenuActions::Handle(*this, data);
+        for (ActionHandler handle : actionHandlers)
+            if (handle(*this, data)) return;
     }
 }
 
@@ -358,7 +362,7 @@ void inGameUI::ActionAutopilot() {
     auto target = arrowTarget ? arrowTarget->arrowObject.lock() : nullptr;
     if (!target || target->killMe) {
         // Nothing to fly to: say so rather than doing nothing.
-        HudSupport::Refuse(*this, "AutopilotNoTarget", "autopilot");
+        Refuse("AutopilotNoTarget", "autopilot");
         return;
     }
     ship->behaivor = &NPCType::Trader;
@@ -400,7 +404,7 @@ void inGameUI::ActionHeatsink() {
         row.noAmmo = [](Ship& s) { return s.info->heatCount < 1; };
         row.already = [](Ship& s) { return s.HeatsinkActivated; };
         row.kind = "noHeatsink";
-        if (ModuleReadiness::Run(*this, *ship, row)) {
+        if (ModuleReady(*ship, row)) {
             ship->info->ActivateExternal(&ModuleSubType::Heatsink);
             ship->HeatsinkActivated = true;
         }
@@ -419,7 +423,7 @@ void inGameUI::ActionShieldCell() {
         row.extraFails = [](Ship& s) { return s.info->ShieldIsBroken() || s.info->ShieldMax < 1; };
         row.extraKey = "NoActiveShields";
         row.kind = "noShieldCell";
-        if (ModuleReadiness::Run(*this, *ship, row)) {
+        if (ModuleReady(*ship, row)) {
             const auto& module = ship->modules->ModulesBlocks[static_cast<size_t>(work.module)];
             if (const auto* entry = dynamic_cast<const ShieldCellBank*>(module->Type())) {
                 ship->ShieldCellDurationTime = entry->duration;

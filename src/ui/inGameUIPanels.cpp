@@ -56,19 +56,10 @@
 #include "ui/TextColor.h"
 #include "ui/elements/DialogAnswer.h"
 #include "ui/enemiesControl.h"
-#include "ui/hud/HudDroneActions.h"
-#include "ui/hud/HudFleetActions.h"
-#include "ui/hud/HudMapActions.h"
 #include "ui/hud/HudSupport.h"
-#include "ui/hud/HudMenuActions.h"
-#include "ui/hud/HudPlanetActions.h"
-#include "ui/hud/HudStationActions.h"
-#include "ui/hud/HudTargetArrow.h"
-#include "ui/hud/HudWorldHandlers.h"
 #include "ui/hud/MessagePanel.h"
 #include "ui/hud/MiniMap.h"
 #include "ui/hud/PlanetArrowInactive.h"
-#include "ui/hud/HudScanning.h"
 #include "ui/hud/SelectionSQ.h"
 #include "ui/hud/weaponControl.h"
 #include "universe/GalaxyMap.h"
@@ -163,8 +154,8 @@ void inGameUI::onEnterFrame() {
     if (messages) messages->Update(dt);
     for (PopOutMenu* m : radialMenus())
         if (m) m->Update(dt);
-    if (weaponsInfo) weaponsInfo->Update(dt);
-    if (enemyInfo) enemyInfo->Update(dt);
+    if (weaponsInfo) weaponsInfo->Update(dt, prevVis);
+    if (enemyInfo) enemyInfo->Update(dt, prevVis);
 }
 
 std::array<PopOutMenu*, 6> inGameUI::radialMenus() const {

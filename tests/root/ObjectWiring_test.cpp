@@ -12,6 +12,8 @@
 #include "objects/Planets/PlanetNew.h"
 #include "objects/Planets/PlanetType.h"
 #include "objects/Stations/StationDBItem.h"
+#include "render/Render.h"
+#include "render/SpaceParticalsSystem.h"
 #include "root/Game.h"
 #include "root/Main.h"
 #include "base/lang.h"
@@ -24,7 +26,9 @@
 #include "system/chances/PlanetConfig.h"
 #include "ui/MessageInfo.h"
 #include "ui/TextColor.h"
+#include "universe/GalaxyMap.h"
 #include "universe/Managers/PlanetManager.h"
+#include "universe/Managers/ShipsManager.h"
 
 namespace {
 
@@ -38,6 +42,8 @@ void clearObjectHooks() {
     MarketGenerator::tradeProgressSource = nullptr;
     Main::keyHooks.systemMapZoom = nullptr;
     Game::playKeyboardClick = nullptr;
+    Render::hooks = Render::Hooks{};
+    SpaceParticalsSystem::hooks = SpaceParticalsSystem::Hooks{};
 }
 
 // What the bus carried: HUD messages and button-channel notices.
@@ -146,6 +152,36 @@ TEST_F(ObjectWiringTest, HooksAlreadySetAreKept) {
     extra.AddKarma(1);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(messages.empty());
+}
+
+// The scene in flight reads the ships manager's warp through the wiring; with
+// no player ship and no galaxy map there is no spectrum and no sector.
+TEST_F(ObjectWiringTest, TheSceneReadsThePlayersWarp) {
+    const auto& r = Render::hooks;
+    const auto& f = SpaceParticalsSystem::hooks;
+    ASSERT_TRUE(r.warpIn && r.warpOut && r.playerWarpSize && f.warpIn && f.warpOut && f.spectrumActive && f.currentSectorSum);
+    struct Case {
+        bool in, out;
+        double size;
+    };
+    for (const Case& c : {Case{false, false, 0}, Case{true, false, 0.5}, Case{false, true, 2}}) {
+        ShipsManager::warpIn = c.in;
+        ShipsManager::warpOut = c.out;
+        ShipsManager::playerWarpSize = c.size;
+        EXPECT_EQ(r.warpIn(), c.in);
+        EXPECT_EQ(f.warpIn(), c.in);
+        EXPECT_EQ(r.warpOut(), c.out);
+        EXPECT_EQ(f.warpOut(), c.out);
+        EXPECT_DOUBLE_EQ(r.playerWarpSize(), c.size);
+    }
+    ShipsManager::warpIn = ShipsManager::warpOut = false;
+    ShipsManager::playerWarpSize = 0;
+    ShipsManager::player_ship.reset();
+    GalaxyMap::_instance = nullptr;
+    int32_t sum = -7;
+    EXPECT_FALSE(f.spectrumActive());
+    EXPECT_FALSE(f.currentSectorSum(sum));
+    EXPECT_EQ(sum, -7);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/ui/Header.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PopUpManager.h"
+#include "engine/ui/ScrollContainer.h"
+#include "engine/ui/SimpleScrollBar.h"
 #include "engine/ui/SkinHelper.h"
 
 namespace engine {
@@ -72,6 +74,27 @@ void Alert::setIcon(std::shared_ptr<DisplayObject> icon) {
     invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
+void Alert::setScrollBarFactory(std::function<std::shared_ptr<SimpleScrollBar>()> f) {
+    if (!canSetStyle("scrollBarFactory")) return;
+    barFactory_ = std::move(f);
+    if (body_) body_->setScrollBarFactory(barFactory_);
+}
+
+void Alert::scrollMessage(bool on) {
+    if (on == scrolling_) return;
+    scrolling_ = on;
+    if (on && !body_) {
+        auto b = std::make_shared<ScrollContainer>();
+        b->setHorizontalScrollPolicy(ScrollPolicy::OFF);
+        if (barFactory_) b->setScrollBarFactory(barFactory_);
+        body_ = addChild(b);
+    }
+    // The message moves into the scrolled view, or back out of it.
+    if (on) body_->addItem(removeChild(message_));
+    else addChild(body_->viewPort()->removeChild(message_));
+    body_->setVisible(on);
+}
+
 void Alert::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
     if (!canSetStyle("backgroundSkin") || skin == backgroundSkin_) return;
     if (currentBackground_) { removeChild(currentBackground_, false); currentBackground_ = nullptr; }
@@ -95,9 +118,20 @@ void Alert::draw() {
     buttons_->setWidth(w - 2 * padding_);
     buttons_->validate();
     double y = header_->actualHeight() + padding_;
-    double msgH = std::max(message_->actualHeight(), icon_ ? icon_->height() : 0.0);
+    // The room the message has below the maximum height.
+    const double fixed = y + padding_ + (hasButtons ? buttons_->actualHeight() + paddingBottom() : 0);
+    const double room = maxHeight() - fixed;
+    scrollMessage(room > 0 && message_->actualHeight() > room);
+    double msgH = std::max(scrolling_ ? room : message_->actualHeight(), icon_ ? icon_->height() : 0.0);
     if (icon_) icon_->setPosition(padding_, y);
-    message_->setPosition(padding_ + iconW, y);
+    if (scrolling_) {
+        message_->setPosition(0, 0);
+        body_->setSize(message_->actualWidth(), room);
+        body_->setPosition(padding_ + iconW, y);
+        body_->validate();
+    } else {
+        message_->setPosition(padding_ + iconW, y);
+    }
     y += msgH + padding_;
     if (hasButtons) {
         buttons_->setPosition(padding_, y);

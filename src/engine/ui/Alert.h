@@ -1,7 +1,9 @@
 #pragma once
 // A message box: a header with the title, the message, and a row of buttons.
 // A tap on a button sends "close" with that button's item as data and takes
-// the alert off the screen (disposed).
+// the alert off the screen (disposed). A message too long for the alert's
+// maximum height scrolls between the header and the buttons.
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -16,6 +18,8 @@ class ArrayCollection;
 class ButtonGroup;
 class Header;
 class Label;
+class ScrollContainer;
+class SimpleScrollBar;
 
 class Alert : public FeathersControl {
 public:
@@ -55,11 +59,18 @@ public:
     Header* header() { initializeNow(); return header_; }
     Label* messageLabel() { initializeNow(); return message_; }
     ButtonGroup* buttonGroup() { initializeNow(); return buttons_; }
+    // The scroll bars of a long message.
+    void setScrollBarFactory(std::function<std::shared_ptr<SimpleScrollBar>()> f);
+    // The view the message scrolls in, or nullptr while the message fits.
+    ScrollContainer* messageScroller() { validate(); return scrolling_ ? body_ : nullptr; }
     void dispose() override;
 
 protected:
     void initialize() override;
     void draw() override;
+
+private:
+    void scrollMessage(bool on);
 
 private:
     std::string title_, messageText_;
@@ -69,6 +80,9 @@ private:
     Header* header_ = nullptr;
     Label* message_ = nullptr;
     ButtonGroup* buttons_ = nullptr;
+    ScrollContainer* body_ = nullptr;
+    bool scrolling_ = false;
+    std::function<std::shared_ptr<SimpleScrollBar>()> barFactory_;
     double padding_ = 12, gap_ = 12, preferredWidth_ = 276, outerPadding_ = 0;
     double paddingBottom_ = std::numeric_limits<double>::quiet_NaN();
     std::optional<TextFormat> fontStyles_;

@@ -16,6 +16,7 @@ Button::Button() {
     fontStyles_.horizontalAlign = Align::Left;
     fontStyles_.verticalAlign = Align::Top;
     fontStyles_.color = 0xFFFFFF;
+    setIsFocusEnabled(true);
 }
 Button::~Button() = default;
 
@@ -141,6 +142,12 @@ void Button::onTouch(Event& e) {
 }
 
 void Button::trigger() { dispatchEventWith(EventType::TRIGGERED); }
+
+bool Button::activateFromFocus() {
+    if (!isEnabled()) return false;
+    trigger();
+    return true;
+}
 
 void Button::draw() {
     // Skin for the state.

@@ -84,6 +84,8 @@ public:
         return visible() && touchable() && hitsTouchArea(p) ? this : nullptr;
     }
     void dispose() override;
+    // Enter or Space on the focused button presses it, as a tap does.
+    bool activateFromFocus() override;
 
     TextField* labelField() const { return field_; }
 

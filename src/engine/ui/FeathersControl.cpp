@@ -6,6 +6,7 @@
 
 #include "engine/anim/Juggler.h"
 #include "engine/app/Application.h"
+#include "engine/rendering/Painter.h"
 #include "engine/ui/LayoutTypes.h"
 #include "engine/ui/StyleNameFunctionStyleProvider.h"
 
@@ -190,6 +191,19 @@ bool FeathersControl::hitsTouchArea(const Point& p) const {
 void FeathersControl::render(Painter& painter) {
     validate();
     Sprite::render(painter);
+    if (!showingFocus_ || !focusIndicator_) return;
+    DisplayObject* f = focusIndicator_.get();
+    f->setPosition(focusPadding_, focusPadding_);
+    sizeObject(f, std::max(0.0, actualWidth_ - 2 * focusPadding_), std::max(0.0, actualHeight_ - 2 * focusPadding_));
+    painter.pushState();
+    painter.setupFor(*f);
+    f->render(painter);
+    painter.popState();
+}
+
+void FeathersControl::setFocusIndicatorSkin(std::shared_ptr<DisplayObject> skin) {
+    if (!canSetStyle("focusIndicatorSkin")) return;
+    focusIndicator_ = std::move(skin);
 }
 
 void FeathersControl::dispose() {
@@ -200,6 +214,8 @@ void FeathersControl::dispose() {
         else ++it;
     }
     Sprite::dispose();
+    if (focusIndicator_ && !focusIndicator_->isDisposed()) focusIndicator_->dispose();
+    focusIndicator_.reset();
 }
 
 std::weak_ptr<FeathersControl> FeathersControl::weak() {

@@ -1,7 +1,8 @@
 #pragma once
 // Base of every UI control: lazy initialisation, invalidation flags and one
 // validation pass before drawing, explicit and measured sizes, minimum touch
-// sizes, and styling through the style provider of the control's class.
+// sizes, styling through the style provider of the control's class, and
+// the focus indicator shown while the control has the keyboard focus.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -79,6 +80,21 @@ public:
     bool includeInLayout() const { return includeInLayout_; }
     void setIncludeInLayout(bool v) { includeInLayout_ = v; invalidate(INVALIDATION_FLAG_LAYOUT); }
 
+    // Keyboard focus (FocusManager): a control that takes the focus draws its
+    // focus indicator skin over itself while it has it. The padding insets the
+    // indicator from the control's edges; a negative one places it outside.
+    bool isFocusEnabled() const { return focusEnabled_; }
+    void setIsFocusEnabled(bool v) { focusEnabled_ = v; }
+    const std::shared_ptr<DisplayObject>& focusIndicatorSkin() const { return focusIndicator_; }
+    void setFocusIndicatorSkin(std::shared_ptr<DisplayObject> skin);
+    double focusPadding() const { return focusPadding_; }
+    void setFocusPadding(double p) { if (canSetStyle("focusPadding")) focusPadding_ = p; }
+    bool isShowingFocus() const { return showingFocus_; }
+    void showFocus() { showingFocus_ = true; }
+    void hideFocus() { showingFocus_ = false; }
+    // What Enter or Space does to the focused control; false when it takes no press.
+    virtual bool activateFromFocus() { return false; }
+
     void invalidate(uint32_t flags = INVALIDATION_FLAG_ALL);
     bool isInvalid(uint32_t flags = INVALIDATION_FLAG_ALL) const { return (flags_ & flags) != 0; }
     // Initialises (once, styling included) and redraws what is invalid.
@@ -148,6 +164,9 @@ private:
     double minTouchWidth_ = 0, minTouchHeight_ = 0;
     std::shared_ptr<ILayoutData> layoutData_;
     bool includeInLayout_ = true;
+    bool focusEnabled_ = false, showingFocus_ = false;
+    double focusPadding_ = 0;
+    std::shared_ptr<DisplayObject> focusIndicator_;
     std::unordered_set<std::string> restricted_;
 };
 

@@ -29,11 +29,13 @@ void ImageSkin::setState(const std::string& state, bool selected) {
 }
 
 double ImageSkin::naturalWidth() const {
+    if (preferredWidth == preferredWidth) return preferredWidth;
     if (minWidth == minWidth) return minWidth;
     return default_ ? default_->width() : 0;
 }
 
 double ImageSkin::naturalHeight() const {
+    if (preferredHeight == preferredHeight) return preferredHeight;
     if (minHeight == minHeight) return minHeight;
     return default_ ? default_->height() : 0;
 }

@@ -38,9 +38,12 @@ public:
     const std::string& currentState() const { return state_; }
     bool isSelected() const { return isSelected_; }
 
-    // Size hints for the owner's measuring (NaN: the texture's size).
+    // Size hints for the owner's measuring (NaN: the texture's size). The
+    // preferred size is what the owner measures (NaN: the minimum size).
     double minWidth = std::numeric_limits<double>::quiet_NaN();
     double minHeight = std::numeric_limits<double>::quiet_NaN();
+    double preferredWidth = std::numeric_limits<double>::quiet_NaN();
+    double preferredHeight = std::numeric_limits<double>::quiet_NaN();
     double minTouchWidth = 0, minTouchHeight = 0;
     double naturalWidth() const;
     double naturalHeight() const;

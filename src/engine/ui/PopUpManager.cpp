@@ -131,6 +131,14 @@ bool PopUpManager::isTopLevelPopUp(const DisplayObject* popUp) {
     return !entries().empty() && entries().back().raw == popUp;
 }
 
+DisplayObject* PopUpManager::topModalPopUp() {
+    prune();
+    const auto& e = entries();
+    for (auto it = e.rbegin(); it != e.rend(); ++it)
+        if (!it->overlay.expired()) return it->popUp.lock().get();
+    return nullptr;
+}
+
 int PopUpManager::popUpCount() {
     prune();
     return int(entries().size());

@@ -22,6 +22,8 @@ public:
     static bool isTopLevelPopUp(const DisplayObject* popUp);
     static void centerPopUp(DisplayObject* popUp);
     static int popUpCount();
+    // The modal pop-up added last that is still shown, or nullptr.
+    static DisplayObject* topModalPopUp();
 
     // Where pop-ups go: the application's stage unless another root is set.
     static DisplayObjectContainer* root();

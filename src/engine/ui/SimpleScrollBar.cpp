@@ -29,6 +29,7 @@ void SimpleScrollBar::draw() {
         auto b = std::make_shared<Button>();
         b->setStyleName(thumbStyle_);
         b->setHasLabelTextRenderer(false);
+        b->setIsFocusEnabled(false);  // the scroll bar is dragged, never tabbed to
         b->validate();
         thumb_ = b;
     }

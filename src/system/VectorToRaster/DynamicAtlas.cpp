@@ -19,6 +19,7 @@
 #include "engine/geom/Rectangle.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
+#include "system/VectorToRaster/SheetCache.h"
 #include "system/VectorToRaster/SvgRasterizer.h"
 #include "system/VectorToRaster/VectorSheet.h"
 
@@ -28,6 +29,7 @@ namespace {
 
 bool gTexturesOn = false;
 std::string gExportFolder;
+std::string gCacheFolder;
 
 struct DrawTask {
     size_t child;
@@ -224,8 +226,20 @@ std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromMovieClipContainer(const
                                                                            const std::string& exportName,
                                                                            double scale, double margin,
                                                                            bool preserveColor, bool checkBounds) {
-    auto sheet = rasterise(container, exportName, scale, margin, preserveColor, checkBounds, maxTextureSize());
-    if (!sheet) return nullptr;
+    const int maxSide = maxTextureSize();
+    std::unique_ptr<Sheet> sheet;
+    uint64_t key = 0;
+    std::string kept;
+    if (!gCacheFolder.empty()) {
+        key = SheetCache::keyOf(container, exportName, scale, margin, checkBounds, maxSide);
+        kept = (fs::path(gCacheFolder) / (exportName + ".sheet")).string();
+        sheet = SheetCache::load(kept, key);
+    }
+    if (!sheet) {
+        sheet = rasterise(container, exportName, scale, margin, preserveColor, checkBounds, maxSide);
+        if (!sheet) return nullptr;
+        if (!kept.empty()) SheetCache::store(kept, key, *sheet);
+    }
     auto atlas = upload(*sheet);
     if (atlas && gTexturesOn) exportSheet(*sheet, gExportFolder);
     return atlas;
@@ -237,6 +251,10 @@ void DynamicAtlas::setTextureExport(bool texturesOn, const std::string& folder) 
 }
 
 bool DynamicAtlas::textureExportOn() { return gTexturesOn; }
+
+void DynamicAtlas::setCacheFolder(const std::string& folder) { gCacheFolder = folder; }
+
+const std::string& DynamicAtlas::cacheFolder() { return gCacheFolder; }
 
 const std::string& DynamicAtlas::textureExportFolder() { return gExportFolder; }
 

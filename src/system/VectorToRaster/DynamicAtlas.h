@@ -43,6 +43,12 @@ public:
     // The GPU half: one texture from the sheet and its regions. GL thread only.
     static std::shared_ptr<engine::TextureAtlas> upload(const Sheet& sheet);
 
+    // Sheets drawn once are kept in this folder ("<name>.sheet") and loaded
+    // from there while their drawings are unchanged; empty (the default): every
+    // sheet is drawn.
+    static void setCacheFolder(const std::string& folder);
+    static const std::string& cacheFolder();
+
     // Texture mods: when on, every sheet built is also written into the folder as
     // "<name>.png" and "<name>.xml" (the folder is made when missing).
     static void setTextureExport(bool texturesOn, const std::string& folder);

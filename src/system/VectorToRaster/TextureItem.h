@@ -11,6 +11,9 @@ class TextureItem {
 public:
     TextureItem(engine::Bitmap graphic, std::string textureName, std::string frameName, int32_t frameX = 0,
                 int32_t frameY = 0, int32_t frameWidth = 0, int32_t frameHeight = 0);
+    // An item already on a sheet: its size without pixels of its own.
+    TextureItem(int width, int height, std::string textureName, std::string frameName, int32_t frameX, int32_t frameY,
+                int32_t frameWidth, int32_t frameHeight);
 
     const engine::Bitmap& graphic() const { return _graphic; }
     const std::string& textureName() const { return _textureName; }

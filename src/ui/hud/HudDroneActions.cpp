@@ -32,7 +32,7 @@ void HudDroneActions::ToggleSpectrum(inGameUI& ui) {
     if (Spectrum* sp = ui.spectrum) {
         if (sp->spectrumY == static_cast<double>(screen::height)) {
             if (verdict != ModuleReadiness::Verdict::Ready) {
-                HudSupport::Message(ui, ModuleReadiness::Text(verdict, row), 2, TextColor::Red, row.kind);
+                ui.AddMessage(ModuleReadiness::Text(verdict, row), 2, &TextColor::Red, row.kind);
             } else {
                 sp->spectrumY = screen::height - sp->heightView;
                 HudSupport::Play(EffectsSound::scannerBg, 9999999);
@@ -52,13 +52,13 @@ void HudDroneActions::DroneCollectors(inGameUI& ui) {
         row.category = &ModuleSubType::CargoDroneController;
         row.threshold = 0.1;
         row.kind = "scanErr";
-        if (ModuleReadiness::Run(ui, *ship, row)) {
+        if (ui.ModuleReady(*ship, row)) {
             CargoBoxPanel::AutoDronesMode = !CargoBoxPanel::AutoDronesMode;
             if (!CargoBoxPanel::AutoDronesMode) {
-                HudSupport::Message(ui, HudSupport::Text("DronesAutoOff"), 2, TextColor::Red, "dronesAuto");
+                ui.AddMessage(HudSupport::Text("DronesAutoOff"), 2, &TextColor::Red, "dronesAuto");
                 HudSupport::Play(EffectsSound::PowerOff, 0);
             } else {
-                HudSupport::Message(ui, HudSupport::Text("DronesAutoOn"), 2, TextColor::Blue, "dronesAuto");
+                ui.AddMessage(HudSupport::Text("DronesAutoOn"), 2, &TextColor::Blue, "dronesAuto");
                 HudSupport::Play(EffectsSound::moduleOn, 0);
             }
         }

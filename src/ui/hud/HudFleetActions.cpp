@@ -61,14 +61,14 @@ void HudFleetActions::Fighters(inGameUI& ui) {
             }
             if (m->Type() && m->totalAmmo > m->Type()->fullAmmo) m->totalAmmo = m->Type()->fullAmmo;
         };
-        if (ModuleReadiness::Run(ui, *ship, row) && hangar) {
+        if (ui.ModuleReady(*ship, row) && hangar) {
             if (fleetFightersOut(*ship)) {
-                HudSupport::Message(ui, HudSupport::Text("fHangarReturn"), 2, TextColor::Blue, "fHangar");
+                ui.AddMessage(HudSupport::Text("fHangarReturn"), 2, &TextColor::Blue, "fHangar");
                 ship->ReturnFightersToMasterShip();
             } else if (hangar->totalAmmo < 1) {
-                HudSupport::Message(ui, HudSupport::Text("fHangarNoAvailable"), 2, TextColor::Red, "fHangar");
+                ui.AddMessage(HudSupport::Text("fHangarNoAvailable"), 2, &TextColor::Red, "fHangar");
             } else {
-                HudSupport::Message(ui, HudSupport::Text("fHangarDeploy"), 2, TextColor::Blue, "fHangar");
+                ui.AddMessage(HudSupport::Text("fHangarDeploy"), 2, &TextColor::Blue, "fHangar");
                 ship->SendFighters();
             }
         }
@@ -84,7 +84,7 @@ void HudFleetActions::MissileDefence(inGameUI& ui) {
         row.threshold = 0.7;
         row.kind = "noMissDef";
         row.noAmmo = [](Ship& s) { return !s.info || s.info->turretCount < 1; };
-        if (ModuleReadiness::Run(ui, *ship, row)) ship->MissileDefenceActivated = !ship->MissileDefenceActivated;
+        if (ui.ModuleReady(*ship, row)) ship->MissileDefenceActivated = !ship->MissileDefenceActivated;
     }
     fleetCloseMenu(ui);
 }
@@ -98,7 +98,7 @@ void HudFleetActions::Chaff(inGameUI& ui) {
         row.kind = "noChaff";
         row.noAmmo = [](Ship& s) { return !s.info || s.info->chaffCount < 1; };
         row.already = [](Ship& s) { return s.ChaffActivatedTime > 0; };
-        if (ModuleReadiness::Run(ui, *ship, row)) {
+        if (ui.ModuleReady(*ship, row)) {
             ship->ChaffActivatedTime = ShipsManager::currentTime;
             ship->info->ActivateExternal(&ModuleSubType::ChaffLauncher);
         }

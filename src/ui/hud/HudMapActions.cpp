@@ -57,7 +57,7 @@ void HudMapActions::WarpJump(inGameUI& ui) {
     if (ShipsManager::warpOut || ShipsManager::warpIn) return;
     if (ship->AttackMode) ui.onSetAttack(false);
     if (ship->speed > 0) {
-        HudSupport::Refuse(ui, "WarpSpeedError", "warp");
+        ui.Refuse("WarpSpeedError", "warp");
         return;
     }
     ShipsManager::jumpOut = true;

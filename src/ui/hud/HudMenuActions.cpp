@@ -56,16 +56,16 @@ bool HudMenuActions::Handle(inGameUI& ui, const std::string& name) {
 
 void HudMenuActions::ShowExternal(inGameUI& ui) {
     if (ui.externalMenu) ui.externalMenu->ShowHide();
-    HudSupport::HideMenusBut(ui, ui.externalMenu);
+    ui.HideMenusBut(ui.externalMenu);
 }
 
 void HudMenuActions::ShowShipMenu(inGameUI& ui) {
     if (ui.shipMenu) ui.shipMenu->ShowHide();
-    HudSupport::HideMenusBut(ui, ui.shipMenu);
+    ui.HideMenusBut(ui.shipMenu);
 }
 
 void HudMenuActions::BottomMenu(inGameUI& ui) {
-    HudSupport::HideMenusBut(ui, ui.bottomMenu);
+    ui.HideMenusBut(ui.bottomMenu);
     if (ui.bottomMenu) ui.bottomMenu->ShowHide();
 }
 
@@ -76,7 +76,7 @@ void HudMenuActions::RepairShip(inGameUI& ui) {
         row.category = &ModuleSubType::RepairModule;
         row.threshold = 0.3;
         row.kind = "noRepair";
-        if (ModuleReadiness::Run(ui, *ship, row)) {
+        if (ui.ModuleReady(*ship, row)) {
             HudScreens::Open(HudScreens::Host::Game, GameMenu::SCREEN_MAIN_ID, GameMenu::SCREEN_REPAIR_MODULE_ID);
             HudSupport::Hide(ui.shipMenu);
         }

@@ -94,9 +94,9 @@ void HudPlanetActions::PlanetScan(inGameUI& ui) {
     row.category = &ModuleSubType::PlanetScanner;
     row.threshold = 0.7;
     row.kind = "scanErr";
-    if (!ModuleReadiness::Run(ui, *ship, row)) return;
+    if (!ui.ModuleReady(*ship, row)) return;
     if (scanned) {
-        HudSupport::Message(ui, HudSupport::Text("PlanetScanAlreadyDone"), 2, TextColor::Red, "scanErr");
+        ui.AddMessage(HudSupport::Text("PlanetScanAlreadyDone"), 2, &TextColor::Red, "scanErr");
         HudSupport::SendButton(std::string(ButtonNames::BUTTON_ACTION_SCAN_PLANET_) + body->fullName);
         return;
     }
@@ -111,12 +111,12 @@ void HudPlanetActions::PlanetLanding(inGameUI& ui) {
     row.category = &ModuleSubType::PlanetaryVehicle;
     row.threshold = 0.1;
     row.kind = "scanErr";
-    if (!ModuleReadiness::Run(ui, *ship, row)) return;
+    if (!ui.ModuleReady(*ship, row)) return;
     PlanetConfig* body = planetActionsSelected(ui);
     bool landed = false;
     if (body && CanLandOn(body->type)) {
         if (createPlanetUniverse) landed = createPlanetUniverse(ui.planetSelected);
         else engine::Log::info("HUD: the planet-surface mode is not available");
     }
-    if (!landed) HudSupport::Message(ui, HudSupport::Text("LandingNotAllow"), 2, TextColor::Red, "landErr");
+    if (!landed) ui.AddMessage(HudSupport::Text("LandingNotAllow"), 2, &TextColor::Red, "landErr");
 }

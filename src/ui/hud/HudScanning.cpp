@@ -140,9 +140,9 @@ void HudScanning::OnPlanetScanCompleted(inGameUI& ui, int32_t index) {
     HudSupport::SendButton(std::string(ButtonNames::BUTTON_ACTION_SCAN_PLANET_) + p.fullName);
     HudSupport::SendButton(std::string(ButtonNames::BUTTON_ACTION_SCAN_PLANET_TYPE_) + type._typeName);
     HudSupport::Play(EffectsSound::infoSound, 0);
-    HudSupport::Message(ui, HudSupport::Text("PlanetScanMessageCompleted"), 3, TextColor::Blue, "scanCompleted");
+    ui.AddMessage(HudSupport::Text("PlanetScanMessageCompleted"), 3, &TextColor::Blue, "scanCompleted");
     if (reward >= 1) {
-        HudSupport::Message(ui, "+" + StringSupport::PriceAddDots(reward, " CR"), 4, TextColor::Green, "scanMoney");
+        ui.AddMessage("+" + StringSupport::PriceAddDots(reward, " CR"), 4, &TextColor::Green, "scanMoney");
         if (onScanReward) onScanReward(type._typeName);
     }
 }
@@ -185,7 +185,7 @@ void HudScanning::CheckMappedPlanets(inGameUI& ui) {
         }
         if (Save::current && Save::current->_extra && type.index >= 0)
             Save::current->_extra->SetPlanetDiscover(static_cast<uint32_t>(type.index));
-        HudSupport::Message(ui, text, 4, TextColor::Green, "scanMoney");
+        ui.AddMessage(text, 4, &TextColor::Green, "scanMoney");
     }
     Spectrum* sp = ui.spectrum;
     if (!sp || sp->spectrumY == static_cast<double>(screen::height)) return;
@@ -213,6 +213,6 @@ void HudScanning::SetStarsDiscovered(inGameUI& ui) {
 }
 
 void HudScanning::ObjectDiscovered(inGameUI& ui, const std::string& text) {
-    HudSupport::Message(ui, HudSupport::Text("DiscoveredMessage") + text, 3, TextColor::Blue, "");
+    ui.AddMessage(HudSupport::Text("DiscoveredMessage") + text, 3, &TextColor::Blue, "");
     HudSupport::Play(EffectsSound::discovered, 0);
 }

@@ -46,11 +46,11 @@ bool stationActionsRefuseFacility(inGameUI& ui, uint32_t OwnStationData::*level)
     if (!inGameUI::isOwnStationSelected) return false;
     OwnStationData* own = stationActionsOwn();
     if (!own || !own->isRepaired()) {
-        HudSupport::Refuse(ui, "OwnStationDamaged", "ownStationErr");
+        ui.Refuse("OwnStationDamaged", "ownStationErr");
         return true;
     }
     if (own->*level == 0) {
-        HudSupport::Refuse(ui, "OwnStationSubModuleNoneError", "ownStationErr");
+        ui.Refuse("OwnStationSubModuleNoneError", "ownStationErr");
         return true;
     }
     return false;
@@ -58,7 +58,7 @@ bool stationActionsRefuseFacility(inGameUI& ui, uint32_t OwnStationData::*level)
 
 bool stationActionsRefuseAtOwn(inGameUI& ui) {
     if (!inGameUI::isOwnStationSelected) return false;
-    HudSupport::Refuse(ui, "OwnStationSubModuleNoneError", "scanErr");
+    ui.Refuse("OwnStationSubModuleNoneError", "scanErr");
     return true;
 }
 

@@ -7,8 +7,6 @@
 #include "sound/SoundLite.h"
 #include "system/Events.h"
 #include "ui/PopOutMenu.h"
-#include "ui/TextColor.h"
-#include "ui/inGameUI.h"
 #include "universe/Managers/ShipsManager.h"
 
 std::string HudSupport::Text(const std::string& key) { return lang::textOr(key, key); }
@@ -30,21 +28,6 @@ Ship* HudSupport::LivePlayer() {
     return s && !s->killMe ? s : nullptr;
 }
 
-void HudSupport::Message(inGameUI& ui, const std::string& text, double seconds, const TextColor& color,
-                         const std::string& kind) {
-    ui.AddMessage(text, seconds, &color, kind);
-}
-
-void HudSupport::Refuse(inGameUI& ui, const std::string& key, const std::string& kind) {
-    Play(EffectsSound::error, 0);
-    Message(ui, Text(key), 2, TextColor::Red, kind);
-}
-
 void HudSupport::Hide(PopOutMenu* menu) {
     if (menu) menu->Hide();
-}
-
-void HudSupport::HideMenusBut(inGameUI& ui, const PopOutMenu* keep) {
-    for (PopOutMenu* m : ui.radialMenus())
-        if (m != keep) Hide(m);
 }

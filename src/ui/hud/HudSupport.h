@@ -1,13 +1,12 @@
 #pragma once
 // Small shared steps of the HUD's action groups: texts by key, sounds, the
-// button channel, the live player ship and the red refusal line.
+// button channel, the live player ship and closing a radial menu. (The
+// message log's lines and refusals are the interface's own: inGameUI.)
 #include <string>
 
 class EffectsSound;
 class PopOutMenu;
 class Ship;
-class TextColor;
-class inGameUI;
 
 class HudSupport {
 public:
@@ -19,13 +18,6 @@ public:
     static void SendButton(const std::string& name);
     // The player's ship when it exists and is not marked for removal.
     static Ship* LivePlayer();
-    // A line on the HUD's message log.
-    static void Message(inGameUI& ui, const std::string& text, double seconds, const TextColor& color,
-                        const std::string& kind);
-    // The sound of an error, then a red two-second line with the text of `key`.
-    static void Refuse(inGameUI& ui, const std::string& key, const std::string& kind);
     // Closes a radial menu when there is one.
     static void Hide(PopOutMenu* menu);
-    // Closes every radial menu of the HUD but `keep`.
-    static void HideMenusBut(inGameUI& ui, const PopOutMenu* keep);
 };

@@ -47,7 +47,7 @@
 namespace {
 
 void worldStationError(inGameUI& ui, const std::string& key) {
-    HudSupport::Message(ui, HudSupport::Text(key), 2, TextColor::Red, "stationErr");
+    ui.AddMessage(HudSupport::Text(key), 2, &TextColor::Red, "stationErr");
 }
 
 std::string worldSystemName() {
@@ -148,7 +148,7 @@ void HudWorldHandlers::onPlanetSelected(inGameUI& ui, int32_t index) {
     }
     ui.planetSelected = index;
     if (ui.planetMenu) ui.planetMenu->ShowHide();
-    HudSupport::HideMenusBut(ui, ui.planetMenu);
+    ui.HideMenusBut(ui.planetMenu);
 }
 
 void HudWorldHandlers::onStationSelected(inGameUI& ui, int32_t index) {

@@ -11,7 +11,6 @@
 #include "objects/Stations/StationBase.h"
 #include "render/LinesBatch.h"
 #include "system/chances/PlanetConfig.h"
-#include "ui/hud/HudScanning.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
@@ -148,7 +147,7 @@ void MiniMap::Update() {
             if (!p || !p->type) continue;
             Kind k = Kind::Planet;
             if (p->type == PlanetType::Asteroids) k = Kind::Belt;
-            else if (HudScanning::IsStar(*p->type)) k = Kind::Star;
+            else if (p->type->_id >= PlanetType::StarM_RedDwarf->_id) k = Kind::Star;  // the stars close the table
             if (k == Kind::Belt) continue;   // a belt is a ring, not a point
             marks.push_back({k, p->x_real, p->y_real, 2});
         }

@@ -15,7 +15,6 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 #include "system/modules/Modules.h"
-#include "ui/inGameUI.h"
 
 namespace {
 
@@ -39,6 +38,7 @@ bool weaponInGroup(const Module& m, int32_t group) {
 
 weaponControl::weaponControl(int32_t width) : setWidth(std::max<int32_t>(20, width)) {
     setTouchable(false);
+    panelWidth_ = setWidth;
     destX = weaponScreenW() + 2;
     setX(destX);
 }
@@ -49,8 +49,8 @@ void weaponControl::Show(const std::shared_ptr<Ship>& ship) {
     ship_ = ship;
     shown_ = ship != nullptr;
     rebuild();
-    destX = weaponScreenW() - setWidth - 2;
     UpdateInfo(true);
+    fitWidth();
 }
 
 void weaponControl::Hide() {
@@ -58,9 +58,9 @@ void weaponControl::Hide() {
     destX = weaponScreenW() + 2;
 }
 
-void weaponControl::Update(double dt) {
+void weaponControl::Update(double dt, bool mapShown) {
     (void)dt;
-    if (!inGameUI::prevVis) setVisible(true);
+    if (!mapShown) setVisible(true);
     const double dx = destX - x();
     if (std::fabs(dx) < 0.5) setX(destX);
     else setX(x() + dx * kSlideRate);
@@ -101,12 +101,12 @@ void weaponControl::rebuild() {
     for (size_t k = 0; k < bars_.size(); ++k) {
         BarView v;
         const double y = static_cast<double>(k) * (kBarHeight + 2);
-        v.bg = addChild(std::make_shared<engine::Quad>(setWidth, kBarHeight, 0x0A1624));
+        v.bg = addChild(std::make_shared<engine::Quad>(panelWidth_, kBarHeight, 0x0A1624));
         v.bg->setY(y);
         v.bg->setAlpha(0.7);
         v.range = addChild(std::make_shared<engine::Quad>(3, kBarHeight, kWeaponRangeColor));
         v.range->setY(y);
-        v.label = addChild(std::make_shared<engine::TextField>(setWidth - 8, kBarHeight, bars_[k].label, fmt));
+        v.label = addChild(std::make_shared<engine::TextField>(panelWidth_ - 8, kBarHeight, bars_[k].label, fmt));
         v.label->setPosition(6, y);
         v.label->setWordWrap(false);
         v.label->setTouchable(false);
@@ -166,6 +166,22 @@ void weaponControl::paint() {
         v.label->setText(b.group > 0 ? "[" + std::to_string(b.group) + "] " + b.label : b.label);
         v.label->setAlpha(b.alpha);
     }
+    fitWidth();
+}
+
+void weaponControl::fitWidth() {
+    double need = setWidth;
+    for (BarView& v : views_)
+        if (v.label) need = std::max(need, std::ceil(v.label->textBounds().width) + 14);
+    need = std::min(need, std::max<double>(setWidth, std::floor(weaponScreenW() / 3)));
+    if (need != panelWidth_) {
+        panelWidth_ = need;
+        for (BarView& v : views_) {
+            if (v.bg) v.bg->setWidth(panelWidth_);
+            if (v.label) v.label->setBoxSize(panelWidth_ - 8, kBarHeight);
+        }
+    }
+    if (shown_) destX = weaponScreenW() - panelWidth_ - 2;
 }
 
 void weaponControl::Destroy() {

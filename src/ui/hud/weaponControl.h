@@ -26,11 +26,15 @@ public:
 
     int32_t setWidth;
     double destX = 0;
+    // The panel's width: setWidth, or wider (up to a third of the screen) when a
+    // weapon's name needs it, so that no name runs past the screen's edge.
+    double panelWidth() const { return panelWidth_; }
     bool WeaponError = false;
 
     void Show(const std::shared_ptr<Ship>& ship);
     void Hide();
-    void Update(double dt);
+    // Slides towards destX; shown again while the galaxy map is not.
+    void Update(double dt, bool mapShown = false);
     void UpdateInfo(bool force);
     void SetWeaponGroup(int32_t group);
     void Destroy();
@@ -50,6 +54,8 @@ public:
     bool shown() const { return shown_; }
 
 private:
+    void fitWidth();
+    double panelWidth_ = 0;
     struct BarView {
         engine::Quad* bg = nullptr;
         engine::Quad* range = nullptr;

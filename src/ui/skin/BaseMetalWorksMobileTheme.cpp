@@ -245,6 +245,8 @@ void BaseMetalWorksMobileTheme::initializeTextures() {
 
 void BaseMetalWorksMobileTheme::initializeGlobals() {
     PopUpManager::setOverlayFactory(&BaseMetalWorksMobileTheme::popUpOverlayFactory);
+    // Tab and the arrows move a keyboard focus over the stage's controls.
+    if (Application* app = Application::current()) FocusManager::setEnabledForStage(app->stage(), true);
     Callout::stagePadding = smallGutterSize;
     // The factory keeps copies of the sizes: it must not outlive the theme by reference.
     int32_t small = smallGutterSize, gutter = gutterSize;
@@ -369,7 +371,14 @@ std::shared_ptr<ImageSkin> BaseMetalWorksMobileTheme::buttonSkin(const std::shar
     return skin;
 }
 
+void BaseMetalWorksMobileTheme::setFocusIndicatorStyles(FeathersControl& c, double padding) {
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    c.setFocusIndicatorSkin(gridSkin(focusIndicatorSkinTexture, FOCUS_INDICATOR_SCALE_9_GRID, none, none));
+    c.setFocusPadding(padding);
+}
+
 void BaseMetalWorksMobileTheme::setBaseButtonStyles(Button& b) {
+    setFocusIndicatorStyles(b, focusPaddingSize);
     b.setPaddingTop(smallControlGutterSize);
     b.setPaddingBottom(smallControlGutterSize);
     b.setPaddingLeft(gutterSize);
@@ -456,6 +465,7 @@ void BaseMetalWorksMobileTheme::setQuietButtonStyles(Button& b) {
     b.setMinGap(smallControlGutterSize);
     b.setMinTouchWidth(gridSize);
     b.setMinTouchHeight(gridSize);
+    setFocusIndicatorStyles(b, focusPaddingSize);
 }
 
 void BaseMetalWorksMobileTheme::setSimpleButtonStyles(Button& b) {
@@ -467,8 +477,11 @@ void BaseMetalWorksMobileTheme::setSimpleButtonStyles(Button& b) {
 }
 
 void BaseMetalWorksMobileTheme::setButtonGroupButtonStyles(Button& b) {
+    // As wide as a pop-up fills, one grid high; it may shrink to a grid square.
     auto skin = buttonSkin(buttonUpSkinTexture, buttonDownSkinTexture, buttonDisabledSkinTexture, BUTTON_SCALE9_GRID,
                            gridSize, gridSize);
+    skin->preferredWidth = popUpFillSize;
+    skin->preferredHeight = gridSize;
     if (dynamic_cast<ToggleButton*>(&b)) {
         skin->setSelectedTexture(buttonSelectedUpSkinTexture);
         skin->setTextureForState(ButtonState::DISABLED_AND_SELECTED, buttonSelectedDisabledSkinTexture);
@@ -485,6 +498,7 @@ void BaseMetalWorksMobileTheme::setButtonGroupButtonStyles(Button& b) {
     b.setHorizontalAlign(HorizontalAlign::CENTER);
     b.setMinTouchWidth(gridSize);
     b.setMinTouchHeight(gridSize);
+    setFocusIndicatorStyles(b, focusPaddingSize);
 }
 
 void BaseMetalWorksMobileTheme::setAlertButtonGroupButtonStyles(Button& b) {
@@ -528,6 +542,7 @@ std::shared_ptr<LayoutGroup> makeToastContainer(int32_t smallGutterSize, int32_t
 } // namespace
 
 void BaseMetalWorksMobileTheme::setScrollerStyles(Scroller& scroller) {
+    setFocusIndicatorStyles(scroller, 0);
     scroller.setScrollBarFactory(&BaseMetalWorksMobileTheme::scrollBarFactory);
 }
 
@@ -555,6 +570,9 @@ void BaseMetalWorksMobileTheme::setAlertButtonGroupStyles(ButtonGroup& g) {
 }
 
 void BaseMetalWorksMobileTheme::setAlertStyles(Alert& a) {
+    // The alert is a scroller: the focus indicator at its edges, simple scroll bars.
+    setFocusIndicatorStyles(a, 0);
+    a.setScrollBarFactory(&BaseMetalWorksMobileTheme::scrollBarFactory);
     a.setBackgroundSkin(gridSkin(backgroundLightBorderSkinTexture, SMALL_BACKGROUND_SCALE9_GRID, calloutBackgroundMinSize,
                                  calloutBackgroundMinSize));
     a.setFontStyles(lightFontStyles);
@@ -618,6 +636,7 @@ void BaseMetalWorksMobileTheme::setToastStyles(Toast& t) {
 void BaseMetalWorksMobileTheme::setTabBarStyles(TabBar& t) { t.setDistributeTabSizes(true); }
 
 void BaseMetalWorksMobileTheme::setTabStyles(ToggleButton& b) {
+    setFocusIndicatorStyles(b, tabFocusPaddingSize);
     auto skin = gridSkin(tabUpSkinTexture, TAB_SCALE9_GRID, gridSize, gridSize);
     skin->setSelectedTexture(tabSelectedUpSkinTexture);
     skin->setTextureForState(ButtonState::DOWN, tabDownSkinTexture);
@@ -665,6 +684,7 @@ void BaseMetalWorksMobileTheme::setSpinnerListItemRendererStyles(ToggleButton& r
 }
 
 void BaseMetalWorksMobileTheme::setSliderStyles(Slider& s) {
+    setFocusIndicatorStyles(s, focusPaddingSize);
     // The track is split: a minimum track before the thumb, a maximum track after it.
     if (s.direction() == Direction::VERTICAL) {
         s.setCustomMinimumTrackStyleName(THEME_STYLE_NAME_VERTICAL_SLIDER_MINIMUM_TRACK);

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Alert;
+class FeathersControl;
 class ButtonGroup;
 class Callout;
 class GroupedList;
@@ -112,6 +113,8 @@ public:
     static std::shared_ptr<engine::SimpleScrollBar> scrollBarFactory();
     std::shared_ptr<engine::LayoutGroup> toastContainerFactory();
     void setScrollerStyles(engine::Scroller& scroller);
+    // The focus indicator (a nine-slice image) with its padding from the control's edges.
+    void setFocusIndicatorStyles(engine::FeathersControl& control, double padding);
 
     // Button family.
     void setBaseButtonStyles(engine::Button& button);

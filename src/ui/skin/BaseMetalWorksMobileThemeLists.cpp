@@ -28,6 +28,7 @@ void BaseMetalWorksMobileTheme::setPopUpHeaderStyles(Header& h) {
 }
 
 void BaseMetalWorksMobileTheme::setNumericStepperStyles(NumericStepper& s) {
+    setFocusIndicatorStyles(s, focusPaddingSize);
     s.setIncrementButtonLabel("+");
     s.setDecrementButtonLabel("-");
 }

@@ -10,6 +10,7 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/DeviceCapabilities.h"
+#include "engine/ui/FocusManager.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/Scroller.h"

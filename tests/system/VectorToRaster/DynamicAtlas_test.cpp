@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "support/GlFixture.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
+#include "system/VectorToRaster/SheetCache.h"
 #include "system/VectorToRaster/VectorSheet.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +57,7 @@ protected:
     void TearDown() override {
         engine::Log::reset();
         DynamicAtlas::setTextureExport(false, "");
+        DynamicAtlas::setCacheFolder("");
         fs::remove_all(dir_);
         GlFixture::TearDown();
     }
@@ -219,6 +222,82 @@ TEST_F(DynamicAtlasTest, ExportWritesPngAndXmlThatLoadBack) {
     ASSERT_EQ(png.height(), cpu->bitmap.height());
     for (int y = 0; y < png.height(); ++y)
         for (int x = 0; x < png.width(); ++x) ASSERT_EQ(png.getPixel32(x, y), cpu->bitmap.getPixel32(x, y));
+}
+
+TEST_F(DynamicAtlasTest, KeptSheetsLoadAsDrawnUntilTheirDrawingsChange) {
+    writeSmallSheet();
+    const fs::path kept = dir_ / "kept";
+    const fs::path file = kept / "txtr_test.sheet";
+    DynamicAtlas::setCacheFolder(kept.string());
+    auto atlas = DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true);
+    ASSERT_TRUE(atlas);
+    ASSERT_TRUE(fs::exists(file));
+
+    auto drawn = DynamicAtlas::rasterise(*sheet(), "txtr_test", 2.0, 0, true, true, DynamicAtlas::maxTextureSize());
+    const uint64_t key = SheetCache::keyOf(*sheet(), "txtr_test", 2.0, 0, true, DynamicAtlas::maxTextureSize());
+    auto loaded = SheetCache::load(file.string(), key);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(DynamicAtlas::atlasXml(*loaded), DynamicAtlas::atlasXml(*drawn));
+    ASSERT_EQ(loaded->bitmap.byteSize(), drawn->bitmap.byteSize());
+    EXPECT_EQ(std::memcmp(loaded->bitmap.data(), drawn->bitmap.data(), drawn->bitmap.byteSize()), 0);
+    for (size_t i = 0; i < drawn->items.size(); ++i) {
+        EXPECT_EQ(loaded->items[i].frameX(), drawn->items[i].frameX());
+        EXPECT_EQ(loaded->items[i].frameWidth(), drawn->items[i].frameWidth());
+    }
+
+    // Another scale or a changed drawing is another key: drawn again, and kept anew.
+    EXPECT_NE(SheetCache::keyOf(*sheet(), "txtr_test", 1.0, 0, true, DynamicAtlas::maxTextureSize()), key);
+    writeFile(dir_ / "sheet" / "box.svg", svg(6, 3, "<rect width=\"6\" height=\"3\" fill=\"#00ffff\"/>"));
+    const uint64_t changed = SheetCache::keyOf(*sheet(), "txtr_test", 2.0, 0, true, DynamicAtlas::maxTextureSize());
+    EXPECT_NE(changed, key);
+    EXPECT_EQ(SheetCache::load(file.string(), changed), nullptr);
+    atlas = DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->getTexture("box_00000")->width(), 12);
+    EXPECT_TRUE(SheetCache::load(file.string(), changed));
+    EXPECT_FALSE(logged("sheet cache"));
+    DynamicAtlas::setCacheFolder("");
+}
+
+TEST_F(DynamicAtlasTest, ADamagedKeptSheetIsDrawnAgain) {
+    writeSmallSheet();
+    const fs::path kept = dir_ / "kept";
+    const fs::path file = kept / "txtr_test.sheet";
+    DynamicAtlas::setCacheFolder(kept.string());
+    ASSERT_TRUE(DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true));
+    std::ifstream in(file, std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t firstItem = 4 + 4 + 8 + 4 + std::string("txtr_test").size() + 4 + 4 + 4;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::string offSheet = good;
+    const size_t xAt = firstItem + 4 + std::string("box_00000").size() + 4;
+    offSheet[xAt + 3] = char(0x7F);   // x far past the sheet's width
+    std::string brokenPixels = good;
+    brokenPixels[good.size() - 3] ^= char(0x5A);
+    const Case cases[] = {
+        {"is no sheet cache", "not a kept sheet"},
+        {"is cut short", good.substr(0, good.size() / 2)},
+        {"is cut short", good.substr(0, firstItem + 6)},
+        {"has a region off the sheet", offSheet},
+        {"holds broken pixels", brokenPixels},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(file, c.bytes);
+        log_.clear();
+        auto atlas = DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true);
+        ASSERT_TRUE(atlas);
+        EXPECT_EQ(atlas->size(), 3u);
+        EXPECT_EQ(atlas->getTexture("box_00000")->width(), 8);
+        EXPECT_TRUE(logged(c.what));
+        std::ifstream again(file, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), good);
+    }
+    DynamicAtlas::setCacheFolder("");
 }
 
 // ---- packing and names, no drawing involved ----

@@ -104,8 +104,10 @@ TEST_F(HudTest, ElementListsAndMenus) {
     ASSERT_EQ(ui.planetMenu->buttons().size(), 3u);
     EXPECT_EQ(ui.planetMenu->buttons()[2]->_radius, 24);
     EXPECT_EQ(ui.planetMenu->buttons()[0]->_radius, 21);
-    // The first entry of a radial menu stands right of the centre, the next ones clockwise.
-    EXPECT_DOUBLE_EQ(ui.portMenu->endX[0], 75);
+    // The first entry of a radial menu stands right of the centre (the ring widened
+    // sideways as far as its captions need), the next ones clockwise.
+    EXPECT_GE(ui.portMenu->stretch(), 1);
+    EXPECT_DOUBLE_EQ(ui.portMenu->endX[0], 75 * ui.portMenu->stretch());
     EXPECT_NEAR(ui.portMenu->endY[1], 75 * std::sin(2 * 3.141592653589793 / 6), 1e-9);
     // The bars show 3, 4, 5 power and 3, 1, 2 priority segments until the first refresh.
     EXPECT_EQ(ui.pwrSysPrBr->value(), 3);

@@ -97,6 +97,41 @@ protected:
     }
 };
 
+// Every radial menu of the HUD, wide open with the game's art and English
+// texts, keeps each entry (icon and caption) off its neighbours and inside the
+// screen: at 1280 x 800 the logical screen is 640 x 400, at a phone 800 x 480.
+TEST_F(HudShotTest, RadialMenusKeepTheirCaptionsApart) {
+    for (auto [w, h] : {std::pair{640, 400}, std::pair{800, 480}}) {
+        setScreen(w, h);
+        makeShip();
+        inGameUI& ui = makeHud();
+        for (RoundMenu* menu : {ui.shipMenu, ui.externalMenu, ui.portMenu, ui.planetMenu, ui.ownStationMenu}) {
+            menu->ShowHide();
+            for (int i = 0; i < 10 && menu->state() != PopOutMenu::Open; ++i) menu->Update(0.1);
+            ASSERT_EQ(menu->state(), PopOutMenu::Open);
+            const auto& list = menu->buttons();
+            auto parts = [&](CanvasButton* b) {
+                return std::vector<engine::Rectangle>{b->_bg->getBounds(&stage()), b->_labelFrame->getBounds(&stage())};
+            };
+            for (size_t i = 0; i < list.size(); ++i) {
+                ASSERT_TRUE(list[i]->_bg && list[i]->_labelFrame) << list[i]->_btnName;
+                const engine::Rectangle all = list[i]->getBounds(&stage());
+                EXPECT_GE(all.left(), 0) << w << "x" << h << " " << list[i]->_btnName;
+                EXPECT_LE(all.right(), w) << w << "x" << h << " " << list[i]->_btnName;
+                for (size_t j = i + 1; j < list.size(); ++j)
+                    for (const engine::Rectangle& a : parts(list[i]))
+                        for (const engine::Rectangle& b : parts(list[j]))
+                            EXPECT_TRUE(a.intersection(b).isEmpty()) << w << "x" << h << " " << list[i]->_btnName
+                                                                     << " covers " << list[j]->_btnName;
+            }
+            menu->ShowHide();
+            for (int i = 0; i < 10 && menu->state() != PopOutMenu::Closed; ++i) menu->Update(0.1);
+        }
+        hud->removeFromParent(true);
+        hud = nullptr;
+    }
+}
+
 TEST_F(HudShotTest, PhoneLandscapeWithStick) { shoot(800, 480, true, "hud_800x480.png"); }
 
 TEST_F(HudShotTest, TabletWithEngineAreasAndDeviceMenu) { shoot(1280, 800, false, "hud_1280x800.png"); }

@@ -28,6 +28,7 @@
 #include "system/modules/BaseModule.h"
 #include "ui/CargoBoxPanel.h"
 #include "ui/inGameUI.h"
+#include "ui/hud/HudActions.h"
 #include "ui/hud/MessagePanel.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ShipsManager.h"
@@ -101,6 +102,7 @@ public:
     inGameUI& makeHud() {
         stage().setStageSize(screen::width, screen::height);
         hud = stage().addChild(std::make_shared<inGameUI>());
+        HudActions::Attach(*hud);
         return *hud;
     }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/DefaultGroupedListItemRenderer.h"
 #include "engine/ui/DefaultListItemRenderer.h"
 #include "engine/ui/DeviceCapabilities.h"
+#include "engine/ui/FocusManager.h"
 #include "engine/ui/GroupedList.h"
 #include "engine/ui/Header.h"
 #include "engine/ui/HorizontalLayout.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/NumericStepper.h"
 #include "engine/ui/PanelScreen.h"
 #include "engine/ui/PickerList.h"
+#include "engine/ui/PopUpManager.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollContainer.h"
 #include "engine/ui/SimpleScrollBar.h"
@@ -375,3 +377,101 @@ TEST_F(ThemeStyles, LabelsByStyleName) {
 }
 
 } // namespace
+
+namespace {
+
+// Focus indicators: the theme's nine-slice image on every control the player
+// may reach by keys, one unit outside the edges of buttons, sliders and
+// steppers, four units for tabs, at the edges of scrollers and alerts.
+TEST_F(ThemeStyles, FocusIndicatorsByControl) {
+    EXPECT_TRUE(FocusManager::isEnabledForStage(stage()));  // the theme switches keyboard focus on
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<FeathersControl>()> make;
+        bool indicator;
+        double padding;
+    };
+    auto button = [](const char* style) {
+        return [style]() -> std::shared_ptr<FeathersControl> {
+            auto b = std::make_shared<Button>();
+            if (*style) b->setStyleName(style);
+            return b;
+        };
+    };
+    auto tab = []() -> std::shared_ptr<FeathersControl> {
+        auto tabs = std::make_shared<TabBar>();
+        tabs->setDataProvider(std::make_shared<ArrayCollection>(ArrayCollection::fromStrings({"A"})));
+        tabs->validate();
+        return std::static_pointer_cast<FeathersControl>(tabs->tabAt(0)->shared_from_this());
+    };
+    const Case cases[] = {
+        {"plain button", button(""), true, -1},
+        {"danger button", button(Button::ALTERNATE_STYLE_NAME_DANGER_BUTTON), true, -1},
+        {"back button", button(Button::ALTERNATE_STYLE_NAME_BACK_BUTTON), true, -1},
+        {"quiet button", button(Button::ALTERNATE_STYLE_NAME_QUIET_BUTTON), true, -1},
+        {"button-group button", button(ButtonGroup::DEFAULT_CHILD_STYLE_NAME_BUTTON), true, -1},
+        {"alert button", button(Theme::THEME_STYLE_NAME_ALERT_BUTTON_GROUP_BUTTON), true, -1},
+        {"simple button", button(Theme::THEME_STYLE_NAME_HORIZONTAL_SIMPLE_SCROLL_BAR_THUMB), false, 0},
+        {"tab", tab, true, 4},
+        {"slider", [] { return std::make_shared<Slider>(); }, true, -1},
+        {"numeric stepper", [] { return std::make_shared<NumericStepper>(); }, true, -1},
+        {"scroll container", [] { return std::make_shared<ScrollContainer>(); }, true, 0},
+        {"list", [] { return std::make_shared<List>(); }, true, 0},
+        {"alert", [] { return std::make_shared<Alert>(); }, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto control = c.make();
+        control->validate();
+        auto* skin = skinOf(control->focusIndicatorSkin().get());
+        EXPECT_EQ(skin != nullptr, c.indicator);
+        if (!skin) continue;
+        EXPECT_EQ(skin->defaultTexture(), theme->focusIndicatorSkinTexture);
+        ASSERT_TRUE(skin->scale9Grid().has_value());
+        EXPECT_DOUBLE_EQ(skin->scale9Grid()->x, Theme::FOCUS_INDICATOR_SCALE_9_GRID.x);
+        EXPECT_DOUBLE_EQ(control->focusPadding(), c.padding);
+    }
+}
+
+// The buttons of a button group are as wide as a pop-up fills and a grid high,
+// and may shrink to a grid square.
+TEST_F(ThemeStyles, ButtonGroupButtonsFillThePopUpWidth) {
+    auto group = std::make_shared<ButtonGroup>();
+    group->setDataProvider(std::make_shared<ArrayCollection>(ArrayCollection::fromStrings({"One", "Two"})));
+    stage().addChild(group);
+    group->validate();
+    auto* b = dynamic_cast<Button*>(group->getChildAt(0));
+    ASSERT_NE(b, nullptr);
+    auto* skin = skinOf(b->defaultSkin().get());
+    ASSERT_NE(skin, nullptr);
+    EXPECT_DOUBLE_EQ(skin->minWidth, 44);
+    EXPECT_DOUBLE_EQ(skin->minHeight, 44);
+    EXPECT_DOUBLE_EQ(b->width(), 276);
+    EXPECT_DOUBLE_EQ(b->height(), 44);
+}
+
+// A message longer than the alert's room scrolls between the header and the
+// buttons on the theme's scroll bars; the buttons stay inside the alert.
+TEST_F(ThemeStyles, LongAlertMessagesScroll) {
+    for (int lines : {1, 60}) {
+        SCOPED_TRACE(lines);
+        std::string text;
+        for (int i = 0; i < lines; ++i) text += "A line of the message.\n";
+        Alert* alert = Alert::show(text, "Title", std::make_shared<ArrayCollection>(ArrayCollection::fromStrings({"OK"})));
+        ASSERT_NE(alert, nullptr);
+        alert->validate();
+        EXPECT_LE(alert->height(), 276);
+        ButtonGroup* buttons = alert->buttonGroup();
+        EXPECT_LE(buttons->y() + buttons->height(), alert->height() + 1e-9);
+        ScrollContainer* scroller = alert->messageScroller();
+        EXPECT_EQ(scroller != nullptr, lines > 1);
+        if (scroller) {
+            EXPECT_TRUE(scroller->hasScrollBarFactory());
+            EXPECT_GT(scroller->maxVerticalScrollPosition(), 0);
+            EXPECT_EQ(alert->messageLabel()->parent(), scroller->viewPort());
+        }
+        PopUpManager::removePopUp(alert, true);
+    }
+}
+
+}  // namespace

@@ -165,6 +165,36 @@ TEST(ArrowPlacement, TargetAngleAsTheHudComputesIt) {
     EXPECT_EQ(HudTargetArrow::SignalBin(0, 0, 100, -1, 5), 0);   // just above the right: wraps from 72 to 0
 }
 
+// The weapon panel widens for long weapon names instead of letting them run
+// past the screen's right edge, and never narrows below its set width.
+TEST_F(WidgetsTest, WeaponNamesStayOnTheScreen) {
+    ShipType::Init();
+    BaseModule::Init();
+    auto ship = std::make_shared<Ship>(ShipType::ION, false);
+    ship->behaivor = &NPCType::Player;
+    ShipsManager::player_ship = ship;
+    for (int32_t width : {20, 80, 150}) {
+        auto weapons = std::make_shared<weaponControl>(width);
+        weaponControl& wc = *stage().addChild(weapons);
+        wc.Show(ship);
+        wc.SetWeaponGroup(1);
+        for (int i = 0; i < 60; ++i) wc.Update(1.0 / 60);
+        EXPECT_GE(wc.panelWidth(), width);
+        EXPECT_NEAR(wc.x() + wc.panelWidth(), screen::width - 2, 0.5) << width;
+        int labels = 0;
+        for (int i = 0; i < wc.numChildren(); ++i) {
+            auto* t = dynamic_cast<engine::TextField*>(wc.getChildAt(i));
+            if (!t || t->text().empty()) continue;
+            ++labels;
+            const engine::Rectangle r = t->textBounds();
+            EXPECT_LE(wc.x() + t->x() + r.right(), screen::width - 2 + 0.5) << width << ": " << t->text();
+        }
+        EXPECT_GT(labels, 0) << width;
+        wc.Destroy();
+    }
+    ShipsManager::player_ship.reset();
+}
+
 TEST_F(WidgetsTest, PictureOfTheWidgets) {
     ShipType::Init();
     BaseModule::Init();
@@ -200,7 +230,8 @@ TEST_F(WidgetsTest, PictureOfTheWidgets) {
     wc.SetWeaponGroup(1);
     for (int i = 0; i < 60; ++i) wc.Update(1.0 / 60);
     wc.setY(150);
-    EXPECT_NEAR(wc.x(), 800 - 150 - 2, 0.5);
+    EXPECT_GE(wc.panelWidth(), 150);
+    EXPECT_NEAR(wc.x(), 800 - wc.panelWidth() - 2, 0.5);
 
     auto frame = std::make_shared<SelectionSQ>();
     SelectionSQ& sel = *r.addChild(frame);

@@ -1,0 +1,25 @@
+#pragma once
+// Vector sheets drawn once and kept in the player's data folder: a sheet whose
+// drawings, scale and drawing library are unchanged loads from its file
+// instead of being drawn again at every start. A missing, stale or damaged
+// file is drawn anew (and written again).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "system/VectorToRaster/DynamicAtlas.h"
+
+class VectorSheet;
+
+class SheetCache {
+public:
+    // What a drawn sheet depends on: every drawing's bytes and name, the scale,
+    // margin and bounds check, the largest texture side, the drawing library's
+    // version and the file format.
+    static uint64_t keyOf(const VectorSheet& container, const std::string& exportName, double scale, double margin,
+                          bool checkBounds, int maxTextureSize);
+    // The sheet kept under the key, or nullptr (a damaged file is logged as a
+    // warning) when there is none.
+    static std::unique_ptr<DynamicAtlas::Sheet> load(const std::string& path, uint64_t key);
+    static bool store(const std::string& path, uint64_t key, const DynamicAtlas::Sheet& sheet);
+};
