@@ -8,7 +8,7 @@ PACKAGES=(
   clang libclang-rt-14-dev lld
   libsdl2-dev libsdl2-mixer-dev libvorbis-dev libepoxy-dev
   libegl1-mesa-dev libgles2-mesa-dev libgl1-mesa-dri
-  libfreetype-dev librsvg2-dev libcairo2-dev libstb-dev zlib1g-dev
+  libfreetype-dev librsvg2-dev libcairo2-dev libstb-dev zlib1g-dev libpng-dev
   libbox2d-dev nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-terminus-otb

@@ -1,8 +1,10 @@
 #include "engine/textures/Bitmap.h"
 
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -106,6 +108,35 @@ Bitmap Bitmap::decodePng(const uint8_t* bytes, size_t size, const std::string& n
         return {};
     }
     if (!pngChunksFit(bytes, size, name)) return {};
+    if (size >= 8 && png_sig_cmp(bytes, 0, 8) == 0) {
+        // PNG files decode row by row straight into the bitmap's pixels.
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&image, bytes, size)) {
+            Log::error("image '" + name + "' could not be decoded: " + image.message);
+            png_image_free(&image);
+            return {};
+        }
+        const int w = static_cast<int>(std::min<png_uint_32>(image.width, 0x7FFFFFFF));
+        const int h = static_cast<int>(std::min<png_uint_32>(image.height, 0x7FFFFFFF));
+        if (!bitmapSizeAllowed(w, h, name)) {
+            png_image_free(&image);
+            return {};
+        }
+        image.format = PNG_FORMAT_RGBA;
+        Bitmap b;
+        b.width_ = w;
+        b.height_ = h;
+        b.pixels_.reset(static_cast<uint8_t*>(std::malloc(b.byteSize())));
+        if (!b.pixels_) throw std::bad_alloc();
+        if (!png_image_finish_read(&image, nullptr, b.pixels_.get(), 0, nullptr)) {
+            Log::error("image '" + name + "' could not be decoded: " + image.message);
+            png_image_free(&image);
+            return {};
+        }
+        return b;
+    }
+    // Other kinds (JPEG in texture mods) go to the general decoder.
     int w = 0, h = 0, n = 0;
     if (stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n) && !bitmapSizeAllowed(w, h, name)) return {};
     stbi_uc* px = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);

@@ -1,6 +1,7 @@
 #include "engine/ui/Alert.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/display/Stage.h"
 #include "engine/ui/ArrayCollection.h"
@@ -106,14 +107,20 @@ void Alert::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
 void Alert::draw() {
     SkinHelper::show(*this, currentBackground_, backgroundSkin_, 0);
     currentBackground_ = backgroundSkin_.get();
+    bool hasButtons = buttonData_ && buttonData_->length() > 0;
     double w = needsWidth() ? preferredWidth_ : explicitWidth();
+    if (needsWidth() && hasButtons) {
+        // A row of long button labels widens the alert rather than running past its edge.
+        buttons_->setWidth(std::numeric_limits<double>::quiet_NaN());
+        buttons_->validate();
+        w = std::max(w, buttons_->actualWidth() + 2 * padding_);
+    }
     if (Stage* s = stage()) w = std::min(w, s->stageWidth() - 2.0 * std::max(padding_, outerPadding_));
     header_->setWidth(w);
     header_->validate();
     double iconW = icon_ ? icon_->width() + gap_ : 0;
     message_->setWidth(w - 2 * padding_ - iconW);
     message_->validate();
-    bool hasButtons = buttonData_ && buttonData_->length() > 0;
     buttons_->setVisible(hasButtons);
     buttons_->setWidth(w - 2 * padding_);
     buttons_->validate();

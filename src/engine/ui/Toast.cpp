@@ -75,6 +75,7 @@ void Toast::setMessage(std::string m) {
 Toast* Toast::showMessage(const std::string& message, double timeout) {
     auto t = std::make_shared<Toast>();
     t->message_ = message;
+    t->setTouchable(false);   // a notice never blocks the screen under it
     return showToast(t, timeout);
 }
 
@@ -88,7 +89,8 @@ Toast* Toast::showToast(std::shared_ptr<Toast> toast, double timeout) {
     auto c = container().lock();
     if (!c || c->isDisposed() || !c->parent()) {
         c = factory() ? factory()() : defaultContainerFactory();
-        c->setTouchable(false);   // toasts never block the screen under them
+        // The container itself takes no touch (it has no background): only a
+        // toast's own content does, such as a card's button.
         container() = c;
         PopUpManager::addPopUp(c, false, false);
     }

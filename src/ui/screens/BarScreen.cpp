@@ -322,7 +322,7 @@ void BarScreen::onQuestSelected() {
     if (karma < qs.MinKarma) return fail(Text("QuestKarmaReqHighAlert") + std::to_string(qs.MinKarma), "QuestKarmaReqAlertH");
     if (karma > qs.MaxKarma) return fail(Text("QuestKarmaReqLowAlert") + std::to_string(qs.MaxKarma), "QuestKarmaReqAlertH");
     std::weak_ptr<FeathersControl> self = weak();
-    ShowAlertText(Text("MissionAcceptQuestion") + qs.QuestName, "MissionAcceptHeader",
+    ShowAlertText(Text("MissionAcceptQuestion") + " " + qs.QuestName, "MissionAcceptHeader",
                   {"MissionAcceptYes", "MissionAcceptNo"}, [self, this](const std::string* label) {
                       if (!self.expired() && !isDisposed()) acceptMission_Handler(label);
                   });

@@ -453,7 +453,7 @@ void MissionsScreen::onMissionSelect(int32_t index, bool isActive, bool forceCom
         if (index < static_cast<int32_t>(cardsNew.size()) && cardsNew[static_cast<size_t>(index)] &&
             cardsNew[static_cast<size_t>(index)]->MissionHeader)
             header = cardsNew[static_cast<size_t>(index)]->MissionHeader->text();
-        askText(Text("MissionAcceptQuestion") + header, "MissionAcceptHeader",
+        askText(Text("MissionAcceptQuestion") + " " + header, "MissionAcceptHeader",
                 {"MissionAcceptYes", "MissionAcceptNo", "ShowOnMap"},
                 [this](const std::string* label) { acceptMission_Handler(label); });
         break;
@@ -508,6 +508,7 @@ void MissionsScreen::MissionNotEnoughReqs_Handler() {
 void MissionsScreen::ShowMissionResult(const std::string& text, double reputation, const std::string& station,
                                        int32_t credits) {
     auto group = std::make_shared<MissionRewardGroup>(text, reputation, station, credits, "");
+    resultShown = group;
     group->setToast(Toast::showContent(group, 0));
 }
 

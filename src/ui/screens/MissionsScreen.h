@@ -15,6 +15,7 @@
 #include "ui/screens/PortScreen.h"
 
 namespace engine {
+class DisplayObject;
 class IExternalizable;
 class ProgressBar;
 }
@@ -33,6 +34,8 @@ public:
     static inline std::string boardStation;
     // Missions handed in during this run.
     static inline int32_t handIns = 0;
+    // The last result card shown (gone once its toast has closed).
+    static inline std::weak_ptr<engine::DisplayObject> resultShown;
 
     // Keeps the offers that SET_MISSIONS brings, also when they come before
     // the board pushed for them has built itself (installed with the port pages).

@@ -33,8 +33,22 @@
 #include "ui/screens/MarketScreen.h"
 #include "ui/screens/MissionsScreen.h"
 #include "ui/screens/PortScreen.h"
+#include "engine/Log.h"
+#include "engine/events/Bus.h"
+#include "objects/Stations/StationBase.h"
+#include "objects/Stations/StationDBItem.h"
+#include "system/EventData/ROUTE_Data.h"
+#include "system/Events.h"
 #include "system/Fleet.h"
+#include "objects/ui/StarMarker.h"
+#include "universe/GalaxyMap.h"
 #include "universe/Managers/FleetManager.h"
+#include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/StationsManager.h"
+#include "universe/RealStar.h"
+#include "universe/RoutePoint.h"
+#include "universe/Universe.h"
+#include "objects/Ships/Ship.h"
 
 namespace {
 
@@ -45,15 +59,19 @@ engine::DisplayObject* portScnPage() {
 
 template <typename T> T* portScnPageAs() { return dynamic_cast<T*>(portScnPage()); }
 
-// The page scrolled (as a finger drags it) until the object's centre is in view.
+// The page scrolled (as a finger drags it) until the object's centre is in
+// view. The aim is taken in the page's own units: the menu may be scaled
+// onto the stage.
 void portScnScrollTo(engine::DisplayObject* object) {
     engine::Stage* stage = object ? object->stage() : nullptr;
     auto* page = dynamic_cast<engine::Scroller*>(portScnPage());
     if (!stage || !page) return;
-    const engine::Rectangle r = object->getBounds(stage);
-    const double cy = r.y + r.height / 2, h = stage->stageHeight();
-    if (cy >= h * 0.15 && cy <= h * 0.85) return;
-    const double want = page->verticalScrollPosition() + cy - h / 2;
+    page->validate();
+    const engine::Rectangle onStage = object->getBounds(stage);
+    const double sy = onStage.y + onStage.height / 2, h = stage->stageHeight();
+    if (sy >= h * 0.15 && sy <= h * 0.85) return;
+    const engine::Rectangle r = object->getBounds(page);
+    const double want = page->verticalScrollPosition() + r.y + r.height / 2 - page->actualHeight() / 2;
     page->setVerticalScrollPosition(std::clamp(want, 0.0, page->maxVerticalScrollPosition()));
     page->validate();
 }
@@ -78,6 +96,24 @@ std::string portScnTap(engine::DisplayObject* object, int times = 1) {
         app->touches().enqueue(kTapId, engine::TouchPhase::Ended, cx, cy);
     }
     return "";
+}
+
+// The first accepted delivery, or null.
+std::shared_ptr<MissionCard> portScnDelivery() {
+    if (!Save::current) return nullptr;
+    for (const auto& card : MissionsScreen::Accepted(*Save::current))
+        if (card && card->Type == &MissionType::TransferGoods && card->TargetStation) return card;
+    return nullptr;
+}
+
+// The station of this system the accepted delivery goes to, or null.
+StationBase* portScnDeliveryStation() {
+    auto card = portScnDelivery();
+    Universe* u = Universe::getInstance();
+    if (!card || !u || !u->stationsManager) return nullptr;
+    for (const auto& s : u->stationsManager->stations)
+        if (s && s->Name == card->TargetStation->Name) return s.get();
+    return nullptr;
 }
 
 std::optional<double> portScnFlag(bool on) { return on ? 1.0 : 0.0; }
@@ -108,6 +144,7 @@ void PortScenario::install() {
         const CargoData* c = PortScreen::Hold();
         return c ? std::optional<double>(c->cargoTotal()) : std::nullopt;
     });
+    ScenarioHooks::addProbe("hold_room", [] { return std::optional<double>(PortScreen::FullCargo()); });
     ScenarioHooks::addProbe("market_counter", []() -> std::optional<double> {
         if (!Save::current || !Save::current->_extra) return std::nullopt;
         return static_cast<double>(Save::current->_extra->marketCounter);
@@ -236,6 +273,74 @@ void PortScenario::install() {
         for (const auto& card : MissionsScreen::Accepted(*Save::current))
             if (card->Type == &MissionType::TransferGoods) n += 1;
         return n;
+    });
+    ScenarioHooks::addProbe("mission_result_shown", [] {
+        auto card = MissionsScreen::resultShown.lock();
+        return portScnFlag(card && card->stage() && card->visible());
+    });
+    // log-board: one report line per offer on the board (kind, goods, target).
+    ScenarioHooks::addAction("log-board", [](const std::vector<std::string>&) -> std::string {
+        auto* b = portScnPageAs<MissionsScreen>();
+        if (!b) return "not on the mission board";
+        for (size_t i = 0; i < b->offersShown.size(); ++i) {
+            const MissionCard& c = *b->offersShown[i];
+            engine::Log::info("offer " + std::to_string(i) + ": " + (c.Type ? c.Type->_typeName : "?") + " x" +
+                              std::to_string(c.TargetGoodsCount) + " to " +
+                              (c.TargetStation ? c.TargetStation->Name + " (" + c.TargetStation->system + ")"
+                                               : std::string("-")) +
+                              " reward " + std::to_string(c.Reward));
+        }
+        return "";
+    });
+    // The accepted delivery's station lies in this system.
+    ScenarioHooks::addProbe("delivery_here", [] { return portScnFlag(portScnDeliveryStation() != nullptr); });
+    // route-to-delivery: a two-point route from here to the accepted delivery's system.
+    ScenarioHooks::addAction("route-to-delivery", [](const std::vector<std::string>&) -> std::string {
+        GalaxyMap* map = GalaxyMap::_instance;
+        auto card = portScnDelivery();
+        if (!map || !map->PointCurrent) return "no galaxy map position";
+        if (!card) return "no accepted delivery";
+        const std::string& system = card->TargetStation->system;
+        for (const auto& m : map->markersStars) {
+            if (!m || m->StarName != system) continue;
+            map->MoveToPoint(m->x(), m->y());
+            const auto sel = map->PointSelected;
+            if (!sel || sel->name != system) return "the map did not pick " + system;
+            map->route = {map->PointCurrent, sel};
+            ROUTE_Data data({map->PointCurrent.get(), sel.get()});
+            engine::Bus::get().dispatchEventWith(Events::ROUTE_CHANGED, true, std::make_shared<ROUTE_Data>(data));
+            return "";
+        }
+        return "no map marker for " + system;
+    });
+    // move-near-delivery [DISTANCE]: the player's ship beside the delivery's station.
+    ScenarioHooks::addAction("move-near-delivery", [](const std::vector<std::string>& args) -> std::string {
+        StationBase* station = portScnDeliveryStation();
+        Ship* ship = ShipsManager::player_ship.get();
+        if (!station || !ship) return "the delivery's station is not in this system";
+        ship->setPosition(station->x() + portScnArg(args, 0, 160), station->y());
+        return "";
+    });
+    // tap-delivery-station: a finger on the delivery's station, on its centre.
+    ScenarioHooks::addAction("tap-delivery-station", [](const std::vector<std::string>&) -> std::string {
+        auto* app = engine::Application::current();
+        StationBase* station = portScnDeliveryStation();
+        if (!app || !station || !station->stage()) return "the delivery's station is not in this system";
+        const engine::Point at = station->localToGlobal(engine::Point{0, 0});
+        if (at.x < 0 || at.y < 0 || at.x >= station->stage()->stageWidth() || at.y >= station->stage()->stageHeight())
+            return "the delivery's station is off the screen";
+        constexpr int kTapId = 9202;
+        app->touches().enqueue(kTapId, engine::TouchPhase::Began, at.x, at.y);
+        app->touches().enqueue(kTapId, engine::TouchPhase::Ended, at.x, at.y);
+        return "";
+    });
+    // 1 when the last autosave holds the game in play's balance and accepted missions.
+    ScenarioHooks::addProbe("autosave_current", []() -> std::optional<double> {
+        if (!Save::current || !Save::current->_cargo || Save::CurrSession < 0) return std::nullopt;
+        auto saved = Save::LoadGame(Save::CurrSession);
+        if (!saved || !saved->_cargo) return 0.0;
+        return portScnFlag(saved->_cargo->balance == Save::current->_cargo->balance &&
+                           MissionsScreen::Accepted(*saved).size() == MissionsScreen::Accepted(*Save::current).size());
     });
     ScenarioHooks::addProbe("board_hand_ins", [] { return std::optional<double>(MissionsScreen::handIns); });
     ScenarioHooks::addAction("market-counter", [](const std::vector<std::string>& args) -> std::string {

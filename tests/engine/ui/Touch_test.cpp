@@ -247,6 +247,32 @@ TEST_F(KitTouch, SliderFollowsTheDragAndKeepsTheTouchFromScrollers) {
     EXPECT_EQ(slider->value(), 25);
 }
 
+TEST_F(KitTouch, AlertHoldsItsRowOfButtonsWithinItsEdges) {
+    struct Case {
+        std::vector<std::string> labels;
+        bool widened;
+    };
+    const std::vector<Case> cases = {
+        {{"Sell", "Keep"}, false},
+        {{"Accept this mission", "Decline the offer", "Show it on the galaxy map"}, true},
+    };
+    for (const auto& c : cases) {
+        Alert* alert = Alert::show("Take it?", "New mission",
+                                   std::make_shared<ArrayCollection>(ArrayCollection::fromStrings(c.labels)));
+        frame();
+        const Rectangle box = alert->getBounds(&stage());
+        EXPECT_EQ(box.width > 276, c.widened) << c.labels.front();
+        EXPECT_LE(box.width, stage().stageWidth());
+        for (int i = 0; i < alert->buttonGroup()->numChildren(); ++i) {
+            const Rectangle b = alert->buttonGroup()->getChildAt(i)->getBounds(&stage());
+            EXPECT_GE(b.x, box.x) << c.labels[size_t(i)];
+            EXPECT_LE(b.right(), box.right()) << c.labels[size_t(i)];
+        }
+        PopUpManager::removePopUp(alert, true);
+        frame();
+    }
+}
+
 TEST_F(KitTouch, AlertClosesWithTheChosenButton) {
     std::string chosen;
     int closes = 0;
@@ -293,6 +319,35 @@ TEST_F(KitTouch, ToastFadesAfterItsTimeThenGoes) {
     frame();
     EXPECT_EQ(a->parent(), b->parent());
     EXPECT_LT(a->y(), b->y());
+}
+
+TEST_F(KitTouch, AToastsButtonTakesTheTouchWhileNoticesLetItThrough) {
+    auto* under = stage().addChild(std::make_shared<Button>());
+    under->setSize(stage().stageWidth(), stage().stageHeight());
+    int underTaps = 0, cardTaps = 0;
+    under->addEventListener(EventType::TRIGGERED, this, [&](Event&) { ++underTaps; });
+    auto card = std::make_shared<Button>();
+    card->setLabel("Collect");
+    card->setSize(120, 40);
+    Button* cardButton = card.get();
+    Toast* cardToast = Toast::showContent(card, 0);
+    cardButton->addEventListener(EventType::TRIGGERED, this, [&](Event&) {
+        ++cardTaps;
+        cardToast->close();
+    });
+    Toast* notice = Toast::showMessage("Cargo sold", 0);
+    frame();
+    // The notice and the empty rest of the toast column pass the touch on.
+    const Point n = centreOf(notice);
+    tap(n.x, n.y);
+    tap(stage().stageWidth() - 5, 5);
+    EXPECT_EQ(underTaps, 2);
+    // The card's button takes it, and its handler can close the card.
+    const Point c = centreOf(cardButton);
+    tap(c.x, c.y);
+    EXPECT_EQ(cardTaps, 1);
+    EXPECT_EQ(underTaps, 2);
+    EXPECT_TRUE(cardToast->isClosing());
 }
 
 TEST_F(KitTouch, StepperButtonHeldDownRepeatsUntilLifted) {
