@@ -16,6 +16,9 @@
 #include "engine/services/ApplicationExtension.h"
 #include "engine/services/GameServices.h"
 #include "engine/sound/SoundDecoder.h"
+#include "engine/display/Stage.h"
+#include "engine/ui/FocusManager.h"
+#include "engine/ui/PopUpManager.h"
 #include "engine/textures/TextureAtlas.h"
 #include "assets/menuExtraAsset.h"
 #include "assets/preload_asset.h"
@@ -515,10 +518,30 @@ void Game::UnLoadLandTextures() {
     }
 }
 
+namespace {
+
+// The pad on a modal pop-up: true when the button was the pop-up's.
+bool padWalksPopUp(const GamePadButtons* b, bool pressed) {
+    engine::DisplayObject* popUp = engine::PopUpManager::topModalPopUp();
+    engine::Stage* stage = popUp ? popUp->stage() : nullptr;
+    if (!stage) return false;
+    int step = 0;
+    if (b == &GamePadButtons::DPAD_POWER_WEP || b == &GamePadButtons::DPAD_POWER_ENG) step = -1;
+    else if (b == &GamePadButtons::DPAD_POWER_SYS || b == &GamePadButtons::DPAD_WEAPON_GROUP) step = 1;
+    else if (b != &GamePadButtons::BTN_FIRE) return false;
+    if (!pressed) return true;
+    if (step != 0) engine::FocusManager::moveFocus(*stage, step);
+    else engine::FocusManager::activateFocus();
+    return true;
+}
+
+}  // namespace
+
 void Game::onGamePad(const GamePadButtonState* state) {
     if (!state || !state->btn) return;
     const GamePadButtons* b = state->btn;
     const bool pressed = state->state();
+    if (padWalksPopUp(b, pressed)) return;
     auto click = [] { if (playMenuClick) playMenuClick(); };
     auto send = [](const char* type, const char* action) {
         engine::Bus::get().dispatchEventWith(type, true, std::string(action));

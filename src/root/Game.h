@@ -114,6 +114,9 @@ public:
     void LoadDB();
     void LoadQuests();
     // A game-pad report: pad buttons become the button channel's actions.
+    // While a modal pop-up (an alert) is open, the cross walks its buttons
+    // instead (left and up: back; right and down: on) and fire presses the
+    // focused one.
     void onGamePad(const GamePadButtonState* state);
     static void LoadLandTextures();
     static void UnLoadLandTextures();

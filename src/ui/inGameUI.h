@@ -284,5 +284,9 @@ private:
     void buildEngineAreasMenusWidgets();
     void registerListeners();
     void layoutControlCluster();
+    // The Menu list drops over the pilot list and, on a short screen, the stick:
+    // both step aside while it is open.
+    void stepAsideForMenu();
+    bool menuOverStick_ = false;
     bool destroyed_ = false;
 };

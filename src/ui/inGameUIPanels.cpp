@@ -156,6 +156,35 @@ void inGameUI::onEnterFrame() {
         if (m) m->Update(dt);
     if (weaponsInfo) weaponsInfo->Update(dt, prevVis);
     if (enemyInfo) enemyInfo->Update(dt, prevVis);
+    stepAsideForMenu();
+}
+
+void inGameUI::stepAsideForMenu() {
+    const bool open = bottomMenu && bottomMenu->state() != PopOutMenu::Closed && !prevVis;
+    if (open && enemyInfo) enemyInfo->setVisible(false);   // its own update shows it again
+    bool overStick = false;
+    if (open && Stick && Stick->visible()) {
+        const engine::Rectangle stick = Stick->getBounds(this);
+        const auto& list = bottomMenu->buttons();
+        for (size_t i = 0; i < list.size() && !overStick; ++i) {
+            CanvasButton* b = list[i];
+            for (engine::DisplayObject* part : {static_cast<engine::DisplayObject*>(b->_bg),
+                                                static_cast<engine::DisplayObject*>(b->_labelFrame)}) {
+                if (!part) continue;
+                engine::Rectangle r = part->getBounds(b);
+                r.x += bottomMenu->x() + bottomMenu->endX[i];
+                r.y += bottomMenu->y() + bottomMenu->endY[i];
+                if (!r.intersection(stick).isEmpty()) overStick = true;
+            }
+        }
+    }
+    if (overStick) {
+        Stick->setVisible(false);
+        menuOverStick_ = true;
+    } else if (!open && menuOverStick_) {
+        menuOverStick_ = false;
+        layoutControlCluster();   // the stick as the settings want it
+    }
 }
 
 std::array<PopOutMenu*, 6> inGameUI::radialMenus() const {

@@ -502,6 +502,13 @@ void GalaxyMap::ShowStarLabels() {
         }
         placed.push_back(r);
     }
+    // A named star is drawn over the other stars, so that no star's picture
+    // covers a letter of a name (the selected star's name on top of all).
+    int32_t top = -1;
+    for (auto& m : markersStars)
+        if (m && m->parent() == this) top = std::max(top, getChildIndex(m.get()));
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (top >= 0 && it->second->txt->visible()) setChildIndex(it->second, top);
 }
 
 void GalaxyMap::DrawGrid(bool labelsOnly, double dx, double dy) {

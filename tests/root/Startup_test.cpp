@@ -13,6 +13,9 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/events/Bus.h"
 #include "engine/textures/TextureAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusManager.h"
+#include "engine/ui/PopUpManager.h"
 #include "render/MainMenuBG.h"
 #include "render/loadScreen.h"
 #include "render/screen.h"
@@ -350,6 +353,55 @@ TEST_F(StartupTest, GamePadButtonsBecomeButtonActions) {
     log.clear();
     engine::Bus::get().dispatchEventWith("GAMEPAD_EVENT", true, &st);
     EXPECT_TRUE(log.empty());
+}
+
+// On a modal pop-up the pad's cross walks the buttons and fire presses the
+// focused one; nothing reaches the flight actions.
+TEST_F(StartupTest, GamePadWalksTheButtonsOfAModalPopUp) {
+    Main main(app());
+    main.CheckCanLaunch();
+    std::vector<std::string> log;
+    int owner = 0;
+    for (const char* t : {Events::BUTTON_START_TOUCH, Events::BUTTON_END_TOUCH})
+        engine::Bus::get().addEventListener(t, &owner, [&](engine::Event&) { log.push_back("action"); });
+    auto box = std::make_shared<engine::Sprite>();
+    for (const char* label : {"Yes", "No"}) {
+        auto b = std::make_shared<engine::Button>();
+        b->setLabel(label);
+        b->addEventListener(engine::EventType::TRIGGERED, &owner, [&log, label](engine::Event&) { log.push_back(label); });
+        box->addChild(b);
+    }
+    engine::DisplayObject* popUp = engine::PopUpManager::addPopUp(box);
+    GamePadButtonState st;
+    auto press = [&](const GamePadButtons& b) {
+        st.btn = &b;
+        for (double v : {1.0, 0.0}) {
+            st.value = v;
+            engine::Bus::get().dispatchEventWith("GAMEPAD_EVENT", true, &st);
+        }
+    };
+    auto focused = [] {
+        auto* b = dynamic_cast<engine::Button*>(engine::FocusManager::focus());
+        return b ? b->label() : std::string("-");
+    };
+    struct Step {
+        const GamePadButtons* button;
+        const char* focus;
+    };
+    const Step steps[] = {{&GamePadButtons::DPAD_POWER_SYS, "Yes"}, {&GamePadButtons::DPAD_WEAPON_GROUP, "No"},
+                          {&GamePadButtons::DPAD_POWER_ENG, "Yes"}, {&GamePadButtons::DPAD_POWER_WEP, "No"},
+                          {&GamePadButtons::BTN_FIRE, "No"}};
+    for (const Step& s : steps) {
+        press(*s.button);
+        EXPECT_EQ(focused(), s.focus);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"No"}));
+    engine::PopUpManager::removePopUp(popUp, true);
+    engine::FocusManager::setFocus(nullptr);
+    log.clear();
+    press(GamePadButtons::BTN_BOOST);  // without the pop-up the pad flies again
+    EXPECT_EQ(log, (std::vector<std::string>{"action"}));
+    engine::Bus::get().removeListenersOf(&owner);
 }
 
 } // namespace

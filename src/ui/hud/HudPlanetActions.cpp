@@ -45,14 +45,9 @@ bool HudPlanetActions::Handle(inGameUI& ui, const std::string& name) {
     return true;
 }
 
-double HudPlanetActions::DistanceFromSol() {
-    const std::shared_ptr<RoutePoint> p = Universe::galaxyCurrentPoint();
-    return p ? GalaxyCoords::distFromSol(p->secX, p->secY) : std::numeric_limits<double>::infinity();
-}
-
 bool HudPlanetActions::SelectedCountsAsScanned(inGameUI& ui) {
     return HudScanning::IsScanned(ui.systemScanDataId, ui.planetSelected) ||
-           DistanceFromSol() < globalSettings::distFromSolToDiscover;
+           HudScanning::DistanceFromSol() < globalSettings::distFromSolToDiscover;
 }
 
 bool HudPlanetActions::CanLandOn(const PlanetType* type) {

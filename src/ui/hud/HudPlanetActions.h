@@ -23,7 +23,4 @@ public:
     static std::function<bool(int32_t index)> createPlanetUniverse;
     // The four body types one can land on.
     static bool CanLandOn(const class PlanetType* type);
-
-    // The current system's distance from Sol in light years (0 without a galaxy map point).
-    static double DistanceFromSol();
 };

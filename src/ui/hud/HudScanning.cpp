@@ -1,6 +1,7 @@
 #include "ui/hud/HudScanning.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -27,11 +28,12 @@
 #include "ui/ButtonNames.h"
 #include "ui/Spectrum.h"
 #include "ui/TextColor.h"
-#include "ui/hud/HudPlanetActions.h"
 #include "ui/hud/HudSupport.h"
 #include "ui/inGameUI.h"
 #include "universe/Managers/PlanetManager.h"
+#include "universe/GalaxyCoords.h"
 #include "universe/Managers/ShipsManager.h"
+#include "universe/RoutePoint.h"
 #include "universe/Universe.h"
 
 std::function<void(const std::string&)> HudScanning::onScanReward;
@@ -80,6 +82,11 @@ bool scannerHasType(const std::vector<Composition>& list, const std::vector<cons
 bool HudScanning::IsStar(const PlanetType& type) { return type._id >= PlanetType::StarM_RedDwarf->_id; }
 bool HudScanning::InScanLifeZone(const PlanetType& t) { return t.tempFrom >= 274 && t.tempTo <= 352; }
 bool HudScanning::InDiscoveryLifeZone(const PlanetType& t) { return t.tempFrom >= 273 && t.tempTo <= 353; }
+
+double HudScanning::DistanceFromSol() {
+    const std::shared_ptr<RoutePoint> p = Universe::galaxyCurrentPoint();
+    return p ? GalaxyCoords::distFromSol(p->secX, p->secY) : std::numeric_limits<double>::infinity();
+}
 
 bool HudScanning::HasEntry(int32_t dataId) { return scannerEntry(dataId) != nullptr; }
 
@@ -133,7 +140,7 @@ void HudScanning::OnPlanetScanCompleted(inGameUI& ui, int32_t index) {
     const PlanetConfig& p = *ui.systemPlanets[static_cast<size_t>(index)];
     const PlanetType& type = *p.type;
     int32_t reward = 0;
-    if (HudPlanetActions::DistanceFromSol() > globalSettings::distFromSolToDiscover) {
+    if (DistanceFromSol() > globalSettings::distFromSolToDiscover) {
         reward = InScanLifeZone(type) ? type.costLifeZone : type.costDisc;
         scannerAddValue(ui.systemScanDataId, reward);
     }

@@ -30,6 +30,8 @@ public:
     static bool InScanLifeZone(const PlanetType& type);
     static bool InDiscoveryLifeZone(const PlanetType& type);
     static bool IsStar(const PlanetType& type);
+    // The current system's distance from Sol in light years (infinite without a galaxy map point).
+    static double DistanceFromSol();
 
     // A paid scan of a body of this type (daily tasks and expeditions count it); unset: nothing.
     static std::function<void(const std::string& typeName)> onScanReward;

@@ -21,6 +21,8 @@
 #include "system/VectorToRaster/VectorSheet.h"
 #include "ui/ButtonNames.h"
 #include "ui/CanvasButton.h"
+#include "ui/DropDownMenu.h"
+#include "ui/enemiesControl.h"
 #include "ui/MessageInfo.h"
 #include "ui/RoundMenu.h"
 #include "ui/ShotTools.h"
@@ -127,6 +129,41 @@ TEST_F(HudShotTest, RadialMenusKeepTheirCaptionsApart) {
             menu->ShowHide();
             for (int i = 0; i < 10 && menu->state() != PopOutMenu::Closed; ++i) menu->Update(0.1);
         }
+        hud->removeFromParent(true);
+        hud = nullptr;
+    }
+}
+
+// The Menu list drops over the pilot list and, on a phone, over the stick:
+// while it is open both step aside, and come back when it closes.
+TEST_F(HudShotTest, MenuListPushesThePilotListAndTheStickAside) {
+    struct Case {
+        int w, h;
+        bool stickCovered;
+    };
+    for (const Case& c : {Case{800, 480, true}, Case{800, 800, false}}) {
+        setScreen(c.w, c.h);
+        s2().stickControl = true;
+        makeShip();
+        inGameUI& ui = makeHud();
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                clock.advance(16);
+                ui.onEnterFrame();
+            }
+        };
+        frames(10);
+        ASSERT_TRUE(ui.Stick->visible());
+        end(ButtonNames::BUTTON_ACTION_BOTTOM_MENU);
+        frames(30);
+        ASSERT_EQ(ui.bottomMenu->state(), PopOutMenu::Open);
+        EXPECT_FALSE(ui.enemyInfo->visible()) << c.w << "x" << c.h;
+        EXPECT_EQ(ui.Stick->visible(), !c.stickCovered) << c.w << "x" << c.h;
+        end(ButtonNames::BUTTON_ACTION_BOTTOM_MENU);
+        frames(30);
+        ASSERT_EQ(ui.bottomMenu->state(), PopOutMenu::Closed);
+        EXPECT_TRUE(ui.enemyInfo->visible()) << c.w << "x" << c.h;
+        EXPECT_TRUE(ui.Stick->visible()) << c.w << "x" << c.h;
         hud->removeFromParent(true);
         hud = nullptr;
     }

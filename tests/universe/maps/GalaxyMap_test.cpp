@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -129,6 +130,27 @@ TEST_F(GalaxyMapTest, SelectionTakesTheMarkersOwnSectorAndPlaysOncePerStar) {
     m.yy_float = 1590.2;
     m.FindSelection();
     EXPECT_EQ(m.PointMarker, a);
+}
+
+// A named star is drawn over the unnamed ones, so no star picture covers a
+// letter of a name; the selected star's name lies on top of all.
+TEST_F(GalaxyMapTest, NamedStarsAreDrawnOverTheOthers) {
+    maptest::setDatabases({});
+    GalaxyMap& m = open(1025, 1591);
+    StarMarker* picked = addMarker("Picked", 1024.8, 1591.0, 1024, 1591, 7);
+    StarMarker* near = addMarker("Near", 1024.8, 1591.15, 1024, 1591, 8);
+    StarMarker* far = addMarker("Far", 1024.8, 1591.9, 1024, 1591, 9);
+    m.xx_selection = picked->x();
+    m.yy_selection = picked->y();
+    m.ShowStarLabels();
+    ASSERT_TRUE(picked->txt->visible());
+    ASSERT_TRUE(near->txt->visible());
+    ASSERT_FALSE(far->txt->visible());
+    int topMarker = -1;
+    for (auto& mk : m.markersStars) topMarker = std::max(topMarker, m.getChildIndex(mk.get()));
+    EXPECT_EQ(m.getChildIndex(picked), topMarker);
+    for (auto& mk : m.markersStars)
+        if (!mk->txt || !mk->txt->visible()) EXPECT_LT(m.getChildIndex(mk.get()), m.getChildIndex(near)) << mk->StarName;
 }
 
 TEST_F(GalaxyMapTest, DraggingStopsAtTheMapEdgeAndReadsStayInBounds) {
