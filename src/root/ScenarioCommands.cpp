@@ -139,29 +139,32 @@ void ScenarioCommands::install() {
             if (part.ast && part.ast->_image) n += 1;
         return n;
     });
-    // move-near-body INDEX [distance]: puts the player's ship, at rest, beside a body of the system.
+    // move-near-body INDEX [distance] | NAME: puts the player's ship, at rest, beside a body of the
+    // system (300 units away when no distance is given).
     ScenarioHooks::addAction("move-near-body", [](const std::vector<std::string>& args) -> std::string {
-        Universe* u = Universe::getInstance();
         Ship* ship = ShipsManager::player_ship.get();
-        if (args.empty()) return "move-near-body needs the body's index";
-        if (!u || !u->planetManager || !ship) return "no world or no player ship";
-        const size_t i = static_cast<size_t>(std::stoul(args[0]));
-        auto body = u->planetManager->bodyObject(i);
-        if (!body) return "no body " + args[0];
-        const double distance = args.size() > 1 ? std::stod(args[1]) : 300;
+        if (args.empty()) return "move-near-body needs the body's index or name";
+        if (!ship) return "no player ship";
+        auto number = [](const std::string& w) { return !w.empty() && w.find_first_not_of("0123456789.") == std::string::npos; };
+        const bool withDistance = args.size() == 2 && number(args[0]) && number(args[1]);
+        std::string why;
+        auto body = HudScenarioSteps::BodyArg(withDistance ? std::vector<std::string>{args[0]} : args, 0, why);
+        if (!body) return why;
+        const double distance = withDistance ? std::stod(args[1]) : 300;
         ship->setPosition(body->x() + distance, body->y());
         ship->speedX = ship->speedY = ship->speed = 0;
         return "";
     });
-    // move-near-station [distance]: puts the player's ship beside the system's first station.
+    // move-near-station [distance [INDEX|NAME]]: puts the player's ship beside a station of the
+    // system (the first by default).
     ScenarioHooks::addAction("move-near-station", [](const std::vector<std::string>& args) -> std::string {
-        Universe* u = Universe::getInstance();
         Ship* ship = ShipsManager::player_ship.get();
-        if (!u || !u->stationsManager || !ship) return "no world or no player ship";
-        const auto& list = u->stationsManager->stations;
-        if (list.empty() || !list.front()) return "the system has no station";
+        if (!ship) return "no player ship";
+        std::string why;
+        auto station = HudScenarioSteps::StationArg(args, 1, why);
+        if (!station) return why;
         const double distance = args.empty() ? 300 : std::stod(args[0]);
-        ship->setPosition(list.front()->x() + distance, list.front()->y());
+        ship->setPosition(station->x() + distance, station->y());
         return "";
     });
     ScenarioHooks::addProbe("draw_calls", []() -> std::optional<double> {

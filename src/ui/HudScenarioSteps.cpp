@@ -16,6 +16,7 @@
 #include "base/GameGlobals.h"
 #include "base/Platform.h"
 #include "system/Events.h"
+#include "system/chances/PlanetConfig.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/Modules.h"
 #include "ui/DropDownMenu.h"
@@ -57,6 +58,14 @@ std::string hudScnTap(engine::DisplayObject* object) {
     return "";
 }
 
+// The words from `from` on, joined by spaces; whether they are one index.
+std::string hudScnWords(const std::vector<std::string>& args, size_t from, bool& isIndex) {
+    std::string s;
+    for (size_t i = from; i < args.size(); ++i) s += (s.empty() ? "" : " ") + args[i];
+    isIndex = !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+    return s;
+}
+
 template <class Menu>
 std::optional<double> hudScnMenuOpen(Menu* inGameUI::*menu) {
     inGameUI* ui = inGameUI::_instance;
@@ -65,6 +74,45 @@ std::optional<double> hudScnMenuOpen(Menu* inGameUI::*menu) {
 }
 
 } // namespace
+
+std::shared_ptr<GameObject> HudScenarioSteps::StationArg(const std::vector<std::string>& args, size_t from,
+                                                         std::string& why) {
+    Universe* u = Universe::getInstance();
+    if (!u || !u->stationsManager) {
+        why = "no world";
+        return nullptr;
+    }
+    bool isIndex = false;
+    const std::string words = hudScnWords(args, from, isIndex);
+    const auto& list = u->stationsManager->stations;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        if (words.empty() ? i == 0 : isIndex ? std::to_string(i) == words : list[i]->Name == words) return list[i];
+    }
+    why = "no station " + (words.empty() ? std::string("0") : words);
+    return nullptr;
+}
+
+std::shared_ptr<GameObject> HudScenarioSteps::BodyArg(const std::vector<std::string>& args, size_t from,
+                                                      std::string& why) {
+    Universe* u = Universe::getInstance();
+    if (!u || !u->planetManager) {
+        why = "no world";
+        return nullptr;
+    }
+    bool isIndex = false;
+    const std::string words = hudScnWords(args, from, isIndex);
+    const auto& list = u->planetManager->systemObjects;
+    for (size_t i = 0; i < list.size() && !words.empty(); ++i) {
+        if (!list[i]) continue;
+        if (isIndex ? std::to_string(i) == words : list[i]->fullName == words) {
+            if (auto body = u->planetManager->bodyObject(i)) return body;
+            break;
+        }
+    }
+    why = "no body " + words;
+    return nullptr;
+}
 
 void HudScenarioSteps::install() {
     using engine::ScenarioHooks;
@@ -96,25 +144,21 @@ void HudScenarioSteps::install() {
     ScenarioHooks::addProbe("hud_ship_menu", [] { return hudScnMenuOpen(&inGameUI::shipMenu); });
     ScenarioHooks::addProbe("hud_devices_menu", [] { return hudScnMenuOpen(&inGameUI::externalMenu); });
     ScenarioHooks::addProbe("hud_bottom_menu", [] { return hudScnMenuOpen(&inGameUI::bottomMenu); });
-    // tap-station [INDEX]: the player touches a station of the system (the first by default).
+    // tap-station [INDEX|NAME]: the player touches a station of the system (the first by default).
     ScenarioHooks::addAction("tap-station", [](const std::vector<std::string>& args) -> std::string {
-        Universe* u = Universe::getInstance();
-        if (!u || !u->stationsManager) return "no world";
-        const size_t i = args.empty() ? 0 : static_cast<size_t>(std::stoul(args[0]));
-        const auto& list = u->stationsManager->stations;
-        if (i >= list.size() || !list[i]) return "no station " + std::to_string(i);
-        const std::string why = hudScnTap(list[i].get());
+        std::string why;
+        auto station = StationArg(args, 0, why);
+        if (!station) return why;
+        why = hudScnTap(station.get());
         return why.empty() ? why : "the station is " + why;
     });
-    // tap-body INDEX: the player touches a body of the system.
+    // tap-body INDEX|NAME: the player touches a body of the system.
     ScenarioHooks::addAction("tap-body", [](const std::vector<std::string>& args) -> std::string {
-        Universe* u = Universe::getInstance();
-        if (args.empty()) return "tap-body needs the body's index";
-        if (!u || !u->planetManager) return "no world";
-        const size_t i = static_cast<size_t>(std::stoul(args[0]));
-        auto body = u->planetManager->bodyObject(i);
-        if (!body) return "no body " + args[0];
-        const std::string why = hudScnTap(body.get());
+        if (args.empty()) return "tap-body needs the body's index or name";
+        std::string why;
+        auto body = BodyArg(args, 0, why);
+        if (!body) return why;
+        why = hudScnTap(body.get());
         return why.empty() ? why : "the body is " + why;
     });
     // hud-stick 0|1: steer with the engine areas (0) or the on-screen stick (1).

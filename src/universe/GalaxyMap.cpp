@@ -477,6 +477,9 @@ void GalaxyMap::ShowStarLabels() {
             m->setScale(6 / s);
         }
         if (m->scale() > 0.02) m->setScale(0.02);
+        // Names are drawn at their font's own size: the pixel face loses strokes
+        // when scaled ("Alpha Centau-i").
+        if (m->scale() > 0) m->txt->setScale(1 / (m->scale() * s));
     }
     // Names never cover each other nor the buttons at the right edge: the
     // selected star's name is placed first, then the others by closeness to it.

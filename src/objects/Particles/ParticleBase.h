@@ -44,6 +44,9 @@ public:
 
     // Full teardown for classes without a pool: image disposed, _count lowered,
     // then the GameObject teardown.
+    // Effects, wreckage and loot are seen, never touched, whatever the renderer
+    // makes of their touch flag: a tap on one reaches the planet, station or ship behind it.
+    engine::DisplayObject* hitTest(const engine::Point&) override { return nullptr; }
     void Destroy() override;
 
     // The main image; a child of this object, owned by it (null after Destroy).

@@ -19,6 +19,9 @@ public:
     ~ParticleShipBase() override = default;
 
     // Full teardown: image disposed, _count lowered, then the GameObject teardown.
+    // Effects, wreckage and loot are seen, never touched, whatever the renderer
+    // makes of their touch flag: a tap on one reaches the planet, station or ship behind it.
+    engine::DisplayObject* hitTest(const engine::Point&) override { return nullptr; }
     void Destroy() override;
 
     engine::Image* _img = nullptr;

@@ -25,6 +25,7 @@
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionGenerator.h"
 #include "system/Missions/MissionTask.h"
+#include "system/Missions/MissionTaskType.h"
 #include "system/Missions/MissionType.h"
 #include "system/Missions/ReputationLevel.h"
 #include "system/Save/ProgressData.h"
@@ -95,6 +96,12 @@ void MissionScenarioSteps::install() {
             if (c->Type == &MissionType::PirateHunt) n += 1;
         return std::optional<double>(n);
     });
+    ScenarioHooks::addProbe("board_low_hunts", [] {
+        double n = 0;
+        for (const auto& c : missionScn().board)
+            if (c->Type == &MissionType::PirateHunt && c->Level == &ReputationLevel::LowLevel) n += 1;
+        return std::optional<double>(n);
+    });
     ScenarioHooks::addProbe("missions_accepted", []() -> std::optional<double> {
         if (!Save::current || !Save::current->_progress) return std::nullopt;
         return static_cast<double>(Save::current->_progress->missions.size());
@@ -109,12 +116,18 @@ void MissionScenarioSteps::install() {
         return static_cast<double>(u->missionManager->activeTasks.size());
     });
     ScenarioHooks::addProbe("mission_target_alive", [] { return std::optional<double>(missionScnTarget() ? 1 : 0); });
-    // hurry-missions: the pending mission tasks fall due now (skips their waiting time).
-    ScenarioHooks::addAction("hurry-missions", [](const std::vector<std::string>&) -> std::string {
+    // hurry-missions [ambush]: the pending mission tasks fall due now (skips their
+    // waiting time); with "ambush" a hunted pirate that would wait at a marker of
+    // its own (once the story is far enough on) jumps in beside the player instead.
+    ScenarioHooks::addAction("hurry-missions", [](const std::vector<std::string>& args) -> std::string {
         Universe* u = Universe::getInstance();
         if (!u || !u->missionManager) return "no mission runner";
-        for (const auto& t : u->missionManager->activeTasks)
-            if (t) t->startTime = -1e9;
+        const bool ambush = !args.empty() && args[0] == "ambush";
+        for (const auto& t : u->missionManager->activeTasks) {
+            if (!t) continue;
+            t->startTime = -1e9;
+            if (ambush && t->TaskType == &MissionTaskType::SpawnPirate) t->setAsEvent = false;
+        }
         return "";
     });
     // board-seed N: the world's movement seed, so that the board is the one of a known seed.
@@ -123,15 +136,21 @@ void MissionScenarioSteps::install() {
         Universe::movementSeed = static_cast<uint32_t>(std::stoul(args[0]));
         return "";
     });
-    // accept-hunt: the pirate hunt of the last board whose target system lies
-    // nearest, accepted as the mission page does (a copy, started now).
-    ScenarioHooks::addAction("accept-hunt", [](const std::vector<std::string>&) -> std::string {
+    // accept-hunt [LEVEL]: the pirate hunt of the last board whose target system
+    // lies nearest (among those of reputation level LEVEL, "Low" for instance,
+    // when one is named), accepted as the mission page does (a copy, started now).
+    ScenarioHooks::addAction("accept-hunt", [](const std::vector<std::string>& args) -> std::string {
         auto& s = missionScn();
         std::shared_ptr<MissionCard> best;
-        for (const auto& c : s.board)
-            if (c->Type == &MissionType::PirateHunt && c->TargetSystem && (!best || c->Distance < best->Distance))
-                best = c;
-        if (!best) return "no pirate hunt on the board";
+        for (const auto& c : s.board) {
+            if (c->Type != &MissionType::PirateHunt || !c->TargetSystem) continue;
+            if (!args.empty() && (!c->Level || c->Level->Name() != args[0])) continue;
+            if (!best || c->Distance < best->Distance) best = c;
+        }
+        if (!best) return args.empty() ? "no pirate hunt on the board" : "no " + args[0] + " pirate hunt on the board";
+        engine::Log::info("accept-hunt: " + best->TargetShipName + " (" +
+                          (best->TargetShipType ? best->TargetShipType->_typeName : std::string("?")) + ", " +
+                          best->Level->Name() + ") in " + best->TargetSystem->Name);
         if (!Save::current || !Save::current->_progress) return "no game";
         auto copy = best->Clone();
         if (copy->TimeStart != MissionCard::kNoTimeLimit)
@@ -179,9 +198,15 @@ void MissionScenarioSteps::install() {
             o << " playerTarget=" << (p->target() ? p->target()->Name : "none") << " attack=" << p->AttackMode
               << " ally=" << (p->behaivor == &NPCType::Ally) << " dialogs=" << DialogManager::dialogCount;
             if (p->info) o << " playerHull=" << p->info->Hull() << " playerShield=" << p->info->Shield();
+            o << " playerSpeed=" << p->speed << " rendered=" << p->rendered << " warp=" << ShipsManager::warpOut
+              << ShipsManager::warpIn;
         }
+        if (Universe* u = Universe::getInstance(); u && u->missionManager)
+            o << " tasks=" << u->missionManager->activeTasks.size();
         if (target) {
-            o << " target=" << target->Name << " rendered=" << target->rendered;
+            o << " target=" << target->Name << " rendered=" << target->rendered << " frozen=" << target->Freeze
+          << " itsTarget=" << (target->targetShip() ? target->targetShip()->Name : "none")
+          << " itsAttack=" << target->AttackMode;
             if (target->info) o << " hull=" << target->info->Hull() << " shield=" << target->info->Shield();
             if (p) o << " dist=" << std::hypot(target->x() - p->x(), target->y() - p->y());
         } else {

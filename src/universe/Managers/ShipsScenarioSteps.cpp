@@ -19,6 +19,7 @@
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
+#include "objects/Stations/Gates.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
 #include "system/Fleet.h"
@@ -349,6 +350,22 @@ void ShipsScenarioSteps::install() {
     ScenarioHooks::addAction("warp", [](const std::vector<std::string>&) -> std::string {
         if (!ShipsManager::player_ship) return "no player ship";
         ShipsManager::jumpOut = true;
+        return "";
+    });
+    // gate-jump NAME...: the player's ship passes a jump gate to the named system and enters it at
+    // once, with the notices of a warp's end (the gate's own jump; a long flight by the warp drive is
+    // played where the story waits for the warp itself).
+    ScenarioHooks::addAction("gate-jump", [](const std::vector<std::string>& args) -> std::string {
+        auto player = ShipsManager::player_ship;
+        if (!player) return "no player ship";
+        std::string name;
+        for (const auto& a : args) name += (name.empty() ? "" : " ") + a;
+        if (name.empty()) return "gate-jump needs a system's name";
+        GalaxyMap* map = GalaxyMap::_instance;
+        auto gate = std::make_shared<Gates>(map && map->PointCurrent ? map->PointCurrent->name : std::string());
+        gate->SetState(true, true, name);
+        if (!gate->Jump(*player)) return "no gate leads to " + name;
+        if (!map || !map->PointCurrent || map->PointCurrent->name != name) return "the jump did not reach " + name;
         return "";
     });
     // hire-escort [SEED]: an escort pilot joins and flies in beside the player.

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "FakeWorld.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
+#include "engine/textures/Texture.h"
 #include "objects/Particles/BlackHolePart.h"
+#include "objects/Particles/ExplosionPartical.h"
 #include "objects/Particles/ExplosionAsteroidPartical.h"
 #include "objects/Particles/ExplosionTorpedoPartical.h"
 #include "objects/Particles/ExplosionWavePartical.h"
@@ -14,6 +17,8 @@
 #include "objects/Particles/SmokeBlueParticle.h"
 #include "objects/Particles/SmokeColorParticle.h"
 #include "objects/Particles/SpaceStationWarp.h"
+#include "objects/Particles/ShipwreckPart.h"
+#include "objects/Particles/SmokeParticle.h"
 #include "objects/Particles/SparkParticle.h"
 #include "objects/Particles/WarpPartical.h"
 #include "objects/Particles/WayPoint.h"
@@ -53,6 +58,32 @@ TEST_F(EffectTest, ZeroLifetimesAndRadiiEndTheEffectInsteadOfRunningAway) {
     auto zeroRadius = ship(0, 0, 0);
     auto warp = WarpPartical::Get("WarpEffect", zeroRadius.get(), 0);
     EXPECT_TRUE(std::isfinite(warp->scaleX()));
+}
+
+TEST_F(EffectTest, ATapOnAnEffectReachesTheObjectBehindIt) {
+    auto target = ship(10, 0, 0);
+    const std::vector<std::shared_ptr<GameObject>> effects{
+        ExplosionPartical::Get("explosion1", target.get(), 0, 0),
+        SmokeParticle::Get("smokeTrace", 0, 0, 1, 1, 1),
+        ImpactParticle::Get("impactBase", 0, 0, 1, 1, 0),
+        ShipwreckPart::Get("shipPart1", 0, 0, 1, 5),
+    };
+    for (size_t i = 0; i < effects.size(); ++i) {
+        engine::Sprite layer;
+        auto* body = layer.addChild(std::make_shared<engine::Image>(engine::Texture::fromColor(200, 200, 0xFF336699u)));
+        body->setPosition(-100, -100);
+        auto& fx = effects[i];
+        fx->setPosition(0, 0);
+        // The effect's picture, whatever its own size, covers the tapped point.
+        auto cover = std::make_shared<engine::Image>(engine::Texture::fromColor(50, 50, 0xFFFFFFFFu));
+        cover->setPosition(-25, -25);
+        auto* coverAt = fx->addChild(cover);
+        layer.addChild(fx);
+        fx->setTouchable(true);  // as the renderer leaves every object it shows
+        EXPECT_EQ(layer.hitTest(engine::Point{0, 0}), body) << i;
+        fx->removeChild(coverAt, true);
+        layer.removeChild(fx.get());
+    }
 }
 
 TEST_F(EffectTest, TrailSmokeWithNoLifetimeFadesInAThirdOfASecond) {

@@ -149,6 +149,9 @@ TEST_F(GalaxyMapTest, NamedStarsAreDrawnOverTheOthers) {
     int topMarker = -1;
     for (auto& mk : m.markersStars) topMarker = std::max(topMarker, m.getChildIndex(mk.get()));
     EXPECT_EQ(m.getChildIndex(picked), topMarker);
+    // Names keep their font's own size on the screen, whatever the zoom.
+    for (StarMarker* mk : {picked, near})
+        EXPECT_NEAR(mk->txt->scale() * mk->scale() * m.scale(), 1, 1e-9) << mk->StarName;
     for (auto& mk : m.markersStars)
         if (!mk->txt || !mk->txt->visible()) EXPECT_LT(m.getChildIndex(mk.get()), m.getChildIndex(near)) << mk->StarName;
 }
