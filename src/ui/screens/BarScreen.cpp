@@ -375,8 +375,12 @@ void BarScreen::acceptMerc_Handler(const std::string* label) {
     FleetManager::fleet.push_back(pilot);
     if (const auto& ship = ShipsManager::player_ship; ship && screen::systemScale > 0)
         FleetManager::SpawnFleet(pilot, ship->x() / screen::systemScale, ship->y() / screen::systemScale, 0, 0, 0, false);
-    if (static_cast<size_t>(selectedFleetIndex) < panels.size() && panels[static_cast<size_t>(selectedFleetIndex)])
+    // The hired pilot's row goes; its slot is cleared so that leaving the bar
+    // does not destroy it a second time.
+    if (static_cast<size_t>(selectedFleetIndex) < panels.size() && panels[static_cast<size_t>(selectedFleetIndex)]) {
         panels[static_cast<size_t>(selectedFleetIndex)]->Destroy();
+        panels[static_cast<size_t>(selectedFleetIndex)] = nullptr;
+    }
 }
 
 void BarScreen::stopMusic() {

@@ -24,6 +24,7 @@
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 #include "ui/MarketMenu.h"
+#include "ui/hud/HudScreens.h"
 #include "ui/elements/MarketPanel_Item.h"
 #include "ui/elements/MercenaryPlanel.h"
 #include "ui/elements/MissionCardPanel.h"
@@ -106,13 +107,15 @@ std::shared_ptr<MissionCard> portScnDelivery() {
     return nullptr;
 }
 
-// The station of this system the accepted delivery goes to, or null.
+// The station of this system the accepted delivery goes to (once handed in,
+// the station it went to), or null.
 StationBase* portScnDeliveryStation() {
-    auto card = portScnDelivery();
+    static std::string lastTarget;
+    if (auto card = portScnDelivery()) lastTarget = card->TargetStation->Name;
     Universe* u = Universe::getInstance();
-    if (!card || !u || !u->stationsManager) return nullptr;
+    if (lastTarget.empty() || !u || !u->stationsManager) return nullptr;
     for (const auto& s : u->stationsManager->stations)
-        if (s && s->Name == card->TargetStation->Name) return s.get();
+        if (s && s->Name == lastTarget) return s.get();
     return nullptr;
 }
 
@@ -341,6 +344,26 @@ void PortScenario::install() {
         if (!saved || !saved->_cargo) return 0.0;
         return portScnFlag(saved->_cargo->balance == Save::current->_cargo->balance &&
                            MissionsScreen::Accepted(*saved).size() == MissionsScreen::Accepted(*Save::current).size());
+    });
+    // port-page ID: the port opened at the page of that id (SCREEN_BAR_ID ...),
+    // for pages the player reaches from elsewhere (screenshots of every page).
+    ScenarioHooks::addAction("port-page", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty()) return "port-page needs a page id";
+        HudScreens::Open(HudScreens::Host::Market, MarketMenu::SCREEN_STATION_ID, args[0]);
+        return "";
+    });
+    // combat-progress N: the player's combat record (the rank a bar's pilots ask for), a game value.
+    ScenarioHooks::addAction("combat-progress", [](const std::vector<std::string>& args) -> std::string {
+        if (!Save::current || !Save::current->_progress || args.empty()) return "combat-progress needs a number and a game";
+        Save::current->_progress->battleProgress = std::stod(args[0]);
+        return "";
+    });
+    // port-back: the port page's header button (close, back or return), as a finger presses it.
+    ScenarioHooks::addAction("port-back", [](const std::vector<std::string>&) -> std::string {
+        auto* page = portScnPageAs<PortScreen>();
+        if (!page || !page->onHeaderButton) return "the port shows no page with a header button";
+        page->onHeaderButton();
+        return "";
     });
     ScenarioHooks::addProbe("board_hand_ins", [] { return std::optional<double>(MissionsScreen::handIns); });
     ScenarioHooks::addAction("market-counter", [](const std::vector<std::string>& args) -> std::string {

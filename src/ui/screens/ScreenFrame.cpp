@@ -185,6 +185,8 @@ void ScreenFrame::layoutChrome() {
     PanelScreen::layoutChrome();
     if (Header* h = header()) {
         if (form_ == HeaderForm::Hidden || form_ == HeaderForm::Empty) h->setVisible(form_ != HeaderForm::Hidden);
+        // A header of no height shows no title: it would hang half off the screen's top.
+        if (form_ == HeaderForm::Empty && !h->title().empty()) h->setTitle(std::string());
         h->setY(form_ == HeaderForm::Close ? 0 : Platform::_SHIFT_TOP);
     }
     if (footer_) {
