@@ -63,6 +63,8 @@ void writeFile(const std::string& path, const uint8_t* data, size_t size) {
 }
 
 void startInput() {
+    // Every target clears and writes the folders it reads: never the player's own.
+    scratchFolder();
     engine::Log::reset();
     engine::Log::setSink([](engine::LogLevel, std::string_view) {});
     engine::PlayerNotices::reset();

@@ -19,8 +19,9 @@ const std::string& scratchFolder();
 void clearFolder(const std::string& folder);
 void writeFile(const std::string& path, const uint8_t* data, size_t size);
 
-// At the start of every input: the log says nothing and forgets its "once"
-// memory, and the notices for the player are emptied (so neither grows run after run).
+// At the start of every input: the data folder is the run's scratch folder, the
+// log says nothing and forgets its "once" memory, and the notices for the player
+// are emptied (so neither grows run after run).
 void startInput();
 
 // An offscreen application with its GPU context, for readers that make textures (once).
