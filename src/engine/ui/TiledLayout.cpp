@@ -40,9 +40,15 @@ void TiledLayout::layout(const std::vector<DisplayObject*>& all, const ViewPortB
     if (!columnsFirst_) {
         if (cols == 0) cols = std::max(1, n);
         if (rows == 0 || pagingDirection == Direction::NONE) rows = std::max(1, (n + cols - 1) / cols);
+        // Rows that only fit, with nothing to fill them, take no room (a
+        // short list aligns as a whole).
+        if (requestedRowCount <= 0) rows = std::min(rows, std::max(1, (n + cols - 1) / cols));
     } else {
         if (rows == 0) rows = std::max(1, n);
         if (cols == 0 || pagingDirection == Direction::NONE) cols = std::max(1, (n + rows - 1) / rows);
+        // Columns that only fit, with nothing to fill them, take no room (one
+        // centred label sits in the middle, not in the first of many columns).
+        if (requestedColumnCount <= 0) cols = std::min(cols, std::max(1, (n + rows - 1) / rows));
     }
     if (distributeWidths && !isNaN(b.explicitWidth))
         tileW = std::max(0.0, (b.explicitWidth - padH - horizontalGap * (cols - 1)) / cols);
