@@ -52,6 +52,17 @@ void TiledLayout::layout(const std::vector<DisplayObject*>& all, const ViewPortB
     }
     if (distributeWidths && !isNaN(b.explicitWidth))
         tileW = std::max(0.0, (b.explicitWidth - padH - horizontalGap * (cols - 1)) / cols);
+    if (tileHorizontalAlign == HorizontalAlign::JUSTIFY && tileW > 0) {
+        // Items stretched to the tile's width may change their height (text
+        // that wraps at its new width): the tiles take the heights they end at.
+        double justifiedH = 0;
+        for (auto* it : items) {
+            FeathersControl::sizeObject(it, tileW, NAN);
+            FeathersControl::validateObject(it);
+            justifiedH = std::max(justifiedH, FeathersControl::objectHeight(it));
+        }
+        tileH = useSquareTiles ? std::max(tileW, justifiedH) : justifiedH;
+    }
     if (distributeHeights && !isNaN(b.explicitHeight))
         tileH = std::max(0.0, (b.explicitHeight - padV - verticalGap * (rows - 1)) / rows);
 
