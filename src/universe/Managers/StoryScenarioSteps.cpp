@@ -1,12 +1,15 @@
 #include "universe/Managers/ShipsScenarioSteps.h"
 #include "universe/Managers/StoryScenarioSteps.h"
 
+#include <cmath>
 #include <memory>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Convert.h"
+#include "engine/Log.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/events/Bus.h"
 #include "objects/Ships/NPCType.h"
@@ -160,6 +163,34 @@ void StoryScenarioSteps::install() {
         m->initDialog = true;
         if (m->hooker) m->hooker->Clear();
         if (Save::current && Save::current->_progress) Save::current->_progress->storyQuestID = m->storyQuestID;
+        return "";
+    });
+    // story-fight-report: one log line on the fight of the player and the
+    // step's story ship: targets, speeds, the story ship's steering, its
+    // pass-by clock (seconds since its last shot), weapon power, hull and range.
+    ScenarioHooks::addAction("story-fight-report", [](const std::vector<std::string>&) -> std::string {
+        Ship* p = ShipsManager::player_ship.get();
+        auto s = storyScnShip();
+        std::ostringstream o;
+        o << "story fight:";
+        if (p && p->info)
+            o << " player behaviour=" << p->behaivor->_typeName << " attack=" << p->AttackMode
+              << " target=" << (p->target() ? p->target()->Name : "none") << " speed=" << p->speed
+              << " hull=" << p->info->Hull() << " shield=" << p->info->Shield()
+              << " shotAgo=" << ShipsManager::currentTime - p->lastShootTime;
+        if (s) {
+            const auto& f = s->lastFrame();
+            o << " | ship target=" << (p && s->target() == p ? "player" : (s->target() ? s->target()->Name : "none"))
+              << " attack=" << s->AttackMode << " speed=" << s->speed << " aimDist=" << f.aimDistance
+              << " aimErr=" << f.aimAngleError << " turning=" << s->rotateBeforeAttack
+              << " shotAgo=" << ShipsManager::currentTime - s->lastShootTime;
+            if (s->modules) o << " powerWep=" << s->modules->powerWep;
+            if (s->info) o << " hull=" << s->info->Hull() << " shield=" << s->info->Shield();
+            if (p) o << " dist=" << std::hypot(s->x() - p->x(), s->y() - p->y());
+        } else {
+            o << " | no story ship";
+        }
+        engine::Log::info(o.str());
         return "";
     });
     // story-attack [HULL]: the player targets the step's story ship (or the
