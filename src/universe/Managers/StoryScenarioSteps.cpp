@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -208,19 +209,27 @@ void StoryScenarioSteps::install() {
         engine::Bus::get().dispatchEventWith(Events::SPAWN_PLAYER_SHIP, true, at);
         return ShipsManager::player_ship && ShipsManager::player_ship->rendered ? "" : "the ship was not placed";
     });
-    // story-fight-report: one log line on the fight with the story ship.
+    // story-fight-report: one log line on the fight of the player and the
+    // step's story ship: targets, speeds, the story ship's steering, its
+    // pass-by clock (seconds since its last shot), weapon power, hull and range.
     ScenarioHooks::addAction("story-fight-report", [](const std::vector<std::string>&) -> std::string {
         Ship* p = ShipsManager::player_ship.get();
         auto s = storyScnShip();
         std::ostringstream o;
         o << "story fight:";
         if (p && p->info)
-            o << " player hull=" << p->info->Hull() << "/" << p->info->HullMax << " shield=" << p->info->Shield()
-              << " target=" << (s && p->target() == s.get() ? "story ship" : p->target() ? "other" : "none")
-              << " valid=" << p->validShipTarget << " shotAgo=" << ShipsManager::currentTime - p->lastShootTime;
-        if (s && s->info) {
-            o << " | " << s->Name << " hull=" << s->info->Hull() << "/" << s->info->HullMax
-              << " shield=" << s->info->Shield() << " shotAgo=" << ShipsManager::currentTime - s->lastShootTime;
+            o << " player behaviour=" << p->behaivor->_typeName << " attack=" << p->AttackMode
+              << " target=" << (p->target() ? p->target()->Name : "none") << " speed=" << p->speed
+              << " hull=" << p->info->Hull() << " shield=" << p->info->Shield()
+              << " shotAgo=" << ShipsManager::currentTime - p->lastShootTime;
+        if (s) {
+            const auto& f = s->lastFrame();
+            o << " | ship target=" << (p && s->target() == p ? "player" : (s->target() ? s->target()->Name : "none"))
+              << " attack=" << s->AttackMode << " speed=" << s->speed << " aimDist=" << f.aimDistance
+              << " aimErr=" << f.aimAngleError << " turning=" << s->rotateBeforeAttack
+              << " shotAgo=" << ShipsManager::currentTime - s->lastShootTime;
+            if (s->modules) o << " powerWep=" << s->modules->powerWep;
+            if (s->info) o << " hull=" << s->info->Hull() << " shield=" << s->info->Shield();
             if (p) o << " dist=" << std::hypot(s->x() - p->x(), s->y() - p->y());
         } else {
             o << " | no story ship";

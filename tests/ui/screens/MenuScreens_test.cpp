@@ -157,12 +157,13 @@ TEST_F(MenuScreensTest, NewGameAutosavesSpareTheLatestSavesOfTheRing) {
         const char* name;
         std::vector<std::shared_ptr<Save>> ring;  // nullptr: never written
         int32_t firstAutosave;
+        const char* question;  // only a game about to be replaced is spoken of
     };
     const std::vector<Case> cases = {
-        {"empty ring", {nullptr, nullptr, nullptr}, 0},
-        {"one slot free", {played(50, 300), nullptr, played(40, 100)}, 1},
-        {"all used: the oldest save goes", {played(50, 300), played(20, 100), played(90, 200)}, 1},
-        {"all used, another order", {played(50, 50), played(20, 400), played(90, 200)}, 0},
+        {"empty ring", {nullptr, nullptr, nullptr}, 0, "NewGameAlertFree"},
+        {"one slot free", {played(50, 300), nullptr, played(40, 100)}, 1, "NewGameAlertFree"},
+        {"all used: the oldest save goes", {played(50, 300), played(20, 100), played(90, 200)}, 1, "NewGameAlert"},
+        {"all used, another order", {played(50, 50), played(20, 400), played(90, 200)}, 0, "NewGameAlert"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,6 +173,7 @@ TEST_F(MenuScreensTest, NewGameAutosavesSpareTheLatestSavesOfTheRing) {
             if (c.ring[size_t(slot)]) ASSERT_TRUE(c.ring[size_t(slot)]->SaveGame(slot, false));
         std::vector<std::shared_ptr<Save>> read;
         for (int32_t slot = 0; slot < 3; ++slot) read.push_back(Save::LoadGame(slot));
+        EXPECT_EQ(SaveSlotsScreen::NewGameQuestion(read), c.question);
 
         // As the world start does with the stamped slot, then the first autosave.
         Save fresh;
