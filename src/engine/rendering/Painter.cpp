@@ -116,8 +116,8 @@ Painter::~Painter() {
     if (g_current == this) g_current = nullptr;
 }
 
-void Painter::setBackBuffer(int pw, int ph, double sw, double sh) {
-    screen_.framebuffer = 0;
+void Painter::setBackBuffer(int pw, int ph, double sw, double sh, unsigned framebuffer) {
+    screen_.framebuffer = framebuffer;
     screen_.pixelWidth = std::max(1, pw);
     screen_.pixelHeight = std::max(1, ph);
     screen_.width = sw > 0 ? sw : pw;
@@ -287,8 +287,11 @@ void Painter::flush() {
 void Painter::drawMaskGeometry(DisplayObject& mask, DisplayObject& maskee) {
     pushState();
     if (mask.stage()) {
-        // A mask on the display list keeps its own place on the stage.
-        state_.modelview = mask.getTransformationMatrix(nullptr);
+        // A mask on the display list keeps its own place: it is drawn through
+        // the clipped object's current frame, so it lands right also where
+        // that frame is not the screen's (inside a filter's or a render
+        // texture's drawing).
+        state_.modelview.prepend(mask.getTransformationMatrix(&maskee));
     } else {
         state_.modelview.prepend(mask.transformationMatrix());
     }

@@ -48,7 +48,7 @@ int SaveSlotsScreen::zort(const Save& a, const Save& b) {
     return 0;
 }
 
-int32_t SaveSlotsScreen::NewGameSlot(const std::vector<std::shared_ptr<Save>>& ring) {
+int32_t SaveSlotsScreen::NewGameTarget(const std::vector<std::shared_ptr<Save>>& ring) {
     int32_t target = -1;
     double oldest = 0;
     for (int32_t slot = 0; slot < Save::ringSize; ++slot) {
@@ -65,7 +65,11 @@ int32_t SaveSlotsScreen::NewGameSlot(const std::vector<std::shared_ptr<Save>>& r
             oldest = saved;
         }
     }
-    if (target < 0) target = 2;
+    return target < 0 ? 2 : target;
+}
+
+int32_t SaveSlotsScreen::NewGameSlot(const std::vector<std::shared_ptr<Save>>& ring) {
+    const int32_t target = NewGameTarget(ring);
     // The world start moves the ring to the stamped slot + 1 and the first
     // autosave goes one further, so the stamp is the target + 1.
     return (target + 1) % Save::ringSize;
@@ -213,9 +217,17 @@ void SaveSlotsScreen::onSlotSelected(int32_t index) {
     if (NewGameButton) NewGameButton->setAlpha(a);
 }
 
+std::string SaveSlotsScreen::NewGameQuestion(const std::vector<std::shared_ptr<Save>>& ring) {
+    const int32_t target = NewGameTarget(ring);
+    const Save* g = target < static_cast<int32_t>(ring.size()) ? ring[size_t(target)].get() : nullptr;
+    const bool holdsGame = Save::IsSlotDamaged(target) ||
+                           (g && (g->damaged || (g->_progress && g->_progress->timeSpentInGame > 0)));
+    return holdsGame ? "NewGameAlert" : "NewGameAlertFree";
+}
+
 void SaveSlotsScreen::NewGameButton_triggeredHandler() {
     PlaySound(EffectsSound::error);
-    AskPage("NewGameAlert", "NewGameAlertH", {"YesAnswer", "NoAnswer"},
+    AskPage(NewGameQuestion(ringGames_), "NewGameAlertH", {"YesAnswer", "NoAnswer"},
             [this](const std::string* chosen) { newGame_alert_closeHandler(chosen); });
 }
 

@@ -61,6 +61,11 @@ public:
     // to an empty ring slot, else to the one saved longest ago (damaged slots
     // are never chosen). `ring` holds the games of slots 0, 1, 2.
     static int32_t NewGameSlot(const std::vector<std::shared_ptr<Save>>& ring);
+    // The ring slot a new game's first autosave writes (NewGameSlot's target).
+    static int32_t NewGameTarget(const std::vector<std::shared_ptr<Save>>& ring);
+    // The language key of the new-game question: it speaks of a game that will
+    // be lost only when the autosave ring's slot to be written holds one.
+    static std::string NewGameQuestion(const std::vector<std::shared_ptr<Save>>& ring);
 
     // Pieces shared with the in-game save page.
     // The games of slots first..last in order, each stamped with its slot; an

@@ -187,6 +187,20 @@ TEST_F(RenderTest, MasksClipInsideRenderTexturesAndFilteredObjects) {
         EXPECT_EQ(at(px, 15, 15), 0x00FF00u) << frame;
         EXPECT_EQ(at(px, 40, 40), 0u) << frame;
     }
+
+    // A mask on the display list beside what it clips, inside a filtered
+    // object away from the origin (a body's round mask under a colour filter):
+    // the window stays where it stands on the screen.
+    auto* body = stage().addChild(std::make_shared<Sprite>());
+    body->setPosition(36, 36);
+    auto* surface = body->addChild(std::make_shared<Quad>(28, 28, 0x0000FF));
+    auto* round = body->addChild(std::make_shared<Quad>(8, 8));
+    round->setPosition(4, 4);
+    surface->setMask(round->shared_from_this());
+    body->setFilter(std::make_shared<ColorMatrixFilter>());
+    px = renderAll();
+    EXPECT_EQ(at(px, 44, 44), 0x0000FFu);
+    EXPECT_EQ(at(px, 58, 58), 0u);
 }
 
 TEST_F(RenderTest, ImagesOfOneAtlasShareDrawCalls) {

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -157,12 +158,13 @@ TEST_F(MenuScreensTest, NewGameAutosavesSpareTheLatestSavesOfTheRing) {
         const char* name;
         std::vector<std::shared_ptr<Save>> ring;  // nullptr: never written
         int32_t firstAutosave;
+        const char* question;  // only a game about to be replaced is spoken of
     };
     const std::vector<Case> cases = {
-        {"empty ring", {nullptr, nullptr, nullptr}, 0},
-        {"one slot free", {played(50, 300), nullptr, played(40, 100)}, 1},
-        {"all used: the oldest save goes", {played(50, 300), played(20, 100), played(90, 200)}, 1},
-        {"all used, another order", {played(50, 50), played(20, 400), played(90, 200)}, 0},
+        {"empty ring", {nullptr, nullptr, nullptr}, 0, "NewGameAlertFree"},
+        {"one slot free", {played(50, 300), nullptr, played(40, 100)}, 1, "NewGameAlertFree"},
+        {"all used: the oldest save goes", {played(50, 300), played(20, 100), played(90, 200)}, 1, "NewGameAlert"},
+        {"all used, another order", {played(50, 50), played(20, 400), played(90, 200)}, 0, "NewGameAlert"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,6 +174,7 @@ TEST_F(MenuScreensTest, NewGameAutosavesSpareTheLatestSavesOfTheRing) {
             if (c.ring[size_t(slot)]) ASSERT_TRUE(c.ring[size_t(slot)]->SaveGame(slot, false));
         std::vector<std::shared_ptr<Save>> read;
         for (int32_t slot = 0; slot < 3; ++slot) read.push_back(Save::LoadGame(slot));
+        EXPECT_EQ(SaveSlotsScreen::NewGameQuestion(read), c.question);
 
         // As the world start does with the stamped slot, then the first autosave.
         Save fresh;
@@ -591,8 +594,29 @@ TEST_F(MenuScreensTest, BrokenModsAreReportedAndSkipped) {
     EXPECT_EQ(ModsScreen::CountQuestFiles((dir_ / "missing").string()), 0);
 
     // The mods page lists the reports without failing.
-    auto page = show<ModsScreen>();
+    auto page = std::make_shared<ModsScreen>();
+    stage().addChild(page);
+    frame();
+    page->setSize(kStageW, kStageH);
+    frame();
     EXPECT_NE(page->storyCheck, nullptr);
+    // Laid out first unsized, as the navigator shows it: a folder's path
+    // wraps at its final width, its row is no taller than the path, and the
+    // row's caption stands beside it.
+    Label* path = nullptr;
+    std::function<void(DisplayObject*)> find = [&](DisplayObject* o) {
+        if (auto* l = dynamic_cast<Label*>(o); l && l->text().find("Quest*.json") != std::string::npos) path = l;
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+            for (int i = 0; i < c->numChildren(); ++i) find(c->getChildAt(i));
+    };
+    find(page.get());
+    ASSERT_NE(path, nullptr);
+    ASSERT_NE(path->parent(), nullptr);
+    auto* caption = path->parent()->getChildAt(0);
+    EXPECT_LE(path->parent()->height(), path->height() + 4);
+    const double mid = caption->y() + caption->height() / 2;
+    EXPECT_GE(mid, path->y());
+    EXPECT_LE(mid, path->y() + path->height());
     Game::onLoadStoryMod = keepHook;
     MainMenuScreen::resetStatics();
 }
