@@ -72,9 +72,10 @@ size_t PlanetNew::BuildPendingDisplays(double budgetMs) {
         // front is not ready, none behind it is.
         if (!body->picturesReady()) break;
         first = false;
-        q.pop_front();
         body->awaitPictures();
-        body->BuildDisplay();
+        // One step of the front body at a time, so a frame takes only as much
+        // of a body's GPU work as its budget allows.
+        if (body->BuildDisplayStep()) q.pop_front();
     }
     return q.size();
 }
@@ -427,9 +428,28 @@ void PlanetNew::bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture,
 }
 
 void PlanetNew::BuildDisplay() {
+    while (!BuildDisplayStep()) {
+    }
+}
+
+bool PlanetNew::BuildDisplayStep() {
+    switch (displayStep_) {
+    case 0: displayTextures(); break;
+    case 1: displayBakeSurface(); break;
+    case 2: displayBakeAtmosphere(); break;
+    case 3: displayAssemble(); break;
+    default: return true;
+    }
+    // A body without a surface texture has nothing to show: it is done at once.
+    displayStep_ = planetTexture ? displayStep_ + 1 : kDisplayBuilt;
+    return displayStep_ >= kDisplayBuilt;
+}
+
+void PlanetNew::displayTextures() {
     const double ps = planetSize;
     // Surface and atmosphere textures; a named body with prepared art shows that instead.
-    bool fromAtlas = hasTextureOrig && !textureOrig.empty() && textureOrig.front();
+    const bool fromAtlas = hasTextureOrig && !textureOrig.empty() && textureOrig.front();
+    displayFromAtlas_ = fromAtlas;
     double atlasScale = 1;
     if (fromAtlas) {
         planetTexture = textureOrig.front();
@@ -499,7 +519,6 @@ void PlanetNew::BuildDisplay() {
             particals->start();
             particals->prewarm(10 * params.particlePrewarm);
             particals->setTouchable(false);
-            addChild(particals);
         }
     }
 
@@ -514,13 +533,20 @@ void PlanetNew::BuildDisplay() {
         atmosphereImage_->setScale(atmosphereImage_->scaleX() / displFactor);
     }
     planetSprite->addChild(maskF_);
+}
 
-    // Displacement baked in once.
-    if (params.displacementMap && !fromAtlas) {
+// Displacement baked in once, the surface and the atmosphere each in a step of
+// its own (each one a draw through a filter and a new texture).
+void PlanetNew::displayBakeSurface() {
+    if (params.displacementMap && !displayFromAtlas_) {
         bake(planetImage, planetTexture, params.displacementMap, params.surfaceDisplacement, true, ownsPlanetTexture_);
         ownsPlanetTexture_ = true;
     }
     params.displacementMap.reset();
+}
+
+void PlanetNew::displayBakeAtmosphere() {
+    const double ps = planetSize;
     if (atmosphereImage_) {
         TexturePtr atmosphereMap = firstBodyTexture(atlases.main, "map_atmosphere");
         if (atmosphereMap) {
@@ -529,6 +555,11 @@ void PlanetNew::BuildDisplay() {
         }
     }
 
+}
+
+void PlanetNew::displayAssemble() {
+    const double ps = planetSize;
+    const bool star = GenType == type_star;
     // Masks and shading.
     planetImage->setMask(maskF_);
     if (atmosphereImage_) atmosphereImage_->setMask(maskF_);
@@ -568,6 +599,7 @@ void PlanetNew::BuildDisplay() {
             planetSprite->addChild(ringImage1);
         }
     }
+    if (particals) addChild(particals);
     addChild(planetSprite);
     setTouchable(true);
 }

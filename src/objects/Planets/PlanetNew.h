@@ -153,6 +153,10 @@ public:
     // mask, displacement baked in once, shading, light, a star's particle
     // corona and rings.
     void BuildDisplay();
+    // One step of it (textures; surface bake; atmosphere bake; assembly);
+    // true once the display is built.
+    bool BuildDisplayStep();
+    bool displayBuilt() const { return displayStep_ >= kDisplayBuilt; }
     // Renders an object (its filter included) into a new texture of its size.
     static TexturePtr MakeTexture(engine::DisplayObject& obj);
 
@@ -275,6 +279,13 @@ private:
     std::shared_ptr<engine::Image> atmosphereImage_;
     TexturePtr atmosphereTexture_;
     bool destroyed_ = false;
+    static constexpr int kDisplayBuilt = 4;
+    int displayStep_ = 0;
+    bool displayFromAtlas_ = false;
+    void displayTextures();
+    void displayBakeSurface();
+    void displayBakeAtmosphere();
+    void displayAssemble();
     // Puts the body at the end of the queue of displays waiting to be built.
     void queueDisplay();
     void leaveDisplayQueue();

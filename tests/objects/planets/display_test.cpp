@@ -119,6 +119,7 @@ TEST_F(PlanetDisplayTest, PicturesPaintedInTheBackgroundMatchAndKeepTheDrawOrder
                 for (int i = 0; i < 2000 && PlanetNew::BuildPendingDisplays(50) > 0; ++i) body->awaitPictures();
                 EXPECT_EQ(PlanetNew::pendingDisplays(), 0u);
             }
+            EXPECT_TRUE(body->displayBuilt()) << t->_typeName;
             EXPECT_TRUE(body->planetSprite) << t->_typeName;
             made[spread].surface = body->bitmapData.argb;
             made[spread].atmosphere = body->bitmapDataAtmosphere.argb;
@@ -128,6 +129,37 @@ TEST_F(PlanetDisplayTest, PicturesPaintedInTheBackgroundMatchAndKeepTheDrawOrder
         EXPECT_EQ(made[0].surface, made[1].surface) << t->_typeName;
         EXPECT_EQ(made[0].atmosphere, made[1].atmosphere) << t->_typeName;
     }
+}
+
+TEST_F(PlanetDisplayTest, AQueuedDisplayIsBuiltAStepAFrameAndShownWhenWhole) {
+    auto map = engine::Texture::fromColor(16, 16, 0xFFC08080);
+    PlanetNew::atlases.displacement = [&](const std::string&) { return map; };
+    PlanetNew::atlases.main = [&](const std::string& prefix) {
+        return prefix == "map_atmosphere" ? PlanetNew::TextureList{map} : PlanetNew::TextureList{};
+    };
+    PlanetNew::displayEnabled = true;
+    PlanetNew::spreadDisplayBuilds = true;
+    auto body = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 21, 200);
+    body->awaitPictures();
+    int calls = 0;
+    while (PlanetNew::BuildPendingDisplays(0) > 0 && calls < 10) {
+        ++calls;
+        EXPECT_FALSE(body->displayBuilt());
+        EXPECT_EQ(body->numChildren(), 0) << "nothing shows before the display is whole";
+    }
+    EXPECT_GE(calls, 2) << "a zero budget takes one step a call";
+    EXPECT_TRUE(body->displayBuilt());
+    EXPECT_FALSE(body->planetImage->filter()) << "both bakes ran";
+    EXPECT_EQ(body->numChildren(), 1);
+    body->Destroy();
+
+    // A body gone halfway through its build lets go of all it made.
+    auto half = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 22, 200);
+    half->awaitPictures();
+    PlanetNew::BuildPendingDisplays(0);
+    half->Destroy();
+    EXPECT_FALSE(half->planetTexture);
+    EXPECT_EQ(PlanetNew::pendingDisplays(), 0u);
 }
 
 TEST_F(PlanetDisplayTest, ABodyGoneWhileItsPicturesArePaintedLeavesNothingBehind) {
@@ -140,8 +172,9 @@ TEST_F(PlanetDisplayTest, ABodyGoneWhileItsPicturesArePaintedLeavesNothingBehind
     EXPECT_EQ(PlanetNew::pendingDisplays(), 0u) << "no body left in the queue after it went";
     auto last = std::make_shared<PlanetNew>(PlanetType::planetIcy, 150, 0, 0, "", 9, 60);
     last->awaitPictures();
-    EXPECT_EQ(PlanetNew::BuildPendingDisplays(50), 0u);
-    EXPECT_TRUE(last->planetSprite);
+    for (int i = 0; i < 10 && PlanetNew::BuildPendingDisplays(50) > 0; ++i) {
+    }
+    EXPECT_TRUE(last->displayBuilt());
 }
 
 } // namespace
