@@ -1,6 +1,5 @@
 #include "ui/elements/ColumnsLayout.h"
 
-#include <algorithm>
 #include <typeinfo>
 
 #include "engine/ui/FeathersControl.h"
@@ -14,8 +13,8 @@ ColumnsLayout::ColumnsLayout(int columns, const std::string& verticalAlign, cons
 
     auto own = std::make_shared<engine::TiledRowsLayout>();
     own->pagingDirection = engine::Direction::HORIZONTAL;
-    own->setPadding(kPadding);
-    own->setGap(kGap);
+    own->setPadding(1);
+    own->setGap(2);
     own->useSquareTiles = false;
     own->tileHorizontalAlign = engine::HorizontalAlign::JUSTIFY;
     own->tileVerticalAlign = engine::VerticalAlign::TOP;
@@ -40,18 +39,6 @@ ColumnsLayout::ColumnsLayout(int columns, const std::string& verticalAlign, cons
 }
 
 ColumnsLayout::~ColumnsLayout() = default;
-
-void ColumnsLayout::draw() {
-    // Each column gets its share of the width before the tiles are measured:
-    // a wide item in one column must not push the columns under each other.
-    const double width = explicitWidth();
-    if (width == width && columns_ > 1) {
-        const double each = std::max(0.0, (width - 2 * kPadding - kGap * (columns_ - 1)) / columns_);
-        for (auto& g : groups)
-            if (g && g->explicitWidth() != each) g->setWidth(each);
-    }
-    engine::LayoutGroup::draw();
-}
 
 void ColumnsLayout::addChildToColumn(std::shared_ptr<engine::DisplayObject> child, int column) {
     if (!child || groups.empty()) return;

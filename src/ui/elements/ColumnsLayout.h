@@ -32,12 +32,7 @@ public:
     void Destroy();
     void dispose() override;
 
-protected:
-    // Gives every column its equal share of the width, then lays them out.
-    void draw() override;
-
 private:
-    static constexpr double kPadding = 1, kGap = 2;
     int columns_ = 1;
     std::shared_ptr<engine::VerticalLayout> columnLayout_;
 };

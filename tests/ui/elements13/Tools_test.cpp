@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/display/Quad.h"
-#include "engine/ui/FeathersControl.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/TiledColumnsLayout.h"
@@ -118,24 +117,6 @@ TEST(ColumnsLayoutGroup, ColumnCountAndFallbackColumn) {
     EXPECT_EQ(a->parent(), two->groups[1].get());
     EXPECT_EQ(b->parent(), two->groups[0].get());
     EXPECT_EQ(c->parent(), two->groups[0].get());
-}
-
-// A wide item (a picture, a long row) keeps its column beside the other one,
-// at any width the page gives, wider or narrower.
-TEST(ColumnsLayoutGroup, ColumnsStaySideBySideWithAWideItem) {
-    auto cols = std::make_shared<ColumnsLayout>(2, "justify", "justify");
-    cols->addChildToColumn(std::make_shared<engine::Quad>(900, 20), 0);
-    cols->addChildToColumn(std::make_shared<engine::Quad>(10, 20), 1);
-    for (const double width : {1000.0, 600.0, 1200.0}) {
-        SCOPED_TRACE(width);
-        cols->setWidth(width);
-        engine::FeathersControl::validateObject(cols.get());
-        const double each = (width - 2 - 2) / 2;
-        EXPECT_DOUBLE_EQ(cols->groups[0]->y(), cols->groups[1]->y());
-        EXPECT_GT(cols->groups[1]->x(), cols->groups[0]->x());
-        EXPECT_DOUBLE_EQ(cols->groups[0]->width(), each);
-        EXPECT_DOUBLE_EQ(cols->groups[1]->width(), each);
-    }
 }
 
 TEST(ColumnsLayoutGroup, DestroyEmptiesDepthFirstAndLeavesTheParent) {
