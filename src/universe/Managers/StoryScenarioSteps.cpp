@@ -16,6 +16,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/ui/StarMarker.h"
+#include "render/screen.h"
 #include "system/ActionHooker.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
@@ -93,6 +94,13 @@ void StoryScenarioSteps::install() {
         return std::optional<double>(b && DialogBoard::_isOpened && b->hasOptions() && b->typedAll() ? 1 : 0);
     });
     ScenarioHooks::addProbe("story_ship_alive", [] { return std::optional<double>(storyScnShip() ? 1 : 0); });
+    // How far the step's story ship is from the player, in the HUD's light-seconds.
+    ScenarioHooks::addProbe("story_ship_distance", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        auto s = storyScnShip();
+        if (!p || !s) return std::nullopt;
+        return std::hypot(s->x() - p->x(), s->y() - p->y()) / screen::systemScale;
+    });
     // 1 when the current step's story card is bound to a station.
     ScenarioHooks::addProbe("story_card_bound", [] {
         StoryManager* m = storyScnMain();
