@@ -3,7 +3,10 @@
 // new game in flight), then each iteration rebuilds the system of a new seed
 // through the planet manager and runs frames until every body shows its
 // picture. The time is the whole of it, CPU and GPU steps; the counters give
-// the arrival call alone, the longest frame on the way and the frames taken.
+// the arrival call alone, the longest frame on the way and the frames taken,
+// and beside them the longest of as many plain flight frames after it (the
+// frame the bodies' work adds to) and the work itself: the time less that of
+// the plain frames (on a loaded machine the frames alone take most of it).
 // Run with SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy.
 #include <benchmark/benchmark.h>
 
@@ -57,7 +60,7 @@ struct Flight {
     bool allShown() const {
         for (const auto& o : Game::instance->universe->planetManager->obj) {
             auto* body = dynamic_cast<PlanetSputAst*>(o.get());
-            if (body && !body->killMe && body->planet && !body->planet->planetSprite) return false;
+            if (body && !body->killMe && body->planet && !body->planet->displayBuilt()) return false;
         }
         return true;
     }
@@ -76,9 +79,10 @@ void BM_SystemBodies(benchmark::State& state) {
     }
     PlanetManager& pm = *Game::instance->universe->planetManager;
     uint32_t seed = 4000;
-    double arrival = 0, longest = 0, frames = 0, bodies = 0;
+    double arrival = 0, longest = 0, frames = 0, bodies = 0, plainLongest = 0, work = 0;
     for (auto _ : state) {
-        auto frameStart = Clock::now();
+        const auto start = Clock::now();
+        auto frameStart = start;
         pm.MakePlanets(PlanetType::StarG_WhiteYellow, ++seed, "", 1200, 1300);
         arrival += msSince(frameStart);
         // The arrival counts into the first frame; then frames until every picture shows.
@@ -90,12 +94,27 @@ void BM_SystemBodies(benchmark::State& state) {
             ++n;
         } while (!f.allShown() && n < 600);
         frames += n;
-        bodies += static_cast<double>(pm.obj.size());
+        work += msSince(start);
+        for (const auto& o : pm.obj) {
+            auto* body = dynamic_cast<PlanetSputAst*>(o.get());
+            if (body && !body->killMe && body->planet) bodies += 1;
+        }
+        state.PauseTiming();
+        const auto plainStart = Clock::now();
+        for (int i = 0; i < n; ++i) {
+            const auto t = Clock::now();
+            f.app->step();
+            plainLongest = std::max(plainLongest, msSince(t));
+        }
+        work -= msSince(plainStart);
+        state.ResumeTiming();
     }
     const double it = static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["arrival_ms"] = arrival / it;
     state.counters["longest_frame_ms"] = longest;
     state.counters["frames"] = frames / it;
+    state.counters["plain_frame_ms"] = plainLongest;
+    state.counters["work_ms"] = work / it;
     state.counters["bodies"] = bodies / it;
 }
 BENCHMARK(BM_SystemBodies)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -49,6 +49,45 @@ struct Application::Impl {
     std::unique_ptr<TouchProcessor> touches;
     std::unique_ptr<Juggler> juggler = std::make_unique<Juggler>();
     bool mouseDown = false;
+    // Without a display the window's own surface keeps the size it was made
+    // at, so a window that grows would draw past its edge: headless frames go
+    // into a framebuffer of ours that follows the window's size.
+    GLuint frameFbo = 0, frameColor = 0, frameStencil = 0;
+    int frameWidth = 0, frameHeight = 0;
+
+    // The headless frame's framebuffer at (at least) the given pixel size; 0 when it cannot be made.
+    GLuint headlessFrame(int pw, int ph) {
+        if (frameFbo && pw <= frameWidth && ph <= frameHeight) return frameFbo;
+        releaseHeadlessFrame();
+        glGenFramebuffers(1, &frameFbo);
+        glGenRenderbuffers(1, &frameColor);
+        glGenRenderbuffers(1, &frameStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, frameColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, pw, ph);
+        glBindRenderbuffer(GL_RENDERBUFFER, frameStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, pw, ph);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameStencil);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {
+            Log::errorOnce("headless frame buffer is incomplete; frames go to the window's surface");
+            releaseHeadlessFrame();
+            return 0;
+        }
+        frameWidth = pw;
+        frameHeight = ph;
+        return frameFbo;
+    }
+    void releaseHeadlessFrame() {
+        if (frameFbo) glDeleteFramebuffers(1, &frameFbo);
+        if (frameColor) glDeleteRenderbuffers(1, &frameColor);
+        if (frameStencil) glDeleteRenderbuffers(1, &frameStencil);
+        frameFbo = frameColor = frameStencil = 0;
+        frameWidth = frameHeight = 0;
+    }
 };
 
 Application* Application::current() { return g_app; }
@@ -108,6 +147,7 @@ Application::~Application() {
     impl_->stage.reset();
     if (Painter::current() == impl_->painter.get()) Painter::setCurrent(nullptr);
     impl_->painter.reset();
+    if (impl_->context) impl_->releaseHeadlessFrame();
     if (impl_->context) SDL_GL_DeleteContext(impl_->context);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -144,11 +184,14 @@ void Application::applyBackBuffer(double scale) {
     if (!impl_->window || !impl_->painter) return;
     int pw = 0, ph = 0;
     SDL_GL_GetDrawableSize(impl_->window, &pw, &ph);
+    pw = std::max(1, pw);
+    ph = std::max(1, ph);
+    const GLuint frame = config_.headless ? impl_->headlessFrame(pw, ph) : 0;
     const Stage& stage = *impl_->stage;
     // The stage keeps its size in points: only the pixels drawn per point shrink.
     impl_->painter->setBackBuffer(std::max(1, static_cast<int>(std::lround(pw * scale))),
                                   std::max(1, static_cast<int>(std::lround(ph * scale))), stage.stageWidth(),
-                                  stage.stageHeight());
+                                  stage.stageHeight(), frame);
 }
 
 void Application::setFrameRate(double fps) { frameRate_ = fps < 0 ? 0 : fps; }

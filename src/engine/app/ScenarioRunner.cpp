@@ -292,7 +292,8 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             while (!holds(v)) {
                 if (waited++ >= limit)
                     return fail(sc, s.line, a[0] + " " + op + " " + a[2] + " not reached within " +
-                                                std::to_string(limit) + " frames");
+                                                std::to_string(limit) + " frames (last " +
+                                                (v ? std::to_string(*v) : std::string("no value")) + ")");
                 if (!frame()) return false;
                 v = (*probe)();
             }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <future>
+#include <thread>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
@@ -59,6 +61,8 @@ void collectFolder(const std::string& folder, std::vector<std::string>& out) {
     }
 }
 
+bool isPicture(const std::string& ext) { return ext == "png" || ext == "jpg" || ext == "jpeg"; }
+
 } // namespace
 
 AssetManager::AssetManager(double scaleFactor) : scale_(scaleFactor), alive_(std::make_shared<bool>(true)) {}
@@ -101,6 +105,25 @@ std::vector<AssetManager::QueueItem> AssetManager::catalogueItems(const AssetCat
     return items;
 }
 
+struct AssetManager::DecodeAhead {
+    std::future<Bitmap> picture;
+};
+
+void AssetManager::decodeAhead() {
+    // Pictures decode on threads of their own (inflating is most of a picture's
+    // load); only the upload waits for its turn on the game thread. A few at a
+    // time, so the decoded pictures do not pile up in memory.
+    const size_t ahead = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    ahead_.resize(loadingItems_.size());
+    const size_t end = std::min(loadingItems_.size(), loadingIndex_ + ahead);
+    for (size_t i = loadingIndex_; i < end; ++i) {
+        if (ahead_[i] || !isPicture(extension(loadingItems_[i].path))) continue;
+        auto job = std::make_shared<DecodeAhead>();
+        job->picture = std::async(std::launch::async, [path = loadingItems_[i].path] { return Bitmap::loadPng(path); });
+        ahead_[i] = std::move(job);
+    }
+}
+
 void AssetManager::enqueueCatalogue(const AssetCatalogue& catalogue) {
     for (auto& item : catalogueItems(catalogue)) queue_.push_back(std::move(item));
 }
@@ -123,6 +146,7 @@ void AssetManager::loadQueue(Progress onProgress) {
     progress_ = std::move(onProgress);
     loadingItems_ = std::move(queue_);
     queue_.clear();
+    ahead_.clear();
     loadingIndex_ = 0;
     pendingAtlases_.clear();
     report(0.0);
@@ -142,8 +166,13 @@ bool AssetManager::step() {
                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() <
                    stepBudgetMs_;
     };
-    for (int n = 0; loadingIndex_ < loadingItems_.size() && (n < itemsPerStep_ || withinBudget()); ++n)
-        processItem(loadingItems_[loadingIndex_++]);
+    for (int n = 0; loadingIndex_ < loadingItems_.size() && (n < itemsPerStep_ || withinBudget()); ++n) {
+        decodeAhead();
+        const size_t i = loadingIndex_++;
+        processItem(loadingItems_[i], ahead_[i].get());
+        ahead_[i].reset();
+    }
+    decodeAhead(); // the next frame's pictures decode meanwhile
     if (loadingIndex_ < loadingItems_.size()) {
         // The last share is kept for the atlases that are put together at the end.
         report(static_cast<double>(loadingIndex_) / static_cast<double>(loadingItems_.size() + 1));
@@ -190,6 +219,7 @@ void AssetManager::makeAtlases(std::vector<PendingAtlas>& pending) {
 void AssetManager::finish() {
     makeAtlases(pendingAtlases_);
     loadingItems_.clear();
+    ahead_.clear();
     loadingIndex_ = 0;
     stopDriver();
     loading_ = false;
@@ -199,11 +229,11 @@ void AssetManager::finish() {
     if (p) p(1.0);
 }
 
-void AssetManager::processItem(const QueueItem& item) {
+void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
     const std::string ext = extension(item.path);
     if (verbose_) Log::debug("asset manager: loading '" + item.name + "' from " + item.path);
-    if (ext == "png" || ext == "jpg" || ext == "jpeg") {
-        Bitmap bmp = Bitmap::loadPng(item.path);
+    if (isPicture(ext)) {
+        Bitmap bmp = decoded && decoded->picture.valid() ? decoded->picture.get() : Bitmap::loadPng(item.path);
         if (bmp.empty()) return;  // logged by the loader
         auto tex = Texture::fromBitmap(bmp, mipmaps_, scale_);
         if (!tex) {

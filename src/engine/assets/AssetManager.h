@@ -103,7 +103,12 @@ private:
         std::string xml;
         std::string path;
     };
-    void processItem(const QueueItem& item);
+    // A picture of the queue being decoded on a thread of its own ahead of its turn.
+    struct DecodeAhead;
+    // `decoded`: the item's picture when it was decoded ahead (taken from it).
+    void processItem(const QueueItem& item, DecodeAhead* decoded = nullptr);
+    // Starts decoding the pictures of the next few items of the running queue.
+    void decodeAhead();
     // Puts together the atlases whose descriptions were read.
     void makeAtlases(std::vector<PendingAtlas>& pending);
     std::vector<QueueItem> catalogueItems(const AssetCatalogue& catalogue) const;
@@ -120,6 +125,7 @@ private:
     std::vector<QueueItem> queue_;
     std::vector<QueueItem> loadingItems_;
     size_t loadingIndex_ = 0;
+    std::vector<std::shared_ptr<DecodeAhead>> ahead_;   // by index of loadingItems_
     std::vector<PendingAtlas> pendingAtlases_;
     bool loading_ = false;
     Progress progress_;

@@ -25,7 +25,9 @@ RenderTexture::RenderTexture(int width, int height, bool persistent, double scal
     fbo_ = fb;
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Back to whatever the painter was drawing into.
+    if (Painter* p = Painter::current()) p->rebindTarget();
+    else glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 RenderTexture::~RenderTexture() { dispose(); }

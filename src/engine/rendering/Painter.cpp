@@ -116,8 +116,8 @@ Painter::~Painter() {
     if (g_current == this) g_current = nullptr;
 }
 
-void Painter::setBackBuffer(int pw, int ph, double sw, double sh) {
-    screen_.framebuffer = 0;
+void Painter::setBackBuffer(int pw, int ph, double sw, double sh, unsigned framebuffer) {
+    screen_.framebuffer = framebuffer;
     screen_.pixelWidth = std::max(1, pw);
     screen_.pixelHeight = std::max(1, ph);
     screen_.width = sw > 0 ? sw : pw;

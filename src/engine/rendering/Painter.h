@@ -31,7 +31,10 @@ public:
     static void setCurrent(Painter* p);
 
     // The back buffer: size in pixels and the stage size in points drawn onto it.
-    void setBackBuffer(int pixelWidth, int pixelHeight, double stageWidth, double stageHeight);
+    // framebuffer 0 is the window's own; another names a framebuffer that
+    // stands in for it (kept by the caller), drawn the same way up.
+    void setBackBuffer(int pixelWidth, int pixelHeight, double stageWidth, double stageHeight,
+                       unsigned framebuffer = 0);
     void beginFrame(uint32_t clearColorRgb, double clearAlpha = 1.0);
     void endFrame();   // flushes what is left
 

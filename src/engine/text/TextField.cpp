@@ -236,6 +236,8 @@ void TextField::layoutOnce() {
             widths.push_back(rw);
             lastSpace = std::string::npos;
         }
+        // A long path breaks after a folder's slash, not inside a name.
+        if (c.cp == '/' || c.cp == '\\') lastSpace = lines.back().size() - 1;
     }
     lines_ = static_cast<int>(lines.size());
     double textW = 0;

@@ -40,12 +40,29 @@ void TiledLayout::layout(const std::vector<DisplayObject*>& all, const ViewPortB
     if (!columnsFirst_) {
         if (cols == 0) cols = std::max(1, n);
         if (rows == 0 || pagingDirection == Direction::NONE) rows = std::max(1, (n + cols - 1) / cols);
+        // Rows that only fit, with nothing to fill them, take no room (a
+        // short list aligns as a whole).
+        if (requestedRowCount <= 0) rows = std::min(rows, std::max(1, (n + cols - 1) / cols));
     } else {
         if (rows == 0) rows = std::max(1, n);
         if (cols == 0 || pagingDirection == Direction::NONE) cols = std::max(1, (n + rows - 1) / rows);
+        // Columns that only fit, with nothing to fill them, take no room (one
+        // centred label sits in the middle, not in the first of many columns).
+        if (requestedColumnCount <= 0) cols = std::min(cols, std::max(1, (n + rows - 1) / rows));
     }
     if (distributeWidths && !isNaN(b.explicitWidth))
         tileW = std::max(0.0, (b.explicitWidth - padH - horizontalGap * (cols - 1)) / cols);
+    if (tileHorizontalAlign == HorizontalAlign::JUSTIFY && tileW > 0) {
+        // Items stretched to the tile's width may change their height (text
+        // that wraps at its new width): the tiles take the heights they end at.
+        double justifiedH = 0;
+        for (auto* it : items) {
+            FeathersControl::sizeObject(it, tileW, NAN);
+            FeathersControl::validateObject(it);
+            justifiedH = std::max(justifiedH, FeathersControl::objectHeight(it));
+        }
+        tileH = useSquareTiles ? std::max(tileW, justifiedH) : justifiedH;
+    }
     if (distributeHeights && !isNaN(b.explicitHeight))
         tileH = std::max(0.0, (b.explicitHeight - padV - verticalGap * (rows - 1)) / rows);
 

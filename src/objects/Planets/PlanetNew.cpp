@@ -1,11 +1,14 @@
 #include "objects/Planets/PlanetNew.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <deque>
 #include <exception>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <sstream>
 
 #include "engine/MathConstants.h"
@@ -13,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/display/Canvas.h"
 #include "engine/app/Application.h"
+#include "engine/app/WorkerThread.h"
 #include "engine/anim/Juggler.h"
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
@@ -63,12 +67,64 @@ size_t PlanetNew::BuildPendingDisplays(double budgetMs) {
         if (!first && std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
                           budgetMs)
             break;
-        first = false;
         PlanetNew* body = q.front();
-        q.pop_front();
-        body->BuildDisplay();
+        // The background thread paints in the order of the queue: when the
+        // front is not ready, none behind it is.
+        if (!body->picturesReady()) break;
+        first = false;
+        body->awaitPictures();
+        // One step of the front body at a time, so a frame takes only as much
+        // of a body's GPU work as its budget allows.
+        if (body->BuildDisplayStep()) q.pop_front();
     }
     return q.size();
+}
+
+// A body's pictures being painted on the background thread. The job holds the
+// body by plain pointer: a body never goes before its job has run or was
+// called off (cancelPainting).
+struct PlanetNew::PaintJob {
+    std::atomic<bool> cancelled{false};
+    std::shared_future<void> done;
+};
+
+namespace {
+engine::WorkerThread& paintThread() {
+    // Lives to the end of the process: the game's last bodies may go after statics.
+    static engine::WorkerThread* worker = new engine::WorkerThread();
+    return *worker;
+}
+} // namespace
+
+void PlanetNew::paintInBackground() {
+    auto job = std::make_shared<PaintJob>();
+    PlanetNew* body = this;
+    job->done = paintThread().post([job, body] {
+        if (job->cancelled.load()) return;
+        try {
+            body->paintPictures();
+        } catch (const std::exception& e) {
+            engine::Log::error(std::string("PlanetNew: painting the body failed: ") + e.what());
+        }
+    });
+    paintJob_ = job;
+}
+
+bool PlanetNew::picturesReady() const {
+    return !paintJob_ || paintJob_->done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void PlanetNew::awaitPictures() {
+    if (!paintJob_) return;
+    paintJob_->done.wait();
+    paintJob_.reset();
+}
+
+void PlanetNew::cancelPainting() {
+    if (!paintJob_) return;
+    paintJob_->cancelled.store(true);
+    paintJob_->done.wait();
+    paintJob_.reset();
 }
 
 void PlanetNew::queueDisplay() { displayQueue().push_back(this); }
@@ -82,21 +138,27 @@ std::string PlanetNew::shadowTextureName = "PlanetShadowDark";
 std::string PlanetNew::shadowOuterTextureName = "PlanetOuterShadowDark";
 
 namespace {
-// Spare working grids (single game thread).
+// Spare working grids, shared by the game thread and the background painter.
 std::vector<std::vector<uint32_t>>& gridPool() {
     static std::vector<std::vector<uint32_t>> pool;
     return pool;
+}
+std::mutex& gridPoolMutex() {
+    static std::mutex m;
+    return m;
 }
 } // namespace
 
 void PlanetNew::recycle(std::vector<uint32_t>& grid) {
     grid.clear();
+    std::lock_guard<std::mutex> lock(gridPoolMutex());
     auto& pool = gridPool();
     if (grid.capacity() > 0 && pool.size() < 3) pool.push_back(std::move(grid));
     grid = std::vector<uint32_t>();
 }
 
 void PlanetNew::takeSpare(std::vector<uint32_t>& grid) {
+    std::lock_guard<std::mutex> lock(gridPoolMutex());
     auto& pool = gridPool();
     if (grid.capacity() == 0 && !pool.empty()) {
         grid = std::move(pool.back());
@@ -137,7 +199,10 @@ PlanetNew::PlanetNew(const PlanetType* type, int32_t temperature, int32_t satell
     }
 }
 
-PlanetNew::~PlanetNew() { leaveDisplayQueue(); }
+PlanetNew::~PlanetNew() {
+    leaveDisplayQueue();
+    cancelPainting();
+}
 
 // ---------------------------------------------------------------------------
 // Prologue and dispatch
@@ -240,8 +305,14 @@ namespace {
 PlanetNew::TexturePtr textureOf(const PlanetNew::ArgbBitmap& bmp) {
     if (bmp.empty()) return nullptr;
     engine::Bitmap b(bmp.width, bmp.height, 0);
-    for (int y = 0; y < bmp.height; ++y)
-        for (int x = 0; x < bmp.width; ++x) b.setPixel32(x, y, bmp.get(x, y));
+    uint8_t* out = b.data();
+    for (uint32_t argb : bmp.argb) {
+        out[0] = static_cast<uint8_t>(argb >> 16);
+        out[1] = static_cast<uint8_t>(argb >> 8);
+        out[2] = static_cast<uint8_t>(argb);
+        out[3] = static_cast<uint8_t>(argb >> 24);
+        out += 4;
+    }
     return engine::Texture::fromBitmap(b);
 }
 
@@ -357,9 +428,28 @@ void PlanetNew::bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture,
 }
 
 void PlanetNew::BuildDisplay() {
+    while (!BuildDisplayStep()) {
+    }
+}
+
+bool PlanetNew::BuildDisplayStep() {
+    switch (displayStep_) {
+    case 0: displayTextures(); break;
+    case 1: displayBakeSurface(); break;
+    case 2: displayBakeAtmosphere(); break;
+    case 3: displayAssemble(); break;
+    default: return true;
+    }
+    // A body without a surface texture has nothing to show: it is done at once.
+    displayStep_ = planetTexture ? displayStep_ + 1 : kDisplayBuilt;
+    return displayStep_ >= kDisplayBuilt;
+}
+
+void PlanetNew::displayTextures() {
     const double ps = planetSize;
     // Surface and atmosphere textures; a named body with prepared art shows that instead.
-    bool fromAtlas = hasTextureOrig && !textureOrig.empty() && textureOrig.front();
+    const bool fromAtlas = hasTextureOrig && !textureOrig.empty() && textureOrig.front();
+    displayFromAtlas_ = fromAtlas;
     double atlasScale = 1;
     if (fromAtlas) {
         planetTexture = textureOrig.front();
@@ -429,7 +519,6 @@ void PlanetNew::BuildDisplay() {
             particals->start();
             particals->prewarm(10 * params.particlePrewarm);
             particals->setTouchable(false);
-            addChild(particals);
         }
     }
 
@@ -444,13 +533,20 @@ void PlanetNew::BuildDisplay() {
         atmosphereImage_->setScale(atmosphereImage_->scaleX() / displFactor);
     }
     planetSprite->addChild(maskF_);
+}
 
-    // Displacement baked in once.
-    if (params.displacementMap && !fromAtlas) {
+// Displacement baked in once, the surface and the atmosphere each in a step of
+// its own (each one a draw through a filter and a new texture).
+void PlanetNew::displayBakeSurface() {
+    if (params.displacementMap && !displayFromAtlas_) {
         bake(planetImage, planetTexture, params.displacementMap, params.surfaceDisplacement, true, ownsPlanetTexture_);
         ownsPlanetTexture_ = true;
     }
     params.displacementMap.reset();
+}
+
+void PlanetNew::displayBakeAtmosphere() {
+    const double ps = planetSize;
     if (atmosphereImage_) {
         TexturePtr atmosphereMap = firstBodyTexture(atlases.main, "map_atmosphere");
         if (atmosphereMap) {
@@ -459,6 +555,11 @@ void PlanetNew::BuildDisplay() {
         }
     }
 
+}
+
+void PlanetNew::displayAssemble() {
+    const double ps = planetSize;
+    const bool star = GenType == type_star;
     // Masks and shading.
     planetImage->setMask(maskF_);
     if (atmosphereImage_) atmosphereImage_->setMask(maskF_);
@@ -498,6 +599,7 @@ void PlanetNew::BuildDisplay() {
             planetSprite->addChild(ringImage1);
         }
     }
+    if (particals) addChild(particals);
     addChild(planetSprite);
     setTouchable(true);
 }
@@ -573,6 +675,7 @@ void PlanetNew::Destroy() {
     if (destroyed_) return; // a second call must not release anything twice
     destroyed_ = true;
     leaveDisplayQueue();
+    cancelPainting();
     if (particals) {
         if (auto* app = engine::Application::current()) app->juggler().remove(particals.get());
         particals->stop(true);

@@ -99,13 +99,21 @@ public:
     // When set (the running game), a new body does not build its display in
     // its constructor: it waits in a queue that BuildPendingDisplays works
     // through a few bodies a frame, so that a system's arrival never holds one
-    // frame for all its GPU work. Its pictures (and every seeded draw) are
-    // made in the constructor either way.
+    // frame for all its GPU work. Its seeded draws are all made in the
+    // constructor; its pictures (noise, bands, atmosphere), which draw nothing
+    // from the shared stream, are painted on a background thread meanwhile.
     static bool spreadDisplayBuilds;
     // Builds the displays of waiting bodies, oldest first, until `budgetMs`
-    // of real time has passed (always at least one); returns how many wait.
+    // of real time has passed (at least one whose pictures are painted; a
+    // body still being painted holds the ones behind it to the next frame);
+    // returns how many wait.
     static size_t BuildPendingDisplays(double budgetMs);
     static size_t pendingDisplays();
+    // Whether the surface and atmosphere pictures are made (false only while
+    // the background thread still paints them).
+    bool picturesReady() const;
+    // Waits until the pictures are made.
+    void awaitPictures();
 
     static constexpr int32_t type_earth = 0;
     static constexpr int32_t type_gasGiant = 1;
@@ -145,6 +153,10 @@ public:
     // mask, displacement baked in once, shading, light, a star's particle
     // corona and rings.
     void BuildDisplay();
+    // One step of it (textures; surface bake; atmosphere bake; assembly);
+    // true once the display is built.
+    bool BuildDisplayStep();
+    bool displayBuilt() const { return displayStep_ >= kDisplayBuilt; }
     // Renders an object (its filter included) into a new texture of its size.
     static TexturePtr MakeTexture(engine::DisplayObject& obj);
 
@@ -240,7 +252,11 @@ private:
     void branchStar(const std::string& name);
     void branchBlackHole(const std::string& name);
 
+    // Decides what the pictures need, then paints them here or on the background thread.
     void generateSurface();
+    // The pixel work: surface, atmosphere; reads the decided values only.
+    void paintPictures();
+    void paintSurface();
     void readNoise(std::vector<uint32_t>& grid, int width, int height, double baseX, double baseY, int octaves,
                    uint32_t& minimum, uint32_t& maximum);
     void bandGrid(std::vector<uint32_t>& grid, uint32_t minimum, uint32_t maximum,
@@ -254,10 +270,22 @@ private:
     static void takeSpare(std::vector<uint32_t>& grid);
 
     std::vector<uint32_t> noiseBuf_;
+    int32_t paintSize_ = 0;          // the drawing size the pictures are painted at
+    struct PaintJob;                 // the pictures being painted in the background
+    std::shared_ptr<PaintJob> paintJob_;
+    void paintInBackground();
+    void cancelPainting();
     std::shared_ptr<engine::Canvas> maskF_;
     std::shared_ptr<engine::Image> atmosphereImage_;
     TexturePtr atmosphereTexture_;
     bool destroyed_ = false;
+    static constexpr int kDisplayBuilt = 4;
+    int displayStep_ = 0;
+    bool displayFromAtlas_ = false;
+    void displayTextures();
+    void displayBakeSurface();
+    void displayBakeAtmosphere();
+    void displayAssemble();
     // Puts the body at the end of the queue of displays waiting to be built.
     void queueDisplay();
     void leaveDisplayQueue();

@@ -76,10 +76,30 @@ void PlanetNew::bandGrid(std::vector<uint32_t>& grid, uint32_t minimum, uint32_t
 
 void PlanetNew::generateSurface() {
     bg_brightness = 0.05 * std::sqrt(bg_brightness / 0.05);
-    if (hasTextureOrig) {
-        atmosphereDisplacementInUse = params.atmosphereDisplacement;
+    atmosphereDisplacementInUse =
+        !hasTextureOrig && (GenType == type_star || GenType == type_icePlanet) ? 2 : params.atmosphereDisplacement;
+    hasAtmosphereImage = !_prop_Atmosphere.empty();
+    paintSize_ = planetSize;
+    bitmapDataAtmosphere = ArgbBitmap{};
+    if (displayEnabled && spreadDisplayBuilds) {
+        paintInBackground();
         return;
     }
+    paintPictures();
+}
+
+void PlanetNew::paintPictures() {
+    paintSurface();
+    makeAtmosphere();
+    // The working grids are released; their memory goes back to a pool the next
+    // body starts from, so bodies do not fault fresh pages in for every grid.
+    recycle(pixels);
+    recycle(pixelsAtmosphere);
+    recycle(noiseBuf_);
+}
+
+void PlanetNew::paintSurface() {
+    if (hasTextureOrig) return;
     auto evenThresholds = [](size_t n) {
         std::vector<double> thr(n);
         for (size_t i = 0; i < n; i++) thr[i] = static_cast<double>(i + 1) / static_cast<double>(n);
@@ -87,24 +107,20 @@ void PlanetNew::generateSurface() {
     };
     uint32_t mn = 255, mx = 0;
     if (GenType == type_star) {
-        double tenth = planetSize / 10.0;
+        double tenth = paintSize_ / 10.0;
         double baseX = (w / tenth) / 2 * params.noiseStretchX;
         double baseY = h / tenth;
         readNoise(pixels, w, h, baseX, baseY, 6, mn, mx);
         bandGrid(pixels, mn, mx, params.surfaceColors, evenThresholds(params.surfaceColors.size()));
-        atmosphereDisplacementInUse = 2;
     } else if (GenType == type_icePlanet) {
         readNoise(pixels, w, h, (w / 5.0) * 2, h / 5.0, 6, mn, mx);
         for (uint32_t& c : params.surfaceColors)
             c = GetResultColor(c, params.tintColor, 0, 1 - params.tintMix, params.tintMix, 0);
         bandGrid(pixels, mn, mx, params.surfaceColors, evenThresholds(params.surfaceColors.size()));
-        atmosphereDisplacementInUse = 2;
     } else if (GenType == type_earth) {
         earthPath();
-        atmosphereDisplacementInUse = params.atmosphereDisplacement;
     } else {
         gasPath();
-        atmosphereDisplacementInUse = params.atmosphereDisplacement;
     }
     wrapInto(bitmapData, pixels);
 }
@@ -205,9 +221,7 @@ void PlanetNew::wrapInto(ArgbBitmap& target, const std::vector<uint32_t>& grid) 
 // Atmosphere and the final stretch
 
 void PlanetNew::makeAtmosphere() {
-    bitmapDataAtmosphere = ArgbBitmap{};
-    hasAtmosphereImage = false;
-    if (_prop_Atmosphere.empty()) return;
+    if (!hasAtmosphereImage) return;
     uint32_t mn = 255, mx = 0;
     readNoise(pixelsAtmosphere, w, h, w / 10.0, h / 10.0, 2, mn, mx);
     std::vector<uint32_t> g = Gradientmaker::MakeGradient(
@@ -226,11 +240,9 @@ void PlanetNew::makeAtmosphere() {
         if (j >= 0) p = g[static_cast<size_t>(j)];
     }
     wrapInto(bitmapDataAtmosphere, pixelsAtmosphere);
-    hasAtmosphereImage = true;
 }
 
 void PlanetNew::finish(int32_t temperature, int32_t rings) {
-    makeAtmosphere();
     planetSize = toInt32(planetSize / displFactor);
     hasSurfaceImage = true;
     shadowTextureName = static_cast<uint32_t>(temperature) >= 302 ? "PlanetShadow" : "PlanetShadowDark";
@@ -238,11 +250,6 @@ void PlanetNew::finish(int32_t temperature, int32_t rings) {
     hasRings = r < params.ringsChance || rings > 0;
     ringStyle = 0;
     if (hasRings) ringStyle = rings == -1 ? Rndm::integer(1, 4) : rings;
-    // The working grids are released; their memory goes back to a pool the next
-    // body starts from, so bodies do not fault fresh pages in for every grid.
-    recycle(pixels);
-    recycle(pixelsAtmosphere);
-    recycle(noiseBuf_);
     // The shared settings of the moment travel with the body to its display build.
     look_ = DisplayLook{shadowTextureName, shadowOuterTextureName, forceClouds};
     if (!displayEnabled) return;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,13 @@
 #include "engine/Log.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/events/Bus.h"
+#include "engine/geom/Point.h"
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipLevel.h"
+#include "objects/Ships/ShipType.h"
 #include "objects/ui/StarMarker.h"
-#include "render/screen.h"
 #include "system/ActionHooker.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
@@ -25,6 +28,7 @@
 #include "system/Missions/ShipSpawn.h"
 #include "system/Quests/StoryPart.h"
 #include "system/Save/ProgressData.h"
+#include "system/Save/ShipData.h"
 #include "system/Save/Save.h"
 #include "system/StickControl.h"
 #include "system/modules/Modules.h"
@@ -94,12 +98,17 @@ void StoryScenarioSteps::install() {
         return std::optional<double>(b && DialogBoard::_isOpened && b->hasOptions() && b->typedAll() ? 1 : 0);
     });
     ScenarioHooks::addProbe("story_ship_alive", [] { return std::optional<double>(storyScnShip() ? 1 : 0); });
-    // How far the step's story ship is from the player, in the HUD's light-seconds.
-    ScenarioHooks::addProbe("story_ship_distance", []() -> std::optional<double> {
-        Ship* p = ShipsManager::player_ship.get();
+    // The story ship's hull share (0 to 1) and its distance from the player's ship.
+    ScenarioHooks::addProbe("story_ship_hull", []() -> std::optional<double> {
         auto s = storyScnShip();
-        if (!p || !s) return std::nullopt;
-        return std::hypot(s->x() - p->x(), s->y() - p->y()) / screen::systemScale;
+        if (!s || !s->info || s->info->HullMax <= 0) return std::nullopt;
+        return s->info->Hull() / s->info->HullMax;
+    });
+    ScenarioHooks::addProbe("story_ship_distance", []() -> std::optional<double> {
+        auto s = storyScnShip();
+        Ship* me = ShipsManager::player_ship.get();
+        if (!s || !me) return std::nullopt;
+        return std::hypot(s->x() - me->x(), s->y() - me->y());
     });
     // 1 when the current step's story card is bound to a station.
     ScenarioHooks::addProbe("story_card_bound", [] {
@@ -172,6 +181,33 @@ void StoryScenarioSteps::install() {
         if (m->hooker) m->hooker->Clear();
         if (Save::current && Save::current->_progress) Save::current->_progress->storyQuestID = m->storyQuestID;
         return "";
+    });
+    // player-ship TYPE [RANK]: the player flies a new ship of that type where
+    // the old one was, fitted as the shipyard sells it or, with a pilot rank
+    // (Harmless to Dangerous), as a pilot of that rank fits it: a game this far
+    // in the story has moved on from its starter ship.
+    ScenarioHooks::addAction("player-ship", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty()) return "player-ship needs a ship type";
+        const ShipType* type = ShipType::GetTypeByName(args[0]);
+        const ShipLevel* rank = args.size() > 1 ? ShipLevel::GetTypeByName(args[1]) : nullptr;
+        Ship* old = ShipsManager::player_ship.get();
+        if (!type) return "unknown ship type " + args[0];
+        if (args.size() > 1 && !rank) return "unknown pilot rank " + args[1];
+        if (!old) return "no player ship";
+        const engine::Point at(old->x(), old->y());
+        auto ship = ShipsManager::MakePlayerShip(type);
+        if (!ship) return "the ship was not made";
+        if (rank && ship->info) {
+            ship->Level = rank;
+            ShipsManager::ApplyShipModulesByLevel(ship.get());
+            ship->info->Hull(ship->info->HullMax);
+            ship->info->Shield(ship->info->ShieldMax);
+            ship->info->Fuel(ship->info->FuelMax());
+            if (Save::current && Save::current->_shipCurrent && ship->modules)
+                Save::current->_shipCurrent->TakeSlots(ship->modules->ModulesBlocks);
+        }
+        engine::Bus::get().dispatchEventWith(Events::SPAWN_PLAYER_SHIP, true, at);
+        return ShipsManager::player_ship && ShipsManager::player_ship->rendered ? "" : "the ship was not placed";
     });
     // story-fight-report: one log line on the fight of the player and the
     // step's story ship: targets, speeds, the story ship's steering, its

@@ -40,4 +40,24 @@ TEST_F(DrawScale, FramesSmallScreenshotsFullSize) {
     stage().removeChild(quad, true);
 }
 
+// A window that grows after the start (a drag of its edge) is drawn to its new
+// edges, also without a display, at full and at reduced drawing scale.
+TEST_F(DrawScale, AGrownWindowIsDrawnToItsNewEdges) {
+    const int grown = kHeight + 40;
+    for (double scale : {1.0, 0.5}) {
+        SCOPED_TRACE(scale);
+        app().setDrawScale(scale);
+        app().setWindowSize(kWidth, grown);
+        ASSERT_EQ(stage().stageHeight(), grown);
+        auto* quad = stage().addChild(std::make_shared<engine::Quad>(kWidth, grown, 0xFF0000));
+        app().step();
+        const engine::Bitmap shot = app().screenshot();
+        ASSERT_EQ(shot.height(), grown);
+        EXPECT_TRUE(testing_support::colorNear(shot.getPixel32(1, 1), 0xFFFF0000)) << "top edge";
+        EXPECT_TRUE(testing_support::colorNear(shot.getPixel32(kWidth - 2, grown - 2), 0xFFFF0000)) << "bottom edge";
+        stage().removeChild(quad, true);
+        app().setWindowSize(kWidth, kHeight);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/display/Stage.h"
 #include "engine/rendering/Painter.h"
 #include "engine/text/BitmapFont.h"
@@ -51,6 +53,20 @@ TEST(TextLayout, WordWrapKeepsLinesInsideTheBox) {
     t.setAutoSize(TextFieldAutoSize::Horizontal);
     EXPECT_GT(t.boxWidth(), 300);
     EXPECT_GE(t.getBounds(&t).width, t.textBounds().width);
+}
+
+TEST(TextLayout, LongPathsBreakAfterASlash) {
+    GlFixture::app();
+    const TextFormat f = fmt("DejaVu Sans", 14);
+    TextField folder(400, 40, "/documents/", f);
+    TextField name(400, 40, "StarsStations.json", f);
+    TextField almost(400, 40, "/documents/StarsStat", f);
+    // Too narrow for the whole path, wide enough for the folder and part of the name.
+    TextField path(almost.textBounds().width + 1, 200, "/documents/StarsStations.json", f);
+    path.setWordWrap(true);
+    EXPECT_EQ(path.numLines(), 2);
+    // Two whole lines, the folder and the name: the wider of them sets the width.
+    EXPECT_NEAR(path.textBounds().width, std::max(folder.textBounds().width, name.textBounds().width), 1.5);
 }
 
 TEST(TextLayout, AlignmentMovesTheText) {

@@ -7,6 +7,7 @@
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/StyleNameFunctionStyleProvider.h"
+#include "engine/ui/TiledColumnsLayout.h"
 #include "engine/ui/TiledRowsLayout.h"
 #include "engine/ui/VerticalLayout.h"
 
@@ -115,6 +116,30 @@ TEST(Layout, TiledRowsFillRowsAndPages) {
     // Six tiles a page; item 6 is the first of page two, one view to the right.
     EXPECT_DOUBLE_EQ(items[6]->x(), 100);
     EXPECT_DOUBLE_EQ(items[6]->y(), 0);
+}
+
+TEST(Layout, TiledColumnsCentreAShortListAsAWhole) {
+    // One row of tiles paged downwards, centred: a label alone sits in the
+    // middle of the group, two labels side by side around it.
+    struct Case {
+        int items;
+        double firstX;
+    };
+    for (const Case& c : {Case{1, 130}, Case{2, 110}}) {
+        auto g = std::make_shared<LayoutGroup>();
+        auto l = std::make_shared<TiledColumnsLayout>();
+        l->setGap(0);
+        l->pagingDirection = Direction::VERTICAL;
+        l->horizontalAlign = HorizontalAlign::CENTER;
+        l->requestedRowCount = 1;
+        g->setLayout(l);
+        g->setSize(300, 30);
+        std::vector<DisplayObject*> items;
+        for (int i = 0; i < c.items; ++i) items.push_back(g->addChild(std::make_shared<Quad>(40, 10)));
+        g->validate();
+        EXPECT_DOUBLE_EQ(items[0]->x(), c.firstX) << c.items;
+        EXPECT_DOUBLE_EQ(items[0]->y(), 10) << c.items;
+    }
 }
 
 TEST(Layout, AnchorsStretchAndCentre) {

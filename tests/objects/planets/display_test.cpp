@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/display/Image.h"
 #include "engine/particles/PDParticleSystem.h"
@@ -93,6 +94,87 @@ TEST_F(PlanetDisplayTest, PreparedArtIsSharedNotDisposed) {
     stage().addChild(again);
     again->setPosition(32 - again->planetSize / 2.0, 32 - again->planetSize / 2.0);
     EXPECT_TRUE(testing_support::colorNear(pixelAt(32, 32), 0x336699)) << "the shared art still draws after the first body went";
+}
+
+TEST_F(PlanetDisplayTest, PicturesPaintedInTheBackgroundMatchAndKeepTheDrawOrder) {
+    using P = PlanetType;
+    PlanetNew::displayEnabled = true;
+    struct Made {
+        std::vector<uint32_t> surface, atmosphere;
+        double after = 0;
+    };
+    // One body of each painter path (earth, gas, icy, star, black hole), each
+    // made with the pictures painted here and in the background.
+    const P* types[] = {P::planetEarth, P::planetGasGiantType1, P::planetIcy, P::StarG_WhiteYellow, P::BlackHole};
+    for (const P* t : types) {
+        Made made[2];
+        for (int spread = 0; spread < 2; ++spread) {
+            PlanetNew::spreadDisplayBuilds = spread == 1;
+            Rndm::resetInstance();
+            auto body = std::make_shared<PlanetNew>(t, 290, 0, 0, "", 77, 120);
+            made[spread].after = Rndm::Float(0, 1); // the next draw of the shared stream
+            if (spread) {
+                EXPECT_FALSE(body->planetSprite) << "the display waits for its turn";
+                EXPECT_EQ(PlanetNew::pendingDisplays(), 1u);
+                for (int i = 0; i < 2000 && PlanetNew::BuildPendingDisplays(50) > 0; ++i) body->awaitPictures();
+                EXPECT_EQ(PlanetNew::pendingDisplays(), 0u);
+            }
+            EXPECT_TRUE(body->displayBuilt()) << t->_typeName;
+            EXPECT_TRUE(body->planetSprite) << t->_typeName;
+            made[spread].surface = body->bitmapData.argb;
+            made[spread].atmosphere = body->bitmapDataAtmosphere.argb;
+            body->Destroy();
+        }
+        EXPECT_EQ(made[0].after, made[1].after) << t->_typeName << ": the same draws in the same order";
+        EXPECT_EQ(made[0].surface, made[1].surface) << t->_typeName;
+        EXPECT_EQ(made[0].atmosphere, made[1].atmosphere) << t->_typeName;
+    }
+}
+
+TEST_F(PlanetDisplayTest, AQueuedDisplayIsBuiltAStepAFrameAndShownWhenWhole) {
+    auto map = engine::Texture::fromColor(16, 16, 0xFFC08080);
+    PlanetNew::atlases.displacement = [&](const std::string&) { return map; };
+    PlanetNew::atlases.main = [&](const std::string& prefix) {
+        return prefix == "map_atmosphere" ? PlanetNew::TextureList{map} : PlanetNew::TextureList{};
+    };
+    PlanetNew::displayEnabled = true;
+    PlanetNew::spreadDisplayBuilds = true;
+    auto body = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 21, 200);
+    body->awaitPictures();
+    int calls = 0;
+    while (PlanetNew::BuildPendingDisplays(0) > 0 && calls < 10) {
+        ++calls;
+        EXPECT_FALSE(body->displayBuilt());
+        EXPECT_EQ(body->numChildren(), 0) << "nothing shows before the display is whole";
+    }
+    EXPECT_GE(calls, 2) << "a zero budget takes one step a call";
+    EXPECT_TRUE(body->displayBuilt());
+    EXPECT_FALSE(body->planetImage->filter()) << "both bakes ran";
+    EXPECT_EQ(body->numChildren(), 1);
+    body->Destroy();
+
+    // A body gone halfway through its build lets go of all it made.
+    auto half = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 22, 200);
+    half->awaitPictures();
+    PlanetNew::BuildPendingDisplays(0);
+    half->Destroy();
+    EXPECT_FALSE(half->planetTexture);
+    EXPECT_EQ(PlanetNew::pendingDisplays(), 0u);
+}
+
+TEST_F(PlanetDisplayTest, ABodyGoneWhileItsPicturesArePaintedLeavesNothingBehind) {
+    PlanetNew::displayEnabled = true;
+    PlanetNew::spreadDisplayBuilds = true;
+    for (int i = 0; i < 6; ++i) {
+        auto body = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 300 + i, 400);
+        if (i % 2) body->Destroy(); // gone at once, the painting called off or waited for
+    }
+    EXPECT_EQ(PlanetNew::pendingDisplays(), 0u) << "no body left in the queue after it went";
+    auto last = std::make_shared<PlanetNew>(PlanetType::planetIcy, 150, 0, 0, "", 9, 60);
+    last->awaitPictures();
+    for (int i = 0; i < 10 && PlanetNew::BuildPendingDisplays(50) > 0; ++i) {
+    }
+    EXPECT_TRUE(last->displayBuilt());
 }
 
 } // namespace

@@ -145,3 +145,4 @@ TEST(ColumnsLayoutGroup, DestroyEmptiesDepthFirstAndLeavesTheParent) {
     for (auto& g : cols->groups) EXPECT_EQ(g, nullptr);
     cols->Destroy();   // a second pass finds nothing
 }
+

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -593,8 +594,29 @@ TEST_F(MenuScreensTest, BrokenModsAreReportedAndSkipped) {
     EXPECT_EQ(ModsScreen::CountQuestFiles((dir_ / "missing").string()), 0);
 
     // The mods page lists the reports without failing.
-    auto page = show<ModsScreen>();
+    auto page = std::make_shared<ModsScreen>();
+    stage().addChild(page);
+    frame();
+    page->setSize(kStageW, kStageH);
+    frame();
     EXPECT_NE(page->storyCheck, nullptr);
+    // Laid out first unsized, as the navigator shows it: a folder's path
+    // wraps at its final width, its row is no taller than the path, and the
+    // row's caption stands beside it.
+    Label* path = nullptr;
+    std::function<void(DisplayObject*)> find = [&](DisplayObject* o) {
+        if (auto* l = dynamic_cast<Label*>(o); l && l->text().find("Quest*.json") != std::string::npos) path = l;
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+            for (int i = 0; i < c->numChildren(); ++i) find(c->getChildAt(i));
+    };
+    find(page.get());
+    ASSERT_NE(path, nullptr);
+    ASSERT_NE(path->parent(), nullptr);
+    auto* caption = path->parent()->getChildAt(0);
+    EXPECT_LE(path->parent()->height(), path->height() + 4);
+    const double mid = caption->y() + caption->height() / 2;
+    EXPECT_GE(mid, path->y());
+    EXPECT_LE(mid, path->y() + path->height());
     Game::onLoadStoryMod = keepHook;
     MainMenuScreen::resetStatics();
 }

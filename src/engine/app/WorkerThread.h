@@ -1,0 +1,35 @@
+#pragma once
+// One background thread that runs jobs one after another in the order they
+// were given. A job's future tells when it ran (and carries what it threw).
+// The destructor lets the jobs already given run, then ends the thread.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+class WorkerThread {
+public:
+    WorkerThread();
+    ~WorkerThread();
+    WorkerThread(const WorkerThread&) = delete;
+    WorkerThread& operator=(const WorkerThread&) = delete;
+
+    std::shared_future<void> post(std::function<void()> job);
+    // Jobs given and not yet finished.
+    size_t waiting() const;
+
+private:
+    void run();
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<void()>> jobs_;
+    size_t running_ = 0;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+} // namespace engine
