@@ -285,7 +285,7 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
         lastImage = raw;
         if (p->discovered) {
             const std::string& name = p->name.empty() ? p->shortName : p->name;
-            AddLabel(name, raw->x() + raw->width() * 0.5 + 2, raw->y(), planet ? 0xFFBFD7E6u : 0xFFFFE3A0u);
+            AddLabel(name, raw->x(), raw->y(), raw->width() * 0.5, planet ? 0xFFBFD7E6u : 0xFFFFE3A0u);
         }
         if (p->centerObject) {
             if (p->orbitReal == -1) p->orbitReal = std::hypot(p->x - p->centerObject->x, p->y - p->centerObject->y);
@@ -321,7 +321,7 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
         }
         engine::Image* raw = filterLayer->addChild(std::move(icon));
         images.push_back(raw);
-        AddLabel(st->Name, raw->x() + raw->width() * 0.5 + 2, raw->y(), 0xFF9FE3A6u);
+        AddLabel(st->Name, raw->x(), raw->y(), raw->width() * 0.5, 0xFF9FE3A6u);
     }
 
     if (MapLinks::systemGate) {
@@ -371,18 +371,36 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
     }
 }
 
-void PlanetSystemMap::AddLabel(const std::string& name, double lx, double ly, uint32_t colour) {
+std::optional<PlanetSystemMap::LabelBox> PlanetSystemMap::PlaceLabel(const std::vector<LabelBox>& placed, double cx,
+                                                                    double cy, double half, double lw, double lh) {
+    const LabelBox candidates[] = {
+        {cx + half + 2, cy - lh * 0.5, lw, lh},      // right
+        {cx - half - 2 - lw, cy - lh * 0.5, lw, lh}, // left
+        {cx - lw * 0.5, cy - half - lh, lw, lh},     // above
+        {cx - lw * 0.5, cy + half, lw, lh},          // below
+    };
+    for (const LabelBox& c : candidates) {
+        bool free = true;
+        for (const auto& r : placed)
+            if (c.x < r.x + r.w && r.x < c.x + c.w && c.y < r.y + r.h && r.y < c.y + c.h) {
+                free = false;
+                break;
+            }
+        if (free) return c;
+    }
+    return std::nullopt;
+}
+
+void PlanetSystemMap::AddLabel(const std::string& name, double cx, double cy, double half, uint32_t colour) {
     if (!labelLayer || name.empty()) return;
-    // Labels never overlap: a name that would cover one already placed waits for
-    // a closer zoom, where the bodies stand further apart.
+    // Labels never overlap: a name steps aside around its dot, and one with no
+    // free side waits for a closer zoom, where the bodies stand further apart.
     auto label = std::make_shared<Text>(name, Platform::ConsoleFontSizePlus + 7, colour, "left", Platform::Console2_name, false);
-    const double lw = label->width(), lh = label->height();
-    const double top = ly - lh * 0.5;
-    for (const auto& r : placedLabels)
-        if (lx < r.x + r.w && r.x < lx + lw && top < r.y + r.h && r.y < top + lh) return;
-    label->setPosition(lx, top);
+    const auto box = PlaceLabel(placedLabels, cx, cy, half, label->width(), label->height());
+    if (!box) return;
+    label->setPosition(box->x, box->y);
     label->setTouchable(false);
-    placedLabels.push_back({lx, top, lw, lh});
+    placedLabels.push_back(*box);
     labelLayer->addChild(std::move(label));
 }
 

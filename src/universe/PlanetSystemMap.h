@@ -7,6 +7,7 @@
 // map or make the selected object the navigation target.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,16 @@ public:
 
     PlanetSystemMap(int32_t w, int32_t h);
     ~PlanetSystemMap() override;
+
+    struct LabelBox {
+        double x, y, w, h;
+    };
+    // Where a name of size lw x lh goes beside the dot centred at (cx, cy) with
+    // the given half size: right of it, else left, above or below, whichever
+    // first covers none of the names already placed; nullopt when none is free
+    // (the name waits for a closer zoom).
+    static std::optional<LabelBox> PlaceLabel(const std::vector<LabelBox>& placed, double cx, double cy,
+                                              double half, double lw, double lh);
 
     static PlanetSystemMap* _instance;
     // The name of the notice sent when the chosen destination has a station.
@@ -80,11 +91,9 @@ public:
     engine::Sprite* filterLayer = nullptr;
     // Names of the bodies and stations, above the drawing and never overlapping.
     engine::Sprite* labelLayer = nullptr;
-    struct LabelBox {
-        double x, y, w, h;
-    };
     std::vector<LabelBox> placedLabels;
-    void AddLabel(const std::string& name, double x, double y, uint32_t colour);
+    // A name beside the dot centred at (cx, cy) with the given half size.
+    void AddLabel(const std::string& name, double cx, double cy, double half, uint32_t colour);
     engine::Sprite* bg_layer = nullptr;
     SquareSelection* selection = nullptr;
     double startMovingX = 0, startMovingY = 0;

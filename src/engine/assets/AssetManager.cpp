@@ -319,7 +319,15 @@ std::shared_ptr<SoundData> AssetManager::getSound(const std::string& name) const
     return it == sounds_.end() ? nullptr : it->second;
 }
 
-std::vector<std::string> AssetManager::getTextureNames(const std::string& p) const { return namesOf(textures_, p); }
+std::vector<std::string> AssetManager::getTextureNames(const std::string& p) const {
+    // As getTexture finds them: loose textures and the regions of every loaded atlas.
+    std::vector<std::string> out = namesOf(textures_, p);
+    for (const auto& [n, atlas] : atlases_)
+        for (std::string& region : atlas->getNames(p))
+            if (std::find(out.begin(), out.end(), region) == out.end()) out.push_back(std::move(region));
+    std::stable_sort(out.begin(), out.end(), lessCaseInsensitive);
+    return out;
+}
 std::vector<std::string> AssetManager::getTextureAtlasNames(const std::string& p) const { return namesOf(atlases_, p); }
 std::vector<std::string> AssetManager::getObjectNames(const std::string& p) const { return namesOf(objects_, p); }
 std::vector<std::string> AssetManager::getXmlNames(const std::string& p) const { return namesOf(xmls_, p); }

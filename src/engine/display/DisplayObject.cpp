@@ -172,6 +172,8 @@ bool DisplayObject::setTweenProperty(std::string_view n, double v) {
 
 EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
 
+std::shared_ptr<const void> DisplayObject::holdWhileDispatching() const { return weak_from_this().lock(); }
+
 void DisplayObject::dispose() {
     disposed_ = true;
     removeEventListeners();

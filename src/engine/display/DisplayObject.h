@@ -109,6 +109,7 @@ public:
 
 protected:
     EventDispatcher* bubbleParent() const override;
+    std::shared_ptr<const void> holdWhileDispatching() const override;
     bool hitTestMask(const Point& localPoint);
 
 private:

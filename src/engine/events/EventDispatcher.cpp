@@ -90,7 +90,11 @@ void EventDispatcher::dispatchEvent(Event& event) {
     // The chain is collected first, so a listener that moves an object in the tree
     // does not change where this event goes.
     std::vector<EventDispatcher*> chain;
-    for (EventDispatcher* d = this; d; d = d->bubbleParent()) chain.push_back(d);
+    std::vector<std::shared_ptr<const void>> held;
+    for (EventDispatcher* d = this; d; d = d->bubbleParent()) {
+        chain.push_back(d);
+        if (auto h = d->holdWhileDispatching()) held.push_back(std::move(h));
+    }
     for (EventDispatcher* d : chain) {
         if (d->invokeListeners(event)) break;
     }

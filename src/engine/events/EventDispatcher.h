@@ -38,6 +38,10 @@ public:
 protected:
     // The next dispatcher a bubbling event reaches (display objects: the parent).
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
+    // A share of this dispatcher's ownership when it is shared (display objects),
+    // held while a bubbling event travels its chain, so a listener that frees
+    // an object of the chain (a page rebuilt by its own button) frees it after.
+    virtual std::shared_ptr<const void> holdWhileDispatching() const { return nullptr; }
     // Delivers to this dispatcher's own listeners only; true when stopped immediately.
     bool invokeListeners(Event& event);
 

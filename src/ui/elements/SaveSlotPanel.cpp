@@ -119,9 +119,10 @@ void SaveSlotPanel::UpdateText() {
         f.size = size;
         l->setFontStyles(f);
     };
-    colourise(FirstLine, lineColour, 8);
-    colourise(MiddleLine, middleColour, 11);
-    colourise(SecondLine, lineColour, 8);
+    // Sizes that stay readable on a small phone screen (800x480).
+    colourise(FirstLine, lineColour, 10);
+    colourise(MiddleLine, middleColour, 12);
+    colourise(SecondLine, lineColour, 10);
     FirstLine->setAlpha(alpha / 1.4);
     MiddleLine->setAlpha(alpha);
     SecondLine->setAlpha(alpha / 1.4);

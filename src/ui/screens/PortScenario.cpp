@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "assets/menuExtraAsset.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
 #include "engine/app/Application.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
@@ -21,8 +25,11 @@
 #include "system/Missions/MissionType.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
+#include "system/Save/OwnStationData.h"
 #include "system/Save/ProgressData.h"
+#include "system/Save/ShipData.h"
 #include "system/Save/Save.h"
+#include "system/Save/SettingsSave.h"
 #include "ui/MarketMenu.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/elements/MarketPanel_Item.h"
@@ -30,10 +37,15 @@
 #include "ui/elements/MissionCardPanel.h"
 #include "ui/screens/BarScreen.h"
 #include "ui/screens/BuySellScreen.h"
+#include "ui/screens/DiscoveriesPortMenu.h"
 #include "ui/screens/FinesBountiesPort.h"
 #include "ui/screens/MarketScreen.h"
+#include "ui/screens/MissionResultScreen.h"
 #include "ui/screens/MissionsScreen.h"
+#include "ui/screens/OwnStationScreen.h"
 #include "ui/screens/PortScreen.h"
+#include "ui/screens/RescueAndBlackMarketScreen.h"
+#include "ui/screens/ScreenFrame.h"
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
 #include "objects/Stations/StationBase.h"
@@ -50,6 +62,9 @@
 #include "universe/RoutePoint.h"
 #include "universe/Universe.h"
 #include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipType.h"
+#include "universe/Managers/OwnStationManger.h"
 
 namespace {
 
@@ -119,6 +134,14 @@ StationBase* portScnDeliveryStation() {
     return nullptr;
 }
 
+// "" when the port shows the page of this id; else why not (the page it was
+// asked from has no way to it).
+std::string portScnReached(const std::string& id, const std::string& from) {
+    auto* nav = MarketMenu::_instance ? MarketMenu::_instance->navigator() : nullptr;
+    if (nav && nav->activeScreenID() == id) return "";
+    return from + " has no way to " + id + (nav ? " (the port shows " + nav->activeScreenID() + ")" : std::string());
+}
+
 std::optional<double> portScnFlag(bool on) { return on ? 1.0 : 0.0; }
 
 int portScnArg(const std::vector<std::string>& args, size_t i, int fallback) {
@@ -135,6 +158,10 @@ void PortScenario::install() {
     ScenarioHooks::addProbe("port_page_board", [] { return portScnFlag(portScnPageAs<MissionsScreen>()); });
     ScenarioHooks::addProbe("port_page_fines", [] { return portScnFlag(portScnPageAs<FinesBountiesPort>()); });
     ScenarioHooks::addProbe("port_page_bar", [] { return portScnFlag(portScnPageAs<BarScreen>()); });
+    ScenarioHooks::addProbe("port_page_discoveries", [] { return portScnFlag(portScnPageAs<DiscoveriesPortMenu>()); });
+    ScenarioHooks::addProbe("port_page_rescue", [] { return portScnFlag(portScnPageAs<RescueAndBlackMarketScreen>()); });
+    ScenarioHooks::addProbe("port_page_result", [] { return portScnFlag(portScnPageAs<MissionResultScreen>()); });
+    ScenarioHooks::addProbe("port_page_own", [] { return portScnFlag(portScnPageAs<OwnStationScreen>()); });
     ScenarioHooks::addProbe("market_rows", []() -> std::optional<double> {
         auto* m = portScnPageAs<MarketScreen>();
         return m ? std::optional<double>(static_cast<double>(m->GridRows.size())) : std::nullopt;
@@ -350,6 +377,69 @@ void PortScenario::install() {
     ScenarioHooks::addAction("port-page", [](const std::vector<std::string>& args) -> std::string {
         if (args.empty()) return "port-page needs a page id";
         HudScreens::Open(HudScreens::Host::Market, MarketMenu::SCREEN_STATION_ID, args[0]);
+        return portScnReached(args[0], "the station menu");
+    });
+    // port-go ID: the page on show moves to the page of that id, as its own
+    // buttons move it (the board to the result page, the dock hub to the pods).
+    ScenarioHooks::addAction("port-go", [](const std::vector<std::string>& args) -> std::string {
+        engine::DisplayObject* page = portScnPage();
+        if (args.empty() || !page) return "port-go needs a page id and a port page on show";
+        const std::string from = MarketMenu::_instance->navigator()->activeScreenID();
+        page->dispatchEventWith(args[0]);
+        return portScnReached(args[0], from);
+    });
+    // best-detail: the planet detail set to its best and the menu pictures
+    // loaded, as a restart after choosing it in the settings would do.
+    ScenarioHooks::addAction("best-detail", [](const std::vector<std::string>&) -> std::string {
+        if (!GameGlobals::save_settings || !GameAtlases::AM) return "no settings or no asset manager";
+        GameGlobals::save_settings->_settings.graphics_planets_displ = 1;
+        if (!GameAtlases::AM->getTextureAtlas("menuImages")) GameAtlases::AM->loadCatalogueNow(menuExtraAsset::catalogue());
+        return GameAtlases::AM->getTextureAtlas("menuImages") ? "" : "the menu pictures did not load";
+    });
+    // own-station-stock: the player's own station repaired and furnished, as
+    // after hours of play: a few facility levels, two guards, stored goods
+    // (one line offered to the traders) and its traders' routes worked out.
+    ScenarioHooks::addAction("own-station-stock", [](const std::vector<std::string>&) -> std::string {
+        OwnStationData* own = OwnStationScreen::Station();
+        Universe* u = Universe::getInstance();
+        const auto& player = ShipsManager::player_ship;
+        if (!own || !u || !u->ownStationManager || !player || !player->info) return "no own station or no ship";
+        own->_repair_Bouxite = own->_repair_Coltan = own->_repair_Uraninite = 0;
+        own->_repair_Bromellite = own->_repair_Lepidolite = own->_repair_reserved = 0;
+        own->_level_traders = own->_level_storage = own->_level_warpJump = 2;
+        own->_level_guardsControlCenter = own->_level_bar = 1;
+        own->_tradeExp = 1250;
+        if (!own->_guards.empty()) return "";   // furnished before
+        const std::pair<double, double> guards[] = {{0.8, 40}, {1.0, 900}};
+        for (const auto& [condition, exp] : guards) {
+            auto guard = std::make_shared<ShipData>();
+            guard->Type = player->info->type() ? player->info->type()->_typeName : std::string();
+            own->_guards.push_back(guard);
+            own->_guardsDamage.push_back(condition);
+            own->_guardsExp.push_back(exp);
+        }
+        own->AddCargoByName(GoodsType::Water->_typeName, 120);
+        own->AddCargoByName(GoodsType::Gold->_typeName, 15);
+        if (!own->cargoForSell.empty()) own->cargoForSell.front() = 1;
+        u->ownStationManager->CheckTradeRoutes();
+        OwnStationManger::routesInited = true;
+        return "";
+    });
+    // port-scroll F: the page on show scrolled to F (0 top, 1 bottom) of its length, as a finger drags it.
+    ScenarioHooks::addAction("port-scroll", [](const std::vector<std::string>& args) -> std::string {
+        auto* page = dynamic_cast<engine::Scroller*>(portScnPage());
+        if (!page || args.empty()) return "port-scroll needs a fraction and a scrolling page";
+        page->validate();
+        page->setVerticalScrollPosition(std::clamp(std::stod(args[0]), 0.0, 1.0) * page->maxVerticalScrollPosition());
+        return "";
+    });
+    // mission-result TEXT CREDITS REPUTATION STATION: what the result page reports.
+    ScenarioHooks::addAction("mission-result", [](const std::vector<std::string>& args) -> std::string {
+        if (args.size() < 4) return "mission-result needs a text, credits, reputation and a station";
+        MissionResultScreen::result_string = args[0];
+        MissionResultScreen::result_credits = std::stoi(args[1]);
+        MissionResultScreen::result_reputation = std::stod(args[2]);
+        MissionResultScreen::result_station = args[3];
         return "";
     });
     // combat-progress N: the player's combat record (the rank a bar's pilots ask for), a game value.
@@ -360,7 +450,7 @@ void PortScenario::install() {
     });
     // port-back: the port page's header button (close, back or return), as a finger presses it.
     ScenarioHooks::addAction("port-back", [](const std::vector<std::string>&) -> std::string {
-        auto* page = portScnPageAs<PortScreen>();
+        auto* page = portScnPageAs<ScreenFrame>();
         if (!page || !page->onHeaderButton) return "the port shows no page with a header button";
         page->onHeaderButton();
         return "";

@@ -116,6 +116,8 @@ std::shared_ptr<Label> SaveSlotsScreen::ListHeader(const std::string& key, const
     if (background) {
         auto img = std::make_shared<Image>(background);
         img->setTouchable(false);
+        // The white tab is tinted steel blue so that its white title stands out.
+        img->setColor(0x4F7388);
         label->setBackgroundSkin(img);
     }
     TextFormat f;
@@ -132,7 +134,7 @@ void SaveSlotsScreen::AddSlotSummary(ScreenFrame& page, bool landscape, Label*& 
     page.addItem(page.CreateLayoutContent({Text("MenuSlotBTN"), Text("TimeInGame"), Text("MarketSellBuyBalance")},
                                           true, InterfaceTexture("bg_tab_bg"), 1.0, 0xFFFFD270, landscape ? 11 : 12));
     page.addItem(page.CreateLayoutContent({"- - -", "- - -", "- - -"}, true, nullptr, 1.0, 0xFFFFFFFF,
-                                          landscape ? 8 : 9));
+                                          landscape ? 11 : 12));
     const size_t n = page.labels.size();
     selected = page.labels[n - 3];
     time = page.labels[n - 2];

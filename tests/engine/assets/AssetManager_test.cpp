@@ -97,6 +97,10 @@ TEST_F(AssetManagerTest, FolderLoadsOverStepsWithRisingProgressAndSkipsBrokenFil
     ASSERT_NE(atlas, nullptr);
     EXPECT_NE(atlas->getTexture("a"), nullptr);
     EXPECT_NE(am.getTexture("B"), nullptr);  // atlas regions are textures too
+    // ... and are named with the loose textures, in case-insensitive order.
+    EXPECT_EQ(am.getTextureNames(), (std::vector<std::string>{"a", "B", "pic"}));
+    EXPECT_EQ(am.getTextureNames("b"), (std::vector<std::string>{}));
+    EXPECT_EQ(am.getTextureNames("B"), (std::vector<std::string>{"B"}));
     EXPECT_EQ(am.getTextureAtlas("orphan"), nullptr);
     EXPECT_EQ(am.getObjectNames(), (std::vector<std::string>{"Alpha", "zeta"}));
     EXPECT_TRUE(am.getObject("Alpha")->is_object());

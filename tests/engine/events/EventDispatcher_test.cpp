@@ -81,6 +81,32 @@ TEST(EventDispatcher, BubblingReachesAncestorsUntilStopped) {
     EXPECT_EQ(seen, (std::vector<std::string>{"leaf", "mid"}));
 }
 
+// A button whose page rebuilds itself on the press: the listener frees the
+// button's row while the event still has the row and the page to reach.
+TEST(EventDispatcher, BubblingSurvivesAListenerThatFreesItsAncestors) {
+    auto page = std::make_shared<Sprite>();
+    auto row = std::make_shared<Sprite>();
+    auto button = std::make_shared<Sprite>();
+    row->addChild(button);
+    page->addChild(row);
+    std::weak_ptr<Sprite> rowGone = row;
+    std::vector<std::string> seen;
+    int k = 0;
+    button->addEventListener("hit", &k, [&](Event&) {
+        seen.push_back("button");
+        page->removeChildren(0, -1, true);
+    });
+    row->addEventListener("hit", &k, [&](Event&) { seen.push_back("row"); });
+    page->addEventListener("hit", &k, [&](Event&) { seen.push_back("page"); });
+    Sprite* raw = button.get();
+    row.reset();
+    button.reset();
+    raw->dispatchEventWith("hit", true);
+    // The disposed row has no listeners left; the page still hears the event.
+    EXPECT_EQ(seen, (std::vector<std::string>{"button", "page"}));
+    EXPECT_TRUE(rowGone.expired());   // freed once the event has passed
+}
+
 TEST(EventDispatcher, PayloadOfTheWrongTypeIsLoggedNotFatal) {
     std::vector<std::string> logged;
     Log::setSink([&](LogLevel, std::string_view m) { logged.emplace_back(m); });

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/menuExtraAsset.h"
+#include "base/GameAtlases.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/events/Bus.h"
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/Button.h"
@@ -39,6 +42,7 @@
 #include "ui/MarketMenu.h"
 #include "ui/PlaceholderScreen.h"
 #include "ui/elements/MarketPanel_Item.h"
+#include "ui/elements/MenuBackgroundWithImage.h"
 #include "ui/elements/MissionCardPanel.h"
 #include "ui/hud/HudScreenData.h"
 #include "ui/screens/BarScreen.h"
@@ -251,6 +255,31 @@ TEST_F(PortPages, EveryPortPageBuildsAndGoes) {
         EXPECT_EQ(nav()->activeScreenID(), MarketMenu::SCREEN_STATION_ID);
     }
     EXPECT_LE(nav()->stackCount(), static_cast<int>(StackScreenNavigator::HISTORY_LIMIT));
+}
+
+// The docked pages' pictures come from the menu images, which the game loads
+// only at the best planet detail; at the others the pages stay plain.
+TEST_F(PortPages, PagesShowTheirPictureAtTheBestDetailOnly) {
+    GameAtlases::AM->loadCatalogueNow(menuExtraAsset::catalogue());
+    const std::string ids[] = {MarketMenu::SCREEN_MARKET_SHOP_ID, MarketMenu::SCREEN_MISSIONS_ID,
+                               MarketMenu::SCREEN_PAYMENTS_ID,    MarketMenu::SCREEN_DISCOVERIES_ID,
+                               MarketMenu::SCREEN_BAR_ID,         MarketMenu::SCREEN_OWNSTATION_ID};
+    for (const double detail : {1.0, 0.5}) {
+        GameGlobals::save_settings->_settings.graphics_planets_displ = detail;
+        for (const auto& id : ids) {
+            SCOPED_TRACE(id + " at detail " + std::to_string(detail));
+            host_->setVisible(true);
+            open(id);
+            auto* port = page<PortScreen>();
+            ASSERT_NE(port, nullptr);
+            ASSERT_NE(port->backGroundImage, nullptr);
+            EXPECT_EQ(port->backGroundImage->topImage != nullptr, detail == 1.0);
+            nav()->activeScreen()->dispatchEventWith(MarketMenu::SCREEN_STATION_ID);
+            settle();
+        }
+    }
+    GameAtlases::AM->removeTextureAtlas("menuImages");
+    GameAtlases::AM->removeTexture("menuImages");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,3 +154,32 @@ TEST_F(SystemMapTest, ShipMarkersGoBackToThePoolAndAreReused) {
 }
 
 } // namespace
+
+TEST(PlanetSystemMapLabels, ANameStepsAsideOfNamesAlreadyPlaced) {
+    using Box = PlanetSystemMap::LabelBox;
+    // A 40x10 name beside a dot of half size 5 at (100, 100).
+    const Box right{107, 95, 40, 10}, left{53, 95, 40, 10}, above{80, 85, 40, 10}, below{80, 105, 40, 10};
+    struct Case {
+        const char* name;
+        std::vector<Box> placed;
+        std::optional<Box> want;
+    };
+    const std::vector<Case> cases = {
+        {"free: to the right", {}, right},
+        {"a name far off does not matter", {{300, 300, 50, 10}}, right},
+        {"right taken: to the left", {{120, 98, 30, 4}}, left},
+        {"right and left taken: above", {right, left}, above},
+        {"only below is free", {right, left, above}, below},
+        {"no side free: waits for a closer zoom", {right, left, above, below}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto got = PlanetSystemMap::PlaceLabel(c.placed, 100, 100, 5, 40, 10);
+        ASSERT_EQ(got.has_value(), c.want.has_value());
+        if (!got) continue;
+        EXPECT_DOUBLE_EQ(got->x, c.want->x);
+        EXPECT_DOUBLE_EQ(got->y, c.want->y);
+        for (const Box& r : c.placed)
+            EXPECT_FALSE(got->x < r.x + r.w && r.x < got->x + got->w && got->y < r.y + r.h && r.y < got->y + got->h);
+    }
+}
