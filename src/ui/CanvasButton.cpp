@@ -1,6 +1,7 @@
 #include "ui/CanvasButton.h"
 
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "engine/events/Bus.h"
 #include "engine/input/TouchEvent.h"
 #include "objects/ui/MapTextures.h"
@@ -28,9 +29,16 @@ CanvasButton::CanvasButton(const std::string& name, int32_t radius, const std::s
         auto t = std::make_shared<Text>(label, Platform::ConsoleFontSizePlus + 7, 0xFFFFFFFF, "center",
                                         Platform::Console2_name, false);
         t->setTouchable(false);
-        t->setAlpha(0.7);
+        t->setAlpha(0.9);
         t->setX(-t->width() / 2);
         t->setY(_radius + 1);
+        // A dark plate inside the frame keeps the word readable over a bright
+        // star or nebula behind the HUD.
+        auto plate = std::make_shared<engine::Quad>(t->width() + 4, t->height() + 2, kLabelPlateColor);
+        plate->setPosition(t->x() - 2, t->y() - 1);
+        plate->setAlpha(0.75);
+        plate->setTouchable(false);
+        _labelPlate = addChild(std::move(plate));
         auto frame = MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, "textBorders", false, "VECTOR_SPRITES");
         frame->setWidth(t->width() + 4);
         frame->setHeight(t->height() + 2);
@@ -95,6 +103,7 @@ void CanvasButton::Destroy() {
     }
     removeChildren(0, -1, true);
     _bg = _img = _labelFrame = nullptr;
+    _labelPlate = nullptr;
     if (parent()) removeFromParent(true);
 }
 
@@ -105,4 +114,5 @@ void CanvasButton::KeepLabelLeftOf(double right) {
     const double shift = over / scaleX();
     _label->setX(_label->x() - shift);
     _labelFrame->setX(_labelFrame->x() - shift);
+    if (_labelPlate) _labelPlate->setX(_labelPlate->x() - shift);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A round HUD touch button: a background image (round, polygonal, skewed or
 // small) centred on the button's origin, an optional icon and an optional label
-// under it. A touch that begins sends BUTTON_START_TOUCH with the button's
+// under it, framed on a dark plate. A touch that begins sends BUTTON_START_TOUCH with the button's
 // action name on the bus (and darkens the icon); a touch that ends sends
 // BUTTON_END_TOUCH. Pad and keyboard send the same names, so a press here and a
 // pad button look alike to the HUD.
@@ -13,6 +13,7 @@
 namespace engine {
 class Event;
 class Image;
+class Quad;
 }
 class Text;
 
@@ -24,6 +25,7 @@ public:
     static constexpr const char* skewBTN_RIGHT = "skewBTN_RIGHT";
     static constexpr const char* smallBTN = "smallBTN";
     static constexpr uint32_t pressedColor = 0xFF919191;
+    static constexpr uint32_t kLabelPlateColor = 0x06141C;
 
     CanvasButton(const std::string& name, int32_t radius, const std::string& icon, double iconScale,
                  const std::string& label, const std::string& shape, bool sound);
@@ -52,6 +54,7 @@ public:
     engine::Image* _img = nullptr;
     Text* _label = nullptr;
     engine::Image* _labelFrame = nullptr;
+    engine::Quad* _labelPlate = nullptr;
 
 private:
     void onTouch(engine::Event& e, engine::DisplayObject* on);

@@ -230,6 +230,7 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
     images.clear();
     if (labelLayer) labelLayer->removeChildren(0, -1, true);
     placedLabels.clear();
+    pendingLabels.clear();
     for (auto& halo : starHalos)
         if (halo) halo->setVisible(false);
 
@@ -353,6 +354,7 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
         }
     }
 
+    PlaceLabels();
     drawBatch->setBlendMode(engine::BlendMode::Add);
     if (selection) {
         auto keep = getChildPtr(selection);
@@ -393,15 +395,37 @@ std::optional<PlanetSystemMap::LabelBox> PlanetSystemMap::PlaceLabel(const std::
 
 void PlanetSystemMap::AddLabel(const std::string& name, double cx, double cy, double half, uint32_t colour) {
     if (!labelLayer || name.empty()) return;
-    // Labels never overlap: a name steps aside around its dot, and one with no
-    // free side waits for a closer zoom, where the bodies stand further apart.
-    auto label = std::make_shared<Text>(name, Platform::ConsoleFontSizePlus + 7, colour, "left", Platform::Console2_name, false);
-    const auto box = PlaceLabel(placedLabels, cx, cy, half, label->width(), label->height());
-    if (!box) return;
-    label->setPosition(box->x, box->y);
-    label->setTouchable(false);
-    placedLabels.push_back(*box);
-    labelLayer->addChild(std::move(label));
+    pendingLabels.push_back({name, cx, cy, half, colour});
+}
+
+void PlanetSystemMap::PlaceLabels() {
+    if (!labelLayer) return;
+    // Names stand above the pictures and never on them or on each other: a
+    // name steps aside around its dot, and one with no free side waits for a
+    // closer zoom, where the bodies stand further apart.
+    std::vector<LabelBox> taken;
+    for (engine::Image* img : images) {
+        if (!img) continue;
+        const double w = img->width(), h = img->height();
+        taken.push_back({img->x() - w * 0.5, img->y() - h * 0.5, w, h});
+    }
+    for (const PendingLabel& p : pendingLabels) {
+        auto label = std::make_shared<Text>(p.name, Platform::ConsoleFontSizePlus + 7, p.colour, "left",
+                                            Platform::Console2_name, false);
+        // The label's own dot never pushes it away.
+        std::vector<LabelBox> others;
+        others.reserve(taken.size());
+        for (const LabelBox& r : taken)
+            if (std::fabs(r.x + r.w * 0.5 - p.cx) > 0.5 || std::fabs(r.y + r.h * 0.5 - p.cy) > 0.5) others.push_back(r);
+        const auto box = PlaceLabel(others, p.cx, p.cy, p.half, label->width(), label->height());
+        if (!box) continue;
+        label->setPosition(box->x, box->y);
+        label->setTouchable(false);
+        placedLabels.push_back(*box);
+        taken.push_back(*box);
+        labelLayer->addChild(std::move(label));
+    }
+    pendingLabels.clear();
 }
 
 void PlanetSystemMap::Redraw() {

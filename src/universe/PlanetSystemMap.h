@@ -92,8 +92,18 @@ public:
     // Names of the bodies and stations, above the drawing and never overlapping.
     engine::Sprite* labelLayer = nullptr;
     std::vector<LabelBox> placedLabels;
-    // A name beside the dot centred at (cx, cy) with the given half size.
+    struct PendingLabel {
+        std::string name;
+        double cx, cy, half;
+        uint32_t colour;
+    };
+    std::vector<PendingLabel> pendingLabels;
+    // A name beside the dot centred at (cx, cy) with the given half size,
+    // placed once the whole drawing stands (PlaceLabels).
     void AddLabel(const std::string& name, double cx, double cy, double half, uint32_t colour);
+    // Places the names in the order they were added, each clear of the names
+    // before it and of every picture of the map.
+    void PlaceLabels();
     engine::Sprite* bg_layer = nullptr;
     SquareSelection* selection = nullptr;
     double startMovingX = 0, startMovingY = 0;

@@ -26,6 +26,7 @@
 #include "system/Missions/DialogText.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/ShipSpawn.h"
+#include "system/Rndm.h"
 #include "system/Quests/StoryPart.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/ShipData.h"
@@ -182,14 +183,17 @@ void StoryScenarioSteps::install() {
         if (Save::current && Save::current->_progress) Save::current->_progress->storyQuestID = m->storyQuestID;
         return "";
     });
-    // player-ship TYPE [RANK]: the player flies a new ship of that type where
-    // the old one was, fitted as the shipyard sells it or, with a pilot rank
-    // (Harmless to Dangerous), as a pilot of that rank fits it: a game this far
-    // in the story has moved on from its starter ship.
+    // player-ship TYPE [RANK [SEED]]: the player flies a new ship of that type
+    // where the old one was, fitted as the shipyard sells it or, with a pilot
+    // rank (Harmless to Dangerous), as a pilot of that rank fits it, its
+    // fitting drawn from SEED (1 by default) so every run flies the same ship;
+    // the shared generator goes on where it stood. A game this far in the
+    // story has moved on from its starter ship.
     ScenarioHooks::addAction("player-ship", [](const std::vector<std::string>& args) -> std::string {
         if (args.empty()) return "player-ship needs a ship type";
         const ShipType* type = ShipType::GetTypeByName(args[0]);
         const ShipLevel* rank = args.size() > 1 ? ShipLevel::GetTypeByName(args[1]) : nullptr;
+        const uint32_t fitSeed = args.size() > 2 ? static_cast<uint32_t>(std::stoul(args[2])) : 1u;
         Ship* old = ShipsManager::player_ship.get();
         if (!type) return "unknown ship type " + args[0];
         if (args.size() > 1 && !rank) return "unknown pilot rank " + args[1];
@@ -198,8 +202,13 @@ void StoryScenarioSteps::install() {
         auto ship = ShipsManager::MakePlayerShip(type);
         if (!ship) return "the ship was not made";
         if (rank && ship->info) {
+            const uint32_t keptSeed = Rndm::seed(), keptPointer = Rndm::pointer();
+            Rndm::seed(fitSeed);
+            Rndm::reset();
             ship->Level = rank;
             ShipsManager::ApplyShipModulesByLevel(ship.get());
+            Rndm::seed(keptSeed);
+            Rndm::pointer(keptPointer);
             ship->info->Hull(ship->info->HullMax);
             ship->info->Shield(ship->info->ShieldMax);
             ship->info->Fuel(ship->info->FuelMax());

@@ -5,6 +5,7 @@
 
 #include "HudTestEnv.h"
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "engine/text/TextField.h"
 #include "ui/ButtonNames.h"
 #include "ui/CanvasButton.h"
@@ -160,5 +161,24 @@ TEST_F(HudTest, TheWordUnderARadialEntryPressesIt) {
         const auto box = b->_labelFrame->getBounds(&stage());
         const engine::Point mid(box.x + box.width / 2, box.y + box.height / 2);
         EXPECT_EQ(stage().hitTest(mid), b->_labelFrame) << b->_btnName;
+    }
+}
+
+// Every caption of the top row lies on a dark plate that fills its frame and
+// is drawn under the word, also where a caption was moved in from the right
+// edge (a light sky behind the HUD then leaves the word readable).
+TEST_F(HudTest, CaptionsLieOnADarkPlate) {
+    inGameUI& ui = makeHud();
+    for (CanvasButton* b : {ui.mapBtn, ui.routeBtn, ui.externalBtn, ui.fireBtn}) {
+        ASSERT_NE(b, nullptr);
+        if (!b->_label) continue;
+        ASSERT_NE(b->_labelPlate, nullptr) << b->_btnName;
+        const auto frame = b->_labelFrame->getBounds(b);
+        const auto plate = b->_labelPlate->getBounds(b);
+        EXPECT_NEAR(plate.x, frame.x, 1e-6) << b->_btnName;
+        EXPECT_NEAR(plate.width, frame.width, 1e-6) << b->_btnName;
+        EXPECT_NEAR(plate.y, frame.y, 1e-6) << b->_btnName;
+        EXPECT_LT(b->getChildIndex(b->_labelPlate), b->getChildIndex(b->_label)) << b->_btnName;
+        EXPECT_EQ(b->_labelPlate->color() & 0xFFFFFF, CanvasButton::kLabelPlateColor) << b->_btnName;
     }
 }

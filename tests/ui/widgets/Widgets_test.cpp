@@ -3,6 +3,7 @@
 // widgets together written into the working folder (or ORVANDEL_SHOT_DIR).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -149,6 +150,38 @@ TEST(ArrowPlacement, HeadSitsWhereTheRayLeavesTheScreen) {
         EXPECT_NEAR(x, c.x, 1e-9) << c.angle;
         EXPECT_NEAR(y, c.y, 1e-9) << c.angle;
     }
+}
+
+// A far target's labels stay whole on the screen wherever the arrow points,
+// also when a long name and cargo line outgrow the label's usual width, and a
+// dark plate lies under both.
+TEST_F(WidgetsTest, ArrowLabelsStayWholeOnTheScreen) {
+    auto a = std::make_shared<PlanetArrowInactive>(0xFF4AA5FF);
+    PlanetArrowInactive& arrow = *stage().addChild(a);
+    arrow.setPosition(400, 240);
+    const std::string name = "Cmdr Maximilian Oberdorfer-Vasquez 1234Ls 56s";
+    const std::string cargo = "SHLD: 100% HULL: 100% Narcotics, Weapons, Slaves";
+    const double angles[] = {kPi, 3 * kPi / 4, -3 * kPi / 4, 0, kPi / 4, -kPi / 4, kPi / 2, -kPi / 2, 2.9};
+    for (double angle : angles) {
+        arrow.Set(angle, name, cargo, 0);
+        double plateL = 1e9, plateR = -1e9;
+        for (engine::TextField* t : {arrow.text, arrow.text2}) {
+            const engine::Rectangle b = t->textBounds();
+            const double left = 400 + t->x() + b.x, top = 240 + t->y() + b.y;
+            EXPECT_GE(left, 0) << angle;
+            EXPECT_LE(left + b.width, 800) << angle;
+            EXPECT_GE(top, 0) << angle;
+            EXPECT_LE(top + b.height, 480) << angle;
+            EXPECT_EQ(t->numLines(), 1) << angle;
+            plateL = std::min(plateL, left);
+            plateR = std::max(plateR, left + b.width);
+        }
+        const engine::Rectangle plate = arrow.plate()->getBounds(&stage());
+        EXPECT_LE(plate.x, plateL) << angle;
+        EXPECT_GE(plate.x + plate.width, plateR) << angle;
+    }
+    arrow.Set(kPi, "", "", 0);
+    EXPECT_FALSE(arrow.plate()->visible());
 }
 
 TEST(ArrowPlacement, TargetAngleAsTheHudComputesIt) {
