@@ -143,6 +143,8 @@ Game::~Game() {
     engine::Bus::get().removeListenersOf(this);
     if (servicesHook_ != 0)
         if (auto* app = engine::Application::current()) app->removeFrameHook(servicesHook_);
+    if (lateAtlasesHook_ != 0)
+        if (auto* app = engine::Application::current()) app->removeFrameHook(lateAtlasesHook_);
     if (bodiesHook_ != 0) {
         if (auto* app = engine::Application::current()) app->removeFrameHook(bodiesHook_);
         PlanetNew::spreadDisplayBuilds = false;
@@ -307,16 +309,38 @@ void Game::LoadVectorSprites() {
     PlanetNew::atlases.stationsScale = VECTOR_SPRITES_STATIONS_scale;
     // Drawn once, then loaded from the data folder while the drawings stay the same.
     DynamicAtlas::setCacheFolder(engine::Folders::join(engine::Folders::dataFolder(), "sheets"));
+    auto* app = engine::Application::current();
+    const bool later = app && app->ok();
+    lateAtlases_.clear();
+    lateAtlasNext_ = 0;
     for (const VectorAtlasRow& row : vectorAtlasTable()) {
         if (row.atlas == &VECTOR_SPRITES_LANDING) continue;   // made with the planet-surface mode
+        const std::string name = row.name;
+        if (later && (name.rfind("txtr_ships", 0) == 0 || name.rfind("txtr_light_ships", 0) == 0)) {
+            lateAtlases_.push_back(row);
+            continue;
+        }
         *row.atlas = obtainAtlas(row.name, row.sheet, row.scale);
     }
+    if (!lateAtlases_.empty() && !lateAtlasesHook_)
+        lateAtlasesHook_ = app->addFrameHook([this](double) { LoadLateAtlases(false); });
     if (loadSCR) {
         auto self = shared_from_this();
         loadSCR->Destroy();
         loadSCR = nullptr;
     }
     StartGame();
+}
+
+void Game::LoadLateAtlases(bool all) {
+    while (lateAtlasNext_ < lateAtlases_.size()) {
+        const VectorAtlasRow& row = lateAtlases_[lateAtlasNext_++];
+        *row.atlas = obtainAtlas(row.name, row.sheet, row.scale);
+        if (!all) break;
+    }
+    if (lateAtlasNext_ < lateAtlases_.size() || !lateAtlasesHook_) return;
+    if (auto* app = engine::Application::current()) app->removeFrameHook(lateAtlasesHook_);
+    lateAtlasesHook_ = 0;
 }
 
 void Game::StartGame() {
@@ -388,6 +412,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
         engine::Log::error("the world is made once a run");
         return;
     }
+    LoadLateAtlases(true);
     // The title background goes; the title menu stays (its loading page runs
     // this call and hides the menu once the world is complete).
     if (mainM && !loadingFromTitle) removeChild(mainM, true);

@@ -100,6 +100,11 @@ public:
         std::shared_ptr<engine::TextureAtlas>* atlas;
     };
     static std::vector<VectorAtlasRow> vectorAtlasTable();
+    // The ship atlases are not drawn on the title: they are made in the frames
+    // after it, one a frame, and all that are left when a game starts (or when
+    // `all` is set).
+    void LoadLateAtlases(bool all);
+    size_t lateAtlasesLeft() const { return lateAtlases_.size() - lateAtlasNext_; }
     void StartGame();
     void StartGameServices();
     static void ConnectBodyArt();
@@ -133,4 +138,7 @@ private:
     bool titleReached_ = false;
     int servicesHook_ = 0;
     int bodiesHook_ = 0;
+    std::vector<VectorAtlasRow> lateAtlases_;
+    size_t lateAtlasNext_ = 0;
+    int lateAtlasesHook_ = 0;
 };

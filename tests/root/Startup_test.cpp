@@ -141,6 +141,23 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     ASSERT_NE(Game::VECTOR_SPRITES_ANOMALIES, nullptr);
     EXPECT_FALSE(Game::VECTOR_SPRITES_ANOMALIES->getTextures("blackHole").empty());
     EXPECT_DOUBLE_EQ(Game::VECTOR_SPRITES_STATIONS_scale, 0.75);
+    // The ship atlases, which the title does not draw, come in the frames after it, one a frame.
+    const std::vector<std::shared_ptr<engine::TextureAtlas>*> ships = {
+        &Game::VECTOR_SPRITES_SHIPS,        &Game::VECTOR_SPRITES_SHIPS2,       &Game::VECTOR_SPRITES_SHIPS3,
+        &Game::VECTOR_SPRITES_SHIPS4,       &Game::VECTOR_SPRITES_SHIPS_LIGHT,  &Game::VECTOR_SPRITES_SHIPS2_LIGHT,
+        &Game::VECTOR_SPRITES_SHIPS3_LIGHT, &Game::VECTOR_SPRITES_SHIPS4_LIGHT};
+    auto made = [&ships] {
+        return static_cast<size_t>(std::count_if(ships.begin(), ships.end(), [](auto* a) { return *a != nullptr; }));
+    };
+    const size_t late = main.game()->lateAtlasesLeft();
+    EXPECT_GT(late, 0u) << "the title does not wait for them";
+    EXPECT_EQ(made(), ships.size() - late);
+    app().step();
+    EXPECT_EQ(main.game()->lateAtlasesLeft(), late - 1);
+    main.game()->LoadLateAtlases(true);
+    EXPECT_EQ(main.game()->lateAtlasesLeft(), 0u);
+    EXPECT_EQ(made(), ships.size());
+    app().step(); // nothing left for the frame hook
 
     // Language: the English file filled the dictionary; the list of languages is in name order.
     EXPECT_FALSE(lang::dic.empty());

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/filters/FilterEffect.h"
 #include "engine/rendering/Painter.h"
@@ -73,12 +74,53 @@ void FragmentFilter::dispose() {
     if (effect_) effect_->releaseProgram();
 }
 
+namespace {
+// The part of an object that can show, in a space: its bounds, where a mask on
+// the display list cuts a part down to the mask's bounds (a body's surface is
+// three discs wide and shows one through its round mask).
+bool cutByMask(DisplayObject& object) {
+    if (object.mask() && !object.maskInverted() && object.mask()->parent()) return true;
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
+    if (!container) return false;
+    for (int i = 0; i < container->numChildren(); ++i)
+        if (cutByMask(*container->getChildAt(i))) return true;
+    return false;
+}
+
+Rectangle visibleBounds(DisplayObject& object, DisplayObject* space) {
+    if (!cutByMask(object)) return object.getBounds(space);
+    Rectangle b;
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
+    if (container && container->numChildren() > 0) {
+        bool first = true;
+        for (int i = 0; i < container->numChildren(); ++i) {
+            Rectangle c = visibleBounds(*container->getChildAt(i), space);
+            if (first) {
+                b = c;
+                first = false;
+                continue;
+            }
+            const double l = std::min(b.x, c.x), t = std::min(b.y, c.y);
+            b = Rectangle(l, t, std::max(b.right(), c.right()) - l, std::max(b.bottom(), c.bottom()) - t);
+        }
+    } else {
+        b = object.getBounds(space);
+    }
+    const auto& mask = object.mask();
+    if (mask && !object.maskInverted() && mask->parent()) {
+        Rectangle cut = b.intersection(mask->getBounds(space));
+        if (cut.width > 0 && cut.height > 0) b = cut;
+    }
+    return b;
+}
+} // namespace
+
 bool FragmentFilter::beginPass(Painter& painter, DisplayObject& object) {
     if (rendering_) return false;
-    // The pass covers the object's bounds as they lie in the target (axis-aligned),
-    // so a turned or scaled object is filtered at the size it shows.
+    // The pass covers the object's visible bounds as they lie in the target
+    // (axis-aligned), so a turned or scaled object is filtered at the size it shows.
     const Matrix outer = painter.state().modelview;
-    Rectangle local = object.getBounds(&object);
+    Rectangle local = visibleBounds(object, &object);
     double l = 0, t = 0, r = 0, btm = 0;
     const double xs[4] = {local.x, local.x + local.width, local.x, local.x + local.width};
     const double ys[4] = {local.y, local.y, local.y + local.height, local.y + local.height};

@@ -146,6 +146,33 @@ TEST_F(FilterTest, BakedFilterShowsWithoutRunning) {
     EXPECT_TRUE(colorNear(pixelAt(40, 40), 0x000000));
 }
 
+TEST_F(FilterTest, AMaskedStripIsFilteredOnlyWhereItShows) {
+    // A strip ten times wider than the mask it shows through (as a body's
+    // turning surface under its round mask): the pass is the mask's size.
+    auto* body = stage().addChild(std::make_shared<Sprite>());
+    body->setPosition(10, 10);
+    auto* strip = body->addChild(std::make_shared<Quad>(200, 20, 0xFF0000));
+    auto disc = std::make_shared<Quad>(20, 20, 0xFFFFFF);
+    body->addChild(disc);
+    strip->setX(-90);
+    strip->setMask(disc);
+    auto f = std::make_shared<ColorMatrixFilter>();
+    f->adjustSaturation(-1);
+    Rectangle bounds;
+    ASSERT_TRUE(f->bake(*body, &bounds));
+    EXPECT_DOUBLE_EQ(bounds.x, 0);
+    EXPECT_DOUBLE_EQ(bounds.width, 20);
+    EXPECT_DOUBLE_EQ(bounds.height, 20);
+    body->setFilter(f);
+    EXPECT_TRUE(colorNear(pixelAt(20, 20), 0x4C4C4C)) << "the strip shows through the mask, filtered";
+    EXPECT_TRUE(colorNear(pixelAt(45, 20), 0x000000));
+
+    // An inverted mask shows the strip round it: the whole strip is filtered.
+    strip->setMask(disc, true);
+    ASSERT_TRUE(f->bake(*body, &bounds));
+    EXPECT_DOUBLE_EQ(bounds.width, 200);
+}
+
 TEST_F(FilterTest, NestedFiltersApplyInnerFirst) {
     auto* outer = stage().addChild(std::make_shared<Sprite>());
     auto* inner = outer->addChild(std::make_shared<Quad>(32, 32, 0xFF0000));
