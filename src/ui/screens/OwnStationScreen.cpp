@@ -308,6 +308,8 @@ void OwnStationScreen::buildPage() {
     TradeProfitContent = labels[labels.size() - 3];
     BalanceContent = labels[labels.size() - 2];
     TradePointsContent = labels.back();
+    // Filled at once rather than empty until the first refresh.
+    refreshSummary();
     tradeLayoutGroup = group(col_tradeRoutes);
     UpdateTradeRoutes();
     listen(Events::OWNSTATION_UPDATE_TRADE_ROUTES_INFO, [this](Event&) { UpdateTradeRoutes(); });
@@ -337,6 +339,10 @@ void OwnStationScreen::onEnterFrame(double t) {
     lastTick = t;
     if (updateTimer <= 2) return;
     updateTimer = std::fmod(updateTimer, 2);
+    refreshSummary();
+}
+
+void OwnStationScreen::refreshSummary() {
     if (BalanceContent && Save::current && Save::current->_cargo)
         BalanceContent->setText(Credits(Save::current->_cargo->balance));
     if (TradePointsContent && Station())

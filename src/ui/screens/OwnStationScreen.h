@@ -102,6 +102,8 @@ protected:
 
 private:
     void sendDialog(const std::string& key);
+    // The balance and trade-point cells of the trade summary.
+    void refreshSummary();
     engine::Button* addButton(const std::string& label, void (OwnStationScreen::*handler)(), int column);
     std::vector<engine::Label*> repairLabels_;
 };

@@ -271,6 +271,9 @@ std::shared_ptr<LayoutGroup> ScreenFrame::CreateLayoutContent(const std::vector<
         if (upperCase) label->setText(Upper(t));
         label->setTouchable(false);
         auto cell = Tools::CreateRowLayout(1, 0, 0, "center", true);
+        // Narrow at first, so that every cell fits the row (a tab picture is
+        // wider than a third of a column); the row shares its width out.
+        cell->setWidth(kCellStartWidth);
         if (texture) {
             auto img = std::make_shared<Image>(texture);
             img->setTouchable(false);

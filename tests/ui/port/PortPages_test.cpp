@@ -16,6 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/NumericStepper.h"
 #include "engine/ui/StackScreenNavigator.h"
+#include "engine/ui/VerticalLayout.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/textures/Texture.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
@@ -255,6 +258,30 @@ TEST_F(PortPages, EveryPortPageBuildsAndGoes) {
         EXPECT_EQ(nav()->activeScreenID(), MarketMenu::SCREEN_STATION_ID);
     }
     EXPECT_LE(nav()->stackCount(), static_cast<int>(StackScreenNavigator::HISTORY_LIMIT));
+}
+
+// A table row of tab pictures wider than a third of its column still keeps
+// its cells on one line, sharing the row's width evenly.
+TEST_F(PortPages, TableRowCellsShareTheRowWhateverTheirPicture) {
+    ASSERT_NE(StationMenu::_instance, nullptr);
+    auto tab = Texture::fromColor(300, 40, 0xFF336699u);
+    auto column = std::make_shared<LayoutGroup>();
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->horizontalAlign = HorizontalAlign::JUSTIFY;
+    column->setLayout(layout);
+    column->setWidth(400);
+    auto row = StationMenu::_instance->CreateLayoutContent({"A", "B", "PURCHASE PRICE"}, true, tab, 1, 0xFFFFFFFF, 11);
+    column->addChild(row);
+    stage().addChild(column);
+    FeathersControl::validateObject(column.get());
+    ASSERT_EQ(row->numChildren(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* cell = row->getChildAt(i);
+        EXPECT_DOUBLE_EQ(cell->y(), row->getChildAt(0)->y());
+        EXPECT_NEAR(cell->width(), (400 - 4 - 6) / 3.0, 0.5);
+    }
+    // The column stays on the stage: the page that built the row releases its labels.
 }
 
 // The docked pages' pictures come from the menu images, which the game loads
