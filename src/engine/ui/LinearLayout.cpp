@@ -61,7 +61,10 @@ void LinearLayout::layout(const std::vector<DisplayObject*>& all, const ViewPort
     double gaps = n > 1 ? gap * double(n - 1) : 0;
 
     // Cross sizes first (justify and percentages), so heights of wrapped text are known.
+    // A control not yet initialised takes its style first: a size its style
+    // gives must not overrule the run's size at this first layout only.
     for (auto* it : items) {
+        if (auto* fc = dynamic_cast<FeathersControl*>(it)) fc->initializeNow();
         Percent p = percentOf(it, v);
         if (!isNaNLinear(availCross)) {
             if (justify) setCross(it, availCross);

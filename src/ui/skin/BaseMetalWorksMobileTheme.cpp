@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/Platform.h"
 #include "engine/Log.h"
 #include "engine/app/Application.h"
 #include "engine/display/Image.h"
@@ -522,12 +523,14 @@ std::shared_ptr<LayoutGroup> BaseMetalWorksMobileTheme::toastContainerFactory() 
 
 namespace {
 std::shared_ptr<LayoutGroup> makeToastContainer(int32_t smallGutterSize, int32_t gutterSize) {
-    // Toasts stack from the bottom: across the whole width on a phone, at the left on a tablet.
+    // Toasts stack from the bottom: across the whole width on a phone, at the
+    // left on a tablet and on the desktop (where a card across the window
+    // would lie over the flight controls and panels).
     auto g = std::make_shared<LayoutGroup>();
     g->setAutoSizeMode(AutoSizeMode::STAGE);
     auto l = std::make_shared<VerticalLayout>();
     l->verticalAlign = VerticalAlign::BOTTOM;
-    if (DeviceCapabilities::isPhone()) {
+    if (DeviceCapabilities::isPhone() && !Platform::isPC) {
         l->horizontalAlign = HorizontalAlign::JUSTIFY;
         l->setPadding(smallGutterSize);
         l->gap = smallGutterSize;

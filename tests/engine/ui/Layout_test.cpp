@@ -5,6 +5,7 @@
 #include "engine/display/Quad.h"
 #include "engine/ui/AnchorLayout.h"
 #include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/LinearLayout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/StyleNameFunctionStyleProvider.h"
 #include "engine/ui/TiledColumnsLayout.h"
@@ -200,4 +201,47 @@ TEST(Styles, BackgroundTouchTargetsTheGroup) {
     EXPECT_EQ(g->hitTest({50, 20}), g.get());    // the background: the group itself
     EXPECT_EQ(g->hitTest({5, 5}), child);        // an item stays its own target
     EXPECT_EQ(g->hitTest({150, 20}), nullptr);
+}
+
+// A justified item whose style gives it a width of its own gets the run's
+// width at the first layout already, as at every later one (a notice card
+// once came up narrow and widened when the next notice arrived).
+TEST(Layout, JustifyWinsOverAStyledWidthFromTheFirstLayout) {
+    StyleNameFunctionStyleProvider::resetAll();
+    StyleNameFunctionStyleProvider::forClass("LayoutGroup")->setForName<LayoutGroup>("card", [](LayoutGroup& g) {
+        g.setWidth(50);
+    });
+    for (bool vertical : {true, false}) {
+        auto g = std::make_shared<LayoutGroup>();
+        std::shared_ptr<LinearLayout> l;
+        if (vertical) {
+            auto v = std::make_shared<VerticalLayout>();
+            v->horizontalAlign = HorizontalAlign::JUSTIFY;
+            l = v;
+        } else {
+            auto h = std::make_shared<HorizontalLayout>();
+            h->verticalAlign = VerticalAlign::JUSTIFY;
+            l = h;
+        }
+        l->setPadding(8);
+        g->setLayout(l);
+        g->setSize(200, 120);
+        auto card = std::make_shared<LayoutGroup>();
+        card->setStyleName("card");
+        auto* c = g->addChild(card);
+        g->validate();
+        if (vertical) EXPECT_DOUBLE_EQ(c->width(), 184);
+        else EXPECT_DOUBLE_EQ(c->height(), 104);
+        // A second card: the first keeps the run's width, the new one gets it too.
+        auto second = std::make_shared<LayoutGroup>();
+        second->setStyleName("card");
+        auto* s = g->addChild(second);
+        g->invalidate();
+        g->validate();
+        if (vertical) {
+            EXPECT_DOUBLE_EQ(c->width(), 184);
+            EXPECT_DOUBLE_EQ(s->width(), 184);
+        }
+    }
+    StyleNameFunctionStyleProvider::resetAll();
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/ToggleButton.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/VerticalLayout.h"
+#include "base/Platform.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
 
 using namespace engine;
@@ -41,10 +42,14 @@ TEST_F(ThemeFrame, LoadsTheAtlasAtScaleTwoAndSetsTheGlobals) {
     EXPECT_EQ(overlay->color(), BaseMetalWorksMobileTheme::MODAL_OVERLAY_COLOR);
     EXPECT_DOUBLE_EQ(overlay->alpha(), 0.8);
 
-    struct Case { double dpi; HorizontalAlign align; double padding; };
+    struct Case { double dpi; bool pc; HorizontalAlign align; double padding; };
     const double oldDpi = DeviceCapabilities::dpi;
-    for (Case c : {Case{326, HorizontalAlign::JUSTIFY, 8}, Case{100, HorizontalAlign::LEFT, 12}}) {
-        DeviceCapabilities::dpi = c.dpi;   // 640 px: a phone at 326 dpi, a tablet at 100
+    const bool oldPC = Platform::isPC;
+    // 640 px: a phone at 326 dpi, a tablet at 100; on the desktop toasts keep to the left.
+    for (Case c : {Case{326, false, HorizontalAlign::JUSTIFY, 8}, Case{100, false, HorizontalAlign::LEFT, 12},
+                   Case{326, true, HorizontalAlign::LEFT, 12}}) {
+        DeviceCapabilities::dpi = c.dpi;
+        Platform::isPC = c.pc;
         auto g = theme.toastContainerFactory();
         auto* l = dynamic_cast<VerticalLayout*>(g->layout().get());
         ASSERT_NE(l, nullptr);
@@ -54,6 +59,7 @@ TEST_F(ThemeFrame, LoadsTheAtlasAtScaleTwoAndSetsTheGlobals) {
         EXPECT_EQ(g->autoSizeMode(), AutoSizeMode::STAGE);
     }
     DeviceCapabilities::dpi = oldDpi;
+    Platform::isPC = oldPC;
     theme.dispose();
     EXPECT_EQ(theme.textureAtlas(), nullptr);
     theme.dispose();   // no atlas: nothing more to do
