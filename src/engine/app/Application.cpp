@@ -19,6 +19,7 @@
 #include "engine/input/KeyboardEvent.h"
 #include "engine/input/TouchProcessor.h"
 #include "engine/rendering/Painter.h"
+#include "engine/ui/DeviceCapabilities.h"
 #include "engine/textures/Bitmap.h"
 
 namespace engine {
@@ -92,6 +93,30 @@ struct Application::Impl {
 
 Application* Application::current() { return g_app; }
 
+namespace {
+
+// The kit tells phones from tablets and desktops by the screen's size in
+// inches. A real window reports its display; without it (headless runs) the
+// kit keeps its phone-sized defaults, which the scenarios are laid out for.
+void readDeviceScreen(SDL_Window* window) {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0) return;
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return;
+    float ddpi = 0;
+    // Desktop monitors that do not report their density are taken at the
+    // common 96 dots per inch.
+    if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || !(ddpi > 0)) ddpi = 96;
+    DeviceCapabilities::screenPixelWidth = mode.w;
+    DeviceCapabilities::screenPixelHeight = mode.h;
+    DeviceCapabilities::dpi = ddpi;
+    Log::info("screen: " + std::to_string(mode.w) + "x" + std::to_string(mode.h) + " at " +
+              std::to_string(static_cast<int>(ddpi)) + " dpi, " +
+              (DeviceCapabilities::isTablet() ? "tablet-sized" : "phone-sized"));
+}
+
+} // namespace
+
 Application::Application(AppConfig config) : impl_(std::make_unique<Impl>()), config_(std::move(config)) {
     if (config_.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -117,6 +142,7 @@ Application::Application(AppConfig config) : impl_(std::make_unique<Impl>()), co
         Log::error(error_);
         return;
     }
+    if (!config_.headless) readDeviceScreen(impl_->window);
     impl_->context = SDL_GL_CreateContext(impl_->window);
     if (!impl_->context) {
         error_ = std::string("no OpenGL ES 3 context: ") + SDL_GetError();
