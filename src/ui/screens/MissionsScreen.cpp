@@ -370,7 +370,7 @@ void MissionsScreen::askText(const std::string& message, const std::string& titl
     });
 }
 
-void MissionsScreen::handInActive(const std::shared_ptr<MissionCard>& card, bool forceCompleted) {
+void MissionsScreen::handInActive(std::shared_ptr<MissionCard> card, bool forceCompleted) {
     auto save = Save::current;
     if (card->Failed()) {
         if (save->_progress) save->_progress->AddStationReputation(card->HomeStation, -card->Reputation);

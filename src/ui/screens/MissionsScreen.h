@@ -105,5 +105,7 @@ private:
     void showActive(const std::shared_ptr<MissionCard>& card, int32_t& counter);
     void askText(const std::string& message, const std::string& titleKey, const std::vector<std::string>& buttons,
                  std::function<void(const std::string*)> handler);
-    void handInActive(const std::shared_ptr<MissionCard>& card, bool forceCompleted);
+    // The card is held by value: the hand-in rebuilds the list it was tapped in
+    // (a story card has no other owner once it leaves the save).
+    void handInActive(std::shared_ptr<MissionCard> card, bool forceCompleted);
 };

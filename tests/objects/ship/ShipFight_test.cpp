@@ -7,6 +7,7 @@
 #include "objects/Ships/ShipTarget.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
+#include "universe/Managers/DialogManager.h"
 
 using namespace shiptest;
 
@@ -156,3 +157,49 @@ TEST_F(ShipFight, NoScanBelowFourUnitsOrInSilentRunning) {
         EXPECT_NE(pirate->target(), player.get());
     }
 }
+
+// The pass-by of an attack run: an enemy that has been near the player for a
+// while without a shot turns away; once begun, the pass goes on past the
+// distance where it began until the enemy is far (its pass-by clock then
+// restarts) and only then turns in again. Turning back in at once would keep
+// an enemy whose guns fall short hovering at that distance for good.
+TEST_F(ShipFight, PassByGoesOnUntilTheEnemyIsFar) {
+    ShipsManager manager(nullptr);
+    auto player = makePlayer(ShipType::HAWK);
+    manager.AddShip(player);
+    auto enemy = make(ShipType::FALCON, &NPCType::Enemy, "Trader");
+    enemy->Level = &ShipLevel::Level3;
+    ShipsManager::ApplyShipModulesByLevel(enemy.get());
+    manager.AddShip(enemy);
+    DialogManager::dialogCount = 1;  // lines on the board: no gun fires
+    // One frame with the enemy at rest at the given distance straight below
+    // the player, its nose a little off the player; whether it turns away.
+    auto turnsAway = [&](double distance) {
+        enemy->setPosition(0, distance);
+        enemy->speedX = enemy->speedY = enemy->speed = 0;
+        enemy->setRotation(0.8);
+        enemy->setTarget(player.get());
+        enemy->AttackMode = true;
+        enemy->rotateBeforeAttack = true;
+        enemy->LeftEngineOn = enemy->RightEngineOn = false;
+        manager.Update(1.0 / 60);
+        const double e = enemy->lastFrame().aimAngleError;
+        EXPECT_GT(std::fabs(e), 5.0) << distance;
+        const bool away = e > 0 ? enemy->LeftEngineOn && !enemy->RightEngineOn
+                                : !enemy->LeftEngineOn && enemy->RightEngineOn;
+        const bool towards = e > 0 ? !enemy->LeftEngineOn && enemy->RightEngineOn
+                                   : enemy->LeftEngineOn && !enemy->RightEngineOn;
+        EXPECT_NE(away, towards);
+        return away;
+    };
+    run(manager, 1);
+    enemy->lastShootTime = ShipsManager::currentTime - 30;  // long without a shot
+    EXPECT_FALSE(turnsAway(600));  // far: the clock restarts, the enemy comes in
+    enemy->lastShootTime = ShipsManager::currentTime - 30;
+    EXPECT_TRUE(turnsAway(300));   // near for too long: the pass begins
+    EXPECT_TRUE(turnsAway(440));   // past the distance where it began: it goes on
+    EXPECT_FALSE(turnsAway(600));  // far: the clock restarts, the enemy turns in
+    EXPECT_FALSE(turnsAway(440));
+    DialogManager::dialogCount = 0;
+}
+

@@ -1,6 +1,7 @@
 // The port pages in their host: the station menu as the way in, the market
 // list and trading, leaving the port, the mission board's offers and hand-in,
 // and every page built, shown and taken down again.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,6 +28,7 @@
 #include "render/screen.h"
 #include "support/UiFixture.h"
 #include "system/Events.h"
+#include "ui/ButtonNames.h"
 #include "system/Goods/GoodsType.h"
 #include "system/Goods/MarketSource.h"
 #include "system/Missions/MissionCard.h"
@@ -208,6 +210,39 @@ TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
     EXPECT_TRUE(Save::current->_progress->missions.empty());
     EXPECT_DOUBLE_EQ(Save::current->_progress->GetStationReputation("Alpha"), 2);
     EXPECT_EQ(board->selectedMission, -1);
+}
+
+// A story card handed in: it leaves the save and the board's lists and has
+// no other owner; the hand-in reads it to its end (the result, the story's
+// reward notice) and the board closes.
+TEST_F(PortPages, BoardHandsInAStoryCard) {
+    MissionsScreen::boardStation = "Alpha";
+    open(MarketMenu::SCREEN_MISSIONS_ID);
+    auto* board = page<MissionsScreen>();
+    ASSERT_NE(board, nullptr);
+    std::vector<std::string> notices;
+    Bus::get().addEventListener(Events::BUTTON_END_TOUCH, this, [&notices](Event& e) {
+        if (const auto* s = e.dataAs<std::string>()) notices.push_back(*s);
+    });
+    {
+        auto card = std::make_shared<MissionCard>();
+        card->Type = &MissionType::FindGoods;
+        card->Story = true;
+        card->Reputation = 3;
+        card->HomeStation = "Alpha";
+        card->Level = &ReputationLevel::LowLevel;
+        card->TimeStart = MissionCard::kNoTimeLimit;
+        card->Complete = true;
+        Save::current->_progress->missions.push_back(card);
+    }
+    board->onSetMissions({});
+    ASSERT_EQ(board->cardsActive.size(), 1u);
+    board->onMissionSelect(0, true, false);
+    EXPECT_TRUE(Save::current->_progress->missions.empty());
+    EXPECT_DOUBLE_EQ(Save::current->_progress->GetStationReputation("Alpha"), 3);
+    EXPECT_NE(std::find(notices.begin(), notices.end(), std::string(ButtonNames::BUTTON_GET_STORY_REWARD)),
+              notices.end());
+    Bus::get().removeListenersOf(this);
 }
 
 TEST_F(PortPages, EveryPortPageBuildsAndGoes) {
