@@ -34,6 +34,7 @@ public:
     void setPaddingBottom(double p);
     void setPaddingLeft(double p);
     void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
+    DisplayObject* backgroundSkin() const { return backgroundSkin_.get(); }
     void setBackgroundDisabledSkin(std::shared_ptr<DisplayObject> skin);
 
     TextField* textRenderer() const { return field_; }

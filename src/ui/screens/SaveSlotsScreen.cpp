@@ -114,11 +114,7 @@ std::shared_ptr<Label> SaveSlotsScreen::ListHeader(const std::string& key, const
     auto label = std::make_shared<Label>();
     label->setText(Text(key));
     if (background) {
-        auto img = std::make_shared<Image>(background);
-        img->setTouchable(false);
-        // The white tab is tinted steel blue so that its white title stands out.
-        img->setColor(0x4F7388);
-        label->setBackgroundSkin(img);
+        label->setBackgroundSkin(TabSkin(background, 1));
     }
     TextFormat f;
     f.font = "Verdana";

@@ -57,6 +57,14 @@ std::shared_ptr<Texture> ScreenFrame::InterfaceTexture(const std::string& prefix
     return FirstTexture(GameAtlases::VECTOR_INTERFACE, prefix);
 }
 
+std::shared_ptr<Image> ScreenFrame::TabSkin(const std::shared_ptr<Texture>& texture, double alpha) {
+    auto img = std::make_shared<Image>(texture);
+    img->setTouchable(false);
+    img->setAlpha(alpha);
+    if (texture && texture == InterfaceTexture("bg_tab_bg_white")) img->setColor(kWhiteTabTint);
+    return img;
+}
+
 void ScreenFrame::PlaySound(const EffectsSound& effect) { Tools::PlayEffect(effect); }
 
 void ScreenFrame::PlayButton() { PlaySound(EffectsSound::button); }
@@ -248,12 +256,7 @@ std::shared_ptr<LayoutGroup> ScreenFrame::CreateHeader(const std::string& text, 
     label->setText(Upper(text));
     labels.push_back(label.get());
     auto row = Tools::CreateRowLayout(1, 0, 0, "center", true);
-    if (texture) {
-        auto img = std::make_shared<Image>(texture);
-        img->setTouchable(false);
-        img->setAlpha(alpha);
-        row->setBackgroundSkin(img);
-    }
+    if (texture) row->setBackgroundSkin(TabSkin(texture, alpha));
     layouts.push_back(row.get());
     row->addChild(label);
     return row;
@@ -274,12 +277,7 @@ std::shared_ptr<LayoutGroup> ScreenFrame::CreateLayoutContent(const std::vector<
         // Narrow at first, so that every cell fits the row (a tab picture is
         // wider than a third of a column); the row shares its width out.
         cell->setWidth(kCellStartWidth);
-        if (texture) {
-            auto img = std::make_shared<Image>(texture);
-            img->setTouchable(false);
-            img->setAlpha(alpha);
-            cell->setBackgroundSkin(img);
-        }
+        if (texture) cell->setBackgroundSkin(TabSkin(texture, alpha));
         labels.push_back(label.get());
         cell->addChild(label);
         layouts.push_back(cell.get());

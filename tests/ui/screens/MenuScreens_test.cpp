@@ -18,11 +18,15 @@
 
 #include "support/UiFixture.h"
 #include "engine/Clock.h"
+#include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/display/Stage.h"
 #include "engine/geom/Matrix.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"
+#include "base/GameAtlases.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "engine/input/GameInput.h"
@@ -189,6 +193,24 @@ TEST_F(MenuScreensTest, NewGameAutosavesSpareTheLatestSavesOfTheRing) {
                 << "slot " << slot << " was overwritten";
         }
     }
+}
+
+TEST_F(MenuScreensTest, WhiteTabsAreTintedUnderTheirWhiteTitles) {
+    const auto keep = GameAtlases::VECTOR_INTERFACE;
+    auto atlas = std::make_shared<TextureAtlas>(Texture::fromBitmap(Bitmap(32, 32, 0xFFFFFFFF)));
+    atlas->addRegion("bg_tab_bg_white", Rectangle(0, 0, 32, 16));
+    atlas->addRegion("bg_tab_bg", Rectangle(0, 16, 32, 16));
+    GameAtlases::VECTOR_INTERFACE = atlas;
+    const auto white = ScreenFrame::InterfaceTexture("bg_tab_bg_white");
+    const auto dark = ScreenFrame::InterfaceTexture("bg_tab_bg");
+    ASSERT_TRUE(white && dark && white != dark);
+    EXPECT_EQ(ScreenFrame::TabSkin(white, 1)->color(), ScreenFrame::kWhiteTabTint);
+    EXPECT_EQ(ScreenFrame::TabSkin(dark, 1)->color(), 0xFFFFFFu) << "other tabs keep their colours";
+    auto header = SaveSlotsScreen::ListHeader("ManualSaveHeader", white);
+    auto* skin = dynamic_cast<Image*>(header->backgroundSkin());
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->color(), ScreenFrame::kWhiteTabTint);
+    GameAtlases::VECTOR_INTERFACE = keep;
 }
 
 TEST_F(MenuScreensTest, SlotPageOrdersAutosavesAndGuardsLoading) {
