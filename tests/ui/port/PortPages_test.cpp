@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@
 #include "system/modules/BaseModule.h"
 #include "ui/MarketMenu.h"
 #include "ui/PlaceholderScreen.h"
+#include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/MarketPanel_Item.h"
 #include "ui/elements/MenuBackgroundWithImage.h"
 #include "ui/elements/MissionCardPanel.h"
@@ -54,6 +56,7 @@
 #include "ui/screens/MenuScreens.h"
 #include "ui/screens/MissionsScreen.h"
 #include "ui/screens/PortScreen.h"
+#include "ui/screens/RescueAndBlackMarketScreen.h"
 #include "ui/screens/StationMenu.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
 #include "universe/Managers/ShipsManager.h"
@@ -282,6 +285,32 @@ TEST_F(PortPages, TableRowCellsShareTheRowWhateverTheirPicture) {
         EXPECT_NEAR(cell->width(), (400 - 4 - 6) / 3.0, 0.5);
     }
     // The column stays on the stage: the page that built the row releases its labels.
+}
+
+// The hand-over button rebuilds the page that holds it; the finger's press
+// must finish its way through the freed rows without harm.
+TEST_F(PortPages, RescueHandOverByTouchRebuildsThePage) {
+    Save::current->_cargo->AddCargoByName(GoodsType::EscapePod->_typeName, 1);
+    open(MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID);
+    nav()->activeScreen()->dispatchEventWith(MarketMenu::SCREEN_RESCUE_SERVICE_ID);
+    settle();
+    auto* rescue = page<RescueAndBlackMarketScreen>();
+    ASSERT_NE(rescue, nullptr);
+    ASSERT_NE(rescue->columnLayout, nullptr);
+    Button* sell = nullptr;
+    std::function<void(DisplayObject*)> find = [&](DisplayObject* o) {
+        if (auto* b = dynamic_cast<Button*>(o); b && !sell) sell = b;
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+            for (int i = 0; i < c->numChildren(); ++i) find(c->getChildAt(i));
+    };
+    find(static_cast<DisplayObject*>(static_cast<LayoutGroup*>(rescue->columnLayout)));
+    ASSERT_NE(sell, nullptr);
+    const Point at = centreOf(sell);
+    tap(at.x, at.y);
+    settle();
+    EXPECT_EQ(Save::current->_cargo->balance, 10000u + 65000u);
+    EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName(GoodsType::EscapePod->_typeName), 0);
+    EXPECT_EQ(rescue->rewardTotal, 0);
 }
 
 // The docked pages' pictures come from the menu images, which the game loads
