@@ -433,13 +433,18 @@ void PortScenario::install() {
         page->setVerticalScrollPosition(std::clamp(std::stod(args[0]), 0.0, 1.0) * page->maxVerticalScrollPosition());
         return "";
     });
-    // mission-result TEXT CREDITS REPUTATION STATION: what the result page reports.
+    // mission-result TEXT CREDITS REPUTATION STATION: what the result page reports;
+    // an underscore in the text or the station's name stands for a space.
     ScenarioHooks::addAction("mission-result", [](const std::vector<std::string>& args) -> std::string {
         if (args.size() < 4) return "mission-result needs a text, credits, reputation and a station";
-        MissionResultScreen::result_string = args[0];
+        auto spaced = [](std::string s) {
+            std::replace(s.begin(), s.end(), '_', ' ');
+            return s;
+        };
+        MissionResultScreen::result_string = spaced(args[0]);
         MissionResultScreen::result_credits = std::stoi(args[1]);
         MissionResultScreen::result_reputation = std::stod(args[2]);
-        MissionResultScreen::result_station = args[3];
+        MissionResultScreen::result_station = spaced(args[3]);
         return "";
     });
     // combat-progress N: the player's combat record (the rank a bar's pilots ask for), a game value.
