@@ -19,6 +19,8 @@
 //   mouse down|move|up X Y   one mouse event at window point (X, Y)
 //   drag X1 Y1 X2 Y2 [N]     press at the first point, move to the second over N frames (default 10), release
 //   touch down|move|up F X Y finger F touching window point (X, Y)
+// Coordinates are window points, or shares of the window's size ("50% 50%" is
+// its centre), so one script runs at any window size.
 //   window W H               the window resized to W x H points (as a player drags its edge);
 //                            as the first step, the size the game starts at
 // Input steps push real events into the platform's event queue, so the game

@@ -117,6 +117,13 @@ void ScenarioRunner::sendKey(bool down, uint32_t code) {
     app_.pumpEvents();
 }
 
+double ScenarioRunner::coordinate(const std::string& value, bool horizontal) const {
+    if (value.empty() || value.back() != '%') return std::stod(value);
+    int w = 0, h = 0;
+    app_.windowSize(w, h);
+    return std::stod(value.substr(0, value.size() - 1)) / 100.0 * (horizontal ? w : h);
+}
+
 void ScenarioRunner::sendMouse(uint32_t sdlType, double x, double y) {
     SDL_Event ev{};
     ev.type = sdlType;
@@ -263,8 +270,8 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
     } else if (s.command == "click" || s.command == "click-on") {
         double x = 0, y = 0;
         if (s.command == "click") {
-            x = std::stod(a[0]);
-            y = std::stod(a[1]);
+            x = coordinate(a[0], true);
+            y = coordinate(a[1], false);
         } else {
             std::string text;
             for (const auto& w : a) text += (text.empty() ? "" : " ") + w;
@@ -303,10 +310,11 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             if (!drag(sc, s, x1, y1, x2, y2, 10)) return false;
         }
     } else if (s.command == "mouse") {
-        double x = std::stod(a[1]), y = std::stod(a[2]);
+        double x = coordinate(a[1], true), y = coordinate(a[2], false);
         sendMouse(a[0] == "down" ? SDL_MOUSEBUTTONDOWN : a[0] == "up" ? SDL_MOUSEBUTTONUP : SDL_MOUSEMOTION, x, y);
     } else if (s.command == "drag") {
-        double x1 = std::stod(a[0]), y1 = std::stod(a[1]), x2 = std::stod(a[2]), y2 = std::stod(a[3]);
+        double x1 = coordinate(a[0], true), y1 = coordinate(a[1], false);
+        double x2 = coordinate(a[2], true), y2 = coordinate(a[3], false);
         int n = a.size() > 4 ? std::max(1, std::atoi(a[4].c_str())) : 10;
         if (!drag(sc, s, x1, y1, x2, y2, n)) return false;
     } else if (s.command == "window") {
@@ -318,7 +326,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         if (!frame()) return false;
     } else if (s.command == "touch") {
         int finger = std::atoi(a[1].c_str());
-        double x = std::stod(a[2]), y = std::stod(a[3]);
+        double x = coordinate(a[2], true), y = coordinate(a[3], false);
         sendFinger(a[0] == "down" ? SDL_FINGERDOWN : a[0] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION, finger, x, y);
     } else if (s.command == "call") {
         const auto* action = ScenarioHooks::action(a[0]);

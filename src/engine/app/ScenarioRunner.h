@@ -31,6 +31,8 @@ private:
     bool step(const Scenario& sc, size_t index);
     bool fail(const Scenario& sc, int line, const std::string& why);
     void sendKey(bool down, uint32_t code);
+    // A step's window coordinate: points, or "N%" of the window's width (horizontal) or height.
+    double coordinate(const std::string& value, bool horizontal) const;
     void sendMouse(uint32_t sdlType, double x, double y);
     void sendFinger(uint32_t sdlType, int finger, double x, double y);
     // The window point at the centre of the topmost visible text that reads `text`.

@@ -28,6 +28,7 @@ TEST(ScenarioParse, RejectsBadLinesNamingTheLine) {
         {"frames", "s.scn:1: wrong number of values for 'frames'"},
         {"key sideways A", "s.scn:1: 'key' takes down, up or press, not 'sideways'"},
         {"click 10 x", "s.scn:1: 'click' takes window coordinates"},
+        {"click 50% 1%%", "s.scn:1: 'click' takes window coordinates"},
         {"touch lift 1 2 3", "s.scn:1: 'touch' takes down, move or up, not 'lift'"},
         {"drag 1 2 3 4 many", "s.scn:1: 'drag' takes a whole number of frames, not 'many'"},
         {"expect ships ~ 3", "s.scn:1: unknown comparison '~'"},
@@ -157,6 +158,12 @@ TEST_F(ScenarioRun, ClicksTravelThePlayersPath) {
     ASSERT_GE(phases.size(), 2u);  // the pointer arrives hovering, then presses and lets go
     EXPECT_NE(std::find(phases.begin(), phases.end(), engine::TouchPhase::Began), phases.end());
     EXPECT_EQ(phases.back(), engine::TouchPhase::Ended);
+
+    // The same point as shares of the window, as a script for any window size gives it.
+    phases.clear();
+    const double px = 20.0 / stage().stageWidth() * 100, py = 20.0 / stage().stageHeight() * 100;
+    EXPECT_TRUE(play("click " + std::to_string(px) + "% " + std::to_string(py) + "%"));
+    EXPECT_FALSE(phases.empty());
 
     phases.clear();
     EXPECT_TRUE(play("touch down 3 " + at(15, 15) + "\nframes 1\ntouch up 3 " + at(15, 15) + "\nframes 1"));
