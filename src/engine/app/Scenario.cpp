@@ -21,6 +21,7 @@ const std::map<std::string, Arity>& commands() {
         {"mark", {0, 0}},         {"screenshot", {1, 1}},     {"log", {0, -1}},
         {"click", {2, 2}},        {"click-on", {1, -1}},      {"mouse", {3, 3}},
         {"drag", {4, 5}},         {"touch", {4, 4}},          {"window", {2, 2}},
+        {"click-at", {1, -1}},    {"centre-on", {1, -1}},
     };
     return table;
 }

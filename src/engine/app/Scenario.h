@@ -11,6 +11,11 @@
 //   click X Y                a left click at window point (X, Y): press, one frame, release
 //   click-on TEXT            a click at the centre of the topmost visible text that reads TEXT
 //                            (any case); fails when no such text is on screen
+//   click-at PLACE [ARG ...] a click where the game draws the named thing now (a place
+//                            registered in ScenarioHooks, e.g. "click-at star Ross 720");
+//                            fails when it is not drawn on the screen
+//   centre-on PLACE [ARG ...]  the view dragged (press, move, release), as a player drags
+//                            it, until the named thing stands at the screen centre
 //   mouse down|move|up X Y   one mouse event at window point (X, Y)
 //   drag X1 Y1 X2 Y2 [N]     press at the first point, move to the second over N frames (default 10), release
 //   touch down|move|up F X Y finger F touching window point (X, Y)
