@@ -3,6 +3,7 @@
 #include "ui/screens/MarketScreen.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 #include "engine/app/PlayerNotices.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/assets/AssetPrefetch.h"
 #include "engine/events/Bus.h"
 #include "engine/io/Folders.h"
 #include "engine/services/ApplicationExtension.h"
@@ -72,6 +74,7 @@ std::function<void()> Game::onPrepareModules, Game::onLoadDB, Game::onLoadExtern
 std::function<int32_t()> Game::questCount;
 std::function<std::shared_ptr<VectorSheet>(const std::string&)> Game::sheetLoader;
 std::vector<std::string> Game::startupSteps;
+std::vector<double> Game::startupStepTimes;
 std::vector<int32_t> Game::loadPercents;
 
 namespace {
@@ -114,7 +117,14 @@ void Game::reset() {
     sheetLoader = nullptr;
     DynamicAtlas::setCacheFolder("");
     startupSteps.clear();
+    startupStepTimes.clear();
     loadPercents.clear();
+}
+
+void Game::noteStep(const char* step) {
+    startupSteps.emplace_back(step);
+    startupStepTimes.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 Game::Game() {
@@ -145,6 +155,8 @@ Game::~Game() {
         if (auto* app = engine::Application::current()) app->removeFrameHook(servicesHook_);
     if (lateAtlasesHook_ != 0)
         if (auto* app = engine::Application::current()) app->removeFrameHook(lateAtlasesHook_);
+    if (settleHook_ != 0)
+        if (auto* app = engine::Application::current()) app->removeFrameHook(settleHook_);
     if (bodiesHook_ != 0) {
         if (auto* app = engine::Application::current()) app->removeFrameHook(bodiesHook_);
         PlanetNew::spreadDisplayBuilds = false;
@@ -173,7 +185,7 @@ void Game::ConnectBodyArt() {
 }
 
 void Game::PreLoad() {
-    startupSteps.push_back("PreLoad");
+    noteStep("PreLoad");
     AM->setUseMipMaps(false);
     AM->setVerbose(true);
     AM->setRegisterBitmapFontsWithFontFace(true);
@@ -186,14 +198,14 @@ void Game::PreLoad() {
 }
 
 void Game::ShowLogo() {
-    startupSteps.push_back("ShowLogo");
+    noteStep("ShowLogo");
     engine::Bus::get().addEventListener("LogoShowEnd", this, [this](engine::Event&) { onLogoEnd(); });
     auto logo = std::make_shared<logoScreen>();
     loadLogo = addChild(logo);
 }
 
 void Game::onLogoEnd() {
-    startupSteps.push_back("onLogoEnd");
+    noteStep("onLogoEnd");
     engine::Bus::get().removeEventListener("LogoShowEnd", this);
     loadLogo = nullptr;
     MAIN_SPRITES = AM->getTextureAtlas("main");
@@ -235,7 +247,7 @@ void Game::onMainQueueProgress(double ratio) {
     loadPercents.push_back(percent);
     if (loadSCR) loadSCR->SetPercent(percent);
     if (ratio != 1.0) return;
-    startupSteps.push_back("MainQueueComplete");
+    noteStep("MainQueueComplete");
     // Help pictures load with the first page that shows one (see Tutorial2Screen).
     HELP_SPRITES = AM->getTextureAtlas("help");
     DISPLACEMENT_SPRITES = AM->getTextureAtlas("displacmentTextures");
@@ -243,15 +255,44 @@ void Game::onMainQueueProgress(double ratio) {
     PrepareModulesStaticClasses();
     LoadDB();
     LoadQuests();
-    startupSteps.push_back("LanguageList");
+    noteStep("LanguageList");
     externalLangs = languageCodes(*AM);
-    startupSteps.push_back("ArenaLevels");
+    noteStep("ArenaLevels");
     if (onArenaLevels) onArenaLevels();
     titleReached_ = true;
-    engine::SoundDecoder::get().setHeld(false);
-    startupSteps.push_back("Title");
+    auto* app = engine::Application::current();
+    titleFrame_ = app ? app->frameCount() : 0;
+    if (app && app->ok()) {
+        settleHook_ = app->addFrameHook([this](double) {
+            if (!titleSettled()) return;
+            engine::SoundDecoder::get().setHeld(false);
+            if (auto* a = engine::Application::current()) a->removeFrameHook(settleHook_);
+            settleHook_ = 0;
+        });
+    } else {
+        engine::SoundDecoder::get().setHeld(false);
+    }
+    noteStep("Title");
     engine::Log::info("start-up: title state reached");
 }
+
+std::vector<std::string> Game::startupFiles() {
+    std::vector<std::string> files;
+    const std::string app = engine::Folders::applicationFolder();
+    for (const engine::AssetCatalogue* c : {&preload_asset::catalogue(), &world_asset::catalogue()})
+        for (const auto& item : c->items)
+            files.push_back(!item.path.empty() && item.path[0] == '/' ? item.path : engine::Folders::join(app, item.path));
+    for (const char* sub : {"data", "lang", "questsen"}) {
+        const std::string folder = engine::Folders::join(app, sub);
+        std::vector<std::string> names = engine::Folders::list(folder);
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names)
+            if (!name.empty() && name[0] != '.') files.push_back(engine::Folders::join(folder, name));
+    }
+    return files;
+}
+
+void Game::prefetchStartupFiles() { engine::AssetPrefetch::start(startupFiles()); }
 
 std::vector<std::string> Game::languageCodes(const engine::AssetManager& am) {
     std::vector<std::string> codes;
@@ -303,7 +344,7 @@ std::vector<Game::VectorAtlasRow> Game::vectorAtlasTable() {
 }
 
 void Game::LoadVectorSprites() {
-    startupSteps.push_back("LoadVectorSprites");
+    noteStep("LoadVectorSprites");
     if (Main::isIOS && save_settings) save_settings->_mods.isTexturesOn = false;
     VECTOR_SPRITES_STATIONS_scale = 0.75;
     PlanetNew::atlases.stationsScale = VECTOR_SPRITES_STATIONS_scale;
@@ -332,7 +373,14 @@ void Game::LoadVectorSprites() {
     StartGame();
 }
 
+bool Game::titleSettled() const {
+    if (!titleReached_) return false;
+    const auto* app = engine::Application::current();
+    return !app || app->frameCount() >= titleFrame_ + kTitleFramesFirst;
+}
+
 void Game::LoadLateAtlases(bool all) {
+    if (!all && !titleSettled()) return;
     while (lateAtlasNext_ < lateAtlases_.size()) {
         const VectorAtlasRow& row = lateAtlases_[lateAtlasNext_++];
         *row.atlas = obtainAtlas(row.name, row.sheet, row.scale);
@@ -344,7 +392,7 @@ void Game::LoadLateAtlases(bool all) {
 }
 
 void Game::StartGame() {
-    startupSteps.push_back("StartGame");
+    noteStep("StartGame");
     if (onSoundStart) onSoundStart();
     const double fps = save_settings ? save_settings->_settings2.fps : 60;
     screen::fps = engine::toInt32(fps);
@@ -510,17 +558,17 @@ void Game::initialisedHandler() {
 }
 
 void Game::PrepareModulesStaticClasses() {
-    startupSteps.push_back("PrepareModulesStaticClasses");
+    noteStep("PrepareModulesStaticClasses");
     if (onPrepareModules) onPrepareModules();
 }
 
 void Game::LoadDB() {
-    startupSteps.push_back("LoadDB");
+    noteStep("LoadDB");
     if (onLoadDB) onLoadDB();
 }
 
 void Game::LoadQuests() {
-    startupSteps.push_back("LoadQuests");
+    noteStep("LoadQuests");
     for (const std::string& name : AM->getObjectNames()) {
         if (name.find("Quest") == std::string::npos) continue;
         if (std::find(loadedQuestNames.begin(), loadedQuestNames.end(), name) != loadedQuestNames.end()) continue;
