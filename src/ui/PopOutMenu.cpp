@@ -30,6 +30,9 @@ void PopOutMenu::Show() {
 void PopOutMenu::Hide() {
     if (state_ < 0) return;
     state_ = Closing;
+    // Entries flying home take no touch: a tap meant for what lies under the
+    // menu's centre (the own ship) must not open an entry that is closing.
+    for (CanvasButton* b : buttons_) b->setTouchable(false);
     playPopOutSound(EffectsSound::openFadeIn);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A menu whose entries fly out from its origin to their end points when it
 // opens and back when it closes. States: -2 closed (initial), -1 closing,
-// 1 opening, 2 open. Closed entries are invisible and not touchable.
+// 1 opening, 2 open. Closed entries are invisible and not touchable; closing
+// entries are still drawn but take no touch.
 #include <cstdint>
 #include <vector>
 

@@ -14,6 +14,7 @@
 #include "system/modules/Shields.h"
 #include "ui/ArrowTarget.h"
 #include "ui/ButtonNames.h"
+#include "ui/CanvasButton.h"
 #include "ui/RoundMenu.h"
 
 namespace {
@@ -263,3 +264,27 @@ TEST_F(HudActionsTest, BoostAndNamesWithoutEffect) {
 }
 
 } // namespace
+
+// A closing menu's entries still fly home on the screen but take no touch, so a
+// tap on the ship right after the menu closed opens no entry; opened again,
+// they take touches again.
+TEST_F(HudActionsTest, AClosingMenuTakesNoTouch) {
+    RoundMenu& menu = *hud->portMenu;
+    auto touchable = [&] {
+        size_t n = 0;
+        for (auto* b : menu.buttons()) n += b->touchable() ? 1 : 0;
+        return n;
+    };
+    menu.ShowHide();
+    for (int i = 0; i < 30 && menu.state() != PopOutMenu::Open; ++i) menu.Update(1.0 / 60);
+    ASSERT_EQ(menu.state(), PopOutMenu::Open);
+    EXPECT_EQ(touchable(), menu.buttons().size());
+    menu.ShowHide();
+    menu.Update(1.0 / 60);
+    ASSERT_EQ(menu.state(), PopOutMenu::Closing);
+    EXPECT_GT(menu.buttons().front()->alpha(), 0);
+    EXPECT_EQ(touchable(), 0u);
+    menu.ShowHide();
+    menu.Update(1.0 / 60);
+    EXPECT_EQ(touchable(), menu.buttons().size());
+}
