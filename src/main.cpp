@@ -1,11 +1,15 @@
 #include <SDL.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -54,9 +58,15 @@ double cpuSeconds() {
 
 double megabytes(uint64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
+double msSince(std::chrono::steady_clock::time_point began) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+}
+
 // Runs frames until the start-up reaches the title (at most 30 s) and prints
-// the time since the process started, the frames it took and the peak memory.
-int benchStartup(engine::Application& app, Main& game, std::chrono::steady_clock::time_point began) {
+// the time since the process started, the frames it took and the peak memory,
+// then when each start-up step began.
+int benchStartup(engine::Application& app, Main& game, std::chrono::steady_clock::time_point began,
+                 const std::vector<std::pair<std::string, double>>& marks) {
     const auto limit = began + std::chrono::seconds(30);
     while (!(game.game() && game.game()->titleReached()) && std::chrono::steady_clock::now() < limit && app.step()) {
     }
@@ -67,13 +77,71 @@ int benchStartup(engine::Application& app, Main& game, std::chrono::steady_clock
                 "textures %.0f MB\n",
                 reached ? "title" : "no title", ms, cpuSeconds() * 1000.0, app.frameCount(), peakResidentMb(),
                 megabytes(engine::GlTexture::liveBytes()));
+    const double origin =
+        std::chrono::duration<double, std::milli>(began.time_since_epoch()).count();
+    std::string steps = "steps (ms):";
+    for (const auto& [name, at] : marks) steps += " " + name + " " + std::to_string(std::lround(at));
+    for (size_t i = 0; i < Game::startupSteps.size() && i < Game::startupStepTimes.size(); ++i)
+        steps += " " + Game::startupSteps[i] + " " + std::to_string(std::lround(Game::startupStepTimes[i] - origin));
+    std::printf("%s\n", steps.c_str());
     return reached ? 0 : 1;
+}
+
+// Texture storage, decoded pictures and sound buffers are large blocks that the
+// C library maps afresh and the kernel then fills one 4 KiB page at a time; at
+// start-up those page faults cost about a fifth of the time to the title. The C
+// library puts transparent huge pages under its large blocks when its tunable
+// says so (512 times fewer faults), but reads the tunable only when a program
+// starts: so the game starts itself once more with it, unless the environment
+// already sets the tunables, the system has huge pages off, or a sanitizer owns
+// the allocator. The first start's clock travels along, so the bench counts both.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANDEL_ALLOCATOR_OWNED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANDEL_ALLOCATOR_OWNED 1
+#endif
+#endif
+constexpr const char* kStartedAt = "ORVANDEL_STARTED_AT_NS";
+
+void restartWithLargePages(char** argv, std::chrono::steady_clock::time_point began) {
+#if defined(__linux__) && defined(__GLIBC__) && !defined(ORVANDEL_ALLOCATOR_OWNED)
+    if (std::getenv("GLIBC_TUNABLES") || std::getenv("ORVANDEL_NO_LARGE_PAGES")) return;
+    std::FILE* f = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r");
+    if (!f) return;
+    char mode[128] = {};
+    const size_t n = std::fread(mode, 1, sizeof mode - 1, f);
+    std::fclose(f);
+    if (n == 0 || std::string(mode).find("[never]") != std::string::npos) return;
+    setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
+    setenv(kStartedAt, std::to_string(began.time_since_epoch().count()).c_str(), 1);
+    execv("/proc/self/exe", argv);
+    // Not restarted: carry on as we are.
+    unsetenv("GLIBC_TUNABLES");
+    unsetenv(kStartedAt);
+#else
+    (void)argv;
+    (void)began;
+#endif
+}
+
+// When the first start of the process began (see restartWithLargePages).
+std::chrono::steady_clock::time_point startedAt() {
+    const auto now = std::chrono::steady_clock::now();
+    const char* v = std::getenv(kStartedAt);
+    if (!v) return now;
+    char* end = nullptr;
+    const long long ticks = std::strtoll(v, &end, 10);
+    unsetenv(kStartedAt);
+    const std::chrono::steady_clock::time_point t{std::chrono::steady_clock::duration(ticks)};
+    return end && *end == '\0' && ticks > 0 && t <= now ? t : now;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto began = std::chrono::steady_clock::now();
+    restartWithLargePages(argv, std::chrono::steady_clock::now());
+    const auto began = startedAt();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto opts = engine::RunOptions::parse(args, error);
@@ -112,7 +180,9 @@ int main(int argc, char** argv) {
         cfg.fixedStep = 1.0 / 60.0;
         cfg.virtualClock = true;
     }
+    std::vector<std::pair<std::string, double>> marks{{"main", msSince(began)}};
     engine::Application app(cfg);
+    marks.emplace_back("Application", msSince(began));
     if (!app.ok()) {
         std::fprintf(stderr, "orvandel: %s\n", app.error().c_str());
         return 1;
@@ -120,8 +190,9 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         Main game(app);
+        marks.emplace_back("Main", msSince(began));
         if (opts->bench == "startup") {
-            status = benchStartup(app, game, began);
+            status = benchStartup(app, game, began, marks);
         } else if (scenario) {
             engine::ScenarioHooks::setOutputFolder(scenarioOutputFolder(*opts));
             ScenarioCommands::install();

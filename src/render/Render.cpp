@@ -293,11 +293,10 @@ void Render::Update(double dt) {
             warpFilter->setMapY(B * viewScale - 0.5 * warpFilterHeight * filterScaleDynamic * P);
             warpFilter->setMapScaleX(filterScale * filterScaleDynamic * P);
             warpFilter->setMapScaleY(filterScale * filterScaleDynamic * P);
-            // The field's bounds span 10 x maxSide (its corner markers); drawn at full
-            // resolution that pass would cost seconds a frame. A texture of about twice
-            // the screen keeps the distortion's look at a small cost.
-            const double areaSide = 2.0 * B * std::max(viewScale, 0.01);
-            warpFilter->setResolution(std::min(1.0, 2.0 * std::max(1, screen::maxSide) / std::max(1.0, areaSide)));
+            // The field's bounds span 10 x maxSide (its corner markers): a pass over all
+            // of it is either too big to draw or too coarse (its edges step in blocks).
+            // Only the screen shows, plus the farthest the map moves a pixel from.
+            warpFilter->setClipToTarget(0.5 * std::max(warpFilterWidth, warpFilterHeight));
             if (warpIn) {
                 if (filterScaleDynamic < 1) filterScaleDynamic += 5 * dt;
             } else if (!warpOut) {

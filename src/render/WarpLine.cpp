@@ -1,11 +1,16 @@
 #include "render/WarpLine.h"
 
 #include "engine/Convert.h"
+#include "engine/display/Image.h"
 #include "render/SpaceParticalsSystem.h"
 #include "base/GameGlobals.h"
 #include "system/Save/SettingsSave.h"
 
-WarpLine::WarpLine(std::shared_ptr<engine::Texture> texture) : SpacePartical(std::move(texture)) {}
+WarpLine::WarpLine(std::shared_ptr<engine::Texture> texture) : SpacePartical(std::move(texture)) {
+    // A streak is its small picture stretched a few times over: sampled by the
+    // nearest texel its soft edge turns into a stair of flat stripes.
+    if (_image) _image->setTextureSmoothing(engine::TextureSmoothing::Bilinear);
+}
 
 void WarpLine::Update(double dt) {
     const auto& hooks = SpaceParticalsSystem::hooks;

@@ -3,6 +3,7 @@
 #include "ui/screens/MarketScreen.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -72,6 +73,7 @@ std::function<void()> Game::onPrepareModules, Game::onLoadDB, Game::onLoadExtern
 std::function<int32_t()> Game::questCount;
 std::function<std::shared_ptr<VectorSheet>(const std::string&)> Game::sheetLoader;
 std::vector<std::string> Game::startupSteps;
+std::vector<double> Game::startupStepTimes;
 std::vector<int32_t> Game::loadPercents;
 
 namespace {
@@ -114,7 +116,14 @@ void Game::reset() {
     sheetLoader = nullptr;
     DynamicAtlas::setCacheFolder("");
     startupSteps.clear();
+    startupStepTimes.clear();
     loadPercents.clear();
+}
+
+void Game::noteStep(const char* step) {
+    startupSteps.emplace_back(step);
+    startupStepTimes.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 Game::Game() {
@@ -147,6 +156,8 @@ Game::~Game() {
         if (auto* app = engine::Application::current()) app->removeFrameHook(servicesHook_);
     if (lateAtlasesHook_ != 0)
         if (auto* app = engine::Application::current()) app->removeFrameHook(lateAtlasesHook_);
+    if (settleHook_ != 0)
+        if (auto* app = engine::Application::current()) app->removeFrameHook(settleHook_);
     if (bodiesHook_ != 0) {
         if (auto* app = engine::Application::current()) app->removeFrameHook(bodiesHook_);
         PlanetNew::spreadDisplayBuilds = false;
@@ -175,7 +186,7 @@ void Game::ConnectBodyArt() {
 }
 
 void Game::PreLoad() {
-    startupSteps.push_back("PreLoad");
+    noteStep("PreLoad");
     AM->setUseMipMaps(false);
     AM->setVerbose(true);
     AM->setRegisterBitmapFontsWithFontFace(true);
@@ -196,14 +207,14 @@ void Game::PreLoad() {
 }
 
 void Game::ShowLogo() {
-    startupSteps.push_back("ShowLogo");
+    noteStep("ShowLogo");
     engine::Bus::get().addEventListener("LogoShowEnd", this, [this](engine::Event&) { onLogoEnd(); });
     auto logo = std::make_shared<logoScreen>();
     loadLogo = addChild(logo);
 }
 
 void Game::onLogoEnd() {
-    startupSteps.push_back("onLogoEnd");
+    noteStep("onLogoEnd");
     engine::Bus::get().removeEventListener("LogoShowEnd", this);
     loadLogo = nullptr;
     MAIN_SPRITES = AM->getTextureAtlas("main");
@@ -245,7 +256,7 @@ void Game::onMainQueueProgress(double ratio) {
     loadPercents.push_back(percent);
     if (loadSCR) loadSCR->SetPercent(percent);
     if (ratio != 1.0) return;
-    startupSteps.push_back("MainQueueComplete");
+    noteStep("MainQueueComplete");
     // Help pictures load with the first page that shows one (see Tutorial2Screen).
     HELP_SPRITES = AM->getTextureAtlas("help");
     DISPLACEMENT_SPRITES = AM->getTextureAtlas("displacmentTextures");
@@ -253,13 +264,24 @@ void Game::onMainQueueProgress(double ratio) {
     PrepareModulesStaticClasses();
     LoadDB();
     LoadQuests();
-    startupSteps.push_back("LanguageList");
+    noteStep("LanguageList");
     externalLangs = languageCodes(*AM);
-    startupSteps.push_back("ArenaLevels");
+    noteStep("ArenaLevels");
     if (onArenaLevels) onArenaLevels();
     titleReached_ = true;
-    engine::SoundDecoder::get().setHeld(false);
-    startupSteps.push_back("Title");
+    auto* app = engine::Application::current();
+    titleFrame_ = app ? app->frameCount() : 0;
+    if (app && app->ok()) {
+        settleHook_ = app->addFrameHook([this](double) {
+            if (!titleSettled()) return;
+            engine::SoundDecoder::get().setHeld(false);
+            if (auto* a = engine::Application::current()) a->removeFrameHook(settleHook_);
+            settleHook_ = 0;
+        });
+    } else {
+        engine::SoundDecoder::get().setHeld(false);
+    }
+    noteStep("Title");
     engine::Log::info("start-up: title state reached");
 }
 
@@ -313,7 +335,7 @@ std::vector<Game::VectorAtlasRow> Game::vectorAtlasTable() {
 }
 
 void Game::LoadVectorSprites() {
-    startupSteps.push_back("LoadVectorSprites");
+    noteStep("LoadVectorSprites");
     if (Main::isIOS && save_settings) save_settings->_mods.isTexturesOn = false;
     VECTOR_SPRITES_STATIONS_scale = 0.75;
     PlanetNew::atlases.stationsScale = VECTOR_SPRITES_STATIONS_scale;
@@ -342,7 +364,14 @@ void Game::LoadVectorSprites() {
     StartGame();
 }
 
+bool Game::titleSettled() const {
+    if (!titleReached_) return false;
+    const auto* app = engine::Application::current();
+    return !app || app->frameCount() >= titleFrame_ + kTitleFramesFirst;
+}
+
 void Game::LoadLateAtlases(bool all) {
+    if (!all && !titleSettled()) return;
     while (lateAtlasNext_ < lateAtlases_.size()) {
         const VectorAtlasRow& row = lateAtlases_[lateAtlasNext_++];
         *row.atlas = obtainAtlas(row.name, row.sheet, row.scale);
@@ -354,7 +383,7 @@ void Game::LoadLateAtlases(bool all) {
 }
 
 void Game::StartGame() {
-    startupSteps.push_back("StartGame");
+    noteStep("StartGame");
     if (onSoundStart) onSoundStart();
     const double fps = save_settings ? save_settings->_settings2.fps : 60;
     screen::fps = engine::toInt32(fps);
@@ -520,17 +549,17 @@ void Game::initialisedHandler() {
 }
 
 void Game::PrepareModulesStaticClasses() {
-    startupSteps.push_back("PrepareModulesStaticClasses");
+    noteStep("PrepareModulesStaticClasses");
     if (onPrepareModules) onPrepareModules();
 }
 
 void Game::LoadDB() {
-    startupSteps.push_back("LoadDB");
+    noteStep("LoadDB");
     if (onLoadDB) onLoadDB();
 }
 
 void Game::LoadQuests() {
-    startupSteps.push_back("LoadQuests");
+    noteStep("LoadQuests");
     for (const std::string& name : AM->getObjectNames()) {
         if (name.find("Quest") == std::string::npos) continue;
         if (std::find(loadedQuestNames.begin(), loadedQuestNames.end(), name) != loadedQuestNames.end()) continue;

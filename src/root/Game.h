@@ -75,6 +75,9 @@ public:
     static std::function<std::shared_ptr<VectorSheet>(const std::string& sheetClass)> sheetLoader;
     // Every start-up step, in the order run (for the logs and tests).
     static std::vector<std::string> startupSteps;
+    // When each step began, in milliseconds of the steady clock (for the start-up benchmark).
+    static std::vector<double> startupStepTimes;
+    static void noteStep(const char* step);
     // Every percentage the loading screen was given, in order.
     static std::vector<int32_t> loadPercents;
 
@@ -105,6 +108,10 @@ public:
     // `all` is set).
     void LoadLateAtlases(bool all);
     size_t lateAtlasesLeft() const { return lateAtlases_.size() - lateAtlasNext_; }
+    // Work the title does not draw (the late atlases, the sound effects' decoding)
+    // waits until the title's first frames are on screen.
+    static constexpr long kTitleFramesFirst = 2;
+    bool titleSettled() const;
     void StartGame();
     void StartGameServices();
     static void ConnectBodyArt();
@@ -141,4 +148,6 @@ private:
     std::vector<VectorAtlasRow> lateAtlases_;
     size_t lateAtlasNext_ = 0;
     int lateAtlasesHook_ = 0;
+    int settleHook_ = 0;
+    long titleFrame_ = -1;
 };

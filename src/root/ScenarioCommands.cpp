@@ -34,6 +34,7 @@
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/EventScenarioSteps.h"
+#include "universe/RouteScenarioSteps.h"
 #include "universe/Managers/ShipsScenarioSteps.h"
 #include "universe/Managers/StationsManager.h"
 #include "universe/Universe.h"
@@ -67,6 +68,7 @@ void ScenarioCommands::install() {
     // 1 once the day's task is known (a network date has arrived in the world).
     ScenarioHooks::addProbe("daily_task", [] { return std::optional<double>(DailyTaskProcessor::CurrentTask ? 1 : 0); });
     EventScenarioSteps::install();
+    RouteScenarioSteps::install();
     // The title, save-slot and settings pages (title -> slots -> loading -> world; saves in flight).
     MenuScenario::install();
     // The station port pages: trading, the board, fines, the bar.

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/events/Bus.h"
+#include "engine/sound/SoundDecoder.h"
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusManager.h"
@@ -152,8 +153,15 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     const size_t late = main.game()->lateAtlasesLeft();
     EXPECT_GT(late, 0u) << "the title does not wait for them";
     EXPECT_EQ(made(), ships.size() - late);
+    // The title's first frames come before them and before the effects' decoding.
+    for (long i = 1; i < Game::kTitleFramesFirst; ++i) {
+        app().step();
+        EXPECT_EQ(main.game()->lateAtlasesLeft(), late);
+        EXPECT_TRUE(engine::SoundDecoder::get().held());
+    }
     app().step();
     EXPECT_EQ(main.game()->lateAtlasesLeft(), late - 1);
+    EXPECT_FALSE(engine::SoundDecoder::get().held());
     main.game()->LoadLateAtlases(true);
     EXPECT_EQ(main.game()->lateAtlasesLeft(), 0u);
     EXPECT_EQ(made(), ships.size());

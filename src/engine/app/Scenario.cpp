@@ -21,6 +21,7 @@ const std::map<std::string, Arity>& commands() {
         {"mark", {0, 0}},         {"screenshot", {1, 1}},     {"log", {0, -1}},
         {"click", {2, 2}},        {"click-on", {1, -1}},      {"mouse", {3, 3}},
         {"drag", {4, 5}},         {"touch", {4, 4}},          {"window", {2, 2}},
+        {"click-at", {1, -1}},    {"centre-on", {1, -1}},
     };
     return table;
 }
@@ -34,6 +35,12 @@ bool isNumber(const std::string& s) {
     char* end = nullptr;
     std::strtod(s.c_str(), &end);
     return end == s.c_str() + s.size();
+}
+// A window coordinate: points, or a share of the window's width or height
+// ("50%"), so one script can run at any window size.
+bool isCoordinate(const std::string& s) {
+    if (!s.empty() && s.back() == '%') return isNumber(s.substr(0, s.size() - 1));
+    return isNumber(s);
 }
 } // namespace
 
@@ -68,7 +75,7 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
             return fail("'key' takes down, up or press, not '" + step.args[0] + "'");
         auto numbersFrom = [&](int first, int last) {
             for (int k = first; k <= last && k < n; ++k)
-                if (!isNumber(step.args[k])) return false;
+                if (!isCoordinate(step.args[k])) return false;
             return true;
         };
         if ((c == "click" || c == "drag") && !numbersFrom(0, 3))

@@ -11,9 +11,16 @@
 //   click X Y                a left click at window point (X, Y): press, one frame, release
 //   click-on TEXT            a click at the centre of the topmost visible text that reads TEXT
 //                            (any case); fails when no such text is on screen
+//   click-at PLACE [ARG ...] a click where the game draws the named thing now (a place
+//                            registered in ScenarioHooks, e.g. "click-at star Ross 720");
+//                            fails when it is not drawn on the screen
+//   centre-on PLACE [ARG ...]  the view dragged (press, move, release), as a player drags
+//                            it, until the named thing stands at the screen centre
 //   mouse down|move|up X Y   one mouse event at window point (X, Y)
 //   drag X1 Y1 X2 Y2 [N]     press at the first point, move to the second over N frames (default 10), release
 //   touch down|move|up F X Y finger F touching window point (X, Y)
+// Coordinates are window points, or shares of the window's size ("50% 50%" is
+// its centre), so one script runs at any window size.
 //   window W H               the window resized to W x H points (as a player drags its edge);
 //                            as the first step, the size the game starts at
 // Input steps push real events into the platform's event queue, so the game

@@ -14,6 +14,10 @@ std::map<std::string, ScenarioHooks::Probe>& probes() {
     static std::map<std::string, ScenarioHooks::Probe> m;
     return m;
 }
+std::map<std::string, ScenarioHooks::Place>& places() {
+    static std::map<std::string, ScenarioHooks::Place> m;
+    return m;
+}
 std::string& folder() {
     static std::string f;
     return f;
@@ -39,12 +43,20 @@ const ScenarioHooks::Probe* ScenarioHooks::probe(const std::string& name) {
     return it == probes().end() ? nullptr : &it->second;
 }
 
+void ScenarioHooks::addPlace(const std::string& name, Place place) { places()[name] = std::move(place); }
+
+const ScenarioHooks::Place* ScenarioHooks::place(const std::string& name) {
+    auto it = places().find(name);
+    return it == places().end() ? nullptr : &it->second;
+}
+
 std::vector<std::string> ScenarioHooks::actionNames() { return keys(actions()); }
 std::vector<std::string> ScenarioHooks::probeNames() { return keys(probes()); }
 
 void ScenarioHooks::reset() {
     actions().clear();
     probes().clear();
+    places().clear();
 }
 
 void ScenarioHooks::setOutputFolder(std::string f) { folder() = std::move(f); }

@@ -1,7 +1,9 @@
 #pragma once
 // What a scenario can do and look at in the game: named actions ("call NAME
-// ARGS") and numeric probes ("expect NAME OP NUMBER"). Game code registers them
-// where the state lives; the registry is empty until then and reset by tests.
+// ARGS"), numeric probes ("expect NAME OP NUMBER") and places ("click-at NAME
+// ARGS": where a thing is drawn, for an input step to aim at). Game code
+// registers them where the state lives; the registry is empty until then and
+// reset by tests.
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,14 +17,19 @@ public:
     using Action = std::function<std::string(const std::vector<std::string>& args)>;
     // A probe gives nullopt while the thing it reads does not exist.
     using Probe = std::function<std::optional<double>()>;
+    // A place tells where a named thing is drawn now, as a stage point in x and y
+    // (it may lie off the screen); it returns an empty string when found, else why not.
+    using Place = std::function<std::string(const std::vector<std::string>& args, double& x, double& y)>;
 
     static void addAction(const std::string& name, Action action);
     static void addProbe(const std::string& name, Probe probe);
     static const Action* action(const std::string& name);
     static const Probe* probe(const std::string& name);
+    static void addPlace(const std::string& name, Place place);
+    static const Place* place(const std::string& name);
     static std::vector<std::string> actionNames();
     static std::vector<std::string> probeNames();
-    // Clears the actions and probes (the output folder stays).
+    // Clears the actions, probes and places (the output folder stays).
     static void reset();
 
     // The run's own output folder: screenshots and temporary stores of a

@@ -1,6 +1,7 @@
 #include "engine/app/ScenarioRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -80,6 +81,12 @@ std::string lowered(std::string s) {
     return s;
 }
 
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& w : words) text += (text.empty() ? "" : " ") + w;
+    return text;
+}
+
 bool shownOnStage(DisplayObject* o) {
     for (DisplayObject* p = o; p; p = p->parent())
         if (!p->visible() || p->alpha() <= 0) return false;
@@ -108,6 +115,13 @@ void ScenarioRunner::sendKey(bool down, uint32_t code) {
     ev.key.keysym.scancode = SDL_GetScancodeFromKey(ev.key.keysym.sym);
     SDL_PushEvent(&ev);
     app_.pumpEvents();
+}
+
+double ScenarioRunner::coordinate(const std::string& value, bool horizontal) const {
+    if (value.empty() || value.back() != '%') return std::stod(value);
+    int w = 0, h = 0;
+    app_.windowSize(w, h);
+    return std::stod(value.substr(0, value.size() - 1)) / 100.0 * (horizontal ? w : h);
 }
 
 void ScenarioRunner::sendMouse(uint32_t sdlType, double x, double y) {
@@ -164,6 +178,49 @@ bool ScenarioRunner::findText(const std::string& text, double& x, double& y) {
     return false;
 }
 
+std::string ScenarioRunner::findPlace(const std::vector<std::string>& args, double& x, double& y) {
+    const auto* place = ScenarioHooks::place(args[0]);
+    if (!place) return "no place '" + args[0] + "'";
+    std::string why;
+    try {
+        why = (*place)(std::vector<std::string>(args.begin() + 1, args.end()), x, y);
+    } catch (const std::exception& e) {
+        why = std::string("bad arguments (") + e.what() + ")";
+    }
+    return why.empty() ? why : joined(args) + ": " + why;
+}
+
+void ScenarioRunner::toWindow(double& x, double& y) {
+    int w = 1, h = 1;
+    app_.windowSize(w, h);
+    Stage& stage = app_.stage();
+    x = x * w / std::max(1.0, static_cast<double>(stage.stageWidth()));
+    y = y * h / std::max(1.0, static_cast<double>(stage.stageHeight()));
+}
+
+bool ScenarioRunner::click(const Scenario& sc, const ScenarioStep& s, double x, double y) {
+    sendMouse(SDL_MOUSEMOTION, x, y);
+    sendMouse(SDL_MOUSEBUTTONDOWN, x, y);
+    if (!app_.step()) return fail(sc, s.line, "the game quit");
+    sendMouse(SDL_MOUSEBUTTONUP, x, y);
+    if (!app_.step()) return fail(sc, s.line, "the game quit");
+    return true;
+}
+
+bool ScenarioRunner::drag(const Scenario& sc, const ScenarioStep& s, double x1, double y1, double x2, double y2,
+                          int n) {
+    sendMouse(SDL_MOUSEMOTION, x1, y1);
+    sendMouse(SDL_MOUSEBUTTONDOWN, x1, y1);
+    if (!app_.step()) return fail(sc, s.line, "the game quit");
+    for (int i = 1; i <= n; ++i) {
+        sendMouse(SDL_MOUSEMOTION, x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n);
+        if (!app_.step()) return fail(sc, s.line, "the game quit");
+    }
+    sendMouse(SDL_MOUSEBUTTONUP, x2, y2);
+    if (!app_.step()) return fail(sc, s.line, "the game quit");
+    return true;
+}
+
 bool ScenarioRunner::run(const Scenario& scenario) {
     report_.clear();
     failure_.clear();
@@ -213,33 +270,53 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
     } else if (s.command == "click" || s.command == "click-on") {
         double x = 0, y = 0;
         if (s.command == "click") {
-            x = std::stod(a[0]);
-            y = std::stod(a[1]);
+            x = coordinate(a[0], true);
+            y = coordinate(a[1], false);
         } else {
             std::string text;
             for (const auto& w : a) text += (text.empty() ? "" : " ") + w;
             if (!findText(text, x, y)) return fail(sc, s.line, "no text '" + text + "' on screen");
         }
-        sendMouse(SDL_MOUSEMOTION, x, y);
-        sendMouse(SDL_MOUSEBUTTONDOWN, x, y);
-        if (!frame()) return false;
-        sendMouse(SDL_MOUSEBUTTONUP, x, y);
-        if (!frame()) return false;
+        if (!click(sc, s, x, y)) return false;
+    } else if (s.command == "click-at") {
+        double x = 0, y = 0;
+        const std::string why = findPlace(a, x, y);
+        if (!why.empty()) return fail(sc, s.line, why);
+        Stage& stage = app_.stage();
+        if (x < 0 || y < 0 || x >= stage.stageWidth() || y >= stage.stageHeight())
+            return fail(sc, s.line, joined(a) + " is drawn off the screen");
+        toWindow(x, y);
+        if (!click(sc, s, x, y)) return false;
+    } else if (s.command == "centre-on") {
+        // As a player drags a view: each drag moves the thing toward the centre by at
+        // most a third of the screen, from a point near the middle (clear of the
+        // buttons along the edges), until it stands within two points of the centre.
+        Stage& stage = app_.stage();
+        const double cx = stage.stageWidth() / 2.0, cy = stage.stageHeight() / 2.0;
+        for (int tries = 0;; ++tries) {
+            double x = 0, y = 0;
+            const std::string why = findPlace(a, x, y);
+            if (!why.empty()) return fail(sc, s.line, why);
+            double dx = cx - x, dy = cy - y;
+            if (std::hypot(dx, dy) <= 2) break;
+            if (tries == 8) return fail(sc, s.line, joined(a) + " cannot be brought to the centre");
+            const double k = std::min({1.0, stage.stageWidth() / 3.0 / std::max(1e-9, std::fabs(dx)),
+                                       stage.stageHeight() / 3.0 / std::max(1e-9, std::fabs(dy))});
+            dx *= k;
+            dy *= k;
+            double x1 = cx - dx / 2, y1 = cy - dy / 2, x2 = cx + dx / 2, y2 = cy + dy / 2;
+            toWindow(x1, y1);
+            toWindow(x2, y2);
+            if (!drag(sc, s, x1, y1, x2, y2, 10)) return false;
+        }
     } else if (s.command == "mouse") {
-        double x = std::stod(a[1]), y = std::stod(a[2]);
+        double x = coordinate(a[1], true), y = coordinate(a[2], false);
         sendMouse(a[0] == "down" ? SDL_MOUSEBUTTONDOWN : a[0] == "up" ? SDL_MOUSEBUTTONUP : SDL_MOUSEMOTION, x, y);
     } else if (s.command == "drag") {
-        double x1 = std::stod(a[0]), y1 = std::stod(a[1]), x2 = std::stod(a[2]), y2 = std::stod(a[3]);
+        double x1 = coordinate(a[0], true), y1 = coordinate(a[1], false);
+        double x2 = coordinate(a[2], true), y2 = coordinate(a[3], false);
         int n = a.size() > 4 ? std::max(1, std::atoi(a[4].c_str())) : 10;
-        sendMouse(SDL_MOUSEMOTION, x1, y1);
-        sendMouse(SDL_MOUSEBUTTONDOWN, x1, y1);
-        if (!frame()) return false;
-        for (int i = 1; i <= n; ++i) {
-            sendMouse(SDL_MOUSEMOTION, x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n);
-            if (!frame()) return false;
-        }
-        sendMouse(SDL_MOUSEBUTTONUP, x2, y2);
-        if (!frame()) return false;
+        if (!drag(sc, s, x1, y1, x2, y2, n)) return false;
     } else if (s.command == "window") {
         app_.setWindowSize(std::atoi(a[0].c_str()), std::atoi(a[1].c_str()));
         int w = 0, h = 0;
@@ -249,7 +326,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         if (!frame()) return false;
     } else if (s.command == "touch") {
         int finger = std::atoi(a[1].c_str());
-        double x = std::stod(a[2]), y = std::stod(a[3]);
+        double x = coordinate(a[2], true), y = coordinate(a[3], false);
         sendFinger(a[0] == "down" ? SDL_FINGERDOWN : a[0] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION, finger, x, y);
     } else if (s.command == "call") {
         const auto* action = ScenarioHooks::action(a[0]);

@@ -11,6 +11,7 @@ namespace engine {
 class Application;
 class EventDispatcher;
 class Scenario;
+struct ScenarioStep;
 
 class ScenarioRunner {
 public:
@@ -30,10 +31,19 @@ private:
     bool step(const Scenario& sc, size_t index);
     bool fail(const Scenario& sc, int line, const std::string& why);
     void sendKey(bool down, uint32_t code);
+    // A step's window coordinate: points, or "N%" of the window's width (horizontal) or height.
+    double coordinate(const std::string& value, bool horizontal) const;
     void sendMouse(uint32_t sdlType, double x, double y);
     void sendFinger(uint32_t sdlType, int finger, double x, double y);
     // The window point at the centre of the topmost visible text that reads `text`.
     bool findText(const std::string& text, double& x, double& y);
+    // The stage point of a registered place (args[0] names it, the rest are its
+    // arguments); an empty string when found, else why not.
+    std::string findPlace(const std::vector<std::string>& args, double& x, double& y);
+    // A stage point as a window point.
+    void toWindow(double& x, double& y);
+    bool click(const Scenario& sc, const ScenarioStep& s, double x, double y);
+    bool drag(const Scenario& sc, const ScenarioStep& s, double x1, double y1, double x2, double y2, int frames);
 
     Application& app_;
     EventDispatcher& bus_;

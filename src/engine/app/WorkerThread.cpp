@@ -1,5 +1,6 @@
 #include "engine/app/WorkerThread.h"
 
+#include <exception>
 #include <utility>
 
 namespace engine {
@@ -16,11 +17,11 @@ WorkerThread::~WorkerThread() {
 }
 
 std::shared_future<void> WorkerThread::post(std::function<void()> job) {
-    std::packaged_task<void()> task(std::move(job));
-    std::shared_future<void> done = task.get_future().share();
+    Job entry{std::move(job), {}};
+    std::shared_future<void> done = entry.done.get_future().share();
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(std::move(task));
+        jobs_.push_back(std::move(entry));
     }
     wake_.notify_one();
     return done;
@@ -33,18 +34,29 @@ size_t WorkerThread::waiting() const {
 
 void WorkerThread::run() {
     for (;;) {
-        std::packaged_task<void()> task;
+        Job job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
             if (jobs_.empty()) return; // stopping, and every job given has run
-            task = std::move(jobs_.front());
+            job = std::move(jobs_.front());
             jobs_.pop_front();
             running_ = 1;
         }
-        task(); // an exception is kept in the job's future
-        std::lock_guard<std::mutex> lock(mutex_);
-        running_ = 0;
+        std::exception_ptr fault;
+        try {
+            if (job.work) job.work();
+        } catch (...) {
+            fault = std::current_exception(); // kept in the job's future
+        }
+        {
+            // Count the job as finished before its future says so, so that a
+            // caller woken by the future never sees it still waiting.
+            std::lock_guard<std::mutex> lock(mutex_);
+            running_ = 0;
+        }
+        if (fault) job.done.set_exception(fault);
+        else job.done.set_value();
     }
 }
 

@@ -26,7 +26,11 @@ private:
     void run();
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::packaged_task<void()>> jobs_;
+    struct Job {
+        std::function<void()> work;
+        std::promise<void> done;
+    };
+    std::deque<Job> jobs_;
     size_t running_ = 0;
     bool stop_ = false;
     std::thread thread_;

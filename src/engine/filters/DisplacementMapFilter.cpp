@@ -88,7 +88,9 @@ vec4 filterColor() {
         glUniform2f(uniform(program, "uMapOrigin"), u0, v0);
         glUniform2f(uniform(program, "uMapU"), ux, uy);
         glUniform2f(uniform(program, "uMapV"), vx, vy);
-        glUniform4f(uniform(program, "uMapPlace"), float(filter_.mapX_), float(filter_.mapY_), float(mw), float(mh));
+        // The map lies in the object's whole area; a pass cut to the target begins further in.
+        glUniform4f(uniform(program, "uMapPlace"), float(filter_.mapX_ - filter_.passOffsetX()),
+                    float(filter_.mapY_ - filter_.passOffsetY()), float(mw), float(mh));
         glActiveTexture(GL_TEXTURE1);
         if (usable) map->base()->bind(TextureSmoothing::Bilinear, filter_.mapRepeat_ && !map->isSubTexture());
         glUniform1i(uniform(program, "uMap"), 1);

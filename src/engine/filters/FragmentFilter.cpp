@@ -135,26 +135,37 @@ bool FragmentFilter::beginPass(Painter& painter, DisplayObject& object) {
     if (!(b.width > 0) || !(b.height > 0) || !std::isfinite(b.width) || !std::isfinite(b.height) ||
         !std::isfinite(b.x) || !std::isfinite(b.y))
         return false;
-    int pw = static_cast<int>(std::ceil(std::min(b.width * resolution_, double(kMaxPassSize))));
-    int ph = static_cast<int>(std::ceil(std::min(b.height * resolution_, double(kMaxPassSize))));
+    double res = resolution_;
+    passOffsetX_ = passOffsetY_ = 0;
+    if (clipMargin_ >= 0 && painter.targetWidth() > 0 && painter.targetHeight() > 0) {
+        const Rectangle area(-clipMargin_, -clipMargin_, painter.targetWidth() + 2 * clipMargin_,
+                             painter.targetHeight() + 2 * clipMargin_);
+        const Rectangle cut = b.intersection(area);
+        if (!(cut.width > 0) || !(cut.height > 0)) return false;
+        passOffsetX_ = cut.x - b.x;
+        passOffsetY_ = cut.y - b.y;
+        b = cut;
+        res = painter.pixelWidth() / painter.targetWidth();
+    }
+    int pw = static_cast<int>(std::ceil(std::min(b.width * res, double(kMaxPassSize))));
+    int ph = static_cast<int>(std::ceil(std::min(b.height * res, double(kMaxPassSize))));
     if (pw < 1 || ph < 1) return false;
-    if (!pass_ || pass_->pixelWidth != pw || pass_->pixelHeight != ph || pass_->scale != resolution_ ||
-        !pass_->ok()) {
+    if (!pass_ || pass_->pixelWidth != pw || pass_->pixelHeight != ph || pass_->scale != res || !pass_->ok()) {
         pass_.reset();
-        pass_ = std::make_unique<Pass>(pw, ph, resolution_);
+        pass_ = std::make_unique<Pass>(pw, ph, res);
         if (!pass_->ok()) {
             pass_.reset();
             return false;
         }
     }
     // The pass covers whole pixels: widen the area to match.
-    b.width = pw / resolution_;
-    b.height = ph / resolution_;
+    b.width = pw / res;
+    b.height = ph / res;
     bounds_ = b;
     Pass* pass = pass_.get();
     std::function<bool()> attach;
     if (!pass->stencil.attached()) attach = [pass] { return pass->stencil.attach(pass->fbo, pass->pixelWidth, pass->pixelHeight); };
-    painter.pushRenderTarget(pass_->fbo, pw, ph, resolution_, std::move(attach));
+    painter.pushRenderTarget(pass_->fbo, pw, ph, res, std::move(attach));
     glClearColor(0, 0, 0, 0);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -185,7 +196,12 @@ std::unique_ptr<RenderTexture> FragmentFilter::bake(DisplayObject& object, Recta
     }
     painter->pushState();
     painter->state() = Painter::State();
-    if (!beginPass(*painter, object)) {
+    // A baked picture holds the whole object, wherever the target lies.
+    const double clip = clipMargin_;
+    clipMargin_ = -1;
+    const bool began = beginPass(*painter, object);
+    clipMargin_ = clip;
+    if (!began) {
         painter->popState();
         return nullptr;
     }

@@ -31,6 +31,18 @@ public:
     double resolution() const { return resolution_; }
     void setResolution(double r) { resolution_ = r > 0 ? r : 1.0; }
 
+    // Cuts the pass down to the part of the object that lies on the target,
+    // widened by `margin` points on every side (room for what an effect moves in
+    // from beyond the edge), and draws it pixel for pixel with the target. Meant
+    // for objects far larger than the screen, whose whole bounds would need a pass
+    // too big to draw at full detail. A negative margin turns the cut off (the default).
+    void setClipToTarget(double margin) { clipMargin_ = margin; }
+    double clipToTarget() const { return clipMargin_; }
+    // Where the pass's area begins within the object's whole area, in target
+    // points: (0, 0) unless the pass was cut to the target.
+    double passOffsetX() const { return passOffsetX_; }
+    double passOffsetY() const { return passOffsetY_; }
+
     // The effect, made through createEffect when first asked for.
     FilterEffect* effect();
     bool hasEffect() const { return effect_ != nullptr; }
@@ -61,6 +73,8 @@ private:
     Rectangle bounds_;
     double padL_ = 0, padR_ = 0, padT_ = 0, padB_ = 0;
     double resolution_ = 1.0;
+    double clipMargin_ = -1;
+    double passOffsetX_ = 0, passOffsetY_ = 0;
     bool rendering_ = false;
 };
 

@@ -98,6 +98,9 @@ public:
     std::vector<uint32_t> readPixels(int x, int y, int width, int height);
     int pixelWidth() const { return target_.pixelWidth; }
     int pixelHeight() const { return target_.pixelHeight; }
+    // The current target's size in points.
+    double targetWidth() const { return target_.width; }
+    double targetHeight() const { return target_.height; }
 
 private:
     struct Target {

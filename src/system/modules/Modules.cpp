@@ -215,6 +215,9 @@ void Modules::AddToSlotNew(const BaseModule* entry, int32_t i, bool weaponOff) {
         if (entry->category == &ModuleSubType::Shields) m->shields = info->shieldMax();
         if (entry->category == &ModuleSubType::Hull) m->integrity = info->hullMax();
     }
+    // A new tank holds no fuel until it is filled (its field starts as the
+    // "unset" mark that experimental modules read as a seed).
+    if (entry->category == &ModuleSubType::FuelTank && m->fuel < 0) m->fuel = 0;
 }
 
 void Modules::AddToSlotSaved(std::shared_ptr<Module> module, int32_t i) {

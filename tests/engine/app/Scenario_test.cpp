@@ -28,6 +28,7 @@ TEST(ScenarioParse, RejectsBadLinesNamingTheLine) {
         {"frames", "s.scn:1: wrong number of values for 'frames'"},
         {"key sideways A", "s.scn:1: 'key' takes down, up or press, not 'sideways'"},
         {"click 10 x", "s.scn:1: 'click' takes window coordinates"},
+        {"click 50% 1%%", "s.scn:1: 'click' takes window coordinates"},
         {"touch lift 1 2 3", "s.scn:1: 'touch' takes down, move or up, not 'lift'"},
         {"drag 1 2 3 4 many", "s.scn:1: 'drag' takes a whole number of frames, not 'many'"},
         {"expect ships ~ 3", "s.scn:1: unknown comparison '~'"},
@@ -158,6 +159,12 @@ TEST_F(ScenarioRun, ClicksTravelThePlayersPath) {
     EXPECT_NE(std::find(phases.begin(), phases.end(), engine::TouchPhase::Began), phases.end());
     EXPECT_EQ(phases.back(), engine::TouchPhase::Ended);
 
+    // The same point as shares of the window, as a script for any window size gives it.
+    phases.clear();
+    const double px = 20.0 / stage().stageWidth() * 100, py = 20.0 / stage().stageHeight() * 100;
+    EXPECT_TRUE(play("click " + std::to_string(px) + "% " + std::to_string(py) + "%"));
+    EXPECT_FALSE(phases.empty());
+
     phases.clear();
     EXPECT_TRUE(play("touch down 3 " + at(15, 15) + "\nframes 1\ntouch up 3 " + at(15, 15) + "\nframes 1"));
     EXPECT_FALSE(phases.empty());
@@ -175,4 +182,58 @@ TEST_F(ScenarioRun, ClicksTravelThePlayersPath) {
     stage().removeChild(cover, true);
     stage().removeChild(label, true);
     stage().removeChild(box, true);
+}
+
+// A place tells where the game draws a thing; click-at aims a real click there,
+// centre-on drags the view as a player does until the thing stands at the centre.
+TEST_F(ScenarioRun, PlacesAimClicksAndDrags) {
+    const double W = stage().stageWidth(), H = stage().stageHeight();
+    // A backdrop that pans with the pointer, as a map does, and a thing drawn on it.
+    auto* backdrop = stage().addChild(std::make_shared<engine::Quad>(W, H));
+    double thingX = 0.1 * W, thingY = 0.9 * H, lastX = 0, lastY = 0;
+    std::vector<std::pair<double, double>> taps;
+    backdrop->addEventListener(engine::EventType::TOUCH, this, [&](engine::Event& e) {
+        const auto* t = static_cast<engine::TouchEvent&>(e).getTouch(backdrop);
+        if (!t) return;
+        if (t->phase == engine::TouchPhase::Began) taps.emplace_back(t->globalX, t->globalY);
+        if (t->phase == engine::TouchPhase::Moved) {
+            thingX += t->globalX - lastX;
+            thingY += t->globalY - lastY;
+        }
+        lastX = t->globalX;
+        lastY = t->globalY;
+    });
+    engine::ScenarioHooks::addPlace("thing", [&](const std::vector<std::string>& args, double& x, double& y) {
+        if (args.size() != 1 || args[0] != "one") return std::string("no such thing");
+        x = thingX;
+        y = thingY;
+        return std::string();
+    });
+    EXPECT_TRUE(play("click-at thing one"));
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_NEAR(taps[0].first, thingX, 1.5);
+    EXPECT_NEAR(taps[0].second, thingY, 1.5);
+
+    EXPECT_TRUE(play("centre-on thing one"));
+    EXPECT_NEAR(thingX, W / 2, 2.5);
+    EXPECT_NEAR(thingY, H / 2, 2.5);
+    EXPECT_GE(taps.size(), 3u) << "a far thing takes more than one drag";
+
+    std::string failure;
+    const struct {
+        const char* step;
+        const char* failure;
+    } cases[] = {
+        {"click-at thing two", "t:1: thing two: no such thing"},
+        {"click-at nowhere", "t:1: no place 'nowhere'"},
+        {"centre-on nowhere 1", "t:1: no place 'nowhere'"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(play(c.step, &failure)) << c.step;
+        EXPECT_EQ(failure, c.failure);
+    }
+    thingX = -5;
+    EXPECT_FALSE(play("click-at thing one", &failure));
+    EXPECT_EQ(failure, "t:1: thing one is drawn off the screen");
+    stage().removeChild(backdrop, true);
 }

@@ -188,3 +188,40 @@ TEST_F(FilterTest, NestedFiltersApplyInnerFirst) {
     EXPECT_TRUE(colorNear(px[10 * 64 + 10], 0xB3B3B3));
     EXPECT_TRUE(colorNear(px[48 * 64 + 48], 0x0000FF));   // later siblings draw as usual
 }
+
+TEST_F(FilterTest, DisplacementCutToTheTargetStaysSharpAndInPlace) {
+    // A field a hundred screens wide (as the particle field with its far corner
+    // markers): cut to the screen, the pass is drawn pixel for pixel, the map
+    // stays where it lies in the whole field, and pixels move in from just
+    // beyond the screen's edge.
+    auto* field = stage().addChild(std::make_shared<Sprite>());
+    addHalves(stage());
+    field->addChild(stage().removeChildAt(1, false));
+    auto* beyond = field->addChild(std::make_shared<Quad>(12, 64, 0x0000FF));
+    beyond->setX(64);
+    for (double corner : {-3000.0, 3000.0}) {
+        auto* marker = field->addChild(std::make_shared<Quad>(1, 1, 0x000000));
+        marker->setPosition(corner, corner);
+    }
+    auto map = Texture::fromColor(16, 16, 0xFFC08080);   // 10 points to the right everywhere
+    auto f = std::make_shared<DisplacementMapFilter>(map, DisplacementMapFilter::Red, DisplacementMapFilter::Green, 40, 40);
+    f->setMapX(3000);
+    f->setMapY(3000);
+    f->setMapScaleX(5);
+    f->setMapScaleY(5);
+    f->setResolution(0.2);   // what a pass over the whole field would need
+    f->setClipToTarget(20);
+    field->setFilter(f);
+    auto px = renderAll();
+    EXPECT_TRUE(colorNear(px[32 * 64 + 10], 0xFF0000));
+    EXPECT_TRUE(colorNear(px[32 * 64 + 21], 0xFF0000)) << "the edge between the halves stays one pixel sharp";
+    EXPECT_TRUE(colorNear(px[32 * 64 + 22], 0x00FF00));
+    EXPECT_TRUE(colorNear(px[32 * 64 + 60], 0x0000FF)) << "moved in from beyond the screen";
+    EXPECT_DOUBLE_EQ(f->passOffsetX(), 3000 - 20);
+
+    // Turned off, the pass over the whole field is coarse: the edge blurs.
+    f->setClipToTarget(-1);
+    px = renderAll();
+    EXPECT_FALSE(colorNear(px[32 * 64 + 21], 0xFF0000) && colorNear(px[32 * 64 + 22], 0x00FF00));
+    EXPECT_DOUBLE_EQ(f->passOffsetX(), 0);
+}

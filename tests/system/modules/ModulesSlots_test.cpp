@@ -266,6 +266,15 @@ TEST_F(ModulesSlots, FittingRemovingAndSavedModules) {
     saved->shields = 0;
     m.AddToSlotSaved(saved, 17);
     EXPECT_EQ(m.at(17)->shields, f.info->ShieldMax);
+
+    // A new tank fitted into the empty tank slot comes empty, never below
+    // empty ("Fuel -6 %" on the HUD, a jump figured from negative fuel).
+    m.Remove(6);
+    m.AddToSlotNew(FuelTank::FirstC, 6);
+    ASSERT_NE(m.at(6), nullptr);
+    EXPECT_EQ(m.at(6)->fuel, 0);
+    EXPECT_EQ(f.info->Fuel(), 0);
+    EXPECT_GT(f.info->FuelMax(), 0);
 }
 
 TEST_F(ModulesSlots, WeaponSwitchesAndGroups) {

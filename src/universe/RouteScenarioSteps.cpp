@@ -1,0 +1,63 @@
+#include "universe/RouteScenarioSteps.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/app/ScenarioHooks.h"
+#include "engine/geom/Point.h"
+#include "objects/Ships/Ship.h"
+#include "objects/ui/StarMarker.h"
+#include "universe/GalaxyMap.h"
+#include "universe/Managers/ShipsManager.h"
+
+namespace {
+std::string joinedName(const std::vector<std::string>& args) {
+    std::string name;
+    for (const auto& a : args) name += (name.empty() ? "" : " ") + a;
+    return name;
+}
+
+bool drawn(const engine::DisplayObject* o) {
+    for (; o; o = o->parent())
+        if (!o->visible() || o->alpha() <= 0) return false;
+    return true;
+}
+} // namespace
+
+void RouteScenarioSteps::install() {
+    using engine::ScenarioHooks;
+    // star NAME...: the stage point where the open galaxy map draws that star.
+    ScenarioHooks::addPlace("star", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        GalaxyMap* map = GalaxyMap::_instance;
+        if (!map || !map->visible()) return "the galaxy map is not open";
+        const std::string name = joinedName(args);
+        for (const auto& m : map->markersStars) {
+            if (!m || m->StarName != name) continue;
+            if (!drawn(m.get())) return "the map does not draw it now";
+            const engine::Point at = map->localToGlobal(engine::Point(m->x(), m->y()));
+            x = at.x;
+            y = at.y;
+            return "";
+        }
+        return "no such star among the map's stars";
+    });
+    // own-ship: the stage point where the player's ship is drawn in flight.
+    ScenarioHooks::addPlace("own-ship", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
+        Ship* ship = ShipsManager::player_ship.get();
+        if (!ship || !ship->parent()) return "no player ship in flight";
+        if (!drawn(ship)) return "the ship is not drawn now";
+        const engine::Point at = ship->parent()->localToGlobal(engine::Point(ship->x(), ship->y()));
+        x = at.x;
+        y = at.y;
+        return "";
+    });
+    // route-ends-at NAME...: fails unless the planned route leads to that star.
+    ScenarioHooks::addAction("route-ends-at", [](const std::vector<std::string>& args) -> std::string {
+        GalaxyMap* map = GalaxyMap::_instance;
+        if (!map) return "no galaxy map";
+        const std::string name = joinedName(args);
+        if (map->route.size() < 2 || !map->route.back()) return "no route is planned";
+        if (map->route.back()->name != name) return "the route leads to " + map->route.back()->name;
+        return "";
+    });
+}
