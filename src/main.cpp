@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/assets/AssetPrefetch.h"
 #include "engine/app/RunOptions.h"
 #include "engine/app/Scenario.h"
 #include "engine/app/ScenarioHooks.h"
@@ -68,10 +69,17 @@ double msSince(std::chrono::steady_clock::time_point began) {
 int benchStartup(engine::Application& app, Main& game, std::chrono::steady_clock::time_point began,
                  const std::vector<std::pair<std::string, double>>& marks) {
     const auto limit = began + std::chrono::seconds(30);
-    while (!(game.game() && game.game()->titleReached()) && std::chrono::steady_clock::now() < limit && app.step()) {
+    std::string frames = "frames (ms):";
+    auto timedStep = [&] {
+        const auto t = std::chrono::steady_clock::now();
+        const bool more = app.step();
+        frames += " " + std::to_string(std::lround(msSince(t)));
+        return more;
+    };
+    while (!(game.game() && game.game()->titleReached()) && std::chrono::steady_clock::now() < limit && timedStep()) {
     }
     const bool reached = game.game() && game.game()->titleReached();
-    if (reached) app.step();  // the title's first frame on screen
+    if (reached) timedStep();  // the title's first frame on screen
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     std::printf("startup: %s in %.0f ms (CPU %.0f ms), %ld frames, peak resident memory %.0f MB, "
                 "textures %.0f MB\n",
@@ -83,7 +91,7 @@ int benchStartup(engine::Application& app, Main& game, std::chrono::steady_clock
     for (const auto& [name, at] : marks) steps += " " + name + " " + std::to_string(std::lround(at));
     for (size_t i = 0; i < Game::startupSteps.size() && i < Game::startupStepTimes.size(); ++i)
         steps += " " + Game::startupSteps[i] + " " + std::to_string(std::lround(Game::startupStepTimes[i] - origin));
-    std::printf("%s\n", steps.c_str());
+    std::printf("%s\n%s\n", steps.c_str(), frames.c_str());
     return reached ? 0 : 1;
 }
 
@@ -181,6 +189,8 @@ int main(int argc, char** argv) {
         cfg.virtualClock = true;
     }
     std::vector<std::pair<std::string, double>> marks{{"main", msSince(began)}};
+    // The start-up's pictures and documents are read while the GPU context is made.
+    Game::prefetchStartupFiles();
     engine::Application app(cfg);
     marks.emplace_back("Application", msSince(began));
     if (!app.ok()) {
@@ -215,6 +225,7 @@ int main(int argc, char** argv) {
     }
     // Shared services go before the statics they use: the theme before the
     // style registry, the sound manager before the sound kit.
+    engine::AssetPrefetch::clear();
     MetalWorksMobileTheme::releaseShared();
     SoundLite::reset();
     engine::SoundKit::shutdown();

@@ -12,6 +12,7 @@
 #include "engine/app/PlayerNotices.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/assets/AssetPrefetch.h"
 #include "engine/events/Bus.h"
 #include "engine/io/Folders.h"
 #include "engine/services/ApplicationExtension.h"
@@ -284,6 +285,24 @@ void Game::onMainQueueProgress(double ratio) {
     noteStep("Title");
     engine::Log::info("start-up: title state reached");
 }
+
+std::vector<std::string> Game::startupFiles() {
+    std::vector<std::string> files;
+    const std::string app = engine::Folders::applicationFolder();
+    for (const engine::AssetCatalogue* c : {&preload_asset::catalogue(), &world_asset::catalogue()})
+        for (const auto& item : c->items)
+            files.push_back(!item.path.empty() && item.path[0] == '/' ? item.path : engine::Folders::join(app, item.path));
+    for (const char* sub : {"data", "lang", "questsen"}) {
+        const std::string folder = engine::Folders::join(app, sub);
+        std::vector<std::string> names = engine::Folders::list(folder);
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names)
+            if (!name.empty() && name[0] != '.') files.push_back(engine::Folders::join(folder, name));
+    }
+    return files;
+}
+
+void Game::prefetchStartupFiles() { engine::AssetPrefetch::start(startupFiles()); }
 
 std::vector<std::string> Game::languageCodes(const engine::AssetManager& am) {
     std::vector<std::string> codes;

@@ -64,6 +64,12 @@ public:
     // The language codes of every language file the asset manager holds (the
     // part of the name after "lang_"), in the manager's order.
     static std::vector<std::string> languageCodes(const engine::AssetManager& am);
+    // The files the start-up reads before the title, in the order it reads them:
+    // the pictures of the preload and world catalogues, then the databases,
+    // language files and English quests of the application folder.
+    static std::vector<std::string> startupFiles();
+    // Has them prepared on worker threads (called before the GPU context is made).
+    static void prefetchStartupFiles();
 
     // --- what other subsystems fill in as they land (unset: the step does nothing) ---
     static std::function<void()> onPrepareModules;    // code-built catalogues, in their order

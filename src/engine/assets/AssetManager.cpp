@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/app/Application.h"
+#include "engine/assets/AssetPrefetch.h"
 #include "engine/io/Folders.h"
 #include "engine/io/JsonFile.h"
 #include "engine/sound/SoundData.h"
@@ -62,6 +63,12 @@ void collectFolder(const std::string& folder, std::vector<std::string>& out) {
 }
 
 bool isPicture(const std::string& ext) { return ext == "png" || ext == "jpg" || ext == "jpeg"; }
+
+// A picture prepared ahead of the queue, else decoded now.
+Bitmap loadPicture(const std::string& path) {
+    if (std::optional<Bitmap> ready = AssetPrefetch::takePicture(path)) return std::move(*ready);
+    return Bitmap::loadPng(path);
+}
 
 } // namespace
 
@@ -119,7 +126,7 @@ void AssetManager::decodeAhead() {
     for (size_t i = loadingIndex_; i < end; ++i) {
         if (ahead_[i] || !isPicture(extension(loadingItems_[i].path))) continue;
         auto job = std::make_shared<DecodeAhead>();
-        job->picture = std::async(std::launch::async, [path = loadingItems_[i].path] { return Bitmap::loadPng(path); });
+        job->picture = std::async(std::launch::async, [path = loadingItems_[i].path] { return loadPicture(path); });
         ahead_[i] = std::move(job);
     }
 }
@@ -233,7 +240,7 @@ void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
     const std::string ext = extension(item.path);
     if (verbose_) Log::debug("asset manager: loading '" + item.name + "' from " + item.path);
     if (isPicture(ext)) {
-        Bitmap bmp = decoded && decoded->picture.valid() ? decoded->picture.get() : Bitmap::loadPng(item.path);
+        Bitmap bmp = decoded && decoded->picture.valid() ? decoded->picture.get() : loadPicture(item.path);
         if (bmp.empty()) return;  // logged by the loader
         auto tex = Texture::fromBitmap(bmp, mipmaps_, scale_);
         if (!tex) {
@@ -243,10 +250,13 @@ void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
         if (textures_.count(item.name)) Log::warning("asset name '" + item.name + "' already in use; replaced");
         textures_[item.name] = tex;
     } else if (ext == "json") {
-        auto obj = std::make_shared<nlohmann::json>();
-        if (!JsonFile::load(item.path, *obj)) {
-            Log::error("JSON file '" + item.path + "' is broken; skipped");
-            return;
+        std::shared_ptr<nlohmann::json> obj = AssetPrefetch::takeJson(item.path);
+        if (!obj) {
+            obj = std::make_shared<nlohmann::json>();
+            if (!JsonFile::load(item.path, *obj)) {
+                Log::error("JSON file '" + item.path + "' is broken; skipped");
+                return;
+            }
         }
         if (objects_.count(item.name)) Log::warning("asset name '" + item.name + "' already in use; replaced");
         objects_[item.name] = obj;

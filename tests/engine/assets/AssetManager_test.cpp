@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/assets/AssetPrefetch.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
@@ -132,6 +133,25 @@ TEST_F(AssetManagerTest, CatalogueAndMissingItems) {
     done = 0;
     am.loadQueueNow([&](double r) { done += r == 1.0; });
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(AssetManagerTest, FilesPreparedAheadAreTakenInsteadOfReadAgain) {
+    const std::string pic = (dir / "pic.png").string(), doc = (dir / "zeta.json").string();
+    engine::AssetPrefetch::start({pic, doc});
+    engine::AssetPrefetch::waitUntilPrepared();
+    // The files change on disk after they were prepared: the manager keeps what was prepared.
+    write("zeta.json", "[9]");
+    engine::Bitmap(2, 2, 0xFF0000FF).savePng(pic);
+    engine::AssetManager am;
+    am.enqueueFile(pic, "pic");
+    am.enqueueFile(doc, "zeta");
+    am.loadQueueNow(nullptr);
+    EXPECT_EQ(engine::AssetPrefetch::waiting(), 0u);
+    ASSERT_NE(am.getTexture("pic"), nullptr);
+    EXPECT_EQ(am.getTexture("pic")->width(), 8);
+    ASSERT_NE(am.getObject("zeta"), nullptr);
+    EXPECT_EQ(*am.getObject("zeta"), nlohmann::json::parse("[1,2,3]"));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(AssetManagerTest, ACatalogueLoadedAtOnceLeavesTheRunningQueueAlone) {
