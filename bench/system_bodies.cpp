@@ -7,11 +7,15 @@
 // and beside them the longest of as many plain flight frames after it (the
 // frame the bodies' work adds to) and the work itself: the time less that of
 // the plain frames (on a loaded machine the frames alone take most of it).
+// The same read-outs in the game thread's own CPU time (`_cpu_ms`) hold still
+// on a loaded machine, where a thread waits its turn: the longest frame's CPU
+// (the arrival counts into the first) beside the longest plain frame's.
 // Run with SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "engine/app/Application.h"
@@ -31,6 +35,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// The calling thread's CPU time so far, in milliseconds.
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1.0e6;
+}
 
 struct Flight {
     std::unique_ptr<engine::Application> app;
@@ -80,17 +91,23 @@ void BM_SystemBodies(benchmark::State& state) {
     PlanetManager& pm = *Game::instance->universe->planetManager;
     uint32_t seed = 4000;
     double arrival = 0, longest = 0, frames = 0, bodies = 0, plainLongest = 0, work = 0;
+    double arrivalCpu = 0, longestCpu = 0, plainLongestCpu = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         auto frameStart = start;
+        double frameCpuStart = threadCpuMs();
         pm.MakePlanets(PlanetType::StarG_WhiteYellow, ++seed, "", 1200, 1300);
         arrival += msSince(frameStart);
+        arrivalCpu += threadCpuMs() - frameCpuStart;
         // The arrival counts into the first frame; then frames until every picture shows.
         int n = 0;
         do {
             f.app->step();
             longest = std::max(longest, msSince(frameStart));
+            const double cpu = threadCpuMs();
+            longestCpu = std::max(longestCpu, cpu - frameCpuStart);
             frameStart = Clock::now();
+            frameCpuStart = cpu;
             ++n;
         } while (!f.allShown() && n < 600);
         frames += n;
@@ -103,8 +120,10 @@ void BM_SystemBodies(benchmark::State& state) {
         const auto plainStart = Clock::now();
         for (int i = 0; i < n; ++i) {
             const auto t = Clock::now();
+            const double cpu = threadCpuMs();
             f.app->step();
             plainLongest = std::max(plainLongest, msSince(t));
+            plainLongestCpu = std::max(plainLongestCpu, threadCpuMs() - cpu);
         }
         work -= msSince(plainStart);
         state.ResumeTiming();
@@ -116,6 +135,9 @@ void BM_SystemBodies(benchmark::State& state) {
     state.counters["plain_frame_ms"] = plainLongest;
     state.counters["work_ms"] = work / it;
     state.counters["bodies"] = bodies / it;
+    state.counters["arrival_cpu_ms"] = arrivalCpu / it;
+    state.counters["longest_frame_cpu_ms"] = longestCpu;
+    state.counters["plain_frame_cpu_ms"] = plainLongestCpu;
 }
 BENCHMARK(BM_SystemBodies)->Unit(benchmark::kMillisecond)->Iterations(20);
 

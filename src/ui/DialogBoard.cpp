@@ -1,9 +1,11 @@
 #include "ui/DialogBoard.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
+#include "engine/geom/Rectangle.h"
 #include "engine/events/Bus.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/Convert.h"
@@ -27,6 +29,11 @@ namespace {
 constexpr double kPad = 8;
 constexpr double kButtonW = 132;
 constexpr double kButtonH = 24;
+constexpr double kHeaderH = 18;
+// The body's room on a board of the usual height, and its type sizes from the
+// usual one down to the smallest still read on a phone.
+constexpr double kBodyH = DialogBoard::HEIGHT - kPad * 3 - kHeaderH - kButtonH;
+constexpr double kBodySizes[] = {12, 11, 10};
 
 size_t codePoints(const std::string& s) {
     size_t n = 0;
@@ -65,8 +72,8 @@ DialogBoard::DialogBoard(double width, std::shared_ptr<engine::TextureAtlas> por
     const double side = HEIGHT - 2 * kPad;
     background_ = addChild(std::make_shared<engine::Quad>(width_, HEIGHT, 0x0A1624));
     background_->setAlpha(0.92);
-    auto edge = addChild(std::make_shared<engine::Quad>(width_, 2, 0x30B4FF));
-    edge->setY(HEIGHT - 2);
+    edge_ = addChild(std::make_shared<engine::Quad>(width_, 2, 0x30B4FF));
+    edge_->setY(HEIGHT - 2);
     portraitFrame_ = addChild(std::make_shared<engine::Quad>(side + 4, side + 4, 0x30B4FF));
     portraitFrame_->setPosition(kPad - 2, kPad - 2);
     auto inner = addChild(std::make_shared<engine::Quad>(side, side, 0x12263A));
@@ -80,17 +87,17 @@ DialogBoard::DialogBoard(double width, std::shared_ptr<engine::TextureAtlas> por
     head.color = 0x30B4FF;
     head.horizontalAlign = engine::Align::Left;
     head.verticalAlign = engine::Align::Top;
-    headerField_ = addChild(std::make_shared<engine::TextField>(textW, 18, "", head));
+    headerField_ = addChild(std::make_shared<engine::TextField>(textW, kHeaderH, "", head));
     headerField_->setPosition(textX, kPad - 2);
     headerField_->setTouchable(false);
 
     engine::TextFormat body;
     body.font = "DejaVu Sans";
-    body.size = 12;
+    body.size = kBodySizes[0];
     body.color = 0xFFFFFF;
     body.horizontalAlign = engine::Align::Left;
     body.verticalAlign = engine::Align::Top;
-    textField_ = addChild(std::make_shared<engine::TextField>(textW, HEIGHT - kPad * 3 - 18 - kButtonH, "", body));
+    textField_ = addChild(std::make_shared<engine::TextField>(textW, kBodyH, "", body));
     textField_->setPosition(textX, kPad + 16);
     textField_->setTouchable(false);
 
@@ -140,6 +147,7 @@ void DialogBoard::SetDialog(const DialogText* line) {
     textLength_ = codePoints(text_);
     typed_ = 0;
     shownChars_ = 0;
+    fitText();
     textField_->setText("");
     showTimeSec_ = line->showTimeSec;
     timeLeft_ = line->showTimeSec;
@@ -161,6 +169,35 @@ void DialogBoard::SetDialog(const DialogText* line) {
     _isOpened = true;
     setVisible(true);
     if (textLength_ == 0) Update(0);
+}
+
+void DialogBoard::fitText() {
+    engine::TextFormat f = textField_->format();
+    const double w = textField_->boxWidth();
+    double needed = 0;
+    for (double size : kBodySizes) {
+        f.size = size;
+        textField_->setFormat(f);
+        textField_->setBoxSize(w, kBodyH);
+        textField_->setText(text_);
+        const engine::Rectangle b = textField_->textBounds();
+        needed = b.height > 0 ? b.bottom() + 2 : 0;
+        if (needed <= kBodyH) break;
+    }
+    const double extra = std::max(0.0, std::ceil(needed - kBodyH));
+    textField_->setBoxSize(w, kBodyH + extra);
+    height_ = HEIGHT + extra;
+    layoutBoard();
+}
+
+void DialogBoard::layoutBoard() {
+    background_->readjustSize(width_, height_);
+    edge_->setY(height_ - 2);
+    for (DialogButton* b : buttons_) b->setY(height_ - kPad - kButtonH);
+    const bool out = y() <= hiddenY_;
+    hiddenY_ = -height_ - 8;
+    // A board waiting out of view stays out of view at its new height.
+    if (out || _isHiden) setY(hiddenY_);
 }
 
 void DialogBoard::setPortrait(const std::string& textureName) {

@@ -70,16 +70,26 @@ public:
     const std::vector<DialogButton*>& buttons() const { return buttons_; }
     double shownY() const { return shownY_; }
     double hiddenY() const { return hiddenY_; }
+    // The board's height for the line it shows: HEIGHT, or more for a line too
+    // long to fit even in the smallest body size.
+    double boardHeight() const { return height_; }
+    engine::TextField* textField() const { return textField_; }
 
 private:
     void onTouch(engine::Event& e);
     void onAnswer(engine::Event& e);
     void setPortrait(const std::string& textureName);
     void finishHide();
+    // Sizes the body text to the whole line (smaller type for a long line) and
+    // grows the board when it still does not fit, so that the text never runs
+    // under the answers or off the board.
+    void fitText();
+    void layoutBoard();
 
     double width_;
     std::shared_ptr<engine::TextureAtlas> portraits_;
     engine::Quad* background_ = nullptr;
+    engine::Quad* edge_ = nullptr;
     engine::Quad* portraitFrame_ = nullptr;
     engine::Image* portrait_ = nullptr;
     engine::TextField* headerField_ = nullptr;
@@ -96,5 +106,6 @@ private:
     bool hasOptions_ = false;
     bool closing_ = false;
     double shownY_ = 4;
+    double height_ = HEIGHT;
     double hiddenY_ = -HEIGHT - 8;
 };

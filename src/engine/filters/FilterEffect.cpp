@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <map>
+#include <memory>
+
 #include "engine/Log.h"
 #include "engine/rendering/GlProgram.h"
 #include "engine/rendering/Painter.h"
@@ -37,6 +40,24 @@ void main() {
 }
 )";
 
+// The linked programs of every filter effect of one painter, by source: an
+// effect made anew (a filter per baked picture) takes the program already
+// built, and the driver's compiled code for it, instead of building its own.
+// They go with the painter and its context.
+struct ProgramCache {
+    std::map<std::string, GLuint> programs;
+    ~ProgramCache() {
+        for (const auto& [source, program] : programs)
+            if (program) glDeleteProgram(program);
+    }
+};
+const char kProgramCacheKey = 0;
+
+std::shared_ptr<ProgramCache> programCacheOf(Painter& painter) {
+    std::shared_ptr<void>& slot = painter.attachment(&kProgramCacheKey);
+    if (!slot) slot = std::make_shared<ProgramCache>();
+    return std::static_pointer_cast<ProgramCache>(slot);
+}
 } // namespace
 
 FilterEffect::FilterEffect() = default;
@@ -54,20 +75,34 @@ int FilterEffect::uniform(unsigned program, const char* name) {
 }
 
 void FilterEffect::releaseProgram() {
-    if (program_) glDeleteProgram(program_);
-    if (vbo_) glDeleteBuffers(1, &vbo_);
-    if (vao_) glDeleteVertexArrays(1, &vao_);
+    // The program belongs to the painter's cache; only the vertex objects are the effect's.
+    if (!programCache_.expired()) {
+        if (vbo_) glDeleteBuffers(1, &vbo_);
+        if (vao_) glDeleteVertexArrays(1, &vao_);
+    }
     program_ = vao_ = vbo_ = 0;
+    programCache_.reset();
     tried_ = false;
 }
 
-bool FilterEffect::buildProgram() {
+bool FilterEffect::buildProgram(Painter& painter) {
     tried_ = true;
     createShaders();
     if (vertexShader.empty()) vertexShader = kStandardVertex;
-    GLuint prog = GlProgram::build(vertexShader, std::string(kFragmentHead) + fragmentShader + kFragmentMain, "filter");
+    const std::string fragment = std::string(kFragmentHead) + fragmentShader + kFragmentMain;
+    std::shared_ptr<ProgramCache> cache = programCacheOf(painter);
+    const std::string key = vertexShader + '\0' + fragment;
+    auto found = cache->programs.find(key);
+    GLuint prog = 0;
+    if (found != cache->programs.end()) {
+        prog = found->second;
+    } else {
+        prog = GlProgram::build(vertexShader, fragment, "filter");
+        cache->programs.emplace(key, prog);   // a failed build is not tried again
+    }
     if (!prog) return false;
     program_ = prog;
+    programCache_ = cache;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -82,7 +117,12 @@ bool FilterEffect::buildProgram() {
 
 void FilterEffect::render(Painter& painter, const Texture& input, const Rectangle& rect, const Matrix& m, double alpha,
                           BlendMode blend) {
-    if (!tried_) buildProgram();
+    // A program of a painter that is gone (and its context with it) is built again.
+    if (tried_ && program_ && programCache_.expired()) {
+        program_ = vao_ = vbo_ = 0;
+        tried_ = false;
+    }
+    if (!tried_) buildProgram(painter);
     if (!program_ || !input.base() || input.base()->disposed()) return;
     painter.flush();
     glUseProgram(program_);

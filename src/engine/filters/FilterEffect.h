@@ -6,6 +6,7 @@
 // can use `vUV` (0..1 over the pass texture), `uTexture` (the pass texture,
 // premultiplied alpha) and `uTexSize` (the pass texture's size in points). The
 // result is premultiplied and is multiplied by the object's alpha.
+#include <memory>
 #include <string>
 
 #include "engine/display/BlendMode.h"
@@ -29,6 +30,8 @@ public:
                 BlendMode blend);
     // False when the program did not build (the log says why).
     bool programOk() const { return program_ != 0; }
+    // The GL program (0 before the first draw); effects of the same sources share one.
+    unsigned program() const { return program_; }
     void releaseProgram();
 
     // Program sources; createShaders fills them (the default shows the texture as it is).
@@ -45,8 +48,11 @@ protected:
     static int uniform(unsigned program, const char* name);
 
 private:
-    bool buildProgram();
+    bool buildProgram(Painter& painter);
     unsigned program_ = 0, vao_ = 0, vbo_ = 0;
+    // The painter's cache the program is borrowed from: an effect of the same
+    // sources shares one program (and the driver's code for it).
+    std::weak_ptr<void> programCache_;
     bool tried_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/display/Quad.h"
 #include "engine/events/Bus.h"
+#include "engine/geom/Rectangle.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "system/Events.h"
@@ -17,6 +18,7 @@ DialogButton::DialogButton(double width, double height) {
     fmt.size = 11;
     fmt.color = 0xC7EDFF;
     text_ = addChild(std::make_shared<engine::TextField>(width - 6, height, "", fmt));
+    text_->setWordWrap(false);
     text_->setX(3);
     text_->setTouchable(false);
     addEventListener(engine::EventType::TOUCH, this, [this](engine::Event& e) { onTouch(e); });
@@ -28,7 +30,21 @@ void DialogButton::SetText(const std::string& label, int32_t step, int32_t quest
     label_ = label;
     stepID = step;
     questID = quest;
-    text_->setText(label);
+    // One line, in smaller type when the label is wider than the button, and
+    // two small lines for a label that is longer still.
+    struct Fit {
+        double size;
+        bool wrap;
+    };
+    engine::TextFormat f = text_->format();
+    for (const Fit& fit : {Fit{11, false}, Fit{10, false}, Fit{9, false}, Fit{9, true}, Fit{8, true}}) {
+        f.size = fit.size;
+        text_->setFormat(f);
+        text_->setWordWrap(fit.wrap);
+        text_->setText(label);
+        const engine::Rectangle b = text_->textBounds();
+        if (b.width <= text_->boxWidth() - 4 && b.y >= 0 && b.bottom() <= text_->boxHeight()) break;
+    }
 }
 
 void DialogButton::Press() {

@@ -20,6 +20,7 @@ public:
 
     void SetText(const std::string& label, int32_t stepID, int32_t questID);
     const std::string& label() const { return label_; }
+    engine::TextField* textField() const { return text_; }
     int32_t stepID = 0;
     int32_t questID = 0;
 

@@ -207,7 +207,22 @@ std::shared_ptr<engine::DisplayObject> Tools::CreateRowSkin(const std::string& n
 }
 
 std::shared_ptr<engine::DisplayObject> Tools::CreateInterfaceSkin(const std::string& name, double alpha) {
-    return toolsSkinFrom(GameAtlases::VECTOR_INTERFACE, name, alpha, 0x2A4058);
+    auto skin = toolsSkinFrom(GameAtlases::VECTOR_INTERFACE, name, alpha, 0x2A4058);
+    if (auto* img = dynamic_cast<engine::Image*>(skin.get())) TintTab(*img);
+    return skin;
+}
+
+std::shared_ptr<engine::Image> Tools::TabSkin(const std::shared_ptr<engine::Texture>& texture, double alpha) {
+    auto img = std::make_shared<engine::Image>(texture);
+    img->setTouchable(false);
+    img->setAlpha(alpha);
+    TintTab(*img);
+    return img;
+}
+
+void Tools::TintTab(engine::Image& image) {
+    const auto& texture = image.texture();
+    if (texture && texture == FirstTexture(GameAtlases::VECTOR_INTERFACE, "bg_tab_bg_white")) image.setColor(kWhiteTabTint);
 }
 
 std::shared_ptr<engine::Image> Tools::CreateShipImage(const std::string& spriteName) {

@@ -67,8 +67,16 @@ public:
     // at the given alpha; a plain dim quad stands in when the texture is missing,
     // so the row still answers touches.
     static std::shared_ptr<engine::DisplayObject> CreateRowSkin(const std::string& name, double alpha = 0.3);
-    // Same from the interface atlas (GameAtlases::VECTOR_INTERFACE: "bg_blue" ...).
+    // Same from the interface atlas (GameAtlases::VECTOR_INTERFACE: "bg_blue" ...);
+    // the white tab comes tinted as TabSkin tints it.
     static std::shared_ptr<engine::DisplayObject> CreateInterfaceSkin(const std::string& name, double alpha = 1.0);
+    // The skin of a tab or table head: an untouchable picture at the alpha. The
+    // white tab ("bg_tab_bg_white") is tinted steel blue so that the white titles
+    // drawn on it stand out; every tab a page draws is made here or goes through
+    // TintTab, so that no page is left with white on white.
+    static std::shared_ptr<engine::Image> TabSkin(const std::shared_ptr<engine::Texture>& texture, double alpha = 1.0);
+    static void TintTab(engine::Image& image);
+    static constexpr uint32_t kWhiteTabTint = 0x4F7388;
     // The text of a key, or the key itself when the dictionary has none
     // (button labels must stay tellable apart).
     static std::string TextOrKey(const std::string& key);

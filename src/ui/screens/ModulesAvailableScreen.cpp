@@ -27,6 +27,7 @@
 #include "system/modules/Shields.h"
 #include "ui/ButtonNames.h"
 #include "ui/MarketMenu.h"
+#include "ui/elements/Tools.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/ModuleAvailablePanel.h"
 #include "ui/screens/BuySellModuleScreen.h"
@@ -107,7 +108,7 @@ void ModulesAvailableScreen::buildPage() {
             StyleLabel(*heading, 12, 0xFFFFFFFF);
             heading->setText(Text(std::string("ModuleSubType") + (entry->category ? entry->category->_typeName : "")));
             heading->setTouchable(false);
-            if (headingTexture) heading->setBackgroundSkin(std::make_shared<Image>(headingTexture));
+            if (headingTexture) heading->setBackgroundSkin(Tools::TabSkin(headingTexture));
             modulesHeader.push_back(heading.get());
             headings.push_back(heading);
             modulesPanels.emplace_back();

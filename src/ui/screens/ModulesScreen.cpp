@@ -28,8 +28,8 @@
 using namespace engine;
 
 namespace {
-// Text on the white tab pictures: dark, so that it reads.
-constexpr uint32_t kOnWhite = 0xFF1B2A33;
+// Titles on the tabs, which come tinted steel blue (Tools::TabSkin): white.
+constexpr uint32_t kOnTab = 0xFFFFFFFF;
 } // namespace
 
 ModulesScreen::ModulesScreen() : ShipMenuPage("MenuModules") {
@@ -84,7 +84,7 @@ void ModulesScreen::InitPowerItems() {
     addItem(CreateHeader(Text("PowerScreenHeadP"), blue, 1));
     addItem(CreateLayoutContent({Text("PowerScreenUsage"), Text("PowerScreenReq1"), Text("PowerScreenReq2"),
                                  Text("PowerScreenReq3")},
-                                true, white, 1, kOnWhite, size));
+                                true, white, 1, kOnTab, size));
     const size_t first = labels.size();
     addItem(CreateLayoutContent({"---", "---", "---", "---"}, true, nullptr, 1, 0xFFFFFFFF, size));
     PowerLabel = labels[first];
@@ -198,14 +198,10 @@ void ModulesScreen::InitWeaponsItems() {
     for (int g = 0; g < 3; ++g) {
         auto label = std::make_shared<Label>();
         label->setText(Upper(Text("WeaponGroup") + suffixes[g]));
-        StyleLabel(*label, 12, kOnWhite);
+        StyleLabel(*label, 12, kOnTab);
         label->setTouchable(false);
         auto head = Tools::CreateRowLayout(1, 0, 0, "center", true);
-        if (auto tex = InterfaceTexture("bg_tab_bg_white")) {
-            auto img = std::make_shared<Image>(tex);
-            img->setTouchable(false);
-            head->setBackgroundSkin(img);
-        }
+        if (auto tex = InterfaceTexture("bg_tab_bg_white")) head->setBackgroundSkin(Tools::TabSkin(tex));
         labelsW.push_back(head->addChild(label));
         layoutsW.push_back(addItem(head));
         auto grid = std::make_shared<ColumnsLayout>(groupColums, "justify", "justify");

@@ -19,6 +19,7 @@
 #include "system/modules/Modules.h"
 #include "ui/ButtonNames.h"
 #include "ui/MarketMenu.h"
+#include "ui/elements/Tools.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/ModulePanel.h"
 #include "ui/hud/HudScreenData.h"
@@ -85,11 +86,7 @@ void ModulesShopScreen::buildPage() {
                 heading->setText(kind ? kind->Name().value_or(kindName) : std::string());
                 heading->setTouchable(false);
                 heading->setPadding(10);
-                if (auto tex = InterfaceTexture("bg_tab_bg_white")) {
-                    auto img = std::make_shared<Image>(tex);
-                    img->setTouchable(false);
-                    heading->setBackgroundSkin(img);
-                }
+                if (auto tex = InterfaceTexture("bg_tab_bg_white")) heading->setBackgroundSkin(Tools::TabSkin(tex));
                 headings_.push_back(addItem(heading));
                 grid = addItem(std::make_shared<ColumnsLayout>(columns, "justify", "justify"));
                 modulePanelsLayouts.push_back(grid);

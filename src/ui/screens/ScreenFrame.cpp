@@ -58,11 +58,7 @@ std::shared_ptr<Texture> ScreenFrame::InterfaceTexture(const std::string& prefix
 }
 
 std::shared_ptr<Image> ScreenFrame::TabSkin(const std::shared_ptr<Texture>& texture, double alpha) {
-    auto img = std::make_shared<Image>(texture);
-    img->setTouchable(false);
-    img->setAlpha(alpha);
-    if (texture && texture == InterfaceTexture("bg_tab_bg_white")) img->setColor(kWhiteTabTint);
-    return img;
+    return Tools::TabSkin(texture, alpha);
 }
 
 void ScreenFrame::PlaySound(const EffectsSound& effect) { Tools::PlayEffect(effect); }

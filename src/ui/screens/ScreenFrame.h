@@ -74,10 +74,9 @@ public:
     static std::shared_ptr<engine::Texture> FirstTexture(const std::shared_ptr<engine::TextureAtlas>& atlas,
                                                          const std::string& prefix);
     static std::shared_ptr<engine::Texture> InterfaceTexture(const std::string& prefix);
-    // A background skin of a row or tab: the white tab is tinted steel blue so
-    // that the white titles drawn on it stand out.
+    // A background skin of a row or tab (Tools::TabSkin: the white tab is tinted
+    // steel blue so that the white titles drawn on it stand out).
     static std::shared_ptr<engine::Image> TabSkin(const std::shared_ptr<engine::Texture>& texture, double alpha);
-    static constexpr uint32_t kWhiteTabTint = 0x4F7388;
     // Plays an effect through the game's sound manager (nothing without one).
     static void PlaySound(const EffectsSound& effect);
     static void PlayButton();

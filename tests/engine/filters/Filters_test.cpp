@@ -5,6 +5,7 @@
 #include "engine/display/RenderTexture.h"
 #include "engine/filters/ColorMatrixFilter.h"
 #include "engine/filters/DisplacementMapFilter.h"
+#include "engine/filters/FilterEffect.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/Texture.h"
 #include "support/GlFixture.h"
@@ -130,6 +131,29 @@ TEST_F(FilterTest, DisplacementWithoutMapDrawsUnchanged) {
                                                          DisplacementMapFilter::Red, 40, 40));
     EXPECT_TRUE(colorNear(pixelAt(30, 32), 0xFF0000));
     EXPECT_TRUE(colorNear(pixelAt(34, 32), 0x00FF00));
+}
+
+TEST_F(FilterTest, FiltersOfOneKindShareTheirProgramAndOutliveEachOther) {
+    // A filter made anew for every baked picture takes the program the first
+    // one built; letting one go leaves the program to the others.
+    Sprite* s = addHalves(stage());
+    auto map = Texture::fromColor(16, 16, 0xFFC08080);
+    auto first = std::make_shared<DisplacementMapFilter>(map, DisplacementMapFilter::Red, DisplacementMapFilter::Red,
+                                                         40, 0);
+    first->setMapScaleX(4);
+    first->setMapScaleY(4);
+    s->setFilter(first);
+    EXPECT_TRUE(colorNear(pixelAt(25, 32), 0x00FF00));
+    auto second = std::make_shared<DisplacementMapFilter>(map, DisplacementMapFilter::Red, DisplacementMapFilter::Red,
+                                                          0, 0);
+    s->setFilter(second);
+    EXPECT_TRUE(colorNear(pixelAt(25, 32), 0xFF0000));   // its own constants, not the first one's
+    ASSERT_NE(first->effect()->program(), 0u);
+    EXPECT_EQ(first->effect()->program(), second->effect()->program());
+    first->dispose();
+    first.reset();
+    EXPECT_TRUE(colorNear(pixelAt(25, 32), 0xFF0000));
+    EXPECT_TRUE(second->effect()->programOk());
 }
 
 TEST_F(FilterTest, BakedFilterShowsWithoutRunning) {

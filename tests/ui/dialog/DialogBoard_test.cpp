@@ -12,6 +12,7 @@
 #include "HeadlessApp.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Bus.h"
+#include "engine/text/TextField.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/TextureAtlas.h"
 #include "system/Events.h"
@@ -187,6 +188,46 @@ TEST_F(Board, AnswersKeepItOpenAndSendTheirIds) {
     EXPECT_FALSE(board->buttons()[0]->visible());
     run(1);
     EXPECT_EQ(hides, 1);
+}
+
+TEST_F(Board, EveryLineStaysOnTheBoardAboveItsAnswers) {
+    std::string longText;
+    while (longText.size() < 600) longText += "The relay at Ross 720 went silent an hour ago, and nobody answers the calls. ";
+    struct Case {
+        const char* name;
+        std::string text, options;
+        bool grows;
+    } cases[] = {
+        {"a short line", "Will you help?", "1=Yes;34=No;", false},
+        {"a long line with long answers", longText,
+         "1=Not a single credit, not today;2=Teach me to fly properly first;3=Let me think about it;", true},
+        {"a long line after it", longText.substr(0, 200), "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogText d = line(c.text, 5, c.options);
+        board->SetDialog(&d);
+        EXPECT_DOUBLE_EQ(board->hiddenY(), -board->boardHeight() - 8);
+        run(60);
+        ASSERT_TRUE(board->typedAll());
+        EXPECT_EQ(board->boardHeight() > DialogBoard::HEIGHT, c.grows);
+        engine::TextField* body = board->textField();
+        const double bottom = body->y() + body->textBounds().bottom();
+        EXPECT_LE(bottom, board->boardHeight());
+        for (DialogButton* b : board->buttons()) {
+            if (!b->visible()) continue;
+            EXPECT_LE(bottom, b->y()) << "the text runs under the answers";
+            EXPECT_LE(b->y() + 24, board->boardHeight());
+            engine::TextField* label = b->textField();
+            const engine::Rectangle ink = label->textBounds();
+            EXPECT_LE(ink.width, label->boxWidth()) << b->label();
+            EXPECT_GE(ink.y, 0) << b->label();
+            EXPECT_LE(ink.bottom(), label->boxHeight()) << b->label();
+        }
+        board->Hide();
+        run(2);
+        EXPECT_DOUBLE_EQ(board->y(), board->hiddenY());
+    }
 }
 
 TEST_F(Board, ScreenshotOfALineWithTwoAnswers) {

@@ -15,11 +15,16 @@
 #include "engine/events/Bus.h"
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/NumericStepper.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "engine/ui/VerticalLayout.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/display/Image.h"
+#include "objects/Stations/StationPurposeType.h"
+#include "engine/textures/Bitmap.h"
 #include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
@@ -43,12 +48,14 @@
 #include "system/Save/ScanData.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/Modules.h"
 #include "ui/MarketMenu.h"
 #include "ui/PlaceholderScreen.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/MarketPanel_Item.h"
 #include "ui/elements/MenuBackgroundWithImage.h"
 #include "ui/elements/MissionCardPanel.h"
+#include "ui/elements/Tools.h"
 #include "ui/hud/HudScreenData.h"
 #include "ui/screens/BarScreen.h"
 #include "ui/screens/BuySellScreen.h"
@@ -56,7 +63,10 @@
 #include "ui/screens/MenuScreens.h"
 #include "ui/screens/MissionsScreen.h"
 #include "ui/screens/PortScreen.h"
+#include "ui/screens/ModulesAvailableScreen.h"
+#include "ui/screens/ModulesShopScreen.h"
 #include "ui/screens/RescueAndBlackMarketScreen.h"
+#include "ui/screens/ShipShopDetailsScreen.h"
 #include "ui/screens/StationMenu.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
 #include "universe/Managers/ShipsManager.h"
@@ -339,3 +349,83 @@ TEST_F(PortPages, PagesShowTheirPictureAtTheBestDetailOnly) {
 }
 
 } // namespace
+
+// Every tab picture a page draws, directly or through the shared builders, and
+// how many of them are the white tab left untinted (white titles on white).
+struct TabCount {
+    int whiteTabs = 0, untinted = 0;
+};
+TabCount countWhiteTabs(DisplayObject* o, const std::shared_ptr<Texture>& white) {
+    TabCount n;
+    if (auto* img = dynamic_cast<Image*>(o); img && img->texture() == white) {
+        ++n.whiteTabs;
+        if (img->color() != Tools::kWhiteTabTint) ++n.untinted;
+    }
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+        for (int i = 0; i < c->numChildren(); ++i) {
+            const TabCount inner = countWhiteTabs(c->getChildAt(i), white);
+            n.whiteTabs += inner.whiteTabs;
+            n.untinted += inner.untinted;
+        }
+    return n;
+}
+
+TEST_F(PortPages, WhiteTabsAreTintedOnEveryPageThatDrawsThem) {
+    const auto keepAtlas = GameAtlases::VECTOR_INTERFACE;
+    auto atlas = std::make_shared<TextureAtlas>(Texture::fromBitmap(Bitmap(64, 64, 0xFFFFFFFF)));
+    atlas->addRegion("bg_tab_bg_white", Rectangle(0, 0, 64, 16));
+    atlas->addRegion("bg_tab_bg", Rectangle(0, 16, 64, 16));
+    atlas->addRegion("bg_blue_small", Rectangle(0, 32, 64, 16));
+    GameAtlases::VECTOR_INTERFACE = atlas;
+    const auto white = Tools::FirstTexture(GameAtlases::VECTOR_INTERFACE, "bg_tab_bg_white");
+    auto ship = std::make_shared<Ship>(ShipType::ION, false);
+    ship->info->cargo = Save::current->_cargo;
+    ShipsManager::player_ship = ship;
+    Save::current->_cargo->AddCargoByName(GoodsType::EscapePod->_typeName, 1);
+    ModulesAvailableScreen::StationPurpose = &StationPurposeType::HiTech;
+    // The offer for the ship's last slot, as touching that slot's row asks for it.
+    ASSERT_TRUE(ship->modules && !ship->modules->ModulesRestriction.empty());
+    ModulesAvailableScreen::moduleRestriction = ship->modules->ModulesRestriction.back();
+    ModulesAvailableScreen::minSlotSize = 1;
+    ModulesAvailableScreen::maxSlotSize = 6;
+    ShipShopDetailsScreen::shipIndex = 0;
+    const std::string garage = MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID;
+    struct Case {
+        const char* name;
+        std::vector<std::string> path;   // from the station menu's page on
+        bool blackMarket;
+    } cases[] = {
+        {"market", {MarketMenu::SCREEN_MARKET_SHOP_ID}, false},
+        {"rescue service", {garage, MarketMenu::SCREEN_RESCUE_SERVICE_ID}, false},
+        {"black market", {garage, MarketMenu::SCREEN_RESCUE_SERVICE_ID}, true},
+        {"ship details", {garage, MarketMenu::SCREEN_SHIP_SHOP_ID, MarketMenu::SCREEN_SHIP_SHOP_OVERVIEW_ID}, false},
+        {"modules shop", {garage, MarketMenu::SCREEN_MODULES_SHOP_ID}, false},
+        {"modules on offer",
+         {garage, MarketMenu::SCREEN_MODULES_SHOP_ID, MarketMenu::SCREEN_MODULES_SHOP_AVAILABLE_ID},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RescueAndBlackMarketScreen::isBlackMarket = c.blackMarket;
+        host_->setVisible(true);
+        open(c.path.front());
+        for (size_t i = 1; i < c.path.size(); ++i) {
+            nav()->activeScreen()->dispatchEventWith(c.path[i]);
+            settle();
+        }
+        if (c.path.front() == MarketMenu::SCREEN_MARKET_SHOP_ID) {
+            Bus::get().dispatchEventWith(Events::SET_MARKET, true, portLines());
+            settle();
+        }
+        ASSERT_EQ(nav()->activeScreenID(), c.path.back());
+        const TabCount n = countWhiteTabs(nav()->activeScreen(), white);
+        EXPECT_GT(n.whiteTabs, 0) << "the page draws white tabs";
+        EXPECT_EQ(n.untinted, 0);
+        nav()->activeScreen()->dispatchEventWith(MarketMenu::SCREEN_STATION_ID);
+        settle();
+    }
+    RescueAndBlackMarketScreen::isBlackMarket = false;
+    ModulesAvailableScreen::StationPurpose = nullptr;
+    ModulesAvailableScreen::moduleRestriction = nullptr;
+    GameAtlases::VECTOR_INTERFACE = keepAtlas;
+}

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/UiFixture.h"
+#include "ui/elements/Tools.h"
 #include "engine/Clock.h"
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
@@ -204,12 +205,12 @@ TEST_F(MenuScreensTest, WhiteTabsAreTintedUnderTheirWhiteTitles) {
     const auto white = ScreenFrame::InterfaceTexture("bg_tab_bg_white");
     const auto dark = ScreenFrame::InterfaceTexture("bg_tab_bg");
     ASSERT_TRUE(white && dark && white != dark);
-    EXPECT_EQ(ScreenFrame::TabSkin(white, 1)->color(), ScreenFrame::kWhiteTabTint);
+    EXPECT_EQ(ScreenFrame::TabSkin(white, 1)->color(), Tools::kWhiteTabTint);
     EXPECT_EQ(ScreenFrame::TabSkin(dark, 1)->color(), 0xFFFFFFu) << "other tabs keep their colours";
     auto header = SaveSlotsScreen::ListHeader("ManualSaveHeader", white);
     auto* skin = dynamic_cast<Image*>(header->backgroundSkin());
     ASSERT_NE(skin, nullptr);
-    EXPECT_EQ(skin->color(), ScreenFrame::kWhiteTabTint);
+    EXPECT_EQ(skin->color(), Tools::kWhiteTabTint);
     GameAtlases::VECTOR_INTERFACE = keep;
 }
 
