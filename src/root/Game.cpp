@@ -139,7 +139,9 @@ Game::Game() {
     // milliseconds' worth each frame.
     if (auto* app = engine::Application::current(); app && app->ok()) {
         PlanetNew::spreadDisplayBuilds = true;
-        bodiesHook_ = app->addFrameHook([](double) { PlanetNew::BuildPendingDisplays(6.0); });
+        // A run on the frames builds two steps a frame, so it repeats exactly.
+        const int fixedSteps = app->onFrames() ? 2 : 0;
+        bodiesHook_ = app->addFrameHook([fixedSteps](double) { PlanetNew::BuildPendingDisplays(6.0, fixedSteps); });
     }
     PreLoad();
     engine::Bus::get().addEventListener("GAMEPAD_EVENT", this, [this](engine::Event& e) {
@@ -228,8 +230,16 @@ void Game::PreLoad() {
     AM->setUseMipMaps(false);
     AM->setVerbose(true);
     AM->setRegisterBitmapFontsWithFontFace(true);
-    // Loading goes on within a frame while it leaves the loading screen its frame rate.
-    AM->setStepBudgetMs(12);
+    // Loading goes on within a frame while it leaves the loading screen its
+    // frame rate; a run on the frames loads a fixed number of items a frame,
+    // so its title comes at the same frame every time.
+    auto* app = engine::Application::current();
+    if (app && app->onFrames()) {
+        AM->setStepBudgetMs(0);
+        AM->setItemsPerStep(16);
+    } else {
+        AM->setStepBudgetMs(12);
+    }
     AM->enqueueCatalogue(preload_asset::catalogue());
     AM->loadQueue([this](double r) {
         if (r == 1.0) ShowLogo();
