@@ -378,6 +378,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
                 if (!frame()) return false;
                 v = (*probe)();
             }
+            report_.push_back(a[0] + " " + op + " " + a[2] + " reached after " + std::to_string(waited) + " frames");
         } else if (!v) {
             return fail(sc, s.line, "probe '" + a[0] + "' has no value now");
         } else if (!holds(v)) {
