@@ -9,4 +9,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 fi
+# Huge pages under the C library's large blocks (the game would otherwise start itself again to ask for them).
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.hugetlb=1}
 exec build/release/orvandel "$@"

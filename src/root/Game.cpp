@@ -139,7 +139,9 @@ Game::Game() {
     // milliseconds' worth each frame.
     if (auto* app = engine::Application::current(); app && app->ok()) {
         PlanetNew::spreadDisplayBuilds = true;
-        bodiesHook_ = app->addFrameHook([](double) { PlanetNew::BuildPendingDisplays(6.0); });
+        // A run on the frames builds two steps a frame, so it repeats exactly.
+        const int fixedSteps = app->onFrames() ? 2 : 0;
+        bodiesHook_ = app->addFrameHook([fixedSteps](double) { PlanetNew::BuildPendingDisplays(6.0, fixedSteps); });
     }
     PreLoad();
     engine::Bus::get().addEventListener("GAMEPAD_EVENT", this, [this](engine::Event& e) {
@@ -184,13 +186,60 @@ void Game::ConnectBodyArt() {
     if (auto* app = engine::Application::current(); app && app->ok()) PlanetNew::displayEnabled = true;
 }
 
+struct Game::PreparedSheet {
+    std::shared_ptr<VectorSheet> drawings;
+    std::unique_ptr<DynamicAtlas::Sheet> kept;
+};
+
+namespace {
+// The ship atlases wait until after the title when there is a GPU to make them on.
+bool madeAfterTitle(const std::string& name, bool later) {
+    return later && (name.rfind("txtr_ships", 0) == 0 || name.rfind("txtr_light_ships", 0) == 0);
+}
+} // namespace
+
+void Game::PrepareVectorSheets() {
+    auto* app = engine::Application::current();
+    if (!app || !app->ok() || (save_settings && save_settings->_mods.isTexturesOn)) return;
+    DynamicAtlas::setCacheFolder(engine::Folders::join(engine::Folders::dataFolder(), "sheets"));
+    const int maxSide = DynamicAtlas::maxTextureSize();
+    auto promises = std::make_shared<std::vector<std::promise<std::shared_ptr<PreparedSheet>>>>();
+    std::vector<VectorAtlasRow> rows;
+    for (const VectorAtlasRow& row : vectorAtlasTable()) {
+        if (row.atlas == &VECTOR_SPRITES_LANDING || madeAfterTitle(row.name, true)) continue;
+        rows.push_back(row);
+        promises->emplace_back();
+        preparedSheets_.emplace_back(row.name, promises->back().get_future());
+    }
+    // One worker, in the order the atlases are made: each sheet is ready (or
+    // nearly) when its turn comes, and only a few wait in memory at a time.
+    sheetWorker_ = std::async(std::launch::async, [rows, promises, maxSide, loader = sheetLoader] {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            auto p = std::make_shared<PreparedSheet>();
+            p->drawings = loader ? loader(rows[i].sheet) : VectorSheet::load(rows[i].sheet);
+            if (p->drawings)
+                p->kept = DynamicAtlas::loadKept(*p->drawings, rows[i].name, rows[i].scale, 0, true, maxSide);
+            (*promises)[i].set_value(std::move(p));
+        }
+    });
+}
+
 void Game::PreLoad() {
     noteStep("PreLoad");
+    PrepareVectorSheets();
     AM->setUseMipMaps(false);
     AM->setVerbose(true);
     AM->setRegisterBitmapFontsWithFontFace(true);
-    // Loading goes on within a frame while it leaves the loading screen its frame rate.
-    AM->setStepBudgetMs(12);
+    // Loading goes on within a frame while it leaves the loading screen its
+    // frame rate; a run on the frames loads a fixed number of items a frame,
+    // so its title comes at the same frame every time.
+    auto* app = engine::Application::current();
+    if (app && app->onFrames()) {
+        AM->setStepBudgetMs(0);
+        AM->setItemsPerStep(16);
+    } else {
+        AM->setStepBudgetMs(12);
+    }
     AM->enqueueCatalogue(preload_asset::catalogue());
     AM->loadQueue([this](double r) {
         if (r == 1.0) ShowLogo();
@@ -304,17 +353,19 @@ std::vector<std::string> Game::languageCodes(const engine::AssetManager& am) {
 }
 
 std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const std::string& name, const std::string& sheet,
-                                                        double scale) {
+                                                        double scale, PreparedSheet* prepared) {
     std::shared_ptr<engine::TextureAtlas> atlas;
     if (save_settings && save_settings->_mods.isTexturesOn && AM) atlas = AM->getTextureAtlas(name);
     if (atlas) return atlas;
-    std::shared_ptr<VectorSheet> vs = sheetLoader ? sheetLoader(sheet) : VectorSheet::load(sheet);
+    std::shared_ptr<VectorSheet> vs =
+        prepared ? prepared->drawings : sheetLoader ? sheetLoader(sheet) : VectorSheet::load(sheet);
     if (!vs) {
         engine::Log::error("vector atlases: the sheet '" + sheet + "' could not be read");
         engine::PlayerNotices::add("NoticeAtlasMissing", sheet);
         return nullptr;
     }
-    atlas = DynamicAtlas::fromMovieClipContainer(*vs, name, scale, 0, true, true);
+    atlas = DynamicAtlas::fromKeptOrContainer(prepared ? std::move(prepared->kept) : nullptr, *vs, name, scale, 0,
+                                              true, true);
     if (!atlas) {
         engine::Log::error("vector atlases: '" + name + "' could not be made from '" + sheet + "'");
         engine::PlayerNotices::add("NoticeAtlasMissing", name);
@@ -357,12 +408,16 @@ void Game::LoadVectorSprites() {
     for (const VectorAtlasRow& row : vectorAtlasTable()) {
         if (row.atlas == &VECTOR_SPRITES_LANDING) continue;   // made with the planet-surface mode
         const std::string name = row.name;
-        if (later && (name.rfind("txtr_ships", 0) == 0 || name.rfind("txtr_light_ships", 0) == 0)) {
+        if (madeAfterTitle(name, later)) {
             lateAtlases_.push_back(row);
             continue;
         }
-        *row.atlas = obtainAtlas(row.name, row.sheet, row.scale);
+        std::shared_ptr<PreparedSheet> prepared;
+        for (auto& [sheetName, ready] : preparedSheets_)
+            if (sheetName == name && ready.valid()) prepared = ready.get();
+        *row.atlas = obtainAtlas(row.name, row.sheet, row.scale, prepared.get());
     }
+    preparedSheets_.clear();
     if (!lateAtlases_.empty() && !lateAtlasesHook_)
         lateAtlasesHook_ = app->addFrameHook([this](double) { LoadLateAtlases(false); });
     if (loadSCR) {

@@ -6,9 +6,11 @@
 // every subsystem reads.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/GameAtlases.h"
@@ -146,8 +148,14 @@ public:
     static void reset();
 
 private:
+    // A vector sheet's drawings and the sheet kept for them in the cache folder,
+    // read on a worker thread while the start-up loads its other assets.
+    struct PreparedSheet;
+    void PrepareVectorSheets();
     static std::shared_ptr<engine::TextureAtlas> obtainAtlas(const std::string& name, const std::string& sheet,
-                                                             double scale);
+                                                             double scale, PreparedSheet* prepared = nullptr);
+    std::vector<std::pair<std::string, std::future<std::shared_ptr<PreparedSheet>>>> preparedSheets_;
+    std::future<void> sheetWorker_;
     bool titleReached_ = false;
     int servicesHook_ = 0;
     int bodiesHook_ = 0;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/Convert.h"
+#include "engine/display/Quad.h"
+#include "engine/geom/Rectangle.h"
 #include "engine/text/TextField.h"
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/Ship.h"
@@ -12,6 +14,8 @@
 #include "universe/Managers/ShipsManager.h"
 
 namespace {
+constexpr double kPlatePad = 3;   // the dark plate reaches this far around the lines
+
 uint32_t enemiesListColor(const NPCType* b) {
     if (b == &NPCType::Enemy || b == &NPCType::Pirate) return 0xFF9393;
     if (b == &NPCType::Ally) return 0x9FC94C;
@@ -24,6 +28,11 @@ enemiesControl::enemiesControl(int32_t width) : setWidth(width) {
     destX = -2 - width;
     setX(destX);
     setTouchable(false);
+    auto plate = std::make_shared<engine::Quad>(1, 1, 0x000000);
+    plate->setAlpha(0.55);
+    plate->setTouchable(false);
+    plate->setVisible(false);
+    plate_ = addChild(std::move(plate));
     for (int32_t i = 0; i < kMaxLines; ++i) {
         engine::TextFormat f;
         f.font = Platform::Console2_name;
@@ -68,6 +77,20 @@ void enemiesControl::UpdateInfo(const std::shared_ptr<Ship>& ship) {
         }
     }
     destX = lines.empty() ? -2 - setWidth : 2 + Platform::_SHIFT_LEFT;
+    placePlate();
+}
+
+void enemiesControl::placePlate() {
+    double right = 0, bottom = 0;
+    for (engine::TextField* f : fields_) {
+        if (f->text().empty()) continue;
+        const engine::Rectangle b = f->textBounds();
+        if (b.width <= 0) continue;
+        right = std::max(right, f->x() + b.right());
+        bottom = std::max(bottom, f->y() + b.bottom());
+    }
+    plate_->setVisible(right > 0);
+    if (right > 0) plate_->setBounds(-kPlatePad, -kPlatePad, right + 2 * kPlatePad, bottom + 2 * kPlatePad);
 }
 
 void enemiesControl::Update(double dt, bool mapShown) {
@@ -82,5 +105,6 @@ void enemiesControl::Update(double dt, bool mapShown) {
 void enemiesControl::Destroy() {
     removeChildren(0, -1, true);
     fields_.clear();
+    plate_ = nullptr;
     if (parent()) removeFromParent(true);
 }

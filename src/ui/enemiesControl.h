@@ -2,6 +2,7 @@
 // The HUD's list of ships near the player: one line per ship (name and
 // distance in light seconds), coloured by behaviour, nearest first. It slides
 // in from the left edge while it lists any ship and out again when it lists none.
+// The lines stand on a dark plate, so that they read over bright station art.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 
 namespace engine {
+class Quad;
 class TextField;
 }
 class Ship;
@@ -31,7 +33,11 @@ public:
     int32_t setWidth = 80;
     double destX = 0;
     std::vector<std::string> lines;   // what is listed, in order
+    engine::Quad* plate() const { return plate_; }
+    const std::vector<engine::TextField*>& fields() const { return fields_; }
 
 private:
+    void placePlate();
+    engine::Quad* plate_ = nullptr;
     std::vector<engine::TextField*> fields_;
 };

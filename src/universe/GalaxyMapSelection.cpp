@@ -25,12 +25,17 @@ void GalaxyMap::onBGTouch(const engine::TouchEvent& e) {
     if (touches.size() == 1) {
         const engine::Touch& t = touches[0];
         const double s = scale();
+        // The finger in the map's parent space, where the map's own position lives
+        // (the stage may draw that space scaled, so stage points would move the map
+        // faster than the finger).
+        engine::DisplayObject* space = parent();
+        const engine::Point at = space ? t.getLocation(space) : engine::Point(t.globalX, t.globalY);
         switch (t.phase) {
         case engine::TouchPhase::Hover:
             return;
         case engine::TouchPhase::Moved:
             if (moving) {
-                double dx = t.globalX - startMovingX, dy = t.globalY - startMovingY;
+                double dx = at.x - startMovingX, dy = at.y - startMovingY;
                 setX(dx + currPositionX * s - (W / 2) * (s - 1));
                 setY(dy + currPositionY * s - (H / 2) * (s - 1));
                 CheckBGBounds();
@@ -45,9 +50,9 @@ void GalaxyMap::onBGTouch(const engine::TouchEvent& e) {
         case engine::TouchPhase::Ended: {
             // A tap (the finger barely moved) brings the star under it to the centre,
             // so the star tapped is the one selected.
-            if (moving && std::hypot(t.globalX - startMovingX, t.globalY - startMovingY) < tapSlop) {
-                const engine::Point at = t.getLocation(this);
-                if (const StarMarker* tapped = StarNear(at.x, at.y, tapReach / s)) {
+            if (moving && std::hypot(at.x - startMovingX, at.y - startMovingY) < tapSlop) {
+                const engine::Point onMap = t.getLocation(this);
+                if (const StarMarker* tapped = StarNear(onMap.x, onMap.y, tapReach / s)) {
                     setX(W / 2 - s * tapped->x());
                     setY(H / 2 - s * tapped->y());
                     CheckBGBounds();
@@ -78,8 +83,8 @@ void GalaxyMap::onBGTouch(const engine::TouchEvent& e) {
         }
         case engine::TouchPhase::Began:
             moving = true;
-            startMovingX = t.globalX;
-            startMovingY = t.globalY;
+            startMovingX = at.x;
+            startMovingY = at.y;
             break;
         default:
             break;

@@ -12,6 +12,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/anim/Juggler.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Bus.h"
@@ -160,8 +161,13 @@ Application::Application(AppConfig config) : impl_(std::make_unique<Impl>()), co
     setDrawScale(config_.drawScale);
     ok_ = true;
     if (config_.virtualClock && config_.fixedStep > 0) {
-        virtualMs_ = Clock::getTimer();
+        // A run on the frames starts at the same instant and draws the same
+        // "unseeded" numbers every time, so it plays out alike however loaded
+        // the machine is (the wall's start would shift the millisecond
+        // rounding of every later frame, and with it the fights).
+        virtualMs_ = kVirtualClockStartMs;
         Clock::setSource([this] { return static_cast<int32_t>(virtualMs_); });
+        Random::seed(kVirtualRunSeed);
     }
     lastTimer_ = Clock::getTimer();
 }

@@ -26,7 +26,9 @@ struct AppConfig {
     // A fixed time step in seconds (0: measure real time). Headless runs use one.
     double fixedStep = 0;
     // With a fixed step: the clock advances by the step each frame instead of
-    // with the wall, so every timer of the game follows the frames (scripted runs).
+    // with the wall, so every timer of the game follows the frames (scripted runs);
+    // it starts at kVirtualClockStartMs and the unseeded random source starts
+    // from kVirtualRunSeed, so such a run repeats exactly.
     bool virtualClock = false;
     uint32_t backgroundColor = 0x000000;
     // The frames are drawn at this fraction of the window's pixels (1: full
@@ -34,6 +36,10 @@ struct AppConfig {
     // size. Scripted runs use it to spend less time filling pixels.
     double drawScale = 1;
 };
+
+// Where a run on the frames starts its clock, and the seed of its unseeded random source.
+inline constexpr double kVirtualClockStartMs = 1000;
+inline constexpr unsigned kVirtualRunSeed = 20261218;
 
 class Application {
 public:
@@ -92,6 +98,10 @@ public:
 
     // Sets the clock the loop measures time with when there is no fixed step.
     void setFixedStep(double seconds) { config_.fixedStep = seconds; }
+    // Whether game time follows the frames (a fixed step on a virtual clock):
+    // such a run must repeat exactly, so work spread over frames is measured
+    // in frames there, never in wall time.
+    bool onFrames() const { return config_.virtualClock && config_.fixedStep > 0; }
 
 private:
     void pollEvents();

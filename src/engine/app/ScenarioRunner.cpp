@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/app/Application.h"
 #include "engine/app/Scenario.h"
@@ -299,7 +300,10 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             if (!why.empty()) return fail(sc, s.line, why);
             double dx = cx - x, dy = cy - y;
             if (std::hypot(dx, dy) <= 2) break;
-            if (tries == 8) return fail(sc, s.line, joined(a) + " cannot be brought to the centre");
+            if (tries == 8)
+                return fail(sc, s.line, joined(a) + " cannot be brought to the centre (it stays at " +
+                                            std::to_string(engine::toInt32(x)) + ", " +
+                                            std::to_string(engine::toInt32(y)) + ")");
             const double k = std::min({1.0, stage.stageWidth() / 3.0 / std::max(1e-9, std::fabs(dx)),
                                        stage.stageHeight() / 3.0 / std::max(1e-9, std::fabs(dy))});
             dx *= k;
@@ -374,6 +378,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
                 if (!frame()) return false;
                 v = (*probe)();
             }
+            report_.push_back(a[0] + " " + op + " " + a[2] + " reached after " + std::to_string(waited) + " frames");
         } else if (!v) {
             return fail(sc, s.line, "probe '" + a[0] + "' has no value now");
         } else if (!holds(v)) {

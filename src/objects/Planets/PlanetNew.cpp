@@ -63,18 +63,23 @@ std::deque<PlanetNew*>& displayQueue() {
 
 size_t PlanetNew::pendingDisplays() { return displayQueue().size(); }
 
-size_t PlanetNew::BuildPendingDisplays(double budgetMs) {
+size_t PlanetNew::BuildPendingDisplays(double budgetMs, int fixedSteps) {
     auto& q = displayQueue();
     const auto start = std::chrono::steady_clock::now();
     bool first = true;
+    int steps = 0;
     while (!q.empty()) {
-        if (!first && std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
-                          budgetMs)
+        if (fixedSteps > 0) {
+            if (steps++ >= fixedSteps) break;
+        } else if (!first &&
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
+                       budgetMs) {
             break;
+        }
         PlanetNew* body = q.front();
         // The background thread paints in the order of the queue: when the
         // front is not ready, none behind it is.
-        if (!body->picturesReady()) break;
+        if (fixedSteps <= 0 && !body->picturesReady()) break;
         first = false;
         body->awaitPictures();
         // One step of the front body at a time, so a frame takes only as much

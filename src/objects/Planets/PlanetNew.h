@@ -106,8 +106,10 @@ public:
     // Builds the displays of waiting bodies, oldest first, until `budgetMs`
     // of real time has passed (at least one whose pictures are painted; a
     // body still being painted holds the ones behind it to the next frame);
-    // returns how many wait.
-    static size_t BuildPendingDisplays(double budgetMs);
+    // returns how many wait. With `fixedSteps` > 0 (runs on the frames, which
+    // must repeat whatever the machine's speed) the budget is that many build
+    // steps instead, the front body's pictures awaited when still painting.
+    static size_t BuildPendingDisplays(double budgetMs, int fixedSteps = 0);
     static size_t pendingDisplays();
     // Whether the surface and atmosphere pictures are made (false only while
     // the background thread still paints them).

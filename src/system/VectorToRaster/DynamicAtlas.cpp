@@ -222,6 +222,25 @@ std::shared_ptr<engine::TextureAtlas> DynamicAtlas::upload(const Sheet& sheet) {
     return atlas;
 }
 
+std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::loadKept(const VectorSheet& container, const std::string& exportName,
+                                                            double scale, double margin, bool checkBounds,
+                                                            int maxTextureSize) {
+    if (gCacheFolder.empty()) return nullptr;
+    const uint64_t key = SheetCache::keyOf(container, exportName, scale, margin, checkBounds, maxTextureSize);
+    return SheetCache::load((fs::path(gCacheFolder) / (exportName + ".sheet")).string(), key);
+}
+
+std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromKeptOrContainer(std::unique_ptr<Sheet> kept,
+                                                                        const VectorSheet& container,
+                                                                        const std::string& exportName, double scale,
+                                                                        double margin, bool preserveColor,
+                                                                        bool checkBounds) {
+    if (!kept) return fromMovieClipContainer(container, exportName, scale, margin, preserveColor, checkBounds);
+    auto atlas = upload(*kept);
+    if (atlas && gTexturesOn) exportSheet(*kept, gExportFolder);
+    return atlas;
+}
+
 std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromMovieClipContainer(const VectorSheet& container,
                                                                            const std::string& exportName,
                                                                            double scale, double margin,

@@ -35,6 +35,19 @@ public:
                                                                         double margin, bool preserveColor,
                                                                         bool checkBounds);
 
+    // The sheet as kept in the cache folder for these drawings and settings;
+    // nullptr when there is no cache folder or no (current) sheet kept. Needs no
+    // GPU: any thread may call it, given the GPU's largest texture side.
+    static std::unique_ptr<Sheet> loadKept(const VectorSheet& container, const std::string& exportName, double scale,
+                                           double margin, bool checkBounds, int maxTextureSize);
+    // fromMovieClipContainer with the kept sheet loaded already (loadKept);
+    // without one it is fromMovieClipContainer.
+    static std::shared_ptr<engine::TextureAtlas> fromKeptOrContainer(std::unique_ptr<Sheet> kept,
+                                                                     const VectorSheet& container,
+                                                                     const std::string& exportName, double scale,
+                                                                     double margin, bool preserveColor,
+                                                                     bool checkBounds);
+
     // The CPU half of fromMovieClipContainer: draws (on worker threads) and packs
     // within maxTextureSize pixels a side (<= 0: no limit). nullptr (logged) when
     // nothing could be drawn. Needs no GPU.

@@ -246,6 +246,19 @@ void StoryScenarioSteps::install() {
         engine::Log::info(o.str());
         return "";
     });
+    // story-weaken HULL: the step's story ship (or the target of the story
+    // card accepted last) battered before the player fights it: its hull down
+    // to that share (0 to 1), its shield broken. Only for fights a scenario
+    // cannot afford to play at full length.
+    ScenarioHooks::addAction("story-weaken", [](const std::vector<std::string>& args) -> std::string {
+        auto target = storyScnShip();
+        if (args.empty()) return "story-weaken needs a hull share";
+        if (!target || !target->info) return "the step's story ship is not in the system";
+        target->info->Hull(target->info->HullMax * std::stod(args[0]));
+        target->info->Shield(0);
+        target->info->ShieldIsBroken(true);
+        return "";
+    });
     // story-attack [HULL]: the player targets the step's story ship (or the
     // target of the story card accepted last), flies at it and opens fire;
     // HULL (0 to 1) first batters the ship: its hull down to that share, its

@@ -162,6 +162,26 @@ TEST_F(PlanetDisplayTest, AQueuedDisplayIsBuiltAStepAFrameAndShownWhenWhole) {
     EXPECT_EQ(PlanetNew::pendingDisplays(), 0u);
 }
 
+// A run on the frames builds a fixed number of steps a frame, waiting for a
+// body still being painted, so the body is whole after the same frame every run.
+TEST_F(PlanetDisplayTest, AFixedStepBudgetBuildsThatManyStepsWhateverThePainting) {
+    PlanetNew::displayEnabled = true;
+    PlanetNew::spreadDisplayBuilds = true;
+    for (int fixedSteps : {1, 2}) {
+        SCOPED_TRACE(fixedSteps);
+        // Big bodies, so the painting is still going when the first build starts.
+        auto a = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 41, 400);
+        auto b = std::make_shared<PlanetNew>(PlanetType::planetGasGiantType1, 290, 0, 0, "", 42, 400);
+        int calls = 0;
+        while (PlanetNew::BuildPendingDisplays(1e9, fixedSteps) > 0 && calls < 20) ++calls;
+        EXPECT_EQ(calls + 1, 8 / fixedSteps) << "four steps a body, never more or fewer a call";
+        EXPECT_TRUE(a->displayBuilt());
+        EXPECT_TRUE(b->displayBuilt());
+        a->Destroy();
+        b->Destroy();
+    }
+}
+
 TEST_F(PlanetDisplayTest, ABodyGoneWhileItsPicturesArePaintedLeavesNothingBehind) {
     PlanetNew::displayEnabled = true;
     PlanetNew::spreadDisplayBuilds = true;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -255,6 +256,33 @@ TEST_F(DynamicAtlasTest, KeptSheetsLoadAsDrawnUntilTheirDrawingsChange) {
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->getTexture("box_00000")->width(), 12);
     EXPECT_TRUE(SheetCache::load(file.string(), changed));
+    EXPECT_FALSE(logged("sheet cache"));
+    DynamicAtlas::setCacheFolder("");
+}
+
+TEST_F(DynamicAtlasTest, AKeptSheetLoadedOnAnotherThreadMakesTheSameAtlas) {
+    writeSmallSheet();
+    const int maxSide = DynamicAtlas::maxTextureSize();
+    EXPECT_EQ(DynamicAtlas::loadKept(*sheet(), "txtr_test", 2.0, 0, true, maxSide), nullptr) << "no cache folder";
+    DynamicAtlas::setCacheFolder((dir_ / "kept").string());
+    EXPECT_EQ(DynamicAtlas::loadKept(*sheet(), "txtr_test", 2.0, 0, true, maxSide), nullptr) << "nothing kept yet";
+    auto drawn = DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true);
+    ASSERT_TRUE(drawn);
+
+    auto drawings = sheet();
+    auto ahead = std::async(std::launch::async, [&] {
+        return DynamicAtlas::loadKept(*drawings, "txtr_test", 2.0, 0, true, maxSide);
+    }).get();
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(DynamicAtlas::loadKept(*drawings, "txtr_test", 1.0, 0, true, maxSide), nullptr) << "another scale";
+    auto atlas = DynamicAtlas::fromKeptOrContainer(std::move(ahead), *drawings, "txtr_test", 2.0, 0, true, true);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->getNames(""), drawn->getNames(""));
+    EXPECT_EQ(atlas->getTexture("box_00000")->width(), drawn->getTexture("box_00000")->width());
+    // Without a kept sheet it draws, as fromMovieClipContainer does.
+    auto again = DynamicAtlas::fromKeptOrContainer(nullptr, *drawings, "txtr_test", 2.0, 0, true, true);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getNames(""), drawn->getNames(""));
     EXPECT_FALSE(logged("sheet cache"));
     DynamicAtlas::setCacheFolder("");
 }

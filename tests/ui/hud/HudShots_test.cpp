@@ -15,6 +15,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/rendering/Painter.h"
+#include "engine/text/TextField.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/TextureAtlas.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
@@ -174,3 +175,36 @@ TEST_F(HudShotTest, PhoneLandscapeWithStick) { shoot(800, 480, true, "hud_800x48
 TEST_F(HudShotTest, TabletWithEngineAreasAndDeviceMenu) { shoot(1280, 800, false, "hud_1280x800.png"); }
 
 } // namespace
+
+// The list of nearby ships stands on a dark plate, so that its light lines
+// read over bright station art; with no ship listed the plate goes too.
+TEST_F(HudShotTest, ShipListStandsOnADarkPlateOverBrightArt) {
+    auto manager = std::make_unique<ShipsManager>();
+    makeShip().setPosition(0, 0);
+    auto other = std::make_shared<Ship>(ShipType::HAWK, false);
+    other->behaivor = &NPCType::Trader;
+    other->Name = "Cmdr Robert";
+    other->setPosition(100, 0);
+    manager->shipsNPC.push_back(other);
+    stage().addChild(std::make_shared<engine::Quad>(kWidth, kHeight, 0xD0D4DA));   // a station's light hull
+    auto* list = stage().addChild(std::make_shared<enemiesControl>(80));
+    list->UpdateInfo(ShipsManager::player_ship);
+    list->setX(list->destX);
+    ASSERT_EQ(list->lines.size(), 1u);
+    ASSERT_TRUE(list->plate()->visible());
+    engine::TextField* line = list->fields().front();
+    const engine::Rectangle ink = line->textBounds();
+    const engine::Rectangle plate = list->plate()->getBounds(list);
+    EXPECT_LE(plate.x, line->x() + ink.x);
+    EXPECT_LE(plate.y, line->y() + ink.y);
+    EXPECT_GE(plate.right(), line->x() + ink.right());
+    EXPECT_GE(plate.bottom(), line->y() + ink.bottom());
+    // Beside the first letter, on the plate: the hull shows darkened.
+    const uint32_t beside = pixelAt(static_cast<int>(list->x() + line->x() + ink.x) - 2,
+                                    static_cast<int>(line->y() + ink.y + ink.height / 2));
+    EXPECT_LT((beside >> 8) & 0xFF, 0xA0u);
+    manager->shipsNPC.clear();
+    list->UpdateInfo(ShipsManager::player_ship);
+    EXPECT_TRUE(list->lines.empty());
+    EXPECT_FALSE(list->plate()->visible());
+}

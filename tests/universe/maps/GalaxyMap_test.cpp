@@ -388,3 +388,44 @@ TEST_F(GalaxyMapTest, VisibilityToggleHidesTheMapAndShowsTheWorld) {
 }
 
 } // namespace
+
+namespace {
+// A finger that moves the map by (dx, dy) screen points moves every star by the same
+// points, and on release the star nearest the screen centre is the one picked.
+// The game draws the map's space at twice its points on a large window.
+TEST_F(GalaxyMapTest, ADragMovesTheMapWithTheFingerAndPicksTheStarAtTheCentre) {
+    maptest::setDatabases({star("Home", 1025.5, 1591.5), star("Left", 1025.2, 1591.5)});
+    auto* space = stage().addChild(std::make_shared<engine::Sprite>());
+    space->setScale(2);
+    screen::width = stage().stageWidth() / 2.0;
+    screen::height = stage().stageHeight() / 2.0;
+    map = std::make_shared<GalaxyMap>();
+    space->addChild(map);
+    map->Init(1025.5, 1591.5);
+    map->onEnterFrame(1.0 / 60);
+    GalaxyMap& m = *map;
+    const double cx = stage().stageWidth() / 2.0, cy = stage().stageHeight() / 2.0;
+    auto screenOf = [&](const std::string& name) {
+        for (auto& mk : m.markersStars)
+            if (mk->StarName == name) return m.localToGlobal(engine::Point(mk->x(), mk->y()));
+        return engine::Point(-1, -1);
+    };
+    const engine::Point before = screenOf("Left");
+    const double dx = cx - before.x, dy = cy - before.y;
+    touch(engine::TouchPhase::Began, 300, 300);
+    for (int i = 1; i <= 4; ++i) {
+        touch(engine::TouchPhase::Moved, 300 + dx * i / 4, 300 + dy * i / 4);
+        m.onEnterFrame(1.0 / 60);
+    }
+    touch(engine::TouchPhase::Ended, 300 + dx, 300 + dy);
+    for (int i = 0; i < 3; ++i) m.onEnterFrame(1.0 / 60);
+    const engine::Point after = screenOf("Left");
+    EXPECT_NEAR(after.x, cx, 0.5);
+    EXPECT_NEAR(after.y, cy, 0.5);
+    EXPECT_EQ(m.PointSelected->name, "Left");
+    m.Destroy();
+    space->removeChild(map.get(), true);
+    map = nullptr;
+    stage().removeChild(space, true);
+}
+} // namespace
