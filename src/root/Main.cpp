@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/Clock.h"
 #include "engine/Convert.h"
@@ -53,10 +56,20 @@ Main::Main(engine::Application& app) : app_(app) {
         engine::Log::error(std::string("game pad could not be made: ") + e.what());
         Gamepad.reset();
     }
-    padHook_ = app_.addFrameHook([](double) {
+    padHook_ = app_.addFrameHook([](double dt) {
         if (Gamepad) Gamepad->Update();
         // Sound completions and fades are delivered on the game thread, once a frame.
         engine::SoundKit::pump();
+        // The C library gives back the free pages within its heaps every two seconds:
+        // with huge pages under its blocks, freed memory would otherwise stay resident.
+        static double sinceTrim = 0;
+        sinceTrim += dt;
+        if (sinceTrim >= 2.0) {
+            sinceTrim = 0;
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        }
     });
     if (!isIOS && engine::ApplicationExtension::isSupported()) {
         auto& ext = engine::ApplicationExtension::getInstance();
