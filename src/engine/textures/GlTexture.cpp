@@ -73,6 +73,39 @@ GlTexture::GlTexture(int width, int height, bool mipmaps)
     }
 }
 
+GlTexture::GlTexture(int width, int height, const uint8_t* premultipliedRgba)
+    : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), mipmaps_(false) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    id_ = id;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Pixels for a texture of another size than asked are not read.
+    const bool given = premultipliedRgba && width == width_ && height == height_;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 given ? premultipliedRgba : nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (id_) {
+        const uint64_t bytes = static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) * 4u;
+        g_live += bytes;
+        g_peakLive = std::max(g_peakLive, g_live);
+        if (given) g_uploaded += bytes;
+    }
+}
+
+void GlTexture::premultiply(const uint8_t* in, uint8_t* out, size_t pixels) {
+    for (size_t i = 0; i < pixels * 4; i += 4) {
+        const unsigned a = in[i + 3];
+        out[i] = static_cast<uint8_t>((in[i] * a + 127) / 255);
+        out[i + 1] = static_cast<uint8_t>((in[i + 1] * a + 127) / 255);
+        out[i + 2] = static_cast<uint8_t>((in[i + 2] * a + 127) / 255);
+        out[i + 3] = static_cast<uint8_t>(a);
+    }
+}
+
 GlTexture::~GlTexture() { dispose(); }
 
 void GlTexture::dispose() {
@@ -100,13 +133,7 @@ void GlTexture::upload(const Bitmap& bitmap) {
         for (int r = 0; r < rows; ++r) {
             const uint8_t* in = bitmap.data() + (static_cast<size_t>(y0 + r) * bitmap.width()) * 4;
             uint8_t* out = pm.data() + static_cast<size_t>(r) * rowBytes;
-            for (size_t i = 0; i < rowBytes; i += 4) {
-                const unsigned a = in[i + 3];
-                out[i] = static_cast<uint8_t>((in[i] * a + 127) / 255);
-                out[i + 1] = static_cast<uint8_t>((in[i + 1] * a + 127) / 255);
-                out[i + 2] = static_cast<uint8_t>((in[i + 2] * a + 127) / 255);
-                out[i + 3] = static_cast<uint8_t>(a);
-            }
+            premultiply(in, out, static_cast<size_t>(w));
         }
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, pm.data());
     }

@@ -1,5 +1,6 @@
 #pragma once
 // A texture living on the GPU. Pixels are stored with premultiplied alpha.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -12,6 +13,9 @@ class Bitmap;
 class GlTexture {
 public:
     GlTexture(int width, int height, bool mipmaps);
+    // A texture made with its pixels: RGBA bytes already premultiplied,
+    // `width` pixels a row (the driver copies them once; nothing is cleared first).
+    GlTexture(int width, int height, const uint8_t* premultipliedRgba);
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
@@ -23,6 +27,9 @@ public:
     bool disposed() const { return id_ == 0; }
 
     void upload(const Bitmap& bitmap);   // premultiplies on the way
+    // The premultiplication upload() makes: `pixels` straight RGBA pixels from
+    // `in` to `out` (which may be the same).
+    static void premultiply(const uint8_t* in, uint8_t* out, size_t pixels);
     // Replaces a rectangle with RGBA bytes that are already premultiplied,
     // `w` pixels a row (no copy is made).
     void uploadRegion(int x, int y, int w, int h, const uint8_t* rgba);

@@ -19,6 +19,18 @@ std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, bool mipmaps,
     return t;
 }
 
+std::shared_ptr<Texture> Texture::fromPremultiplied(int width, int height, const uint8_t* rgba, double scale) {
+    if (width < 1 || height < 1 || !rgba) {
+        Log::error("cannot make a texture from an empty picture");
+        return nullptr;
+    }
+    std::shared_ptr<Texture> t(new Texture());
+    t->base_ = std::make_shared<GlTexture>(width, height, rgba);
+    t->region_ = Rectangle(0, 0, width, height);
+    t->scale_ = scale > 0 ? scale : 1.0;
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::fromPngFile(const std::string& path, bool mipmaps, double scale) {
     Bitmap b = Bitmap::loadPng(path);
     if (b.empty()) return nullptr;

@@ -3,6 +3,7 @@
 // or a sub-texture of an atlas), with an optional frame that restores trimmed
 // margins, and an optional quarter turn as atlas packers store some regions.
 // Sub-textures share their parent's GPU texture: disposing one never frees it.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ public:
     // A PNG file; nullptr and a logged error when missing or broken.
     static std::shared_ptr<Texture> fromPngFile(const std::string& path, bool mipmaps = false, double scale = 1.0);
     static std::shared_ptr<Texture> fromColor(int width, int height, uint32_t argb);
+    // A texture made straight from RGBA bytes already premultiplied (see
+    // GlTexture::premultiply), `width` pixels a row: no copy, no clearing first.
+    static std::shared_ptr<Texture> fromPremultiplied(int width, int height, const uint8_t* rgba, double scale = 1.0);
     // An empty GPU texture of that size (render targets).
     static std::shared_ptr<Texture> empty(int width, int height, double scale = 1.0);
     // A region (in the parent's points, as stored: a rotated region is stored turned

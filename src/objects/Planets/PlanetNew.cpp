@@ -21,7 +21,11 @@
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/filters/DisplacementMapFilter.h"
+#include "engine/filters/FilterEffect.h"
 #include "engine/filters/FragmentFilter.h"
+#include "engine/geom/Matrix.h"
+#include "engine/geom/Rectangle.h"
+#include "engine/rendering/Painter.h"
 #include "engine/io/Folders.h"
 #include "engine/particles/PDParticleSystem.h"
 #include "engine/textures/Bitmap.h"
@@ -307,18 +311,13 @@ void PlanetNew::MakePlanet(const PlanetType* type, int32_t temperature, int32_t 
 // Display
 
 namespace {
-PlanetNew::TexturePtr textureOf(const PlanetNew::ArgbBitmap& bmp) {
-    if (bmp.empty()) return nullptr;
-    engine::Bitmap b(bmp.width, bmp.height, 0);
-    uint8_t* out = b.data();
-    for (uint32_t argb : bmp.argb) {
-        out[0] = static_cast<uint8_t>(argb >> 16);
-        out[1] = static_cast<uint8_t>(argb >> 8);
-        out[2] = static_cast<uint8_t>(argb);
-        out[3] = static_cast<uint8_t>(argb >> 24);
-        out += 4;
-    }
-    return engine::Texture::fromBitmap(b);
+// A picture's texture, from its premultiplied upload (made with the picture,
+// off the game thread when it was painted there); the upload is let go.
+PlanetNew::TexturePtr textureOf(const PlanetNew::ArgbBitmap& bmp, std::vector<uint8_t>& upload) {
+    if (bmp.empty() || upload.size() != bmp.argb.size() * 4) return nullptr;
+    PlanetNew::TexturePtr t = engine::Texture::fromPremultiplied(bmp.width, bmp.height, upload.data());
+    upload = std::vector<uint8_t>();
+    return t;
 }
 
 PlanetNew::TexturePtr firstBodyTexture(const std::function<PlanetNew::TextureList(const std::string&)>& atlas,
@@ -391,40 +390,55 @@ PlanetNew::TexturePtr PlanetNew::MakeTexture(engine::DisplayObject& obj) {
 }
 
 // Renders an image through a displacement filter once and puts a plain image
-// of the result in its place, so no filter runs while the body is shown.
+// of the result in its place, so no filter runs while the body is shown. The
+// picture is drawn through the filter's program straight from its texture, in
+// one draw at the size of the result: no pass texture to draw it into first,
+// and so no wait for the software renderer to finish that pass before it is read.
 void PlanetNew::bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture, const TexturePtr& map,
-                     double displacement, bool shrinkDisplacement, bool ownsTexture) {
-    if (!image || !map || map->width() <= 0 || map->height() <= 0 || planetSize <= 0) return;
-    // Images wider than 500 points are shrunk for the bake.
-    const double f = std::min(1.0, 500.0 / std::max(1.0, image->width()));
-    auto filter = std::make_shared<engine::DisplacementMapFilter>(map, engine::DisplacementMapFilter::Red,
-                                                                  engine::DisplacementMapFilter::Green, 1,
-                                                                  shrinkDisplacement ? displacement * f : displacement);
-    filter->setMapScaleX(planetSize * 3.0 / map->width());
-    filter->setMapScaleY(planetSize / map->height());
-    const double scaleX0 = image->scaleX(), scaleY0 = image->scaleY(), y0 = image->y();
-    image->setScaleY((planetSize + 2 * displacement) / planetSize / displFactor);
-    image->setY(image->y() - displacement);
-    filter->setMapY(displacement * f);
-    image->setFilter(filter);
-    if (f < 1) {
-        image->setScaleX(image->scaleX() * f);
-        image->setScaleY(image->scaleY() * f);
-        filter->setMapScaleX(image->width() / map->width());
-        filter->setMapScaleY(image->height() / map->height());
-    }
-    const double y = image->y();
-    TexturePtr baked = MakeTexture(*image);
-    image->setFilter(nullptr);
-    if (!baked) {
-        image->setScaleX(scaleX0);
-        image->setScaleY(scaleY0);
-        image->setY(y0);
+                     double displacement, bool shrinkDisplacement, bool ownsTexture, double alpha) {
+    if (!image || !texture || !texture->base() || !map || map->width() <= 0 || map->height() <= 0 || planetSize <= 0)
+        return;
+    engine::Painter* painter = engine::Painter::current();
+    if (!painter) {
+        engine::Log::errorOnce("a body picture cannot be baked without a painter; it shows without displacement");
         return;
     }
+    // Images wider than 500 points are shrunk for the bake.
+    const double f = std::min(1.0, 500.0 / std::max(1.0, image->width()));
+    // The picture's scale in the result, stretched to make room for the displacement above and below.
+    const double sx = image->scaleX() * f;
+    const double sy = (planetSize + 2 * displacement) / planetSize / displFactor * f;
+    const double bw = texture->width() * sx, bh = texture->height() * sy;
+    if (!(bw > 0) || !(bh > 0)) return;
+    // The map as laid over the result: over three discs' width (all of the
+    // shrunk picture), shifted down by the room for the displacement.
+    const double mapW = f < 1 ? bw : planetSize * 3.0, mapH = f < 1 ? bh : planetSize;
+    // The filter reads the picture's own texture: its points are the result's divided by the scale.
+    auto filter = std::make_shared<engine::DisplacementMapFilter>(
+        map, engine::DisplacementMapFilter::Red, engine::DisplacementMapFilter::Green, 1 / sx,
+        (shrinkDisplacement ? displacement * f : displacement) / sy);
+    filter->setMapScaleX(mapW / map->width() / sx);
+    filter->setMapScaleY(mapH / map->height() / sy);
+    filter->setMapY(displacement * f / sy);
+    auto owner = std::make_shared<engine::RenderTexture>(toInt32(std::ceil(bw)), toInt32(std::ceil(bh)), true);
+    engine::FilterEffect* effect = filter->effect();
+    if (owner->texture() && effect) {
+        // The image's alpha as the painter would have drawn it (a byte).
+        const double a = !(alpha > 0) ? 0.0 : alpha >= 1 ? 1.0 : std::round(alpha * 255) / 255;
+        owner->drawBundled([&] {
+            effect->render(*painter, *texture, engine::Rectangle(0, 0, bw, bh), engine::Matrix(), a,
+                           engine::BlendMode::Normal);
+        });
+    }
+    if (!owner->texture() || !effect || !effect->programOk()) {
+        engine::Log::error("a body picture could not be baked; it shows without displacement");
+        return;
+    }
+    const double y = image->y() - displacement;
     if (image->parent() == planetSprite.get()) planetSprite->removeChild(image.get(), true);
     if (texture && ownsTexture) texture->dispose();
-    texture = baked;
+    // The texture keeps its render texture (and so its GPU storage) alive.
+    texture = TexturePtr(owner, owner->texture().get());
     image = std::make_shared<engine::Image>(texture);
     if (f < 1) image->setScale(1 / f);
     image->setY(y);
@@ -455,21 +469,22 @@ void PlanetNew::displayTextures() {
     // Surface and atmosphere textures; a named body with prepared art shows that instead.
     const bool fromAtlas = hasTextureOrig && !textureOrig.empty() && textureOrig.front();
     displayFromAtlas_ = fromAtlas;
+    makeUploads();   // when the pictures were painted before the display was enabled
     double atlasScale = 1;
     if (fromAtlas) {
         planetTexture = textureOrig.front();
         ownsPlanetTexture_ = false;
         atlasScale = planetTexture->height() > 0 ? ps / planetTexture->height() : 1.0;
     } else {
-        planetTexture = textureOf(bitmapData);
+        planetTexture = textureOf(bitmapData, surfaceUpload_);
         ownsPlanetTexture_ = true;
     }
     if (!planetTexture) return;
     planetImage = std::make_shared<engine::Image>(planetTexture);
     if (hasAtmosphereImage && !bitmapDataAtmosphere.empty()) {
-        atmosphereTexture_ = textureOf(bitmapDataAtmosphere);
+        // The upload carries the atmosphere's tint.
+        atmosphereTexture_ = textureOf(bitmapDataAtmosphere, atmosphereUpload_);
         atmosphereImage_ = std::make_shared<engine::Image>(atmosphereTexture_);
-        atmosphereImage_->setColor(params.tintColor & 0xFFFFFF);
         atmosphereImage_->setAlpha(params.atmosphereAlpha * (look_.forceClouds ? 1.3 : 1.0));
     }
     // The round mask.
@@ -544,7 +559,8 @@ void PlanetNew::displayTextures() {
 // its own (each one a draw through a filter and a new texture).
 void PlanetNew::displayBakeSurface() {
     if (params.displacementMap && !displayFromAtlas_) {
-        bake(planetImage, planetTexture, params.displacementMap, params.surfaceDisplacement, true, ownsPlanetTexture_);
+        bake(planetImage, planetTexture, params.displacementMap, params.surfaceDisplacement, true, ownsPlanetTexture_,
+             planetImage->alpha());
         ownsPlanetTexture_ = true;
     }
     params.displacementMap.reset();
@@ -556,7 +572,7 @@ void PlanetNew::displayBakeAtmosphere() {
         TexturePtr atmosphereMap = firstBodyTexture(atlases.main, "map_atmosphere");
         if (atmosphereMap) {
             const double d = toInt32(atmosphereDisplacementInUse * ps / 60);
-            bake(atmosphereImage_, atmosphereTexture_, atmosphereMap, d, false, true);
+            bake(atmosphereImage_, atmosphereTexture_, atmosphereMap, d, false, true, atmosphereImage_->alpha());
         }
     }
 

@@ -268,10 +268,15 @@ private:
     void wrapInto(ArgbBitmap& target, const std::vector<uint32_t>& grid);
     void makeAtmosphere();
     void finish(int32_t temperature, int32_t rings);
+    // The pictures as the GPU takes them: RGBA, premultiplied, the atmosphere
+    // in its tint (made with the pictures, on the background thread when they are).
+    void makeUploads();
     static void recycle(std::vector<uint32_t>& grid);
     static void takeSpare(std::vector<uint32_t>& grid);
 
     std::vector<uint32_t> noiseBuf_;
+    std::vector<uint8_t> surfaceUpload_;
+    std::vector<uint8_t> atmosphereUpload_;
     int32_t paintSize_ = 0;          // the drawing size the pictures are painted at
     struct PaintJob;                 // the pictures being painted in the background
     std::shared_ptr<PaintJob> paintJob_;
@@ -300,6 +305,7 @@ private:
     DisplayLook look_;
     bool ownsPlanetTexture_ = false; // false for atlas art, which is shared
     // The planet's displacement shrinks with the image for the bake; the atmosphere's does not.
+    // `alpha` is the image's own, baked in with it.
     void bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture, const TexturePtr& map, double displacement,
-              bool shrinkDisplacement, bool ownsTexture);
+              bool shrinkDisplacement, bool ownsTexture, double alpha);
 };

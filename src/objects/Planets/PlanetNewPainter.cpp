@@ -19,6 +19,7 @@
 #include "engine/io/Folders.h"
 #include "engine/particles/PDParticleSystem.h"
 #include "engine/textures/Bitmap.h"
+#include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 #include "objects/Materials/AtmosphereType.h"
 #include "objects/Materials/CompositionType.h"
@@ -91,6 +92,7 @@ void PlanetNew::generateSurface() {
 void PlanetNew::paintPictures() {
     paintSurface();
     makeAtmosphere();
+    if (displayEnabled) makeUploads();
     // The working grids are released; their memory goes back to a pool the next
     // body starts from, so bodies do not fault fresh pages in for every grid.
     recycle(pixels);
@@ -215,6 +217,30 @@ void PlanetNew::wrapInto(ArgbBitmap& target, const std::vector<uint32_t>& grid) 
             row[x] = grid[static_cast<size_t>(sx) * h + y];
         }
     }
+}
+
+void PlanetNew::makeUploads() {
+    // Straight RGBA in a colour (the atmosphere's tint; white leaves it as it
+    // is), then premultiplied as every texture upload is.
+    auto convert = [](const ArgbBitmap& bmp, uint32_t tint, std::vector<uint8_t>& out) {
+        if (bmp.empty() || out.size() == bmp.argb.size() * 4) return;   // none, or made already
+        const uint32_t tr = (tint >> 16) & 0xFF, tg = (tint >> 8) & 0xFF, tb = tint & 0xFF;
+        const bool white = (tint & 0xFFFFFF) == 0xFFFFFF;
+        auto tinted = [](uint32_t c, uint32_t t) { return static_cast<uint8_t>((c * t + 127) / 255); };
+        out.resize(bmp.argb.size() * 4);
+        uint8_t* o = out.data();
+        for (uint32_t argb : bmp.argb) {
+            const uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+            o[0] = white ? static_cast<uint8_t>(r) : tinted(r, tr);
+            o[1] = white ? static_cast<uint8_t>(g) : tinted(g, tg);
+            o[2] = white ? static_cast<uint8_t>(b) : tinted(b, tb);
+            o[3] = static_cast<uint8_t>(argb >> 24);
+            o += 4;
+        }
+        engine::GlTexture::premultiply(out.data(), out.data(), bmp.argb.size());
+    };
+    if (!hasTextureOrig) convert(bitmapData, 0xFFFFFF, surfaceUpload_);
+    if (hasAtmosphereImage) convert(bitmapDataAtmosphere, params.tintColor, atmosphereUpload_);
 }
 
 // ---------------------------------------------------------------------------

@@ -3,10 +3,17 @@
 // textures released once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "engine/display/Image.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/filters/DisplacementMapFilter.h"
+#include "engine/rendering/Painter.h"
+#include "engine/textures/Bitmap.h"
 #include "engine/particles/PDParticleSystem.h"
 #include "engine/textures/Texture.h"
 #include "objects/Planets/PlanetNew.h"
@@ -77,6 +84,117 @@ TEST_F(PlanetDisplayTest, DisplacementIsBakedOnceAndStarsGetACorona) {
     EXPECT_FALSE(star->planetBlink) << "stars have light, not a blink";
     star->Destroy();
     EXPECT_FALSE(star->particals);
+}
+
+namespace {
+// A texture's pixels (premultiplied ARGB), drawn one to one into a target of its size.
+std::vector<uint32_t> pixelsOf(const std::shared_ptr<engine::Texture>& t, int& w, int& h) {
+    w = static_cast<int>(std::ceil(t->width()));
+    h = static_cast<int>(std::ceil(t->height()));
+    engine::RenderTexture target(w, h, true);
+    auto image = std::make_shared<engine::Image>(t);
+    std::vector<uint32_t> px;
+    target.drawBundled([&] {
+        target.draw(*image);
+        px = engine::Painter::current()->readPixels(0, 0, w, h);
+    });
+    return px;
+}
+
+// A picture through a displacement map the usual way: the image scaled as
+// the body shows it, drawn into a filter pass and read through the filter.
+std::shared_ptr<engine::Texture> bakedThroughAPass(const PlanetNew::ArgbBitmap& picture, uint32_t color, double alpha,
+                                                   const std::shared_ptr<engine::Texture>& map, double ps,
+                                                   double displFactor, double displacement, bool shrink) {
+    engine::Bitmap b(picture.width, picture.height, 0);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) b.setPixel32(x, y, picture.get(x, y));
+    auto image = std::make_shared<engine::Image>(engine::Texture::fromBitmap(b));
+    image->setScale(1 / displFactor);
+    image->setColor(color);
+    image->setAlpha(alpha);
+    const double f = std::min(1.0, 500.0 / std::max(1.0, image->width()));
+    auto filter = std::make_shared<engine::DisplacementMapFilter>(
+        map, engine::DisplacementMapFilter::Red, engine::DisplacementMapFilter::Green, 1,
+        shrink ? displacement * f : displacement);
+    filter->setMapScaleX(ps * 3.0 / map->width());
+    filter->setMapScaleY(ps / map->height());
+    image->setScaleY((ps + 2 * displacement) / ps / displFactor);
+    filter->setMapY(displacement * f);
+    image->setFilter(filter);
+    if (f < 1) {
+        image->setScaleX(image->scaleX() * f);
+        image->setScaleY(image->scaleY() * f);
+        filter->setMapScaleX(image->width() / map->width());
+        filter->setMapScaleY(image->height() / map->height());
+    }
+    return PlanetNew::MakeTexture(*image);
+}
+} // namespace
+
+// A body bakes its displacement in one draw straight from its picture; what it
+// shows matches the picture drawn through the filter as any object is (scaled
+// into a pass, then displaced), small and shrunk for the bake alike, the
+// atmosphere in its tint and alpha.
+TEST_F(PlanetDisplayTest, TheOneDrawBakeShowsWhatTheFilterShows) {
+    // A map that moves every column and row by its own amount.
+    engine::Bitmap mapBits(16, 16, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            mapBits.setPixel32(x, y, 0xFF000000u | static_cast<uint32_t>(64 + x * 8) << 16 |
+                                         static_cast<uint32_t>(200 - y * 9) << 8);
+    auto map = engine::Texture::fromBitmap(mapBits);
+    PlanetNew::atlases.displacement = [&](const std::string&) { return map; };
+    PlanetNew::atlases.main = [&](const std::string& name) {
+        return name == "map_atmosphere" ? PlanetNew::TextureList{map} : PlanetNew::TextureList{};
+    };
+    PlanetNew::displayEnabled = true;
+    for (int size : {60, 400}) {   // shown as it is; shrunk for the bake (wider than 500 points)
+        SCOPED_TRACE(size);
+        auto body = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 31, size);
+        ASSERT_TRUE(body->planetImage && body->atmosphereImage());
+        const double ps = body->planetSize;
+        struct Layer {
+            const char* name;
+            std::shared_ptr<engine::Texture> ours, usual;
+        } layers[] = {
+            {"surface", body->planetImage->texture(),
+             bakedThroughAPass(body->bitmapData, 0xFFFFFF, 1, map, ps, body->displFactor,
+                               body->params.surfaceDisplacement, true)},
+            {"atmosphere", body->atmosphereImage()->texture(),
+             bakedThroughAPass(body->bitmapDataAtmosphere, body->params.tintColor & 0xFFFFFF,
+                               body->params.atmosphereAlpha, map, ps, body->displFactor,
+                               static_cast<int32_t>(body->atmosphereDisplacementInUse * ps / 60), false)},
+        };
+        for (const Layer& layer : layers) {
+            SCOPED_TRACE(layer.name);
+            ASSERT_TRUE(layer.ours && layer.usual);
+            int w = 0, h = 0, uw = 0, uh = 0;
+            const std::vector<uint32_t> ours = pixelsOf(layer.ours, w, h);
+            const std::vector<uint32_t> usual = pixelsOf(layer.usual, uw, uh);
+            ASSERT_EQ(w, uw);
+            ASSERT_EQ(h, uh);
+            double sum = 0, sumOurs = 0, sumUsual = 0;
+            size_t far = 0;
+            for (size_t i = 0; i < ours.size(); ++i) {
+                int worst = 0;
+                for (int shift : {0, 8, 16, 24}) {
+                    const int a = testing_support::channel(ours[i], shift), b = testing_support::channel(usual[i], shift);
+                    sum += std::abs(a - b);
+                    sumOurs += a;
+                    sumUsual += b;
+                    worst = std::max(worst, std::abs(a - b));
+                }
+                if (worst > 24) ++far;
+            }
+            const double n = static_cast<double>(ours.size()) * 4;
+            // Measured: within half a level on average, a few pixels in a thousand on band edges.
+            EXPECT_LT(sum / n, 1.5) << "the same picture, but for the blur of one resampling less";
+            EXPECT_NEAR(sumOurs / n, sumUsual / n, 0.5) << "no lighter or darker";
+            EXPECT_LT(far / (n / 4), 0.01);
+        }
+        body->Destroy();
+    }
 }
 
 TEST_F(PlanetDisplayTest, PreparedArtIsSharedNotDisposed) {
