@@ -165,15 +165,14 @@ bool ScenarioRunner::findText(const std::string& text, double& x, double& y) {
     std::vector<DisplayObject*> found;
     Stage& stage = app_.stage();
     collectTexts(&stage, lowered(text), found);
-    int w = 1, h = 1;
-    app_.windowSize(w, h);
     for (auto it = found.rbegin(); it != found.rend(); ++it) {
         if (!shownOnStage(*it)) continue;
         Rectangle r = (*it)->getBounds(&stage);
         double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
         if (cx < 0 || cy < 0 || cx >= stage.stageWidth() || cy >= stage.stageHeight()) continue;
-        x = cx * w / std::max(1.0, static_cast<double>(stage.stageWidth()));
-        y = cy * h / std::max(1.0, static_cast<double>(stage.stageHeight()));
+        toWindow(cx, cy);
+        x = cx;
+        y = cy;
         return true;
     }
     return false;
@@ -199,12 +198,17 @@ void ScenarioRunner::toWindow(double& x, double& y) {
     y = y * h / std::max(1.0, static_cast<double>(stage.stageHeight()));
 }
 
+bool ScenarioRunner::advance(const Scenario& sc, const ScenarioStep& s) {
+    if (!app_.step()) return fail(sc, s.line, "the game quit");
+    return true;
+}
+
 bool ScenarioRunner::click(const Scenario& sc, const ScenarioStep& s, double x, double y) {
     sendMouse(SDL_MOUSEMOTION, x, y);
     sendMouse(SDL_MOUSEBUTTONDOWN, x, y);
-    if (!app_.step()) return fail(sc, s.line, "the game quit");
+    if (!advance(sc, s)) return false;
     sendMouse(SDL_MOUSEBUTTONUP, x, y);
-    if (!app_.step()) return fail(sc, s.line, "the game quit");
+    if (!advance(sc, s)) return false;
     return true;
 }
 
@@ -212,13 +216,13 @@ bool ScenarioRunner::drag(const Scenario& sc, const ScenarioStep& s, double x1, 
                           int n) {
     sendMouse(SDL_MOUSEMOTION, x1, y1);
     sendMouse(SDL_MOUSEBUTTONDOWN, x1, y1);
-    if (!app_.step()) return fail(sc, s.line, "the game quit");
+    if (!advance(sc, s)) return false;
     for (int i = 1; i <= n; ++i) {
         sendMouse(SDL_MOUSEMOTION, x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n);
-        if (!app_.step()) return fail(sc, s.line, "the game quit");
+        if (!advance(sc, s)) return false;
     }
     sendMouse(SDL_MOUSEBUTTONUP, x2, y2);
-    if (!app_.step()) return fail(sc, s.line, "the game quit");
+    if (!advance(sc, s)) return false;
     return true;
 }
 
@@ -241,10 +245,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
     const ScenarioStep& s = sc.steps()[index];
     const auto& a = s.args;
     auto wasHeard = [&](const std::string& n) { return std::find(heard_.begin(), heard_.end(), n) != heard_.end(); };
-    auto frame = [&]() {
-        if (!app_.step()) return fail(sc, s.line, "the game quit");
-        return true;
-    };
+    auto frame = [&]() { return advance(sc, s); };
 
     if (s.command == "frames") {
         int n = std::atoi(a[0].c_str());
@@ -274,8 +275,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             x = coordinate(a[0], true);
             y = coordinate(a[1], false);
         } else {
-            std::string text;
-            for (const auto& w : a) text += (text.empty() ? "" : " ") + w;
+            const std::string text = joined(a);
             if (!findText(text, x, y)) return fail(sc, s.line, "no text '" + text + "' on screen");
         }
         if (!click(sc, s, x, y)) return false;

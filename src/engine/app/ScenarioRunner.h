@@ -42,6 +42,8 @@ private:
     std::string findPlace(const std::vector<std::string>& args, double& x, double& y);
     // A stage point as a window point.
     void toWindow(double& x, double& y);
+    // One frame of the step; false (the step failed) when the game quit.
+    bool advance(const Scenario& sc, const ScenarioStep& s);
     bool click(const Scenario& sc, const ScenarioStep& s, double x, double y);
     bool drag(const Scenario& sc, const ScenarioStep& s, double x1, double y1, double x2, double y2, int frames);
 

@@ -58,32 +58,22 @@ void GlTexture::uploadRegion(int x, int y, int w, int h, const uint8_t* rgba) {
 
 GlTexture::GlTexture(int width, int height, bool mipmaps)
     : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), mipmaps_(mipmaps) {
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    id_ = id;
-    glBindTexture(GL_TEXTURE_2D, id_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (id_) {
-        g_live += static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) * 4u;
-        g_peakLive = std::max(g_peakLive, g_live);
-    }
+    create(nullptr);
 }
 
 GlTexture::GlTexture(int width, int height, const uint8_t* premultipliedRgba)
     : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), mipmaps_(false) {
+    // Pixels for a texture of another size than asked are not read.
+    create(premultipliedRgba && width == width_ && height == height_ ? premultipliedRgba : nullptr);
+}
+
+void GlTexture::create(const uint8_t* pixels) {
     GLuint id = 0;
     glGenTextures(1, &id);
     id_ = id;
     glBindTexture(GL_TEXTURE_2D, id_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Pixels for a texture of another size than asked are not read.
-    const bool given = premultipliedRgba && width == width_ && height == height_;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 given ? premultipliedRgba : nullptr);
+    if (pixels) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -92,7 +82,7 @@ GlTexture::GlTexture(int width, int height, const uint8_t* premultipliedRgba)
         const uint64_t bytes = static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) * 4u;
         g_live += bytes;
         g_peakLive = std::max(g_peakLive, g_live);
-        if (given) g_uploaded += bytes;
+        if (pixels) g_uploaded += bytes;
     }
 }
 

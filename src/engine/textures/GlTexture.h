@@ -47,6 +47,8 @@ public:
     void dispose();
 
 private:
+    // Makes the GL texture at this size, with its pixels when given (else cleared).
+    void create(const uint8_t* pixels);
     unsigned id_ = 0;
     int width_, height_;
     bool mipmaps_;

@@ -395,7 +395,7 @@ PlanetNew::TexturePtr PlanetNew::MakeTexture(engine::DisplayObject& obj) {
 // one draw at the size of the result: no pass texture to draw it into first,
 // and so no wait for the software renderer to finish that pass before it is read.
 void PlanetNew::bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture, const TexturePtr& map,
-                     double displacement, bool shrinkDisplacement, bool ownsTexture, double alpha) {
+                     double displacement, bool shrinkDisplacement, bool ownsTexture) {
     if (!image || !texture || !texture->base() || !map || map->width() <= 0 || map->height() <= 0 || planetSize <= 0)
         return;
     engine::Painter* painter = engine::Painter::current();
@@ -424,6 +424,7 @@ void PlanetNew::bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture,
     engine::FilterEffect* effect = filter->effect();
     if (owner->texture() && effect) {
         // The image's alpha as the painter would have drawn it (a byte).
+        const double alpha = image->alpha();
         const double a = !(alpha > 0) ? 0.0 : alpha >= 1 ? 1.0 : std::round(alpha * 255) / 255;
         owner->drawBundled([&] {
             effect->render(*painter, *texture, engine::Rectangle(0, 0, bw, bh), engine::Matrix(), a,
@@ -559,8 +560,7 @@ void PlanetNew::displayTextures() {
 // its own (each one a draw through a filter and a new texture).
 void PlanetNew::displayBakeSurface() {
     if (params.displacementMap && !displayFromAtlas_) {
-        bake(planetImage, planetTexture, params.displacementMap, params.surfaceDisplacement, true, ownsPlanetTexture_,
-             planetImage->alpha());
+        bake(planetImage, planetTexture, params.displacementMap, params.surfaceDisplacement, true, ownsPlanetTexture_);
         ownsPlanetTexture_ = true;
     }
     params.displacementMap.reset();
@@ -572,7 +572,7 @@ void PlanetNew::displayBakeAtmosphere() {
         TexturePtr atmosphereMap = firstBodyTexture(atlases.main, "map_atmosphere");
         if (atmosphereMap) {
             const double d = toInt32(atmosphereDisplacementInUse * ps / 60);
-            bake(atmosphereImage_, atmosphereTexture_, atmosphereMap, d, false, true, atmosphereImage_->alpha());
+            bake(atmosphereImage_, atmosphereTexture_, atmosphereMap, d, false, true);
         }
     }
 

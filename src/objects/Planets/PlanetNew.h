@@ -305,7 +305,7 @@ private:
     DisplayLook look_;
     bool ownsPlanetTexture_ = false; // false for atlas art, which is shared
     // The planet's displacement shrinks with the image for the bake; the atmosphere's does not.
-    // `alpha` is the image's own, baked in with it.
+    // The image's own alpha is baked in with it.
     void bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture, const TexturePtr& map, double displacement,
-              bool shrinkDisplacement, bool ownsTexture, double alpha);
+              bool shrinkDisplacement, bool ownsTexture);
 };
