@@ -1,5 +1,6 @@
 #include "ui/HudScenarioSteps.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/events/Bus.h"
 #include "engine/input/TouchProcessor.h"
 #include "objects/Ships/Ship.h"
+#include "ui/ArrowTarget.h"
 #include "objects/Stations/StationBase.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"
@@ -189,5 +191,28 @@ void HudScenarioSteps::install() {
             hudScnHeld[i] = want;
         }
         return "";
+    });
+
+    // station [INDEX|NAME]: where a station of the system is drawn (its centre;
+    // the first station by default), for a touch on it.
+    ScenarioHooks::addPlace("station", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        std::string why;
+        auto station = StationArg(args, 0, why);
+        if (!station) return why;
+        if (!station->stage()) return "the station is not on the stage";
+        const engine::Point at = station->localToGlobal(engine::Point{0, 0});
+        x = at.x;
+        y = at.y;
+        return "";
+    });
+
+    // The distance from the player's ship to the object the HUD's arrow points
+    // at (the target picked in the Objects list or on the system map).
+    ScenarioHooks::addProbe("target_distance", []() -> std::optional<double> {
+        inGameUI* ui = inGameUI::_instance;
+        Ship* p = ShipsManager::player_ship.get();
+        auto target = ui && ui->arrowTarget ? ui->arrowTarget->arrowObject.lock() : nullptr;
+        if (!p || !target) return std::nullopt;
+        return std::hypot(target->x() - p->x(), target->y() - p->y());
     });
 }
