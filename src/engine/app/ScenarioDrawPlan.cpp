@@ -10,7 +10,8 @@ namespace engine {
 
 bool ScenarioDrawPlan::readsDrawnFrame(const ScenarioStep& step) {
     const std::string& c = step.command;
-    if (c == "screenshot" || c == "click-on" || c == "click-at" || c == "centre-on") return true;
+    if (c == "screenshot" || c == "click-on" || c == "click-at" || c == "centre-on" || c == "scroll-to")
+        return true;
     if ((c == "expect" || c == "await") && !step.args.empty()) return ScenarioHooks::probeReadsDrawnFrame(step.args[0]);
     return false;
 }

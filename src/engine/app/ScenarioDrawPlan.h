@@ -17,7 +17,8 @@ public:
     static constexpr int kDefaultEvery = 8;
 
     // Whether the step reads what the drawn frame shows: a screenshot, a text
-    // or a place aimed at, the view dragged until a place stands at the centre,
+    // or a place aimed at, the view dragged until a place stands at the centre
+    // or a list scrolled until it is in view,
     // a probe registered as reading the drawn frame.
     static bool readsDrawnFrame(const ScenarioStep& step);
     // Whether the step always runs at least one frame.

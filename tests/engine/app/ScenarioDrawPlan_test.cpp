@@ -48,7 +48,7 @@ TEST_F(ScenarioDrawing, StepsThatReadTheDrawnFrameOrRunFrames) {
         {"frames 3", false, true},             {"frames 0", false, false},
         {"window 800 480", false, true},       {"until DONE", false, false},
         {"call new-game", false, false},       {"draw every 1", false, false},
-        {"log hello", false, false},
+        {"log hello", false, false},           {"scroll-to card Ore", true, false},
     };
     for (const auto& c : cases) {
         const auto s = stepsOf(c.step);
