@@ -22,6 +22,7 @@ const std::map<std::string, Arity>& commands() {
         {"click", {2, 2}},        {"click-on", {1, -1}},      {"mouse", {3, 3}},
         {"drag", {4, 5}},         {"touch", {4, 4}},          {"window", {2, 2}},
         {"click-at", {1, -1}},    {"centre-on", {1, -1}},
+        {"scroll-to", {1, -1}},
     };
     return table;
 }

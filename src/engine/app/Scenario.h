@@ -16,6 +16,9 @@
 //                            fails when it is not drawn on the screen
 //   centre-on PLACE [ARG ...]  the view dragged (press, move, release), as a player drags
 //                            it, until the named thing stands at the screen centre
+//   scroll-to PLACE [ARG ...]  a list dragged up or down (press, move, hold still, release),
+//                            as a finger scrolls it, until the named thing stands in the
+//                            middle of the screen's height (for a click-at that follows)
 //   mouse down|move|up X Y   one mouse event at window point (X, Y)
 //   drag X1 Y1 X2 Y2 [N]     press at the first point, move to the second over N frames (default 10), release
 //   touch down|move|up F X Y finger F touching window point (X, Y)

@@ -313,6 +313,39 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             toWindow(x2, y2);
             if (!drag(sc, s, x1, y1, x2, y2, 10)) return false;
         }
+    } else if (s.command == "scroll-to") {
+        // As a finger scrolls a list: each drag, from the middle of the screen,
+        // moves the thing toward the middle by at most a third of the screen's
+        // height and holds still before lifting, so the list does not fling on.
+        Stage& stage = app_.stage();
+        const double cx = stage.stageWidth() / 2.0, h = stage.stageHeight();
+        for (int tries = 0;; ++tries) {
+            double x = 0, y = 0;
+            const std::string why = findPlace(a, x, y);
+            if (!why.empty()) return fail(sc, s.line, why);
+            if (y >= h * 0.15 && y <= h * 0.85) break;
+            if (tries == 12)
+                return fail(sc, s.line, joined(a) + " cannot be scrolled into view (it stays at " +
+                                            std::to_string(engine::toInt32(y)) + ")");
+            const double dy = std::clamp(h / 2 - y, -h / 3, h / 3);
+            double x1 = cx, y1 = h / 2 - dy / 2, x2 = cx, y2 = h / 2 + dy / 2;
+            toWindow(x1, y1);
+            toWindow(x2, y2);
+            sendMouse(SDL_MOUSEMOTION, x1, y1);
+            sendMouse(SDL_MOUSEBUTTONDOWN, x1, y1);
+            if (!frame()) return false;
+            for (int i = 1; i <= 10; ++i) {
+                sendMouse(SDL_MOUSEMOTION, x1, y1 + (y2 - y1) * i / 10);
+                if (!frame()) return false;
+            }
+            for (int i = 0; i < 6; ++i) {
+                sendMouse(SDL_MOUSEMOTION, x2, y2);
+                if (!frame()) return false;
+            }
+            sendMouse(SDL_MOUSEBUTTONUP, x2, y2);
+            for (int i = 0; i < 10; ++i)
+                if (!frame()) return false;
+        }
     } else if (s.command == "mouse") {
         double x = coordinate(a[1], true), y = coordinate(a[2], false);
         sendMouse(a[0] == "down" ? SDL_MOUSEBUTTONDOWN : a[0] == "up" ? SDL_MOUSEBUTTONUP : SDL_MOUSEMOTION, x, y);

@@ -219,6 +219,14 @@ TEST_F(ScenarioRun, PlacesAimClicksAndDrags) {
     EXPECT_NEAR(thingY, H / 2, 2.5);
     EXPECT_GE(taps.size(), 3u) << "a far thing takes more than one drag";
 
+    // scroll-to drags up and down only, until the thing lies in the middle of the height.
+    thingY = 2.2 * H;
+    const double keptX = thingX;
+    EXPECT_TRUE(play("scroll-to thing one"));
+    EXPECT_GE(thingY, 0.15 * H);
+    EXPECT_LE(thingY, 0.85 * H);
+    EXPECT_NEAR(thingX, keptX, 0.5);
+
     std::string failure;
     const struct {
         const char* step;
@@ -227,6 +235,7 @@ TEST_F(ScenarioRun, PlacesAimClicksAndDrags) {
         {"click-at thing two", "t:1: thing two: no such thing"},
         {"click-at nowhere", "t:1: no place 'nowhere'"},
         {"centre-on nowhere 1", "t:1: no place 'nowhere'"},
+        {"scroll-to nowhere", "t:1: no place 'nowhere'"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(play(c.step, &failure)) << c.step;
