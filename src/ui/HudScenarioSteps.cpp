@@ -1,5 +1,6 @@
 #include "ui/HudScenarioSteps.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/events/Bus.h"
 #include "engine/input/TouchProcessor.h"
 #include "objects/Ships/Ship.h"
+#include "ui/ArrowTarget.h"
 #include "objects/Stations/StationBase.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"
@@ -218,5 +220,15 @@ void HudScenarioSteps::install() {
         if (!body) return why;
         why = hudScnPlace(body.get(), x, y);
         return why.empty() ? why : "the body is " + why;
+    });
+
+    // The distance from the player's ship to the object the HUD's arrow points
+    // at (the target picked in the Objects list or on the system map).
+    ScenarioHooks::addProbe("target_distance", []() -> std::optional<double> {
+        inGameUI* ui = inGameUI::_instance;
+        Ship* p = ShipsManager::player_ship.get();
+        auto target = ui && ui->arrowTarget ? ui->arrowTarget->arrowObject.lock() : nullptr;
+        if (!p || !target) return std::nullopt;
+        return std::hypot(target->x() - p->x(), target->y() - p->y());
     });
 }

@@ -37,6 +37,8 @@
 //   screenshot FILE.png      the last drawn frame, written as a PNG (a relative name
 //                            goes under the run's output folder)
 //   log TEXT                 a line in the run's report
+//   draw every N             from here on, one frame in N is painted (1: every frame); every
+//                            frame is updated and laid out all the same (see ScenarioDrawPlan)
 #include <optional>
 #include <string>
 #include <vector>

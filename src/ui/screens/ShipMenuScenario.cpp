@@ -1,6 +1,7 @@
 #include "ui/screens/ShipMenuScenario.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@
 #include "ui/elements/ModulesPanlelItem.h"
 #include "ui/elements/ShipFleetPanel.h"
 #include "ui/elements/SystemObjectPanel.h"
+#include "engine/display/Stage.h"
 #include "ui/elements/WeaponInGroupPanel.h"
 #include "ui/hud/HudScreenData.h"
 #include "ui/hud/HudScreens.h"
@@ -319,6 +321,47 @@ void ShipMenuScenario::install() {
         std::string text;
         for (const auto& w : args) text += (text.empty() ? "" : " ") + w;
         p->bookmarkNameNewInput->setText(text);
+        return "";
+    });
+    // object-ship NAME...: the row of the ship of that name on the ship menu's Objects page.
+    ScenarioHooks::addPlace("object-ship", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        auto* p = shipMenuActive<SystemObjectsScreen>();
+        if (!p) return "the Objects page is not on show";
+        std::string name;
+        for (const auto& w : args) name += (name.empty() ? "" : " ") + w;
+        for (SystemObjectPanel* row : p->panels) {
+            auto* ship = row ? dynamic_cast<Ship*>(row->targetObject().get()) : nullptr;
+            if (!ship || ship->Name != name) continue;
+            if (!row->stage()) return "its row is not on the stage";
+            const engine::Rectangle r = row->getBounds(row->stage());
+            x = r.x + r.width / 2;
+            y = r.y + r.height / 2;
+            return "";
+        }
+        return "no row for a ship named " + name;
+    });
+    // attacker-row: the stage point of the Objects-page row of the nearest live ship that
+    // targets the player's ship (the next attacker a player picks in a fight, by the
+    // distance each row shows).
+    ScenarioHooks::addPlace("attacker-row", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
+        auto* page = shipMenuActive<SystemObjectsScreen>();
+        Ship* player = ShipsManager::player_ship.get();
+        if (!page || !player) return "the Objects page is not on show";
+        SystemObjectPanel* nearest = nullptr;
+        double best = 0;
+        for (SystemObjectPanel* row : page->panels) {
+            auto* ship = row ? dynamic_cast<Ship*>(row->targetObject().get()) : nullptr;
+            if (!ship || ship->killMe || ship->target() != player || !row->stage()) continue;
+            const double d = std::hypot(ship->x() - player->x(), ship->y() - player->y());
+            if (!nearest || d < best) {
+                nearest = row;
+                best = d;
+            }
+        }
+        if (!nearest) return "no row of a ship that attacks the player";
+        const engine::Rectangle r = nearest->getBounds(nullptr);
+        x = r.x + r.width / 2;
+        y = r.y + r.height / 2;
         return "";
     });
 }
