@@ -165,6 +165,9 @@ bool Gates::Jump(Ship& ship) {
     bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string("BUTTON_ACTION_WARP_END"));
     std::string first = jumpHooks.routeFirstName ? jumpHooks.routeFirstName() : galaxyRouteFirstName();
     if (!jumpHooks.routeFirstName && !GalaxyMap::_instance) first = plannedFirstName_;
+    // As after a warp: the name the world entered the system under ("Black Sol" for a late "Sol").
+    if (!jumpHooks.routeFirstName && GalaxyMap::_instance && !ShipsManager::currSystem.empty())
+        first = ShipsManager::currSystem;
     bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string("BUTTON_ACTION_WARP_END_SYSTEM_") + first);
     if (GameObject* gate = jumpHooks.currentGate ? jumpHooks.currentGate() : nullptr)
         ship.setPosition(gate->x(), gate->y());

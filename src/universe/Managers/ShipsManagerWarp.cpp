@@ -212,8 +212,10 @@ void ShipsManager::warpInStep(double dt) {
         shipsMgrMessage("", 0, warpMessage->color, warpMessage->type);
         shipsMgrBus().dispatchEventWith(Events::WAPR_END, true);
         shipsMgrNotice("BUTTON_ACTION_WARP_END");
-        std::string entered;
-        if (GalaxyMap* map = GalaxyMap::_instance; map && !map->route.empty() && map->route[0])
+        // The arrival carries the name the world entered the system under: late in
+        // the story the map's "Sol" is entered as "Black Sol", and the story waits for that.
+        std::string entered = currSystem;
+        if (GalaxyMap* map = GalaxyMap::_instance; entered.empty() && map && !map->route.empty() && map->route[0])
             entered = map->route[0]->name;
         shipsMgrNotice("BUTTON_ACTION_WARP_END_SYSTEM_" + entered);
         inWarpTime = 0;

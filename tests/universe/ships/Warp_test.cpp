@@ -147,6 +147,16 @@ TEST_F(Warp, CountdownJumpTunnelAndExit) {
     EXPECT_EQ(countdown->seconds, 0);
 }
 
+TEST_F(Warp, ArrivalNoticeNamesTheSystemAsTheWorldEnteredIt) {
+    request();
+    player->speed = 5;
+    runUntil(1.0 / 60, 20, [&] { return count(Events::WARPED) > 0; });
+    // The world entered the route's "Sol" late in the story as "Black Sol".
+    ShipsManager::currSystem = "Black Sol";
+    runUntil(1.0 / 60, 20, [&] { return count(Events::WAPR_END) > 0; });
+    EXPECT_TRUE(heardText(Events::BUTTON_END_TOUCH, "BUTTON_ACTION_WARP_END_SYSTEM_Black Sol"));
+}
+
 TEST_F(Warp, MassLockedCountdownTakesFortyFiveSeconds) {
     player->info->MASS_LOCK_maxWeight = player->type->mass;
     request();
