@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/Quad.h"
+#include "engine/textures/Bitmap.h"
 #include "support/GlFixture.h"
 
 namespace {
