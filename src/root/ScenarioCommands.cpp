@@ -173,5 +173,5 @@ void ScenarioCommands::install() {
         auto* app = engine::Application::current();
         if (!app) return std::nullopt;
         return static_cast<double>(app->lastDrawCalls());
-    });
+    }, true);
 }

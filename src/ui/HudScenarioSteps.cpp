@@ -1,5 +1,6 @@
 #include "ui/HudScenarioSteps.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/events/Bus.h"
 #include "engine/input/TouchProcessor.h"
 #include "objects/Ships/Ship.h"
+#include "ui/ArrowTarget.h"
 #include "objects/Stations/StationBase.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"
@@ -71,6 +73,18 @@ std::optional<double> hudScnMenuOpen(Menu* inGameUI::*menu) {
     inGameUI* ui = inGameUI::_instance;
     if (!ui || !(ui->*menu)) return std::nullopt;
     return (ui->*menu)->isOpen() ? 1.0 : 0.0;
+}
+
+// Where a world object is drawn: its own origin (a body's or a station's
+// centre) as a stage point; why not, when it is not on the stage or hidden.
+std::string hudScnPlace(engine::DisplayObject* object, double& x, double& y) {
+    if (!object || !object->stage()) return "not on the stage";
+    for (const engine::DisplayObject* o = object; o; o = o->parent())
+        if (!o->visible() || o->alpha() <= 0) return "not drawn now";
+    const engine::Point at = object->localToGlobal(engine::Point{0, 0});
+    x = at.x;
+    y = at.y;
+    return "";
 }
 
 } // namespace
@@ -189,5 +203,32 @@ void HudScenarioSteps::install() {
             hudScnHeld[i] = want;
         }
         return "";
+    });
+    // station [INDEX|NAME]: where a station of the system is drawn (the first by default).
+    ScenarioHooks::addPlace("station", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        std::string why;
+        auto station = StationArg(args, 0, why);
+        if (!station) return why;
+        why = hudScnPlace(station.get(), x, y);
+        return why.empty() ? why : "the station is " + why;
+    });
+    // body INDEX|NAME: where a body of the system is drawn.
+    ScenarioHooks::addPlace("body", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        if (args.empty()) return "body needs the body's index or name";
+        std::string why;
+        auto body = BodyArg(args, 0, why);
+        if (!body) return why;
+        why = hudScnPlace(body.get(), x, y);
+        return why.empty() ? why : "the body is " + why;
+    });
+
+    // The distance from the player's ship to the object the HUD's arrow points
+    // at (the target picked in the Objects list or on the system map).
+    ScenarioHooks::addProbe("target_distance", []() -> std::optional<double> {
+        inGameUI* ui = inGameUI::_instance;
+        Ship* p = ShipsManager::player_ship.get();
+        auto target = ui && ui->arrowTarget ? ui->arrowTarget->arrowObject.lock() : nullptr;
+        if (!p || !target) return std::nullopt;
+        return std::hypot(target->x() - p->x(), target->y() - p->y());
     });
 }

@@ -22,6 +22,7 @@
 #include "engine/input/TouchProcessor.h"
 #include "engine/rendering/Painter.h"
 #include "engine/ui/DeviceCapabilities.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/textures/Bitmap.h"
 
 namespace engine {
@@ -360,7 +361,7 @@ void Application::render() {
     p.endFrame();
 }
 
-bool Application::step() {
+bool Application::step(bool draw) {
     if (!ok_) return false;
     pollEvents();
     if (quit_) return false;
@@ -374,10 +375,16 @@ bool Application::step() {
         return !quit_;
     }
     advance(dt);
-    render();
-    ++frames_;
-    SDL_GL_SwapWindow(impl_->window);
-    impl_->boundFramesInFlight();
+    if (draw) {
+        render();
+        ++frames_;
+        ++paintedFrames_;
+        SDL_GL_SwapWindow(impl_->window);
+        impl_->boundFramesInFlight();
+    } else {
+        LayoutPass::run(*impl_->stage);
+        ++frames_;
+    }
     if (config_.fixedStep <= 0 && frameRate_ > 0) {
         int spent = Clock::getTimer() - now;
         int want = static_cast<int>(1000.0 / frameRate_);

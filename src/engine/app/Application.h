@@ -73,7 +73,10 @@ public:
     void removeFrameHook(int id);
 
     // One frame: events, time, drawing. False once the user asked to quit.
-    bool step();
+    // Without `draw` the frame is updated and laid out as a drawn one (the
+    // controls validate as a draw would have them) but not painted: scripted
+    // runs paint only the frames they look at.
+    bool step(bool draw = true);
     // Runs until quit, or for the given number of frames when > 0.
     void run(int frames = 0);
     void requestQuit() { quit_ = true; }
@@ -86,8 +89,9 @@ public:
     void render();
     // The last drawn frame, read back from the GPU.
     Bitmap screenshot();
-    // Frames drawn so far and the draw calls of the last one.
+    // Frames run so far, those of them painted, and the draw calls of the last painted one.
     long frameCount() const { return frames_; }
+    long paintedFrameCount() const { return paintedFrames_; }
     int lastDrawCalls() const;
 
     // Reads the platform's pending input now (as every frame does first).
@@ -122,6 +126,7 @@ private:
     bool active_ = true;
     bool quit_ = false;
     long frames_ = 0;
+    long paintedFrames_ = 0;
     double drawScale_ = 1;
     double virtualMs_ = 0;
     int lastTimer_ = 0;

@@ -21,7 +21,8 @@ const std::map<std::string, Arity>& commands() {
         {"mark", {0, 0}},         {"screenshot", {1, 1}},     {"log", {0, -1}},
         {"click", {2, 2}},        {"click-on", {1, -1}},      {"mouse", {3, 3}},
         {"drag", {4, 5}},         {"touch", {4, 4}},          {"window", {2, 2}},
-        {"click-at", {1, -1}},    {"centre-on", {1, -1}},
+        {"click-at", {1, -1}},    {"centre-on", {1, -1}},     {"draw", {2, 2}},
+        {"scroll-to", {1, -1}},
     };
     return table;
 }
@@ -91,6 +92,8 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
                               std::stoi(step.args[1]) < 64 || std::stoi(step.args[0]) > 8192 ||
                               std::stoi(step.args[1]) > 8192))
             return fail("'window' takes a width and a height, each from 64 to 8192");
+        if (c == "draw" && (step.args[0] != "every" || !isCount(step.args[1]) || std::stoi(step.args[1]) < 1))
+            return fail("'draw' takes 'every' and a number of frames from 1");
         if (c == "await" && n == 4 && !isCount(step.args[3]))
             return fail("'await' takes a whole number of frames, not '" + step.args[3] + "'");
         if (c == "expect" || c == "await") {

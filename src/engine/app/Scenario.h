@@ -16,6 +16,9 @@
 //                            fails when it is not drawn on the screen
 //   centre-on PLACE [ARG ...]  the view dragged (press, move, release), as a player drags
 //                            it, until the named thing stands at the screen centre
+//   scroll-to PLACE [ARG ...]  a list dragged up or down (press, move, hold still, release),
+//                            as a finger scrolls it, until the named thing stands in the
+//                            middle of the screen's height (for a click-at that follows)
 //   mouse down|move|up X Y   one mouse event at window point (X, Y)
 //   drag X1 Y1 X2 Y2 [N]     press at the first point, move to the second over N frames (default 10), release
 //   touch down|move|up F X Y finger F touching window point (X, Y)
@@ -34,6 +37,8 @@
 //   screenshot FILE.png      the last drawn frame, written as a PNG (a relative name
 //                            goes under the run's output folder)
 //   log TEXT                 a line in the run's report
+//   draw every N             from here on, one frame in N is painted (1: every frame); every
+//                            frame is updated and laid out all the same (see ScenarioDrawPlan)
 #include <optional>
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace engine {
 
@@ -18,6 +19,10 @@ std::map<std::string, ScenarioHooks::Place>& places() {
     static std::map<std::string, ScenarioHooks::Place> m;
     return m;
 }
+std::set<std::string>& drawnFrameProbes() {
+    static std::set<std::string> s;
+    return s;
+}
 std::string& folder() {
     static std::string f;
     return f;
@@ -31,7 +36,13 @@ std::vector<std::string> keys(const M& m) {
 } // namespace
 
 void ScenarioHooks::addAction(const std::string& name, Action action) { actions()[name] = std::move(action); }
-void ScenarioHooks::addProbe(const std::string& name, Probe probe) { probes()[name] = std::move(probe); }
+void ScenarioHooks::addProbe(const std::string& name, Probe probe, bool readsDrawnFrame) {
+    probes()[name] = std::move(probe);
+    if (readsDrawnFrame) drawnFrameProbes().insert(name);
+    else drawnFrameProbes().erase(name);
+}
+
+bool ScenarioHooks::probeReadsDrawnFrame(const std::string& name) { return drawnFrameProbes().count(name) > 0; }
 
 const ScenarioHooks::Action* ScenarioHooks::action(const std::string& name) {
     auto it = actions().find(name);
@@ -57,6 +68,7 @@ void ScenarioHooks::reset() {
     actions().clear();
     probes().clear();
     places().clear();
+    drawnFrameProbes().clear();
 }
 
 void ScenarioHooks::setOutputFolder(std::string f) { folder() = std::move(f); }

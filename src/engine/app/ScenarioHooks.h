@@ -22,9 +22,12 @@ public:
     using Place = std::function<std::string(const std::vector<std::string>& args, double& x, double& y)>;
 
     static void addAction(const std::string& name, Action action);
-    static void addProbe(const std::string& name, Probe probe);
+    // A probe that reads the drawn frame (what the painter did, not the game's
+    // state) says so: a scripted run draws the frames it reads.
+    static void addProbe(const std::string& name, Probe probe, bool readsDrawnFrame = false);
     static const Action* action(const std::string& name);
     static const Probe* probe(const std::string& name);
+    static bool probeReadsDrawnFrame(const std::string& name);
     static void addPlace(const std::string& name, Place place);
     static const Place* place(const std::string& name);
     static std::vector<std::string> actionNames();

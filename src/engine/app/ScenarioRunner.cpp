@@ -198,22 +198,22 @@ void ScenarioRunner::toWindow(double& x, double& y) {
     y = y * h / std::max(1.0, static_cast<double>(stage.stageHeight()));
 }
 
-bool ScenarioRunner::advance(const Scenario& sc, const ScenarioStep& s) {
-    if (!app_.step()) return fail(sc, s.line, "the game quit");
+bool ScenarioRunner::advance(const Scenario& sc, const ScenarioStep& s, bool paint) {
+    if (!app_.step(drawing_.next(paint))) return fail(sc, s.line, "the game quit");
     return true;
 }
 
-bool ScenarioRunner::click(const Scenario& sc, const ScenarioStep& s, double x, double y) {
+bool ScenarioRunner::click(const Scenario& sc, const ScenarioStep& s, double x, double y, bool paintLast) {
     sendMouse(SDL_MOUSEMOTION, x, y);
     sendMouse(SDL_MOUSEBUTTONDOWN, x, y);
     if (!advance(sc, s)) return false;
     sendMouse(SDL_MOUSEBUTTONUP, x, y);
-    if (!advance(sc, s)) return false;
+    if (!advance(sc, s, paintLast)) return false;
     return true;
 }
 
 bool ScenarioRunner::drag(const Scenario& sc, const ScenarioStep& s, double x1, double y1, double x2, double y2,
-                          int n) {
+                          int n, bool paintLast) {
     sendMouse(SDL_MOUSEMOTION, x1, y1);
     sendMouse(SDL_MOUSEBUTTONDOWN, x1, y1);
     if (!advance(sc, s)) return false;
@@ -222,7 +222,7 @@ bool ScenarioRunner::drag(const Scenario& sc, const ScenarioStep& s, double x1, 
         if (!advance(sc, s)) return false;
     }
     sendMouse(SDL_MOUSEBUTTONUP, x2, y2);
-    if (!advance(sc, s)) return false;
+    if (!advance(sc, s, paintLast)) return false;
     return true;
 }
 
@@ -230,6 +230,7 @@ bool ScenarioRunner::run(const Scenario& scenario) {
     report_.clear();
     failure_.clear();
     heard_.clear();
+    drawing_ = ScenarioDrawPlan();
     for (const auto& name : scenario.eventNames()) {
         if (std::find(listening_.begin(), listening_.end(), name) != listening_.end()) continue;
         listening_.push_back(name);
@@ -237,7 +238,8 @@ bool ScenarioRunner::run(const Scenario& scenario) {
     }
     for (size_t i = 0; i < scenario.steps().size(); ++i)
         if (!step(scenario, i)) return false;
-    report_.push_back("passed " + scenario.sourceName() + " after " + std::to_string(app_.frameCount()) + " frames");
+    report_.push_back("passed " + scenario.sourceName() + " after " + std::to_string(app_.frameCount()) + " frames (" +
+                      std::to_string(app_.paintedFrameCount()) + " painted)");
     return true;
 }
 
@@ -245,12 +247,14 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
     const ScenarioStep& s = sc.steps()[index];
     const auto& a = s.args;
     auto wasHeard = [&](const std::string& n) { return std::find(heard_.begin(), heard_.end(), n) != heard_.end(); };
-    auto frame = [&]() { return advance(sc, s); };
+    auto frame = [&](bool paint = false) { return advance(sc, s, paint); };
+    // The step's last frame is painted when a later step reads the painted frame.
+    const bool paintLast = ScenarioDrawPlan::drawsLastFrame(sc.steps(), index);
 
     if (s.command == "frames") {
         int n = std::atoi(a[0].c_str());
         for (int f = 0; f < n; ++f)
-            if (!frame()) return false;
+            if (!frame(paintLast && f == n - 1)) return false;
     } else if (s.command == "until") {
         int limit = a.size() > 1 ? std::atoi(a[1].c_str()) : 600;
         int waited = 0;
@@ -267,7 +271,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         if (code == 0) return fail(sc, s.line, "unknown key '" + a[1] + "'");
         if (sdlKeyFor(code) == 0) return fail(sc, s.line, "key '" + a[1] + "' has no platform key");
         if (a[0] == "down" || a[0] == "press") sendKey(true, code);
-        if (a[0] == "press" && !frame()) return false;
+        if (a[0] == "press" && !frame(paintLast)) return false;
         if (a[0] == "up" || a[0] == "press") sendKey(false, code);
     } else if (s.command == "click" || s.command == "click-on") {
         double x = 0, y = 0;
@@ -278,7 +282,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             const std::string text = joined(a);
             if (!findText(text, x, y)) return fail(sc, s.line, "no text '" + text + "' on screen");
         }
-        if (!click(sc, s, x, y)) return false;
+        if (!click(sc, s, x, y, paintLast)) return false;
     } else if (s.command == "click-at") {
         double x = 0, y = 0;
         const std::string why = findPlace(a, x, y);
@@ -287,7 +291,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         if (x < 0 || y < 0 || x >= stage.stageWidth() || y >= stage.stageHeight())
             return fail(sc, s.line, joined(a) + " is drawn off the screen");
         toWindow(x, y);
-        if (!click(sc, s, x, y)) return false;
+        if (!click(sc, s, x, y, paintLast)) return false;
     } else if (s.command == "centre-on") {
         // As a player drags a view: each drag moves the thing toward the centre by at
         // most a third of the screen, from a point near the middle (clear of the
@@ -311,7 +315,42 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             double x1 = cx - dx / 2, y1 = cy - dy / 2, x2 = cx + dx / 2, y2 = cy + dy / 2;
             toWindow(x1, y1);
             toWindow(x2, y2);
-            if (!drag(sc, s, x1, y1, x2, y2, 10)) return false;
+            // The place is read again after the drag.
+            if (!drag(sc, s, x1, y1, x2, y2, 10, true)) return false;
+        }
+    } else if (s.command == "scroll-to") {
+        // As a finger scrolls a list: each drag, from the middle of the screen,
+        // moves the thing toward the middle by at most a third of the screen's
+        // height and holds still before lifting, so the list does not fling on.
+        Stage& stage = app_.stage();
+        const double cx = stage.stageWidth() / 2.0, h = stage.stageHeight();
+        for (int tries = 0;; ++tries) {
+            double x = 0, y = 0;
+            const std::string why = findPlace(a, x, y);
+            if (!why.empty()) return fail(sc, s.line, why);
+            if (y >= h * 0.15 && y <= h * 0.85) break;
+            if (tries == 12)
+                return fail(sc, s.line, joined(a) + " cannot be scrolled into view (it stays at " +
+                                            std::to_string(engine::toInt32(y)) + ")");
+            const double dy = std::clamp(h / 2 - y, -h / 3, h / 3);
+            double x1 = cx, y1 = h / 2 - dy / 2, x2 = cx, y2 = h / 2 + dy / 2;
+            toWindow(x1, y1);
+            toWindow(x2, y2);
+            sendMouse(SDL_MOUSEMOTION, x1, y1);
+            sendMouse(SDL_MOUSEBUTTONDOWN, x1, y1);
+            if (!frame()) return false;
+            for (int i = 1; i <= 10; ++i) {
+                sendMouse(SDL_MOUSEMOTION, x1, y1 + (y2 - y1) * i / 10);
+                if (!frame()) return false;
+            }
+            for (int i = 0; i < 6; ++i) {
+                sendMouse(SDL_MOUSEMOTION, x2, y2);
+                if (!frame()) return false;
+            }
+            sendMouse(SDL_MOUSEBUTTONUP, x2, y2);
+            // The place is read again after the scroll.
+            for (int i = 0; i < 10; ++i)
+                if (!frame(i == 9)) return false;
         }
     } else if (s.command == "mouse") {
         double x = coordinate(a[1], true), y = coordinate(a[2], false);
@@ -320,14 +359,14 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         double x1 = coordinate(a[0], true), y1 = coordinate(a[1], false);
         double x2 = coordinate(a[2], true), y2 = coordinate(a[3], false);
         int n = a.size() > 4 ? std::max(1, std::atoi(a[4].c_str())) : 10;
-        if (!drag(sc, s, x1, y1, x2, y2, n)) return false;
+        if (!drag(sc, s, x1, y1, x2, y2, n, paintLast)) return false;
     } else if (s.command == "window") {
         app_.setWindowSize(std::atoi(a[0].c_str()), std::atoi(a[1].c_str()));
         int w = 0, h = 0;
         app_.windowSize(w, h);
         if (w != std::atoi(a[0].c_str()) || h != std::atoi(a[1].c_str()))
             return fail(sc, s.line, "the window stays " + std::to_string(w) + "x" + std::to_string(h));
-        if (!frame()) return false;
+        if (!frame(paintLast)) return false;
     } else if (s.command == "touch") {
         int finger = std::atoi(a[1].c_str());
         double x = coordinate(a[2], true), y = coordinate(a[3], false);
@@ -375,7 +414,8 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
                     return fail(sc, s.line, a[0] + " " + op + " " + a[2] + " not reached within " +
                                                 std::to_string(limit) + " frames (last " +
                                                 (v ? std::to_string(*v) : std::string("no value")) + ")");
-                if (!frame()) return false;
+                // A probe of the painted frame waits on painted frames.
+                if (!frame(ScenarioHooks::probeReadsDrawnFrame(a[0]))) return false;
                 v = (*probe)();
             }
             report_.push_back(a[0] + " " + op + " " + a[2] + " reached after " + std::to_string(waited) + " frames");
@@ -390,6 +430,8 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         const std::string path = ScenarioHooks::outputPath(a[0]);
         if (path.empty() || !app_.screenshot().savePng(path)) return fail(sc, s.line, "cannot write " + a[0]);
         report_.push_back("wrote " + path);
+    } else if (s.command == "draw") {
+        drawing_.setEvery(std::atoi(a[1].c_str()));
     } else if (s.command == "log") {
         std::string text;
         for (const auto& w : a) text += (text.empty() ? "" : " ") + w;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/ScenarioDrawPlan.h"
+
 namespace engine {
 
 class Application;
@@ -42,10 +44,13 @@ private:
     std::string findPlace(const std::vector<std::string>& args, double& x, double& y);
     // A stage point as a window point.
     void toWindow(double& x, double& y);
-    // One frame of the step; false (the step failed) when the game quit.
-    bool advance(const Scenario& sc, const ScenarioStep& s);
-    bool click(const Scenario& sc, const ScenarioStep& s, double x, double y);
-    bool drag(const Scenario& sc, const ScenarioStep& s, double x1, double y1, double x2, double y2, int frames);
+    // One frame of the step, painted when the plan says so or `paint` asks it;
+    // false (the step failed) when the game quit.
+    bool advance(const Scenario& sc, const ScenarioStep& s, bool paint = false);
+    // `paintLast`: the last frame is painted.
+    bool click(const Scenario& sc, const ScenarioStep& s, double x, double y, bool paintLast);
+    bool drag(const Scenario& sc, const ScenarioStep& s, double x1, double y1, double x2, double y2, int frames,
+              bool paintLast);
 
     Application& app_;
     EventDispatcher& bus_;
@@ -53,6 +58,7 @@ private:
     std::vector<std::string> listening_;
     std::vector<std::string> report_;
     std::string failure_;
+    ScenarioDrawPlan drawing_;
 };
 
 } // namespace engine

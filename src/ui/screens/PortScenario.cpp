@@ -23,6 +23,7 @@
 #include "system/Goods/GoodsType.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
+#include "system/Missions/ReputationLevel.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/OwnStationData.h"
@@ -148,6 +149,68 @@ int portScnArg(const std::vector<std::string>& args, size_t i, int fallback) {
     return args.size() > i ? std::stoi(args[i]) : fallback;
 }
 
+// The card of the first offer the player may take now on the board on show (a
+// delivery when one can be taken), or null with the reason.
+engine::DisplayObject* portScnTakeableOffer(std::string& why) {
+    auto* b = portScnPageAs<MissionsScreen>();
+    if (!b || !Save::current) {
+        why = "not on the mission board";
+        return nullptr;
+    }
+    const CargoData* hold = PortScreen::Hold();
+    const int32_t room = PortScreen::FullCargo() - (hold ? hold->cargoTotal() : 0);
+    const uint32_t balance = hold ? hold->balance : 0;
+    for (const bool deliveryOnly : {true, false})
+        for (size_t i = 0; i < b->offersShown.size() && i < b->cardsNew.size(); ++i) {
+            const MissionCard& offer = *b->offersShown[i];
+            if (!b->cardsNew[i] || !b->cardsNew[i]->touchable()) continue;   // above the player's standing
+            if (deliveryOnly && offer.Type != &MissionType::TransferGoods) continue;
+            bool r = false, m = false;
+            double v = 0;
+            if (MissionsScreen::AcceptRefusal(offer, MissionsScreen::Accepted(*Save::current), room, balance, r, m, v) !=
+                MissionsScreen::Refusal::None)
+                continue;
+            return b->cardsNew[i];
+        }
+    why = "no offer can be taken";
+    return nullptr;
+}
+
+// The card of the pirate hunt on the board on show whose target system lies
+// nearest (of that reputation level, when one is named), or null with the reason.
+engine::DisplayObject* portScnHuntCard(const std::vector<std::string>& args, std::string& why) {
+    auto* b = portScnPageAs<MissionsScreen>();
+    if (!b) {
+        why = "not on the mission board";
+        return nullptr;
+    }
+    engine::DisplayObject* best = nullptr;
+    double bestDistance = 0;
+    for (size_t i = 0; i < b->offersShown.size() && i < b->cardsNew.size(); ++i) {
+        const MissionCard& c = *b->offersShown[i];
+        if (c.Type != &MissionType::PirateHunt || !c.TargetSystem || !b->cardsNew[i]) continue;
+        if (!args.empty() && (!c.Level || c.Level->Name() != args[0])) continue;
+        if (!best || c.Distance < bestDistance) {
+            best = b->cardsNew[i];
+            bestDistance = c.Distance;
+        }
+    }
+    if (!best) why = args.empty() ? "no pirate hunt on the board" : "no " + args[0] + " pirate hunt on the board";
+    return best;
+}
+
+// Where an object of a port page is drawn: its centre as a stage point (it may
+// lie off the screen on a page scrolled elsewhere); why not, when it is not drawn.
+std::string portScnPlace(engine::DisplayObject* object, double& x, double& y) {
+    if (!object || !object->stage()) return "not on the stage";
+    for (const engine::DisplayObject* o = object; o; o = o->parent())
+        if (!o->visible() || o->alpha() <= 0) return "not drawn now";
+    const engine::Rectangle r = object->getBounds(object->stage());
+    x = r.x + r.width / 2;
+    y = r.y + r.height / 2;
+    return "";
+}
+
 } // namespace
 
 void PortScenario::install() {
@@ -242,28 +305,9 @@ void PortScenario::install() {
     });
     // tap-board-offer: a finger on the first offer the player may take now.
     ScenarioHooks::addAction("tap-board-offer", [](const std::vector<std::string>&) -> std::string {
-        auto* b = portScnPageAs<MissionsScreen>();
-        if (!b || !Save::current) return "not on the mission board";
-        const CargoData* hold = PortScreen::Hold();
-        const int32_t room = PortScreen::FullCargo() - (hold ? hold->cargoTotal() : 0);
-        const uint32_t balance = hold ? hold->balance : 0;
-        // A delivery when one can be taken, else the first offer that can.
-        std::string lastWhy;
-        for (const bool deliveryOnly : {true, false})
-            for (size_t i = 0; i < b->offersShown.size() && i < b->cardsNew.size(); ++i) {
-                const MissionCard& offer = *b->offersShown[i];
-                if (!b->cardsNew[i] || !b->cardsNew[i]->touchable()) continue;   // above the player's standing
-                if (deliveryOnly && offer.Type != &MissionType::TransferGoods) continue;
-                bool r = false, m = false;
-                double v = 0;
-                if (MissionsScreen::AcceptRefusal(offer, MissionsScreen::Accepted(*Save::current), room, balance, r, m,
-                                                  v) != MissionsScreen::Refusal::None)
-                    continue;
-                const std::string why = portScnTap(b->cardsNew[i]);
-                if (why.empty()) return why;
-                lastWhy = "card " + std::to_string(i) + ": " + why;
-            }
-        return "no offer can be taken" + (lastWhy.empty() ? std::string() : " (" + lastWhy + ")");
+        std::string why;
+        engine::DisplayObject* card = portScnTakeableOffer(why);
+        return card ? portScnTap(card) : why;
     });
     // tap-mercenary-allowed: a finger on the first pilot the player's rank allows.
     ScenarioHooks::addAction("tap-mercenary-allowed", [](const std::vector<std::string>&) -> std::string {
@@ -469,6 +513,53 @@ void PortScenario::install() {
     ScenarioHooks::addAction("system-fine", [](const std::vector<std::string>& args) -> std::string {
         if (!Save::current || !Save::current->_progress) return "no save";
         Save::current->_progress->AddSystemFine(FinesBountiesPort::CurrentSystem(), portScnArg(args, 0, 0));
+        return "";
+    });
+    // Places of the port's pages, for a click where the player would tap.
+    // board-offer: the card of the first offer the player may take now (a delivery when one can be taken).
+    ScenarioHooks::addPlace("board-offer", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
+        std::string why;
+        engine::DisplayObject* card = portScnTakeableOffer(why);
+        return card ? portScnPlace(card, x, y) : why;
+    });
+    // board-hunt [LEVEL]: the card of the nearest pirate hunt (of that reputation level, "Low" for instance).
+    ScenarioHooks::addPlace("board-hunt", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        std::string why;
+        engine::DisplayObject* card = portScnHuntCard(args, why);
+        return card ? portScnPlace(card, x, y) : why;
+    });
+    // board-card I [active]: an offer's card (or an accepted mission's) on the board.
+    ScenarioHooks::addPlace("board-card", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        auto* b = portScnPageAs<MissionsScreen>();
+        if (!b) return "not on the mission board";
+        const auto& cards = args.size() > 1 && args[1] == "active" ? b->cardsActive : b->cardsNew;
+        const int i = portScnArg(args, 0, 0);
+        if (i < 0 || static_cast<size_t>(i) >= cards.size()) return "no card " + std::to_string(i);
+        return portScnPlace(cards[static_cast<size_t>(i)], x, y);
+    });
+    // bar-pilot I|allowed: a pilot's row in the bar (allowed: the first the player's rank allows).
+    ScenarioHooks::addPlace("bar-pilot", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        auto* b = portScnPageAs<BarScreen>();
+        if (!b) return "not in the bar";
+        if (!args.empty() && args[0] == "allowed") {
+            const double progress =
+                Save::current && Save::current->_progress ? Save::current->_progress->battleProgress : 0;
+            for (size_t i = 0; i < b->fleet.size() && i < b->panels.size(); ++i)
+                if (b->fleet[i] && BarScreen::MercenaryRefusal(*b->fleet[i], FleetManager::fleet, progress).empty())
+                    return portScnPlace(b->panels[i], x, y);
+            return "no pilot may be hired";
+        }
+        const int i = portScnArg(args, 0, 0);
+        if (i < 0 || static_cast<size_t>(i) >= b->panels.size()) return "no pilot row " + std::to_string(i);
+        return portScnPlace(b->panels[static_cast<size_t>(i)], x, y);
+    });
+    // delivery-station: where the accepted delivery's station is drawn (its centre).
+    ScenarioHooks::addPlace("delivery-station", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
+        StationBase* station = portScnDeliveryStation();
+        if (!station || !station->stage()) return "the delivery's station is not in this system";
+        const engine::Point at = station->localToGlobal(engine::Point{0, 0});
+        x = at.x;
+        y = at.y;
         return "";
     });
 }

@@ -1,6 +1,7 @@
 #include "ui/screens/ShipMenuScenario.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -319,6 +320,30 @@ void ShipMenuScenario::install() {
         std::string text;
         for (const auto& w : args) text += (text.empty() ? "" : " ") + w;
         p->bookmarkNameNewInput->setText(text);
+        return "";
+    });
+    // attacker-row: the stage point of the Objects-page row of the nearest live ship that
+    // targets the player's ship (the next attacker a player picks in a fight, by the
+    // distance each row shows).
+    ScenarioHooks::addPlace("attacker-row", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
+        auto* page = shipMenuActive<SystemObjectsScreen>();
+        Ship* player = ShipsManager::player_ship.get();
+        if (!page || !player) return "the Objects page is not on show";
+        SystemObjectPanel* nearest = nullptr;
+        double best = 0;
+        for (SystemObjectPanel* row : page->panels) {
+            auto* ship = row ? dynamic_cast<Ship*>(row->targetObject().get()) : nullptr;
+            if (!ship || ship->killMe || ship->target() != player || !row->stage()) continue;
+            const double d = std::hypot(ship->x() - player->x(), ship->y() - player->y());
+            if (!nearest || d < best) {
+                nearest = row;
+                best = d;
+            }
+        }
+        if (!nearest) return "no row of a ship that attacks the player";
+        const engine::Rectangle r = nearest->getBounds(nullptr);
+        x = r.x + r.width / 2;
+        y = r.y + r.height / 2;
         return "";
     });
 }

@@ -6,10 +6,12 @@
 #include <utility>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "assets/DBs.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/events/Bus.h"
@@ -233,6 +235,30 @@ void EventScenarioSteps::install() {
                 s->info->Hull(s->info->HullMax * share);
                 s->info->Shield(0);
             }
+        return "";
+    });
+    // event-fight-report: one log line on the player's ship and each hostile ship of the picked event.
+    ScenarioHooks::addAction("event-fight-report", [](const std::vector<std::string>&) -> std::string {
+        auto ev = evScnPicked().lock();
+        Ship* p = ShipsManager::player_ship.get();
+        std::ostringstream o;
+        o << "event fight:";
+        if (p && p->info)
+            o << " player hull=" << p->info->Hull() << "/" << p->info->HullMax << " shield=" << p->info->Shield() << "/"
+              << p->info->ShieldMax << " pilot=" << (p->behaivor ? p->behaivor->_typeName : "-")
+              << " attack=" << p->AttackMode << " target=" << (p->target() ? p->target()->Name : "none")
+              << " speed=" << p->speed << " shotAgo=" << ShipsManager::currentTime - p->lastShootTime
+              << " reach=" << p->info->weaponDist;
+        for (size_t k = 0; ev && k < StarSystemEvent::Size(ev->pirateLink); ++k) {
+            Ship* s = StarSystemEvent::At(ev->pirateLink, k);
+            if (!s || !s->info) continue;
+            o << " | " << s->Name << " hull=" << s->info->Hull() << " shield=" << s->info->Shield()
+              << " live=" << EventManager::Live(s) << " target=" << (s->target() == p ? "player" : (s->target() ? s->target()->Name : "none"));
+            if (p) o << " dist=" << std::hypot(s->x() - p->x(), s->y() - p->y()) / screen::systemScale;
+            o << " v=" << s->speedX << "," << s->speedY << " silent=" << s->silentMode << " chaff=" << s->ChaffActivatedTime
+              << " rendered=" << s->rendered;
+        }
+        engine::Log::info(o.str());
         return "";
     });
     ScenarioHooks::addProbe("events_open", [] { return evScnCount(nullptr); });

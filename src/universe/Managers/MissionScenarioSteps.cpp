@@ -61,8 +61,18 @@ std::string missionScnText(const MissionGenerator::Cards& cards) {
     return s;
 }
 
+// The pirate hunt the run follows: the one accept-hunt took, else the last
+// hunt the player accepted on a board (remembered from then on).
+std::shared_ptr<MissionCard> missionScnAccepted() {
+    auto& s = missionScn();
+    if (s.accepted || !Save::current || !Save::current->_progress) return s.accepted;
+    for (const auto& m : Save::current->_progress->missions)
+        if (auto c = std::dynamic_pointer_cast<MissionCard>(m); c && c->Type == &MissionType::PirateHunt) s.accepted = c;
+    return s.accepted;
+}
+
 std::shared_ptr<Ship> missionScnTarget() {
-    auto card = missionScn().accepted;
+    auto card = missionScnAccepted();
     Universe* u = Universe::getInstance();
     if (!card || !u || !u->shipsManager) return nullptr;
     for (const auto& s : u->shipsManager->shipsNPC)
@@ -107,7 +117,7 @@ void MissionScenarioSteps::install() {
         return static_cast<double>(Save::current->_progress->missions.size());
     });
     ScenarioHooks::addProbe("mission_complete", [] {
-        auto c = missionScn().accepted;
+        auto c = missionScnAccepted();
         return std::optional<double>(c && c->Complete ? 1 : 0);
     });
     ScenarioHooks::addProbe("mission_tasks", []() -> std::optional<double> {
@@ -162,7 +172,7 @@ void MissionScenarioSteps::install() {
     // route-to-mission: a two-point route from here to the accepted mission's system.
     ScenarioHooks::addAction("route-to-mission", [](const std::vector<std::string>&) -> std::string {
         GalaxyMap* map = GalaxyMap::_instance;
-        auto card = missionScn().accepted;
+        auto card = missionScnAccepted();
         if (!map || !map->PointCurrent) return "no galaxy map position";
         if (!card || !card->TargetSystem) return "no accepted mission";
         for (const auto& m : map->markersStars) {

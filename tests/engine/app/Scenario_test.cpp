@@ -14,6 +14,7 @@
 #include "engine/input/KeyboardEvent.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/FeathersControl.h"
 #include "support/GlFixture.h"
 
 using engine::Scenario;
@@ -38,6 +39,8 @@ TEST(ScenarioParse, RejectsBadLinesNamingTheLine) {
         {"window 800", "s.scn:1: wrong number of values for 'window'"},
         {"window 20 480", "s.scn:1: 'window' takes a width and a height, each from 64 to 8192"},
         {"window wide 480", "s.scn:1: 'window' takes a width and a height, each from 64 to 8192"},
+        {"draw every 0", "s.scn:1: 'draw' takes 'every' and a number of frames from 1"},
+        {"draw often 2", "s.scn:1: 'draw' takes 'every' and a number of frames from 1"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -219,6 +222,14 @@ TEST_F(ScenarioRun, PlacesAimClicksAndDrags) {
     EXPECT_NEAR(thingY, H / 2, 2.5);
     EXPECT_GE(taps.size(), 3u) << "a far thing takes more than one drag";
 
+    // scroll-to drags up and down only, until the thing lies in the middle of the height.
+    thingY = 2.2 * H;
+    const double keptX = thingX;
+    EXPECT_TRUE(play("scroll-to thing one"));
+    EXPECT_GE(thingY, 0.15 * H);
+    EXPECT_LE(thingY, 0.85 * H);
+    EXPECT_NEAR(thingX, keptX, 0.5);
+
     std::string failure;
     const struct {
         const char* step;
@@ -227,6 +238,7 @@ TEST_F(ScenarioRun, PlacesAimClicksAndDrags) {
         {"click-at thing two", "t:1: thing two: no such thing"},
         {"click-at nowhere", "t:1: no place 'nowhere'"},
         {"centre-on nowhere 1", "t:1: no place 'nowhere'"},
+        {"scroll-to nowhere", "t:1: no place 'nowhere'"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(play(c.step, &failure)) << c.step;
@@ -236,4 +248,51 @@ TEST_F(ScenarioRun, PlacesAimClicksAndDrags) {
     EXPECT_FALSE(play("click-at thing one", &failure));
     EXPECT_EQ(failure, "t:1: thing one is drawn off the screen");
     stage().removeChild(backdrop, true);
+}
+
+namespace {
+class CountedControl : public engine::FeathersControl {
+public:
+    int draws = 0;
+
+protected:
+    void draw() override { ++draws; }
+};
+} // namespace
+
+// Every frame of a scripted run is updated and laid out; one in eight is
+// painted, and so are the frames a step reads the painted picture of.
+TEST_F(ScenarioRun, PaintsOneFrameInEightAndTheFramesThatAreRead) {
+    long painted0 = 0;
+    engine::ScenarioHooks::addProbe("painted", [&]() -> std::optional<double> {
+        return static_cast<double>(app().paintedFrameCount() - painted0);
+    }, true);
+    const struct {
+        const char* script;
+        long frames;
+        long painted;
+    } cases[] = {
+        {"frames 20", 20, 2},
+        {"frames 3\nlog read next\nexpect painted == 1", 3, 1},
+        {"await painted >= 3 10", 3, 3},
+        {"draw every 4\nframes 9", 9, 2},
+        {"draw every 1\nframes 5", 5, 5},
+    };
+    for (const auto& c : cases) {
+        const long frames0 = app().frameCount();
+        painted0 = app().paintedFrameCount();
+        EXPECT_TRUE(play(c.script)) << c.script;
+        EXPECT_EQ(app().frameCount() - frames0, c.frames) << c.script;
+        EXPECT_EQ(app().paintedFrameCount() - painted0, c.painted) << c.script;
+    }
+    // A control changed before an unpainted frame is laid out in it.
+    auto* control = static_cast<CountedControl*>(stage().addChild(std::make_shared<CountedControl>()));
+    EXPECT_TRUE(play("frames 1"));
+    const int draws = control->draws;
+    control->invalidate();
+    painted0 = app().paintedFrameCount();
+    EXPECT_TRUE(play("frames 1"));
+    EXPECT_EQ(app().paintedFrameCount(), painted0);
+    EXPECT_EQ(control->draws, draws + 1);
+    stage().removeChild(control, true);
 }
