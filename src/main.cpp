@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -55,6 +56,16 @@ double cpuSeconds() {
     getrusage(RUSAGE_SELF, &use);
     auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     return s(use.ru_utime) + s(use.ru_stime);
+}
+
+// Resident memory of the process now, in megabytes (0 where it cannot be read).
+double residentMbNow() {
+    long pages = 0, resident = 0;
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    const int got = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return got == 2 ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
 double megabytes(uint64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
@@ -207,7 +218,15 @@ int main(int argc, char** argv) {
             engine::ScenarioHooks::setOutputFolder(scenarioOutputFolder(*opts));
             ScenarioCommands::install();
             engine::ScenarioRunner runner(app, engine::Bus::get());
+            // The memory read-out follows the resident size frame by frame, so
+            // that the frame where the peak was made can be found.
+            std::vector<int> residentByFrame;
+            int memoryHook = 0;
+            if (opts->bench == "memory")
+                memoryHook = app.addFrameHook(
+                    [&residentByFrame](double) { residentByFrame.push_back(static_cast<int>(std::lround(residentMbNow()))); });
             bool passed = runner.run(*scenario);
+            if (memoryHook) app.removeFrameHook(memoryHook);
             for (const auto& line : runner.report()) std::printf("%s\n", line.c_str());
             status = passed ? 0 : 1;
             if (opts->bench == "memory")
@@ -215,6 +234,14 @@ int main(int argc, char** argv) {
                             "CPU %.1f s\n",
                             peakResidentMb(), megabytes(engine::GlTexture::peakLiveBytes()),
                             megabytes(engine::GlTexture::liveBytes()), cpuSeconds());
+            if (opts->bench == "memory") {
+                const auto top = std::max_element(residentByFrame.begin(), residentByFrame.end());
+                std::string line = "resident by frame (MB):";
+                for (int mb : residentByFrame) line += " " + std::to_string(mb);
+                if (top != residentByFrame.end())
+                    std::printf("memory: the most resident after a frame %d MB, at frame %ld\n%s\n", *top,
+                                static_cast<long>(top - residentByFrame.begin()) + 1, line.c_str());
+            }
         } else {
             app.run(opts->frames);
         }

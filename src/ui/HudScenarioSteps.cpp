@@ -1,5 +1,6 @@
 #include "ui/HudScenarioSteps.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/events/Bus.h"
 #include "engine/input/TouchProcessor.h"
 #include "objects/Ships/Ship.h"
+#include "ui/ArrowTarget.h"
 #include "objects/Stations/StationBase.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"
@@ -19,7 +21,10 @@
 #include "system/chances/PlanetConfig.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/Modules.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "ui/CanvasButton.h"
 #include "ui/DropDownMenu.h"
+#include "ui/elements/SideButton.h"
 #include "ui/RoundMenu.h"
 #include "ui/hud/MessagePanel.h"
 #include "ui/inGameUI.h"
@@ -83,6 +88,18 @@ std::string hudScnPlace(engine::DisplayObject* object, double& x, double& y) {
     x = at.x;
     y = at.y;
     return "";
+}
+
+// The topmost drawn HUD button of that action name under `root` (round menus,
+// side buttons), or null.
+engine::DisplayObject* hudScnButton(engine::DisplayObject* root, const std::string& name) {
+    if (!root || !root->visible() || root->alpha() <= 0) return nullptr;
+    if (auto* b = dynamic_cast<CanvasButton*>(root); b && b->_btnName == name) return b;
+    if (auto* b = dynamic_cast<SideButton*>(root); b && b->_btnName == name) return b;
+    auto* c = dynamic_cast<engine::DisplayObjectContainer*>(root);
+    for (int i = c ? c->numChildren() - 1 : -1; i >= 0; --i)
+        if (auto* found = hudScnButton(c->getChildAt(i), name)) return found;
+    return nullptr;
 }
 
 } // namespace
@@ -218,5 +235,28 @@ void HudScenarioSteps::install() {
         if (!body) return why;
         why = hudScnPlace(body.get(), x, y);
         return why.empty() ? why : "the body is " + why;
+    });
+
+    // The distance from the player's ship to the object the HUD's arrow points
+    // at (the target picked in the Objects list or on the system map).
+    ScenarioHooks::addProbe("target_distance", []() -> std::optional<double> {
+        inGameUI* ui = inGameUI::_instance;
+        Ship* p = ShipsManager::player_ship.get();
+        auto target = ui && ui->arrowTarget ? ui->arrowTarget->arrowObject.lock() : nullptr;
+        if (!p || !target) return std::nullopt;
+        return std::hypot(target->x() - p->x(), target->y() - p->y());
+    });
+
+    // hud-button NAME: where the HUD draws the button of that action name now
+    // (a station menu's entry, a side button), its centre.
+    ScenarioHooks::addPlace("hud-button", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        if (args.empty()) return "hud-button needs an action name";
+        inGameUI* ui = inGameUI::_instance;
+        engine::DisplayObject* button = ui ? hudScnButton(ui, args[0]) : nullptr;
+        if (!button || !button->stage()) return "no button " + args[0] + " is drawn on the HUD";
+        const engine::Rectangle r = button->getBounds(button->stage());
+        x = r.x + r.width / 2;
+        y = r.y + r.height / 2;
+        return "";
     });
 }

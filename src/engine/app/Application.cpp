@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -90,6 +91,31 @@ struct Application::Impl {
         if (frameStencil) glDeleteRenderbuffers(1, &frameStencil);
         frameFbo = frameColor = frameStencil = 0;
         frameWidth = frameHeight = 0;
+    }
+
+    // Frames handed to the GPU and not yet known to be drawn, oldest first.
+    // A driver keeps each such frame's commands (a software rasteriser its
+    // binned scene, megabytes a frame) until it is drawn; without a bound a
+    // game thread that runs ahead of the GPU, with no vertical sync to hold
+    // it, queues frame after frame.
+    std::deque<GLsync> framesInFlight;
+
+    // Called after each frame is handed over: waits until no more than
+    // kFramesInFlight frames are still being drawn.
+    void boundFramesInFlight() {
+        if (GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) framesInFlight.push_back(fence);
+        while (framesInFlight.size() > kFramesInFlight) {
+            GLsync oldest = framesInFlight.front();
+            framesInFlight.pop_front();
+            // A second at most: a lost context must not hang the game.
+            glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+            glDeleteSync(oldest);
+        }
+    }
+
+    void releaseFramesInFlight() {
+        for (GLsync fence : framesInFlight) glDeleteSync(fence);
+        framesInFlight.clear();
     }
 };
 
@@ -180,6 +206,7 @@ Application::~Application() {
     impl_->stage.reset();
     if (Painter::current() == impl_->painter.get()) Painter::setCurrent(nullptr);
     impl_->painter.reset();
+    if (impl_->context) impl_->releaseFramesInFlight();
     if (impl_->context) impl_->releaseHeadlessFrame();
     if (impl_->context) SDL_GL_DeleteContext(impl_->context);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -189,6 +216,8 @@ Application::~Application() {
 }
 
 Stage& Application::stage() { return *impl_->stage; }
+
+size_t Application::framesInFlight() const { return impl_->framesInFlight.size(); }
 Painter& Application::painter() { return *impl_->painter; }
 TouchProcessor& Application::touches() { return *impl_->touches; }
 Juggler& Application::juggler() { return *impl_->juggler; }
@@ -351,6 +380,7 @@ bool Application::step(bool draw) {
         ++frames_;
         ++paintedFrames_;
         SDL_GL_SwapWindow(impl_->window);
+        impl_->boundFramesInFlight();
     } else {
         LayoutPass::run(*impl_->stage);
         ++frames_;

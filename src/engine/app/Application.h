@@ -52,6 +52,9 @@ public:
     bool ok() const { return ok_; }
     const std::string& error() const { return error_; }
     static Application* current();
+    // Frames the GPU may still be drawing when the next one starts.
+    static constexpr size_t kFramesInFlight = 2;
+    size_t framesInFlight() const;
 
     Stage& stage();
     Painter& painter();

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
+#endif
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
@@ -24,6 +27,30 @@ bool endsWith(const std::string& s, const std::string& tail) {
         if (std::tolower(static_cast<unsigned char>(s[s.size() - tail.size() + i])) != tail[i]) return false;
     return true;
 }
+
+// A streamed recording's carrier is only ever read (the mixer copies a chunk
+// before its effects write), so it is a read-only mapping of zero pages that
+// never takes memory, however long the recording. From the C library's heap
+// it would not be so: a block reused there is cleared by writing, and a long
+// track's carrier is several megabytes.
+uint8_t* newSilentCarrier(size_t bytes) {
+#if defined(__unix__) || defined(__APPLE__)
+    void* p = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return p == MAP_FAILED ? nullptr : static_cast<uint8_t*>(p);
+#else
+    return static_cast<uint8_t*>(std::calloc(bytes, 1));
+#endif
+}
+
+void freeSilentCarrier(uint8_t* carrier, size_t bytes) {
+    if (!carrier) return;
+#if defined(__unix__) || defined(__APPLE__)
+    munmap(carrier, bytes);
+#else
+    (void)bytes;
+    std::free(carrier);
+#endif
+}
 } // namespace
 
 SoundData::SoundData(std::string label, void* chunk) : label_(std::move(label)), chunk_(chunk) {}
@@ -31,9 +58,9 @@ SoundData::SoundData(std::string label, void* chunk) : label_(std::move(label)),
 SoundData::~SoundData() {
     if (void* c = chunk_.load()) {
         Mix_Chunk* ch = asChunk(c);
-        // A streamed recording's carrier is ours (calloc), not the mixer's.
+        // A streamed recording's carrier is ours, not the mixer's.
         if (stream_) {
-            std::free(ch->abuf);
+            freeSilentCarrier(ch->abuf, ch->alen);
             ch->abuf = nullptr;
         }
         Mix_FreeChunk(ch);
@@ -88,18 +115,17 @@ std::shared_ptr<SoundData> SoundData::streamed(const std::string& path) {
         Log::warning("sound: '" + path + "' cannot stream (" + error + "); it is decoded instead");
         return deferred(path);
     }
-    // The mixer plays a silent carrier of the recording's length (pages of
-    // zeros from calloc stay unbacked while only read) and the stream effect
-    // writes the decoded samples over it.
+    // The mixer plays a silent carrier of the recording's length and the
+    // stream effect writes the decoded samples over the mixer's copy of it.
     const uint64_t bytes = stream->outputBytes();
     if (bytes > 0x7FFFFFFFu) {
         Log::warning("sound: '" + path + "' is too long to stream; it is decoded instead");
         return deferred(path);
     }
-    auto* carrier = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(bytes), 1));
+    uint8_t* carrier = newSilentCarrier(static_cast<size_t>(bytes));
     Mix_Chunk* chunk = carrier ? Mix_QuickLoad_RAW(carrier, static_cast<Uint32>(bytes)) : nullptr;
     if (!chunk) {
-        std::free(carrier);
+        freeSilentCarrier(carrier, static_cast<size_t>(bytes));
         return deferred(path);
     }
     std::shared_ptr<SoundData> d(new SoundData(path, chunk));

@@ -112,6 +112,10 @@ void Ship::DrawShip() {
     }
     const double s = chosen->scale > 0 ? 1 / chosen->scale : 1;
     auto atlas = chosen->atlas;
+    // A world run without pictures (a benchmark, a test of the simulation) is
+    // told once; a hull missing from loaded atlases is told by its type.
+    const bool noShipArt = std::none_of(std::begin(cands), std::end(cands), [](const Candidate& c) { return c.atlas != nullptr; });
+    if (noShipArt) engine::Log::errorOnce("Ship: no ship atlas is loaded; ships are drawn without art");
     auto first = [&](const std::shared_ptr<engine::TextureAtlas>& a,
                      const std::string& prefix) -> std::shared_ptr<engine::Texture> {
         if (!a) return nullptr;
@@ -126,7 +130,7 @@ void Ship::DrawShip() {
         engL->setScale(s);
         engR->setScale(s);
         engR->setScaleX(-engR->scaleX());
-    } else {
+    } else if (!noShipArt) {
         engine::Log::errorOnce("Ship: no engine art for hull type " + type->_typeName);
     }
     if (chosen->light && settings() && settings()->_settings4.settingsLightingQuality >= 1)
@@ -156,7 +160,7 @@ void Ship::DrawShip() {
         hullImg->setX(imgX);
         hullImg->setY(imgY);
         hullImg->setTouchable(true);
-    } else {
+    } else if (!noShipArt) {
         engine::Log::errorOnce("Ship: no hull art for hull type " + type->_typeName);
     }
     shipHalfWidth = w * 0.5 * shipBaseScale;

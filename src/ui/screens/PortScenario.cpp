@@ -562,4 +562,12 @@ void PortScenario::install() {
         y = at.y;
         return "";
     });
+    // market-row I: row I of the market list.
+    ScenarioHooks::addPlace("market-row", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        auto* m = portScnPageAs<MarketScreen>();
+        const int i = portScnArg(args, 0, 0);
+        if (!m || i < 0 || static_cast<size_t>(i) >= m->GridRows.size() || !m->GridRows[static_cast<size_t>(i)])
+            return "no market row " + std::to_string(i);
+        return portScnPlace(m->GridRows[static_cast<size_t>(i)], x, y);
+    });
 }

@@ -37,6 +37,7 @@
 #include "ui/elements/ModulesPanlelItem.h"
 #include "ui/elements/ShipFleetPanel.h"
 #include "ui/elements/SystemObjectPanel.h"
+#include "engine/display/Stage.h"
 #include "ui/elements/WeaponInGroupPanel.h"
 #include "ui/hud/HudScreenData.h"
 #include "ui/hud/HudScreens.h"
@@ -321,6 +322,23 @@ void ShipMenuScenario::install() {
         for (const auto& w : args) text += (text.empty() ? "" : " ") + w;
         p->bookmarkNameNewInput->setText(text);
         return "";
+    });
+    // object-ship NAME...: the row of the ship of that name on the ship menu's Objects page.
+    ScenarioHooks::addPlace("object-ship", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        auto* p = shipMenuActive<SystemObjectsScreen>();
+        if (!p) return "the Objects page is not on show";
+        std::string name;
+        for (const auto& w : args) name += (name.empty() ? "" : " ") + w;
+        for (SystemObjectPanel* row : p->panels) {
+            auto* ship = row ? dynamic_cast<Ship*>(row->targetObject().get()) : nullptr;
+            if (!ship || ship->Name != name) continue;
+            if (!row->stage()) return "its row is not on the stage";
+            const engine::Rectangle r = row->getBounds(row->stage());
+            x = r.x + r.width / 2;
+            y = r.y + r.height / 2;
+            return "";
+        }
+        return "no row for a ship named " + name;
     });
     // attacker-row: the stage point of the Objects-page row of the nearest live ship that
     // targets the player's ship (the next attacker a player picks in a fight, by the

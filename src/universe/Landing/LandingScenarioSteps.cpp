@@ -233,4 +233,15 @@ void LandingScenarioSteps::install() {
         Universe* u = Universe::getInstance();
         return u ? std::optional<double>(u->pause() ? 1 : 0) : std::nullopt;
     });
+    // landable: where the first rocky, icy or metal body of the system is drawn (its centre).
+    ScenarioHooks::addPlace("landable", [](const Args&, double& x, double& y) -> std::string {
+        const int32_t i = landableIndex();
+        if (i < 0) return "no landable body here";
+        auto body = Universe::getInstance()->planetManager->bodyObject(static_cast<size_t>(i));
+        if (!body || !body->stage()) return "the landable body is not on the stage";
+        const engine::Point at = body->localToGlobal(engine::Point{0, 0});
+        x = at.x;
+        y = at.y;
+        return "";
+    });
 }

@@ -1,6 +1,7 @@
 #include "universe/Managers/ShipsScenarioSteps.h"
 #include "universe/Managers/StoryScenarioSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -14,6 +15,8 @@
 #include "engine/app/ScenarioHooks.h"
 #include "engine/events/Bus.h"
 #include "engine/geom/Point.h"
+#include "engine/geom/Rectangle.h"
+#include "engine/display/Stage.h"
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
@@ -274,6 +277,19 @@ void StoryScenarioSteps::install() {
             target->info->ShieldIsBroken(true);
         }
         p->behaivor = &NPCType::Ally;  // the player's ship flies itself at the target
+        return "";
+    });
+
+    // dialog-board: a point on the part of the open dialog board that stands on
+    // the screen, above its answer buttons (where a player taps a line on).
+    ScenarioHooks::addPlace("dialog-board", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
+        DialogBoard* board = DialogManager::board;
+        if (!board || !DialogBoard::_isOpened || !board->stage()) return "the dialog board is not open";
+        const engine::Rectangle r = board->getBounds(board->stage());
+        const double top = std::max(0.0, r.y), bottom = r.y + r.height;
+        if (bottom - top < 4) return "the dialog board is not on the screen yet";
+        x = r.x + r.width / 2;
+        y = top + (bottom - top) * 0.3;
         return "";
     });
 }

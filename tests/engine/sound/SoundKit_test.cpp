@@ -391,3 +391,18 @@ TEST_F(SoundKitTest, AStreamedRecordingPlaysFromAnOffsetLoopsAndCompletes) {
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(s->isPlaying());
 }
+
+TEST_F(SoundKitTest, AStreamedRecordingsCarrierReadsAsSilenceOverItsWholeLength) {
+    // Two at once: each carrier is its own and outlives the other's release.
+    auto first = SoundData::streamed(kMenuMusic);
+    auto second = SoundData::streamed(kMenuMusic);
+    ASSERT_TRUE(first->isStreamed());
+    ASSERT_TRUE(second->isStreamed());
+    first.reset();
+    const uint8_t* carrier = second->samples();
+    ASSERT_NE(carrier, nullptr);
+    ASSERT_GT(second->byteLength(), 1u << 20);
+    uint64_t nonZero = 0;
+    for (uint32_t i = 0; i < second->byteLength(); ++i) nonZero += carrier[i] != 0;
+    EXPECT_EQ(nonZero, 0u);
+}

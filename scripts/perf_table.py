@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Measures the performance table in one run: start-up to the title, the peak
+memory of the busy flight, a system's body pictures and battle frames, for the
+optimised tree build/release and, beside it, an older tree's build when given.
+Old and new are run in turn, each held to one core, so both meet the same load.
+
+    python3 scripts/perf_table.py [--old OLD_BUILD_DIR] [--core N] [--runs N]
+
+OLD_BUILD_DIR is the build/release folder of another checkout (its own
+orvandel and bench programs); the scenario is this tree's
+bench/scenarios/busy_system.scn. Prints a Markdown table.
+"""
+import argparse
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+SCENARIO = os.path.join(ROOT, "bench", "scenarios", "busy_system.scn")
+BATTLES = [10, 50, 100, 200, 400]
+
+
+def run(cmd, core, env_extra=None, cwd=None):
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    env.update(env_extra or {})
+    if core is not None:
+        cmd = ["taskset", "-c", str(core)] + cmd
+    p = subprocess.run(cmd, capture_output=True, text=True, env=env, cwd=cwd, timeout=1800)
+    return p.stdout + p.stderr
+
+
+def startup(build, core):
+    out = run([os.path.join(build, "orvandel"), "--headless", "--bench", "startup"], core, cwd=build)
+    m = re.search(r"startup: title in (\d+) ms \(CPU (\d+) ms\)", out)
+    return (float(m.group(1)), float(m.group(2))) if m else None
+
+
+def busy_peak(build, core):
+    out = run([os.path.join(build, "orvandel"), "--headless", "--scenario", SCENARIO, "--bench", "memory"], core,
+              cwd=build)
+    m = re.search(r"memory: peak resident (\d+) MB", out)
+    return float(m.group(1)) if m and "passed" in out else None
+
+
+def gbench(program, flt, core):
+    if not os.path.exists(program):
+        return {}
+    out = run([program, "--benchmark_filter=" + flt, "--benchmark_format=json"], core, cwd=os.path.dirname(program))
+    start = out.find("{")
+    try:
+        data = json.loads(out[start:out.rfind("}") + 1])
+    except ValueError:
+        return {}
+    return {b["name"]: b for b in data.get("benchmarks", []) if b.get("run_type", "iteration") == "iteration"}
+
+
+def median(values):
+    values = [v for v in values if v is not None]
+    return statistics.median(values) if values else None
+
+
+def fmt(v, unit="", digits=0):
+    return "n/a" if v is None else f"{v:.{digits}f}{unit}"
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--old", help="build/release folder of the older tree")
+    ap.add_argument("--new", default=os.path.join(ROOT, "build", "release"))
+    ap.add_argument("--core", type=int, default=(os.cpu_count() or 1) - 1)
+    ap.add_argument("--runs", type=int, default=5)
+    args = ap.parse_args()
+    trees = [("new", args.new)] + ([("old", args.old)] if args.old else [])
+    res = {name: {"startup": [], "cpu": [], "peak": []} for name, _ in trees}
+    for _ in range(args.runs):
+        for name, build in trees:
+            s = startup(build, args.core)
+            res[name]["startup"].append(s[0] if s else None)
+            res[name]["cpu"].append(s[1] if s else None)
+    for _ in range(max(1, args.runs // 2 + 1)):
+        for name, build in trees:
+            res[name]["peak"].append(busy_peak(build, args.core))
+    for name, build in trees:
+        res[name]["bodies"] = gbench(os.path.join(build, "bench_system_bodies"), "BM_SystemBodies", args.core)
+        res[name]["battle"] = gbench(os.path.join(build, "bench_universe_frame"), "BM_Battle/", args.core)
+
+    def col(fn):
+        return " | ".join(fn(res[name]) for name, _ in trees)
+
+    def bodies(r, key):
+        b = next(iter(r["bodies"].values()), None)
+        return fmt(b.get(key) if b else None, " ms", 1)
+
+    def battle(r, n):
+        b = r["battle"].get(f"BM_Battle/{n}")
+        return fmt(b["cpu_time"] if b else None, " ms", 2)
+
+    head = " | ".join(name for name, _ in trees)
+    print(f"Held to core {args.core}; start-up the median of {args.runs} runs, the peak of "
+          f"{max(1, args.runs // 2 + 1)}; old and new in turn.\n")
+    print(f"| Measure | {head} |")
+    print("|---|" + "---|" * len(trees))
+    print(f"| start-up to the title (wall) | {col(lambda r: fmt(median(r['startup']), ' ms'))} |")
+    print(f"| start-up to the title (CPU) | {col(lambda r: fmt(median(r['cpu']), ' ms'))} |")
+    print(f"| busy flight, peak resident | {col(lambda r: fmt(median(r['peak']), ' MB'))} |")
+    print(f"| BM_SystemBodies, arrival (CPU) | {col(lambda r: bodies(r, 'arrival_cpu_ms'))} |")
+    print(f"| BM_SystemBodies, work | {col(lambda r: bodies(r, 'work_ms'))} |")
+    print(f"| BM_SystemBodies, longest frame (CPU) | {col(lambda r: bodies(r, 'longest_frame_cpu_ms'))} |")
+    for n in BATTLES:
+        print(f"| BM_Battle/{n}, frame (CPU) | {col(lambda r, n=n: battle(r, n))} |")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
