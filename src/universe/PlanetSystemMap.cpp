@@ -483,8 +483,15 @@ void PlanetSystemMap::onBGTouch(const engine::TouchEvent& e) {
             return;
         case engine::TouchPhase::Moved:
             if (moving) {
-                setX((t.globalX - startMovingX) + currPositionX * s - (w / 2.0) * (s - 1));
-                setY((t.globalY - startMovingY) + currPositionY * s - (h / 2.0) * (s - 1));
+                // The finger's way in the map's parent's units: the map follows the
+                // finger also where the game's layer is scaled onto the screen.
+                engine::Point now{t.globalX, t.globalY}, from{startMovingX, startMovingY};
+                if (engine::DisplayObject* space = parent()) {
+                    now = space->globalToLocal(now);
+                    from = space->globalToLocal(from);
+                }
+                setX((now.x - from.x) + currPositionX * s - (w / 2.0) * (s - 1));
+                setY((now.y - from.y) + currPositionY * s - (h / 2.0) * (s - 1));
                 placeFixedParts();
                 if (panel && panel->CoordsText) {
                     const double ms = mapScale();
@@ -745,6 +752,22 @@ void PlanetSystemMap::Update(double dt) {
             }
         }
     }
+}
+
+bool PlanetSystemMap::StationMapPoint(const std::string& name, double& x, double& y) const {
+    for (const auto& st : stations) {
+        if (!st || st->Name != name) continue;
+        const int32_t pid = planetIdOf(st.get());
+        if (pid > 0 && static_cast<size_t>(pid) < planets.size() && planets[static_cast<size_t>(pid)]) {
+            x = mapX(planets[static_cast<size_t>(pid)]->x);
+            y = mapY(planets[static_cast<size_t>(pid)]->y);
+        } else {
+            x = mapX(st->x() / systemScale());
+            y = mapY(st->y() / systemScale());
+        }
+        return true;
+    }
+    return false;
 }
 
 void PlanetSystemMap::onPlayerPosition(double px, double py) {

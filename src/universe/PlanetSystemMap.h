@@ -68,6 +68,9 @@ public:
     void OnDiscovered();
     void Destroy();
 
+    // Where the map marks a station of the system (its own dot, or the body it
+    // orbits), in the map's own units; false when the map lists no such station.
+    bool StationMapPoint(const std::string& name, double& x, double& y) const;
     // Map position of a point in system units.
     double mapX(double x) const;
     double mapY(double y) const;

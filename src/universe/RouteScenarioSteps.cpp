@@ -8,6 +8,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/ui/StarMarker.h"
 #include "universe/GalaxyMap.h"
+#include "universe/PlanetSystemMap.h"
 #include "universe/Managers/ShipsManager.h"
 
 namespace {
@@ -58,6 +59,19 @@ void RouteScenarioSteps::install() {
         const std::string name = joinedName(args);
         if (map->route.size() < 2 || !map->route.back()) return "no route is planned";
         if (map->route.back()->name != name) return "the route leads to " + map->route.back()->name;
+        return "";
+    });
+
+    // system-map-station NAME...: where the open system map marks that station
+    // (its own dot, or the body it orbits).
+    ScenarioHooks::addPlace("system-map-station", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        PlanetSystemMap* map = PlanetSystemMap::_instance;
+        if (!map || !drawn(map)) return "the system map is not open";
+        double mx = 0, my = 0;
+        if (!map->StationMapPoint(joinedName(args), mx, my)) return "the map lists no such station";
+        const engine::Point at = map->localToGlobal(engine::Point(mx, my));
+        x = at.x;
+        y = at.y;
         return "";
     });
 }

@@ -6,6 +6,7 @@
 #include "engine/display/Canvas.h"
 #include "engine/display/Image.h"
 #include "engine/events/Bus.h"
+#include "engine/geom/Rectangle.h"
 #include "engine/input/TouchEvent.h"
 #include "objects/ui/MapTextures.h"
 #include "render/Text.h"
@@ -41,8 +42,16 @@ MapRoundButton::MapRoundButton(const std::string& name, double r, const std::str
         const engine::Touch* t = te->getTouch(this, engine::TouchPhase::Ended);
         if (!t) return;
         engine::Point p = globalToLocal({t->globalX, t->globalY});
-        if (p.x * p.x + p.y * p.y <= radius * radius * 1.44) Press();
+        const bool onDisc = p.x * p.x + p.y * p.y <= radius * radius * 1.44;
+        const bool onLabel = labelText && labelText->getBounds(this).contains(p.x, p.y);
+        if (onDisc || onLabel) Press();
     });
+}
+
+engine::DisplayObject* MapRoundButton::hitTest(const engine::Point& localPoint) {
+    if (engine::DisplayObject* hit = engine::Sprite::hitTest(localPoint)) return hit;
+    if (!visible() || !touchable() || !labelText) return nullptr;
+    return labelText->getBounds(this).contains(localPoint.x, localPoint.y) ? this : nullptr;
 }
 
 void MapRoundButton::Press() {

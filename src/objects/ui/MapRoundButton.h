@@ -1,7 +1,7 @@
 #pragma once
 // A round icon button of the map screens: a filled disc with an icon and a
-// label under it. Released over itself it sends BUTTON_END_TOUCH with its name
-// on the game's bus.
+// label under it. Released over the disc or the label it sends BUTTON_END_TOUCH
+// with its name on the game's bus.
 #include <string>
 
 #include "engine/display/DisplayObjectContainer.h"
@@ -19,6 +19,8 @@ public:
     // What a release does: sends the name (also called by tests).
     void Press();
     void Destroy();
+    // The disc, and the label's box as well (the label's text itself takes no touch).
+    engine::DisplayObject* hitTest(const engine::Point& localPoint) override;
 
     std::string buttonName;
     double radius = 20;

@@ -9,6 +9,8 @@
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/Label.h"
+#include "objects/ui/MapRoundButton.h"
+#include "render/Text.h"
 #include "system/Events.h"
 #include "system/MapBookmark.h"
 #include "ui/elements/BookmarkItem.h"
@@ -78,6 +80,29 @@ TEST_F(StageTapsTest, RowSkinIsDrawnFaintly) {
     const uint32_t px = pixelAt(50, 30);   // the white test art at 0.3 over the black stage
     EXPECT_GT(testing_support::channel(px, 16), 50);
     EXPECT_LT(testing_support::channel(px, 16), 110);
+}
+
+// A map's round button takes a tap on its disc and on the name under it (a
+// player taps "Set course" as readily as its icon); a tap beside both does nothing.
+TEST_F(StageTapsTest, MapButtonTakesTapsOnItsDiscAndItsName) {
+    auto button = std::make_shared<MapRoundButton>("SystemMapSelect", 20, "icon_route", 0.4, "Set course");
+    button->setPosition(200, 100);
+    stage().addChild(button);
+    frame();
+    const engine::Point name = centreOf(button->labelText);
+    const struct {
+        double x, y;
+        size_t presses;
+    } taps[] = {{200, 100, 1}, {name.x, name.y, 1}, {200, 60, 0}, {300, 100, 0}};
+    for (const auto& t : taps) {
+        heard.clear();
+        tap(t.x, t.y);
+        size_t presses = 0;
+        for (const auto& h : heard)
+            if (h.name == Events::BUTTON_END_TOUCH) ++presses;
+        EXPECT_EQ(presses, t.presses) << t.x << "," << t.y;
+    }
+    button->removeFromParent(true);
 }
 
 } // namespace
