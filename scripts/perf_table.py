@@ -55,7 +55,9 @@ def gbench(program, flt, core):
         data = json.loads(out[start:out.rfind("}") + 1])
     except ValueError:
         return {}
-    return {b["name"]: b for b in data.get("benchmarks", []) if b.get("run_type", "iteration") == "iteration"}
+    # Names carry their arguments and options ("BM_Battle/10/min_time:2.000"): keyed by name and first argument.
+    return {"/".join(b["name"].split("/")[:2]): b for b in data.get("benchmarks", [])
+            if b.get("run_type", "iteration") == "iteration"}
 
 
 def median(values):
@@ -97,11 +99,11 @@ def main():
 
     def battle(r, n):
         b = r["battle"].get(f"BM_Battle/{n}")
-        return fmt(b["cpu_time"] if b else None, " ms", 2)
+        return fmt(b["cpu_time"] if b else None, " ms", 3)
 
     head = " | ".join(name for name, _ in trees)
-    print(f"Held to core {args.core}; start-up the median of {args.runs} runs, the peak of "
-          f"{max(1, args.runs // 2 + 1)}; old and new in turn.\n")
+    print(f"Held to core {args.core}; start-up: the median of {args.runs} runs; peak memory: the median of "
+          f"{max(1, args.runs // 2 + 1)} runs; benchmarks: Google Benchmark's CPU time; old and new in turn.\n")
     print(f"| Measure | {head} |")
     print("|---|" + "---|" * len(trees))
     print(f"| start-up to the title (wall) | {col(lambda r: fmt(median(r['startup']), ' ms'))} |")
