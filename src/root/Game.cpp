@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/Convert.h"
@@ -198,10 +199,23 @@ bool madeAfterTitle(const std::string& name, bool later) {
 }
 } // namespace
 
+namespace {
+// Where drawn vector sheets are kept: $ORVANDEL_SHEETS_DIR when set (runs that
+// start the game many times, such as the scenario tests, share one folder and
+// draw the sheets once), else the data folder's "sheets". A kept sheet names the
+// drawings and scale it was made from, so a folder shared by runs of other
+// sizes or builds is only ever a quicker start, never a wrong picture.
+std::string sheetsFolder() {
+    const char* shared = std::getenv("ORVANDEL_SHEETS_DIR");
+    if (shared && *shared) return shared;
+    return engine::Folders::join(engine::Folders::dataFolder(), "sheets");
+}
+} // namespace
+
 void Game::PrepareVectorSheets() {
     auto* app = engine::Application::current();
     if (!app || !app->ok() || (save_settings && save_settings->_mods.isTexturesOn)) return;
-    DynamicAtlas::setCacheFolder(engine::Folders::join(engine::Folders::dataFolder(), "sheets"));
+    DynamicAtlas::setCacheFolder(sheetsFolder());
     const int maxSide = DynamicAtlas::maxTextureSize();
     auto promises = std::make_shared<std::vector<std::promise<std::shared_ptr<PreparedSheet>>>>();
     std::vector<VectorAtlasRow> rows;
@@ -400,7 +414,7 @@ void Game::LoadVectorSprites() {
     VECTOR_SPRITES_STATIONS_scale = 0.75;
     PlanetNew::atlases.stationsScale = VECTOR_SPRITES_STATIONS_scale;
     // Drawn once, then loaded from the data folder while the drawings stay the same.
-    DynamicAtlas::setCacheFolder(engine::Folders::join(engine::Folders::dataFolder(), "sheets"));
+    DynamicAtlas::setCacheFolder(sheetsFolder());
     auto* app = engine::Application::current();
     const bool later = app && app->ok();
     lateAtlases_.clear();

@@ -16,7 +16,6 @@
 #include "system/Save/Save.h"
 #include "system/Tasks/DailyTaskProcessor.h"
 #include "ui/inGameUI.h"
-#include "ui/hud/HudStationActions.h"
 #include "system/Tasks/TimeServer.h"
 #include "system/Tasks/UtcDate.h"
 #include "system/Events.h"
@@ -54,15 +53,6 @@ void ScenarioCommands::install() {
         const UtcDate d = UtcDate::FromUtc(std::stoi(args[0]), std::stoi(args[1]) - 1, std::stoi(args[2]),
                                            args.size() > 3 ? std::stoi(args[3]) : 12);
         engine::Bus::get().dispatchEventWith(Events::GLOBAL_TIME_RECEIVED, true, d.time);
-        return "";
-    });
-    // open-board: the mission board of the system's first station, as its port button opens it.
-    ScenarioHooks::addAction("open-board", [](const std::vector<std::string>&) -> std::string {
-        inGameUI* ui = inGameUI::_instance;
-        if (!ui) return "no HUD";
-        if (ui->systemStations.empty()) return "the system has no station";
-        ui->selected_stationID = 0;
-        HudStationActions::Missions(*ui);
         return "";
     });
     // 1 once the day's task is known (a network date has arrived in the world).

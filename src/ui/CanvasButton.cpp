@@ -14,7 +14,7 @@
 
 CanvasButton::CanvasButton(const std::string& name, int32_t radius, const std::string& icon, double iconScale,
                            const std::string& label, const std::string& shape, bool sound)
-    : _btnName(name), _radius(radius + 4), _imageScale(iconScale), _sound(sound) {
+    : _btnName(name), _radius(radius + 4), _imageScale(iconScale), _sound(sound), _round(shape == RoundBTN) {
     auto bg = MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, shape, true, "VECTOR_SPRITES");
     const double w0 = bg->width();
     if (w0 > 0) bg->setScale(2.0 * _radius / w0);
@@ -53,6 +53,16 @@ CanvasButton::CanvasButton(const std::string& name, int32_t radius, const std::s
         _label = addChild(std::move(t));
     }
     setAlpha(0.7);
+}
+
+engine::DisplayObject* CanvasButton::hitTest(const engine::Point& localPoint) {
+    engine::DisplayObject* hit = engine::Sprite::hitTest(localPoint);
+    if (hit && hit == _bg && _round && _bg->width() > 0) {
+        // The disc is centred on the button's origin.
+        const double r = _bg->width() / 2;
+        if (localPoint.x * localPoint.x + localPoint.y * localPoint.y > r * r) return nullptr;
+    }
+    return hit;
 }
 
 void CanvasButton::ChangeImage(const std::string& name) {

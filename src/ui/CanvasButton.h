@@ -44,6 +44,9 @@ public:
     // Moves the label (not the button) left so that, with the button where it
     // stands, the label ends at `right` at the latest (parent coordinates).
     void KeepLabelLeftOf(double right);
+    // A round button takes touches on its disc (and its caption), not in the
+    // clear corners of its picture: a star drawn there is tapped through.
+    engine::DisplayObject* hitTest(const engine::Point& localPoint) override;
 
     std::string _btnName;
     int32_t _radius = 0;
@@ -55,6 +58,7 @@ public:
     Text* _label = nullptr;
     engine::Image* _labelFrame = nullptr;
     engine::Quad* _labelPlate = nullptr;
+    bool _round = false;
 
 private:
     void onTouch(engine::Event& e, engine::DisplayObject* on);

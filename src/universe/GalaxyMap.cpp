@@ -71,7 +71,11 @@ void GalaxyMap::Init(double x, double y) {
     auto bgTex = MapTextures::FromManagerAtlas("Stars", "staticBG");
     auto sbg = std::make_shared<engine::Image>(bgTex);
     // The backdrop covers the whole screen whatever the picture's proportions.
-    double sbgScale = std::max(W / std::max(1.0, bgTex->width()), H / std::max(1.0, bgTex->height()));
+    staticBGTexW_ = std::max(1.0, bgTex->width());
+    staticBGTexH_ = std::max(1.0, bgTex->height());
+    screenW_ = W;
+    screenH_ = H;
+    double sbgScale = std::max(W / staticBGTexW_, H / staticBGTexH_);
     sbg->setScale(sbgScale);
     staticBGBaseScale = sbgScale;
     staticBG = addChildAt(std::move(sbg), 0);
@@ -170,6 +174,7 @@ void GalaxyMap::placeStaticBG() {
 
 void GalaxyMap::onEnterFrame(double dt) {
     const double W = screen::width, H = screen::height;
+    if (inited_ && (W != screenW_ || H != screenH_)) fitScreen(W, H);
     double s = scale();
     if (!moving) {
         setX(currPositionX * s - W * 0.5 * (s - 1));
@@ -240,6 +245,16 @@ void GalaxyMap::onEnterFrame(double dt) {
         ticktack += dt;
         if (ticktack > 1) ticktack = 0;
     }
+}
+
+void GalaxyMap::fitScreen(double W, double H) {
+    // The view's centre lies at map point W / 2 - currPosition: keep that point.
+    currPositionX += (W - screenW_) / 2;
+    currPositionY += (H - screenH_) / 2;
+    screenW_ = W;
+    screenH_ = H;
+    staticBGBaseScale = std::max(W / staticBGTexW_, H / staticBGTexH_);
+    relayout();
 }
 
 void GalaxyMap::relayout() {

@@ -179,10 +179,16 @@ public:
 
 private:
     void relayout();
+    // A new screen size keeps the map point at the centre where it was, the
+    // backdrop covering the whole screen and the stars, grid and hit areas laid
+    // out for the new view.
+    void fitScreen(double W, double H);
     void placeStaticBG();
     bool warping() const;
     void sendRouteChanged();
     void onTouchEvent(engine::Event& e);
     std::unique_ptr<GalaxyStars> stars_;
     bool inited_ = false;
+    double screenW_ = 0, screenH_ = 0;   // the screen size the view is laid out for
+    double staticBGTexW_ = 1, staticBGTexH_ = 1;
 };

@@ -710,8 +710,10 @@ void Universe::ReLoadGame() {
         // 12. End-of-warp notices.
         bus.dispatchEventWith(Events::WAPR_END, true);
         bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string("BUTTON_ACTION_WARP_END"));
+        // The name the system was entered under ("Black Sol" for a late "Sol"), else the route's.
         const auto r = galaxyRoute();
-        const std::string entered = !r.empty() && r[0] ? r[0]->name : (route.empty() || !route[0] ? std::string() : route[0]->name);
+        std::string entered = currSystemName;
+        if (entered.empty()) entered = !r.empty() && r[0] ? r[0]->name : (route.empty() || !route[0] ? std::string() : route[0]->name);
         bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string("BUTTON_ACTION_WARP_END_SYSTEM_") + entered);
     } catch (const std::exception& e) {
         engine::Log::error(std::string("Universe::ReLoadGame: the reload stopped: ") + e.what());

@@ -197,7 +197,11 @@ def _(n, frame=0):
 @sprite("neutronStarPart")
 def _(n, frame=0):
     defs = linear("g", [(0, "#9fdcff", 0), (0.5, "#ffffff", 1), (1, "#9fdcff", 0)], 0, 0, 1, 0)
-    return doc(32, 256, rect(0, 0, 32, 256, "url(#g)"), defs)
+    # Soft ends as well as soft sides: stretched across the screen (a warp streak,
+    # a star's jet) a streak must not end in a straight cut.
+    defs += (linear("e", [(0, "#ffffff", 0), (0.3, "#ffffff", 1), (0.7, "#ffffff", 1), (1, "#ffffff", 0)])
+             + '<mask id="m"><rect width="32" height="256" fill="url(#e)"/></mask>')
+    return doc(32, 256, rect(0, 0, 32, 256, "url(#g)", extra=' mask="url(#m)"'), defs)
 
 
 @sprite("blackHolePart")

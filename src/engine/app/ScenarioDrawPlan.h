@@ -14,7 +14,7 @@ struct ScenarioStep;
 class ScenarioDrawPlan {
 public:
     // One frame in this many is drawn unless a script says otherwise.
-    static constexpr int kDefaultEvery = 8;
+    static constexpr int kDefaultEvery = 16;
 
     // Whether the step reads what the drawn frame shows: a screenshot, a text
     // or a place aimed at, the view dragged until a place stands at the centre

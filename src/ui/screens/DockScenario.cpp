@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/display/Image.h"
+#include "engine/display/Stage.h"
+#include "engine/geom/Rectangle.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
@@ -31,6 +33,8 @@
 #include "ui/hud/HudScreenData.h"
 #include "ui/screens/DockRules.h"
 #include "ui/screens/DockScreen.h"
+#include "ui/elements/ModulePanel.h"
+#include "ui/screens/ModulesShopScreen.h"
 
 using engine::ScenarioHooks;
 
@@ -250,5 +254,28 @@ void DockScenario::install() {
         d->RepairLists();
         d->Station.back() = name;
         return "";
+    });
+
+    // dock-slot CATEGORY: the card of the ship's slot whose module is of that
+    // kind ("Shields", say) on the shipyard's slots page.
+    ScenarioHooks::addPlace("dock-slot", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        if (args.empty()) return "dock-slot needs a module kind";
+        MarketMenu* menu = MarketMenu::_instance;
+        auto* page = menu && menu->navigator() ? dynamic_cast<ModulesShopScreen*>(menu->navigator()->activeScreen())
+                                               : nullptr;
+        Ship* p = DockScreen::playerShip();
+        if (!page || !p || !p->modules) return "not on the shipyard's slots page";
+        const auto& slots = p->modules->ModulesBlocks;
+        for (size_t i = 0; i < slots.size() && i < page->panels.size(); ++i) {
+            const BaseModule* type = slots[i] ? slots[i]->Type() : nullptr;
+            if (!type || !type->category || args[0] != type->category->_typeName) continue;
+            engine::DisplayObject* card = page->panels[i];
+            if (!card || !card->stage()) return "the slot's card is not on the stage";
+            const engine::Rectangle r = card->getBounds(card->stage());
+            x = r.x + r.width / 2;
+            y = r.y + r.height / 2;
+            return "";
+        }
+        return "no slot holds a module of kind " + args[0];
     });
 }

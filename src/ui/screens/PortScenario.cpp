@@ -8,12 +8,10 @@
 #include "assets/menuExtraAsset.h"
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"
-#include "engine/app/Application.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
-#include "engine/input/TouchProcessor.h"
 #include "engine/ui/NumericStepper.h"
 #include "engine/ui/Scroller.h"
 #include "engine/ui/StackScreenNavigator.h"
@@ -51,16 +49,11 @@
 #include "engine/events/Bus.h"
 #include "objects/Stations/StationBase.h"
 #include "objects/Stations/StationDBItem.h"
-#include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
 #include "system/Fleet.h"
-#include "objects/ui/StarMarker.h"
-#include "universe/GalaxyMap.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
-#include "universe/RealStar.h"
-#include "universe/RoutePoint.h"
 #include "universe/Universe.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
@@ -75,45 +68,6 @@ engine::DisplayObject* portScnPage() {
 }
 
 template <typename T> T* portScnPageAs() { return dynamic_cast<T*>(portScnPage()); }
-
-// The page scrolled (as a finger drags it) until the object's centre is in
-// view. The aim is taken in the page's own units: the menu may be scaled
-// onto the stage.
-void portScnScrollTo(engine::DisplayObject* object) {
-    engine::Stage* stage = object ? object->stage() : nullptr;
-    auto* page = dynamic_cast<engine::Scroller*>(portScnPage());
-    if (!stage || !page) return;
-    page->validate();
-    const engine::Rectangle onStage = object->getBounds(stage);
-    const double sy = onStage.y + onStage.height / 2, h = stage->stageHeight();
-    if (sy >= h * 0.15 && sy <= h * 0.85) return;
-    const engine::Rectangle r = object->getBounds(page);
-    const double want = page->verticalScrollPosition() + r.y + r.height / 2 - page->actualHeight() / 2;
-    page->setVerticalScrollPosition(std::clamp(want, 0.0, page->maxVerticalScrollPosition()));
-    page->validate();
-}
-
-// Fingers put down and lifted on an object's centre, through the player's touch path.
-std::string portScnTap(engine::DisplayObject* object, int times = 1) {
-    auto* app = engine::Application::current();
-    if (!app || !object || !object->stage()) return "nothing to tap on the stage";
-    portScnScrollTo(object);
-    const engine::Rectangle r = object->getBounds(object->stage());
-    const double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
-    if (cx < 0 || cy < 0 || cx >= object->stage()->stageWidth() || cy >= object->stage()->stageHeight()) {
-        auto* page = dynamic_cast<engine::Scroller*>(portScnPage());
-        return "the object lies off the screen at " + std::to_string(cy) +
-               (page ? " (scrolled " + std::to_string(page->verticalScrollPosition()) + " of " +
-                           std::to_string(page->maxVerticalScrollPosition()) + ")"
-                     : std::string());
-    }
-    constexpr int kTapId = 9201;
-    for (int i = 0; i < times; ++i) {
-        app->touches().enqueue(kTapId, engine::TouchPhase::Began, cx, cy);
-        app->touches().enqueue(kTapId, engine::TouchPhase::Ended, cx, cy);
-    }
-    return "";
-}
 
 // The first accepted delivery, or null.
 std::shared_ptr<MissionCard> portScnDelivery() {
@@ -270,61 +224,6 @@ void PortScenario::install() {
         return b ? std::optional<double>(static_cast<double>(b->fleet.size())) : std::nullopt;
     });
 
-    // tap-market-row I: a finger on row I of the market list.
-    ScenarioHooks::addAction("tap-market-row", [](const std::vector<std::string>& args) -> std::string {
-        auto* m = portScnPageAs<MarketScreen>();
-        const int i = portScnArg(args, 0, 0);
-        if (!m || i < 0 || static_cast<size_t>(i) >= m->GridRows.size() || !m->GridRows[static_cast<size_t>(i)])
-            return "no market row " + std::to_string(i);
-        return portScnTap(m->GridRows[static_cast<size_t>(i)]);
-    });
-    // tap-trade-tab 0|1: a finger on the buy (0) or sell (1) tab.
-    ScenarioHooks::addAction("tap-trade-tab", [](const std::vector<std::string>& args) -> std::string {
-        auto* t = portScnPageAs<BuySellScreen>();
-        if (!t || !t->TabControl) return "not on the trade page";
-        return portScnTap(t->TabControl->tabAt(portScnArg(args, 0, 0)));
-    });
-    // tap-trade-plus N: N quick taps on the stepper's plus button.
-    ScenarioHooks::addAction("tap-trade-plus", [](const std::vector<std::string>& args) -> std::string {
-        auto* t = portScnPageAs<BuySellScreen>();
-        if (!t || !t->SellBuyStepper || t->SellBuyStepper->numChildren() < 3) return "not on the trade page";
-        return portScnTap(t->SellBuyStepper->getChildAt(2), portScnArg(args, 0, 1));
-    });
-    ScenarioHooks::addAction("tap-trade-apply", [](const std::vector<std::string>&) -> std::string {
-        auto* t = portScnPageAs<BuySellScreen>();
-        return t && t->ApplyButton ? portScnTap(t->ApplyButton) : "not on the trade page";
-    });
-    // tap-board-card I [active]: a finger on an offer (or on an accepted mission).
-    ScenarioHooks::addAction("tap-board-card", [](const std::vector<std::string>& args) -> std::string {
-        auto* b = portScnPageAs<MissionsScreen>();
-        if (!b) return "not on the mission board";
-        const auto& cards = args.size() > 1 && args[1] == "active" ? b->cardsActive : b->cardsNew;
-        const int i = portScnArg(args, 0, 0);
-        if (i < 0 || static_cast<size_t>(i) >= cards.size()) return "no card " + std::to_string(i);
-        return portScnTap(cards[static_cast<size_t>(i)]);
-    });
-    // tap-board-offer: a finger on the first offer the player may take now.
-    ScenarioHooks::addAction("tap-board-offer", [](const std::vector<std::string>&) -> std::string {
-        std::string why;
-        engine::DisplayObject* card = portScnTakeableOffer(why);
-        return card ? portScnTap(card) : why;
-    });
-    // tap-mercenary-allowed: a finger on the first pilot the player's rank allows.
-    ScenarioHooks::addAction("tap-mercenary-allowed", [](const std::vector<std::string>&) -> std::string {
-        auto* b = portScnPageAs<BarScreen>();
-        if (!b) return "not in the bar";
-        const double progress = Save::current && Save::current->_progress ? Save::current->_progress->battleProgress : 0;
-        for (size_t i = 0; i < b->fleet.size() && i < b->panels.size(); ++i)
-            if (b->fleet[i] && BarScreen::MercenaryRefusal(*b->fleet[i], FleetManager::fleet, progress).empty())
-                return portScnTap(b->panels[i]);
-        return "no pilot may be hired";
-    });
-    ScenarioHooks::addAction("tap-mercenary", [](const std::vector<std::string>& args) -> std::string {
-        auto* b = portScnPageAs<BarScreen>();
-        const int i = portScnArg(args, 0, 0);
-        if (!b || i < 0 || static_cast<size_t>(i) >= b->panels.size()) return "no pilot row " + std::to_string(i);
-        return portScnTap(b->panels[static_cast<size_t>(i)]);
-    });
     // stock-hold N: the hold gets N units of the goods of market row 0 (a game value).
     ScenarioHooks::addAction("stock-hold", [](const std::vector<std::string>& args) -> std::string {
         CargoData* c = PortScreen::Hold();
@@ -368,44 +267,12 @@ void PortScenario::install() {
     });
     // The accepted delivery's station lies in this system.
     ScenarioHooks::addProbe("delivery_here", [] { return portScnFlag(portScnDeliveryStation() != nullptr); });
-    // route-to-delivery: a two-point route from here to the accepted delivery's system.
-    ScenarioHooks::addAction("route-to-delivery", [](const std::vector<std::string>&) -> std::string {
-        GalaxyMap* map = GalaxyMap::_instance;
-        auto card = portScnDelivery();
-        if (!map || !map->PointCurrent) return "no galaxy map position";
-        if (!card) return "no accepted delivery";
-        const std::string& system = card->TargetStation->system;
-        for (const auto& m : map->markersStars) {
-            if (!m || m->StarName != system) continue;
-            map->MoveToPoint(m->x(), m->y());
-            const auto sel = map->PointSelected;
-            if (!sel || sel->name != system) return "the map did not pick " + system;
-            map->route = {map->PointCurrent, sel};
-            ROUTE_Data data({map->PointCurrent.get(), sel.get()});
-            engine::Bus::get().dispatchEventWith(Events::ROUTE_CHANGED, true, std::make_shared<ROUTE_Data>(data));
-            return "";
-        }
-        return "no map marker for " + system;
-    });
     // move-near-delivery [DISTANCE]: the player's ship beside the delivery's station.
     ScenarioHooks::addAction("move-near-delivery", [](const std::vector<std::string>& args) -> std::string {
         StationBase* station = portScnDeliveryStation();
         Ship* ship = ShipsManager::player_ship.get();
         if (!station || !ship) return "the delivery's station is not in this system";
         ship->setPosition(station->x() + portScnArg(args, 0, 160), station->y());
-        return "";
-    });
-    // tap-delivery-station: a finger on the delivery's station, on its centre.
-    ScenarioHooks::addAction("tap-delivery-station", [](const std::vector<std::string>&) -> std::string {
-        auto* app = engine::Application::current();
-        StationBase* station = portScnDeliveryStation();
-        if (!app || !station || !station->stage()) return "the delivery's station is not in this system";
-        const engine::Point at = station->localToGlobal(engine::Point{0, 0});
-        if (at.x < 0 || at.y < 0 || at.x >= station->stage()->stageWidth() || at.y >= station->stage()->stageHeight())
-            return "the delivery's station is off the screen";
-        constexpr int kTapId = 9202;
-        app->touches().enqueue(kTapId, engine::TouchPhase::Began, at.x, at.y);
-        app->touches().enqueue(kTapId, engine::TouchPhase::Ended, at.x, at.y);
         return "";
     });
     // 1 when the last autosave holds the game in play's balance and accepted missions.
@@ -495,13 +362,6 @@ void PortScenario::install() {
     ScenarioHooks::addAction("combat-progress", [](const std::vector<std::string>& args) -> std::string {
         if (!Save::current || !Save::current->_progress || args.empty()) return "combat-progress needs a number and a game";
         Save::current->_progress->battleProgress = std::stod(args[0]);
-        return "";
-    });
-    // port-back: the port page's header button (close, back or return), as a finger presses it.
-    ScenarioHooks::addAction("port-back", [](const std::vector<std::string>&) -> std::string {
-        auto* page = portScnPageAs<ScreenFrame>();
-        if (!page || !page->onHeaderButton) return "the port shows no page with a header button";
-        page->onHeaderButton();
         return "";
     });
     ScenarioHooks::addProbe("board_hand_ins", [] { return std::optional<double>(MissionsScreen::handIns); });

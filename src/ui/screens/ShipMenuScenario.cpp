@@ -11,6 +11,7 @@
 #include "engine/app/ScenarioHooks.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Image.h"
+#include "engine/display/Stage.h"
 #include "engine/ui/TextInput.h"
 #include "ui/screens/MAP_FILTER_SCREEN.h"
 #include "system/modules/ModuleSubType.h"
@@ -36,6 +37,7 @@
 #include "ui/elements/CargoPanel.h"
 #include "ui/elements/ModulesPanlelItem.h"
 #include "ui/elements/ShipFleetPanel.h"
+#include "objects/GameObject.h"
 #include "ui/elements/SystemObjectPanel.h"
 #include "engine/display/Stage.h"
 #include "ui/elements/WeaponInGroupPanel.h"
@@ -363,5 +365,39 @@ void ShipMenuScenario::install() {
         x = r.x + r.width / 2;
         y = r.y + r.height / 2;
         return "";
+    });
+
+    // ship-row WHAT [N]: where row N (default 0) of the ship menu's page on show
+    // is drawn, WHAT as for touch-on (module-check: the on/off box of module row N).
+    ScenarioHooks::addPlace("ship-row", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        if (args.empty()) return "ship-row needs what to find";
+        const size_t n = args.size() > 1 ? static_cast<size_t>(std::stoul(args[1])) : 0;
+        engine::DisplayObject* target = shipMenuTarget(args[0], n);
+        if (!target || !target->stage()) return "no " + args[0] + " " + std::to_string(n) + " on show";
+        const engine::Rectangle r = target->getBounds(target->stage());
+        x = r.x + r.width / 2;
+        y = r.y + r.height / 2;
+        return "";
+    });
+
+    // hunted-ship-row: the Objects page's row of the ship an accepted pirate hunt names.
+    ScenarioHooks::addPlace("hunted-ship-row", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
+        auto* page = shipMenuActive<SystemObjectsScreen>();
+        Save* save = shipMenuSave();
+        if (!page) return "not on the Objects page";
+        if (!save || !save->_progress) return "no game";
+        for (const auto& m : save->_progress->missions) {
+            auto card = std::dynamic_pointer_cast<MissionCard>(m);
+            if (!card || card->Type != &MissionType::PirateHunt) continue;
+            for (SystemObjectPanel* row : page->panels) {
+                auto object = row ? row->targetObject() : nullptr;
+                if (!object || object->Name != card->TargetShipName || !row->stage()) continue;
+                const engine::Rectangle r = row->getBounds(row->stage());
+                x = r.x + r.width / 2;
+                y = r.y + r.height / 2;
+                return "";
+            }
+        }
+        return "no hunted ship in the list";
     });
 }

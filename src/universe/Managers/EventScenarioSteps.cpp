@@ -256,7 +256,7 @@ void EventScenarioSteps::install() {
               << " live=" << EventManager::Live(s) << " target=" << (s->target() == p ? "player" : (s->target() ? s->target()->Name : "none"));
             if (p) o << " dist=" << std::hypot(s->x() - p->x(), s->y() - p->y()) / screen::systemScale;
             o << " v=" << s->speedX << "," << s->speedY << " silent=" << s->silentMode << " chaff=" << s->ChaffActivatedTime
-              << " rendered=" << s->rendered;
+              << " rendered=" << s->rendered << " radius=" << s->shipRadius;
         }
         engine::Log::info(o.str());
         return "";

@@ -18,8 +18,6 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
-#include "objects/ui/StarMarker.h"
-#include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
 #include "universe/Managers/DialogManager.h"
 #include "system/Missions/MissionCard.h"
@@ -32,11 +30,9 @@
 #include "system/Save/Save.h"
 #include "system/StickControl.h"
 #include "system/modules/Modules.h"
-#include "universe/GalaxyMap.h"
 #include "universe/Managers/MissionManger.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/RealStar.h"
-#include "universe/RoutePoint.h"
 #include "universe/Universe.h"
 
 namespace {
@@ -61,8 +57,8 @@ std::string missionScnText(const MissionGenerator::Cards& cards) {
     return s;
 }
 
-// The pirate hunt the run follows: the one accept-hunt took, else the last
-// hunt the player accepted on a board (remembered from then on).
+// The pirate hunt the run follows: the last hunt the player accepted on a
+// board (remembered from then on).
 std::shared_ptr<MissionCard> missionScnAccepted() {
     auto& s = missionScn();
     if (s.accepted || !Save::current || !Save::current->_progress) return s.accepted;
@@ -144,58 +140,6 @@ void MissionScenarioSteps::install() {
     ScenarioHooks::addAction("board-seed", [](const std::vector<std::string>& args) -> std::string {
         if (args.empty()) return "board-seed needs a number";
         Universe::movementSeed = static_cast<uint32_t>(std::stoul(args[0]));
-        return "";
-    });
-    // accept-hunt [LEVEL]: the pirate hunt of the last board whose target system
-    // lies nearest (among those of reputation level LEVEL, "Low" for instance,
-    // when one is named), accepted as the mission page does (a copy, started now).
-    ScenarioHooks::addAction("accept-hunt", [](const std::vector<std::string>& args) -> std::string {
-        auto& s = missionScn();
-        std::shared_ptr<MissionCard> best;
-        for (const auto& c : s.board) {
-            if (c->Type != &MissionType::PirateHunt || !c->TargetSystem) continue;
-            if (!args.empty() && (!c->Level || c->Level->Name() != args[0])) continue;
-            if (!best || c->Distance < best->Distance) best = c;
-        }
-        if (!best) return args.empty() ? "no pirate hunt on the board" : "no " + args[0] + " pirate hunt on the board";
-        engine::Log::info("accept-hunt: " + best->TargetShipName + " (" +
-                          (best->TargetShipType ? best->TargetShipType->_typeName : std::string("?")) + ", " +
-                          best->Level->Name() + ") in " + best->TargetSystem->Name);
-        if (!Save::current || !Save::current->_progress) return "no game";
-        auto copy = best->Clone();
-        if (copy->TimeStart != MissionCard::kNoTimeLimit)
-            copy->TimeStart = engine::toInt32(Save::current->_progress->timeSpentInGame);
-        Save::current->_progress->missions.push_back(copy);
-        s.accepted = copy;
-        return "";
-    });
-    // route-to-mission: a two-point route from here to the accepted mission's system.
-    ScenarioHooks::addAction("route-to-mission", [](const std::vector<std::string>&) -> std::string {
-        GalaxyMap* map = GalaxyMap::_instance;
-        auto card = missionScnAccepted();
-        if (!map || !map->PointCurrent) return "no galaxy map position";
-        if (!card || !card->TargetSystem) return "no accepted mission";
-        for (const auto& m : map->markersStars) {
-            if (!m || m->StarName != card->TargetSystem->Name) continue;
-            map->MoveToPoint(m->x(), m->y());
-            const auto sel = map->PointSelected;
-            if (!sel || sel->name != card->TargetSystem->Name) return "the map did not pick " + card->TargetSystem->Name;
-            map->route = {map->PointCurrent, sel};
-            ROUTE_Data data({map->PointCurrent.get(), sel.get()});
-            engine::Bus::get().dispatchEventWith(Events::ROUTE_CHANGED, true, std::make_shared<ROUTE_Data>(data));
-            return "";
-        }
-        return "no map marker for " + card->TargetSystem->Name;
-    });
-    // attack-mission-target [HULL]: the player targets the mission's ship and
-    // opens fire, flying itself at it; HULL (0 to 1) first batters the target.
-    ScenarioHooks::addAction("attack-mission-target", [](const std::vector<std::string>& args) -> std::string {
-        Ship* p = ShipsManager::player_ship.get();
-        auto target = missionScnTarget();
-        if (!p) return "no player ship";
-        if (!target) return "the mission's target is not in the system";
-        ShipsScenarioSteps::openFire(*p, *target, args);
-        p->behaivor = &NPCType::Ally;
         return "";
     });
     // mission-fight-report: one log line on the hunt (the target's range, hull and shield, the player's target).

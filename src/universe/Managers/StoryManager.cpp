@@ -59,6 +59,8 @@ bool storyDialogOpen() { return StoryManager::hooks.dialogOpen ? StoryManager::h
 
 std::string storyCurrentSystem() {
     if (StoryManager::hooks.currentSystem) return StoryManager::hooks.currentSystem();
+    // The name the world entered the system under: the map's "Sol" is "Black Sol" late in the story.
+    if (!ShipsManager::currSystem.empty()) return ShipsManager::currSystem;
     if (GalaxyMap::_instance && GalaxyMap::_instance->PointCurrent) return GalaxyMap::_instance->PointCurrent->name;
     return {};
 }

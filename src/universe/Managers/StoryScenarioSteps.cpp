@@ -96,6 +96,11 @@ void StoryScenarioSteps::install() {
         return static_cast<double>(Save::current->_progress->storyQuestID);
     });
     ScenarioHooks::addProbe("story_dialog_open", [] { return std::optional<double>(DialogBoard::_isOpened ? 1 : 0); });
+    // 1 once the dialog board has slid off the screen (nothing of it covers the HUD or a page).
+    ScenarioHooks::addProbe("story_board_gone", [] {
+        const DialogBoard* b = DialogManager::board;
+        return std::optional<double>(!b || b->_isHiden ? 1 : 0);
+    });
     // 1 when the board shows a line with answers, typed out to its end.
     ScenarioHooks::addProbe("story_answers_shown", [] {
         const DialogBoard* b = DialogManager::board;

@@ -92,6 +92,7 @@ TEST_F(ScenarioDrawing, OneFrameInEveryNAndForcedFrames) {
         return s;
     };
     EXPECT_EQ(plan.every(), ScenarioDrawPlan::kDefaultEvery);
+    plan.setEvery(8);
     EXPECT_EQ(drawn(16), ".......D.......D");
     EXPECT_EQ(drawn(11, 2), "..D.......D");
     plan.setEvery(3);

@@ -260,9 +260,9 @@ protected:
 };
 } // namespace
 
-// Every frame of a scripted run is updated and laid out; one in eight is
+// Every frame of a scripted run is updated and laid out; one in sixteen is
 // painted, and so are the frames a step reads the painted picture of.
-TEST_F(ScenarioRun, PaintsOneFrameInEightAndTheFramesThatAreRead) {
+TEST_F(ScenarioRun, PaintsOneFrameInSixteenAndTheFramesThatAreRead) {
     long painted0 = 0;
     engine::ScenarioHooks::addProbe("painted", [&]() -> std::optional<double> {
         return static_cast<double>(app().paintedFrameCount() - painted0);
@@ -272,7 +272,7 @@ TEST_F(ScenarioRun, PaintsOneFrameInEightAndTheFramesThatAreRead) {
         long frames;
         long painted;
     } cases[] = {
-        {"frames 20", 20, 2},
+        {"frames 40", 40, 2},
         {"frames 3\nlog read next\nexpect painted == 1", 3, 1},
         {"await painted >= 3 10", 3, 3},
         {"draw every 4\nframes 9", 9, 2},

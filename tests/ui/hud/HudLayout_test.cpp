@@ -164,6 +164,33 @@ TEST_F(HudTest, TheWordUnderARadialEntryPressesIt) {
     }
 }
 
+// The galaxy map's round buttons take a tap on their disc, not in the clear
+// corners of their picture (a star drawn there is tapped through).
+TEST_F(HudTest, RoundButtonsTakeTapsOnTheirDiscOnly) {
+    inGameUI& ui = makeHud();
+    for (CanvasButton* b : {ui.routeAddBtn, ui.bookmarksBtn, ui.bookmarkAddBtn}) {
+        ASSERT_NE(b, nullptr);
+        const double r = b->_bg->width() / 2;
+        struct Case {
+            const char* name;
+            double dx, dy;
+            bool taken;
+        } cases[] = {
+            {"centre", 0, 0, true},
+            {"inside the rim", 0.9 * r, 0, true},
+            {"top left corner", -0.9 * r, -0.9 * r, false},
+            {"top right corner", 0.9 * r, -0.9 * r, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << b->_btnName << ": " << c.name);
+            const engine::Point at = b->localToGlobal(engine::Point(c.dx, c.dy));
+            engine::DisplayObject* hit = stage().hitTest(at);
+            const bool taken = hit && (hit == b || b->contains(hit));
+            EXPECT_EQ(taken, c.taken);
+        }
+    }
+}
+
 // Every caption of the top row lies on a dark plate that fills its frame and
 // is drawn under the word, also where a caption was moved in from the right
 // edge (a light sky behind the HUD then leaves the word readable).

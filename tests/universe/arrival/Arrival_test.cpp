@@ -253,6 +253,21 @@ TEST_F(Arrival, ReloadEntersTheSavedSystemWithoutNebulaAutosaveOrTheOldShip) {
     EXPECT_EQ(notices.back(), "BUTTON_ACTION_WARP_END_SYSTEM_Saved");
 }
 
+TEST_F(Arrival, ReloadInSolLateInTheStoryEndsInBlackSol) {
+    makePlayer();
+    Universe::hooks.storyQuestID = [] { return 67; };
+    auto sol = point("Sol", 1025, 1591);
+    Universe::hooks.mapPointAt = [&](double, double) { return sol; };
+    world->ReLoadGame();
+    EXPECT_EQ(world->currSystemName, "Black Sol");
+    std::vector<std::string> notices;
+    for (size_t i = 0; i < heard.size(); ++i)
+        if (heard[i] == Events::BUTTON_END_TOUCH) notices.push_back(std::any_cast<std::string>(payloads[i]));
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back(), "BUTTON_ACTION_WARP_END_SYSTEM_Black Sol");
+    EXPECT_EQ(sol->name, "Sol");
+}
+
 TEST_F(Arrival, ReloadLeavesAMarkedShipToItsManager) {
     auto old = makePlayer();
     old->killMe = true;

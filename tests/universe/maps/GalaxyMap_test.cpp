@@ -393,6 +393,43 @@ namespace {
 // A finger that moves the map by (dx, dy) screen points moves every star by the same
 // points, and on release the star nearest the screen centre is the one picked.
 // The game draws the map's space at twice its points on a large window.
+TEST_F(GalaxyMapTest, AResizedScreenKeepsTheViewCentreAndTapsFindTheStarsInView) {
+    // The window resized with the map open: the map point at the centre stays
+    // there, the backdrop still covers the screen, and a tap on a star drawn
+    // in view selects it.
+    maptest::setDatabases({star("Home", 1025.5, 1591.5), star("Left", 1025.2, 1591.5)});
+    GalaxyMap& m = open(1025.5, 1591.5);
+    struct Case {
+        double w, h;
+    } cases[] = {{1333, 800}, {800, 480}, {960, 540}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        screen::width = c.w;
+        screen::height = c.h;
+        m.onEnterFrame(1.0 / 60);
+        const engine::Point centre = m.globalToLocal(engine::Point(c.w / 2, c.h / 2));
+        EXPECT_NEAR(centre.x, 1025.5, 1e-6);
+        EXPECT_NEAR(centre.y, 1591.5, 1e-6);
+        const engine::Rectangle bg = m.staticBG->getBounds(&stage());
+        EXPECT_LE(bg.x, 0);
+        EXPECT_LE(bg.y, 0);
+        EXPECT_GE(bg.right(), c.w);
+        EXPECT_GE(bg.bottom(), c.h);
+        StarMarker* left = nullptr;
+        for (auto& mk : m.markersStars)
+            if (mk->StarName == "Left") left = mk.get();
+        ASSERT_NE(left, nullptr);
+        const engine::Point at = m.localToGlobal(engine::Point(left->x(), left->y()));
+        ASSERT_TRUE(at.x > 0 && at.x < c.w && at.y > 0 && at.y < c.h);
+        touch(engine::TouchPhase::Began, at.x, at.y);
+        touch(engine::TouchPhase::Ended, at.x, at.y);
+        m.onEnterFrame(1.0 / 60);
+        EXPECT_EQ(m.PointSelected->name, "Left");
+        m.MoveToPoint(1025.5, 1591.5);
+        m.onEnterFrame(1.0 / 60);
+    }
+}
+
 TEST_F(GalaxyMapTest, ADragMovesTheMapWithTheFingerAndPicksTheStarAtTheCentre) {
     maptest::setDatabases({star("Home", 1025.5, 1591.5), star("Left", 1025.2, 1591.5)});
     auto* space = stage().addChild(std::make_shared<engine::Sprite>());

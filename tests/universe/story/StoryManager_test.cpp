@@ -33,6 +33,7 @@
 #include "system/Save/Save.h"
 #include "ui/CharacterType.h"
 #include "ui/elements/DialogAnswer.h"
+#include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StoryManager.h"
 #include "universe/RealStar.h"
 
@@ -452,6 +453,20 @@ TEST_F(StoryManagerTest, ALoadedGameResumesAtTheLastSavingStepAndShowsItAgain) {
     EXPECT_TRUE(dialogs.empty());  // steps from 36 on have no repeat: nothing comes back
     release("BUTTON_GET_STORY_REWARD");
     EXPECT_EQ(loaded.storyQuestID, 37);
+}
+
+TEST_F(StoryManagerTest, ANewRunnerTakesTheArrivalUnderTheNameTheSystemWasEnteredBy) {
+    // A game loaded in Sol late in the story stands in "Black Sol": the step
+    // waiting for that arrival is met at the first check.
+    StoryManager::hooks.currentSystem = nullptr;
+    ShipsManager::currSystem = "Black Sol";
+    StoryManager loaded(-1);
+    ShipsManager::currSystem.clear();
+    loaded.storyTasks = std::make_shared<StoryManager::Steps>(
+        StoryManager::Steps{step({"BUTTON_ACTION_WARP_END_SYSTEM_Black Sol"}), step({C_ID})});
+    loaded.storyQuestID = 0;
+    loaded.Update(1);
+    EXPECT_EQ(loaded.storyQuestID, 1);
 }
 
 TEST_F(StoryManagerTest, OnlyStepsThatAllowSavingKeepTheirIndex) {
