@@ -17,6 +17,7 @@ import re
 import statistics
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -39,11 +40,22 @@ def startup(build, core):
     return (float(m.group(1)), float(m.group(2))) if m else None
 
 
+def plain_scenario():
+    """The busy flight without its drawing steps, for a tree older than them (it paints every frame)."""
+    path = os.path.join(tempfile.gettempdir(), "busy_system_every_frame.scn")
+    with open(SCENARIO) as src, open(path, "w") as dst:
+        dst.writelines(line for line in src if not line.startswith("draw "))
+    return path
+
+
 def busy_peak(build, core):
-    out = run([os.path.join(build, "orvandel"), "--headless", "--scenario", SCENARIO, "--bench", "memory"], core,
-              cwd=build)
-    m = re.search(r"memory: peak resident (\d+) MB", out)
-    return float(m.group(1)) if m and "passed" in out else None
+    for scenario in (SCENARIO, plain_scenario()):
+        out = run([os.path.join(build, "orvandel"), "--headless", "--scenario", scenario, "--bench", "memory"], core,
+                  cwd=build)
+        m = re.search(r"memory: peak resident (\d+) MB", out)
+        if m and "passed" in out:
+            return float(m.group(1))
+    return None
 
 
 def gbench(program, flt, core):
@@ -55,7 +67,9 @@ def gbench(program, flt, core):
         data = json.loads(out[start:out.rfind("}") + 1])
     except ValueError:
         return {}
-    return {b["name"]: b for b in data.get("benchmarks", []) if b.get("run_type", "iteration") == "iteration"}
+    # Names carry their arguments and options ("BM_Battle/10/min_time:2.000"): keyed by name and first argument.
+    return {"/".join(b["name"].split("/")[:2]): b for b in data.get("benchmarks", [])
+            if b.get("run_type", "iteration") == "iteration"}
 
 
 def median(values):
@@ -97,16 +111,18 @@ def main():
 
     def battle(r, n):
         b = r["battle"].get(f"BM_Battle/{n}")
-        return fmt(b["cpu_time"] if b else None, " ms", 2)
+        return fmt(b["cpu_time"] if b else None, " ms", 3)
 
     head = " | ".join(name for name, _ in trees)
-    print(f"Held to core {args.core}; start-up the median of {args.runs} runs, the peak of "
-          f"{max(1, args.runs // 2 + 1)}; old and new in turn.\n")
+    print(f"Held to core {args.core}; start-up: the median of {args.runs} runs; peak memory: the median of "
+          f"{max(1, args.runs // 2 + 1)} runs; benchmarks: Google Benchmark's CPU time; old and new in turn.\n")
     print(f"| Measure | {head} |")
     print("|---|" + "---|" * len(trees))
     print(f"| start-up to the title (wall) | {col(lambda r: fmt(median(r['startup']), ' ms'))} |")
     print(f"| start-up to the title (CPU) | {col(lambda r: fmt(median(r['cpu']), ' ms'))} |")
     print(f"| busy flight, peak resident | {col(lambda r: fmt(median(r['peak']), ' MB'))} |")
+    print(f"| BM_SystemBodies, arrival (wall) | {col(lambda r: bodies(r, 'arrival_ms'))} |")
+    print(f"| BM_SystemBodies, longest frame (wall) | {col(lambda r: bodies(r, 'longest_frame_ms'))} |")
     print(f"| BM_SystemBodies, arrival (CPU) | {col(lambda r: bodies(r, 'arrival_cpu_ms'))} |")
     print(f"| BM_SystemBodies, work | {col(lambda r: bodies(r, 'work_ms'))} |")
     print(f"| BM_SystemBodies, longest frame (CPU) | {col(lambda r: bodies(r, 'longest_frame_cpu_ms'))} |")
