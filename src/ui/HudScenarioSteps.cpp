@@ -82,8 +82,7 @@ std::optional<double> hudScnMenuOpen(Menu* inGameUI::*menu) {
 // centre) as a stage point; why not, when it is not on the stage or hidden.
 std::string hudScnPlace(engine::DisplayObject* object, double& x, double& y) {
     if (!object || !object->stage()) return "not on the stage";
-    for (const engine::DisplayObject* o = object; o; o = o->parent())
-        if (!o->visible() || o->alpha() <= 0) return "not drawn now";
+    if (!engine::ScenarioHooks::shownNow(object)) return "not drawn now";
     const engine::Point at = object->localToGlobal(engine::Point{0, 0});
     x = at.x;
     y = at.y;
@@ -253,10 +252,7 @@ void HudScenarioSteps::install() {
         if (args.empty()) return "hud-button needs an action name";
         inGameUI* ui = inGameUI::_instance;
         engine::DisplayObject* button = ui ? hudScnButton(ui, args[0]) : nullptr;
-        if (!button || !button->stage()) return "no button " + args[0] + " is drawn on the HUD";
-        const engine::Rectangle r = button->getBounds(button->stage());
-        x = r.x + r.width / 2;
-        y = r.y + r.height / 2;
+        if (!ScenarioHooks::centreOf(button, x, y)) return "no button " + args[0] + " is drawn on the HUD";
         return "";
     });
 }

@@ -12,21 +12,12 @@
 #include "universe/Managers/ShipsManager.h"
 
 namespace {
-std::string joinedName(const std::vector<std::string>& args) {
-    std::string name;
-    for (const auto& a : args) name += (name.empty() ? "" : " ") + a;
-    return name;
-}
-
-bool drawn(const engine::DisplayObject* o) {
-    for (; o; o = o->parent())
-        if (!o->visible() || o->alpha() <= 0) return false;
-    return true;
-}
+using engine::ScenarioHooks;
+std::string joinedName(const std::vector<std::string>& args) { return ScenarioHooks::joined(args); }
+bool drawn(const engine::DisplayObject* o) { return ScenarioHooks::shownNow(o); }
 } // namespace
 
 void RouteScenarioSteps::install() {
-    using engine::ScenarioHooks;
     // star NAME...: the stage point where the open galaxy map draws that star.
     ScenarioHooks::addPlace("star", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
         GalaxyMap* map = GalaxyMap::_instance;

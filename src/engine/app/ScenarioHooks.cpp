@@ -4,6 +4,10 @@
 #include <map>
 #include <set>
 
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Stage.h"
+#include "engine/geom/Rectangle.h"
+
 namespace engine {
 
 namespace {
@@ -40,6 +44,26 @@ void ScenarioHooks::addProbe(const std::string& name, Probe probe, bool readsDra
     probes()[name] = std::move(probe);
     if (readsDrawnFrame) drawnFrameProbes().insert(name);
     else drawnFrameProbes().erase(name);
+}
+
+std::string ScenarioHooks::joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& w : words) text += (text.empty() ? "" : " ") + w;
+    return text;
+}
+
+bool ScenarioHooks::shownNow(const DisplayObject* object) {
+    for (const DisplayObject* o = object; o; o = o->parent())
+        if (!o->visible() || o->alpha() <= 0) return false;
+    return true;
+}
+
+bool ScenarioHooks::centreOf(DisplayObject* object, double& x, double& y) {
+    if (!object || !object->stage()) return false;
+    const Rectangle r = object->getBounds(object->stage());
+    x = r.x + r.width / 2;
+    y = r.y + r.height / 2;
+    return true;
 }
 
 bool ScenarioHooks::probeReadsDrawnFrame(const std::string& name) { return drawnFrameProbes().count(name) > 0; }

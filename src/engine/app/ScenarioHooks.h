@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class DisplayObject;
+
 class ScenarioHooks {
 public:
     // An action returns an empty string on success, else why it failed.
@@ -32,6 +34,14 @@ public:
     static const Place* place(const std::string& name);
     static std::vector<std::string> actionNames();
     static std::vector<std::string> probeNames();
+
+    // Helpers for places and actions: the step's words joined by single spaces
+    // (a name of several words); whether an object and all its parents are
+    // shown; the centre of an object on the stage, as a stage point (false
+    // when it is not on the stage).
+    static std::string joined(const std::vector<std::string>& words);
+    static bool shownNow(const DisplayObject* object);
+    static bool centreOf(DisplayObject* object, double& x, double& y);
     // Clears the actions, probes and places (the output folder stays).
     static void reset();
 

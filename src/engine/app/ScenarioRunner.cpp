@@ -82,11 +82,7 @@ std::string lowered(std::string s) {
     return s;
 }
 
-std::string joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const auto& w : words) text += (text.empty() ? "" : " ") + w;
-    return text;
-}
+std::string joined(const std::vector<std::string>& words) { return ScenarioHooks::joined(words); }
 
 bool shownOnStage(DisplayObject* o) {
     for (DisplayObject* p = o; p; p = p->parent())
@@ -213,12 +209,16 @@ bool ScenarioRunner::click(const Scenario& sc, const ScenarioStep& s, double x, 
 }
 
 bool ScenarioRunner::drag(const Scenario& sc, const ScenarioStep& s, double x1, double y1, double x2, double y2,
-                          int n, bool paintLast) {
+                          int n, bool paintLast, int hold) {
     sendMouse(SDL_MOUSEMOTION, x1, y1);
     sendMouse(SDL_MOUSEBUTTONDOWN, x1, y1);
     if (!advance(sc, s)) return false;
     for (int i = 1; i <= n; ++i) {
         sendMouse(SDL_MOUSEMOTION, x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n);
+        if (!advance(sc, s)) return false;
+    }
+    for (int i = 0; i < hold; ++i) {
+        sendMouse(SDL_MOUSEMOTION, x2, y2);
         if (!advance(sc, s)) return false;
     }
     sendMouse(SDL_MOUSEBUTTONUP, x2, y2);
@@ -336,21 +336,10 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             double x1 = cx, y1 = h / 2 - dy / 2, x2 = cx, y2 = h / 2 + dy / 2;
             toWindow(x1, y1);
             toWindow(x2, y2);
-            sendMouse(SDL_MOUSEMOTION, x1, y1);
-            sendMouse(SDL_MOUSEBUTTONDOWN, x1, y1);
-            if (!frame()) return false;
-            for (int i = 1; i <= 10; ++i) {
-                sendMouse(SDL_MOUSEMOTION, x1, y1 + (y2 - y1) * i / 10);
-                if (!frame()) return false;
-            }
-            for (int i = 0; i < 6; ++i) {
-                sendMouse(SDL_MOUSEMOTION, x2, y2);
-                if (!frame()) return false;
-            }
-            sendMouse(SDL_MOUSEBUTTONUP, x2, y2);
-            // The place is read again after the scroll.
-            for (int i = 0; i < 10; ++i)
-                if (!frame(i == 9)) return false;
+            if (!drag(sc, s, x1, y1, x2, y2, 10, false, 6)) return false;
+            // The list settles; the place is read again after the scroll.
+            for (int i = 0; i < 9; ++i)
+                if (!frame(i == 8)) return false;
         }
     } else if (s.command == "mouse") {
         double x = coordinate(a[1], true), y = coordinate(a[2], false);
@@ -433,9 +422,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
     } else if (s.command == "draw") {
         drawing_.setEvery(std::atoi(a[1].c_str()));
     } else if (s.command == "log") {
-        std::string text;
-        for (const auto& w : a) text += (text.empty() ? "" : " ") + w;
-        report_.push_back(text);
+        report_.push_back(joined(a));
     }
     return true;
 }

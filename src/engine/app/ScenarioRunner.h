@@ -47,10 +47,11 @@ private:
     // One frame of the step, painted when the plan says so or `paint` asks it;
     // false (the step failed) when the game quit.
     bool advance(const Scenario& sc, const ScenarioStep& s, bool paint = false);
-    // `paintLast`: the last frame is painted.
+    // `paintLast`: the last frame is painted. A drag may hold still at its end
+    // for `hold` frames before it lifts (a list then does not fling on).
     bool click(const Scenario& sc, const ScenarioStep& s, double x, double y, bool paintLast);
     bool drag(const Scenario& sc, const ScenarioStep& s, double x1, double y1, double x2, double y2, int frames,
-              bool paintLast);
+              bool paintLast, int hold = 0);
 
     Application& app_;
     EventDispatcher& bus_;

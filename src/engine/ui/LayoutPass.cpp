@@ -23,7 +23,6 @@ void visitChildren(DisplayObjectContainer& c) {
         const std::shared_ptr<DisplayObject> mask = child->mask();
         if (mask) visit(*mask);
         visit(*child);
-        if (mask) visit(*mask);  // a draw draws the mask again to erase it
     }
 }
 

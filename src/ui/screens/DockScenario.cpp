@@ -10,8 +10,6 @@
 #include "engine/Log.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/display/Image.h"
-#include "engine/display/Stage.h"
-#include "engine/geom/Rectangle.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
@@ -269,11 +267,7 @@ void DockScenario::install() {
         for (size_t i = 0; i < slots.size() && i < page->panels.size(); ++i) {
             const BaseModule* type = slots[i] ? slots[i]->Type() : nullptr;
             if (!type || !type->category || args[0] != type->category->_typeName) continue;
-            engine::DisplayObject* card = page->panels[i];
-            if (!card || !card->stage()) return "the slot's card is not on the stage";
-            const engine::Rectangle r = card->getBounds(card->stage());
-            x = r.x + r.width / 2;
-            y = r.y + r.height / 2;
+            if (!ScenarioHooks::centreOf(page->panels[i], x, y)) return "the slot's card is not on the stage";
             return "";
         }
         return "no slot holds a module of kind " + args[0];

@@ -157,11 +157,8 @@ engine::DisplayObject* portScnHuntCard(const std::vector<std::string>& args, std
 // lie off the screen on a page scrolled elsewhere); why not, when it is not drawn.
 std::string portScnPlace(engine::DisplayObject* object, double& x, double& y) {
     if (!object || !object->stage()) return "not on the stage";
-    for (const engine::DisplayObject* o = object; o; o = o->parent())
-        if (!o->visible() || o->alpha() <= 0) return "not drawn now";
-    const engine::Rectangle r = object->getBounds(object->stage());
-    x = r.x + r.width / 2;
-    y = r.y + r.height / 2;
+    if (!engine::ScenarioHooks::shownNow(object)) return "not drawn now";
+    engine::ScenarioHooks::centreOf(object, x, y);
     return "";
 }
 

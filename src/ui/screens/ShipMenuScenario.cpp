@@ -39,7 +39,6 @@
 #include "ui/elements/ShipFleetPanel.h"
 #include "objects/GameObject.h"
 #include "ui/elements/SystemObjectPanel.h"
-#include "engine/display/Stage.h"
 #include "ui/elements/WeaponInGroupPanel.h"
 #include "ui/hud/HudScreenData.h"
 #include "ui/hud/HudScreens.h"
@@ -80,6 +79,15 @@ template <typename Page> Page* shipMenuActive() {
 }
 
 Save* shipMenuSave() { return Save::current.get(); }
+
+// The Objects page's row, on the stage, of the object of that name.
+SystemObjectPanel* shipMenuObjectRow(SystemObjectsScreen& page, const std::string& name) {
+    for (SystemObjectPanel* row : page.panels) {
+        auto object = row ? row->targetObject() : nullptr;
+        if (object && object->Name == name && row->stage()) return row;
+    }
+    return nullptr;
+}
 
 // The row to touch on the page on show.
 engine::DisplayObject* shipMenuTarget(const std::string& what, size_t n) {
@@ -329,15 +337,11 @@ void ShipMenuScenario::install() {
     ScenarioHooks::addPlace("object-ship", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
         auto* p = shipMenuActive<SystemObjectsScreen>();
         if (!p) return "the Objects page is not on show";
-        std::string name;
-        for (const auto& w : args) name += (name.empty() ? "" : " ") + w;
+        const std::string name = ScenarioHooks::joined(args);
         for (SystemObjectPanel* row : p->panels) {
             auto* ship = row ? dynamic_cast<Ship*>(row->targetObject().get()) : nullptr;
             if (!ship || ship->Name != name) continue;
-            if (!row->stage()) return "its row is not on the stage";
-            const engine::Rectangle r = row->getBounds(row->stage());
-            x = r.x + r.width / 2;
-            y = r.y + r.height / 2;
+            if (!ScenarioHooks::centreOf(row, x, y)) return "its row is not on the stage";
             return "";
         }
         return "no row for a ship named " + name;
@@ -361,9 +365,7 @@ void ShipMenuScenario::install() {
             }
         }
         if (!nearest) return "no row of a ship that attacks the player";
-        const engine::Rectangle r = nearest->getBounds(nullptr);
-        x = r.x + r.width / 2;
-        y = r.y + r.height / 2;
+        ScenarioHooks::centreOf(nearest, x, y);
         return "";
     });
 
@@ -373,10 +375,7 @@ void ShipMenuScenario::install() {
         if (args.empty()) return "ship-row needs what to find";
         const size_t n = args.size() > 1 ? static_cast<size_t>(std::stoul(args[1])) : 0;
         engine::DisplayObject* target = shipMenuTarget(args[0], n);
-        if (!target || !target->stage()) return "no " + args[0] + " " + std::to_string(n) + " on show";
-        const engine::Rectangle r = target->getBounds(target->stage());
-        x = r.x + r.width / 2;
-        y = r.y + r.height / 2;
+        if (!ScenarioHooks::centreOf(target, x, y)) return "no " + args[0] + " " + std::to_string(n) + " on show";
         return "";
     });
 
@@ -389,14 +388,7 @@ void ShipMenuScenario::install() {
         for (const auto& m : save->_progress->missions) {
             auto card = std::dynamic_pointer_cast<MissionCard>(m);
             if (!card || card->Type != &MissionType::PirateHunt) continue;
-            for (SystemObjectPanel* row : page->panels) {
-                auto object = row ? row->targetObject() : nullptr;
-                if (!object || object->Name != card->TargetShipName || !row->stage()) continue;
-                const engine::Rectangle r = row->getBounds(row->stage());
-                x = r.x + r.width / 2;
-                y = r.y + r.height / 2;
-                return "";
-            }
+            if (ScenarioHooks::centreOf(shipMenuObjectRow(*page, card->TargetShipName), x, y)) return "";
         }
         return "no hunted ship in the list";
     });
