@@ -316,7 +316,6 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
         {"MapLinks::systemEvents", "18 star-system events"},
         {"HudScanning::onScanReward", "20 missions, quests, mods, daily tasks and expeditions"},
         {"Platform::keyHooks.debugCompleteQuests", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"ScanData::systemName", "25 station port screens (the discovery sale reads the names of scanned systems)"},
         {"MapLinks::nextArenaSystem", "30 arena"},
     };
     return list;

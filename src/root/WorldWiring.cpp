@@ -26,14 +26,17 @@
 #include "system/Save/CloudAchievements.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
+#include "system/Save/ScanData.h"
 #include "system/Save/StationProgressData.h"
 #include "system/modules/Engineer.h"
 #include "ui/CharacterType.h"
 #include "universe/GalaxyMap.h"
+#include "universe/GalaxyStars.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
+#include "universe/MarkerInfo.h"
 #include "universe/RealStar.h"
 #include "universe/RoutePoint.h"
 #include "universe/Universe.h"
@@ -142,6 +145,13 @@ void wireGalaxy() {
             const auto st = DBs::GetStation(station);
             return st ? st->fraction : std::string();
         };
+    // The discovery sale names a scanned system as the galaxy's star list of
+    // its sector does; a star that list does not hold keeps its number.
+    if (!ScanData::systemName) ScanData::systemName = [](uint32_t systemId) -> std::string {
+        MarkerInfo star;
+        GalaxyStars* stars = GalaxyStars::_instance;
+        return stars && stars->FindStarById(systemId, star) ? star.Name : std::string();
+    };
 }
 
 }  // namespace

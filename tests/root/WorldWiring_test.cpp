@@ -21,9 +21,13 @@
 #include "system/Save/ExtraData2.h"
 #include "system/Save/GatesInfo.h"
 #include "system/Save/GoogleGameServices.h"
+#include "system/Save/ScanData.h"
+#include "system/Save/ScanSource.h"
 #include "system/Save/ShipData.h"
 #include "system/modules/Engineer.h"
 #include "ui/CharacterType.h"
+#include "universe/GalaxyCoords.h"
+#include "universe/GalaxyStars.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/arrival/ArrivalEnv.h"
 
@@ -50,6 +54,7 @@ protected:
         ShipServices::reset();
         ShipInfo::resetConnections();
         MapLinks::reset();
+        ScanData::systemName = nullptr;
         World::TearDown();
     }
     void arriveHome() { warp(point("Away", 1100, 1500), point("Home", 1025, 1591)); }
@@ -162,6 +167,25 @@ TEST_F(LiveWorld, MapsShowTheGateAndTheEngineersStars) {
     ASSERT_NE(e.Character, nullptr);
     EXPECT_EQ(MapLinks::engineerIn(e.SystemName), e.Character->Name());
     EXPECT_EQ(MapLinks::engineerIn("Nowhere"), "");
+}
+
+TEST_F(LiveWorld, TheDiscoverySaleNamesScannedSystemsAsTheGalaxyDoes) {
+    GalaxyStars galaxy;
+    ASSERT_TRUE(ScanData::systemName);
+    ScanData scan;
+    const uint32_t away = GalaxyCoords::GetStarGlobalId(1100, 1500, 0);
+    const uint32_t nowhere = GalaxyCoords::GetStarGlobalId(1200, 1400, 3);
+    const int32_t a = scan.GetDataId(away);
+    const int32_t b = scan.GetDataId(nowhere);
+    scan.FreshDataValue[static_cast<size_t>(a)] = 1500;
+    scan.FreshDataValue[static_cast<size_t>(b)] = 700;
+    const std::vector<ScanSource> lines = scan.GetData();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].name, "Away");
+    EXPECT_EQ(lines[0].price, 1500);
+    // No star of that number in its sector: the sector and the number stand for its name.
+    EXPECT_NE(lines[1].name.find(" 1200x1400: 3"), std::string::npos) << lines[1].name;
+    EXPECT_EQ(ScanData::systemName(nowhere), "");
 }
 
 }  // namespace

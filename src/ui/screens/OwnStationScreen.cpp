@@ -478,11 +478,15 @@ void OwnStationScreen::UpdateGuards() {
     for (size_t i = 0; i < n; ++i) {
         const ShipType* type = own->_guards[i] ? ShipType::GetTypeByName(own->_guards[i]->Type) : nullptr;
         const double condition = i < own->_guardsDamage.size() ? own->_guardsDamage[i] : 1;
-        const CombatRanks* rank = GetGuardRank(i < own->_guardsExp.size() ? own->_guardsExp[i] : 0);
-        const std::string text = Text("OwnStationGuardsH9") + std::to_string(toInt32(std::floor(condition * 100))) +
-                                 "% " + "Rank: " + (rank ? rank->Name() : Text("NoneGuardRank"));
+        const std::string text = GuardText(condition, i < own->_guardsExp.size() ? own->_guardsExp[i] : 0);
         GuardsPanels[i]->Update(static_cast<int32_t>(i), type, type ? type->Name().value_or("") : "", text);
     }
+}
+
+std::string OwnStationScreen::GuardText(double condition, double exp) {
+    const CombatRanks* rank = GetGuardRank(exp);
+    return Text("OwnStationGuardsH9") + std::to_string(toInt32(std::floor(condition * 100))) + "% " + "Rank: " +
+           (rank ? rank->Name() : Text("NoneGuardRank"));
 }
 
 void OwnStationScreen::UpdateCargo() {

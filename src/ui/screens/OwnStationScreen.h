@@ -78,6 +78,9 @@ public:
     static void MoveStation(OwnStationData& station, const std::string& target, double secXf, double secYf);
     // A guard's rank from its experience against the ranks' battle thresholds; null below the first.
     static const CombatRanks* GetGuardRank(double exp);
+    // A guard row's text: its condition as a whole percentage (cut, not
+    // rounded) and its rank.
+    static std::string GuardText(double condition, double exp);
     // What repairing a guard costs: its damage (1 - condition) x sqrt(type cost) x 10.
     static double GuardRepairCost(double condition, const ShipType* type);
     // Repairs guard i when the balance covers the cost; false when refused.

@@ -1,10 +1,12 @@
 #include "ui/screens/PortScenario.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "assets/DBs.h"
 #include "assets/menuExtraAsset.h"
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"
@@ -28,6 +30,7 @@
 #include "system/Save/ProgressData.h"
 #include "system/Save/ShipData.h"
 #include "system/Save/Save.h"
+#include "system/Save/ScanData.h"
 #include "system/Save/SettingsSave.h"
 #include "ui/MarketMenu.h"
 #include "ui/hud/HudScreens.h"
@@ -51,7 +54,11 @@
 #include "objects/Stations/StationDBItem.h"
 #include "system/Events.h"
 #include "system/Fleet.h"
+#include "universe/GalaxyCoords.h"
+#include "universe/GalaxyStars.h"
 #include "universe/Managers/FleetManager.h"
+#include "universe/MarkerInfo.h"
+#include "universe/RealStar.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
 #include "universe/Universe.h"
@@ -366,6 +373,36 @@ void PortScenario::install() {
         if (!Save::current || !Save::current->_extra) return "no save";
         Save::current->_extra->marketCounter = static_cast<uint32_t>(portScnArg(args, 0, 0));
         return "";
+    });
+    // explored N CREDITS: unsold scans of the first N catalogue stars far
+    // enough from Sol to be worth something, each valued at CREDITS (exploring
+    // the player did long before).
+    ScenarioHooks::addAction("explored", [](const std::vector<std::string>& args) -> std::string {
+        GalaxyStars* stars = GalaxyStars::_instance;
+        if (!Save::current || !Save::current->_scan || !stars) return "no save or no galaxy";
+        ScanData& scan = *Save::current->_scan;
+        const int wanted = portScnArg(args, 0, 1);
+        const int value = portScnArg(args, 1, 1000);
+        int made = 0;
+        for (const auto& star : DBs::STARS()) {
+            if (made >= wanted) break;
+            if (!star || star->Name.empty() || GalaxyCoords::distFromSol(star->x_pixel, star->y_pixel) < 300) continue;
+            const auto x = static_cast<int32_t>(std::floor(star->x_pixel));
+            const auto y = static_cast<int32_t>(std::floor(star->y_pixel));
+            for (const MarkerInfo& m : stars->GetStars(x, y)) {
+                if (m.Name != star->Name) continue;
+                const uint32_t id = GalaxyCoords::GetStarGlobalId(static_cast<uint32_t>(x), static_cast<uint32_t>(y),
+                                                                  static_cast<uint32_t>(m.starId));
+                scan.FreshDataValue[static_cast<size_t>(scan.GetDataId(id))] = static_cast<uint32_t>(value);
+                ++made;
+                break;
+            }
+        }
+        return made == wanted ? "" : "only " + std::to_string(made) + " catalogue stars far from Sol";
+    });
+    ScenarioHooks::addProbe("discovery_rows", []() -> std::optional<double> {
+        auto* d = portScnPageAs<DiscoveriesPortMenu>();
+        return d ? std::optional<double>(static_cast<double>(d->panels.size())) : std::nullopt;
     });
     ScenarioHooks::addAction("system-fine", [](const std::vector<std::string>& args) -> std::string {
         if (!Save::current || !Save::current->_progress) return "no save";

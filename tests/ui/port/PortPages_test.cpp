@@ -273,6 +273,23 @@ TEST_F(PortPages, EveryPortPageBuildsAndGoes) {
     EXPECT_LE(nav()->stackCount(), static_cast<int>(StackScreenNavigator::HISTORY_LIMIT));
 }
 
+// A long stay in port moves between the station menu and its pages far more
+// often than the navigator keeps: its history stays bounded, and the way in
+// is still the station menu.
+TEST_F(PortPages, ALongStayKeepsTheNavigatorsHistoryBounded) {
+    const int visits = 3 * static_cast<int>(StackScreenNavigator::HISTORY_LIMIT);
+    for (int i = 0; i < visits; ++i) {
+        open(i % 2 ? MarketMenu::SCREEN_MARKET_SHOP_ID : MarketMenu::SCREEN_PAYMENTS_ID);
+        ASSERT_NE(nav()->activeScreen(), nullptr) << i;
+        nav()->activeScreen()->dispatchEventWith(MarketMenu::SCREEN_STATION_ID);
+        settle();
+        ASSERT_LE(nav()->stackCount(), static_cast<int>(StackScreenNavigator::HISTORY_LIMIT)) << i;
+    }
+    EXPECT_EQ(nav()->activeScreenID(), MarketMenu::SCREEN_STATION_ID);
+    open(MarketMenu::SCREEN_MARKET_SHOP_ID);
+    EXPECT_EQ(nav()->activeScreenID(), MarketMenu::SCREEN_MARKET_SHOP_ID);
+}
+
 // A table row of tab pictures wider than a third of its column still keeps
 // its cells on one line, sharing the row's width evenly.
 TEST_F(PortPages, TableRowCellsShareTheRowWhateverTheirPicture) {

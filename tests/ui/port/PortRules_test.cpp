@@ -4,12 +4,14 @@
 // guards and storage.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/lang.h"
 #include "objects/Ships/ShipType.h"
 #include "system/Fleet.h"
 #include "system/Goods/GoodsType.h"
@@ -580,6 +582,31 @@ TEST_F(PortWithShips, GuardsRankRepairAndTakeBack) {
     EXPECT_TRUE(station._guards.empty());
     ASSERT_EQ(save._ships.size(), 1u);
     EXPECT_EQ(save._ships[0], guard);
+}
+
+TEST_F(PortWithShips, GuardRowShowsTheConditionCutToAWholePercentage) {
+    struct Case {
+        double condition, exp;
+        std::string percent;
+        bool ranked;
+    } cases[] = {
+        {0.29, 0, "28% ", true},   // 0.29 x 100 is just below 29
+        {0.456, 0, "45% ", true},
+        {1, 185000, "100% ", true},
+        {0.999, 0, "99% ", true},
+        {0, -1, "0% ", false},
+    };
+    lang::dic["NoneGuardRank"] = "<no rank>";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.condition);
+        const std::string text = OwnStationScreen::GuardText(c.condition, c.exp);
+        const size_t at = text.find(c.percent);
+        ASSERT_NE(at, std::string::npos) << text;
+        // The figure is the whole number before the sign, not the end of a longer one.
+        EXPECT_TRUE(at == 0 || !std::isdigit(static_cast<unsigned char>(text[at - 1]))) << text;
+        EXPECT_EQ(text.find("<no rank>") == std::string::npos, c.ranked) << text;
+    }
+    lang::dic.erase("NoneGuardRank");
 }
 
 TEST(PortOwnStation, StorageTakeDiscardAndTradeEstimate) {
