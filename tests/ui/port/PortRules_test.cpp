@@ -546,6 +546,35 @@ TEST(PortOwnStation, WarpChecks) {
     EXPECT_FALSE(station.isRepaired());   // the jump damages the station
 }
 
+TEST(PortOwnStation, RepairPaysWhatTheHoldHoldsOfEachOwedOre) {
+    struct Case {
+        int32_t bauxite, coltan, others;       // units aboard (others: each of the last three ores)
+        uint32_t owedBauxite, owedColtan;      // owed after the repair
+        int32_t keptBauxite, keptOthers;       // left aboard
+        bool repaired;
+    } cases[] = {
+        {0, 0, 0, 200, 180, 0, 0, false},          // nothing aboard: nothing paid
+        {50, 0, 0, 150, 180, 0, 0, false},         // a part of one ore
+        {250, 180, 0, 0, 0, 50, 0, false},         // more than owed stays aboard; the rest still owed
+        {200, 180, 60, 0, 0, 0, 10, true},         // every debt met: repaired
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bauxite);
+        OwnStationData station;
+        CargoData hold;
+        hold.AddCargoByName("Bouxite", c.bauxite);
+        hold.AddCargoByName("Coltan", c.coltan);
+        for (const char* ore : {"Bromellite", "Uraninite", "Lepidolite"}) hold.AddCargoByName(ore, c.others);
+        station.Repair(hold);
+        EXPECT_EQ(station._repair_Bouxite, c.owedBauxite);
+        EXPECT_EQ(station._repair_Coltan, c.owedColtan);
+        EXPECT_EQ(hold.GetCargoTypeCountByName("Bouxite"), c.keptBauxite);
+        // Lepidolite is owed 50, the most of the last three.
+        EXPECT_EQ(hold.GetCargoTypeCountByName("Lepidolite"), c.keptOthers);
+        EXPECT_EQ(station.isRepaired(), c.repaired);
+    }
+}
+
 TEST_F(PortWithShips, GuardsRankRepairAndTakeBack) {
     EXPECT_EQ(OwnStationScreen::GetGuardRank(-1), nullptr);
     EXPECT_EQ(OwnStationScreen::GetGuardRank(0), &CombatRanks::Level1);
