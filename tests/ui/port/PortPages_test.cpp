@@ -32,6 +32,8 @@
 #include "base/lang.h"
 #include "render/screen.h"
 #include "support/UiFixture.h"
+#include "engine/sound/SoundGroup.h"
+#include "sound/SoundLite.h"
 #include "system/Events.h"
 #include "ui/ButtonNames.h"
 #include "system/Goods/GoodsType.h"
@@ -288,6 +290,33 @@ TEST_F(PortPages, ALongStayKeepsTheNavigatorsHistoryBounded) {
     EXPECT_EQ(nav()->activeScreenID(), MarketMenu::SCREEN_STATION_ID);
     open(MarketMenu::SCREEN_MARKET_SHOP_ID);
     EXPECT_EQ(nav()->activeScreenID(), MarketMenu::SCREEN_MARKET_SHOP_ID);
+}
+
+// The bar's music plays with the other music turned down while the bar is
+// open, and stops, giving the music its level back, however the bar goes:
+// by its Close button, or taken down with the port host and its pages.
+TEST_F(PortPages, TheBarsMusicStopsHoweverTheBarGoes) {
+    SoundLite* sound = SoundLite::Start();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(sound->musicGroup, nullptr);
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way);
+        sound->musicGroup->setMasterVolume(0.9);
+        host_->setVisible(true);
+        open(MarketMenu::SCREEN_BAR_ID);
+        auto* bar = page<BarScreen>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_NEAR(sound->musicGroup->masterVolume(), 0.3, 1e-9);
+        if (way == 0) {
+            bar->backButton_triggeredHandler();
+            settle();
+            EXPECT_EQ(nav()->activeScreenID(), MarketMenu::SCREEN_STATION_ID);
+        } else {
+            stage().removeChild(host_.get(), true);
+        }
+        EXPECT_NEAR(sound->musicGroup->masterVolume(), 0.9, 1e-9);
+    }
+    SoundLite::reset();
 }
 
 // A table row of tab pictures wider than a third of its column still keeps
