@@ -81,7 +81,7 @@ void StoryWiring::install() {
         return m && m->slowMo;
     };
     if (!h.setStoryStep) h.setStoryStep = [](int32_t slot, int32_t step) {
-        if (StoryManager* m = runner(slot)) m->storyQuestID = step;
+        if (StoryManager* m = runner(slot)) m->ResumeAt(step);
     };
     if (!h.setSideStory) h.setSideStory = [](int32_t slot, int32_t questIndex, bool fresh) {
         StoryManager* m = runner(slot);

@@ -156,6 +156,11 @@ StoryManager::StoryManager(int32_t id) : managerID(id) {
 
 StoryManager::~StoryManager() { removeListeners(); }
 
+void StoryManager::ResumeAt(int32_t step) {
+    storyQuestID = step;
+    if (hooker) hooker->Clear();
+}
+
 void StoryManager::removeListeners() {
     if (!listening_) return;
     storyBus().removeEventListener(Events::BUTTON_END_TOUCH, this);

@@ -67,6 +67,11 @@ public:
     void Update(double dt) override;
     void Destroy() override;
 
+    // Puts the runner back at `step`, as a loaded game has it: the ids heard
+    // before belong to the game left behind and count for nothing, so the step
+    // waits for its ids to come again.
+    void ResumeAt(int32_t step);
+
     int32_t questCount() const;
     // The current step, or null when there is none (no list, not started, over).
     StoryPart* currentStep() const;

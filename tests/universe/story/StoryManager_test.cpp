@@ -491,6 +491,24 @@ TEST_F(StoryManagerTest, OnlyStepsThatAllowSavingKeepTheirIndex) {
     EXPECT_EQ(dialogs, Names{"Again."});  // 100 s counted as idle at construction, above 30
 }
 
+TEST_F(StoryManagerTest, AGameLoadedInPlayWaitsForTheSavedStepsIdsAgain) {
+    // The player touches B (step 2 saves), then B once more during step 3,
+    // which does not save, and loads the game saved there: the runner stays,
+    // put back at step 2, and B heard before the load must not end it.
+    auto m = mainWith({step({A}), step({B}, {}, "", true), step({C_ID}), step({"NEVER"})});
+    release(A);
+    release(B);
+    release(B);
+    ASSERT_EQ(m->storyQuestID, 2);
+    m->ResumeAt(Save::current->_progress->storyQuestID);
+    ASSERT_EQ(m->storyQuestID, 1);
+    check(*m);
+    check(*m);
+    EXPECT_EQ(m->storyQuestID, 1);
+    release(B);
+    EXPECT_EQ(m->storyQuestID, 2);
+}
+
 TEST_F(StoryManagerTest, WithoutSiriusTheMainStoryStaysIdle) {
     DBs::reset();
     DBs::STARS({star("Sol", 0, 0)});
