@@ -2,13 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/events/Bus.h"
 #include "objects/ui/EventPoint.h"
+#include "objects/ui/MapLinks.h"
 #include "root/Game.h"
 #include "base/lang.h"
+#include "system/Arena/ArenaLevel.h"
 #include "system/Arena/ArenaLevels.h"
 #include "system/Events.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/Save.h"
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "objects/Ships/ShipLevel.h"
@@ -19,12 +25,46 @@
 #include "universe/RoutePoint.h"
 #include "universe/Universe.h"
 
+namespace {
+
+// The current system's events as the star-system map draws and picks them:
+// at their markers, ended ones included (the map leaves those out).
+std::vector<MapLinks::SystemEvent> systemEvents() {
+    std::vector<MapLinks::SystemEvent> out;
+    if (!EventManager::events) return out;
+    for (const auto& ev : *EventManager::events) {
+        if (!ev || !ev->point) continue;
+        MapLinks::SystemEvent e;
+        e.point = ev->point;
+        e.X = ev->point->X;
+        e.Y = ev->point->Y;
+        e.type = ev->type ? ev->type->Name() : std::string();
+        e.dangerousLevel = ev->dangerousLevel;
+        e.ended = ev->ended;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+// Where the player's next arena battle is fought: the system of the level the
+// save's counter points at, none once every level is won.
+std::string nextArenaSystem() {
+    const auto& save = Save::current;
+    if (!save || !save->_extra) return {};
+    const ArenaLevel* level = ArenaLevel::At(save->_extra->arenaLVL);
+    return level ? level->systemName : std::string();
+}
+
+} // namespace
+
 void EventWiring::install() {
     if (!Game::onArenaLevels) Game::onArenaLevels = [] { ArenaLevels::Build(); };
     if (!Universe::hooks.eventsSystemChange) Universe::hooks.eventsSystemChange = [](const RoutePoint& p) {
         Universe* u = Universe::getInstance();
         if (u && u->eventManager) u->eventManager->CheckSystemChange(p);
     };
+    if (!MapLinks::systemEvents) MapLinks::systemEvents = systemEvents;
+    if (!MapLinks::nextArenaSystem) MapLinks::nextArenaSystem = nextArenaSystem;
     // The HUD's list of objects around the player names event markers by kind and danger.
     if (!SystemObjectPanel::eventMarkerLine)
         SystemObjectPanel::eventMarkerLine = [](const GameObject& object, std::string& line) {

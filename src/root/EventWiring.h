@@ -1,8 +1,10 @@
 #pragma once
 // Connects the star-system events to the live game: the arena ladder at
 // start-up, the route point of each arrival, the own station's pirate
-// assault, which becomes an event of the station's system, and the names of
-// event markers in the HUD's list of objects around the player.
+// assault, which becomes an event of the station's system, the names of
+// event markers in the HUD's list of objects around the player, the events
+// on the star-system map and the system of the next arena battle on the
+// galaxy map.
 class EventWiring {
 public:
     // Hooks already set (by tests) are kept.

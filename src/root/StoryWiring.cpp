@@ -4,6 +4,9 @@
 #include <any>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "objects/Particles/ParticleServicesLive.h"
 #include "objects/ui/MapLinks.h"
@@ -15,6 +18,8 @@
 #include "system/Quests/StoryMod.h"
 #include "system/Quests/StoryPart.h"
 #include "system/Save/ProgressData.h"
+#include "system/Save/QuestSaveData.h"
+#include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
 #include "system/modules/GetAvailableModules.h"
 #include "ui/hud/HudStationActions.h"
@@ -44,6 +49,24 @@ void addStoryCards(MissionGenerator::Cards& cards, const std::string& station) {
         if (std::find(cards.begin(), cards.end(), card) != cards.end()) continue;
         cards.insert(cards.begin(), card);
     }
+}
+
+// The debug key's rewrite of the save's quest list: every loaded quest with an
+// ID up to 100041, completed; the records of other quests are dropped.
+void completeLoadedQuests() {
+    constexpr uint32_t kHighestQuestID = 100041;
+    const auto& save = Save::current;
+    if (!save || !save->_quests) return;
+    std::vector<std::shared_ptr<QuestSaveData>> done;
+    for (const auto& q : StoryMod::eQuestsSettings) {
+        if (!q || q->ID > kHighestQuestID) continue;
+        auto record = std::make_shared<QuestSaveData>();
+        record->ID = q->ID;
+        record->isCompleted = true;
+        record->step = 10000;
+        done.push_back(std::move(record));
+    }
+    save->_quests->Quests = std::move(done);
 }
 
 } // namespace
@@ -138,6 +161,7 @@ void StoryWiring::install() {
     if (!Platform::keyHooks.debugSideStoryStep) Platform::keyHooks.debugSideStoryStep = [](int index) {
         if (StoryManager* m = runner(index - 1)) m->CheckBtns(true);
     };
+    if (!Platform::keyHooks.debugCompleteQuests) Platform::keyHooks.debugCompleteQuests = completeLoadedQuests;
     if (!EventManager::hooks.sideStoryWaits)
         EventManager::hooks.sideStoryWaits = [](int32_t slot, const std::string& action) {
             StoryManager* m = runner(slot - 1);

@@ -3,7 +3,8 @@
 // and the three side runners and asks them for the step reached and their
 // slow motion; side quests start and resume on them; the settings skip or
 // restart the tutorial; the module shop, the mission board, the galaxy map,
-// the mining pirates and the debug keys read the current steps.
+// the mining pirates and the debug keys read the current steps; a debug key
+// marks the loaded quests completed in the save.
 // Hooks already set (by tests, or by a part that installs its own) are kept;
 // the mission board's offers get the story cards in front.
 #include <cstdint>

@@ -311,13 +311,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
 #undef HOOK
 
 const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
-    static const std::vector<Waiting> list{
-        {"ShipServices::isEventPoint", "18 star-system events"},
-        {"MapLinks::systemEvents", "18 star-system events"},
-        {"HudScanning::onScanReward", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"Platform::keyHooks.debugCompleteQuests", "20 missions, quests, mods, daily tasks and expeditions"},
-        {"MapLinks::nextArenaSystem", "30 arena"},
-    };
+    static const std::vector<Waiting> list{};
     return list;
 }
 
@@ -327,7 +321,7 @@ const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
         {"Universe::hooks.missionsSystemChange", "the world's mission runner (MissionManger::CheckSystemChange)"},
         {"MissionManger::unseeded", "the platform's unseeded random source"},
         {"StoryManager::hooks.dialogOpen", "the dialog board's own flag"},
-        {"StoryManager::hooks.currentSystem", "the galaxy map's current point"},
+        {"StoryManager::hooks.currentSystem", "the system the world entered, else the galaxy map's current point"},
         {"StoryManager::hooks.playerShipType", "the ships manager's player ship"},
         {"StoryManager::hooks.saveGame", "the game in play saved into the next autosave slot"},
         {"StoryManager::hooks.unlockFinalAchievement", "the world's achievement unlock (Universe::hooks.unlockAchievement)"},

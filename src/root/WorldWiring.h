@@ -3,8 +3,9 @@
 // world: achievements through the game services, the guards of the own
 // station and the size of the escort fleet, the jump gate of the system, the
 // engineers' stars and the player's warp on the maps, the system of a bonus
-// voucher, the scouts' diamond point and the faction standing. Every answer looks the live part up when
-// it is asked, so a part that is not there gives nothing.
+// voucher, the scouts' diamond point, the faction standing, and the paid
+// scans that count for daily tasks and expeditions. Every answer looks the
+// live part up when it is asked, so a part that is not there gives nothing.
 // Hooks already set (by tests, or by a part that installs its own) are kept.
 class WorldWiring {
 public:

@@ -28,6 +28,7 @@
 #include "base/lang.h"
 #include "system/Events.h"
 #include "system/Rndm.h"
+#include "system/SystemEvents/StarSystemEventType.h"
 #include "system/chances/PlanetConfig.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/Modules.h"
@@ -49,6 +50,9 @@ namespace {
 constexpr double kSystemOffset = 25;
 
 std::string text(const std::string& key) { return lang::textOr(key, key); }
+
+// An event of the map is of the kind by its type name (a kill contract's name is spelled its own way).
+bool isKind(const MapLinks::SystemEvent& ev, const StarSystemEventType& kind) { return ev.type == kind._typeName; }
 
 double systemScale() { return screen::systemScale != 0 ? screen::systemScale : 1; }
 
@@ -344,10 +348,11 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
             icon->setTouchable(false);
             icon->setPosition(mapX(ev.X), mapY(ev.Y));
             uint32_t colour = 0xFFFFCB3B;
-            if (ev.type == "PirateMission" || ev.type == "AlienBugsSpawn" || ev.type == "NPCKillContract" ||
-                ev.type == "Intimidate" || ev.type == "Caravan")
+            using K = StarSystemEventType;
+            if (isKind(ev, K::PirateMission) || isKind(ev, K::AlienBugsSpawn) || isKind(ev, K::NPCKillContract) ||
+                isKind(ev, K::Intimidate) || isKind(ev, K::Caravan))
                 colour = 0xFF5ACBED;
-            else if (ev.type == "Arena")
+            else if (isKind(ev, K::Arena))
                 colour = 0xFFA083F7;
             icon->setColor(colour & 0xFFFFFF);
             images.push_back(filterLayer->addChild(std::move(icon)));
@@ -662,13 +667,13 @@ std::shared_ptr<GameObject> PlanetSystemMap::FindSelection() {
         nameLine = text("SystemObjectsEvent");
         infoLine = text("SystemObjectsEventLevel") + ": " + std::to_string(event.dangerousLevel);
         infoColour = 0xFFFFE837;
-        if (event.type == "PirateStationAttack") {
+        if (isKind(event, StarSystemEventType::PirateStationAttack)) {
             infoLine += " " + text("StationAssaultType");
             infoColour = 0xFF83D2F7;
-        } else if (event.type == "PirateMission") {
+        } else if (isKind(event, StarSystemEventType::PirateMission)) {
             infoLine += " " + text("MissionTargetEvent");
             infoColour = 0xFF83D2F7;
-        } else if (event.type == "Arena") {
+        } else if (isKind(event, StarSystemEventType::Arena)) {
             infoLine += " " + text("Arena_Event");
             infoColour = 0xFFA083F7;
         }

@@ -4,19 +4,29 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/events/Bus.h"
 #include "objects/GameObject.h"
+#include "objects/Ships/ShipLevel.h"
+#include "objects/Ships/ShipServices.h"
 #include "objects/ui/EventPoint.h"
+#include "objects/ui/MapLinks.h"
 #include "root/Game.h"
 #include "base/lang.h"
+#include "system/Arena/ArenaBot.h"
+#include "system/Arena/ArenaLevel.h"
 #include "system/Events.h"
+#include "system/Save/ExtraData.h"
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "ui/CharacterType.h"
 #include "ui/elements/SystemObjectPanel.h"
+#include "universe/Managers/EventManager.h"
+#include "universe/Managers/MissionManger.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Universe.h"
+#include "universe/arrival/ArrivalEnv.h"
 
 namespace {
 
@@ -32,6 +42,7 @@ protected:
         Universe::hooks.eventsSystemChange = nullptr;
         OwnStationManger::hooks.createPirateAttack = nullptr;
         SystemObjectPanel::eventMarkerLine = nullptr;
+        MapLinks::reset();
         lang::reset();
     }
 };
@@ -44,6 +55,8 @@ TEST_F(EventWiringTest, EveryEventHookIsFilled) {
     EXPECT_TRUE(Universe::hooks.eventsSystemChange);
     EXPECT_TRUE(OwnStationManger::hooks.createPirateAttack);
     EXPECT_TRUE(SystemObjectPanel::eventMarkerLine);
+    EXPECT_TRUE(MapLinks::systemEvents);
+    EXPECT_TRUE(MapLinks::nextArenaSystem);
 }
 
 TEST_F(EventWiringTest, TheStationAssaultBecomesAnEventAtTheStation) {
@@ -79,4 +92,101 @@ TEST_F(EventWiringTest, MarkerLinesNameTheKindAndDanger) {
     EXPECT_TRUE(SystemObjectPanel::eventMarkerLine(EventPoint(0, 0, &StarSystemEventType::PirateMission, 3), line));
     EXPECT_EQ(line, "Signal [Target]");
     EXPECT_FALSE(SystemObjectPanel::eventMarkerLine(GameObject(0, 0), line));
+}
+
+namespace {
+
+// A headless world with the game's own event wiring: the star-system map and
+// the galaxy map read the events and the arena ladder through it.
+class LiveEvents : public arrival::World {
+protected:
+    void SetUp() override {
+        World::SetUp();
+        MapLinks::reset();
+        EventWiring::install();
+        DBs::STARS({arrival::star("Home", 0, 0, 1025, 1591), arrival::star("Away", 9, 0, 1100, 1500)});
+        ArenaLevel::Levels.resize(2);
+        ArenaLevel::Levels[0].systemName = "Home";
+        ArenaLevel::Levels[0].Bots = {ArenaBot(ShipType::ION, &ShipLevel::Level1, "", 0)};
+        ArenaLevel::Levels[1].systemName = "Away";
+        ArenaLevel::Levels[1].Bots = {ArenaBot(ShipType::ION, &ShipLevel::Level2, "", 0)};
+    }
+    void TearDown() override {
+        MapLinks::reset();
+        Game::onArenaLevels = nullptr;
+        Universe::hooks.eventsSystemChange = nullptr;
+        OwnStationManger::hooks.createPirateAttack = nullptr;
+        SystemObjectPanel::eventMarkerLine = nullptr;
+        MissionManger::raiseSystemEvent = nullptr;
+        World::TearDown();
+    }
+    static std::shared_ptr<StarSystemEvent> sendEvent(const StarSystemEventType& type, int32_t x, int32_t y) {
+        auto ev = std::make_shared<StarSystemEvent>();
+        ev->type = &type;
+        ev->dangerousLevel = 4;
+        ev->x = x;
+        ev->y = y;
+        engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
+        return ev;
+    }
+    // The map's entry of an event: by its marker, or the first of a kind.
+    static const MapLinks::SystemEvent* find(const std::vector<MapLinks::SystemEvent>& list,
+                                             const std::shared_ptr<StarSystemEvent>& ev) {
+        for (const auto& e : list)
+            if (e.point && e.point == ev->point) return &e;
+        return nullptr;
+    }
+    static const MapLinks::SystemEvent* find(const std::vector<MapLinks::SystemEvent>& list, const std::string& type) {
+        for (const auto& e : list)
+            if (e.type == type) return &e;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(LiveEvents, TheSystemMapSeesTheEventsAtTheirMarkers) {
+    makePlayer();
+    warp(arrival::point("Away", 1100, 1500), arrival::point("Home", 1025, 1591));
+    screen::systemScale = 2;
+    auto contract = sendEvent(StarSystemEventType::NPCKillContract, 900, -300);
+    auto wreck = sendEvent(StarSystemEventType::Shipwreck, -2000, 640);
+    wreck->ended = true;
+    const auto seen = MapLinks::systemEvents();
+    ASSERT_EQ(seen.size(), EventManager::events->size());
+
+    const auto* c = find(seen, contract);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->type, "NPCKillContrcat");
+    EXPECT_EQ(c->X, 450);   // system units: the scaled position over the scale
+    EXPECT_EQ(c->Y, -150);
+    EXPECT_EQ(c->dangerousLevel, 4);
+    EXPECT_FALSE(c->ended);
+    const auto* w = find(seen, wreck);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->type, "Shipwreck");
+    EXPECT_EQ(w->Y, 320);
+    EXPECT_TRUE(w->ended);   // the map itself leaves ended events out
+
+    // The arena level of the save is fought here: its event is on the map too.
+    const auto* arena = find(seen, "Arena");
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(arena->dangerousLevel, 5);
+
+    // Autopilots approach the marker as they approach a station or a gate.
+    EXPECT_TRUE(ShipServices::isEventPoint(c->point.get()));
+    EXPECT_FALSE(ShipServices::isEventPoint(ShipsManager::player_ship.get()));
+}
+
+TEST_F(LiveEvents, TheGalaxyMapNamesTheSystemOfTheNextArenaBattle) {
+    const struct {
+        uint32_t level;
+        const char* system;
+    } cases[] = {{0, "Home"}, {1, "Away"}, {2, ""}, {255, ""}};
+    for (const auto& c : cases) {
+        Save::current->_extra->arenaLVL = c.level;
+        EXPECT_EQ(MapLinks::nextArenaSystem(), c.system) << "level " << c.level;
+    }
+    Save::current.reset();
+    EXPECT_EQ(MapLinks::nextArenaSystem(), "");
 }

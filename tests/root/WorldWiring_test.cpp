@@ -21,11 +21,19 @@
 #include "system/Save/ExtraData2.h"
 #include "system/Save/GatesInfo.h"
 #include "system/Save/GoogleGameServices.h"
+#include "system/Missions/DailyTaskType.h"
 #include "system/Save/ScanData.h"
 #include "system/Save/ScanSource.h"
 #include "system/Save/ShipData.h"
+#include "system/Tasks/DailyTask.h"
+#include "system/Tasks/DailyTaskProcessor.h"
+#include "system/Tasks/ExpeditionProcessor.h"
+#include "system/Tasks/ExpeditionTask.h"
+#include "system/Tasks/ExpeditionTasksItem.h"
+#include "system/Tasks/ExpeditionType.h"
 #include "system/modules/Engineer.h"
 #include "ui/CharacterType.h"
+#include "ui/hud/HudScanning.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/GalaxyStars.h"
 #include "universe/Managers/FleetManager.h"
@@ -44,6 +52,7 @@ protected:
         ShipServices::reset();
         ShipInfo::resetConnections();
         MapLinks::reset();
+        HudScanning::reset();
         WorldWiring::install();
         DBs::STARS({arrival::star("Home", 0, 0, 1025, 1591), arrival::star("Away", 9, 0, 1100, 1500)});
         DBs::STATIONS({arrival::dbStation("Home Port", "Home")});
@@ -55,6 +64,9 @@ protected:
         ShipInfo::resetConnections();
         MapLinks::reset();
         ScanData::systemName = nullptr;
+        HudScanning::reset();
+        DailyTaskProcessor::CurrentTask = nullptr;
+        ExpeditionProcessor::CurrentExpeditions = nullptr;
         World::TearDown();
     }
     void arriveHome() { warp(point("Away", 1100, 1500), point("Home", 1025, 1591)); }
@@ -189,3 +201,33 @@ TEST_F(LiveWorld, TheDiscoverySaleNamesScannedSystemsAsTheGalaxyDoes) {
 }
 
 }  // namespace
+
+TEST_F(LiveWorld, PaidScansCountForTheDailyTaskAndTheExpeditions) {
+    // The world's own task processors count what the scans send.
+    auto task = std::make_shared<DailyTask>();
+    task->type = &DailyTaskType::PlanetExplorer;
+    task->count = 3;
+    DailyTaskProcessor::CurrentTask = task;
+    auto goal = [](const ExpeditionType& type, const std::string& info) {
+        auto g = std::make_shared<ExpeditionTask>();
+        g->type = &type;
+        g->info = info;
+        g->count = 5;
+        return g;
+    };
+    auto water = goal(ExpeditionType::PlanetHunter, PlanetType::planetWaterWorld->typeName());
+    auto dwarf = goal(ExpeditionType::StarHunter, PlanetType::StarM_RedDwarf->typeName());
+    auto life = goal(ExpeditionType::LifeSearcher, "");
+    auto set = std::make_shared<ExpeditionTasksItem>();
+    set->CurrentExpeditions = {water, dwarf, life};
+    ExpeditionProcessor::CurrentExpeditions = set;
+
+    ASSERT_TRUE(HudScanning::onScanReward);
+    HudScanning::onScanReward(PlanetType::planetWaterWorld->typeName());
+    HudScanning::onScanReward(PlanetType::planetGasGiantWaterLife->typeName());
+    HudScanning::onScanReward(PlanetType::StarM_RedDwarf->typeName());
+    EXPECT_EQ(task->done, 3u);   // every paid scan is one for the day's planet scans
+    EXPECT_EQ(water->done, 1u);
+    EXPECT_EQ(dwarf->done, 1u);
+    EXPECT_EQ(life->done, 1u);   // only the living gas giant
+}

@@ -7,6 +7,7 @@
 #include "objects/Stations/Gates.h"
 #include "objects/Stations/StationBase.h"
 #include "objects/Stations/StationOrbital.h"
+#include "objects/ui/EventPoint.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "universe/Managers/ParticalsManager.h"
@@ -62,8 +63,6 @@ bool is(const GameObject* o) {
     return dynamic_cast<const T*>(o) != nullptr;
 }
 
-bool never(const GameObject*) { return false; }
-
 ParticalsManager* pm() {
     Universe* u = Universe::getInstance();
     return u ? u->particalManager : nullptr;
@@ -89,7 +88,6 @@ bool holds(const std::function<F>& service, Fn* standIn) {
 
 std::vector<std::string> ShipServices::standIns() {
     std::vector<std::string> out;
-    if (holds(isEventPoint, never)) out.push_back("isEventPoint");
     if (holds(unlockAchievement, noAchievement)) out.push_back("unlockAchievement");
     if (holds(dailyTask, noDailyTask)) out.push_back("dailyTask");
     if (holds(bonusSystem, noBonusSystem)) out.push_back("bonusSystem");
@@ -104,7 +102,7 @@ void ShipServices::reset() {
     isStationOrbital = is<StationOrbital>;
     isGates = is<Gates>;
     isPlanetSputAst = is<PlanetSputAst>;
-    isEventPoint = never;  // the star-system event markers are not in the game yet
+    isEventPoint = is<EventPoint>;
     isDestPoint = is<DestPoint>;
 
     addCargoBox = [](Ship* s, double x, double y, const std::string& goods, int32_t count) {

@@ -85,7 +85,7 @@ public:
     // Restores every default (tests).
     static void reset();
     // The names of the services that still give their stand-in answer (no
-    // achievement, no daily task, no event marker ...) because the part of
+    // achievement, no daily task, no bounty system ...) because the part of
     // the game behind them is not connected.
     static std::vector<std::string> standIns();
 };

@@ -4,11 +4,13 @@
 #include "objects/Particles/DamageType.h"
 #include "objects/Ships/ShipSlaveAction.h"
 #include "objects/Ships/ShipTarget.h"
+#include "objects/ui/EventPoint.h"
 #include "system/Goods/GoodsType.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Module.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/SystemProgressData.h"
+#include "system/SystemEvents/StarSystemEventType.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/Modules.h"
 #include "system/modules/RepairModule.h"
@@ -93,6 +95,23 @@ TEST_F(ShipBehaviour, FighterLeashAndOrphan) {
     fighter->MasterShip.reset();
     run(manager, 3.1);
     EXPECT_TRUE(fighter->killMe || fighter->info == nullptr);
+}
+
+TEST_F(ShipBehaviour, AutopilotsStopShortOfAnEventMarker) {
+    // An event's marker is approached as a station or a gate is; a plain point is flown onto.
+    auto marker = std::make_shared<EventPoint>(0, 0, &StarSystemEventType::Shipwreck, 2);
+    marker->setPosition(5000, 0);
+    struct Case {
+        GameObject* target;
+        int32_t distance;
+    };
+    for (const Case& c : {Case{marker.get(), 120}, Case{point(5000, 0).get(), 7}}) {
+        auto s = make(ShipType::HAWK, &NPCType::Explorer, "explorer");
+        s->setTarget(c.target);
+        s->distanceToFly = 7;
+        s->Update(1.0 / 60);
+        EXPECT_EQ(s->distanceToFly, c.distance);
+    }
 }
 
 TEST_F(ShipBehaviour, PirateAndTraderPickUpCargoIntoTheirOwnHold) {

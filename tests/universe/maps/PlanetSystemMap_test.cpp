@@ -17,6 +17,7 @@
 #include "render/screen.h"
 #include "support/GlFixture.h"
 #include "system/Events.h"
+#include "system/SystemEvents/StarSystemEventType.h"
 #include "system/chances/PlanetConfig.h"
 #include "ui/ArrowTarget.h"
 #include "ui/elements/systemMapInfo.h"
@@ -119,6 +120,53 @@ TEST_F(SystemMapTest, TheGateCanBeChosenAsTheDestination) {
     map->SelectBTN->Press();
     EXPECT_EQ(arrowText, "Gate");
     EXPECT_FALSE(map->visible());
+}
+
+TEST_F(SystemMapTest, EventsAreTintedByKindAndNamedWhenChosen) {
+    using K = StarSystemEventType;
+    const struct {
+        const StarSystemEventType* kind;
+        uint32_t tint;
+        const char* info;
+        uint32_t infoColour;
+    } cases[] = {
+        {&K::Shipwreck, 0xFFCB3B, "SystemObjectsEventLevel: 3", 0xFFE837},
+        {&K::NPCKillContract, 0x5ACBED, "SystemObjectsEventLevel: 3", 0xFFE837},
+        {&K::AlienBugsSpawn, 0x5ACBED, "SystemObjectsEventLevel: 3", 0xFFE837},
+        {&K::PirateMission, 0x5ACBED, "SystemObjectsEventLevel: 3 MissionTargetEvent", 0x83D2F7},
+        {&K::PirateStationAttack, 0xFFCB3B, "SystemObjectsEventLevel: 3 StationAssaultType", 0x83D2F7},
+        {&K::Arena, 0xA083F7, "SystemObjectsEventLevel: 3 Arena_Event", 0xA083F7},
+    };
+    auto star = body(PlanetType::StarG_WhiteYellow, 3000, 0, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->Name());
+        auto marker = std::make_shared<GameObject>(0, 0);
+        MapLinks::systemEvents = [&] {
+            MapLinks::SystemEvent e;
+            e.point = marker;
+            e.type = c.kind->Name();
+            e.dangerousLevel = 3;
+            return std::vector<MapLinks::SystemEvent>{e};
+        };
+        map->Draw({star}, PlanetSystemMap::Objects{});
+        ASSERT_EQ(map->images.size(), 2u);
+        EXPECT_EQ(map->images.back()->color(), c.tint);
+        EXPECT_EQ(map->FindSelection(), marker);
+        EXPECT_EQ(nameLine(), "SystemObjectsEvent");
+        EXPECT_EQ(map->panel->PlanetInfo->text(), c.info);
+        EXPECT_EQ(map->panel->PlanetInfo->text_field->format().color, c.infoColour);
+    }
+    // An ended event is neither drawn nor chosen.
+    MapLinks::systemEvents = [] {
+        MapLinks::SystemEvent e;
+        e.point = std::make_shared<GameObject>(0, 0);
+        e.ended = true;
+        return std::vector<MapLinks::SystemEvent>{e};
+    };
+    map->Draw({star}, PlanetSystemMap::Objects{});
+    EXPECT_EQ(map->images.size(), 1u);
+    map->FindSelection();
+    EXPECT_EQ(nameLine(), "SystemObjectsTypeStar A Alpha");
 }
 
 TEST_F(SystemMapTest, ButtonsCloseTheMapOnlyWhenThereIsSomethingToChoose) {
