@@ -224,6 +224,65 @@ TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
     EXPECT_EQ(board->selectedMission, -1);
 }
 
+// An accepted mission's card tapped on its board: an expired one fails (the
+// reputation it promised is lost), even when its goal is met at the board; a
+// finished one is handed in; one still running asks first and is abandoned
+// on Decline (that reputation lost too); a story mission waits silently; an
+// untimed one never expires.
+TEST_F(PortPages, AcceptedCardsFailAreHandedInOrWait) {
+    lang::dic["MissionStillActiveAnswerDecline"] = "<decline>";
+    MissionsScreen::boardStation = "Alpha";
+    open(MarketMenu::SCREEN_MISSIONS_ID);
+    auto* board = page<MissionsScreen>();
+    ASSERT_NE(board, nullptr);
+    Save::current->_progress->timeSpentInGame = 1e7;
+    struct Case {
+        int32_t timeStart;
+        bool complete, story, force, decline;
+        bool removed, asked;
+        double reputation;
+        uint32_t balance;
+    } cases[] = {
+        {0, false, false, false, false, true, false, -2, 10000},                          // expired
+        {0, true, false, false, false, true, false, 2, 11000},                            // finished
+        {MissionCard::kNoTimeLimit, false, false, true, false, true, false, 2, 11000},    // met at the board
+        {0, false, false, true, false, true, false, -2, 10000},                           // too late for that
+        {MissionCard::kNoTimeLimit, false, false, false, false, false, true, 0, 10000},   // untimed: asks
+        {MissionCard::kNoTimeLimit, false, false, false, true, true, true, -2, 10000},    // abandoned
+        {0, false, true, false, false, false, false, 0, 10000},                           // a story mission waits
+    };
+    Save::current->_progress->AddStationReputation("Alpha", 50);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(n++);
+        const std::string home = "Alpha";
+        Save::current->_cargo->balance = 10000;
+        const double before = Save::current->_progress->GetStationReputation(home);
+        auto card = std::make_shared<MissionCard>();
+        card->Type = &MissionType::Courier;
+        card->Reward = 1000;
+        card->Reputation = 2;
+        card->HomeStation = home;
+        card->Level = &ReputationLevel::LowLevel;
+        card->TimeStart = c.timeStart;
+        card->Complete = c.complete;
+        card->Story = c.story;
+        Save::current->_progress->missions = {card};
+        board->onSetMissions({});
+        ASSERT_EQ(board->cardsActive.size(), 1u);
+        board->onMissionSelect(0, true, c.force);
+        EXPECT_EQ(board->selectedMission != -1, c.asked);
+        if (c.asked) {
+            const std::string answer = c.decline ? "<decline>" : "<continue>";
+            board->MissionStillActive_Handler(&answer);
+        }
+        EXPECT_EQ(Save::current->_progress->missions.empty(), c.removed);
+        EXPECT_DOUBLE_EQ(Save::current->_progress->GetStationReputation(home) - before, c.reputation);
+        EXPECT_EQ(Save::current->_cargo->balance, c.balance);
+        EXPECT_EQ(board->selectedMission, -1);
+    }
+}
+
 // A story card handed in: it leaves the save and the board's lists and has
 // no other owner; the hand-in reads it to its end (the result, the story's
 // reward notice) and the board closes.
