@@ -124,6 +124,8 @@ public:
 TEST_F(HudScanTest, CompletedScansTrackEveryBodyWithoutAliasing) {
     makeSystem();
     const int32_t cost = PlanetType::planetRocky->costDisc;
+    std::vector<std::string> rewarded;   // the paid scans told to the tasks, by body type
+    HudScanning::onScanReward = [&](const std::string& type) { rewarded.push_back(type); };
     HudScanning::OnPlanetScanCompleted(*hud, 33);
     EXPECT_TRUE(HudScanning::IsScanned(hud->systemScanDataId, 33));
     EXPECT_FALSE(HudScanning::IsScanned(hud->systemScanDataId, 1));   // 33 mod 32 is not touched
@@ -145,6 +147,8 @@ TEST_F(HudScanTest, CompletedScansTrackEveryBodyWithoutAliasing) {
     HudScanning::OnPlanetScanCompleted(*hud, 2);
     EXPECT_EQ(value(), static_cast<uint32_t>(2 * cost));
     EXPECT_EQ(entry().scanned, 6u);
+    const std::string rocky = PlanetType::planetRocky->_typeName;
+    EXPECT_EQ(rewarded, (std::vector<std::string>{rocky, rocky}));   // the unpaid scan counts for nothing
 }
 
 TEST_F(HudScanTest, DiscoveryFindsBodiesInRangeAndStarsAnywhere) {
