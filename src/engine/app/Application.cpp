@@ -4,12 +4,16 @@
 #include <epoxy/gl.h>
 #if defined(__linux__) && !defined(__ANDROID__)
 #include <dlfcn.h>
+#include <link.h>
 #endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -39,6 +43,25 @@ void keepGlxLibraryLoaded() {
 #if defined(__linux__) && !defined(__ANDROID__)
     static void* handle = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
     (void)handle;
+#endif
+}
+
+// The driver library that the context loaded (Mesa's "*_dri.so") stays loaded
+// until the process ends. Unloaded when the video ends, it takes with it the
+// only pointers to a few small blocks it keeps, and the leak checker of the
+// test builds, which looks after that, reports them as our leaks.
+void keepGlDriverLoaded() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.ends_with("_dri.so")) static_cast<std::vector<std::string>*>(out)->emplace_back(name);
+            return 0;
+        },
+        &drivers);
+    // Outside the walk: the loader's list is locked while it runs.
+    for (const std::string& path : drivers) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
 }
 
@@ -179,6 +202,7 @@ Application::Application(AppConfig config) : impl_(std::make_unique<Impl>()), co
     }
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
     keepGlxLibraryLoaded();
+    keepGlDriverLoaded();
     SDL_GL_SetSwapInterval(config_.headless ? 0 : 1);
     impl_->stage = std::make_shared<Stage>(config_.width, config_.height, config_.backgroundColor);
     impl_->painter = std::make_unique<Painter>();
