@@ -1,5 +1,7 @@
 #include "engine/sound/SoundDecoder.h"
 
+#include <SDL.h>
+
 #include "engine/sound/SoundData.h"
 
 namespace engine {
@@ -50,6 +52,10 @@ void SoundDecoder::run() {
         lock.lock();
         current_.reset();
     }
+    // A file the mixer could not read left its error text in this thread's
+    // store; SDL frees that itself only for threads it made.
+    lock.unlock();
+    SDL_TLSCleanup();
 }
 
 void SoundDecoder::drain() {
