@@ -1,5 +1,6 @@
 #include "ui/HudScenarioSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -78,6 +79,41 @@ std::optional<double> hudScnMenuOpen(Menu* inGameUI::*menu) {
     return (ui->*menu)->isOpen() ? 1.0 : 0.0;
 }
 
+// Whether a touch at the stage point reaches the object (or a part of it).
+bool hudScnReaches(engine::DisplayObject* object, double x, double y) {
+    engine::DisplayObject* hit = object->stage()->hitTest(engine::Point{x, y});
+    if (hit == object) return true;
+    auto* c = dynamic_cast<engine::DisplayObjectContainer*>(object);
+    return hit && c && c->contains(hit);
+}
+
+// A point of the object as near its origin (x, y) as a finger can reach it:
+// the origin itself unless something drawn over it (a menu's entry) takes the
+// touch; the point is left as it is when no part of the object is reachable.
+void hudScnUncovered(engine::DisplayObject* object, double& x, double& y) {
+    engine::DisplayObject* over = object->stage()->hitTest(engine::Point{x, y});
+    if (!over || over == object->stage() || hudScnReaches(object, x, y)) return;
+    const engine::Rectangle b = object->getBounds(object->stage());
+    // Up to 240 points away, in rings 6 points apart.
+    constexpr double kStep = 6;
+    const int rings = std::min(40, engine::toInt32(std::max(b.width, b.height) / kStep) + 1);
+    for (int r = 1; r <= rings; ++r) {
+        for (int i = -r; i <= r; ++i) {
+            // The ring's four sides, as offsets from the origin.
+            const int ring[4][2] = {{i, -r}, {i, r}, {-r, i}, {r, i}};
+            for (const auto& d : ring) {
+                const double px = x + d[0] * kStep, py = y + d[1] * kStep;
+                if (px < b.x || py < b.y || px > b.right() || py > b.bottom()) continue;
+                if (hudScnReaches(object, px, py)) {
+                    x = px;
+                    y = py;
+                    return;
+                }
+            }
+        }
+    }
+}
+
 // Where a world object is drawn: its own origin (a body's or a station's
 // centre) as a stage point; why not, when it is not on the stage or hidden.
 std::string hudScnPlace(engine::DisplayObject* object, double& x, double& y) {
@@ -86,6 +122,7 @@ std::string hudScnPlace(engine::DisplayObject* object, double& x, double& y) {
     const engine::Point at = object->localToGlobal(engine::Point{0, 0});
     x = at.x;
     y = at.y;
+    hudScnUncovered(object, x, y);
     return "";
 }
 

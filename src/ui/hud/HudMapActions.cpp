@@ -33,15 +33,18 @@ bool HudMapActions::Handle(inGameUI& ui, const std::string& name) {
     return true;
 }
 
-void HudMapActions::SystemObjectsMap(inGameUI&) {
+void HudMapActions::SystemObjectsMap(inGameUI& ui) {
     HudSupport::Play(EffectsSound::open3, 0);
-    PlanetSystemMap* map = PlanetSystemMap::_instance;
-    if (!map) return;
-    map->setVisible(true);
-    Universe* u = Universe::getInstance();
-    if (u && u->planetManager && u->stationsManager)
-        map->Draw(u->planetManager->systemObjects, u->stationsManager->stations);
-    map->SetZoom(map->zoom);
+    if (PlanetSystemMap* map = PlanetSystemMap::_instance) {
+        map->setVisible(true);
+        Universe* u = Universe::getInstance();
+        if (u && u->planetManager && u->stationsManager)
+            map->Draw(u->planetManager->systemObjects, u->stationsManager->stations);
+        map->SetZoom(map->zoom);
+    }
+    // The ship menu's entry closes its menu, map or no map; from a quick key
+    // the menu is closed already and stays so.
+    HudSupport::Hide(ui.shipMenu);
 }
 
 void HudMapActions::ToggleGalaxyMap(inGameUI& ui) {

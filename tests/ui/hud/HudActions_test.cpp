@@ -16,6 +16,7 @@
 #include "ui/ButtonNames.h"
 #include "ui/CanvasButton.h"
 #include "ui/RoundMenu.h"
+#include "universe/PlanetSystemMap.h"
 
 namespace {
 
@@ -249,6 +250,35 @@ TEST_F(HudActionsTest, AutopilotFollowsTheArrowUnlessWarping) {
     EXPECT_EQ(ship->behaivor, &NPCType::Trader);
     EXPECT_EQ(ship->target(), target.get());
     EXPECT_FALSE(hud->shipMenu->isOpen());
+}
+
+// The ship menu's Planets entry shows the system map and closes the menu, also
+// when no map is made; the same action from a quick key leaves a closed menu closed.
+TEST_F(HudActionsTest, SystemMapEntryClosesTheShipMenu) {
+    auto finish = [&](RoundMenu& menu) {
+        for (int i = 0; i < 60 && menu.state() != PopOutMenu::Open && menu.state() != PopOutMenu::Closed; ++i)
+            menu.Update(1.0 / 60);
+    };
+    for (const bool withMap : {true, false}) {
+        std::shared_ptr<PlanetSystemMap> map;
+        if (withMap) {
+            map = std::make_shared<PlanetSystemMap>(screen::width, screen::height);
+            map->setVisible(false);
+            stage().addChild(map);
+        }
+        RoundMenu& menu = *hud->shipMenu;
+        end(ButtonNames::BUTTON_ACTION_SHOW_SHIP_MENU);
+        finish(menu);
+        ASSERT_EQ(menu.state(), PopOutMenu::Open) << withMap;
+        end(ButtonNames::BUTTON_SCREEN_SYSTEM_OBJECTS_MAP);
+        EXPECT_FALSE(menu.isOpen()) << withMap;
+        finish(menu);
+        EXPECT_EQ(menu.state(), PopOutMenu::Closed) << withMap;
+        if (map) EXPECT_TRUE(map->visible());
+        end(ButtonNames::BUTTON_SCREEN_SYSTEM_OBJECTS_MAP);
+        EXPECT_EQ(menu.state(), PopOutMenu::Closed) << withMap;
+        if (map) map->Destroy();
+    }
 }
 
 TEST_F(HudActionsTest, BoostAndNamesWithoutEffect) {
