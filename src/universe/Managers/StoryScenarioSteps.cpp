@@ -25,6 +25,7 @@
 #include "objects/ui/StarMarker.h"
 #include "system/ActionHooker.h"
 #include "system/EventData/ROUTE_Data.h"
+#include "system/Fleet.h"
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"
 #include "system/Missions/MissionCard.h"
@@ -40,6 +41,7 @@
 #include "ui/DialogBoard.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/DialogManager.h"
+#include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StoryManager.h"
 #include "universe/RoutePoint.h"
@@ -228,7 +230,8 @@ void StoryScenarioSteps::install() {
     });
     // story-fight-report: one log line on the fight of the player and the
     // step's story ship: targets, speeds, the story ship's steering, its
-    // pass-by clock (seconds since its last shot), weapon power, hull and range.
+    // pass-by clock (seconds since its last shot), weapon power, hull and range;
+    // then each hired escort: its target, hull, shield and range, or its wait.
     ScenarioHooks::addAction("story-fight-report", [](const std::vector<std::string>&) -> std::string {
         Ship* p = ShipsManager::player_ship.get();
         auto s = storyScnShip();
@@ -250,6 +253,19 @@ void StoryScenarioSteps::install() {
             if (p) o << " dist=" << std::hypot(s->x() - p->x(), s->y() - p->y());
         } else {
             o << " | no story ship";
+        }
+        for (const auto& f : FleetManager::fleet) {
+            if (!f) continue;
+            auto e = f->shipLink.lock();
+            o << " | escort " << f->Name << " [" << (f->shipType ? f->shipType->_typeName : "?") << " "
+              << (f->Level ? f->Level->_typeName : "?") << "]";
+            if (!e || e->killMe || !e->info) {
+                o << " away=" << f->awayFromPlayer;
+                continue;
+            }
+            o << " target=" << (e->target() ? e->target()->Name : "none") << " attack=" << e->AttackMode
+              << " hull=" << e->info->Hull() << " shield=" << e->info->Shield();
+            if (p) o << " dist=" << std::hypot(e->x() - p->x(), e->y() - p->y());
         }
         engine::Log::info(o.str());
         return "";
