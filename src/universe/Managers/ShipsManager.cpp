@@ -203,8 +203,10 @@ void ShipsManager::onStationsChanged(const std::vector<std::shared_ptr<StationBa
     stations = list;
     MakeNPC();
     initialized = true;
+    // A loaded game enters its system over a route of the saved point twice: no
+    // warp began, and a story step waiting for one must not see it begin.
     GalaxyMap* map = GalaxyMap::_instance;
-    if (map && map->route.size() > 1 && map->route[1]) {
+    if (map && map->route.size() > 1 && map->route[1] && !Universe::isReload) {
         shipsMgrNotice("BUTTON_ACTION_WARP_IN_SYSTEM_" + map->route[1]->name);
         shipsMgrNotice("BUTTON_ACTION_WARP_BEGIN");
     }

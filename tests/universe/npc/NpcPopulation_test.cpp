@@ -1,6 +1,7 @@
 // Peopling a star system, replacing ships that left, and the behaviour pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -17,6 +18,7 @@
 #include "system/modules/Modules.h"
 #include "ui/ButtonNames.h"
 #include "universe/Managers/NpcFactory.h"
+#include "universe/GalaxyMap.h"
 #include "universe/Managers/NpcShips.h"
 
 using npctest::NpcWorld;
@@ -101,6 +103,28 @@ TEST_F(NpcWorld, StationsChangedPeoplesTheSystemThroughTheBus) {
     // The next system's bodies clear the old ships.
     engine::Bus::get().dispatchEventWith(Events::PLANETS_CREATED, true, std::vector<std::shared_ptr<GameObject>>{});
     EXPECT_EQ(liveCount(), 0);
+}
+
+TEST_F(NpcWorld, AWarpBeginsWhenItsSystemIsBuiltButNotWhenALoadedGameIsEntered) {
+    // The warp's begin and in-system notices come as the next system is built
+    // on a route of two points; a loaded game builds its saved system on the
+    // saved point twice, and no warp began.
+    GalaxyMap map;
+    auto here = map.PointCurrent->Clone();
+    std::vector<std::string> notices;
+    engine::Bus::get().addEventListener(Events::BUTTON_END_TOUCH, &notices, [&](engine::Event& e) {
+        if (const auto* n = std::any_cast<std::string>(&e.data())) notices.push_back(*n);
+    });
+    for (const bool reload : {false, true}) {
+        notices.clear();
+        Universe::isReload = reload;
+        map.route = {here, here};
+        engine::Bus::get().dispatchEventWith(Events::STATIONS_CHANGED, true, stations(1));
+        const bool begun = std::find(notices.begin(), notices.end(), "BUTTON_ACTION_WARP_BEGIN") != notices.end();
+        EXPECT_EQ(begun, !reload) << (reload ? "loaded game" : "warp");
+    }
+    Universe::isReload = false;
+    engine::Bus::get().removeListenersOf(&notices);
 }
 
 TEST_F(NpcWorld, FighterNamesRestartWithEachPopulation) {
