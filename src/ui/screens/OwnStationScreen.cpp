@@ -249,7 +249,7 @@ void OwnStationScreen::buildPage() {
     const std::string selected =
         GalaxyMap::_instance && GalaxyMap::_instance->PointSelected ? GalaxyMap::_instance->PointSelected->name : "";
     values({std::to_string(own ? own->SS_warpJumpDistance() : 0) + " ly",
-            ownStationDecimal(std::floor(GetNextJump() * 10) / 10) + " ly", selected},
+            JumpText(GetNextJump()), selected},
            col_warp);
     addButton(Text("OwnStationWarpHeader"), &OwnStationScreen::onWarpBTN, col_warp);
 
@@ -481,6 +481,10 @@ void OwnStationScreen::UpdateGuards() {
         const std::string text = GuardText(condition, i < own->_guardsExp.size() ? own->_guardsExp[i] : 0);
         GuardsPanels[i]->Update(static_cast<int32_t>(i), type, type ? type->Name().value_or("") : "", text);
     }
+}
+
+std::string OwnStationScreen::JumpText(double lightYears) {
+    return ownStationDecimal(std::floor(lightYears * 10) / 10) + " ly";
 }
 
 std::string OwnStationScreen::GuardText(double condition, double exp) {

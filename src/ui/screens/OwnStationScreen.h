@@ -78,6 +78,8 @@ public:
     static void MoveStation(OwnStationData& station, const std::string& target, double secXf, double secYf);
     // A guard's rank from its experience against the ranks' battle thresholds; null below the first.
     static const CombatRanks* GetGuardRank(double exp);
+    // The next jump's length for the warp table: one decimal, cut, not rounded.
+    static std::string JumpText(double lightYears);
     // A guard row's text: its condition as a whole percentage (cut, not
     // rounded) and its rank.
     static std::string GuardText(double condition, double exp);

@@ -575,6 +575,14 @@ TEST(PortOwnStation, RepairPaysWhatTheHoldHoldsOfEachOwedOre) {
     }
 }
 
+TEST(PortOwnStation, NextJumpIsCutToOneDecimal) {
+    struct Case {
+        double ly;
+        std::string shown;
+    } cases[] = {{12.38, "12.3 ly"}, {4.99, "4.9 ly"}, {15, "15 ly"}, {0.3, "0.3 ly"}, {0, "0 ly"}};
+    for (const auto& c : cases) EXPECT_EQ(OwnStationScreen::JumpText(c.ly), c.shown) << c.ly;
+}
+
 TEST_F(PortWithShips, GuardsRankRepairAndTakeBack) {
     EXPECT_EQ(OwnStationScreen::GetGuardRank(-1), nullptr);
     EXPECT_EQ(OwnStationScreen::GetGuardRank(0), &CombatRanks::Level1);
