@@ -20,6 +20,7 @@
 #include "objects/Ships/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
 #include "objects/Stations/Gates.h"
+#include "render/screen.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
 #include "system/Fleet.h"
@@ -376,7 +377,9 @@ void ShipsScenarioSteps::install() {
         auto f = Fleet::GetPilot(seed);
         if (!f) return "no pilot";
         FleetManager::fleet.push_back(f);
-        FleetManager::SpawnFleet(f, p->x() + 60, p->y() + 60, p->rotation(), p->speedX, p->speedY, false);
+        // Spawn points are in system units, as the bar's hire and the fleet's own arrival give them.
+        FleetManager::SpawnFleet(f, p->x() / screen::systemScale + 3, p->y() / screen::systemScale + 3, p->rotation(),
+                                 p->speedX, p->speedY, false);
         if (!f->shipLink.lock()) return "the escort was not spawned";
         return "";
     });
