@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -28,7 +29,9 @@ protected:
         std::ofstream(path("broken.json")) << R"({"k": )";
         std::ofstream(path("broken.png")) << "not a png";
         std::ofstream(path("notes.txt")) << "ignored";
+        // The workers log from their own threads, two at once when two pictures fail together.
         engine::Log::setSink([this](engine::LogLevel l, std::string_view m) {
+            std::lock_guard<std::mutex> g(errorsLock);
             if (l == engine::LogLevel::Error) errors.emplace_back(m);
         });
     }
@@ -40,6 +43,7 @@ protected:
     std::string path(const std::string& name) const { return (dir / name).string(); }
 
     fs::path dir;
+    std::mutex errorsLock;
     std::vector<std::string> errors;
 };
 
