@@ -439,7 +439,9 @@ void PortScenario::install() {
             const double progress =
                 Save::current && Save::current->_progress ? Save::current->_progress->battleProgress : 0;
             for (size_t i = 0; i < b->fleet.size() && i < b->panels.size(); ++i)
-                if (b->fleet[i] && BarScreen::MercenaryRefusal(*b->fleet[i], FleetManager::fleet, progress).empty())
+                // A hired pilot's row is gone (its panel cleared) though the offer stays listed.
+                if (b->fleet[i] && b->panels[i] &&
+                    BarScreen::MercenaryRefusal(*b->fleet[i], FleetManager::fleet, progress).empty())
                     return portScnPlace(b->panels[i], x, y);
             return "no pilot may be hired";
         }
