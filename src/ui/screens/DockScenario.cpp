@@ -33,6 +33,8 @@
 #include "ui/screens/DockScreen.h"
 #include "ui/elements/ModulePanel.h"
 #include "ui/screens/ModulesShopScreen.h"
+#include "ui/screens/ModulesAvailableScreen.h"
+#include "ui/elements/ModuleAvailablePanel.h"
 
 using engine::ScenarioHooks;
 
@@ -255,7 +257,8 @@ void DockScenario::install() {
     });
 
     // dock-slot CATEGORY: the card of the ship's slot whose module is of that
-    // kind ("Shields", say) on the shipyard's slots page.
+    // kind ("Shields", say) on the shipyard's slots page; dock-slot empty KIND:
+    // the first empty slot of that slot kind ("Weapon", say).
     ScenarioHooks::addPlace("dock-slot", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
         if (args.empty()) return "dock-slot needs a module kind";
         MarketMenu* menu = MarketMenu::_instance;
@@ -264,6 +267,15 @@ void DockScenario::install() {
         Ship* p = DockScreen::playerShip();
         if (!page || !p || !p->modules) return "not on the shipyard's slots page";
         const auto& slots = p->modules->ModulesBlocks;
+        if (args[0] == "empty") {
+            const auto& kinds = p->modules->ModulesRestriction;
+            for (size_t i = 0; i < slots.size() && i < kinds.size() && i < page->panels.size(); ++i) {
+                if (slots[i] || !kinds[i] || args.size() < 2 || args[1] != kinds[i]->_typeName) continue;
+                if (!ScenarioHooks::centreOf(page->panels[i], x, y)) return "the slot's card is not on the stage";
+                return "";
+            }
+            return "no empty slot of that kind";
+        }
         for (size_t i = 0; i < slots.size() && i < page->panels.size(); ++i) {
             const BaseModule* type = slots[i] ? slots[i]->Type() : nullptr;
             if (!type || !type->category || args[0] != type->category->_typeName) continue;
@@ -271,5 +283,28 @@ void DockScenario::install() {
             return "";
         }
         return "no slot holds a module of kind " + args[0];
+    });
+    // dock-offer CATEGORY CLASS: the card of the module of that kind and class
+    // ("MissileWeapon 1D", say) among the station's offer for the chosen slot.
+    ScenarioHooks::addPlace("dock-offer", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        if (args.size() < 2) return "dock-offer needs a module kind and a class";
+        MarketMenu* menu = MarketMenu::_instance;
+        auto* page = menu && menu->navigator()
+                         ? dynamic_cast<ModulesAvailableScreen*>(menu->navigator()->activeScreen())
+                         : nullptr;
+        if (!page) return "not on the shipyard's offer page";
+        for (const auto& group : page->modulesPanels)
+            for (ModuleAvailablePanel* card : group) {
+                const BaseModule* m = card ? card->module_ : nullptr;
+                if (!m || !m->category || args[0] != m->category->_typeName || m->Name() != args[1]) continue;
+                if (!ScenarioHooks::centreOf(card, x, y)) return "the offer's card is not on the stage";
+                return "";
+            }
+        std::string offered;
+        for (const auto& group : page->modulesPanels)
+            for (ModuleAvailablePanel* card : group)
+                if (card && card->module_ && card->module_->category)
+                    offered += std::string(" ") + card->module_->category->_typeName + " " + card->module_->Name();
+        return "the station offers no " + args[0] + " " + args[1] + " for this slot; it offers" + offered;
     });
 }

@@ -171,6 +171,12 @@ void ShipsScenarioSteps::install() {
         if (!p || !p->info) return std::nullopt;
         return p->info->Hull();
     });
+    // player_heat: the flown ship's temperature (the HUD's Heat line).
+    ScenarioHooks::addProbe("player_heat", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p || !p->info) return std::nullopt;
+        return p->info->Temperature;
+    });
     ScenarioHooks::addProbe("warp_out", [] { return std::optional<double>(ShipsManager::warpOut ? 1 : 0); });
     ScenarioHooks::addProbe("warp_in", [] { return std::optional<double>(ShipsManager::warpIn ? 1 : 0); });
     ScenarioHooks::addProbe("route_points", []() -> std::optional<double> {

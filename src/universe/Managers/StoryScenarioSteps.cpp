@@ -229,9 +229,10 @@ void StoryScenarioSteps::install() {
         return ShipsManager::player_ship && ShipsManager::player_ship->rendered ? "" : "the ship was not placed";
     });
     // story-fight-report: one log line on the fight of the player and the
-    // step's story ship: targets, speeds, the story ship's steering, its
-    // pass-by clock (seconds since its last shot), weapon power, hull and range;
-    // then each hired escort: its target, hull, shield and range, or its wait.
+    // step's story ship: targets, speeds, the player's heat, weapon power and
+    // pips, the story ship's steering, its pass-by clock (seconds since its
+    // last shot), weapon power, hull and range; then each hired escort: its
+    // target, hull, shield and range, or its wait.
     ScenarioHooks::addAction("story-fight-report", [](const std::vector<std::string>&) -> std::string {
         Ship* p = ShipsManager::player_ship.get();
         auto s = storyScnShip();
@@ -241,7 +242,10 @@ void StoryScenarioSteps::install() {
             o << " player behaviour=" << p->behaivor->_typeName << " attack=" << p->AttackMode
               << " target=" << (p->target() ? p->target()->Name : "none") << " speed=" << p->speed
               << " hull=" << p->info->Hull() << " shield=" << p->info->Shield()
-              << " shotAgo=" << ShipsManager::currentTime - p->lastShootTime;
+              << " heat=" << p->info->Temperature << " shotAgo=" << ShipsManager::currentTime - p->lastShootTime;
+        if (p && p->modules)
+            o << " powerWep=" << p->modules->powerWep << " pips=" << p->modules->powerWepPrior << "/"
+              << p->modules->powerSysPrior << "/" << p->modules->powerEngPrior;
         if (s) {
             const auto& f = s->lastFrame();
             o << " | ship target=" << (p && s->target() == p ? "player" : (s->target() ? s->target()->Name : "none"))
