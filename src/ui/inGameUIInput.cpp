@@ -104,14 +104,19 @@ void inGameUI::onTouchEngine(engine::TouchEvent& e) {
             if (TouchTemp.target != e.currentTarget()) continue;
             if (TouchTemp.target == leftEngineButton) {
                 if (!Stick) continue;
+                // The stick sits in the HUD's own space, which the game's layer
+                // scales: the finger's screen point is taken into that space, so
+                // the stick appears under the finger and its radius is the HUD's.
+                engine::Point at{TouchTemp.globalX, TouchTemp.globalY};
+                if (Stick->parent()) at = Stick->parent()->globalToLocal(at);
                 switch (TouchTemp.phase) {
                     case engine::TouchPhase::Began:
-                        Stick->SetStart(TouchTemp.globalX, TouchTemp.globalY, 30, TouchTemp.id);
-                        Stick->Update(TouchTemp.globalX, TouchTemp.globalY);
+                        Stick->SetStart(at.x, at.y, 30, TouchTemp.id);
+                        Stick->Update(at.x, at.y);
                         break;
                     case engine::TouchPhase::Ended: Stick->End(); break;
                     case engine::TouchPhase::Moved:
-                    case engine::TouchPhase::Hover: Stick->Update(TouchTemp.globalX, TouchTemp.globalY); break;
+                    case engine::TouchPhase::Hover: Stick->Update(at.x, at.y); break;
                     case engine::TouchPhase::Stationary: break;
                 }
             } else if (TouchTemp.target == rightEngineButton) {

@@ -9,6 +9,7 @@
 #include "engine/display/Image.h"
 #include "engine/input/TouchProcessor.h"
 #include "system/BindButtons.h"
+#include "system/StickControl.h"
 #include "ui/ButtonNames.h"
 
 namespace {
@@ -59,6 +60,33 @@ TEST_F(HudInputTest, TwoFingersFlyOnTheEngineAreas) {
     EXPECT_FALSE(ShipsManager::controls.turnRight);
     // Past the first story steps nothing is announced.
     EXPECT_TRUE(heard.empty());
+}
+
+// In stick mode the stick appears under the finger and its knob follows it,
+// also when the HUD's layer is scaled (the game's layer is, on most screens).
+TEST_F(HudInputTest, StickStandsUnderTheFingerOnAScaledHud) {
+    s2().stickControl = true;
+    clock.advance(16);
+    hud->onEnterFrame();   // the HUD takes the setting on its next frame
+    auto global = [](engine::DisplayObject* o) { return o->localToGlobal(engine::Point{0, 0}); };
+    for (const double scale : {1.0, 1.5}) {
+        hud->setScale(scale);
+        StickControl& stick = *hud->Stick;
+        // A point of the left area, on the screen.
+        const engine::Rectangle area = hud->leftEngineButton->getBounds(nullptr);
+        const double x = area.x + 40, y = area.y + 20;
+        fingers({{1, engine::TouchPhase::Began, x, y}});
+        ASSERT_TRUE(stick.active) << scale;
+        EXPECT_NEAR(global(&stick).x, x, 1e-6) << scale;
+        EXPECT_NEAR(global(&stick).y, y, 1e-6) << scale;
+        // Half the radius to the right, in the HUD's own units; then far past the rim.
+        fingers({{1, engine::TouchPhase::Moved, x + 15 * scale, y}});
+        EXPECT_NEAR(global(stick.img_stick).x, x + 15 * scale, 1e-6) << scale;
+        fingers({{1, engine::TouchPhase::Moved, x + 200, y}});
+        EXPECT_NEAR(global(stick.img_stick).x, x + 30 * scale, 1e-6) << scale;
+        fingers({{1, engine::TouchPhase::Ended, x + 200, y}});
+        EXPECT_FALSE(stick.active) << scale;
+    }
 }
 
 TEST_F(HudInputTest, SwappedEnginesAndEarlyStoryNotices) {
