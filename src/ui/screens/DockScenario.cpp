@@ -293,18 +293,15 @@ void DockScenario::install() {
                          ? dynamic_cast<ModulesAvailableScreen*>(menu->navigator()->activeScreen())
                          : nullptr;
         if (!page) return "not on the shipyard's offer page";
+        std::string offered;  // what the station does sell, for the failure's message
         for (const auto& group : page->modulesPanels)
             for (ModuleAvailablePanel* card : group) {
                 const BaseModule* m = card ? card->module_ : nullptr;
-                if (!m || !m->category || args[0] != m->category->_typeName || m->Name() != args[1]) continue;
-                if (!ScenarioHooks::centreOf(card, x, y)) return "the offer's card is not on the stage";
-                return "";
+                if (!m || !m->category) continue;
+                if (args[0] == m->category->_typeName && m->Name() == args[1])
+                    return ScenarioHooks::centreOf(card, x, y) ? "" : "the offer's card is not on the stage";
+                offered += std::string(" ") + m->category->_typeName + " " + m->Name();
             }
-        std::string offered;
-        for (const auto& group : page->modulesPanels)
-            for (ModuleAvailablePanel* card : group)
-                if (card && card->module_ && card->module_->category)
-                    offered += std::string(" ") + card->module_->category->_typeName + " " + card->module_->Name();
         return "the station offers no " + args[0] + " " + args[1] + " for this slot; it offers" + offered;
     });
 }
