@@ -236,7 +236,10 @@ void Main::CheckKeypress(uint32_t keyCode) {
         if (keyHooks.stopWarpOut) keyHooks.stopWarpOut();
         else if (StickControl::isWarpOut && StickControl::isWarpOut() && StickControl::stopWarp) StickControl::stopWarp(true);
         if (keyHooks.engine) keyHooks.engine(invert() ? !left : left, true);
-        if (storyStep() <= 2)
+        // The tutorial's engine lessons listen for these notices; the keys
+        // send them for as long as the HUD's engine areas do, so a keyboard
+        // passes every lesson, holding both engines at once included.
+        if (storyStep() <= 9)
             bus.dispatchEventWith(Events::BUTTON_START_TOUCH, true,
                                   std::string(left ? "BUTTON_ENGINE_LEFT" : "BUTTON_ENGINE_RIGHT"));
         break;

@@ -311,7 +311,10 @@ TEST_F(StartupTest, ArrowKeysSendTheEngineButtons) {
     main.CheckKeyUnpress(37);
     Game::save_settings->_settings.gameplay_control_invert = true;
     main.CheckKeypress(37);  // inverted: right engine, still the left button
-    storyStep = 3;           // past step 2: presses no longer send the start
+    storyStep = 3;           // the lesson holding both engines: presses still send the start
+    main.CheckKeypress(39);
+    main.CheckKeyUnpress(39);
+    storyStep = 10;          // past the lessons, as on the HUD's engine areas: no start
     main.CheckKeypress(39);
     main.CheckKeyUnpress(39);
     Main::isPC = false;      // not a desktop build: the press does nothing, the release still works
@@ -319,9 +322,10 @@ TEST_F(StartupTest, ArrowKeysSendTheEngineButtons) {
     main.CheckKeyUnpress(37);
     EXPECT_EQ(sent, (std::vector<std::string>{
                         "BUTTON_START_TOUCH:BUTTON_ENGINE_LEFT", "BUTTON_END_TOUCH:BUTTON_ENGINE_LEFT",
-                        "BUTTON_START_TOUCH:BUTTON_ENGINE_LEFT", "BUTTON_END_TOUCH:BUTTON_ENGINE_RIGHT",
+                        "BUTTON_START_TOUCH:BUTTON_ENGINE_LEFT", "BUTTON_START_TOUCH:BUTTON_ENGINE_RIGHT",
+                        "BUTTON_END_TOUCH:BUTTON_ENGINE_RIGHT", "BUTTON_END_TOUCH:BUTTON_ENGINE_RIGHT",
                         "BUTTON_END_TOUCH:BUTTON_ENGINE_LEFT"}));
-    EXPECT_EQ(flags, (std::vector<std::string>{"L1", "L0", "R1", "L1", "L0", "R0"}));
+    EXPECT_EQ(flags, (std::vector<std::string>{"L1", "L0", "R1", "L1", "L0", "L1", "L0", "R0"}));
 }
 
 TEST_F(StartupTest, PauseInBackgroundFollowsTheSetting) {
