@@ -103,8 +103,8 @@ void StoryWiring::install() {
         StoryManager* m = runner(slot);
         return m && m->slowMo;
     };
-    if (!h.setStoryStep) h.setStoryStep = [](int32_t slot, int32_t step) {
-        if (StoryManager* m = runner(slot)) m->ResumeAt(step);
+    if (!h.setStoryStep) h.setStoryStep = [](int32_t slot, int32_t step, bool reload) {
+        if (StoryManager* m = runner(slot)) m->ResumeAt(step, reload);
     };
     if (!h.setSideStory) h.setSideStory = [](int32_t slot, int32_t questIndex, bool fresh) {
         StoryManager* m = runner(slot);

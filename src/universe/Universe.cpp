@@ -551,7 +551,7 @@ void Universe::OnMapCurrentPointChanged(const std::shared_ptr<RoutePoint>& point
             if (index[k] >= 0) {
                 if (hooks.setSideStory) hooks.setSideStory(slot, index[k], false);
                 if (auto record = quests.FindQuestSaveData(id); record && hooks.setStoryStep)
-                    hooks.setStoryStep(slot, record->step);
+                    hooks.setStoryStep(slot, record->step, false);
             } else if (id != universeFreeQuestSlot) {
                 quests.DeleteQuestSave(id, slot);
                 quests.questsActiveID[k] = universeFreeQuestSlot;
@@ -632,12 +632,12 @@ void Universe::CheckRandomSpaceQuest(QuestTrigger trigger) {
 void Universe::restoreStorySteps() {
     Save* save = Save::current.get();
     if (!save || !hooks.setStoryStep) return;
-    if (save->_progress) hooks.setStoryStep(-1, save->_progress->storyQuestID);
+    if (save->_progress) hooks.setStoryStep(-1, save->_progress->storyQuestID, true);
     if (!save->_quests) return;
     const QuestsSave& quests = *save->_quests;
     for (size_t k = 0; k < quests.questsActiveID.size() && k < 3; ++k) {
         if (auto record = quests.FindQuestSaveData(quests.questsActiveID[k]))
-            hooks.setStoryStep(static_cast<int32_t>(k), record->step);
+            hooks.setStoryStep(static_cast<int32_t>(k), record->step, true);
     }
 }
 

@@ -194,7 +194,9 @@ public:
         std::function<void(ExpeditionKind kind, const std::string& info)> expeditionEvent;
         // The story managers: slot -1 is the main story, 0..2 the side stories.
         std::function<std::shared_ptr<ManagerBase>(int32_t slot)> makeStoryManager;
-        std::function<void(int32_t slot, int32_t step)> setStoryStep;
+        // Puts a story at the save's step; `reload`: the save replaced a game in
+        // play (what its runner heard belongs to that game), not a world just made.
+        std::function<void(int32_t slot, int32_t step, bool reload)> setStoryStep;
         // Gives a side-story slot the quest at `questIndex` of the installed list;
         // `fresh`: a random quest starting now (step -1, dialog timer unset).
         std::function<void(int32_t slot, int32_t questIndex, bool fresh)> setSideStory;

@@ -156,9 +156,9 @@ StoryManager::StoryManager(int32_t id) : managerID(id) {
 
 StoryManager::~StoryManager() { removeListeners(); }
 
-void StoryManager::ResumeAt(int32_t step) {
+void StoryManager::ResumeAt(int32_t step, bool forgetHeard) {
     storyQuestID = step;
-    if (hooker) hooker->Clear();
+    if (hooker && forgetHeard) hooker->Clear();
 }
 
 void StoryManager::removeListeners() {
@@ -377,6 +377,10 @@ void StoryManager::onDialogButtonEnd(int32_t stepID, int32_t questID) {
     }
     nextQuestSelected = stepID;
     hooker->Clear();
+    // The step clock restarts here as on a completion by actions: a step that
+    // waits for a second of its own counts it from its own start, not from the
+    // start of the step that asked the question (it would end at once).
+    timeAfterLastPoint = 0;
     findNextStep();
     if (storyQuestID >= questCount()) {
         if (managerID < 0)

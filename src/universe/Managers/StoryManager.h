@@ -67,10 +67,13 @@ public:
     void Update(double dt) override;
     void Destroy() override;
 
-    // Puts the runner back at `step`, as a loaded game has it: the ids heard
-    // before belong to the game left behind and count for nothing, so the step
-    // waits for its ids to come again.
-    void ResumeAt(int32_t step);
+    // Puts the runner back at `step`, as a loaded game has it. `forgetHeard`:
+    // the game changed under a running runner (a load in flight, a respawn);
+    // the ids heard before belong to the game left behind and count for
+    // nothing, so the step waits for its ids to come again. A runner just made
+    // for this game keeps what it took at its making (the arrival in the
+    // present system), so a saved step waiting for that arrival is met.
+    void ResumeAt(int32_t step, bool forgetHeard = true);
 
     int32_t questCount() const;
     // The current step, or null when there is none (no list, not started, over).

@@ -161,6 +161,38 @@ TEST_F(Arrival, FirstMapPointEntersOnceMakesTheStoriesAndFreesUninstalledQuests)
     EXPECT_EQ(world->MANAGERS.size(), 9u);
 }
 
+TEST_F(Arrival, SavedStoriesResumeAsAWorldJustMadeOrAsAGameReplaced) {
+    // A world just made resumes its side quests as its runners heard them (the
+    // arrival in the present system); a load in flight replaces a game in play.
+    Universe::hooks.makeStoryManager = [](int32_t) { return std::make_shared<ManagerBase>(); };
+    std::vector<Universe::RandomQuestInfo> installed(1);
+    installed[0].ID = 42;
+    Universe::hooks.questSettings = [&] { return &installed; };
+    QuestsSave::questIndex = [](uint32_t id) { return id == 42 ? 0 : -1; };
+    Universe::hooks.setSideStory = [](int32_t, int32_t, bool) {};
+    struct Set {
+        int32_t slot, step;
+        bool reload;
+        bool operator==(const Set&) const = default;
+    };
+    std::vector<Set> sets;
+    Universe::hooks.setStoryStep = [&](int32_t slot, int32_t step, bool reload) { sets.push_back({slot, step, reload}); };
+    Save::current->_progress->storyQuestID = 12;
+    QuestsSave& quests = *Save::current->_quests;
+    quests.questsActiveID[0] = 42;
+    quests.SaveQuestStep(42, 3);
+
+    engine::Bus::get().dispatchEventWith(Events::MAP_CURRENT_POINT, true, point("Home", 1000, 1600));
+    EXPECT_EQ(sets, (std::vector<Set>{{0, 3, false}}));
+    sets.clear();
+    auto saved = point("Saved", 1100, 1500);
+    Universe::hooks.mapPointAt = [&](double, double) { return saved; };
+    Universe::hooks.makeStartShip = [&] { makePlayer(); };
+    world->ReLoadGame();
+    EXPECT_EQ(sets, (std::vector<Set>{{-1, 12, true}, {0, 3, true}}));
+    QuestsSave::questIndex = nullptr;
+}
+
 TEST_F(Arrival, RouteChangeKeepsTheRouteAndASinglePointMeansNoJumpFuel) {
     auto ship = makePlayer();
     ASSERT_TRUE(ship->info);

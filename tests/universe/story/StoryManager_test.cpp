@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,6 +214,22 @@ TEST_F(StoryManagerTest, TicksCountWholeSecondsOfTheStepAndEndStepsThatWaitForTh
     engine::Bus::get().removeListenersOf(&ticks);
 }
 
+TEST_F(StoryManagerTest, AStepBegunByAnAnswerCountsItsTicksFromItsStart) {
+    // A step waiting for second 5 of its own, begun by an answer 40 s into the
+    // step before: it ends 5 s later, neither at once nor never.
+    auto ask = step({"NEVER"}, {}, "Wait here?");
+    auto wait = step({"BUTTON_TIME_TICK_5"});
+    wait->questID = 3;
+    auto m = side({ask, wait, step({"NEVER"})});
+    for (int i = 0; i < 40; ++i) m->Update(1);
+    answer(3, static_cast<int32_t>(kQuest));
+    ASSERT_EQ(m->storyQuestID, 1);
+    for (int i = 0; i < 4; ++i) m->Update(1);
+    EXPECT_EQ(m->storyQuestID, 1);
+    m->Update(1);
+    EXPECT_EQ(m->storyQuestID, 2);
+}
+
 TEST_F(StoryManagerTest, SetStoryLeavesTheQuestsOwnStepsAsLoaded) {
     StoryManager::Steps quest = {step({"BUTTON_ACTION_WARP_END", "BUTTON_TIME_TICK_60"}), step({"BUTTON_TIME_TICK_30"})};
     auto m = side(quest);
@@ -241,6 +258,84 @@ TEST_F(StoryManagerTest, ANewGameShowsTheFirstDialogThenOnceMoreAfterTwentyIdleS
     // Later repeats send step 1's empty repeat list: nothing more is shown.
     ASSERT_GT(dialogs.size(), 2u);
     for (size_t i = 2; i < dialogs.size(); ++i) EXPECT_EQ(dialogs[i], "");
+}
+
+TEST_F(StoryManagerTest, RepeatsFollowTheStepsRepeatListAndTime) {
+    // A runner just made (a game begun or loaded) at a step with lines "One|Two",
+    // a ship it spawns and a command it sends; checks 1.25 s apart, no dialog open
+    // unless said. The first repeat brings the whole dialog back on the tutorial's
+    // steps (index below 33) of the main story, and sends the commands again.
+    enum Repeat { None, Empty, Second };
+    struct Case {
+        const char* what;
+        int32_t slot;  // -1 main story, 1 a side story
+        int32_t index;
+        Repeat repeat;
+        double seconds;  // NaN: not set
+        int checks;
+        bool open;
+        Names shown;
+        size_t commands;
+    };
+    const double unset = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"tutorial step: the whole dialog, then its repeat", -1, 2, Second, 30, 30, false, {"One|Two", "Two"}, 1},
+        {"last step below 33 still shows the whole dialog", -1, 32, Second, 30, 1, false, {"One|Two"}, 1},
+        {"from index 33 the repeat list only", -1, 33, Second, 30, 1, false, {"Two"}, 1},
+        {"long repeat: 140 s more after a load", -1, 40, Second, 240, 112, false, {}, 0},
+        {"long repeat: shown past 240 s", -1, 40, Second, 240, 113, false, {"Two"}, 1},
+        {"later repeats send no commands", -1, 40, Second, 240, 306, false, {"Two", "Two"}, 1},
+        {"an empty list: the dialog once, then nothing to show", -1, 2, Empty, 20, 30, false, {"One|Two", ""}, 1},
+        {"no repeat list: nothing comes back", -1, 2, None, 20, 100, false, {}, 0},
+        {"no repeat time: nothing comes back", -1, 2, Second, unset, 100, false, {}, 0},
+        {"a side story repeats its list", 1, 2, Second, 30, 30, false, {"Two", "Two"}, 1},
+        {"nothing while the player reads", -1, 2, Second, 30, 100, true, {}, 0},
+    };
+    for (const Case& c : cases) {
+        auto s = step({"NEVER"}, {}, "One");
+        s->dialogText.push_back(line("Two"));
+        if (c.repeat != None) s->dialogTextRepeat = std::make_shared<std::vector<std::shared_ptr<DialogText>>>();
+        if (c.repeat == Second) s->dialogTextRepeat->push_back(s->dialogText[1]);
+        s->repeatTextTimeSec = c.seconds;
+        auto spawn = std::make_shared<ShipSpawn>();
+        spawn->Name = "Escort";
+        s->shipSpawn = {spawn};
+        auto control = std::make_shared<ShipControl>();
+        control->ShipName = "Escort";
+        s->shipControl = {control};
+        StoryManager::Steps list(static_cast<size_t>(c.index) + 2);
+        for (auto& other : list) other = step({"NEVER"});
+        list[static_cast<size_t>(c.index)] = s;
+        auto m = c.slot < 0 ? mainWith(list, c.index) : side(list, c.index);
+        dialogs.clear();
+        spawns.clear();
+        controls.clear();
+        dialogOpen = c.open;
+        for (int i = 0; i < c.checks; ++i) check(*m);
+        dialogOpen = false;
+        EXPECT_EQ(dialogs, c.shown) << c.what;
+        EXPECT_EQ(controls.size(), c.commands) << c.what;
+        EXPECT_TRUE(spawns.empty()) << c.what;  // ships come only when a step begins
+        EXPECT_EQ(m->storyQuestID, c.index) << c.what;
+    }
+}
+
+TEST_F(StoryManagerTest, ASavedStepWaitingForTheArrivalHereIsMetOnlyByARunnerJustMade) {
+    // Runners are made in "Sol" and their side story put at its saved step, which
+    // waits for the arrival in Sol: a world just made has that arrival; a game
+    // loaded in play has its own arrival sent after the load, not this one.
+    struct Case {
+        bool forgetHeard;
+        int32_t after;
+    };
+    for (const Case& c : {Case{false, 1}, Case{true, 0}}) {
+        auto m = std::make_unique<StoryManager>(1);
+        Save::current->_quests->questsActiveID[1] = kQuest;
+        m->SetStory({step({"BUTTON_ACTION_WARP_END_SYSTEM_Sol"}), step({"NEVER"})}, kQuest);
+        m->ResumeAt(0, c.forgetHeard);
+        check(*m);
+        EXPECT_EQ(m->storyQuestID, c.after) << c.forgetHeard;
+    }
 }
 
 TEST_F(StoryManagerTest, AnswersNameTheirStepAndBelongToOneRunner) {
