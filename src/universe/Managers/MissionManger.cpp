@@ -167,6 +167,10 @@ void MissionManger::AddTaskFor(MissionCard& card) {
                                            &CharacterType::Pirate4);
         missionHostileLevel(card.Level, Rndm::integer(0, 2), *task);
         task->shipHull = card.TargetShipHull;
+        // The hunted pirate either lies in ambush, 10 to 21 s after the arrival,
+        // or is due after 1 s and may come as a star-system event (before the
+        // tutorial's end it is spawned straight away: the story's first hunt
+        // waits for its arrival notice). The coin is a seeded draw.
         if (Rndm::boolean(0.5)) {
             task->delaySec = engine::toInt32(10 + 12 * missionUnseeded());
             task->setAsEvent = false;

@@ -123,6 +123,35 @@ TEST_F(MissionMangerTest, HostileLevelsAndEscortsFollowTheTable) {
     }
 }
 
+TEST_F(MissionMangerTest, AHuntedPirateLiesInAmbushOrComesAtOnceAsAnEvent) {
+    // Per hunt one seeded coin: an ambush 10 to 21 s after the arrival (from an
+    // unseeded draw), or a pirate due after 1 s that may come as a star-system
+    // event. Two seeded draws per hunt (its level and the coin), no more.
+    struct Case {
+        double r;
+        int32_t ambush;
+    };
+    for (const Case& c : {Case{0.0, 10}, Case{0.1, 11}, Case{0.99, 21}}) {
+        Save::current->_progress->missions.clear();
+        MissionManger::unseeded = [&c] { return c.r; };
+        MissionManger m;
+        for (int i = 0; i < 16; ++i) accept(MissionType::PirateHunt, "Near");
+        Rndm::seed(11);
+        Rndm::reset();
+        m.CheckSystemChange("Near");
+        EXPECT_EQ(Rndm::pointer(), 32u) << c.r;
+        ASSERT_EQ(m.activeTasks.size(), 16u);
+        int ambushes = 0, events = 0;
+        for (const auto& t : m.activeTasks) {
+            if (!t->setAsEvent && t->delaySec == c.ambush) ++ambushes;
+            if (t->setAsEvent && t->delaySec == 1) ++events;
+        }
+        EXPECT_EQ(ambushes + events, 16) << c.r;
+        EXPECT_GT(ambushes, 0) << c.r;
+        EXPECT_GT(events, 0) << c.r;
+    }
+}
+
 TEST_F(MissionMangerTest, DueTasksRaiseEventsOrWaitForTheShip) {
     MissionManger m;
     accept(MissionType::ContractMurder, "Near", ReputationLevel::LowLevel, "Victim");
