@@ -245,6 +245,20 @@ TEST(DataFiles, StationsAndPlanetsFitTheirSystems) {
     EXPECT_GE(arena.size(), 5u);
 }
 
+TEST(DataFiles, TheStorysStationsAndTetraStandWhereTheStorySendsThePlayer) {
+    // A story card names a system and a station in it; the story's lines send
+    // the player to these places by name.
+    std::map<std::string, std::string> systemOf;
+    for (const auto& row : rows("StationsDB", "stations")) systemOf[row["Name"]] = row["system"];
+    for (const auto& row : rows("PlanetsDB", "planets")) systemOf[row["Name"]] = row["system"];
+    const std::pair<const char*, const char*> places[] = {
+        {"Tsar Station", "Eta Serpentis"}, {"Meridian City", "Ross 720"}, {"Dorvane Hub", "Alpha Centauri"},
+        {"Manson Orbital", "Wolf 359"},    {"Mark-01 Outpost", "LP 104-2"}, {"New Horizon", "Wolf 851"},
+        {"Tetra", "LHS 2447"},
+    };
+    for (const auto& [place, system] : places) EXPECT_EQ(systemOf[place], system) << place;
+}
+
 TEST(DataFiles, TablesHaveTheirFormats) {
     const auto sectors = rows("Sectors", "sec");
     EXPECT_EQ(sectors.size(), 96u);

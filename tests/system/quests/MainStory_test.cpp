@@ -418,6 +418,15 @@ TEST_F(MainStoryTest, EveryTextTheTableReadsIsInTheEnglishFile) {
     const auto keys = MainStory::TextKeys();
     EXPECT_GE(keys.size(), 280u);
     for (const std::string& k : keys) EXPECT_TRUE(names.count(k)) << k;
+    // The content check lists every text and every portrait the story shows.
+    std::ifstream list(std::string(ORVANDEL_SOURCE_DIR) + "/tests/content/required.txt");
+    ASSERT_TRUE(list);
+    std::set<std::string> required;
+    for (std::string row; std::getline(list, row);) required.insert(row);
+    for (const std::string& k : keys) EXPECT_TRUE(required.count("lang " + k)) << k;
+    for (const auto& s : *steps)
+        for (const auto& d : s->dialogText)
+            for (const std::string& t : d->character->_textureName) EXPECT_TRUE(required.count("sprite " + t)) << t;
 }
 
 } // namespace
