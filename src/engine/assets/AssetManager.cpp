@@ -14,6 +14,7 @@
 #include "engine/io/Folders.h"
 #include "engine/io/JsonFile.h"
 #include "engine/sound/SoundData.h"
+#include "engine/sound/SoundMixer.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
@@ -291,6 +292,13 @@ void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
         // thread: nothing is decoded while the queue loads.
         auto snd = SoundData::forAsset(item.path);
         if (!snd || !snd->valid()) {
+            // Without an audio device every recording is silent: the mixer
+            // has said once that the game plays without sound, and the file
+            // is kept under its name so that its users find it and play silence.
+            if (!SoundMixer::get().isOpen()) {
+                sounds_[item.name] = snd ? snd : SoundData::silent(item.path);
+                return;
+            }
             Log::error("sound '" + item.path + "' could not be read; skipped");
             return;
         }

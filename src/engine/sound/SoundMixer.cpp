@@ -111,13 +111,14 @@ bool SoundMixer::open() {
     if (m.open) return true;
     if (m.failed) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::errorOnce(std::string("sound: no audio subsystem: ") + SDL_GetError());
+        Log::errorOnce(std::string("sound: no audio subsystem (") + SDL_GetError() + "); the game plays without sound");
         m.failed = true;
         return false;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::errorOnce(std::string("sound: cannot open the audio device: ") + Mix_GetError());
+        Log::errorOnce(std::string("sound: no audio device could be opened (") + Mix_GetError() +
+                       "); the game plays without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m.failed = true;
         return false;

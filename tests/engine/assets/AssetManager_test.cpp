@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/AssetPrefetch.h"
+#include "engine/sound/SoundData.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
@@ -174,6 +176,33 @@ TEST_F(AssetManagerTest, ACatalogueLoadedAtOnceLeavesTheRunningQueueAlone) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(am.getObjectNames(), (std::vector<std::string>{"zeta"}));
     EXPECT_EQ(am.getTextureAtlas("orphan"), nullptr);
+}
+
+// Without an audio device the mixer says once that the game plays without
+// sound; the recordings are kept, silent, under their names, and no file is
+// blamed. Run in a fresh process: a device is opened once for the whole process.
+TEST_F(AssetManagerTest, WithoutAnAudioDeviceRecordingsStaySilentAndOnlyTheDeviceIsReported) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    write("beep.wav", "RIFF not really a recording");
+    write("hum.ogg", "OggS not really a recording");
+    EXPECT_EXIT(
+        {
+            ::setenv("SDL_AUDIODRIVER", "no_such_audio_driver", 1);
+            std::vector<std::string> said;
+            engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
+                if (l >= engine::LogLevel::Warning) said.emplace_back(m);
+            });
+            engine::AssetManager am;
+            am.enqueueFile((dir / "beep.wav").string());
+            am.enqueueFile((dir / "hum.ogg").string());
+            am.loadQueue({});
+            while (am.step()) {
+            }
+            const bool kept = am.getSound("beep") && am.getSound("hum") && !am.getSound("beep")->valid();
+            const bool once = said.size() == 1 && said[0].find("plays without sound") != std::string::npos;
+            std::_Exit(kept && once ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace
