@@ -82,6 +82,21 @@ def bar(colour, w=4, h=16):
     return doc(w, h, rect(0, 0, w, h, "url(#g)"), defs)
 
 
+def ice_cap(rng, w, h, top):
+    """A polar cap along the top or bottom edge: a ragged rim that meets itself
+    where the surface picture wraps round, with a few floes beyond it."""
+    rim = [rng.uniform(2.5, 8) for _ in range(w // 8)]
+    rim.append(rim[0])
+    step = w / (len(rim) - 1)
+    edge = [(i * step, d) for i, d in enumerate(rim)]
+    ice = [(0, 0)] + edge + [(w, 0)]
+    floes = [blob(rng, rng.uniform(0, w), rng.uniform(8, 12), rng.uniform(1.5, 3.5), 7, 0.3) for _ in range(5)]
+    if not top:
+        ice = [(x, h - y) for x, y in ice]
+        floes = [[(x, h - y) for x, y in fl] for fl in floes]
+    return poly(ice, "#eef4f8") + "".join(poly(fl, "#dfe9f0") for fl in floes)
+
+
 def planet_map(name, w=256, h=128):
     """Equirectangular surface picture for a named body of the home system."""
     rng = rng_for("map_" + name)
@@ -103,7 +118,7 @@ def planet_map(name, w=256, h=128):
         for k in range(rng.randint(8, 16)):
             body += poly(blob(rng, rng.uniform(0, w), rng.uniform(h * 0.1, h * 0.9), rng.uniform(8, 30), 9, 0.4), base[1])
         if name == "Earth":
-            body += rect(0, 0, w, 10, "#ffffff") + rect(0, h - 10, w, 10, "#ffffff")
+            body += ice_cap(rng, w, h, top=True) + ice_cap(rng, w, h, top=False)
         for k in range(rng.randint(4, 12)):
             body += circle(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(1.5, 6), shade(base[0], 0.8))
     return doc(w, h, body)
