@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/DBs.h"
 #include "engine/Log.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/events/Bus.h"
@@ -30,14 +31,29 @@
 #include "system/StickControl.h"
 #include "system/modules/Modules.h"
 #include "universe/GalaxyMap.h"
+#include "universe/GalaxyStars.h"
 #include "universe/Managers/DialogManager.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
+#include "universe/RealStar.h"
 #include "universe/RoutePoint.h"
 #include "universe/Universe.h"
 
 namespace {
+
+// Why no jump can reach the named system, or "" when the galaxy map draws its
+// star: a name missing from the star database, or a star the map leaves out
+// (near Sol it draws only stars within 7 ly of the galactic plane).
+std::string unreachableByName(const std::string& name) {
+    const std::shared_ptr<RealStar> star = DBs::GetSystem(name);
+    if (!star) return "no star " + name + " in the star database";
+    GalaxyStars* stars = GalaxyStars::_instance;
+    if (!stars) return "";
+    for (const auto& drawn : stars->GetRealStars(std::floor(star->x_pixel), std::floor(star->y_pixel)))
+        if (drawn == star) return "";
+    return name + " is not drawn on the galaxy map (near Sol only stars within 7 ly of the galactic plane are)";
+}
 
 // The pirate the last spawn-pirate made.
 std::weak_ptr<Ship>& shipsScnPirate() {
@@ -368,6 +384,7 @@ void ShipsScenarioSteps::install() {
         std::string name;
         for (const auto& a : args) name += (name.empty() ? "" : " ") + a;
         if (name.empty()) return "gate-jump needs a system's name";
+        if (std::string why = unreachableByName(name); !why.empty()) return why;
         GalaxyMap* map = GalaxyMap::_instance;
         auto gate = std::make_shared<Gates>(map && map->PointCurrent ? map->PointCurrent->name : std::string());
         gate->SetState(true, true, name);
