@@ -1,6 +1,7 @@
 #include "ui/screens/DockScenario.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -257,8 +258,9 @@ void DockScenario::install() {
     });
 
     // dock-slot CATEGORY: the card of the ship's slot whose module is of that
-    // kind ("Shields", say) on the shipyard's slots page; dock-slot empty KIND:
-    // the first empty slot of that slot kind ("Weapon", say).
+    // kind ("Shields", say) on the shipyard's slots page; dock-slot empty KIND
+    // [SIZE]: the first empty slot of that slot kind ("Weapon", say) that takes
+    // modules of that size class (any size when none is given).
     ScenarioHooks::addPlace("dock-slot", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
         if (args.empty()) return "dock-slot needs a module kind";
         MarketMenu* menu = MarketMenu::_instance;
@@ -269,8 +271,16 @@ void DockScenario::install() {
         const auto& slots = p->modules->ModulesBlocks;
         if (args[0] == "empty") {
             const auto& kinds = p->modules->ModulesRestriction;
+            const auto& sizes = p->modules->ModulesSizeMax;
+            int32_t size = 0;
+            if (args.size() > 2) {
+                const std::string& a = args[2];
+                const auto r = std::from_chars(a.data(), a.data() + a.size(), size);
+                if (r.ec != std::errc() || r.ptr != a.data() + a.size()) return "dock-slot: bad size class " + a;
+            }
             for (size_t i = 0; i < slots.size() && i < kinds.size() && i < page->panels.size(); ++i) {
                 if (slots[i] || !kinds[i] || args.size() < 2 || args[1] != kinds[i]->_typeName) continue;
+                if (i < sizes.size() && sizes[i] < size) continue;
                 if (!ScenarioHooks::centreOf(page->panels[i], x, y)) return "the slot's card is not on the stage";
                 return "";
             }
