@@ -1,5 +1,7 @@
 #include "ui/DialogBoard.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -280,6 +282,11 @@ void DialogBoard::onTouch(engine::Event& e) {
 
 void DialogBoard::onAnswer(engine::Event&) {
     if (!_isHiden && hasOptions_) Hide();
+}
+
+double DialogBoard::restingBottom() const {
+    if (_isHiden || closing_ || !visible()) return std::numeric_limits<double>::quiet_NaN();
+    return shownY_ + height_;
 }
 
 void DialogBoard::Hide() {

@@ -73,6 +73,10 @@ public:
     // The board's height for the line it shows: HEIGHT, or more for a line too
     // long to fit even in the smallest body size.
     double boardHeight() const { return height_; }
+    // The bottom edge of the board where it rests on screen, in its parent's
+    // space, while it shows a line or slides in to show one; NaN while it is
+    // out of view or leaving.
+    double restingBottom() const;
     engine::TextField* textField() const { return textField_; }
 
 private:

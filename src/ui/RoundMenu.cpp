@@ -65,3 +65,17 @@ void RoundMenu::placeEnds() {
         place(stretch_);
     }
 }
+
+void RoundMenu::VerticalExtent(double& top, double& bottom) {
+    top = bottom = 0;
+    for (size_t k = 0; k < buttons_.size() && k < endY.size(); ++k) {
+        CanvasButton* b = buttons_[k];
+        for (engine::DisplayObject* part : {static_cast<engine::DisplayObject*>(b->_bg),
+                                            static_cast<engine::DisplayObject*>(b->_labelFrame)}) {
+            if (!part) continue;
+            const engine::Rectangle r = part->getBounds(b);
+            top = std::min(top, endY[k] + r.top());
+            bottom = std::max(bottom, endY[k] + r.bottom());
+        }
+    }
+}

@@ -14,6 +14,9 @@ public:
     int32_t radius = 50;
     // How far the ring is widened sideways; 1 is a circle.
     double stretch() const { return stretch_; }
+    // The highest top and lowest bottom of the open entries (icons and
+    // captions) relative to the centre, before the menu's own scale.
+    void VerticalExtent(double& top, double& bottom);
 
 protected:
     void placeEnds() override;

@@ -287,6 +287,10 @@ private:
     // The Menu list drops over the pilot list and, on a short screen, the stick:
     // both step aside while it is open.
     void stepAsideForMenu();
+    // While the dialog board shows a line, the radial menus are drawn smaller
+    // and lower, just enough for no entry to lie under the board or over the
+    // device panel.
+    void keepMenusBelowDialogBoard();
     bool menuOverStick_ = false;
     bool destroyed_ = false;
 };

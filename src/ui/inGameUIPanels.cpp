@@ -46,6 +46,7 @@
 #include "ui/ButtonNames.h"
 #include "ui/CanvasButton.h"
 #include "ui/CargoBoxPanel.h"
+#include "ui/DialogBoard.h"
 #include "ui/DropDownMenu.h"
 #include "ui/HudProgressBar.h"
 #include "ui/MessageInfo.h"
@@ -63,6 +64,7 @@
 #include "ui/hud/SelectionSQ.h"
 #include "ui/hud/weaponControl.h"
 #include "universe/GalaxyMap.h"
+#include "universe/Managers/DialogManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"
 #include "ui/inGameUIParts.h"
@@ -152,11 +154,42 @@ void inGameUI::onEnterFrame() {
 
     // 6. Animated widgets.
     if (messages) messages->Update(dt);
+    keepMenusBelowDialogBoard();
     for (PopOutMenu* m : radialMenus())
         if (m) m->Update(dt);
     if (weaponsInfo) weaponsInfo->Update(dt, prevVis);
     if (enemyInfo) enemyInfo->Update(dt, prevVis);
     stepAsideForMenu();
+}
+
+void inGameUI::keepMenusBelowDialogBoard() {
+    constexpr double kGap = 4;         // points kept free under the board and over the panel
+    constexpr double kMinScale = 0.6;  // smaller than this the captions are hard to read
+    DialogBoard* board = DialogManager::board;
+    const double boardBottom = board && board->parent() ? board->restingBottom() : std::nan("");
+    double ceiling = std::nan("");
+    if (!std::isnan(boardBottom))
+        ceiling = globalToLocal(board->parent()->localToGlobal(engine::Point(0, boardBottom))).y + kGap;
+    double floor = screen::height;
+    if (sprite_quickPanel && sprite_quickPanel->visible() && sprite_quickPanel->numChildren() > 0)
+        floor = sprite_quickPanel->getBounds(this).top() - kGap;
+    // The menus' own place: the screen's centre.
+    const double centre = screen::height / 2.0;
+    for (RoundMenu* m : {shipMenu, portMenu, planetMenu, ownStationMenu, externalMenu}) {
+        if (!m) continue;
+        double scale = 1, down = 0;
+        if (!std::isnan(ceiling)) {
+            double top = 0, bottom = 0;
+            m->VerticalExtent(top, bottom);
+            const double c = ceiling - centre, f = floor - centre;
+            if (top < c && bottom > top) {
+                scale = std::clamp((f - c) / (bottom - top), kMinScale, 1.0);
+                down = c - scale * top;
+            }
+        }
+        if (m->scaleX() != scale) m->setScale(scale);
+        if (m->y() != centre + down) m->setY(centre + down);
+    }
 }
 
 void inGameUI::stepAsideForMenu() {

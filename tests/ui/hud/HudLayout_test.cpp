@@ -7,8 +7,11 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/text/TextField.h"
+#include "system/Missions/DialogText.h"
 #include "ui/ButtonNames.h"
 #include "ui/CanvasButton.h"
+#include "ui/CharacterType.h"
+#include "ui/DialogBoard.h"
 #include "ui/DropDownMenu.h"
 #include "ui/HudProgressBar.h"
 #include "ui/RoundMenu.h"
@@ -18,6 +21,7 @@
 #include "render/Text.h"
 #include "ui/hud/MiniMap.h"
 #include "ui/hud/weaponControl.h"
+#include "universe/Managers/DialogManager.h"
 
 namespace {
 
@@ -116,6 +120,71 @@ TEST_F(HudTest, ElementListsAndMenus) {
     EXPECT_EQ(ui.pwrEngPrBr->value(), 5);
     EXPECT_EQ(ui.pwrWepPriorPrBr->value(), 1);
     EXPECT_EQ(ui.pwrSysPrBrShdw->value(), 10);
+}
+
+// While the dialog board shows a line, an open radial menu keeps every entry
+// (icon and caption) below the board, above the device panel, inside the
+// screen and clear of its neighbours; once the board has gone the menu is back
+// at the centre in full size. A screen 400 points tall is what 1280 x 800 and
+// 800 x 480 windows give at the usual UI scale.
+TEST_F(HudTest, RadialMenusStayClearOfTheDialogBoard) {
+    struct Size {
+        int w, h;
+    };
+    for (const Size sz : {Size{800, 480}, Size{667, 400}, Size{640, 400}}) {
+        SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h));
+        setScreen(sz.w, sz.h);
+        inGameUI& ui = makeHud();
+        DialogBoard* board = stage().addChild(std::make_shared<DialogBoard>(sz.w));
+        DialogManager::board = board;
+        DialogText line;
+        line.character = &CharacterType::Assistant;
+        line.text = "Systems on";
+        line.showTimeSec = -1;
+        board->SetDialog(&line);
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                clock.advance(16);
+                board->Update(0.016);
+                ui.onEnterFrame();
+            }
+        };
+        frames(60);
+        ASSERT_DOUBLE_EQ(board->y(), board->shownY());
+        const engine::Rectangle boardArea = board->getBounds(&stage());
+        const bool panel = ui.sprite_quickPanel && ui.sprite_quickPanel->numChildren() > 0;
+        const double floor = panel ? ui.sprite_quickPanel->getBounds(&stage()).top() : sz.h;
+        for (RoundMenu* menu : {ui.shipMenu, ui.externalMenu, ui.portMenu}) {
+            menu->ShowHide();
+            frames(30);
+            std::vector<engine::Rectangle> taken;
+            for (CanvasButton* b : menu->buttons())
+                for (engine::DisplayObject* part : {static_cast<engine::DisplayObject*>(b->_bg),
+                                                    static_cast<engine::DisplayObject*>(b->_labelFrame)}) {
+                    if (!part) continue;
+                    const engine::Rectangle r = part->getBounds(&stage());
+                    EXPECT_GE(r.top(), boardArea.bottom()) << b->_btnName;
+                    EXPECT_LE(r.bottom(), floor) << b->_btnName;
+                    EXPECT_GE(r.left(), 0) << b->_btnName;
+                    EXPECT_LE(r.right(), sz.w) << b->_btnName;
+                    for (const engine::Rectangle& other : taken)
+                        EXPECT_TRUE(r.intersection(other).isEmpty()) << b->_btnName;
+                    if (part == b->_labelFrame) taken.push_back(r);
+                }
+            menu->ShowHide();
+            frames(30);
+        }
+        board->Hide();
+        frames(60);
+        ASSERT_TRUE(board->_isHiden);
+        EXPECT_DOUBLE_EQ(ui.shipMenu->scaleX(), 1);
+        EXPECT_DOUBLE_EQ(ui.shipMenu->y(), sz.h / 2.0);
+        DialogManager::board = nullptr;
+        board->removeFromParent(true);
+        DialogBoard::_isOpened = false;
+        hud->removeFromParent(true);
+        hud = nullptr;
+    }
 }
 
 TEST_F(HudTest, EngineAreasSplitTheLowerScreen) {
