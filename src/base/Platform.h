@@ -48,6 +48,8 @@ public:
         std::function<void(bool left, bool on)> engine; // left or right engine flag
         std::function<void()> zoomIn, zoomOut, calcPath, visibleChange, boost;
         std::function<void(double factor)> systemMapZoom;
+        // The mouse wheel: zooms whichever map is open (in: toward the player's pick).
+        std::function<void(bool in)> wheelZoom;
         // Debug: every loaded quest up to 100041 marked completed in the save.
         std::function<void()> debugCompleteQuests;
         // Debug: side story 1, 2 or 3 completes its current step.

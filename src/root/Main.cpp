@@ -140,6 +140,9 @@ void Main::Init() {
         // An open alert takes the arrows, Space and Enter for its buttons.
         if (ke && !engine::FocusManager::takesKey(stage, ke->keyCode())) CheckKeypress(ke->keyCode());
     });
+    stage.addEventListener(engine::EventType::MOUSE_WHEEL, this, [this](engine::Event& e) {
+        if (const auto* n = e.dataAs<int32_t>()) CheckWheel(*n);
+    });
     stage.addEventListener(engine::EventType::KEY_UP, this, [this](engine::Event& e) {
         if (auto* ke = dynamic_cast<engine::KeyboardEvent*>(&e)) CheckKeyUnpress(ke->keyCode());
     });
@@ -221,6 +224,11 @@ void Main::stage_activateHandler() {
     if (Game::onSoundOn) Game::onSoundOn();
     app_.setFrameRate(screen::fps);
     PAUSE_GLOBAL = false;
+}
+
+void Main::CheckWheel(int32_t notches) {
+    if (notches == 0 || !keyHooks.wheelZoom) return;
+    keyHooks.wheelZoom(notches > 0);
 }
 
 void Main::CheckKeypress(uint32_t keyCode) {

@@ -39,6 +39,8 @@ public:
     void stage_activateHandler();
     void CheckKeypress(uint32_t keyCode);
     void CheckKeyUnpress(uint32_t keyCode);
+    // A desktop mouse's wheel zooms the open map, as the zoom keys do.
+    void CheckWheel(int32_t notches);
 
     bool launched() const { return _launcher_started; }
     double timeWaited() const { return _launcher_time_waited; }

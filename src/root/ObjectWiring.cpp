@@ -159,6 +159,19 @@ void wireKeys() {
         map->SetZoom(map->zoom * factor);
         map->Redraw();
     };
+    // The wheel zooms the star-system map while it is shown, else the galaxy map while it is shown.
+    if (!k.wheelZoom) k.wheelZoom = [](bool in) {
+        PlanetSystemMap* sys = PlanetSystemMap::_instance;
+        if (sys && sys->visible() && sys->stage()) {
+            if (Main::keyHooks.systemMapZoom) Main::keyHooks.systemMapZoom(in ? 2.0 : 0.5);
+            return;
+        }
+        GalaxyMap* galaxy = GalaxyMap::_instance;
+        if (galaxy && galaxy->visible() && galaxy->stage()) {
+            if (in) GalaxyMap::zoomIn = true;
+            else GalaxyMap::zoomOut = true;
+        }
+    };
     if (!Game::playKeyboardClick) Game::playKeyboardClick = [] { livePlay(EffectsSound::keyboardClick); };
 }
 

@@ -181,6 +181,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(Platform::keyHooks.visibleChange),
         HOOK(Platform::keyHooks.boost),
         HOOK(Platform::keyHooks.systemMapZoom),
+        HOOK(Platform::keyHooks.wheelZoom),
         HOOK(Platform::keyHooks.debugCompleteQuests),
         HOOK(Platform::keyHooks.debugSideStoryStep),
         // assets/SectorStars.h

@@ -41,6 +41,7 @@ void clearObjectHooks() {
     ProgressData::systemHasStations = nullptr;
     MarketGenerator::tradeProgressSource = nullptr;
     Main::keyHooks.systemMapZoom = nullptr;
+    Main::keyHooks.wheelZoom = nullptr;
     Game::playKeyboardClick = nullptr;
     Render::hooks = Render::Hooks{};
     SpaceParticalsSystem::hooks = SpaceParticalsSystem::Hooks{};
@@ -136,6 +137,12 @@ TEST_F(ObjectWiringTest, WithoutAWorldTheHooksGiveNothing) {
     PlanetNew::effects.AddNeutronPart(1, 0, 0, 0, true);
     PlanetNew::effects.AddBlackHoleDisk(nullptr, 1, 0, 0, 0, 1, true, 0);
     Main::keyHooks.systemMapZoom(2);  // no star-system map: nothing to zoom
+    // The wheel turned in flight, with no map shown, queues no zoom for the next time a map opens.
+    GalaxyMap::zoomIn = GalaxyMap::zoomOut = false;
+    Main::keyHooks.wheelZoom(true);
+    Main::keyHooks.wheelZoom(false);
+    EXPECT_FALSE(GalaxyMap::zoomIn);
+    EXPECT_FALSE(GalaxyMap::zoomOut);
 }
 
 TEST_F(ObjectWiringTest, VouchersNeedAStationInTheirSystem) {

@@ -350,6 +350,13 @@ void Application::pollEvents() {
             impl_->touches->enqueue(1 + static_cast<int>(ev.tfinger.fingerId & 0x3FFFFFFF), ph, sx, sy);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
+            int32_t notches = ev.wheel.y;
+            if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            if (notches != 0) stage.dispatchEventWith(EventType::MOUSE_WHEEL, false, notches);
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             uint32_t code = Keyboard::fromSdlKey(ev.key.keysym.sym);
