@@ -167,10 +167,10 @@ void wireKeys() {
             return;
         }
         GalaxyMap* galaxy = GalaxyMap::_instance;
-        if (galaxy && galaxy->visible() && galaxy->stage()) {
-            if (in) GalaxyMap::zoomIn = true;
-            else GalaxyMap::zoomOut = true;
-        }
+        if (!galaxy || !galaxy->visible() || !galaxy->stage()) return;
+        // As the Up and Down keys zoom it.
+        const auto& zoom = in ? Main::keyHooks.zoomIn : Main::keyHooks.zoomOut;
+        if (zoom) zoom();
     };
     if (!Game::playKeyboardClick) Game::playKeyboardClick = [] { livePlay(EffectsSound::keyboardClick); };
 }

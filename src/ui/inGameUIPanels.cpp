@@ -167,12 +167,13 @@ void inGameUI::keepMenusBelowDialogBoard() {
     constexpr double kMinScale = 0.6;  // smaller than this the captions are hard to read
     DialogBoard* board = DialogManager::board;
     const double boardBottom = board && board->parent() ? board->restingBottom() : std::nan("");
-    double ceiling = std::nan("");
-    if (!std::isnan(boardBottom))
+    double ceiling = std::nan(""), floor = screen::height;
+    if (!std::isnan(boardBottom)) {
         ceiling = globalToLocal(board->parent()->localToGlobal(engine::Point(0, boardBottom))).y + kGap;
-    double floor = screen::height;
-    if (sprite_quickPanel && sprite_quickPanel->visible() && sprite_quickPanel->numChildren() > 0)
-        floor = sprite_quickPanel->getBounds(this).top() - kGap;
+        // The device panel is measured only while a board shows: most frames need no bounds.
+        if (sprite_quickPanel && sprite_quickPanel->visible() && sprite_quickPanel->numChildren() > 0)
+            floor = sprite_quickPanel->getBounds(this).top() - kGap;
+    }
     // The menus' own place: the screen's centre.
     const double centre = screen::height / 2.0;
     for (RoundMenu* m : {shipMenu, portMenu, planetMenu, ownStationMenu, externalMenu}) {

@@ -71,6 +71,16 @@ std::shared_ptr<StoryPart> step(Names ids, Names held = {}, const std::string& t
     return s;
 }
 
+// The step spawns one ship named `name` and commands it.
+void withShip(StoryPart& s, const std::string& name) {
+    auto spawn = std::make_shared<ShipSpawn>();
+    spawn->Name = name;
+    s.shipSpawn = {spawn};
+    auto control = std::make_shared<ShipControl>();
+    control->ShipName = name;
+    s.shipControl = {control};
+}
+
 class StoryManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -297,12 +307,7 @@ TEST_F(StoryManagerTest, RepeatsFollowTheStepsRepeatListAndTime) {
         if (c.repeat != None) s->dialogTextRepeat = std::make_shared<std::vector<std::shared_ptr<DialogText>>>();
         if (c.repeat == Second) s->dialogTextRepeat->push_back(s->dialogText[1]);
         s->repeatTextTimeSec = c.seconds;
-        auto spawn = std::make_shared<ShipSpawn>();
-        spawn->Name = "Escort";
-        s->shipSpawn = {spawn};
-        auto control = std::make_shared<ShipControl>();
-        control->ShipName = "Escort";
-        s->shipControl = {control};
+        withShip(*s, "Escort");
         StoryManager::Steps list(static_cast<size_t>(c.index) + 2);
         for (auto& other : list) other = step({"NEVER"});
         list[static_cast<size_t>(c.index)] = s;
@@ -454,12 +459,7 @@ TEST_F(StoryManagerTest, FailureActionsDropTheSideStory) {
 TEST_F(StoryManagerTest, CompletionSendsTheNextStepsDialogShipsAndSave) {
     auto next = step({"NEVER"}, {}, "Incoming!", true);
     next->slowMo = true;
-    auto s = std::make_shared<ShipSpawn>();
-    s->Name = "Raider";
-    next->shipSpawn = {s};
-    auto c = std::make_shared<ShipControl>();
-    c->ShipName = "Raider";
-    next->shipControl = {c};
+    withShip(*next, "Raider");
     auto m = mainWith({step({A}), next});
     release(A);
     EXPECT_EQ(m->storyQuestID, 1);
