@@ -25,6 +25,10 @@ namespace engine {
 ScenarioRunner::ScenarioRunner(Application& app, EventDispatcher& bus) : app_(app), bus_(bus) {}
 
 ScenarioRunner::~ScenarioRunner() {
+    if (trace_) {
+        EventDispatcher::traceDispatches(nullptr, {});
+        flushTrace();
+    }
     for (const auto& name : listening_) bus_.removeEventListener(name, this);
 }
 
@@ -226,7 +230,40 @@ bool ScenarioRunner::drag(const Scenario& sc, const ScenarioStep& s, double x1, 
     return true;
 }
 
+void ScenarioRunner::startTrace() {
+    const char* path = std::getenv("ORVANDEL_SCENARIO_TRACE");
+    if (!path || !*path || trace_) return;
+    trace_.reset(std::fopen(path, "w"));
+    if (!trace_) {
+        Log::warning(std::string("scenario: cannot write the event trace to ") + path);
+        return;
+    }
+    EventDispatcher::traceDispatches(&bus_, [this](const std::string& type) { traceEvent(type); });
+}
+
+void ScenarioRunner::traceEvent(const std::string& type) {
+    long frame = app_.frameCount();
+    if (frame == traceFrame_ && type == traceType_) {
+        ++traceRepeats_;
+        return;
+    }
+    flushTrace();
+    traceFrame_ = frame;
+    traceType_ = type;
+    traceRepeats_ = 1;
+}
+
+void ScenarioRunner::flushTrace() {
+    if (!trace_ || traceRepeats_ == 0) return;
+    if (traceRepeats_ > 1)
+        std::fprintf(trace_.get(), "%ld %s x%ld\n", traceFrame_, traceType_.c_str(), traceRepeats_);
+    else
+        std::fprintf(trace_.get(), "%ld %s\n", traceFrame_, traceType_.c_str());
+    traceRepeats_ = 0;
+}
+
 bool ScenarioRunner::run(const Scenario& scenario) {
+    startTrace();
     report_.clear();
     failure_.clear();
     heard_.clear();

@@ -3,6 +3,8 @@
 // bus events, records the bus events the scenario names, and checks its
 // expectations. The first failed step ends the run.
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,17 @@ private:
     std::vector<std::string> report_;
     std::string failure_;
     ScenarioDrawPlan drawing_;
+
+    // With ORVANDEL_SCENARIO_TRACE naming a file, every event dispatched on the bus is
+    // written there with its frame ("FRAME TYPE", a repeat in one frame as "xN"), so two
+    // builds' runs of one scenario can be compared event by event.
+    void startTrace();
+    void traceEvent(const std::string& type);
+    void flushTrace();
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace_{nullptr, &std::fclose};
+    long traceFrame_ = -1;
+    std::string traceType_;
+    long traceRepeats_ = 0;
 };
 
 } // namespace engine

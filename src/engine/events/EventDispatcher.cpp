@@ -80,7 +80,15 @@ bool EventDispatcher::invokeListeners(Event& event) {
     return event.stopsPropagation();
 }
 
+EventDispatcher::Trace EventDispatcher::trace_;
+
+void EventDispatcher::traceDispatches(const EventDispatcher* target, std::function<void(const std::string&)> observer) {
+    trace_.target = observer ? target : nullptr;
+    trace_.observer = std::move(observer);
+}
+
 void EventDispatcher::dispatchEvent(Event& event) {
+    if (trace_.target == this) trace_.observer(event.type());
     event.target_ = this;
     event.stopsPropagation_ = event.stopsImmediatePropagation_ = false;
     if (!event.bubbles()) {

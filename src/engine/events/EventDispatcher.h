@@ -35,6 +35,10 @@ public:
     void dispatchEvent(Event& event);
     void dispatchEventWith(const std::string& type, bool bubbles = false, std::any data = {});
 
+    // One dispatcher's events, each type as it is dispatched, handed to an observer
+    // (a scripted run's trace of the game bus). One at a time; an empty observer ends it.
+    static void traceDispatches(const EventDispatcher* target, std::function<void(const std::string&)> observer);
+
 protected:
     // The next dispatcher a bubbling event reaches (display objects: the parent).
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
@@ -53,6 +57,12 @@ private:
     };
     using EntryList = std::vector<std::shared_ptr<Entry>>;
     std::unordered_map<std::string, EntryList> listeners_;
+
+    struct Trace {
+        const EventDispatcher* target = nullptr;
+        std::function<void(const std::string&)> observer;
+    };
+    static Trace trace_;
 };
 
 } // namespace engine
