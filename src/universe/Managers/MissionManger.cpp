@@ -1,5 +1,6 @@
 #include "universe/Managers/MissionManger.h"
 
+#include <algorithm>
 #include <any>
 
 #include "engine/Convert.h"
@@ -122,26 +123,44 @@ void MissionManger::removeListeners() {
 void MissionManger::Destroy() {
     removeListeners();
     activeTasks.clear();
+    taskCards_.clear();
     ManagerBase::Destroy();
 }
 
 // --- arrival ---
 
 void MissionManger::CheckSystemChange(const std::string& systemName) {
-    // Tasks belong to the system they were made for: a new arrival starts afresh,
-    // so leaving drops them and coming back never doubles them.
-    activeTasks.clear();
-    taskSystem_ = systemName;
+    // Waiting tasks stay: they fall due wherever the player then is.
+    std::erase_if(taskCards_, [](const TaskCard& t) { return t.task.expired() || t.card.expired(); });
     const auto cards = acceptedCards();
     for (const auto& card : cards) {
         if (card->Complete || card->Failed()) continue;
         if (!card->TargetSystem || card->TargetSystem->Name != systemName) continue;
         if (card->Type == &MissionType::CaravanHunt && card->TargetShipName.empty()) continue;
-        AddTaskFor(*card);
+        AddTaskFor(card);
     }
 }
 
-void MissionManger::AddTaskFor(MissionCard& card) {
+bool MissionManger::HasWaitingTask(const MissionCard& card) const {
+    for (const TaskCard& t : taskCards_) {
+        const auto task = t.task.lock();
+        const auto owner = t.card.lock();
+        if (!task || owner.get() != &card) continue;
+        if (std::find(activeTasks.begin(), activeTasks.end(), task) != activeTasks.end()) return true;
+    }
+    return false;
+}
+
+void MissionManger::Queue(const std::shared_ptr<MissionTask>& task, const std::shared_ptr<MissionCard>& card) {
+    // The task is made in full before this test, so that a dropped second task
+    // still takes its draws from the seeded stream, as every arrival does.
+    if (HasWaitingTask(*card)) return;
+    activeTasks.push_back(task);
+    taskCards_.push_back({task, card});
+}
+
+void MissionManger::AddTaskFor(const std::shared_ptr<MissionCard>& cardPtr) {
+    MissionCard& card = *cardPtr;
     const MissionType* type = card.Type;
     auto task = std::make_shared<MissionTask>();
     task->shipName = card.TargetShipName;
@@ -157,7 +176,7 @@ void MissionManger::AddTaskFor(MissionCard& card) {
                                                                           : &CharacterType::Tourist3;
         line->showTimeSec = -1;
         task->dialogText = {line};
-        activeTasks.push_back(task);
+        Queue(task, cardPtr);
         NotifyMissionUpdated();
         return;
     }
@@ -178,7 +197,7 @@ void MissionManger::AddTaskFor(MissionCard& card) {
             task->delaySec = 1;
             task->setAsEvent = true;
         }
-        activeTasks.push_back(task);
+        Queue(task, cardPtr);
         return;
     }
     const bool murder = type == &MissionType::ContractMurder;
@@ -204,14 +223,14 @@ void MissionManger::AddTaskFor(MissionCard& card) {
             task->cargoAmount = card.TargetGoodsCount;
             task->cargoType = card.TargetGoods;
         }
-        activeTasks.push_back(task);
+        Queue(task, cardPtr);
         return;
     }
     if (type == &MissionType::RescueMission) {
         task->TaskType = &MissionTaskType::SpawnTravelerForRescue;
         task->charType = missionPickOfFour(&CharacterType::Tourist1, &CharacterType::Tourist2,
                                            &CharacterType::Tourist3, &CharacterType::Tourist4);
-        activeTasks.push_back(task);
+        Queue(task, cardPtr);
         return;
     }
     if (type == &MissionType::BugHunt) {
@@ -222,7 +241,7 @@ void MissionManger::AddTaskFor(MissionCard& card) {
         task->delaySec = 1;
         task->shipHull = 1;
         task->setAsEvent = true;
-        activeTasks.push_back(task);
+        Queue(task, cardPtr);
     }
 }
 
@@ -236,7 +255,7 @@ void MissionManger::Update(double) {
             continue;
         }
         if (RunTask(*task)) {
-            // The list may have been cleared by an arrival during the task's sends.
+            // The task's sends may have changed the list.
             if (i < activeTasks.size() && activeTasks[i] == task) activeTasks.erase(activeTasks.begin() + i);
         } else {
             task->startTime += 10;

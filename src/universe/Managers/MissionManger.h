@@ -5,7 +5,10 @@
 // ships manager, star-system events through the event subsystem, dialogs); its
 // bus handlers complete or spoil the accepted cards when their targets are
 // destroyed, rescued, intimidated or the alien bugs killed. Tasks live only in
-// this run and only for the system they were made in: leaving it drops them.
+// this run; one not yet due when the player jumps on (a tourist's thank-you,
+// a pirate lying in ambush) falls due wherever the player then is. A mission
+// has at most one task waiting: arriving again in its system while its task
+// waits queues no second one.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,9 +69,18 @@ public:
     static int32_t WithFleetBonus(int32_t escorts);
 
 private:
+    // Which accepted card each waiting task was made for.
+    struct TaskCard {
+        std::weak_ptr<MissionTask> task;
+        std::weak_ptr<MissionCard> card;
+    };
     bool listening_ = false;
-    std::string taskSystem_;
+    std::vector<TaskCard> taskCards_;
     void removeListeners();
+    // True when a task made for the card still waits in activeTasks.
+    bool HasWaitingTask(const MissionCard& card) const;
+    // Appends the task unless its card has one waiting already.
+    void Queue(const std::shared_ptr<MissionTask>& task, const std::shared_ptr<MissionCard>& card);
     // True when the task was handled (it leaves the list); false: postponed.
     bool RunTask(MissionTask& task);
     bool SpawnPirate(MissionTask& task);
@@ -76,7 +88,7 @@ private:
     void RaiseTargetEvent(MissionTask& task, bool murder);
     void RaiseTraveller(MissionTask& task);
     bool SpawnBugsHunt(MissionTask& task);
-    void AddTaskFor(MissionCard& card);
+    void AddTaskFor(const std::shared_ptr<MissionCard>& card);
     static void SendNotice(const char* action);
     static void Raise(const SystemEventOrder& order);
 };

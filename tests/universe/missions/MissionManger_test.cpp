@@ -75,12 +75,71 @@ TEST_F(MissionMangerTest, ArrivalMakesTasksOnlyForOpenMissionsOfThatSystem) {
     ASSERT_EQ(m.activeTasks.size(), 1u);
     EXPECT_EQ(m.activeTasks[0]->TaskType, &MissionTaskType::SpawnPirate);
     EXPECT_EQ(m.activeTasks[0]->shipName, "Cmdr Target");
-    // Leaving drops the tasks; coming back makes them once.
-    m.CheckSystemChange("Mid");
-    EXPECT_EQ(m.activeTasks.size(), 1u);
+}
+
+TEST_F(MissionMangerTest, WaitingTasksGoOnWithThePlayerAndAreNeverDoubled) {
+    // A task not yet due stays when the player jumps on; coming back while it
+    // waits queues no second one, yet takes the same seeded draws as the first
+    // arrival did (the stream of everything after it stays as it was).
+    struct Case {
+        const MissionType* type;
+        uint32_t draws;  // seeded draws of one arrival
+    };
+    for (const Case& c : {Case{&MissionType::PirateHunt, 2}, Case{&MissionType::ContractMurder, 1},
+                          Case{&MissionType::Intimidate, 1}, Case{&MissionType::CaravanHunt, 1},
+                          Case{&MissionType::RescueMission, 0}, Case{&MissionType::BugHunt, 0}}) {
+        SCOPED_TRACE(c.type->_typeName);
+        Save::current->_progress->missions.clear();
+        MissionManger m;
+        accept(*c.type, "Near");
+        Rndm::seed(5);
+        Rndm::reset();
+        m.CheckSystemChange("Near");
+        ASSERT_EQ(m.activeTasks.size(), 1u);
+        EXPECT_EQ(Rndm::pointer(), c.draws);
+        const auto first = m.activeTasks[0];
+        m.CheckSystemChange("Mid");
+        ASSERT_EQ(m.activeTasks.size(), 1u);
+        EXPECT_EQ(m.activeTasks[0], first);
+        m.CheckSystemChange("Near");
+        ASSERT_EQ(m.activeTasks.size(), 1u);
+        EXPECT_EQ(m.activeTasks[0], first);
+        EXPECT_EQ(Rndm::pointer(), 2 * c.draws);
+    }
+}
+
+TEST_F(MissionMangerTest, ATouristThanksThePlayerAfterTheNextJump) {
+    MissionManger m;
+    auto card = accept(MissionType::Tourist, "Far");
+    m.CheckSystemChange("Far");
+    EXPECT_TRUE(card->Complete);
+    Save::current->_progress->timeSpentInGame = 105;
+    m.CheckSystemChange("Mid");  // jumped on before the tourist spoke
+    ASSERT_EQ(m.activeTasks.size(), 1u);
+    Save::current->_progress->timeSpentInGame = 110.5;
+    m.Update(0.016);
+    EXPECT_TRUE(m.activeTasks.empty());
+    EXPECT_EQ(heard.back(), Events::SHOW_DIALOG);
+}
+
+TEST_F(MissionMangerTest, EachCardHasItsOwnTaskAndADoneTaskComesAgain) {
+    MissionManger m;
+    // Two cards after the same target: one task each, by card, not by name.
+    accept(MissionType::ContractMurder, "Near", ReputationLevel::LowLevel, "Twin");
+    accept(MissionType::ContractMurder, "Near", ReputationLevel::LowLevel, "Twin");
     m.CheckSystemChange("Near");
+    EXPECT_EQ(m.activeTasks.size(), 2u);
+    accept(MissionType::ContractMurder, "Near", ReputationLevel::LowLevel, "Twin");
     m.CheckSystemChange("Near");
-    EXPECT_EQ(m.activeTasks.size(), 1u);
+    EXPECT_EQ(m.activeTasks.size(), 3u);  // only the new card's task is added
+    // Carried out (the contract events raised), the tasks go; the missions
+    // are still open, so the next arrival makes their tasks again.
+    Save::current->_progress->timeSpentInGame = 101;
+    m.Update(0.016);
+    EXPECT_TRUE(m.activeTasks.empty());
+    EXPECT_EQ(events.size(), 3u);
+    m.CheckSystemChange("Near");
+    EXPECT_EQ(m.activeTasks.size(), 3u);
 }
 
 TEST_F(MissionMangerTest, TouristsArriveAtOnceAndTalkTenSecondsLater) {
