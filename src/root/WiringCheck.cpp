@@ -6,6 +6,7 @@
 
 #include "objects/Particles/ParticleServices.h"
 #include "objects/Particles/ParticleServicesLive.h"
+#include "objects/Particles/SesmicChargeParticle.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "objects/Planets/PlanetNew.h"
 #include "objects/Ships/ShipInfo.h"
@@ -233,6 +234,8 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(MainMenuScreen::starsModLoader),
         // ui/screens/SettingsComboScreen.h
         HOOK(SettingsComboScreen::setStoryStep),
+        // objects/Particles/SesmicChargeParticle.h (the event manager's, while the world exists)
+        HOOK(SesmicChargeParticle::piratesToMiner),
         // universe/Managers/EventManager.h
         HOOK(EventManager::hooks.sideStoryWaits),
         // universe/Managers/StoryManager.h

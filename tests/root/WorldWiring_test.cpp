@@ -127,6 +127,7 @@ TEST_F(LiveWorld, SeismicChargePiratesAreSpawnedByTheShipsManager) {
     arriveHome();
     const auto& ships = world->shipsManager->shipsNPC;
     const size_t before = ships.size();
+    // The charge's pirates come through the star-system events' procedure.
     SesmicChargeParticle::SpawnPirateToMiner();
     ASSERT_GT(ships.size(), before);
     // The pirate and its escorts are set on their target: they scan cargo any way.

@@ -1,6 +1,5 @@
 #include "objects/Particles/ParticleServices.h"
 
-#include "objects/Particles/PirateOrder.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "base/GameGlobals.h"
 #include "system/Save/ProgressData.h"
@@ -80,9 +79,3 @@ bool ParticleServices::sectorSum(int32_t&) { return false; }
 std::vector<const GoodsType*> ParticleServices::beltMaterials() { return {}; }
 void ParticleServices::cameraShake(double) {}
 
-double ParticleServices::playerShipCost() { return 0; }
-GameObject* ParticleServices::hiddenTarget() { return nullptr; }
-GameObject* ParticleServices::firstMiner() { return nullptr; }
-int32_t ParticleServices::sideStoryWaitsFor(const std::string&) { return -1; }
-void ParticleServices::spawnPirate(PirateOrder&) {}
-void ParticleServices::setupPirate(GameObject*, int32_t, const PirateOrder&) {}

@@ -2,7 +2,7 @@
 // What the beams, drones, seismic charges, wreckage and shield glows ask of
 // the rest of the game: ship figures and the damage entry, the hold and the
 // cargo-drone controller, cargo boxes, the particle manager's further effects,
-// sounds, the asteroid field and the pirate spawn.
+// sounds and the asteroid field.
 //
 // This base answers as a world with nothing in it (no ships, no sounds, no
 // effects); ParticleServicesLive is the live game's wiring, installed once the
@@ -16,7 +16,6 @@ class DamageType;
 class EffectsSound;
 class GameObject;
 class GoodsType;
-struct PirateOrder;
 
 class ParticleServices {
 public:
@@ -95,19 +94,4 @@ public:
     // The goods the current belt's asteroids yield (empty without a belt).
     virtual std::vector<const GoodsType*> beltMaterials();
     virtual void cameraShake(double strength);
-
-    // --- pirate spawn ---
-    // Price of the player's hull type.
-    virtual double playerShipCost();
-    // The ships manager's point target.
-    virtual GameObject* hiddenTarget();
-    // The first NPC miner of the system, or null.
-    virtual GameObject* firstMiner();
-    // Asks the side stories, in order, whether their step waits for `action`:
-    // 1 yes, 0 no, -1 a side story is missing (the spawn is then dropped).
-    virtual int32_t sideStoryWaitsFor(const std::string& action);
-    // Hands the order to the ships manager, which fills `link`.
-    virtual void spawnPirate(PirateOrder& order);
-    // Sets a spawned pirate (index k of the link) on its target.
-    virtual void setupPirate(GameObject* ship, int32_t k, const PirateOrder& order);
 };

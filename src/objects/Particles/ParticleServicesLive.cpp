@@ -1,26 +1,18 @@
 #include "objects/Particles/ParticleServicesLive.h"
 
 #include "engine/Log.h"
-#include "engine/events/Bus.h"
 #include "objects/Particles/CargoBox.h"
 #include "objects/Particles/DamageType.h"
-#include "objects/Particles/PirateOrder.h"
 #include "objects/Particles/RailgunTailParticial.h"
 #include "objects/Planets/AsteroidSpace.h"
-#include "objects/Ships/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipTarget.h"
-#include "objects/Ships/ShipType.h"
 #include "render/Render.h"
 #include "render/SpaceParticalsSystem.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/CraftMaterials/CraftMaterial.h"
-#include "system/Events.h"
 #include "system/Goods/GoodsType.h"
-#include "system/Missions/MissionTask.h"
-#include "system/Missions/MissionTaskType.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Module.h"
@@ -29,7 +21,6 @@
 #include "system/modules/Modules.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ParticalsManager.h"
-#include "universe/Managers/StoryManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/RoutePoint.h"
 #include "universe/Universe.h"
@@ -218,66 +209,3 @@ std::vector<const GoodsType*> ParticleServicesLive::beltMaterials() {
 
 void ParticleServicesLive::cameraShake(double strength) { Render::SHAKE = strength; }
 
-double ParticleServicesLive::playerShipCost() {
-    auto& p = ShipsManager::player_ship;
-    return (p && p->type) ? p->type->baseCost : 0.0;
-}
-
-GameObject* ParticleServicesLive::hiddenTarget() { return ShipsManager::hiddenTarget.get(); }
-
-GameObject* ParticleServicesLive::firstMiner() {
-    auto* u = Universe::getInstance();
-    if (!u || !u->shipsManager) return nullptr;
-    for (const auto& s : u->shipsManager->shipsNPC)
-        if (s && s->behaivor == &NPCType::Miner) return s.get();
-    return nullptr;
-}
-
-int32_t ParticleServicesLive::sideStoryWaitsFor(const std::string& action) {
-    // A missing side runner is a story that waits for nothing: the pirates still come.
-    auto* u = Universe::getInstance();
-    if (!u) return 0;
-    for (const auto* m : {&u->sideStoryManager1, &u->sideStoryManager2, &u->sideStoryManager3})
-        if (auto* story = dynamic_cast<StoryManager*>(m->get()); story && story->CheckEventsForComplete(action)) return 1;
-    return 0;
-}
-
-void ParticleServicesLive::spawnPirate(PirateOrder& order) {
-    // The ships manager spawns from a pirate mission task and fills its link:
-    // the pirate first, then its escorts.
-    auto task = std::make_shared<MissionTask>();
-    task->TaskType = &MissionTaskType::SpawnPirate;
-    task->shipHull = order.shipHull;
-    task->delaySec = order.delaySec;
-    task->supportShips = order.supportShips;
-    task->shipName = order.shipName;
-    task->shipLevel = order.shipLevel;
-    task->shipType = order.shipType;
-    task->shipBehavior = order.shipBehavior;
-    task->color = order.color;
-    task->linkRequest = order.linkRequest;
-    task->distance = order.distance;
-    task->straightX = order.straightX;
-    task->straightY = order.straightY;
-    task->wantCargo = order.wantCargo;
-    engine::Bus::get().dispatchEventWith(Events::SPAWN_PIRATE, true, task);
-    order.link.clear();
-    for (const auto& ship : task->link) order.link.push_back(ship.get());
-}
-
-void ParticleServicesLive::setupPirate(GameObject* obj, int32_t k, const PirateOrder& order) {
-    auto* s = liveShipOf(obj);
-    if (!s) return;
-    s->scanCargoAnyWay = true;
-    if (k > 0) s->wasFirstAttackedMessage = true;
-    if (order.targetIsHidden) {
-        s->AttackMode = false;
-        s->setTarget(order.target);
-    } else {
-        s->AttackMode = true;
-        s->wantTargetCargo = false;
-        s->behaivor = &NPCType::Enemy;
-        s->setTarget(order.target);
-        s->AddDamage(1, &DamageType::Kinetic, order.target, 0);
-    }
-}

@@ -54,10 +54,4 @@ public:
     std::vector<const GoodsType*> beltMaterials() override;
     void cameraShake(double strength) override;
 
-    double playerShipCost() override;
-    GameObject* hiddenTarget() override;
-    GameObject* firstMiner() override;
-    int32_t sideStoryWaitsFor(const std::string& action) override;
-    void spawnPirate(PirateOrder& order) override;
-    void setupPirate(GameObject* ship, int32_t k, const PirateOrder& order) override;
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <exception>
 #include <numbers>
 
 #include "engine/Convert.h"
@@ -13,11 +12,7 @@
 #include "engine/events/Bus.h"
 #include "objects/Particles/DamageType.h"
 #include "objects/Particles/ParticleServices.h"
-#include "objects/Particles/PirateOrder.h"
 #include "objects/Planets/AsteroidSpace.h"
-#include "objects/Ships/NPCType.h"
-#include "objects/Ships/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
 #include "render/screen.h"
 #include "base/globalSettings2.h"
 #include "base/lang.h"
@@ -25,7 +20,6 @@
 #include "system/Events.h"
 #include "system/Goods/GoodsType.h"
 #include "system/MathE.h"
-#include "system/NameGenerator.h"
 #include "system/Rndm.h"
 #include "ui/MessageInfo.h"
 #include "ui/TextColor.h"
@@ -33,6 +27,7 @@
 std::vector<std::shared_ptr<SesmicChargeParticle>> SesmicChargeParticle::all;
 ParticleCache<SesmicChargeParticle> SesmicChargeParticle::cache{"SesmicChargeParticle"};
 ParticleRef<SesmicChargeParticle> SesmicChargeParticle::oldestPart;
+std::function<void()> SesmicChargeParticle::piratesToMiner;
 
 namespace {
 
@@ -327,92 +322,11 @@ void SesmicChargeParticle::BlowApart(GameObject* asteroid, SesmicChargeParticle&
 }
 
 void SesmicChargeParticle::SpawnPirateToMiner() {
-    try {
-        auto& world = ParticleServices::get();
-        GameObject* player = world.playerShip();
-        if (!player || player->killMe) return;
-        double g = world.playerShipCost();
-        if (g > 300000000 && Rndm::Float(0, 1) > 0.5) return;
-
-        PirateOrder order;
-        order.shipHull = 1;
-        order.delaySec = 0;
-        order.supportShips = 0;
-        order.shipName = NameGenerator::GetName();
-        order.shipLevel = &ShipLevel::Level4;
-        order.shipType = ShipType::CHASER;
-        order.linkRequest = true;
-        order.distance = 0;
-        order.straightX = 1;
-        order.straightY = 1;
-        order.shipBehavior = &NPCType::Pirate;
-        order.wantCargo = true;
-
-        std::vector<const ShipType*> candidates;
-        const double maxCost = ShipType::KLA8M ? ShipType::KLA8M->baseCost : 0;
-        for (const ShipType* t : ShipType::enumBattle())
-            if (t && t->baseCost <= g && t->baseCost > 0.3 * g && t->baseCost <= maxCost) candidates.push_back(t);
-        if (candidates.empty()) {
-            double r = Rndm::Float(0, 1);
-            candidates.push_back(r > 0.8   ? ShipType::KLA8M
-                                 : r > 0.6 ? ShipType::AVANT
-                                 : r > 0.4 ? ShipType::VALKIRIA
-                                 : r > 0.2 ? ShipType::ZEUS
-                                           : ShipType::SCORPION);
-        }
-        int32_t pick = Rndm::integer(0, static_cast<double>(candidates.size()));
-        pick = std::clamp<int32_t>(pick, 0, static_cast<int32_t>(candidates.size()) - 1);
-        order.shipType = candidates[static_cast<size_t>(pick)];
-        if (!order.shipType) return;
-        order.shipLevel = &ShipLevel::Level4;
-        const auto& colors = order.shipType->colors;
-        size_t colorCount = colors ? colors->size() : 0;
-        int32_t ci = Rndm::integer(0, static_cast<double>(colorCount));
-        if (colorCount > 0) order.color = (*colors)[static_cast<size_t>(std::clamp<int32_t>(ci, 0, colorCount - 1))];
-        order.target = world.hiddenTarget();
-        order.targetIsHidden = true;
-
-        if (order.shipType->baseCost > 0) {
-            double ratio = g / order.shipType->baseCost;
-            if (ratio >= 2 && g > 50000000) {
-                int32_t support = engine::toInt32(std::floor(ratio + 0.5)) - 1;
-                int32_t cap;
-                if (g > 300000000) {
-                    cap = 3;
-                } else {
-                    double r = Rndm::Float(0, 1);
-                    cap = r >= 0.5 ? 2 : 1;
-                }
-                order.supportShips = std::min(support, cap);
-            }
-        }
-        if (Rndm::Float(0, 1) >= 0.9) {
-            if (GameObject* miner = world.firstMiner()) {
-                order.target = miner;
-                order.targetIsHidden = false;
-                order.wantCargo = false;
-            }
-        }
-        int32_t story = world.sideStoryWaitsFor("BUTTON_MINING_PIRATE_SPAWN");
-        if (story < 0) return;
-        if (story == 1) {
-            order.straightX = DBL_MAX;
-            order.straightY = DBL_MAX;
-            order.distance = 200;
-            order.target = player;
-            order.targetIsHidden = false;
-        }
-        world.spawnPirate(order);
-        if (!order.link.empty() && order.link.front()) {
-            for (size_t k = 0; k < order.link.size(); ++k)
-                if (order.link[k]) world.setupPirate(order.link[k], static_cast<int32_t>(k), order);
-        }
-        sendAction("BUTTON_MINING_PIRATE_SPAWN");
-    } catch (const std::exception& e) {
-        engine::Log::warning(std::string("SpawnPirateToMiner dropped: ") + e.what());
-    } catch (...) {
-        engine::Log::warning("SpawnPirateToMiner dropped");
+    if (piratesToMiner) {
+        piratesToMiner();
+        return;
     }
+    engine::Log::errorOnce("SesmicChargeParticle: nothing sends pirates to the miner; none come");
 }
 
 void SesmicChargeParticle::Destroy() {

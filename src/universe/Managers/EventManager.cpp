@@ -26,6 +26,7 @@
 #include "objects/Particles/DamageType.h"
 #include "objects/ui/EventPoint.h"
 #include "render/screen.h"
+#include "objects/Particles/SesmicChargeParticle.h"
 #include "base/globalSettings.h"
 #include "base/lang.h"
 #include "system/Arena/ArenaLevel.h"
@@ -112,6 +113,8 @@ EventManager::EventManager() : place(&EvPlace::AnySpace) {
     auto& bus = evBus();
     bus.addEventListener(Events::SHIP_DESTROYED, this, [this](engine::Event& e) {
         if (const auto* s = std::any_cast<std::shared_ptr<Ship>>(&e.data()); s && *s) onShipDestroyed(**s);
+    // A blown-apart asteroid draws its pirates through this manager's procedure.
+    SesmicChargeParticle::piratesToMiner = &EventManager::SpawnPirateToMiner;
     });
     bus.addEventListener(Events::SYSTEM_CHANGED, this, [this](engine::Event& e) {
         if (const auto* planets = std::any_cast<Planets>(&e.data()))
@@ -143,6 +146,7 @@ EventManager::~EventManager() {
     }
 }
 
+        SesmicChargeParticle::piratesToMiner = nullptr;
 void EventManager::Destroy() {
     evBus().removeListenersOf(this);
     ManagerBase::Destroy();
@@ -154,6 +158,7 @@ void EventManager::resetStatics() {
     hooks = Hooks{};
 }
 
+    SesmicChargeParticle::piratesToMiner = nullptr;
 void EventManager::SendHelperStep() {
     evBus().dispatchEventWith(Events::DAILY_TASK_EVENT, true,
                               std::make_shared<DailyEvent>(&DailyTaskType::NPCHelper, 1, ""));

@@ -56,6 +56,9 @@ public:
     static void SpawnPirateToMiner();
 
     // --- shared by the approach, the answers and the end checks ---
+    // One pirate, with escorts sized to the player's hull, sent to the system's
+    // point target or after a miner (at the player when a side story waits for
+    // it); the mining spawns and the seismic charges both call it.
     struct BotCounts {
         int32_t aliveNPC = 0;
         int32_t alivePirate = 0;

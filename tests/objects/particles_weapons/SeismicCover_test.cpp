@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FakeServices.h"
+#include "engine/Random.h"
 #include "engine/events/Bus.h"
 #include "objects/Particles/DamageType.h"
 #include "objects/Particles/SesmicChargeParticle.h"
@@ -30,6 +31,8 @@ protected:
     void TearDown() override {
         engine::Bus::get().removeListenersOf(this);
         SesmicChargeParticle::ForgetStuck();
+        SesmicChargeParticle::piratesToMiner = nullptr;
+        engine::Random::reset();
         ParticleServices::set(nullptr);
     }
     std::shared_ptr<AsteroidSpace> asteroid(double x, double y) {
@@ -169,5 +172,36 @@ TEST_F(SeismicTest, StuckListHoldsOnlyLiveChargesOfThisSystem) {
     engine::Bus::get().dispatchEventWith(Events::SYSTEM_CHANGED);
     EXPECT_TRUE(SesmicChargeParticle::all.empty());
     EXPECT_EQ(SesmicChargeParticle::oldestPart.lock(), nullptr);
+}
+
+TEST_F(SeismicTest, ABlownApartAsteroidMayDrawPiratesThroughTheEventProcedure) {
+    // Two unseeded chances per blown-apart asteroid: below the belt's chance
+    // (0.08 for ordinary rock) and above 0.9. Either sends the pirates through
+    // the one procedure the game installs; nothing of the charge's own.
+    struct Case {
+        double draw;
+        int calls;
+    };
+    for (const Case& c : {Case{0.0, 1}, Case{0.5, 0}, Case{0.95, 1}}) {
+        SCOPED_TRACE(c.draw);
+        engine::Random::setSource([d = c.draw] { return d; });
+        int calls = 0;
+        SesmicChargeParticle::piratesToMiner = [&calls] { ++calls; };
+        auto rock = asteroid(2000, 0);
+        auto first = stick(rock.get(), 0);
+        stick(rock.get(), 2.1);
+        stick(rock.get(), 4.2);
+        first->Boom();
+        EXPECT_FALSE(rock->visible());
+        EXPECT_EQ(calls, c.calls);
+    }
+    // Without the procedure (no star-system events) no pirates come, and nothing fails.
+    SesmicChargeParticle::piratesToMiner = nullptr;
+    auto rock = asteroid(2000, 0);
+    auto first = stick(rock.get(), 0);
+    stick(rock.get(), 2.1);
+    stick(rock.get(), 4.2);
+    first->Boom();
+    EXPECT_FALSE(rock->visible());
 }
 } // namespace
