@@ -67,6 +67,14 @@ void Toast::setPadding(double top, double right, double bottom, double left) {
     }
 }
 
+void Toast::setGap(double gap) {
+    if (!canSetStyle("gap")) return;
+    if (auto* l = dynamic_cast<LinearLayout*>(layout().get())) {
+        l->gap = gap;
+        invalidate(INVALIDATION_FLAG_LAYOUT);
+    }
+}
+
 void Toast::setMessage(std::string m) {
     message_ = std::move(m);
     if (label_) label_->setText(message_);
@@ -81,6 +89,14 @@ Toast* Toast::showMessage(const std::string& message, double timeout) {
 
 Toast* Toast::showContent(std::shared_ptr<DisplayObject> content, double timeout) {
     auto t = std::make_shared<Toast>();
+    t->content_ = std::move(content);
+    return showToast(t, timeout);
+}
+
+Toast* Toast::showContent(std::shared_ptr<DisplayObject> content, double timeout,
+                          const std::function<std::shared_ptr<Toast>()>& toastFactory) {
+    std::shared_ptr<Toast> t = toastFactory ? toastFactory() : nullptr;
+    if (!t) t = std::make_shared<Toast>();
     t->content_ = std::move(content);
     return showToast(t, timeout);
 }

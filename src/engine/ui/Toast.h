@@ -23,8 +23,13 @@ public:
     ~Toast() override;
     const char* styleClassName() const override { return "Toast"; }
 
+    // A timeout of 0 or below keeps the toast until it is closed.
     static Toast* showMessage(const std::string& message, double timeout = 4);
     static Toast* showContent(std::shared_ptr<DisplayObject> content, double timeout = 4);
+    // As above, in a toast the factory makes (its styles are kept over the theme's);
+    // a factory that gives nothing gives the default toast.
+    static Toast* showContent(std::shared_ptr<DisplayObject> content, double timeout,
+                              const std::function<std::shared_ptr<Toast>()>& toastFactory);
     // Makes the container toasts stack in; added as a pop-up with the first toast.
     static void setContainerFactory(std::function<std::shared_ptr<LayoutGroup>()> f);
     static std::shared_ptr<LayoutGroup> defaultContainerFactory();
@@ -35,6 +40,9 @@ public:
     // The message's text format.
     void setFontStyles(const TextFormat& f);
     void setPadding(double top, double right, double bottom, double left);
+    void setPadding(double all) { setPadding(all, all, all, all); }
+    // Space between the toast's items.
+    void setGap(double gap);
     Label* messageLabel() { initializeNow(); return label_; }
     void close();
     bool isClosing() const { return closing_; }

@@ -13,6 +13,8 @@
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "engine/geom/Point.h"
+#include "engine/display/Image.h"
+#include "engine/textures/TextureAtlas.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/Toast.h"
 #include "objects/Ships/NPCType.h"
@@ -24,9 +26,10 @@
 #include "objects/Stations/StationBase.h"
 #include "objects/Stations/StationDBItem.h"
 #include "objects/Particles/DamageType.h"
+#include "objects/Particles/SesmicChargeParticle.h"
 #include "objects/ui/EventPoint.h"
 #include "render/screen.h"
-#include "objects/Particles/SesmicChargeParticle.h"
+#include "base/GameAtlases.h"
 #include "base/globalSettings.h"
 #include "base/lang.h"
 #include "system/Arena/ArenaLevel.h"
@@ -110,11 +113,11 @@ bool evAnyInPlay(const StarSystemEvent::ShipList& list) {
 
 EventManager::EventManager() : place(&EvPlace::AnySpace) {
     _instance = this;
+    // A blown-apart asteroid draws its pirates through this manager's procedure.
+    SesmicChargeParticle::piratesToMiner = &EventManager::SpawnPirateToMiner;
     auto& bus = evBus();
     bus.addEventListener(Events::SHIP_DESTROYED, this, [this](engine::Event& e) {
         if (const auto* s = std::any_cast<std::shared_ptr<Ship>>(&e.data()); s && *s) onShipDestroyed(**s);
-    // A blown-apart asteroid draws its pirates through this manager's procedure.
-    SesmicChargeParticle::piratesToMiner = &EventManager::SpawnPirateToMiner;
     });
     bus.addEventListener(Events::SYSTEM_CHANGED, this, [this](engine::Event& e) {
         if (const auto* planets = std::any_cast<Planets>(&e.data()))
@@ -143,10 +146,10 @@ EventManager::~EventManager() {
         _instance = nullptr;
         // The events of a world end with it.
         events.reset();
+        SesmicChargeParticle::piratesToMiner = nullptr;
     }
 }
 
-        SesmicChargeParticle::piratesToMiner = nullptr;
 void EventManager::Destroy() {
     evBus().removeListenersOf(this);
     ManagerBase::Destroy();
@@ -155,10 +158,10 @@ void EventManager::Destroy() {
 void EventManager::resetStatics() {
     events.reset();
     _instance = nullptr;
+    SesmicChargeParticle::piratesToMiner = nullptr;
     hooks = Hooks{};
 }
 
-    SesmicChargeParticle::piratesToMiner = nullptr;
 void EventManager::SendHelperStep() {
     evBus().dispatchEventWith(Events::DAILY_TASK_EVENT, true,
                               std::make_shared<DailyEvent>(&DailyTaskType::NPCHelper, 1, ""));
@@ -584,11 +587,26 @@ void EventManager::AddBalance(int64_t credits) {
     save->_cargo->balance = static_cast<uint32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<uint32_t>::max()));
 }
 
+std::shared_ptr<engine::Toast> EventManager::toastSkin() {
+    auto toast = std::make_shared<engine::Toast>();
+    toast->setGap(0);
+    toast->setPadding(1);
+    // The first interface texture whose name begins with "bg_white".
+    const auto& atlas = GameAtlases::VECTOR_INTERFACE;
+    const auto textures = atlas ? atlas->getTextures("bg_white") : std::vector<std::shared_ptr<engine::Texture>>{};
+    if (!textures.empty() && textures.front())
+        toast->setBackgroundSkin(std::make_shared<engine::Image>(textures.front()));
+    else
+        engine::Log::errorOnce("EventManager: no interface texture \"bg_white\" for the reward toast");
+    return toast;
+}
+
 void EventManager::ShowRewardToast(double reputation, const std::string& station, int32_t credits) {
     // Toasts live on the pop-up layer; without a screen there is nothing to show them on.
     if (!engine::PopUpManager::root()) return;
     auto panel = std::make_shared<MissionRewardGroup>(evText("Ev_Reward"), reputation, station, credits, "");
-    panel->setToast(engine::Toast::showContent(panel, 0));
+    // No time limit: the card's accept button closes it.
+    panel->setToast(engine::Toast::showContent(panel, 0, &EventManager::toastSkin));
 }
 
 void EventManager::AddReward(const std::string& name, const CharacterType* character, const std::string& text,

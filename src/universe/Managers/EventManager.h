@@ -27,6 +27,9 @@ class NPCType;
 class Ship;
 class StationBase;
 class SystemRange;
+namespace engine {
+class Toast;
+}
 
 class EventManager : public ManagerBase {
 public:
@@ -53,12 +56,12 @@ public:
 
     // --- per-second work ---
     void CheckMinerSpawn();
-    static void SpawnPirateToMiner();
-
-    // --- shared by the approach, the answers and the end checks ---
     // One pirate, with escorts sized to the player's hull, sent to the system's
     // point target or after a miner (at the player when a side story waits for
     // it); the mining spawns and the seismic charges both call it.
+    static void SpawnPirateToMiner();
+
+    // --- shared by the approach, the answers and the end checks ---
     struct BotCounts {
         int32_t aliveNPC = 0;
         int32_t alivePirate = 0;
@@ -74,6 +77,8 @@ public:
     void CheckShipDestroyed(const std::string& typeName, const std::string& shipName);
     // The reward card of an event in a toast that stays until accepted.
     static void ShowRewardToast(double reputation, const std::string& station, int32_t credits);
+    // The toast that carries a reward card: no gap, a one-pixel edge, on the white background.
+    static std::shared_ptr<engine::Toast> toastSkin();
     // The player's balance plus credits, held within the balance's range.
     static void AddBalance(int64_t credits);
     // A ship of an event list is live: present, with its ship info, not marked for removal.
