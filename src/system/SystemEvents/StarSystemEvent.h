@@ -46,6 +46,9 @@ public:
     bool spawned = false;
     bool activated = false;
     bool dialog_active = false;
+    // The player turned the request down: its dialog stays closed to answers
+    // until the player has left (cleared with dialog_active).
+    bool declined = false;
     double activatedTime = 0;
     bool ended = false;
     bool checkForReward = false;

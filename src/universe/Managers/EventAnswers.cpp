@@ -179,8 +179,10 @@ Flow EventAnswers::Stranded(EventManager& m, int32_t, StarSystemEvent& ev, int32
         return Flow::Return;
     }
     if (id == 99997) {
-        // Declined: the dialog closes; the request comes again on the next approach.
-        ev.dialog_active = false;
+        // Declined: the request stays answered while the player stays near
+        // (it comes again once the player has gone 100 units off and is back)
+        // and takes no answer meant for another event meanwhile.
+        ev.declined = true;
         return Flow::Next;
     }
     Ship* ship = StarSystemEvent::At(ev.npcLink, 0);
@@ -295,8 +297,9 @@ Flow EventAnswers::Law(EventManager& m, int32_t i, StarSystemEvent& ev, int32_t 
         anSpeak(ev.Pirate_char, ev.namePirate, "Ev_PvLaw1_7", 2);
         m.ChangeMassBehaivor(i, &NPCType::Ally, &NPCType::Enemy, false);
     } else {
-        // An answer the law event does not offer only closes its dialog.
-        ev.dialog_active = false;
+        // An answer the law event does not offer (the station assault's) leaves
+        // it waiting: its own dialog is still to be answered, or is offered
+        // again once the player has gone 100 units off and is back.
         return Flow::Next;
     }
     anCloseOut(m, ev);
@@ -333,7 +336,8 @@ void EventAnswers::onDialogButtonEnd(EventManager& m, int32_t id) {
     const size_t len = EventManager::events->size();
     for (size_t i = 0; i < len && i < EventManager::events->size(); ++i) {
         std::shared_ptr<StarSystemEvent> keep = (*EventManager::events)[i];
-        if (!keep || !keep->dialog_active) continue;
+        // A declined request waits for the player to leave, not for an answer.
+        if (!keep || !keep->dialog_active || keep->declined) continue;
         if (!anIsAnswer(id)) return;
         StarSystemEvent& ev = *keep;
         const ET* t = ev.type;

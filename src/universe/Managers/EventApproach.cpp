@@ -750,7 +750,10 @@ void EventApproach::SHIP_PositionChanged(EventManager& m, double x, double y) {
         StarSystemEvent& ev = *keep;
         const double dx = ev.point->x() - x, dy = ev.point->y() - y;
         const double d2 = dx * dx + dy * dy;
-        if (ev.dialog_active && d2 > far2) ev.dialog_active = false;
+        if (ev.dialog_active && d2 > far2) {
+            ev.dialog_active = false;
+            ev.declined = false;
+        }
         if (!(speed < 10)) continue;
         // The ships come first, so that the dialog finds them.
         if (!ev.spawned && d2 < far2) {
@@ -760,6 +763,7 @@ void EventApproach::SHIP_PositionChanged(EventManager& m, double x, double y) {
         if (ev.ended) continue;
         if (!ev.dialog_active && d2 < near2) {
             ev.dialog_active = true;
+            ev.declined = false;
             if (DialogPass(m, i, ev) == Flow::StopNotice) return;
         }
     }

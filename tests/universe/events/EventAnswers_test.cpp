@@ -64,7 +64,7 @@ const AnswerCase kAnswers[] = {
     {"ArenaDeclined", &ET::Arena, 99997, false, true, false, false, 0, 0, 2},
     {"ArenaAccepted", &ET::Arena, 99998, false, true, true, false, 0, 0, 2},
     {"ArenaBotsGone", &ET::Arena, 99998, true, true, false, false, 0, 0, 2},
-    {"FuelDeclined", &ET::NPCRefueling, 99997, false, false, false, false, 0, 0, 1},
+    {"FuelDeclined", &ET::NPCRefueling, 99997, false, false, false, true, 0, 0, 1},
     {"FuelGiven", &ET::NPCRefueling, 99998, false, true, false, false, 1, -1, 1},
     {"FuelShipGone", &ET::NPCRefueling, 99998, true, true, false, false, 0, 0, 1},
     {"RepairGiven", &ET::NPCRepair, 99998, false, true, false, false, 1, -1, 1},
@@ -76,7 +76,7 @@ const AnswerCase kAnswers[] = {
     {"LawStayOut", &ET::PirateVsLaw, 99996, false, true, false, false, -2, 0, -1},
     {"LawJoinPolice", &ET::PirateVsLaw, 99997, false, true, true, false, 0, 0, -1},
     {"LawJoinPirates", &ET::PirateVsLaw, 99998, false, true, true, false, 0, 0, -1},
-    {"LawUnofferedCode", &ET::PirateVsLaw, 99995, false, false, false, false, 0, 0, -1},
+    {"LawUnofferedCode", &ET::PirateVsLaw, 99995, false, false, false, true, 0, 0, -1},
     {"IntimidateLetGo", &ET::Intimidate, 99997, false, true, true, false, 0, 0, 1},
     {"ContractLetGo", &ET::NPCKillContract, 99997, false, true, false, false, 0, 0, 1},
     {"ContractAttacked", &ET::NPCKillContract, 99998, false, true, false, false, 0, 0, 1},
@@ -163,6 +163,57 @@ TEST_F(EventWorld, ADeclinedRequestNeverTakesAnotherEventsAnswer) {
     EXPECT_EQ(karma(), k);
     EXPECT_DOUBLE_EQ(player->info->Fuel(), 50);
     EXPECT_TRUE(band->checkForReward);
+}
+
+TEST_F(EventWorld, ADeclinedRequestComesBackOnlyAfterThePlayerHasLeft) {
+    // Declined fuel or repair: no second request while the player stays by
+    // the ship (every position notice runs the approach again); gone more than
+    // 100 units and back, the pilot asks again and the help can be given.
+    double dy = 300;
+    for (const StarSystemEventType* type : {&ET::NPCRefueling, &ET::NPCRepair}) {
+        SCOPED_TRACE(type->Name());
+        player->info->Fuel(50);
+        StarSystemEvent model = answerModel(type);
+        model.nameNPC = type->Name();  // a ship of its own: the spawner makes one ship of a name
+        auto ev = addEvent(model, 0, dy);
+        dy += 400 * screen::systemScale;  // the next one well away from this one
+        ASSERT_TRUE(ev->point);
+        approach(*ev);
+        ASSERT_EQ(dialogs.size(), 1u);
+        answer(99997);
+        for (int i = 0; i < 5; ++i) approach(*ev);
+        EXPECT_EQ(dialogs.size(), 1u) << "asked again while parked";
+        EXPECT_TRUE(ev->dialog_active);
+        EXPECT_FALSE(ev->ended);
+        const double far = 101 * screen::systemScale;
+        positionNotice(ev->point->x() + 99 * screen::systemScale, ev->point->y());
+        approach(*ev);
+        EXPECT_EQ(dialogs.size(), 1u) << "99 units off is not gone";
+        positionNotice(ev->point->x() + far, ev->point->y());
+        EXPECT_FALSE(ev->dialog_active);
+        approach(*ev);
+        ASSERT_EQ(dialogs.size(), 2u);
+        const int32_t k = karma();
+        answer(99998);
+        EXPECT_TRUE(ev->ended);
+        EXPECT_EQ(karma(), k + 1) << "helped";
+        dialogs.clear();
+    }
+}
+
+TEST_F(EventWorld, TheLawEventKeepsWaitingThroughTheAssaultsOwnAnswer) {
+    // 99995 belongs to the station assault's dialog: a law event waiting at
+    // the same time is left as it was, and its own answer still reaches it.
+    auto law = addEvent(answerModel(&ET::PirateVsLaw));
+    approach(*law);
+    ASSERT_TRUE(law->dialog_active);
+    answer(99995);
+    EXPECT_TRUE(law->dialog_active);
+    EXPECT_FALSE(law->ended);
+    answer(99997);
+    EXPECT_TRUE(law->ended);
+    EXPECT_FALSE(law->dialog_active);
+    EXPECT_TRUE(law->checkForReward);
 }
 
 TEST_F(EventWorld, StoryAnswersLeaveTheEventWaiting) {
