@@ -641,8 +641,11 @@ void Game::LoadQuests() {
     for (const std::string& name : AM->getObjectNames()) {
         if (name.find("Quest") == std::string::npos) continue;
         if (std::find(loadedQuestNames.begin(), loadedQuestNames.end(), name) != loadedQuestNames.end()) continue;
+        // A quest asset without its object is handed on as null: the loader
+        // takes its stand-in then.
+        static const nlohmann::json none;
         const nlohmann::json* obj = AM->getObject(name);
-        if (obj && onLoadStoryMod) onLoadStoryMod(name, *obj);
+        if (onLoadStoryMod) onLoadStoryMod(name, obj ? *obj : none);
         loadedQuestNames.push_back(name);
     }
     if (onLoadExternalRMR) onLoadExternalRMR();

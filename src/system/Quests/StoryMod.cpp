@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "assets/DBs.h"
+#include "base/GameAtlases.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/io/NumberFormat.h"
@@ -52,29 +55,47 @@ const json* questField(const json& o, const char* key) {
     return &*it;
 }
 
-// Text: a string, or a number or flag written as text; nothing for a missing key.
+// A value written as text, as the quest format reads any value where it
+// wants a text: a number in its shortest form, a flag as "true" or "false", a
+// list as its entries' texts joined by commas (a null entry gives nothing),
+// an object as "[object Object]".
+std::string questTextOf(const json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
+    if (v.is_number()) return engine::NumberFormat::toString(v.get<double>());
+    if (v.is_array()) {
+        std::string out;
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i > 0) out += ",";
+            if (!v[i].is_null()) out += questTextOf(v[i]);
+        }
+        return out;
+    }
+    if (v.is_object()) return "[object Object]";
+    return {};
+}
+
+// Text: nothing for a missing key or null.
 std::string questText(const json& o, const char* key, bool* present = nullptr) {
     const json* v = questField(o, key);
     if (present) *present = v != nullptr;
-    if (!v) return {};
-    if (v->is_string()) return v->get<std::string>();
-    if (v->is_boolean()) return v->get<bool>() ? "true" : "false";
-    if (v->is_number()) return engine::NumberFormat::toString(v->get<double>());
-    throw QuestFileError(std::string("\"") + key + "\" is not a text");
+    return v ? questTextOf(*v) : std::string();
 }
 
+// Number: NaN for a missing key and for what reads as no number (an object,
+// a text that is not one); a list reads as its text.
 double questNumber(const json& o, const char* key) {
     const json* v = questField(o, key);
     if (!v) return std::numeric_limits<double>::quiet_NaN();
     if (v->is_number()) return v->get<double>();
     if (v->is_boolean()) return v->get<bool>() ? 1 : 0;
-    if (v->is_string()) return engine::NumberFormat::toNumber(v->get<std::string>());
-    throw QuestFileError(std::string("\"") + key + "\" is not a number");
+    if (v->is_string() || v->is_array()) return engine::NumberFormat::toNumber(questTextOf(*v));
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
+// Whole number: 0 for a missing key and for anything unreadable.
 int32_t questWhole(const json& o, const char* key) {
-    const json* v = questField(o, key);
-    if (!v) return 0;
+    if (!questField(o, key)) return 0;
     return engine::toInt32(questNumber(o, key));
 }
 
@@ -199,11 +220,8 @@ std::shared_ptr<ShipSpawn> questSpawn(const json& e, bool isMod) {
     s->autoLVL = questFlag(e, "autoLVL");
     s->spawnX = questWhole(e, "spawnX");
     s->spawnY = questWhole(e, "spawnY");
-    if (const json* c = questField(e, "color")) {
-        if (c->is_number()) s->color = engine::toUint32(c->get<double>());
-        else if (c->is_string()) s->color = engine::toUint32(engine::NumberFormat::toNumber(c->get<std::string>()));
-        else throw QuestFileError("\"color\" is not a number");
-    }
+    // A number, or a text holding a decimal or "0x" number; unreadable: no tint.
+    if (questField(e, "color")) s->color = engine::toUint32(questNumber(e, "color"));
     s->distanceFromPlayer = questNumber(e, "distanceFromPlayer");
     return s;
 }
@@ -348,18 +366,24 @@ void questStrength(QuestSettings& q, const StoryMod::Steps& steps) {
 
 } // namespace
 
-bool StoryMod::LoadStoryMod(const json& obj, bool isMod, std::string* why) {
+bool StoryMod::LoadStoryMod(const json& given, bool isMod, std::string* why) {
     auto fail = [&](const std::string& reason) {
         if (why) *why = reason;
         return false;
     };
-    if (!obj.is_object()) return fail("a quest file holds one JSON object");
-    const json* settings = questField(obj, "settings");
+    // No quest object: the built-in stand-in quest, when the assets have one.
+    const json* file = &given;
+    if (given.is_null()) {
+        file = GameAtlases::AM ? GameAtlases::AM->getObject(kAltQuest) : nullptr;
+        if (!file || file->is_null()) return fail("no quest object, and no \"" + std::string(kAltQuest) + "\" to stand in");
+    }
+    const json& obj = *file;
+    const json* settings = obj.is_object() ? questField(obj, "settings") : nullptr;
     if (!settings || !settings->is_object()) return fail("the quest has no \"settings\"");
     try {
         auto q = questSettings(*settings, isMod);
-        // The quest's rumours are told only once the quest itself is registered.
-        std::vector<BarRumor> rumours;
+        // The rumours are told as they are read, before the steps: they stay
+        // even when the quest is not registered.
         if (const json* list = questArray(obj, "BarRumors")) {
             for (const json& r : *list) {
                 const json& e = questEntry(r, "BarRumors");
@@ -368,7 +392,9 @@ bool StoryMod::LoadStoryMod(const json& obj, bool isMod, std::string* why) {
                 rumour.isGlobal = questText(e, "type") == "global";
                 if (!rumour.isGlobal) rumour.StationName = q->StationName;
                 rumour.Lang = q->Lang;
-                rumours.push_back(rumour);
+                if (!Rumors) continue;
+                if (isMod && modRumourStart_ == static_cast<size_t>(-1)) modRumourStart_ = Rumors->size();
+                Rumors->push_back(rumour);
             }
         }
         const json* parts = questField(obj, "questParts");
@@ -382,10 +408,6 @@ bool StoryMod::LoadStoryMod(const json& obj, bool isMod, std::string* why) {
             if (other->ID == q->ID) return fail("quest " + std::to_string(q->ID) + " is already loaded");
         eQuests.push_back(std::move(steps));
         eQuestsSettings.push_back(q);
-        if (Rumors && !rumours.empty()) {
-            if (isMod && modRumourStart_ == static_cast<size_t>(-1)) modRumourStart_ = Rumors->size();
-            Rumors->insert(Rumors->end(), rumours.begin(), rumours.end());
-        }
         if (why) why->clear();
         return true;
     } catch (const QuestFileError& e) {

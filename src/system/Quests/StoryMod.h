@@ -3,8 +3,11 @@
 // ("settings"), its bar rumours ("BarRumors") and its steps ("questParts").
 // A quest becomes a QuestSettings record and a list of StoryPart steps, gets
 // its enemy strength and (for mods) its reward computed, and is registered in
-// the game's quest lists. Every value is type-checked: a file that cannot be
-// read as the format says is rejected whole with a reason, never a crash.
+// the game's quest lists. Its rumours are told as soon as they are read, also
+// when the quest is then not registered. Single values are read leniently (a
+// text where a number belongs counts as that number, an unreadable number as
+// none); a file whose lists or records are not lists or records, or that
+// misses what a quest needs, is rejected whole with a reason, never a crash.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,8 +34,12 @@ public:
     // The player's language setting; unset: "en".
     static std::function<std::string()> playerLang;
 
-    // Reads one parsed quest file. True when the quest was registered; false
-    // with `why` when it was ignored, rejected or a duplicate.
+    // The asset that stands in for a missing quest object.
+    static constexpr const char* kAltQuest = "StoryAlt";
+
+    // Reads one parsed quest file (null: the stand-in asset). True when the
+    // quest was registered; false with `why` when it was ignored, rejected or
+    // a duplicate.
     static bool LoadStoryMod(const nlohmann::json& obj, bool isMod, std::string* why = nullptr);
     // Drops the mod quests (those after the built-in ones) and the rumours mods added.
     static void RemoveModQuests();

@@ -3,11 +3,14 @@
 // the quest settings' own rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "assets/DBs.h"
+#include "base/GameAtlases.h"
+#include "engine/assets/AssetManager.h"
 #include "objects/Ships/ShipType.h"
 #include "base/lang.h"
 #include "system/Missions/DialogText.h"
@@ -122,46 +125,132 @@ TEST_F(StoryModTest, TheComputedRewardIsCappedAndBuiltInRewardsAreKept) {
 }
 
 TEST_F(StoryModTest, BrokenFilesAreRejectedWithAReason) {
+    // Nothing of a rejected file is registered; its rumours are told when the
+    // file was read as far as them (they come after the offer, before the steps).
     struct Case {
         const char* name;
         std::function<void(json&)> spoil;
         const char* reason;
+        size_t rumours;
     };
     const Case cases[] = {
-        {"no settings", [](json& q) { q.erase("settings"); }, "settings"},
-        {"settings not an object", [](json& q) { q["settings"] = 5; }, "settings"},
-        {"no steps", [](json& q) { q.erase("questParts"); }, "questParts"},
-        {"steps not a list", [](json& q) { q["questParts"] = "x"; }, "questParts"},
-        {"a null step", [](json& q) { q["questParts"][1] = nullptr; }, "questParts"},
-        {"one step", [](json& q) { q["questParts"].erase(1); }, "two steps"},
-        {"a ship without model", [](json& q) { q["questParts"][0]["shipSpawn"][0].erase("shipModel"); }, "shipModel"},
-        {"ships not a list", [](json& q) { q["questParts"][0]["shipSpawn"] = json::object(); }, "shipSpawn"},
-        {"a text that is a list", [](json& q) { q["settings"]["QuestName"] = json::array(); }, "QuestName"},
+        {"no settings", [](json& q) { q.erase("settings"); }, "settings", 0},
+        {"settings not an object", [](json& q) { q["settings"] = 5; }, "settings", 0},
         {"required ids as a number", [](json& q) { q["settings"]["RequestedQuestIDCompleted"] = 5; },
-         "RequestedQuestIDCompleted"},
+         "RequestedQuestIDCompleted", 0},
+        {"rumours not a list", [](json& q) { q["BarRumors"] = "x"; }, "BarRumors", 0},
+        {"a null rumour after a good one", [](json& q) { q["BarRumors"][1] = nullptr; }, "BarRumors", 1},
+        {"no steps", [](json& q) { q.erase("questParts"); }, "questParts", 2},
+        {"steps not a list", [](json& q) { q["questParts"] = "x"; }, "questParts", 2},
+        {"a null step", [](json& q) { q["questParts"][1] = nullptr; }, "questParts", 2},
+        {"a step that is a number", [](json& q) { q["questParts"][1] = 3; }, "questParts", 2},
+        {"one step", [](json& q) { q["questParts"].erase(1); }, "two steps", 2},
+        {"a null dialog line", [](json& q) { q["questParts"][0]["dialogText"][0] = nullptr; }, "dialogText", 2},
+        {"a ship without model", [](json& q) { q["questParts"][0]["shipSpawn"][0].erase("shipModel"); }, "shipModel",
+         2},
+        {"ships not a list", [](json& q) { q["questParts"][0]["shipSpawn"] = json::object(); }, "shipSpawn", 2},
+        {"a null ship order", [](json& q) { q["questParts"][1]["shipControl"][0] = nullptr; }, "shipControl", 2},
         {"failure actions as a list", [](json& q) { q["questParts"][1]["failureActions"] = json::array(); },
-         "failureActions"},
+         "failureActions", 2},
         {"unknown home station",
          [](json& q) { q["questParts"][0]["task_on_station"] = {{"Type", "PirateHunt"}, {"HomeStation", "Nope"},
                                                                {"TargetSystem", "Near"}}; },
-         "home station"},
+         "home station", 2},
         {"no target star",
          [](json& q) { q["questParts"][0]["task_on_station"] = {{"Type", "PirateHunt"}, {"HomeStation", "Home Port"},
                                                                {"TargetSystem", "Nowhere"}}; },
-         "target system"},
-        {"a colour that is an object", [](json& q) { q["questParts"][0]["shipSpawn"][0]["color"] = json::object(); },
-         "color"},
+         "target system", 2},
     };
     for (const auto& c : cases) {
+        rumours.clear();
         json q = goodQuest(7);
         c.spoil(q);
         std::string why;
         EXPECT_FALSE(StoryMod::LoadStoryMod(q, true, &why)) << c.name;
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
+        EXPECT_EQ(rumours.size(), c.rumours) << c.name;
     }
     EXPECT_TRUE(StoryMod::eQuestsSettings.empty());
-    EXPECT_TRUE(rumours.empty());  // a skipped file tells no rumours
     EXPECT_FALSE(StoryMod::LoadStoryMod(json::array(), true));
+}
+
+TEST_F(StoryModTest, SingleValuesAreReadAsTheFormatReadsThem) {
+    // Where one value has the wrong kind the file still loads: a text is any
+    // value written as text, a number reads what it can (else none), a whole
+    // number is 0 when unreadable, a colour that is no number gives no tint.
+    struct Case {
+        const char* name;
+        std::function<void(json&)> change;
+        std::function<void(const QuestSettings&, const StoryMod::Steps&)> check;
+    };
+    const Case cases[] = {
+        {"a name that is a list", [](json& q) { q["settings"]["QuestName"] = json::array({"Lost", 2, nullptr}); },
+         [](const QuestSettings& s, const StoryMod::Steps&) { EXPECT_EQ(s.QuestName, "Lost,2,"); }},
+        {"a name that is an object", [](json& q) { q["settings"]["QuestName"] = json::object(); },
+         [](const QuestSettings& s, const StoryMod::Steps&) { EXPECT_EQ(s.QuestName, "[object Object]"); }},
+        {"a portrait that is a number", [](json& q) { q["settings"]["CharImage"] = 4; },
+         [](const QuestSettings& s, const StoryMod::Steps&) { EXPECT_EQ(s.CharImage, &CharacterType::Tourist1); }},
+        {"a place that is an object", [](json& q) { q["settings"]["RandomQuestX"] = json::object(); },
+         [](const QuestSettings& s, const StoryMod::Steps&) { EXPECT_EQ(s.RandomQuestX, 0); }},
+        {"a radius written as a list", [](json& q) { q["settings"]["RandomQuestRadius"] = json::array({"30"}); },
+         [](const QuestSettings& s, const StoryMod::Steps&) { EXPECT_EQ(s.RandomQuestRadius, 30); }},
+        {"a chance that is no number", [](json& q) { q["settings"]["RandomSpaceQuestChance"] = json::object(); },
+         [](const QuestSettings& s, const StoryMod::Steps&) { EXPECT_TRUE(std::isnan(s.RandomSpaceQuestChance)); }},
+        {"a colour that is an object", [](json& q) { q["questParts"][0]["shipSpawn"][0]["color"] = json::object(); },
+         [](const QuestSettings&, const StoryMod::Steps& st) { EXPECT_EQ(st[0]->shipSpawn[0]->color, 0u); }},
+        {"a colour in decimal text", [](json& q) { q["questParts"][0]["shipSpawn"][0]["color"] = "255"; },
+         [](const QuestSettings&, const StoryMod::Steps& st) { EXPECT_EQ(st[0]->shipSpawn[0]->color, 255u); }},
+        {"a line time that is an object", [](json& q) { q["questParts"][0]["dialogText"][0]["showTimeSec"] = json::object(); },
+         [](const QuestSettings&, const StoryMod::Steps& st) { EXPECT_EQ(st[0]->dialogText[0]->showTimeSec, 0); }},
+        {"an action that is a number", [](json& q) { q["questParts"][1]["completeAction"] = 7; },
+         [](const QuestSettings&, const StoryMod::Steps& st) {
+             EXPECT_EQ(st[1]->buttons_task, (std::vector<std::string>{"BUTTON_7"}));
+         }},
+        {"dialog lines that are no list", [](json& q) { q["questParts"][0]["dialogText"] = "Hello"; },
+         [](const QuestSettings&, const StoryMod::Steps& st) { EXPECT_TRUE(st[0]->dialogText.empty()); }},
+    };
+    uint32_t id = 500;
+    for (const auto& c : cases) {
+        json q = goodQuest(id++);
+        c.change(q);
+        std::string why;
+        ASSERT_TRUE(StoryMod::LoadStoryMod(q, true, &why)) << c.name << ": " << why;
+        c.check(*StoryMod::eQuestsSettings.back(), StoryMod::eQuests.back());
+    }
+}
+
+TEST_F(StoryModTest, RumoursAreToldAlsoWhenTheQuestIsNotRegistered) {
+    json one = goodQuest(10);
+    one["questParts"].erase(1);
+    EXPECT_FALSE(StoryMod::LoadStoryMod(one, false));
+    EXPECT_EQ(rumours.size(), 2u);
+    ASSERT_TRUE(StoryMod::LoadStoryMod(goodQuest(11), false));
+    EXPECT_FALSE(StoryMod::LoadStoryMod(goodQuest(11), false));  // the same ID again
+    EXPECT_EQ(rumours.size(), 6u);
+    EXPECT_EQ(rumours.back().Lang, "de");
+    // A mod's rumours go with the mods, registered or not, so a reload tells them once.
+    StoryMod::eQuestInitialCount = 1;
+    EXPECT_FALSE(StoryMod::LoadStoryMod(one, true));
+    ASSERT_TRUE(StoryMod::LoadStoryMod(goodQuest(12), true));
+    EXPECT_EQ(rumours.size(), 10u);
+    StoryMod::RemoveModQuests();
+    EXPECT_EQ(rumours.size(), 6u);
+    EXPECT_EQ(StoryMod::eQuests.size(), 1u);
+}
+
+TEST_F(StoryModTest, AMissingQuestObjectTakesTheStandInQuest) {
+    const auto keep = GameAtlases::AM;
+    std::string why;
+    GameAtlases::AM = nullptr;
+    EXPECT_FALSE(StoryMod::LoadStoryMod(json(), false, &why));
+    EXPECT_NE(why.find("StoryAlt"), std::string::npos) << why;
+    GameAtlases::AM = std::make_shared<engine::AssetManager>();
+    EXPECT_FALSE(StoryMod::LoadStoryMod(json(), false, &why));
+    GameAtlases::AM->addObject("StoryAlt", goodQuest(77));
+    EXPECT_TRUE(StoryMod::LoadStoryMod(json(), false, &why)) << why;
+    EXPECT_EQ(StoryMod::QuestIndex(77), 0);
+    EXPECT_EQ(rumours.size(), 2u);
+    GameAtlases::AM = keep;
 }
 
 TEST_F(StoryModTest, UnusableCardValuesGiveSafeOnes) {
