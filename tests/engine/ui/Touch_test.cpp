@@ -12,6 +12,7 @@
 #include "engine/ui/Callout.h"
 #include "engine/ui/DefaultListItemRenderer.h"
 #include "engine/ui/GroupedList.h"
+#include "engine/ui/LinearLayout.h"
 #include "engine/ui/List.h"
 #include "engine/ui/NumericStepper.h"
 #include "engine/ui/PanelScreen.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpinnerList.h"
 #include "engine/ui/StackScreenNavigator.h"
+#include "engine/ui/StyleNameFunctionStyleProvider.h"
 #include "engine/ui/TabBar.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toast.h"
@@ -319,6 +321,36 @@ TEST_F(KitTouch, ToastFadesAfterItsTimeThenGoes) {
     frame();
     EXPECT_EQ(a->parent(), b->parent());
     EXPECT_LT(a->y(), b->y());
+}
+
+TEST_F(KitTouch, AToastFromAFactoryKeepsItsGapAndPaddingOverTheTheme) {
+    StyleNameFunctionStyleProvider::forClass("Toast")->setDefault<Toast>([](Toast& t) {
+        t.setPadding(12);
+        t.setGap(8);
+    });
+    auto tight = [] {
+        auto t = std::make_shared<Toast>();
+        t->setGap(0);
+        t->setPadding(1);
+        return t;
+    };
+    Toast* own = Toast::showContent(std::make_shared<Quad>(50, 20), 0, tight);
+    Toast* plain = Toast::showContent(std::make_shared<Quad>(50, 20), 0);
+    Toast* fallback = Toast::showContent(std::make_shared<Quad>(50, 20), 0, [] { return std::shared_ptr<Toast>(); });
+    frame();
+    struct Case {
+        Toast* toast;
+        double gap, padding;
+    };
+    for (const Case& c : {Case{own, 0, 1}, Case{plain, 8, 12}, Case{fallback, 8, 12}}) {
+        auto* l = dynamic_cast<LinearLayout*>(c.toast->layout().get());
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->gap, c.gap);
+        EXPECT_EQ(l->paddingTop, c.padding);
+        EXPECT_EQ(l->paddingLeft, c.padding);
+    }
+    Toast::hideAll();
+    StyleNameFunctionStyleProvider::resetAll();
 }
 
 TEST_F(KitTouch, AToastsButtonTakesTheTouchWhileNoticesLetItThrough) {
