@@ -134,6 +134,10 @@ int32_t DockRules::RepairPrice(int32_t slot, double price, double condition, int
     return e;
 }
 
+int32_t DockRules::RowRepairPrice(double price, double condition) {
+    return toInt32(std::sqrt(price) * 3 * (1 - condition));
+}
+
 int32_t DockRules::RepairTotal(int64_t sum) {
     if (sum >= 1 && sum <= 99) return 100;
     return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));

@@ -121,6 +121,9 @@ public:
     // hull formula when that is 0, tripled; at least 10 while worn.
     // `shipBaseCost` is the flown type's base price.
     static int32_t RepairPrice(int32_t slot, double price, double condition, int32_t shipBaseCost);
+    // One module repaired on its own row: the plain sqrt(price) x 3 x wear,
+    // whatever its slot, with no minimum (a cheap, slightly worn module is free).
+    static int32_t RowRepairPrice(double price, double condition);
     // The full repair: a sum from 1 to 99 is raised to 100.
     static int32_t RepairTotal(int64_t sum);
     // Ammunition: normalises the counters (a hangar's fighters go back into

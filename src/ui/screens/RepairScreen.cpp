@@ -237,7 +237,7 @@ void RepairScreen::buildRepairList() {
     }
 }
 
-int32_t RepairScreen::RepairPriceOf(int32_t slot) {
+int32_t RepairScreen::RepairShareOf(int32_t slot) {
     Ship* ship = playerShip();
     const Module* m = ship && ship->modules ? ship->modules->at(slot) : nullptr;
     if (!m || !m->Type()) return 0;
@@ -245,9 +245,16 @@ int32_t RepairScreen::RepairPriceOf(int32_t slot) {
                                   ship->type ? ship->type->baseCost : 0);
 }
 
+int32_t RepairScreen::RowRepairPriceOf(int32_t slot) {
+    Ship* ship = playerShip();
+    const Module* m = ship && ship->modules ? ship->modules->at(slot) : nullptr;
+    if (!m || !m->Type()) return 0;
+    return DockRules::RowRepairPrice(m->Type()->cost(), m->integrityPercent());
+}
+
 int32_t RepairScreen::CalcTotalCost() const {
     int64_t total = 0;
-    for (int32_t slot : slotsAvaibleForRepair) total += RepairPriceOf(slot);
+    for (int32_t slot : slotsAvaibleForRepair) total += RepairShareOf(slot);
     return DockRules::RepairTotal(total);
 }
 
@@ -281,7 +288,7 @@ void RepairScreen::RepairOne(size_t row) {
     if (!ship || !ship->modules || row >= slotsAvaibleForRepair.size()) return;
     Module* m = ship->modules->at(slotsAvaibleForRepair[row]);
     if (!m) return;
-    const int32_t price = RepairPriceOf(slotsAvaibleForRepair[row]);
+    const int32_t price = RowRepairPriceOf(slotsAvaibleForRepair[row]);
     if (static_cast<int64_t>(price) < static_cast<int64_t>(balance())) {
         addCredits(-price);
         m->integrity = m->integrityMax;

@@ -50,8 +50,10 @@ public:
     void closeButton_triggeredHandler();
     void dispose() override;
 
-    // The price of repairing the module in `slot` alone.
-    static int32_t RepairPriceOf(int32_t slot);
+    // What the module in `slot` adds to the full repair (hull formula, x3, minimum).
+    static int32_t RepairShareOf(int32_t slot);
+    // The price of repairing the module in `slot` alone, from its row.
+    static int32_t RowRepairPriceOf(int32_t slot);
 
 protected:
     void buildPage() override;

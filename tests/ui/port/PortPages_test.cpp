@@ -3,6 +3,7 @@
 // and every page built, shown and taken down again.
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "base/GameAtlases.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/events/Bus.h"
+#include "engine/io/JsonFile.h"
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -43,6 +45,7 @@
 #include "system/Missions/ReputationLevel.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
+#include "system/Save/Module.h"
 #include "system/Save/OwnStationData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/QuestsSave.h"
@@ -64,9 +67,12 @@
 #include "ui/screens/MarketScreen.h"
 #include "ui/screens/MenuScreens.h"
 #include "ui/screens/MissionsScreen.h"
+#include "ui/screens/ModuleInfoScreen.h"
+#include "ui/screens/BuySellModuleScreen.h"
 #include "ui/screens/PortScreen.h"
 #include "ui/screens/ModulesAvailableScreen.h"
 #include "ui/screens/ModulesShopScreen.h"
+#include "ui/screens/RepairScreen.h"
 #include "ui/screens/RescueAndBlackMarketScreen.h"
 #include "ui/screens/ShipShopDetailsScreen.h"
 #include "ui/screens/StationMenu.h"
@@ -400,6 +406,82 @@ TEST_F(PortPages, TableRowCellsShareTheRowWhateverTheirPicture) {
         EXPECT_NEAR(cell->width(), (400 - 4 - 6) / 3.0, 0.5);
     }
     // The column stays on the stage: the page that built the row releases its labels.
+}
+
+// A row of the service page repairs its module alone for sqrt(price) x 3 x
+// wear: the hull's tripling, its own formula for a hull of no price and the
+// minimums belong to the full repair only.
+TEST_F(PortPages, ARepairRowChargesItsModuleAloneAtThePlainPrice) {
+    auto ship = std::make_shared<Ship>(ShipType::ION, false);
+    ship->info->cargo = Save::current->_cargo;
+    ShipsManager::player_ship = ship;
+    Module* hull = ship->modules->at(0);   // the light hull: no price of its own
+    Module* rack = ship->modules->at(12);  // a cargo rack of 1000 credits
+    ASSERT_NE(hull, nullptr);
+    ASSERT_NE(rack, nullptr);
+    hull->integrityMax = 1;                // the page gives the hull the ship's maximum
+    hull->integrity = ship->info->HullMax * 0.5;
+    rack->integrity = rack->integrityMax * 0.5;
+    open(MarketMenu::SCREEN_REPAIR_ID);
+    auto* repair = page<RepairScreen>();
+    ASSERT_NE(repair, nullptr);
+    ASSERT_EQ(repair->slotsAvaibleForRepair, (std::vector<int32_t>{0, 12}));
+    ASSERT_EQ(repair->repairRows.size(), 2u);
+    // The full repair: int(sqrt(32000) x 0.5) x 3 = 267 for the hull, int(31.6 x 1.5) = 47 for the rack.
+    EXPECT_EQ(repair->CalcTotalCost(), 267 + 47);
+    repair->repairRows[1]->dispatchEventWith(EventType::TRIGGERED);
+    EXPECT_EQ(Save::current->_cargo->balance, 10000u - 47u);
+    EXPECT_DOUBLE_EQ(rack->integrityPercent(), 1);
+    repair->repairRows[0]->dispatchEventWith(EventType::TRIGGERED);
+    EXPECT_EQ(Save::current->_cargo->balance, 10000u - 47u) << "the hull's row: int(0 x 3 x 0.5) = 0";
+    EXPECT_DOUBLE_EQ(hull->integrityPercent(), 1);
+    EXPECT_EQ(repair->CalcTotalCost(), 0);
+}
+
+// The module sheets' integrity row, in the game's own words: the data sheet
+// shows the catalogue's "100%" for a worn module too; the purchase sheet puts
+// the fitted module's condition beside the new one's.
+TEST_F(PortPages, ModuleSheetsNameTheirIntegrityRow) {
+    nlohmann::json en;
+    ASSERT_TRUE(JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en));
+    lang::addEntries(en, "lang_en", false);
+    auto ship = std::make_shared<Ship>(ShipType::ION, false);
+    ship->info->cargo = Save::current->_cargo;
+    ShipsManager::player_ship = ship;
+    const std::shared_ptr<Module> rack = ship->modules->ModulesBlocks[12];
+    ASSERT_NE(rack, nullptr);
+    rack->integrity = rack->integrityMax * 0.5;
+    // The cells that follow the row's caption.
+    auto rowAfter = [](const std::vector<Label*>& labels, const std::string& caption, size_t cells) {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < labels.size(); ++i)
+            if (labels[i] && labels[i]->text() == caption) {
+                for (size_t k = 1; k <= cells && i + k < labels.size(); ++k) out.push_back(labels[i + k]->text());
+                break;
+            }
+        return out;
+    };
+    ModuleInfoScreen::OldModule = rack;
+    ModuleInfoScreen::OldModuleUpgrade = rack->upgrade;
+    auto sheet = std::make_shared<ModuleInfoScreen>();
+    stage().addChild(sheet);
+    FeathersControl::validateObject(sheet.get());
+    EXPECT_EQ(rowAfter(sheet->labels, "INTEGRITY", 1), (std::vector<std::string>{"100%"}));
+    sheet->removeFromParent(true);
+    BuySellModuleScreen::NewModule = rack->Type();
+    BuySellModuleScreen::OldModule = rack;
+    BuySellModuleScreen::OldModuleUpgrade = rack->upgrade;
+    BuySellModuleScreen::OldModuleSolid = rack->integrityPercent();
+    BuySellModuleScreen::SelectedSlot = 12;
+    auto purchase = std::make_shared<BuySellModuleScreen>();
+    stage().addChild(purchase);
+    FeathersControl::validateObject(purchase.get());
+    EXPECT_EQ(rowAfter(purchase->labels, "INTEGRITY", 2), (std::vector<std::string>{"100%", "50%"}));
+    purchase->removeFromParent(true);
+    ModuleInfoScreen::OldModule.reset();
+    BuySellModuleScreen::OldModule.reset();
+    BuySellModuleScreen::NewModule = nullptr;
+    BuySellModuleScreen::SelectedSlot = -1;
 }
 
 // The hand-over button rebuilds the page that holds it; the finger's press

@@ -211,21 +211,26 @@ TEST(DockRules, EngineerLevels) {
 }
 
 TEST(DockRules, RepairPrices) {
+    // `share`: what the module adds to the full repair; `row`: its own row alone.
     struct Case {
         const char* what;
         int32_t slot;
         double price, condition;
-        int32_t baseCost, expect;
+        int32_t baseCost, share, row;
     };
     const std::vector<Case> cases = {
-        {"cheap module at 90 %: the minimum charge", 9, 4, 0.9, 0, 10},
-        {"hull at half: tripled", 0, 10000, 0.5, 0, 450},
-        {"a plain module at half", 5, 10000, 0.5, 0, 150},
-        {"intact costs nothing", 5, 10000, 1, 0, 0},
-        {"a hull entry of no price: the hull formula", 0, 0, 0.5, 40000, 300},
-        {"no maximum: fully worn", 5, 100, 0, 0, 30},
+        {"cheap module at 90 %: the minimum charge, its row is free", 9, 4, 0.9, 0, 10, 0},
+        {"hull at half: tripled in the full repair, not on its row", 0, 10000, 0.5, 0, 450, 150},
+        {"a plain module at half", 5, 10000, 0.5, 0, 150, 150},
+        {"intact costs nothing", 5, 10000, 1, 0, 0, 0},
+        {"a hull entry of no price: the hull formula, its row is free", 0, 0, 0.5, 40000, 300, 0},
+        {"no maximum: fully worn", 5, 100, 0, 0, 30, 30},
+        {"a slight wear below the minimum", 3, 7500, 0.99, 0, 10, 2},
     };
-    for (const Case& c : cases) EXPECT_EQ(R::RepairPrice(c.slot, c.price, c.condition, c.baseCost), c.expect) << c.what;
+    for (const Case& c : cases) {
+        EXPECT_EQ(R::RepairPrice(c.slot, c.price, c.condition, c.baseCost), c.share) << c.what;
+        EXPECT_EQ(R::RowRepairPrice(c.price, c.condition), c.row) << c.what;
+    }
     EXPECT_EQ(R::RepairTotal(0), 0);
     EXPECT_EQ(R::RepairTotal(1), 100);
     EXPECT_EQ(R::RepairTotal(99), 100);
