@@ -669,8 +669,8 @@ void EventManager::CheckMinerSpawn() {
         spawn->distanceFromPlayer = 900;
         spawn->shipBehaivor = &NPCType::Miner;
         spawn->warpEffect = true;
-        // The miner comes in 900 units from the player: no fixed spawn point.
-        spawn->spawnX = spawn->spawnY = 0;
+        // The miner warps in at the fixed point (1, 1), near the system's centre.
+        spawn->spawnX = spawn->spawnY = 1;
         evBus().dispatchEventWith(Events::SPAWN_SHIP, true, spawn);
         auto control = std::make_shared<ShipControl>();
         control->ShipName = spawn->Name;

@@ -187,7 +187,8 @@ TEST_F(EventWorld, MinerAndPirateThresholds) {
         EXPECT_EQ(s->distanceFromPlayer, 900);
         EXPECT_EQ(s->shipBehaivor, &NPCType::Miner);
         EXPECT_TRUE(s->warpEffect);
-        EXPECT_EQ(s->spawnX, 0) << "the miner comes in near the player";
+        EXPECT_EQ(s->spawnX, 1) << "the miner comes in near the system's centre";
+        EXPECT_EQ(s->spawnY, 1);
     });
     bus.addEventListener(Events::CONTROL_SHIP, this, [&](engine::Event& e) {
         ++controls;
@@ -205,6 +206,13 @@ TEST_F(EventWorld, MinerAndPirateThresholds) {
     EXPECT_EQ(spawns, 1);
     EXPECT_EQ(controls, 1);
     EXPECT_DOUBLE_EQ(em->nextMinerSpawnTime, 9090);
+    // The ships manager puts the miner at the fixed point, whatever the player's place.
+    const Ship* miner = nullptr;
+    for (const auto& s : world->shipsManager->shipsNPC)
+        if (s && s->behaivor == &NPCType::Miner) miner = s.get();
+    ASSERT_NE(miner, nullptr);
+    EXPECT_DOUBLE_EQ(miner->x(), screen::systemScale);
+    EXPECT_DOUBLE_EQ(miner->y(), screen::systemScale);
     engine::Random::setSource([] { return 0.5; });
     ShipsManager::miningTime = 201;
     em->CheckMinerSpawn();
