@@ -127,8 +127,9 @@ std::vector<std::shared_ptr<RealStar>> ArenaLevels::Candidates(
     const std::vector<std::shared_ptr<StationDBItem>>& stations, const std::shared_ptr<RealStar>& sol) {
     std::vector<std::shared_ptr<RealStar>> out;
     if (!sol) return out;
-    // Names taken so far, compared whole (a name that ends another is not taken).
-    std::vector<std::string> taken;
+    // Names taken so far, each followed by ";", searched as one text: a name
+    // that ends a longer name taken before ("Ostra" after "Greater Ostra") counts as taken.
+    std::string taken;
     const size_t n = stations.size();
     for (size_t i = 0; i < n; ++i) {
         const auto& st = stations[i];
@@ -137,8 +138,8 @@ std::vector<std::shared_ptr<RealStar>> ArenaLevels::Candidates(
         const double dx = s->x - sol->x, dy = s->y - sol->y;
         if (!(dx * dx + dy * dy < 10000)) continue;
         if (s->Name == sol->Name) continue;
-        if (std::find(taken.begin(), taken.end(), s->Name) != taken.end()) continue;
-        taken.push_back(s->Name);
+        if (taken.find(s->Name + ";") != std::string::npos) continue;
+        taken += s->Name + ";";
         out.push_back(s);
     }
     return out;

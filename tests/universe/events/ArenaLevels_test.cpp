@@ -78,15 +78,22 @@ TEST_F(ArenaTable, CandidatesAreLawlessSystemsNearSolEachOnce) {
     auto edge = arenaStar("Edge", 200, 100, &SystemSafety::Anarchy);          // exactly 10000: out
     auto inside = arenaStar("Inside", 199.99, 100, &SystemSafety::Anarchy);   // just inside
     auto safe = arenaStar("Safe", 110, 100, &SystemSafety::High);             // not lawless
-    auto longName = arenaStar("Nova Tarsis", 120, 100, &SystemSafety::Anarchy);
-    auto shortName = arenaStar("Tarsis", 130, 100, &SystemSafety::Anarchy);    // ends the longer name
+    auto longName = arenaStar("Greater Ostra", 120, 100, &SystemSafety::Anarchy);
+    auto shortName = arenaStar("Ostra", 130, 100, &SystemSafety::Anarchy);     // ends the longer name: taken
+    auto begins = arenaStar("Greater", 140, 100, &SystemSafety::Anarchy);      // begins it: free
+    auto inner = arenaStar("ter Ostra", 150, 100, &SystemSafety::Anarchy);     // ends it too: taken
+    auto partOf = arenaStar("Ost", 160, 100, &SystemSafety::Anarchy);          // inside it, not at its end: free
     const std::vector<std::shared_ptr<StationDBItem>> stations = {
-        arenaStation(sol),    arenaStation(edge),     arenaStation(inside),    arenaStation(safe),
-        arenaStation(inside), arenaStation(longName), arenaStation(shortName), nullptr};
+        arenaStation(sol),      arenaStation(edge),      arenaStation(inside), arenaStation(safe),
+        arenaStation(inside),   arenaStation(longName),  arenaStation(shortName), arenaStation(begins),
+        arenaStation(inner),    arenaStation(partOf),    nullptr};
     const auto c = ArenaLevels::Candidates(stations, sol);
     std::vector<std::string> names;
     for (const auto& s : c) names.push_back(s->Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Inside", "Nova Tarsis", "Tarsis"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Inside", "Greater Ostra", "Greater", "Ost"}));
+    // Taken first, the shorter name leaves the longer one free.
+    const auto d = ArenaLevels::Candidates({arenaStation(shortName), arenaStation(longName)}, sol);
+    ASSERT_EQ(d.size(), 2u);
 }
 
 TEST_F(ArenaTable, SystemsRepeatInTurnAndNoCandidateLeavesThemEmpty) {
