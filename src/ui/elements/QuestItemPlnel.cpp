@@ -6,6 +6,7 @@
 #include "engine/ui/VerticalLayout.h"
 #include "base/lang.h"
 #include "system/Events.h"
+#include "system/Quests/QuestDifficulty.h"
 #include "ui/elements/RowIndexData.h"
 #include "ui/elements/RowLook.h"
 #include "ui/elements/TextColorScreens.h"
@@ -14,6 +15,8 @@
 std::string QuestItemPlnel::Difficulty::Name() const {
     return lang::textOr("QuestDiff" + _typeName, _typeName);
 }
+
+QuestItemPlnel::Difficulty QuestItemPlnel::Difficulty::Of(const QuestDifficulty& d) { return {d._typeName, d._color}; }
 
 QuestItemPlnel::QuestItemPlnel(int32_t index, int32_t width) {
     _index = index;

@@ -15,6 +15,7 @@ class Label;
 class LayoutGroup;
 class Texture;
 }
+class QuestDifficulty;
 
 class QuestItemPlnel : public ListRow {
 public:
@@ -31,6 +32,8 @@ public:
         static Difficulty Normal() { return {"Normal", 0xFFE9D161u}; }
         static Difficulty Hard() { return {"Hard", 0xFFFFAE6Cu}; }
         static Difficulty VeryHard() { return {"VeryHard", 0xFFFF6C6Cu}; }
+        // The row's look of a quest's difficulty.
+        static Difficulty Of(const QuestDifficulty& d);
     };
 
     QuestItemPlnel(int32_t index, int32_t width);

@@ -53,7 +53,6 @@ using namespace engine;
 namespace {
 constexpr uint32_t kFreeSlot = 4294967295u;
 
-QuestItemPlnel::Difficulty barDifficulty(const QuestDifficulty& d) { return {d._typeName, d._color}; }
 } // namespace
 
 const std::vector<int32_t> BarScreen::drinksCost = {30, 10, 35, 8};
@@ -286,7 +285,7 @@ void BarScreen::UpdateBarText() {
         if (qs.CharImage && !qs.CharImage->_textureName.empty())
             portrait = FirstTexture(GameAtlases::VECTOR_SPRITES_CHARS, qs.CharImage->_textureName.front());
         QuestPanel->ChangeData(1, portrait, qs.CharName, false, qs.QuestName, qs.QuestDescription, 48,
-                               barDifficulty(d));
+                               QuestItemPlnel::Difficulty::Of(d));
         return;
     }
     if (!StoryMod::Rumors) return;

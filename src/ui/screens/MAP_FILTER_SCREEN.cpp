@@ -22,6 +22,7 @@
 #include "system/Goods/MarketType.h"
 #include "system/Save/OwnStationData.h"
 #include "system/Save/Save.h"
+#include "system/StringSupport.h"
 #include "ui/MapMenu.h"
 #include "ui/elements/Tools.h"
 #include "ui/keyboard/KeyEvent.h"
@@ -203,12 +204,18 @@ bool MAP_FILTER_SCREEN::Search(const std::string& text) {
         hideKeyboard();
         return true;
     }
+    // Three words are a generated star's name ("Zone Ab-Cd B12"), never a
+    // station's. Longer texts go to the stations, but a generated name whose
+    // zone name holds blanks ("Vela Cradle Ab-Cd B12") is tried as one first:
+    // every zone of the galaxy has a name of two words.
+    const size_t words = StringSupport::split(text, ' ').size();
     int32_t x = 0, y = 0, n = 0;
-    if (SectorLabel::FindStar(text, x, y, n)) {
+    if (words >= 3 && SectorLabel::FindStar(text, x, y, n)) {
         GoToMapSector(x, y, text);
         hideKeyboard();
         return true;
     }
+    if (words == 3) return false;
     auto station = DBs::GetStationByNamePart(lower(text));
     if (station && station->systemObject) {
         GoToMapPos(station->systemObject->x_pixel, station->systemObject->y_pixel);

@@ -22,6 +22,8 @@
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/Toast.h"
 #include "engine/ui/VerticalLayout.h"
+#include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipType.h"
 #include "objects/Stations/StationDBItem.h"
 #include "render/screen.h"
 #include "sound/EffectsSound.h"
@@ -32,6 +34,7 @@
 #include "system/Factions/FactionType.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
+#include "system/Quests/QuestDifficulty.h"
 #include "system/Quests/QuestSettings.h"
 #include "system/Quests/StoryMod.h"
 #include "system/Ranks/CombatRanks.h"
@@ -259,9 +262,17 @@ void MissionsShipScreen::DrawMissions() {
         auto difficulty = QuestItemPlnel::Difficulty::Story();
         if (slot >= 0) {
             const int32_t index = save->_quests->FindQuestIndex(save->_quests->questsActiveID[static_cast<size_t>(slot)]);
-            if (index >= 0 && static_cast<size_t>(index) < StoryMod::eQuestsSettings.size() && StoryMod::eQuestsSettings[static_cast<size_t>(index)])
-                header = StoryMod::eQuestsSettings[static_cast<size_t>(index)]->QuestName;
-            difficulty = QuestItemPlnel::Difficulty::Normal();
+            if (index >= 0 && static_cast<size_t>(index) < StoryMod::eQuestsSettings.size() && StoryMod::eQuestsSettings[static_cast<size_t>(index)]) {
+                const QuestSettings& qs = *StoryMod::eQuestsSettings[static_cast<size_t>(index)];
+                header = qs.QuestName;
+                // As the bar offered it: the quest's strongest enemy against the flown ship.
+                const Ship* ship = PlayerShip();
+                const int32_t cost = ship && ship->type ? ship->type->baseCost : 0;
+                difficulty = QuestItemPlnel::Difficulty::Of(
+                    QuestDifficulty::GetDifficulty(cost, qs.MaxEnemyShipCost, qs.EnemyAutoLVL));
+            } else {
+                difficulty = QuestItemPlnel::Difficulty::Normal();
+            }
         }
         row->ChangeData(slot < 0 ? 1 : 0, portraitTexture(shown->portrait), shown->title, false, header, shown->text, 48,
                         difficulty);

@@ -28,12 +28,17 @@
 #include "base/Platform.h"
 #include "base/lang.h"
 #include "support/UiFixture.h"
+#include "assets/DBs.h"
+#include "objects/Stations/StationDBItem.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Goods/GoodsType.h"
 #include "system/MapBookmark.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
+#include "system/Quests/QuestSettings.h"
+#include "system/Quests/StoryMod.h"
 #include "system/Rndm.h"
+#include "system/Save/QuestsSave.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ExtraData2.h"
@@ -53,18 +58,23 @@
 #include "objects/Planets/PlanetType.h"
 #include "ui/GameMenu.h"
 #include "ui/HelpMenu.h"
+#include "engine/ui/Label.h"
 #include "ui/MapMenu.h"
+#include "ui/elements/QuestItemPlnel.h"
 #include "ui/hud/HudScreenData.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/screens/CargoScreen.h"
 #include "ui/screens/MAP_BookmarksScreen.h"
+#include "ui/screens/MAP_FILTER_SCREEN.h"
 #include "ui/screens/MainScreen.h"
 #include "ui/screens/MenuScreens.h"
 #include "ui/screens/MissionsShipScreen.h"
 #include "ui/screens/ModulesScreen.h"
 #include "ui/screens/PlanetInfoScreen.h"
 #include "ui/screens/ScreenFrame.h"
+#include "universe/GalaxyCoords.h"
 #include "universe/Managers/ShipsManager.h"
+#include "universe/RealStar.h"
 
 using namespace engine;
 
@@ -275,6 +285,50 @@ TEST_F(ShipMenuPages, FailedMissionLeavesTheLogWithItsReputationLoss) {
     EXPECT_DOUBLE_EQ(Save::current->_progress->GetStationReputation("Test Station"), 13);
 }
 
+// The log's side quests carry the difficulty the bar gave them: the quest's
+// strongest enemy against the flown ship, at least normal with enemies of the
+// player's level.
+TEST_F(ShipMenuPages, SideQuestRowsShowTheirDifficultyAsTheBarDoes) {
+    const int32_t own = ship->type->baseCost;
+    ASSERT_GT(own, 0);
+    const struct {
+        int32_t enemyCost;
+        bool autoLevel;
+        const char* shown;
+    } quests[] = {{own * 3, false, "VeryHard"}, {own / 10, false, "Easy"}, {own / 10, true, "Normal"}};
+    const auto settingsBefore = StoryMod::eQuestsSettings;
+    const auto indexBefore = QuestsSave::questIndex;
+    const auto rowBefore = MissionsShipScreen::questRow;
+    StoryMod::eQuestsSettings.clear();
+    for (size_t i = 0; i < 3; ++i) {
+        auto qs = std::make_shared<QuestSettings>();
+        qs->ID = 700 + static_cast<uint32_t>(i);
+        qs->QuestName = "Quest " + std::to_string(i);
+        qs->MaxEnemyShipCost = quests[i].enemyCost;
+        qs->EnemyAutoLVL = quests[i].autoLevel;
+        StoryMod::eQuestsSettings.push_back(qs);
+        Save::current->_quests->questsActiveID[i] = qs->ID;
+    }
+    QuestsSave::questIndex = [](uint32_t id) { return static_cast<int32_t>(id) - 700; };
+    MissionsShipScreen::questRow = [](int32_t slot) -> std::optional<MissionsShipScreen::QuestRow> {
+        if (slot < 0) return std::nullopt;   // no main story row here
+        return MissionsShipScreen::QuestRow{"", "Speaker", "Step " + std::to_string(slot)};
+    };
+    auto* page = openAs<MissionsShipScreen>(GameMenu::SCREEN_SHIP_MISSIONS_ID);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->questPanels.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_NE(page->questPanels[i]->DiffText, nullptr);
+        EXPECT_TRUE(page->questPanels[i]->DiffText->visible());
+        const std::string text = page->questPanels[i]->DiffText->text();
+        EXPECT_NE(text.find(quests[i].shown), std::string::npos) << i << ": " << text;
+    }
+    backToRoot();
+    StoryMod::eQuestsSettings = settingsBefore;
+    QuestsSave::questIndex = indexBefore;
+    MissionsShipScreen::questRow = rowBefore;
+}
+
 TEST_F(ShipMenuPages, ExpeditionPaysOncePerSetAndRewardsSaturate) {
     auto set = std::make_shared<ExpeditionTasksItem>();
     set->seed = 12;
@@ -328,6 +382,57 @@ TEST_F(ShipMenuPages, BookmarksAddRefuseAndDelete) {
     page->bookmarkNameNewInput->setText("more");
     page->onAdd();
     EXPECT_EQ(page->bookMarksAll.size(), 50u);
+}
+
+// The map search: three words are read as a generated star and nothing else;
+// other texts go to the stations by the start of their names, after a try as
+// a generated star whose zone name holds blanks.
+TEST_F(ShipMenuPages, MapSearchReadsThreeWordsAsAGeneratedStarOnly) {
+    auto star = std::make_shared<RealStar>();
+    star->Name = "Wolf 424";
+    star->x_pixel = 900;
+    star->y_pixel = 700;
+    auto station = [&](const std::string& name) {
+        auto st = std::make_shared<StationDBItem>(name, star->Name, nullptr, "", 0);
+        st->systemObject = star;
+        return st;
+    };
+    const auto starsBefore = DBs::STARS();
+    const auto stationsBefore = DBs::STATIONS();
+    DBs::STARS({star});
+    DBs::STATIONS({station("Tetra Survey Post"), station("Port of the Seven Seas")});
+    GalaxyCoords::Sectors = {"Lyra", "Vela Cradle"};
+    GalaxyCoords::SectorsX = {500, 800};
+    GalaxyCoords::SectorsY = {600, 900};
+    const struct {
+        const char* text;
+        bool found;
+        const char* why;
+    } cases[] = {
+        {"Lyra Ab-Ac B7", true, "a generated star of a one-word zone"},
+        {"Vela Cradle Ab-Ac B7", true, "a generated star of a two-word zone"},
+        {"Tetra Survey Post", false, "three words are never a station"},
+        {"Lyra Ab B7", false, "three words that do not decode: no station search either"},
+        {"Nowhere Ab-Ac B7", false, "an unknown zone"},
+        {"Tetra Survey", true, "a station by the start of its name"},
+        {"port of the seven", true, "four words: a station, in any case"},
+        {"Vela Cradle Ab-Ac B0", false, "star number 0, and no station starts so"},
+        {"wolf", true, "a real star by part of its name"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(HudScreens::Open(HudScreens::Host::Map, MapMenu::MAP_MAIN_SCREEN_ID, MapMenu::FILTER_SCREEN_ID));
+        settle();
+        auto* page = dynamic_cast<MAP_FILTER_SCREEN*>(map->navigator()->activeScreen());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Search(c.text), c.found) << c.text << ": " << c.why;
+        // A search that finds a place leaves the page and hides the map menu; one that does not stays.
+        EXPECT_EQ(map->navigator()->activeScreenID() == MapMenu::MAP_MAIN_SCREEN_ID, c.found) << c.text;
+        if (!c.found) page->backButton_triggeredHandler();
+        settle();
+    }
+    DBs::STARS(starsBefore);
+    DBs::STATIONS(stationsBefore);
+    GalaxyCoords::reset();
 }
 
 TEST_F(ShipMenuPages, PlanetSheetLeavesTheSharedGeneratorAlone) {
