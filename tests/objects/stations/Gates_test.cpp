@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "base/GameAtlases.h"
 #include "engine/display/Image.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
+#include "engine/geom/Rectangle.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
@@ -65,7 +69,17 @@ protected:
 } // namespace
 
 TEST_F(GateFixture, NewGateIsUnderConstructionAndStateChangesSwapTheImage) {
+    // The two pictures of a gate, of different sizes.
+    auto atlas = std::make_shared<engine::TextureAtlas>(engine::Texture::empty(512, 512));
+    atlas->addRegion("WarpGatesBuild", engine::Rectangle(0, 0, 300, 150));
+    atlas->addRegion("WarpGatesReady", engine::Rectangle(0, 200, 400, 180));
+    const auto stationsBefore = GameAtlases::VECTOR_SPRITES_STATIONS;
+    GameAtlases::VECTOR_SPRITES_STATIONS = atlas;
     Gates fresh("Sol");
+    ASSERT_NE(fresh.image, nullptr);
+    EXPECT_EQ(fresh.image->texture(), atlas->getTexture("WarpGatesBuild"));
+    EXPECT_DOUBLE_EQ(fresh.thisWidth, 300);
+    EXPECT_DOUBLE_EQ(fresh.thisHeight, 150);
     EXPECT_FALSE(fresh.currState);
     EXPECT_EQ(fresh.gatesID, -1);
     EXPECT_DOUBLE_EQ(fresh.scaleX(), 0.8);
@@ -77,15 +91,21 @@ TEST_F(GateFixture, NewGateIsUnderConstructionAndStateChangesSwapTheImage) {
     fresh.Update(1.5);
     EXPECT_EQ(fresh.image->filter(), nullptr);
     // Same ready flag: only the far side and destination change, no transition.
-    engine::Image* before = fresh.image;
     fresh.SetState(false, true, "Barnard");
-    EXPECT_EQ(fresh.image, before);
+    EXPECT_EQ(fresh.image->texture(), atlas->getTexture("WarpGatesBuild"));
+    EXPECT_EQ(fresh.image->filter(), nullptr);
     EXPECT_TRUE(fresh.repairedSecondSide);
     EXPECT_EQ(fresh.destination, "Barnard");
     EXPECT_LE(fresh.filterTime, 0);
+    // Ready: the finished gate's picture comes in through the pixel transition, in one image.
     fresh.SetState(true, true, "Barnard");
-    EXPECT_NE(fresh.image, before);
+    EXPECT_EQ(fresh.image->texture(), atlas->getTexture("WarpGatesReady"));
+    EXPECT_EQ(fresh.numChildren(), 1);
+    EXPECT_DOUBLE_EQ(fresh.thisWidth, 400);
+    EXPECT_DOUBLE_EQ(fresh.thisHeight, 180);
+    EXPECT_NE(dynamic_cast<PixelateFilter*>(fresh.image->filter().get()), nullptr);
     EXPECT_DOUBLE_EQ(fresh.filterTime, 2);
+    GameAtlases::VECTOR_SPRITES_STATIONS = stationsBefore;
 }
 
 TEST_F(GateFixture, JumpTestsAreStrictAndUseTheShortestAngle) {
