@@ -11,7 +11,8 @@ using namespace engine;
 const std::vector<MenuPage>& HelpMenu::pages() {
     static const std::vector<MenuPage> list = {
         {SCREEN_HELP_HEADERS_ID, {SCREEN_ACHIVES_ID}},
-        {SCREEN_ACHIVES_ID, {SCREEN_HELP_HEADERS_ID}},
+        {SCREEN_ACHIVES_ID, {SCREEN_HELP_HEADERS_ID, SCREEN_GAME_SERVICES_ID}},
+        {SCREEN_GAME_SERVICES_ID, {SCREEN_ACHIVES_ID}},
     };
     return list;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Help pages, leaderboards and achievements. The help topics live inside the
+// Help pages, leaderboards and achievements, and the game services' page. The help topics live inside the
 // help-headers page; the other help ids have no page of their own.
 // Pages navigate by dispatching, on themselves, an event named by the id of
 // the page to show; only the active page is listened to. The host's static
@@ -24,6 +24,8 @@ public:
     static inline const std::string SCREEN_HELP_CARGO_ID = "SCREEN_HELP_CARGO_ID";
     static inline const std::string SCREEN_HELP_DISCOVERY_ID = "SCREEN_HELP_DISCOVERY_ID";
     static inline const std::string SCREEN_ACHIVES_ID = "SCREEN_ACHIVES_ID";
+    // The game services' own page (a leaderboard or the achievements), reached from SCREEN_ACHIVES_ID.
+    static inline const std::string SCREEN_GAME_SERVICES_ID = "SCREEN_GAME_SERVICES_ID";
 
     static inline HelpMenu* _instance = nullptr;
     // How each page is made, by id (pages without one show a placeholder).

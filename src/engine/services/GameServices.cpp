@@ -239,7 +239,8 @@ void GameServices::loadPlayerScore(const std::string& leaderboard) {
 }
 
 void GameServices::showLeaderboard(const std::string& leaderboard) {
-    Log::info("game services: no leaderboard screen on this platform (" + leaderboard + ")");
+    if (leaderboard.empty()) return;
+    loadTopScores(leaderboard);
 }
 
 std::string GameServices::snapshotPath(const std::string& name, const char* ext) const {

@@ -99,7 +99,8 @@ public:
     void submitScore(const std::string& leaderboard, int64_t score, const std::string& tag = "");
     void loadTopScores(const std::string& leaderboard, int32_t maxResults = 25);
     void loadPlayerScore(const std::string& leaderboard);
-    // There is no leaderboard screen here; logged and otherwise ignored.
+    // There is no leaderboard screen here: the board's top scores come back
+    // as SCORES_LOADED, for the game to show on a page of its own.
     void showLeaderboard(const std::string& leaderboard);
 
     // Saved games. create opens the named snapshot, making an empty one when

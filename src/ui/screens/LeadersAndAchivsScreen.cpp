@@ -1,9 +1,15 @@
 #include "ui/screens/LeadersAndAchivsScreen.h"
 
+#include <utility>
+
 #include "base/GameAtlases.h"
 #include "system/Save/GameServicesState.h"
 #include "system/Save/GameServiceFlags.h"
 #include "engine/events/Event.h"
+#include "engine/services/GameServices.h"
+#include "system/Save/GoogleGameServices.h"
+#include "ui/HelpMenu.h"
+#include "ui/screens/GameServicesScreen.h"
 #include "system/Events.h"
 #include "system/Save/CloudLeaderboards.h"
 #include "ui/ButtonNames.h"
@@ -21,7 +27,23 @@ LeadersAndAchivsScreen::LeadersAndAchivsScreen() : ShipMenuPage("RatingsBtn") {
 }
 
 LeadersAndAchivsScreen::~LeadersAndAchivsScreen() {
+    stopListeningToServices();
     if (_instance == this) _instance = nullptr;
+}
+
+namespace {
+// A leaderboard's page: the title and the note of its row (text keys).
+std::pair<std::string, std::string> boardKeys(const std::string& board) {
+    if (board == CloudLeaderboards::ExploredSystemsId) return {"ExplSysRatingsBtn", "Achiv_dscr_systems"};
+    if (board == CloudLeaderboards::ExploredPlanetsId) return {"ExplPlnsRatingsBtn", "Achiv_dscr_planets"};
+    if (board == CloudLeaderboards::ArenaScoreId) return {"Arena_Score", "Achiv_dscr_battles"};
+    return {"RatingsBtn", ""};
+}
+} // namespace
+
+void LeadersAndAchivsScreen::stopListeningToServices() {
+    if (listened_) listened_->removeListenersOf(this);
+    listened_.reset();
 }
 
 void LeadersAndAchivsScreen::buildPage() {
@@ -50,6 +72,26 @@ void LeadersAndAchivsScreen::buildPage() {
     listen(Events::BUTTON_END_TOUCH, [this](Event& e) {
         if (const auto* name = e.dataAs<std::string>()) OnButtonEndTouch(*name);
     });
+    // The desktop's service answers a screen request with what the screen
+    // would show: the page that asked shows it on the game services' page.
+    listened_ = GoogleGameServices::extension;
+    if (listened_) {
+        listened_->addEventListener(GameServices::SCORES_LOADED, this, [this](Event& e) {
+            const auto* list = e.dataAs<GameServices::ScoreList>();
+            if (!list || awaiting.empty() || list->leaderboard != awaiting) return;
+            awaiting.clear();
+            const auto [title, note] = boardKeys(list->leaderboard);
+            GameServicesScreen::ShowBoard(title, note, list->scores);
+            go(HelpMenu::SCREEN_GAME_SERVICES_ID);
+        });
+        listened_->addEventListener(GameServices::ACHIEVEMENTS_LOADED, this, [this](Event& e) {
+            const auto* list = e.dataAs<std::vector<GameServices::Achievement>>();
+            if (!list || awaiting != kAchievements) return;
+            awaiting.clear();
+            GameServicesScreen::ShowAchievements(*list);
+            go(HelpMenu::SCREEN_GAME_SERVICES_ID);
+        });
+    }
     _instance = this;
 }
 
@@ -62,22 +104,27 @@ void LeadersAndAchivsScreen::OnButtonEndTouch(const std::string& name) {
 
 void LeadersAndAchivsScreen::ExplSysRatings_triggeredHandler() {
     PlayButton();
+    awaiting = CloudLeaderboards::ExploredSystemsId;
     if (GameServicesState::CloudLeaderbords) GameServicesState::CloudLeaderbords->ShowExploredSystems();
 }
 
 void LeadersAndAchivsScreen::ExplPlnsRatings_triggeredHandler() {
     PlayButton();
+    awaiting = CloudLeaderboards::ExploredPlanetsId;
     if (GameServicesState::CloudLeaderbords) GameServicesState::CloudLeaderbords->ShowExploredPlanets();
 }
 
 void LeadersAndAchivsScreen::ArenaScore_triggeredHandler() {
     PlayButton();
+    awaiting = CloudLeaderboards::ArenaScoreId;
     if (GameServicesState::CloudLeaderbords) GameServicesState::CloudLeaderbords->ShowArenaScore();
 }
 
 void LeadersAndAchivsScreen::Achievements_triggeredHandler() {
     PlayButton();
-    if (GameServiceFlags::GameAchivesReady && showAchievements) showAchievements();
+    if (!GameServiceFlags::GameAchivesReady || !showAchievements) return;
+    awaiting = kAchievements;
+    showAchievements();
 }
 
 void LeadersAndAchivsScreen::backButton_triggeredHandler() {
@@ -92,5 +139,6 @@ void LeadersAndAchivsScreen::dispose() {
     buttons.clear();
     if (columnLayout) columnLayout->Destroy();
     columnLayout = nullptr;
+    stopListeningToServices();
     ShipMenuPage::dispose();
 }

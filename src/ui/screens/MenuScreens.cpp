@@ -31,6 +31,7 @@
 #include "ui/screens/ShipShopScreen.h"
 #include "ui/screens/ShipsModulesGarage.h"
 #include "ui/screens/GamePadScreen.h"
+#include "ui/screens/GameServicesScreen.h"
 #include "ui/screens/LeadersAndAchivsScreen.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MAP_BookmarksScreen.h"
@@ -118,6 +119,7 @@ void MenuScreens::install() {
     auto& help = HelpMenu::screenFactories;
     menuScreensPut(help, HelpMenu::SCREEN_HELP_HEADERS_ID, menuScreensMake<Tutorial2Screen>());
     menuScreensPut(help, HelpMenu::SCREEN_ACHIVES_ID, menuScreensMake<LeadersAndAchivsScreen>());
+    menuScreensPut(help, HelpMenu::SCREEN_GAME_SERVICES_ID, menuScreensMake<GameServicesScreen>());
     menuScreensPut(port, MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID, menuScreensMake<ShipsModulesGarage>());
     menuScreensPut(port, MarketMenu::SCREEN_MODULES_SHOP_ID, menuScreensMake<ModulesShopScreen>());
     menuScreensPut(port, MarketMenu::SCREEN_MODULES_SHOP_AVAILABLE_ID, menuScreensMake<ModulesAvailableScreen>());

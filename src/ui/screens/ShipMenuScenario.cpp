@@ -13,6 +13,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/TextInput.h"
+#include "ui/screens/GameServicesScreen.h"
 #include "ui/screens/MAP_FILTER_SCREEN.h"
 #include "system/modules/ModuleSubType.h"
 #include "engine/geom/Rectangle.h"
@@ -134,6 +135,13 @@ void ShipMenuScenario::install() {
     });
     ScenarioHooks::addProbe("map_menu_visible", []() -> std::optional<double> {
         return MapMenu::_instance ? std::optional<double>(MapMenu::_instance->visible() ? 1 : 0) : std::nullopt;
+    });
+    // The achievements listed on the game services' page while it shows (0 for a leaderboard).
+    ScenarioHooks::addProbe("services_achievements", []() -> std::optional<double> {
+        if (!HelpMenu::_instance || !HelpMenu::_instance->navigator()) return std::nullopt;
+        auto* page = dynamic_cast<GameServicesScreen*>(HelpMenu::_instance->navigator()->activeScreen());
+        if (!page) return std::nullopt;
+        return static_cast<double>(page->shown.size());
     });
     ScenarioHooks::addProbe("help_menu_visible", []() -> std::optional<double> {
         return HelpMenu::_instance ? std::optional<double>(HelpMenu::_instance->visible() ? 1 : 0) : std::nullopt;

@@ -157,6 +157,12 @@ TEST_F(GameServicesTest, LeaderboardsKeepTheBestScore) {
     EXPECT_EQ(answer<GS::ScoreList>(s, GS::SCORES_LOADED).scores.at(0).value, 70);
     s.loadTopScores("unknown");
     EXPECT_TRUE(answer<GS::ScoreList>(s, GS::SCORES_LOADED).scores.empty());
+    // The board's screen: the game gets the board's scores to show them itself.
+    s.showLeaderboard("arena");
+    GS::ScoreList shown = answer<GS::ScoreList>(s, GS::SCORES_LOADED);
+    EXPECT_EQ(shown.leaderboard, "arena");
+    ASSERT_EQ(shown.scores.size(), 1u);
+    EXPECT_EQ(shown.scores[0].value, 70);
 }
 
 TEST_F(GameServicesTest, SnapshotRoundTripLastWriteWins) {

@@ -98,7 +98,7 @@ TEST_F(MenuHosts, EachHostRegistersItsPagesAndShowsItsRootWhenAdded) {
         {"MapMenu", [] { return std::make_shared<MapMenu>(); }, [] { return (void*)MapMenu::_instance; },
          &MapMenu::pages(), MapMenu::MAP_MAIN_SCREEN_ID, 0.9, true, 3},
         {"HelpMenu", [] { return std::make_shared<HelpMenu>(); }, [] { return (void*)HelpMenu::_instance; },
-         &HelpMenu::pages(), HelpMenu::SCREEN_HELP_HEADERS_ID, 1, true, 2},
+         &HelpMenu::pages(), HelpMenu::SCREEN_HELP_HEADERS_ID, 1, true, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,9 @@
 // shared generator where it stood.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "engine/Clock.h"
 #include "engine/anim/Juggler.h"
 #include "engine/events/Bus.h"
+#include "engine/services/GameServices.h"
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "engine/ui/TextInput.h"
@@ -38,6 +42,11 @@
 #include "system/Quests/QuestSettings.h"
 #include "system/Quests/StoryMod.h"
 #include "system/Rndm.h"
+#include "system/Save/Achievement.h"
+#include "system/Save/CloudLeaderboards.h"
+#include "system/Save/GameServiceFlags.h"
+#include "system/Save/GameServicesState.h"
+#include "system/Save/GoogleGameServices.h"
 #include "system/Save/QuestsSave.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
@@ -60,10 +69,14 @@
 #include "ui/HelpMenu.h"
 #include "engine/ui/Label.h"
 #include "ui/MapMenu.h"
+#include "ui/elements/AchievementRow.h"
+#include "ui/elements/ButtonPanleWithIcon.h"
 #include "ui/elements/QuestItemPlnel.h"
 #include "ui/hud/HudScreenData.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/screens/CargoScreen.h"
+#include "ui/screens/GameServicesScreen.h"
+#include "ui/screens/LeadersAndAchivsScreen.h"
 #include "ui/screens/MAP_BookmarksScreen.h"
 #include "ui/screens/MAP_FILTER_SCREEN.h"
 #include "ui/screens/MainScreen.h"
@@ -433,6 +446,87 @@ TEST_F(ShipMenuPages, MapSearchReadsThreeWordsAsAGeneratedStarOnly) {
     DBs::STARS(starsBefore);
     DBs::STATIONS(stationsBefore);
     GalaxyCoords::reset();
+}
+
+// The leaderboard and achievement rows of the help host: the desktop's
+// service answers with what its screen would show, and the page that asked
+// moves to the game services' page with it; back returns to the rows.
+TEST_F(ShipMenuPages, RatingRowsShowTheLocalScoresAndEveryAchievement) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("orvandel_services_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    auto service = std::make_shared<engine::GameServices>(folder.string());
+    service->initialize();
+    service->pump();
+    GoogleGameServices::extension = service;
+    GameServicesState::CloudLeaderbords = std::make_shared<CloudLeaderboards>();
+    GameServiceFlags::GameAchivesReady = GameServiceFlags::GameLeaderboardsReady = true;
+    const auto showBefore = LeadersAndAchivsScreen::showAchievements;
+    LeadersAndAchivsScreen::showAchievements = [service] { service->loadAchievements(); };
+    service->unlock(Achievement::Courier->_typeName);
+    service->unlock(Achievement::TheTransporter->_typeName);   // shared with AnExperiencedMiner
+    service->submitScore(CloudLeaderboards::ArenaScoreId, 1234567);
+    service->pump();
+
+    ASSERT_TRUE(HudScreens::Open(HudScreens::Host::Help, HelpMenu::SCREEN_HELP_HEADERS_ID, HelpMenu::SCREEN_ACHIVES_ID));
+    settle();
+    auto* rows = dynamic_cast<LeadersAndAchivsScreen*>(help->navigator()->activeScreen());
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->buttons.size(), 4u);
+    // A tap on a row; the service answers on its next pump, as once a frame in the game.
+    auto tapRow = [&](size_t i) {
+        const Point at = centreOf(rows->buttons[i]);
+        tap(at.x, at.y);
+        service->pump();
+        settle();
+    };
+    tapRow(3);   // achievements
+    auto* page = dynamic_cast<GameServicesScreen*>(help->navigator()->activeScreen());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(help->navigator()->activeScreenID(), HelpMenu::SCREEN_GAME_SERVICES_ID);
+    ASSERT_EQ(page->shown.size(), 27u) << "28 achievements, two of them under one identifier";
+    ASSERT_EQ(page->rows.size(), page->shown.size());
+    for (size_t i = 0; i < page->shown.size(); ++i) {
+        const std::string& id = page->shown[i].id;
+        const bool expected = id == Achievement::Courier->_typeName || id == Achievement::TheTransporter->_typeName;
+        EXPECT_EQ(page->shown[i].unlocked, expected) << id;
+        EXPECT_EQ(page->rows[i]->unlocked(), expected) << id;
+    }
+    page->backButton_triggeredHandler();
+    settle();
+    rows = dynamic_cast<LeadersAndAchivsScreen*>(help->navigator()->activeScreen());
+    ASSERT_NE(rows, nullptr);
+    tapRow(2);   // arena score
+    page = dynamic_cast<GameServicesScreen*>(help->navigator()->activeScreen());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(GameServicesScreen::kind, GameServicesScreen::Kind::Leaderboard);
+    EXPECT_EQ(GameServicesScreen::boardTitleKey, "Arena_Score");
+    ASSERT_EQ(GameServicesScreen::scores.size(), 1u);
+    EXPECT_EQ(GameServicesScreen::scores[0].value, 1234567);
+    EXPECT_TRUE(page->shown.empty());
+    bool scoreShown = false;
+    for (Label* l : page->labels) scoreShown = scoreShown || (l && l->text() == "1,234,567");
+    EXPECT_TRUE(scoreShown);
+    page->backButton_triggeredHandler();
+    settle();
+    rows = dynamic_cast<LeadersAndAchivsScreen*>(help->navigator()->activeScreen());
+    ASSERT_NE(rows, nullptr);
+    // An answer nobody on the page asked for moves nothing.
+    service->loadAchievements();
+    service->pump();
+    settle();
+    EXPECT_EQ(help->navigator()->activeScreenID(), HelpMenu::SCREEN_ACHIVES_ID);
+    // Without a ready service a row only plays its sound.
+    GameServiceFlags::GameAchivesReady = GameServiceFlags::GameLeaderboardsReady = false;
+    tapRow(3);
+    tapRow(0);
+    EXPECT_EQ(help->navigator()->activeScreenID(), HelpMenu::SCREEN_ACHIVES_ID);
+
+    LeadersAndAchivsScreen::showAchievements = showBefore;
+    GameServicesState::CloudLeaderbords.reset();
+    GoogleGameServices::extension.reset();
+    service.reset();
+    fs::remove_all(folder);
 }
 
 TEST_F(ShipMenuPages, PlanetSheetLeavesTheSharedGeneratorAlone) {
