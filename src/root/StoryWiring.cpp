@@ -108,16 +108,17 @@ void StoryWiring::install() {
     };
     if (!h.setSideStory) h.setSideStory = [](int32_t slot, int32_t questIndex, bool fresh) {
         StoryManager* m = runner(slot);
-        if (!m || questIndex < 0 || static_cast<size_t>(questIndex) >= StoryMod::eQuests.size()) return;
+        if (!m) return;
+        const bool known = questIndex >= 0 && static_cast<size_t>(questIndex) < StoryMod::eQuests.size();
         const auto& settings = StoryMod::eQuestsSettings;
-        const uint32_t id = static_cast<size_t>(questIndex) < settings.size() && settings[static_cast<size_t>(questIndex)]
+        const uint32_t id = known && static_cast<size_t>(questIndex) < settings.size() && settings[static_cast<size_t>(questIndex)]
                                 ? settings[static_cast<size_t>(questIndex)]->ID
                                 : StoryManager::kFreeSlot;
-        m->SetStory(StoryMod::eQuests[static_cast<size_t>(questIndex)], id);
         if (fresh) {
-            m->storyQuestID = -1;
-            m->timeSpentTillDialog = 4294967295.0;
+            if (known) m->StartQuest(StoryMod::eQuests[static_cast<size_t>(questIndex)], id);
+            return;
         }
+        m->TakeSavedQuest(known ? &StoryMod::eQuests[static_cast<size_t>(questIndex)] : nullptr, id);
     };
     if (!h.questSettings) h.questSettings = []() -> const std::vector<Universe::RandomQuestInfo>* {
         auto& list = questInfos();

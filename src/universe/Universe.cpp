@@ -636,8 +636,13 @@ void Universe::restoreStorySteps() {
     if (!save->_quests) return;
     const QuestsSave& quests = *save->_quests;
     for (size_t k = 0; k < quests.questsActiveID.size() && k < 3; ++k) {
+        const auto slot = static_cast<int32_t>(k);
+        // Each runner plays what the save holds in its slot: the game left
+        // behind may have dropped that quest, taken another or none.
+        const int32_t index = quests.FindQuestIndex(quests.questsActiveID[k]);
+        if (hooks.setSideStory) hooks.setSideStory(slot, index, false);
         if (auto record = quests.FindQuestSaveData(quests.questsActiveID[k]))
-            hooks.setStoryStep(static_cast<int32_t>(k), record->step, true);
+            hooks.setStoryStep(slot, record->step, true);
     }
 }
 

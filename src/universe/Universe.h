@@ -198,7 +198,9 @@ public:
         // play (what its runner heard belongs to that game), not a world just made.
         std::function<void(int32_t slot, int32_t step, bool reload)> setStoryStep;
         // Gives a side-story slot the quest at `questIndex` of the installed list;
-        // `fresh`: a random quest starting now (step -1, dialog timer unset).
+        // `fresh`: a quest taken now (step -1, dialog timer unset). Otherwise the
+        // quest a save holds there (kept at its step when the slot plays it
+        // already); -1: the save holds none there and the slot's runner stops.
         std::function<void(int32_t slot, int32_t questIndex, bool fresh)> setSideStory;
         // The installed quest list (null: no list); its order is the quest index.
         std::function<const std::vector<RandomQuestInfo>*()> questSettings;

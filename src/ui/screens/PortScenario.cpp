@@ -223,6 +223,11 @@ void PortScenario::install() {
         return static_cast<double>(Save::current->_extra->drunk);
     });
     ScenarioHooks::addProbe("escort_records", [] { return std::optional<double>(FleetManager::fleet.size()); });
+    // 1 while the bar's talk offers a side quest (the player may take it).
+    ScenarioHooks::addProbe("bar_quest_offered", []() -> std::optional<double> {
+        auto* b = portScnPageAs<BarScreen>();
+        return b ? portScnFlag(b->questIndexShowed >= 0) : std::nullopt;
+    });
     ScenarioHooks::addProbe("bar_pilots", []() -> std::optional<double> {
         auto* b = portScnPageAs<BarScreen>();
         return b ? std::optional<double>(static_cast<double>(b->fleet.size())) : std::nullopt;

@@ -190,6 +190,11 @@ void ShipMenuScenario::install() {
         Save* s = shipMenuSave();
         return s && s->_progress ? std::optional<double>(s->_progress->missions.size()) : std::nullopt;
     });
+    // The quest rows of the pilot log on show (the main story's and each side quest's).
+    ScenarioHooks::addProbe("log_quest_rows", []() -> std::optional<double> {
+        auto* p = shipMenuActive<MissionsShipScreen>();
+        return p ? std::optional<double>(static_cast<double>(p->questPanels.size())) : std::nullopt;
+    });
     ScenarioHooks::addProbe("bookmarks", []() -> std::optional<double> {
         Save* s = shipMenuSave();
         return s && s->_extra ? std::optional<double>(MapBookmark::GetBookMarks(s->_extra->MapBookmarks).size())

@@ -327,6 +327,16 @@ void ShipsScenarioSteps::install() {
         ShipsManager::controls.brake = args.empty() || args[0] != "off";
         return "";
     });
+    // ship-at-rest: the player's ship stands still where it is, as after a
+    // braking the scenario leaves out (a new game's ship drifts out of its
+    // station for some 1,500 frames before the brake brings it to rest).
+    ScenarioHooks::addAction("ship-at-rest", [](const std::vector<std::string>&) -> std::string {
+        Ship* ship = ShipsManager::player_ship.get();
+        if (!ship) return "no player ship";
+        ship->speedX = ship->speedY = ship->speed = 0;
+        ship->LeftEngineOn = ship->RightEngineOn = false;
+        return "";
+    });
     // engines L R (0/1): the player's turn inputs, as the left and right keys.
     ScenarioHooks::addAction("engines", [](const std::vector<std::string>& args) -> std::string {
         if (args.size() < 2) return "engines takes two flags";

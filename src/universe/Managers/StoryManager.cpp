@@ -195,6 +195,28 @@ void StoryManager::SetStory(const Steps& steps, uint32_t questId) {
         own->push_back(step);
     }
     storyTasks = own;
+    sideQuestID = questId;
+}
+
+void StoryManager::StartQuest(const Steps& steps, uint32_t questId) {
+    SetStory(steps, questId);
+    ResumeAt(-1, true);
+    timeSpentTillDialog = 4294967295.0;
+}
+
+void StoryManager::TakeSavedQuest(const Steps* steps, uint32_t id) {
+    if (!steps) {
+        storyTasks = nullptr;
+        storyQuestID = -1;
+        sideQuestID = kFreeSlot;
+        slowMo = false;
+        return;
+    }
+    if (storyTasks && sideQuestID == id) return;
+    SetStory(*steps, id);
+    ResumeAt(0, true);
+    timeSpentTillDialog = 100;
+    initDialog = true;
 }
 
 int32_t StoryManager::questCount() const { return storyTasks ? static_cast<int32_t>(storyTasks->size()) : 0; }

@@ -63,6 +63,16 @@ public:
     // runner and to no other. storyQuestID and the timers stay as they are.
     void SetStory(const Steps& steps, uint32_t questId);
     void SetStory(const Steps& steps);
+    // A side quest taken now (at a bar, or found in space): SetStory, then the
+    // runner waits to start at the first step with no delay, its recorder
+    // emptied, so that nothing the player did before meets that step.
+    void StartQuest(const Steps& steps, uint32_t questId);
+    // The quest a save loaded in play holds in this runner's slot (null steps:
+    // the slot is free, or its quest is not installed). The quest the runner
+    // plays already keeps its step; another one, or one the player had
+    // dropped since the save, is taken up at its first step (the save's quest
+    // record then sets the step, when it has one); a free slot stops the runner.
+    void TakeSavedQuest(const Steps* steps, uint32_t questId);
 
     void Update(double dt) override;
     void Destroy() override;
@@ -95,6 +105,7 @@ public:
 
     std::shared_ptr<ActionHooker> hooker;
     std::shared_ptr<Steps> storyTasks;   // null: no story runs
+    uint32_t sideQuestID = kFreeSlot;    // the side quest handed over with the steps
     int32_t storyQuestID = 0;
     double timeSpentTillDialog = 0;
     bool initDialog = true;

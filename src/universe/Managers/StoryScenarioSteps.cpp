@@ -33,6 +33,8 @@
 #include "system/Rndm.h"
 #include "system/Quests/StoryPart.h"
 #include "system/Save/ProgressData.h"
+#include "system/Save/QuestSaveData.h"
+#include "system/Save/QuestsSave.h"
 #include "system/Save/ShipData.h"
 #include "system/Save/Save.h"
 #include "system/StickControl.h"
@@ -77,6 +79,16 @@ std::shared_ptr<Ship> storyScnShip() {
     return nullptr;
 }
 
+// The first side-quest slot the save holds a quest in, or -1.
+int32_t storyScnHeldSlot() {
+    const Save* save = Save::current.get();
+    if (!save || !save->_quests) return -1;
+    const auto& ids = save->_quests->questsActiveID;
+    for (size_t k = 0; k < ids.size() && k < 3; ++k)
+        if (ids[k] != StoryManager::kFreeSlot) return static_cast<int32_t>(k);
+    return -1;
+}
+
 std::string storyScnJoin(const std::vector<std::string>& args) {
     std::string s;
     for (const auto& a : args) s += (s.empty() ? "" : " ") + a;
@@ -92,6 +104,39 @@ void StoryScenarioSteps::install() {
         StoryManager* m = storyScnMain();
         if (!m) return -1.0;
         return static_cast<double>(m->storyQuestID + 1);
+    });
+    // Side quests the save holds (0 to 3 slots taken).
+    ScenarioHooks::addProbe("side_quests", []() -> std::optional<double> {
+        const Save* save = Save::current.get();
+        if (!save || !save->_quests) return std::nullopt;
+        double n = 0;
+        for (uint32_t id : save->_quests->questsActiveID) n += id != StoryManager::kFreeSlot;
+        return n;
+    });
+    // The step number (1 on) the runner of the first held side-quest slot
+    // plays; 0 when that runner plays nothing; -1 when no slot is held.
+    ScenarioHooks::addProbe("side_quest_step", []() -> std::optional<double> {
+        const int32_t slot = storyScnHeldSlot();
+        if (slot < 0) return -1.0;
+        Universe* u = Universe::getInstance();
+        const std::shared_ptr<ManagerBase>* runners[3] = {nullptr, nullptr, nullptr};
+        if (u) {
+            runners[0] = &u->sideStoryManager1;
+            runners[1] = &u->sideStoryManager2;
+            runners[2] = &u->sideStoryManager3;
+        }
+        auto* m = runners[slot] ? dynamic_cast<StoryManager*>(runners[slot]->get()) : nullptr;
+        if (!m || !m->currentStep()) return 0.0;
+        return static_cast<double>(m->storyQuestID + 1);
+    });
+    // The step number (1 on) the save records for the quest of the first held
+    // slot; 0 when it records none.
+    ScenarioHooks::addProbe("side_quest_saved_step", []() -> std::optional<double> {
+        const int32_t slot = storyScnHeldSlot();
+        if (slot < 0) return std::nullopt;
+        const QuestsSave& q = *Save::current->_quests;
+        auto record = q.FindQuestSaveData(q.questsActiveID[static_cast<size_t>(slot)]);
+        return record ? static_cast<double>(record->step + 1) : 0.0;
     });
     ScenarioHooks::addProbe("story_saved_index", []() -> std::optional<double> {
         if (!Save::current || !Save::current->_progress) return std::nullopt;

@@ -169,12 +169,13 @@ TEST_F(Arrival, SavedStoriesResumeAsAWorldJustMadeOrAsAGameReplaced) {
     installed[0].ID = 42;
     Universe::hooks.questSettings = [&] { return &installed; };
     QuestsSave::questIndex = [](uint32_t id) { return id == 42 ? 0 : -1; };
-    Universe::hooks.setSideStory = [](int32_t, int32_t, bool) {};
     struct Set {
         int32_t slot, step;
         bool reload;
         bool operator==(const Set&) const = default;
     };
+    std::vector<Set> handed;   // slot, quest index, fresh
+    Universe::hooks.setSideStory = [&](int32_t slot, int32_t index, bool fresh) { handed.push_back({slot, index, fresh}); };
     std::vector<Set> sets;
     Universe::hooks.setStoryStep = [&](int32_t slot, int32_t step, bool reload) { sets.push_back({slot, step, reload}); };
     Save::current->_progress->storyQuestID = 12;
@@ -184,12 +185,17 @@ TEST_F(Arrival, SavedStoriesResumeAsAWorldJustMadeOrAsAGameReplaced) {
 
     engine::Bus::get().dispatchEventWith(Events::MAP_CURRENT_POINT, true, point("Home", 1000, 1600));
     EXPECT_EQ(sets, (std::vector<Set>{{0, 3, false}}));
+    EXPECT_EQ(handed, (std::vector<Set>{{0, 0, false}}));
     sets.clear();
+    handed.clear();
     auto saved = point("Saved", 1100, 1500);
     Universe::hooks.mapPointAt = [&](double, double) { return saved; };
     Universe::hooks.makeStartShip = [&] { makePlayer(); };
     world->ReLoadGame();
     EXPECT_EQ(sets, (std::vector<Set>{{-1, 12, true}, {0, 3, true}}));
+    // Every slot's runner is handed what the save holds there: the quest of
+    // slot 0, nothing for the free slots (whatever the game left behind played).
+    EXPECT_EQ(handed, (std::vector<Set>{{0, 0, false}, {1, -1, false}, {2, -1, false}}));
     QuestsSave::questIndex = nullptr;
 }
 

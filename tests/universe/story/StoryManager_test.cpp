@@ -423,6 +423,70 @@ TEST_F(StoryManagerTest, SideStoryEndPaysTheQuest) {
     }
 }
 
+TEST_F(StoryManagerTest, AQuestTakenNowWaitsForItsFirstStepsIdsHeardAfterIt) {
+    // The runner heard the id its new quest's first step awaits before the
+    // quest was taken (a dialog read before the bar's offer): it does not count.
+    StoryManager m(1);
+    Save::current->_quests->questsActiveID[1] = kQuest;
+    release(A);
+    m.StartQuest({step({A}, {}, "Talk to me first."), step({B}, {}, "Now fly.")}, kQuest);
+    EXPECT_EQ(m.storyQuestID, -1);
+    check(m);
+    ASSERT_EQ(m.storyQuestID, 0);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs.back(), "Talk to me first.");
+    release(C_ID);
+    check(m);
+    EXPECT_EQ(m.storyQuestID, 0) << "met by an id heard before the quest was taken";
+    release(A);
+    EXPECT_EQ(m.storyQuestID, 1);
+    EXPECT_EQ(dialogs.back(), "Now fly.");
+}
+
+TEST_F(StoryManagerTest, AGameLoadedInPlayHandsEachRunnerTheQuestItsSaveHolds) {
+    const StoryManager::Steps quest = {step({A}, {}, "One."), step({B}, {}, "Two."), step({C_ID})};
+    const StoryManager::Steps other = {step({B}), step({A})};
+    constexpr uint32_t kOther = 100039;
+    struct Case {
+        const char* what;
+        const StoryManager::Steps* playing;   // null: the runner is idle (the quest dropped since the save)
+        uint32_t playingId;
+        const StoryManager::Steps* saved;     // null: the save's slot is free
+        int32_t step;                         // the runner's step afterwards
+        bool sameList;                        // the runner's list is the one it had
+    };
+    const Case cases[] = {
+        {"the quest it plays is kept at its step", &quest, kQuest, &quest, 2, true},
+        {"a dropped quest is taken up at its first step", nullptr, kQuest, &quest, 0, false},
+        {"another quest gives way to the save's", &other, kOther, &quest, 0, false},
+        {"a free slot stops the runner", &quest, kQuest, nullptr, -1, false},
+    };
+    for (const Case& c : cases) {
+        StoryManager m(1);
+        if (c.playing) {
+            m.SetStory(*c.playing, c.playingId);
+            m.storyQuestID = 2 % static_cast<int32_t>(c.playing->size());
+        }
+        const auto before = m.storyTasks;
+        release(A);   // heard in the game left behind
+        m.TakeSavedQuest(c.saved, kQuest);
+        EXPECT_EQ(m.storyQuestID, c.step) << c.what;
+        EXPECT_EQ(m.storyTasks == before && before, c.sameList) << c.what;
+        if (!c.saved) {
+            EXPECT_FALSE(m.storyTasks) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(m.storyTasks) << c.what;
+        ASSERT_EQ(m.storyTasks->size(), quest.size()) << c.what;
+        if (c.sameList) continue;
+        // Taken up afresh: the step waits for its own id heard from now on.
+        check(m);
+        EXPECT_EQ(m.storyQuestID, 0) << c.what;
+        release(A);
+        EXPECT_EQ(m.storyQuestID, 1) << c.what;
+    }
+}
+
 TEST_F(StoryManagerTest, AQuestNoLongerInstalledStillFreesItsSlot) {
     auto m = side({step({A})});
     Save::current->_quests->questsActiveID[1] = 4242;  // not among the installed quests
