@@ -35,6 +35,7 @@
 #include "ui/elements/ModulePanel.h"
 #include "ui/screens/ModulesShopScreen.h"
 #include "ui/screens/ModulesAvailableScreen.h"
+#include "ui/screens/BuySellModuleScreen.h"
 #include "ui/elements/ModuleAvailablePanel.h"
 
 using engine::ScenarioHooks;
@@ -119,6 +120,30 @@ void DockScenario::install() {
         ScenarioHooks::addProbe(page.first, [id] { return dockScnOn(*id); });
     }
 
+    // Module cards on the offer page of the slot picked (0 off that page).
+    ScenarioHooks::addProbe("dock_offers", []() -> std::optional<double> {
+        MarketMenu* menu = MarketMenu::_instance;
+        auto* page = menu && menu->navigator() ? dynamic_cast<ModulesAvailableScreen*>(menu->navigator()->activeScreen())
+                                               : nullptr;
+        double n = 0;
+        if (page)
+            for (const auto& group : page->modulesPanels) n += static_cast<double>(group.size());
+        return n;
+    });
+    // 1 while the buying page sets the new module beside the one fitted in its slot.
+    ScenarioHooks::addProbe("dock_buy_compares", []() -> std::optional<double> {
+        const auto on = dockScnOn(MarketMenu::SCREEN_MODULES_SHOP_BUY_ID);
+        return on && *on == 1 && BuySellModuleScreen::OldModule && BuySellModuleScreen::NewModule ? 1.0 : 0.0;
+    });
+    // 1 when the slot of the last module bought on the buying page holds that module.
+    ScenarioHooks::addProbe("bought_fitted", []() -> std::optional<double> {
+        Ship* p = DockScreen::playerShip();
+        const int32_t slot = BuySellModuleScreen::SelectedSlot;
+        if (!p || !p->modules || !BuySellModuleScreen::NewModule || slot < 0 || slot >= p->modules->size())
+            return std::nullopt;
+        const Module* m = p->modules->at(slot);
+        return m && m->Type() == BuySellModuleScreen::NewModule ? 1.0 : 0.0;
+    });
     ScenarioHooks::addProbe("stored_modules", []() -> std::optional<double> {
         ModulesData* d = dockScnStore();
         return d ? std::optional<double>(static_cast<double>(d->Modules.size())) : std::nullopt;
