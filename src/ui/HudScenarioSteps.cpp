@@ -206,6 +206,7 @@ void HudScenarioSteps::install() {
     });
     ScenarioHooks::addProbe("port_menu", [] { return hudScnMenuOpen(&inGameUI::portMenu); });
     ScenarioHooks::addProbe("planet_menu", [] { return hudScnMenuOpen(&inGameUI::planetMenu); });
+    ScenarioHooks::addProbe("own_station_menu", [] { return hudScnMenuOpen(&inGameUI::ownStationMenu); });
     ScenarioHooks::addProbe("hud_ship_menu", [] { return hudScnMenuOpen(&inGameUI::shipMenu); });
     ScenarioHooks::addProbe("hud_devices_menu", [] { return hudScnMenuOpen(&inGameUI::externalMenu); });
     ScenarioHooks::addProbe("hud_bottom_menu", [] { return hudScnMenuOpen(&inGameUI::bottomMenu); });

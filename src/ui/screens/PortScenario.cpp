@@ -37,6 +37,9 @@
 #include "ui/elements/MarketPanel_Item.h"
 #include "ui/elements/MercenaryPlanel.h"
 #include "ui/elements/MissionCardPanel.h"
+#include "ui/elements/OwnStationCargo.h"
+#include "ui/elements/OwnStationGuardsPanel.h"
+#include "ui/elements/OwnStationSubSystemPanel.h"
 #include "ui/screens/BarScreen.h"
 #include "ui/screens/BuySellScreen.h"
 #include "ui/screens/DiscoveriesPortMenu.h"
@@ -344,6 +347,107 @@ void PortScenario::install() {
         u->ownStationManager->CheckTradeRoutes();
         OwnStationManger::routesInited = true;
         return "";
+    });
+    // own-station-in SYSTEM: the player's own station, found long before,
+    // stands in that system, where its own drive took it (its galaxy place
+    // follows the system's star).
+    ScenarioHooks::addAction("own-station-in", [](const std::vector<std::string>& args) -> std::string {
+        OwnStationData* own = OwnStationScreen::Station();
+        const std::string name = ScenarioHooks::joined(args);
+        if (!own || name.empty()) return "own-station-in needs a system and a game";
+        if (!DBs::GetSystem(name)) return "no charted system " + name;
+        own->_systemName = name;
+        own->_secX = own->_secY = 0;
+        own->MsgStateSet(OwnStationData::msg_isFoundNew);   // the finding's line was read then
+        return "";
+    });
+    // own-station-owes ORE N: the own station, hit in an assault long before,
+    // still owes N units of that ore for its repair.
+    ScenarioHooks::addAction("own-station-owes", [](const std::vector<std::string>& args) -> std::string {
+        OwnStationData* own = OwnStationScreen::Station();
+        if (!own || args.size() < 2) return "own-station-owes needs an ore, a number and a game";
+        uint32_t* owed = args[0] == "Bouxite"      ? &own->_repair_Bouxite
+                         : args[0] == "Coltan"     ? &own->_repair_Coltan
+                         : args[0] == "Uraninite"  ? &own->_repair_Uraninite
+                         : args[0] == "Bromellite" ? &own->_repair_Bromellite
+                         : args[0] == "Lepidolite" ? &own->_repair_Lepidolite
+                                                   : nullptr;
+        if (!owed) return "no repair ore " + args[0];
+        *owed = static_cast<uint32_t>(std::stoul(args[1]));
+        return "";
+    });
+    ScenarioHooks::addProbe("own_repaired", []() -> std::optional<double> {
+        OwnStationData* own = OwnStationScreen::Station();
+        return own ? portScnFlag(own->isRepaired()) : std::nullopt;
+    });
+    // 1 while the own station stands in the system the player is in.
+    ScenarioHooks::addProbe("own_station_here", []() -> std::optional<double> {
+        OwnStationData* own = OwnStationScreen::Station();
+        Universe* u = Universe::getInstance();
+        if (!own || !u) return std::nullopt;
+        return portScnFlag(own->_systemName == u->currSystemName);
+    });
+    // The own station's facility levels, summed.
+    ScenarioHooks::addProbe("own_levels", []() -> std::optional<double> {
+        OwnStationData* own = OwnStationScreen::Station();
+        if (!own) return std::nullopt;
+        return static_cast<double>(own->_level_modulesStore + own->_level_traders + own->_level_storage +
+                                   own->_level_warpJump + own->_level_guardsControlCenter + own->_level_bar +
+                                   own->_level_repairStation + own->_level_shipsShop);
+    });
+    // Guards of the own station below full condition.
+    ScenarioHooks::addProbe("own_guards_worn", []() -> std::optional<double> {
+        OwnStationData* own = OwnStationScreen::Station();
+        if (!own) return std::nullopt;
+        double n = 0;
+        for (double d : own->_guardsDamage) n += d < 1;
+        return n;
+    });
+    // Goods stored in the own station, in units.
+    ScenarioHooks::addProbe("own_cargo_units", []() -> std::optional<double> {
+        OwnStationData* own = OwnStationScreen::Station();
+        if (!own) return std::nullopt;
+        double n = 0;
+        for (uint32_t c : own->cargoCount) n += c;
+        return n;
+    });
+    // The traders' routes of the own station, as worked out now.
+    ScenarioHooks::addProbe("own_trade_routes", [] { return std::optional<double>(OwnStationManger::routes.size()); });
+    // Places of the own station's page: own-facility I (a facility's row),
+    // own-guard I, own-cargo I (a stored goods line), own-cargo-check I (its
+    // traders' box), own-button TEXT (a button of the form by its label).
+    ScenarioHooks::addPlace("own-facility", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        auto* page = portScnPageAs<OwnStationScreen>();
+        const int i = portScnArg(args, 0, 0);
+        if (!page || i < 0 || static_cast<size_t>(i) >= page->subSystemPanels.size()) return "no facility row " + std::to_string(i);
+        return portScnPlace(page->subSystemPanels[static_cast<size_t>(i)], x, y);
+    });
+    ScenarioHooks::addPlace("own-guard", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        auto* page = portScnPageAs<OwnStationScreen>();
+        const int i = portScnArg(args, 0, 0);
+        if (!page || i < 0 || static_cast<size_t>(i) >= page->GuardsPanels.size()) return "no guard row " + std::to_string(i);
+        return portScnPlace(page->GuardsPanels[static_cast<size_t>(i)], x, y);
+    });
+    ScenarioHooks::addPlace("own-cargo", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        auto* page = portScnPageAs<OwnStationScreen>();
+        const int i = portScnArg(args, 0, 0);
+        if (!page || i < 0 || static_cast<size_t>(i) >= page->CargoPanels.size()) return "no goods row " + std::to_string(i);
+        return portScnPlace(page->CargoPanels[static_cast<size_t>(i)], x, y);
+    });
+    ScenarioHooks::addPlace("own-cargo-check", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        auto* page = portScnPageAs<OwnStationScreen>();
+        const int i = portScnArg(args, 0, 0);
+        if (!page || i < 0 || static_cast<size_t>(i) >= page->CargoPanels.size() || !page->CargoPanels[static_cast<size_t>(i)])
+            return "no goods row " + std::to_string(i);
+        return portScnPlace(page->CargoPanels[static_cast<size_t>(i)]->isOnCheckbox, x, y);
+    });
+    ScenarioHooks::addPlace("own-button", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        auto* page = portScnPageAs<OwnStationScreen>();
+        const std::string label = ScenarioHooks::joined(args);
+        if (!page) return "not on the own station's page";
+        for (engine::Button* b : page->buttons)
+            if (b && b->label() == label) return portScnPlace(b, x, y);
+        return "no button " + label + " on the own station's page";
     });
     // port-scroll F: the page on show scrolled to F (0 top, 1 bottom) of its length, as a finger drags it.
     ScenarioHooks::addAction("port-scroll", [](const std::vector<std::string>& args) -> std::string {
