@@ -24,11 +24,14 @@
 #include "system/modules/Modules.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "ui/CanvasButton.h"
+#include "ui/DialogBoard.h"
 #include "ui/DropDownMenu.h"
+#include "ui/elements/DialogButton.h"
 #include "ui/elements/SideButton.h"
 #include "ui/RoundMenu.h"
 #include "ui/hud/MessagePanel.h"
 #include "ui/inGameUI.h"
+#include "universe/Managers/DialogManager.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
@@ -282,6 +285,19 @@ void HudScenarioSteps::install() {
         auto target = ui && ui->arrowTarget ? ui->arrowTarget->arrowObject.lock() : nullptr;
         if (!p || !target) return std::nullopt;
         return std::hypot(target->x() - p->x(), target->y() - p->y());
+    });
+
+    // dialog-answer CODE: the answer button of the open dialog board that
+    // gives that answer (99998, say), whatever its text says this time.
+    ScenarioHooks::addPlace("dialog-answer", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        DialogBoard* board = DialogManager::board;
+        if (args.empty()) return "dialog-answer needs an answer code";
+        if (!board || !DialogBoard::_isOpened) return "the dialog board is not open";
+        const int32_t code = std::stoi(args[0]);
+        for (DialogButton* b : board->buttons())
+            if (b && b->stepID == code && ScenarioHooks::shownNow(b))
+                return ScenarioHooks::centreOf(b, x, y) ? "" : "the answer's button is not on the stage";
+        return "the board offers no answer " + args[0];
     });
 
     // hud-button NAME: where the HUD draws the button of that action name now

@@ -376,6 +376,43 @@ void PortScenario::install() {
         *owed = static_cast<uint32_t>(std::stoul(args[1]));
         return "";
     });
+    // own-station-store GOODS N: N more units of those goods stored in the own
+    // station long before (not offered to its traders, so they stay).
+    ScenarioHooks::addAction("own-station-store", [](const std::vector<std::string>& args) -> std::string {
+        OwnStationData* own = OwnStationScreen::Station();
+        const GoodsType* goods = args.empty() ? nullptr : GoodsType::getByName(args[0]);
+        if (!own || !goods || args.size() < 2) return "own-station-store needs goods, a number and a game";
+        own->AddCargoByName(goods->_typeName, std::stoi(args[1]));
+        return "";
+    });
+    // own-station-alarm: pirates set out for the own station while the player
+    // was away (the alarm heard then): the assault is on its way, to be met
+    // live once the player is in the station's system.
+    ScenarioHooks::addAction("own-station-alarm", [](const std::vector<std::string>&) -> std::string {
+        OwnStationData* own = OwnStationScreen::Station();
+        const auto slot = static_cast<size_t>(OwnStationData::_eventTypePirates);
+        if (!own || own->_eventInProcess.size() <= slot || own->_eventParam.size() <= slot) return "no own station";
+        own->_eventInProcess[slot] = 1;
+        own->_eventParam[slot] = 0;
+        return "";
+    });
+    // The assault on the own station: 0 none, 1 pirates on their way, 2 their
+    // band come to the station's system while the player is there.
+    ScenarioHooks::addProbe("own_assault", []() -> std::optional<double> {
+        OwnStationData* own = OwnStationScreen::Station();
+        const auto slot = static_cast<size_t>(OwnStationData::_eventTypePirates);
+        if (!own || own->_eventInProcess.size() <= slot || own->_eventParam.size() <= slot) return std::nullopt;
+        if (own->_eventInProcess[slot] == 0) return 0.0;
+        return own->_eventParam[slot] != 0 ? 2.0 : 1.0;
+    });
+    // The own station's guards' experience, summed (each fight they come out of adds to it).
+    ScenarioHooks::addProbe("own_guards_exp", []() -> std::optional<double> {
+        OwnStationData* own = OwnStationScreen::Station();
+        if (!own) return std::nullopt;
+        double n = 0;
+        for (double e : own->_guardsExp) n += e;
+        return n;
+    });
     ScenarioHooks::addProbe("own_repaired", []() -> std::optional<double> {
         OwnStationData* own = OwnStationScreen::Station();
         return own ? portScnFlag(own->isRepaired()) : std::nullopt;

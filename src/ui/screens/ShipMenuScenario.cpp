@@ -19,6 +19,7 @@
 #include "engine/geom/Rectangle.h"
 #include "engine/input/TouchProcessor.h"
 #include "engine/ui/StackScreenNavigator.h"
+#include "objects/Particles/CargoBox.h"
 #include "objects/Ships/Ship.h"
 #include "system/Fleet.h"
 #include "system/Goods/GoodsType.h"
@@ -54,6 +55,9 @@
 #include "ui/elements/BookmarkItem.h"
 #include "ui/elements/MissionCardPanel.h"
 #include "engine/ui/Button.h"
+#include "system/SystemEvents/StarSystemEvent.h"
+#include "universe/Managers/EventManager.h"
+#include "universe/Managers/EventScenarioSteps.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
@@ -378,6 +382,59 @@ void ShipMenuScenario::install() {
             }
         }
         if (!nearest) return "no row of a ship that attacks the player";
+        ScenarioHooks::centreOf(nearest, x, y);
+        return "";
+    });
+
+    // event-ship-row [civilians [escort]]: the Objects-page row of the nearest
+    // live ship of the picked event's hostile side (or of its other side; with
+    // "escort", not its first ship), the next one a player picks in its fight.
+    ScenarioHooks::addPlace("event-ship-row", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+        auto* page = shipMenuActive<SystemObjectsScreen>();
+        Ship* player = ShipsManager::player_ship.get();
+        auto ev = EventScenarioSteps::picked();
+        if (!page || !player) return "the Objects page is not on show";
+        if (!ev) return "no picked event";
+        const bool civilians = !args.empty() && args[0] == "civilians";
+        const bool escort = args.size() > 1 && args[1] == "escort";
+        const auto& side = civilians ? ev->npcLink : ev->pirateLink;
+        SystemObjectPanel* nearest = nullptr;
+        double best = 0;
+        for (SystemObjectPanel* row : page->panels) {
+            auto* ship = row ? dynamic_cast<Ship*>(row->targetObject().get()) : nullptr;
+            if (!ship || !EventManager::Live(ship) || !row->stage()) continue;
+            bool ofEvent = false;
+            for (size_t k = escort ? 1 : 0; k < StarSystemEvent::Size(side); ++k)
+                if (StarSystemEvent::At(side, k) == ship) ofEvent = true;
+            if (!ofEvent) continue;
+            const double d = std::hypot(ship->x() - player->x(), ship->y() - player->y());
+            if (!nearest || d < best) {
+                nearest = row;
+                best = d;
+            }
+        }
+        if (!nearest) return "no row of a live ship of the picked event";
+        ScenarioHooks::centreOf(nearest, x, y);
+        return "";
+    });
+
+    // box-row: the Objects-page row of the nearest cargo box in space.
+    ScenarioHooks::addPlace("box-row", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
+        auto* page = shipMenuActive<SystemObjectsScreen>();
+        Ship* player = ShipsManager::player_ship.get();
+        if (!page || !player) return "the Objects page is not on show";
+        SystemObjectPanel* nearest = nullptr;
+        double best = 0;
+        for (SystemObjectPanel* row : page->panels) {
+            auto* box = row ? dynamic_cast<CargoBox*>(row->targetObject().get()) : nullptr;
+            if (!box || box->killMe || !row->stage()) continue;
+            const double d = std::hypot(box->x() - player->x(), box->y() - player->y());
+            if (!nearest || d < best) {
+                nearest = row;
+                best = d;
+            }
+        }
+        if (!nearest) return "no cargo box in the list";
         ScenarioHooks::centreOf(nearest, x, y);
         return "";
     });

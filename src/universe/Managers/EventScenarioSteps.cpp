@@ -103,6 +103,8 @@ std::array<double, 4>& evScnNoted() {
 
 } // namespace
 
+std::shared_ptr<StarSystemEvent> EventScenarioSteps::picked() { return evScnPicked().lock(); }
+
 void EventScenarioSteps::install() {
     using engine::ScenarioHooks;
     static const int listenerTag = 0;
@@ -225,17 +227,52 @@ void EventScenarioSteps::install() {
         if (!args.empty() && args[0] == "auto") p->behaivor = &NPCType::Ally;
         return "";
     });
-    // weaken-event-ships SHARE: the hulls of the picked event's hostile side at SHARE of their maximum.
+    // weaken-event-ships SHARE [civilians [FIRST]]: the hulls of the picked
+    // event's hostile side (or its other side, the target of a contract, say)
+    // at SHARE of their maximum, their shields down; FIRST, when given, is the
+    // share of that side's first ship (its leader).
     ScenarioHooks::addAction("weaken-event-ships", [](const std::vector<std::string>& args) -> std::string {
         auto ev = evScnPicked().lock();
         if (!ev || args.empty()) return "no picked event or no share";
         const double share = std::stod(args[0]);
-        for (size_t k = 0; k < StarSystemEvent::Size(ev->pirateLink); ++k)
-            if (Ship* s = StarSystemEvent::At(ev->pirateLink, k); s && s->info) {
-                s->info->Hull(s->info->HullMax * share);
+        const bool civilians = args.size() > 1 && args[1] == "civilians";
+        const double first = args.size() > 2 ? std::stod(args[2]) : share;
+        const auto& side = civilians ? ev->npcLink : ev->pirateLink;
+        for (size_t k = 0; k < StarSystemEvent::Size(side); ++k)
+            if (Ship* s = StarSystemEvent::At(side, k); s && s->info) {
+                s->info->Hull(s->info->HullMax * (k == 0 ? first : share));
                 s->info->Shield(0);
             }
         return "";
+    });
+    // seed-event KIND: an event of that kind (PirateVsNPC, PirateVsLaw,
+    // AnglerVsNPC, Shipwreck) waits 600 units from the player, as the system's
+    // arrival would have placed one of its events; its sides are the ones the
+    // arrival draws for the kind, with fixed hulls and names.
+    ScenarioHooks::addAction("seed-event", [](const std::vector<std::string>& args) -> std::string {
+        Ship* ship = ShipsManager::player_ship.get();
+        if (!ship || !EventManager::_instance) return "no player ship or no event manager";
+        const StarSystemEventType* kind = evScnKind(args.empty() ? "" : args[0]);
+        using T = StarSystemEventType;
+        if (kind != &T::PirateVsNPC && kind != &T::PirateVsLaw && kind != &T::AnglerVsNPC && kind != &T::Shipwreck)
+            return "seed-event takes PirateVsNPC, PirateVsLaw, AnglerVsNPC or Shipwreck";
+        auto ev = std::make_shared<StarSystemEvent>();
+        ev->type = kind;
+        ev->Pirate_char = kind == &T::AnglerVsNPC ? &CharacterType::None : &CharacterType::Pirate2;
+        ev->NPC_char = &CharacterType::Tourist2;
+        ev->shipNPC = ShipType::ION;
+        ev->nameNPC = kind == &T::PirateVsLaw ? CharacterType::PoliceForces.Name() : std::string("Mira Castell");
+        if (kind == &T::PirateVsNPC || kind == &T::PirateVsLaw) {
+            ev->shipPirate = ShipType::ION;
+            ev->namePirate = "Rook Dallan";
+        }
+        ev->dangerousLevel = kind == &T::Shipwreck ? 2 : 4;
+        ev->place = EventManager::_instance->place;
+        ev->x = static_cast<int32_t>(ship->x() + 600 * screen::systemScale);
+        ev->y = static_cast<int32_t>(ship->y());
+        engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
+        evScnPicked() = ev;
+        return ev->point ? "" : "the event was not placed";
     });
     // event-fight-report: one log line on the player's ship and each hostile ship of the picked event.
     ScenarioHooks::addAction("event-fight-report", [](const std::vector<std::string>&) -> std::string {
@@ -267,15 +304,16 @@ void EventScenarioSteps::install() {
     ScenarioHooks::addProbe("event_dialog", [] { return evScnFlag(&StarSystemEvent::dialog_active); });
     ScenarioHooks::addProbe("event_ended", [] { return evScnFlag(&StarSystemEvent::ended); });
     ScenarioHooks::addProbe("event_armed", [] { return evScnFlag(&StarSystemEvent::checkForReward); });
-    // 1 while the player's target is a live hostile ship of the picked event.
+    // 1 while the player's target is a live ship of the picked event (either side).
     ScenarioHooks::addProbe("event_target_alive", []() -> std::optional<double> {
         auto ev = evScnPicked().lock();
         Ship* p = ShipsManager::player_ship.get();
         if (!ev || !p) return std::nullopt;
-        for (size_t k = 0; k < StarSystemEvent::Size(ev->pirateLink); ++k) {
-            Ship* s = StarSystemEvent::At(ev->pirateLink, k);
-            if (s && p->target() == s && EventManager::Live(s)) return 1.0;
-        }
+        for (const auto* side : {&ev->pirateLink, &ev->npcLink})
+            for (size_t k = 0; k < StarSystemEvent::Size(*side); ++k) {
+                Ship* s = StarSystemEvent::At(*side, k);
+                if (s && p->target() == s && EventManager::Live(s)) return 1.0;
+            }
         return 0.0;
     });
     ScenarioHooks::addProbe("event_hostiles_alive", [] { return evScnLive(&StarSystemEvent::pirateLink); });

@@ -4,7 +4,13 @@
 // rescue request into the system as a mission would, and read the picked
 // event's flags and ships, the player's balance, fuel, karma, materials and
 // station reputation.
+#include <memory>
+
+class StarSystemEvent;
+
 class EventScenarioSteps {
 public:
     static void install();
+    // The event the last pick-event, rescue-request or seed-event chose (null when gone).
+    static std::shared_ptr<StarSystemEvent> picked();
 };

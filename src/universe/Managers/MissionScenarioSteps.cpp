@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/DBs.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/app/ScenarioHooks.h"
@@ -122,6 +123,45 @@ void MissionScenarioSteps::install() {
         return static_cast<double>(u->missionManager->activeTasks.size());
     });
     ScenarioHooks::addProbe("mission_target_alive", [] { return std::optional<double>(missionScnTarget() ? 1 : 0); });
+    // Accepted missions whose goal is met (to be handed in for their reward).
+    ScenarioHooks::addProbe("missions_done", []() -> std::optional<double> {
+        if (!Save::current || !Save::current->_progress) return std::nullopt;
+        double n = 0;
+        for (const auto& m : Save::current->_progress->missions)
+            if (auto c = std::dynamic_pointer_cast<MissionCard>(m); c && c->Complete) n += 1;
+        return n;
+    });
+    // mission-taken KIND LEVEL SYSTEM...: a mission of that kind (ContractMurder,
+    // Intimidate, BugHunt) and reputation level (Low, Proven ...), taken on a board
+    // long before, waits in that system; its target (when it has one) is a
+    // pilot in an Ion.
+    ScenarioHooks::addAction("mission-taken", [](const std::vector<std::string>& args) -> std::string {
+        if (args.size() < 3 || !Save::current || !Save::current->_progress)
+            return "mission-taken KIND LEVEL SYSTEM (in a game)";
+        const ReputationLevel* level = ReputationLevel::GetTypeByName(args[1]);
+        if (!level) return "no reputation level " + args[1];
+        const MissionType* type = nullptr;
+        for (const MissionType* t : MissionType::AllTypes)
+            if (t && t->_typeName == args[0]) type = t;
+        if (type != &MissionType::ContractMurder && type != &MissionType::Intimidate && type != &MissionType::BugHunt)
+            return "mission-taken takes ContractMurder, Intimidate or BugHunt";
+        const std::string system = ScenarioHooks::joined(std::vector<std::string>(args.begin() + 2, args.end()));
+        auto star = DBs::GetSystem(system);
+        if (!star) return "no charted system " + system;
+        auto card = std::make_shared<MissionCard>();
+        card->Type = type;
+        card->Level = level;
+        card->TargetSystem = star;
+        card->Reward = MissionCard::BaseReward(*type, *card->Level);
+        card->Reputation = type->_reputationBase;
+        if (type != &MissionType::BugHunt) {
+            card->TargetShipName = type == &MissionType::ContractMurder ? "Orrin Vale" : "Pell Ashdown";
+            card->TargetShipType = ShipType::ION;
+        }
+        card->TimeStart = engine::toInt32(Save::current->_progress->timeSpentInGame);
+        Save::current->_progress->missions.push_back(card);
+        return "";
+    });
     // hurry-missions [ambush]: the pending mission tasks fall due now (skips their
     // waiting time); with "ambush" a hunted pirate that would wait at a marker of
     // its own (once the story is far enough on) jumps in beside the player instead.
