@@ -76,6 +76,8 @@ struct Application::Impl {
     std::unique_ptr<TouchProcessor> touches;
     std::unique_ptr<Juggler> juggler = std::make_unique<Juggler>();
     bool mouseDown = false;
+    // Where the mouse was last seen, in stage points (the wheel acts there).
+    double pointerX = 0, pointerY = 0;
     // Without a display the window's own surface keeps the size it was made
     // at, so a window that grows would draw past its edge: headless frames go
     // into a framebuffer of ours that follows the window's size.
@@ -337,6 +339,8 @@ void Application::pollEvents() {
             else if (ev.type == SDL_MOUSEBUTTONUP) { impl_->mouseDown = false; ph = TouchPhase::Ended; }
             else ph = impl_->mouseDown ? TouchPhase::Moved : TouchPhase::Hover;
             impl_->touches->enqueue(0, ph, sx, sy);
+            impl_->pointerX = sx;
+            impl_->pointerY = sy;
             break;
         }
         case SDL_FINGERDOWN:
@@ -354,7 +358,14 @@ void Application::pollEvents() {
             if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
             int32_t notches = ev.wheel.y;
             if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-            if (notches != 0) stage.dispatchEventWith(EventType::MOUSE_WHEEL, false, notches);
+            if (notches != 0) {
+                // The wheel acts on what is under the pointer: a list or page there
+                // scrolls; what none of them takes reaches the stage.
+                Event wheel(EventType::MOUSE_WHEEL, true, notches);
+                DisplayObject* under = stage.hitTest({impl_->pointerX, impl_->pointerY});
+                if (under) under->dispatchEvent(wheel);
+                else stage.dispatchEvent(wheel);
+            }
             break;
         }
         case SDL_KEYDOWN:

@@ -22,7 +22,7 @@ const std::map<std::string, Arity>& commands() {
         {"click", {2, 2}},        {"click-on", {1, -1}},      {"mouse", {3, 3}},
         {"drag", {4, 5}},         {"touch", {4, 4}},          {"window", {2, 2}},
         {"click-at", {1, -1}},    {"centre-on", {1, -1}},     {"draw", {2, 2}},
-        {"scroll-to", {1, -1}},
+        {"scroll-to", {1, -1}},   {"wheel", {3, 3}},
     };
     return table;
 }
@@ -86,6 +86,12 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
         if ((c == "mouse" || c == "touch") && step.args[0] != "down" && step.args[0] != "up" && step.args[0] != "move")
             return fail("'" + c + "' takes down, move or up, not '" + step.args[0] + "'");
         if (c == "mouse" && !numbersFrom(1, 2)) return fail("'mouse' takes window coordinates");
+        if (c == "wheel") {
+            const std::string& n = step.args[2];
+            const std::string digits = !n.empty() && n[0] == '-' ? n.substr(1) : n;
+            if (!numbersFrom(0, 1) || !isCount(digits) || std::stoi(digits) == 0)
+                return fail("'wheel' takes window coordinates and a whole number of notches other than 0");
+        }
         if (c == "touch" && (!isCount(step.args[1]) || !numbersFrom(2, 3)))
             return fail("'touch' takes a finger number and window coordinates");
         if (c == "window" && (!isCount(step.args[0]) || !isCount(step.args[1]) || std::stoi(step.args[0]) < 64 ||

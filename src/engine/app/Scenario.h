@@ -21,6 +21,8 @@
 //                            middle of the screen's height (for a click-at that follows)
 //   mouse down|move|up X Y   one mouse event at window point (X, Y)
 //   drag X1 Y1 X2 Y2 [N]     press at the first point, move to the second over N frames (default 10), release
+//   wheel X Y N              the mouse moved to window point (X, Y) and its wheel turned N notches
+//                            (positive away from the player: up a list, into a map), then one frame
 //   touch down|move|up F X Y finger F touching window point (X, Y)
 // Coordinates are window points, or shares of the window's size ("50% 50%" is
 // its centre), so one script runs at any window size.

@@ -146,6 +146,17 @@ void ScenarioRunner::sendMouse(uint32_t sdlType, double x, double y) {
     app_.pumpEvents();
 }
 
+void ScenarioRunner::sendWheel(int notches) {
+    SDL_Event ev{};
+    ev.type = SDL_MOUSEWHEEL;
+    ev.wheel.windowID = app_.windowId();
+    ev.wheel.which = 0;
+    ev.wheel.y = notches;
+    ev.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&ev);
+    app_.pumpEvents();
+}
+
 void ScenarioRunner::sendFinger(uint32_t sdlType, int finger, double x, double y) {
     int w = 1, h = 1;
     app_.windowSize(w, h);
@@ -381,6 +392,10 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
     } else if (s.command == "mouse") {
         double x = coordinate(a[1], true), y = coordinate(a[2], false);
         sendMouse(a[0] == "down" ? SDL_MOUSEBUTTONDOWN : a[0] == "up" ? SDL_MOUSEBUTTONUP : SDL_MOUSEMOTION, x, y);
+    } else if (s.command == "wheel") {
+        sendMouse(SDL_MOUSEMOTION, coordinate(a[0], true), coordinate(a[1], false));
+        sendWheel(std::atoi(a[2].c_str()));
+        if (!frame(paintLast)) return false;
     } else if (s.command == "drag") {
         double x1 = coordinate(a[0], true), y1 = coordinate(a[1], false);
         double x2 = coordinate(a[2], true), y2 = coordinate(a[3], false);

@@ -66,6 +66,7 @@ inline constexpr const char* TOUCH = "touch";
 inline constexpr const char* KEY_DOWN = "keyDown";
 inline constexpr const char* KEY_UP = "keyUp";
 // The mouse wheel turned; data: int32_t notches, positive away from the player.
+// It bubbles from the object under the pointer up to the stage.
 inline constexpr const char* MOUSE_WHEEL = "mouseWheel";
 inline constexpr const char* CONTEXT3D_CREATE = "context3DCreate";
 inline constexpr const char* ROOT_CREATED = "rootCreated";

@@ -108,6 +108,16 @@ void EventDispatcher::dispatchEvent(Event& event) {
     }
 }
 
+void EventDispatcher::dispatchEventThrough(Event& event, const std::vector<EventDispatcher*>& chain) {
+    if (trace_.target == this) trace_.observer(event.type());
+    event.target_ = this;
+    event.stopsPropagation_ = event.stopsImmediatePropagation_ = false;
+    auto self = holdWhileDispatching();
+    if (invokeListeners(event) || !event.bubbles()) return;
+    for (EventDispatcher* d : chain)
+        if (d && d->invokeListeners(event)) break;
+}
+
 void EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, std::any data) {
     Event e(type, bubbles, std::move(data));
     dispatchEvent(e);

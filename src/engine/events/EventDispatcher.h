@@ -34,6 +34,10 @@ public:
     // Delivers the event here and, when it bubbles, to each bubbleParent() in turn.
     void dispatchEvent(Event& event);
     void dispatchEventWith(const std::string& type, bool bubbles = false, std::any data = {});
+    // Delivers the event here and, when it bubbles, to the given dispatchers in
+    // turn instead of the bubble parents (a touch's chain, recorded when it began).
+    // The caller keeps the chain alive for the dispatch.
+    void dispatchEventThrough(Event& event, const std::vector<EventDispatcher*>& chain);
 
     // One dispatcher's events, each type as it is dispatched, handed to an observer
     // (a scripted run's trace of the game bus). One at a time; an empty observer ends it.

@@ -20,10 +20,7 @@ Touch* TouchProcessor::find(int id) {
 
 void TouchProcessor::forget(DisplayObject* object) {
     for (auto& t : current_)
-        if (t.target == object) {
-            t.target = nullptr;
-            t.targetRef.reset();
-        }
+        if (t.target == object) t.setTarget(nullptr);
 }
 
 void TouchProcessor::advanceTime(double seconds) {
@@ -68,10 +65,8 @@ void TouchProcessor::processBatch(const std::vector<Queued>& batch) {
         t->phase = q.phase;
         t->timestamp = time_;
         // The target is found when a touch begins or hovers, then kept.
-        if (q.phase == TouchPhase::Began || q.phase == TouchPhase::Hover || !t->target) {
-            t->target = stage_ ? stage_->hitTest({q.x, q.y}) : nullptr;
-            t->targetRef = t->target ? t->target->weak_from_this() : std::weak_ptr<DisplayObject>();
-        }
+        if (q.phase == TouchPhase::Began || q.phase == TouchPhase::Hover || !t->target)
+            t->setTarget(stage_ ? stage_->hitTest({q.x, q.y}) : nullptr);
         if (q.phase == TouchPhase::Began) {
             bool near = std::hypot(q.x - lastTapX_, q.y - lastTapY_) < 25;
             t->tapCount = (lastTapTime_ >= 0 && time_ - lastTapTime_ < 0.3 && near) ? lastTapCount_ + 1 : 1;
@@ -83,19 +78,44 @@ void TouchProcessor::processBatch(const std::vector<Queued>& batch) {
     }
     // Each target hears about all touches once; targets found at the start so a
     // listener that removes an object does not change who gets the event.
-    std::vector<std::shared_ptr<DisplayObject>> targets;
+    struct Delivery {
+        std::shared_ptr<DisplayObject> target;
+        std::vector<std::shared_ptr<DisplayObject>> held;
+        std::vector<EventDispatcher*> chain;
+    };
+    std::vector<Delivery> deliveries;
     for (auto& t : current_) {
         auto sp = t.targetRef.lock();
-        if (!sp) {
-            // Freed since (or never shared): the touch goes nowhere.
+        if (!sp && t.target && t.targetShared) {
+            // Freed since: the touch belongs to the nearest of its parents still alive.
             t.target = nullptr;
-            continue;
+            for (size_t i = 0; i < t.bubbleChain.size() && !sp; ++i) {
+                sp = t.bubbleChain[i].lock();
+                if (!sp) continue;
+                t.target = sp.get();
+                t.targetRef = sp;
+                t.bubbleChain.erase(t.bubbleChain.begin(), t.bubbleChain.begin() + static_cast<long>(i) + 1);
+            }
+            if (!sp) t.setTarget(nullptr);
         }
-        if (sp && std::find(targets.begin(), targets.end(), sp) == targets.end()) targets.push_back(sp);
+        // Never shared, or nothing of it is left: the touch goes nowhere.
+        if (!sp) continue;
+        if (std::any_of(deliveries.begin(), deliveries.end(), [&](const Delivery& d) { return d.target == sp; }))
+            continue;
+        // The chain the touch began in, whether or not the target is still in it.
+        Delivery d;
+        d.target = sp;
+        for (const auto& w : t.bubbleChain)
+            if (auto p = w.lock()) {
+                d.chain.push_back(p.get());
+                d.held.push_back(std::move(p));
+            }
+        if (t.chainRoot) d.chain.push_back(t.chainRoot);
+        deliveries.push_back(std::move(d));
     }
-    for (auto& target : targets) {
+    for (auto& d : deliveries) {
         TouchEvent e(current_);
-        target->dispatchEvent(e);
+        d.target->dispatchEventThrough(e, d.chain);
     }
 }
 

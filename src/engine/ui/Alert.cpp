@@ -54,6 +54,16 @@ void Alert::initialize() {
     });
 }
 
+bool Alert::pressButton(int index) {
+    if (isDisposed() || !buttonData_) return false;
+    const std::any* item = buttonData_->getItemAt(index);
+    if (!item) return false;
+    initializeNow();
+    const std::any chosen = *item;
+    buttons_->dispatchEventWith(EventType::TRIGGERED, false, chosen);
+    return true;
+}
+
 void Alert::setFontStyles(const TextFormat& f) {
     if (!canSetStyle("fontStyles")) return;
     fontStyles_ = f;

@@ -61,6 +61,13 @@ public:
     ButtonGroup* buttonGroup() { initializeNow(); return buttons_; }
     // The scroll bars of a long message.
     void setScrollBarFactory(std::function<std::shared_ptr<SimpleScrollBar>()> f);
+    // The button the Escape key (or a device's back key) presses: the answer that
+    // leaves things as they are. -1: none, and the key does nothing here.
+    int cancelButtonIndex() const { return cancelButtonIndex_; }
+    void setCancelButtonIndex(int index) { cancelButtonIndex_ = index; }
+    // Presses button `index` as a tap on it does: the close event with its item,
+    // then the alert goes. False when there is no such button.
+    bool pressButton(int index);
     // The view the message scrolls in, or nullptr while the message fits.
     ScrollContainer* messageScroller() { validate(); return scrolling_ ? body_ : nullptr; }
     void dispose() override;
@@ -85,6 +92,7 @@ private:
     std::function<std::shared_ptr<SimpleScrollBar>()> barFactory_;
     double padding_ = 12, gap_ = 12, preferredWidth_ = 276, outerPadding_ = 0;
     double paddingBottom_ = std::numeric_limits<double>::quiet_NaN();
+    int cancelButtonIndex_ = -1;
     std::optional<TextFormat> fontStyles_;
 };
 

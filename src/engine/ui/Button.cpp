@@ -119,7 +119,10 @@ void Button::onTouch(Event& e) {
         if (!t) return;
         DisplayObject* claimer = touchClaimer(touchId_);
         bool lost = claimer && claimer != this;
-        if (t->phase == TouchPhase::Moved) {
+        if (t->phase == TouchPhase::Began) {
+            // The same finger begins again: the touch held here ended unseen.
+            changeState(ButtonState::DOWN);
+        } else if (t->phase == TouchPhase::Moved) {
             changeState(!lost && touchInside(t->globalX, t->globalY) ? ButtonState::DOWN : ButtonState::UP);
         } else if (t->phase == TouchPhase::Ended) {
             touchId_ = -1;

@@ -8,6 +8,7 @@
 #include "engine/events/Event.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/KeyboardEvent.h"
+#include "engine/ui/Alert.h"
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/TextInput.h"
@@ -62,9 +63,26 @@ bool modalOn(const Stage& stage) {
     return top && top->stage() == &stage;
 }
 
+bool cancelKey(uint32_t key) { return key == Keyboard::ESCAPE || key == Keyboard::BACK; }
+
+// The alert on top of the stage's pop-ups when it has a cancel button.
+Alert* cancellableAlert(const Stage& stage) {
+    auto* alert = dynamic_cast<Alert*>(PopUpManager::topModalPopUp());
+    if (!alert || alert->stage() != &stage || alert->isDisposed()) return nullptr;
+    return alert->cancelButtonIndex() >= 0 ? alert : nullptr;
+}
+
 void onKey(Stage& stage, Event& e) {
     auto* ke = dynamic_cast<KeyboardEvent*>(&e);
-    if (!ke || (TextInput::focused() && ke->keyCode() != Keyboard::TAB)) return;
+    if (!ke || (TextInput::focused() && ke->keyCode() != Keyboard::TAB && !cancelKey(ke->keyCode()))) return;
+    // Escape answers an alert with its cancel button, as a tap on that button would.
+    if (cancelKey(ke->keyCode())) {
+        if (Alert* alert = cancellableAlert(stage)) {
+            auto keep = alert->weak().lock();
+            alert->pressButton(alert->cancelButtonIndex());
+        }
+        return;
+    }
     // In flight the arrows steer and Space fires: they are the focus's only on a modal pop-up.
     const uint32_t key = ke->keyCode();
     if (key != Keyboard::ENTER && walkOrPress(key) && state().gameKeys && state().gameKeys() && !modalOn(stage))
@@ -140,7 +158,9 @@ bool FocusManager::activateFocus() {
 void FocusManager::setGameKeys(std::function<bool()> taken) { state().gameKeys = std::move(taken); }
 
 bool FocusManager::takesKey(const Stage& stage, uint32_t keyCode) {
-    return isEnabledForStage(stage) && walkOrPress(keyCode) && modalOn(stage);
+    if (!isEnabledForStage(stage)) return false;
+    if (cancelKey(keyCode)) return cancellableAlert(stage) != nullptr;
+    return walkOrPress(keyCode) && modalOn(stage);
 }
 
 void FocusManager::reset() {

@@ -34,7 +34,8 @@ public:
     // True while the game's own controls use the arrows and Space (flight).
     static void setGameKeys(std::function<bool()> taken);
     // True when a key should go to the focus rather than to the game: a modal
-    // pop-up is open on the stage and the key is one the focus walks or presses.
+    // pop-up is open on the stage and the key is one the focus walks or presses,
+    // or the key is Escape (or back) and the alert on top has a cancel button.
     static bool takesKey(const Stage& stage, uint32_t keyCode);
     // Off for every stage, no focus (tests).
     static void reset();

@@ -21,6 +21,7 @@ void Scroller::initialize() {
     mask_ = std::make_shared<Quad>(1, 1, 0xFFFFFF);
     clip_->setMask(mask_);
     addEventListener(EventType::TOUCH, this, [this](Event& e) { onTouch(e); });
+    addEventListener(EventType::MOUSE_WHEEL, this, [this](Event& e) { onWheel(e); });
     // Items added to or removed from the content change the layout.
     auto onChange = [this](Event& e) {
         auto* t = dynamic_cast<DisplayObject*>(e.target());
@@ -173,46 +174,76 @@ void Scroller::draw() {
 
 void Scroller::onTouch(Event& e) {
     auto* te = dynamic_cast<TouchEvent*>(&e);
-    if (!te || !isEnabled()) return;
-    if (touchId_ < 0) {
-        if (const Touch* t = te->getTouch(this, TouchPhase::Began)) {
-            touchId_ = t->id;
-            dragging_ = false;
-            startX_ = t->globalX;
-            startY_ = t->globalY;
-            startScrollX_ = scrollX_;
-            startScrollY_ = scrollY_;
-            juggler().removeTweens(static_cast<const void*>(this));
+    if (!te) return;
+    if (touchId_ >= 0) {
+        const Touch* t = te->getTouch(this, nullptr, touchId_);
+        if (!t) return;
+        if (t->phase == TouchPhase::Ended) {
+            // Also when switched off meanwhile: a touch held here is always let go.
+            endTouch(isEnabled());
+            return;
         }
-        return;
+        if (t->phase != TouchPhase::Began) {
+            if (t->phase == TouchPhase::Moved && isEnabled()) followTouch(*t);
+            return;
+        }
+        // The same finger begins again: the touch held here ended unseen.
+        endTouch(false);
     }
-    const Touch* t = te->getTouch(this, nullptr, touchId_);
-    if (!t) return;
-    double dx = t->globalX - startX_, dy = t->globalY - startY_;
-    if (t->phase == TouchPhase::Moved) {
-        if (!dragging_) {
-            bool canH = maxScrollX_ > 0 && std::abs(dx) >= MINIMUM_DRAG_DISTANCE;
-            bool canV = maxScrollY_ > 0 && std::abs(dy) >= MINIMUM_DRAG_DISTANCE;
-            DisplayObject* claimer = touchClaimer(touchId_);
-            if ((canH || canV) && (!claimer || claimer == this)) {
-                dragging_ = true;
-                claimTouch(touchId_, this);
-                startX_ = t->globalX;
-                startY_ = t->globalY;
-                dx = dy = 0;
-            }
-        }
-        if (dragging_) {
-            setHorizontalScrollPosition(std::clamp(startScrollX_ - dx, 0.0, maxScrollX_));
-            setVerticalScrollPosition(std::clamp(startScrollY_ - dy, 0.0, maxScrollY_));
-        }
-    } else if (t->phase == TouchPhase::Ended) {
-        int id = touchId_;
-        touchId_ = -1;
-        if (dragging_) finishDrag();
+    if (!isEnabled()) return;
+    if (const Touch* t = te->getTouch(this, TouchPhase::Began)) {
+        touchId_ = t->id;
         dragging_ = false;
-        releaseTouch(id, this);
+        startX_ = t->globalX;
+        startY_ = t->globalY;
+        startScrollX_ = scrollX_;
+        startScrollY_ = scrollY_;
+        juggler().removeTweens(static_cast<const void*>(this));
     }
+}
+
+void Scroller::followTouch(const Touch& t) {
+    double dx = t.globalX - startX_, dy = t.globalY - startY_;
+    if (!dragging_) {
+        bool canH = maxScrollX_ > 0 && std::abs(dx) >= MINIMUM_DRAG_DISTANCE;
+        bool canV = maxScrollY_ > 0 && std::abs(dy) >= MINIMUM_DRAG_DISTANCE;
+        DisplayObject* claimer = touchClaimer(touchId_);
+        if ((canH || canV) && (!claimer || claimer == this)) {
+            dragging_ = true;
+            claimTouch(touchId_, this);
+            startX_ = t.globalX;
+            startY_ = t.globalY;
+            dx = dy = 0;
+        }
+    }
+    if (dragging_) {
+        setHorizontalScrollPosition(std::clamp(startScrollX_ - dx, 0.0, maxScrollX_));
+        setVerticalScrollPosition(std::clamp(startScrollY_ - dy, 0.0, maxScrollY_));
+    }
+}
+
+void Scroller::onWheel(Event& e) {
+    const auto* notches = e.dataAs<int32_t>();
+    if (!notches || *notches == 0 || !isEnabled() || touchId_ >= 0) return;
+    validate();
+    const bool vertical = maxScrollY_ > 0;
+    if (!vertical && !(maxScrollX_ > 0)) return;   // nothing to scroll: the wheel goes on to what is behind
+    const double view = vertical ? viewH_ : viewW_;
+    const double step = snapToPages_ ? view : std::max(WHEEL_MIN_STEP, view * WHEEL_VIEW_SHARE);
+    // A notch away from the player moves the view back toward the start.
+    const double delta = -static_cast<double>(*notches) * step;
+    juggler().removeTweens(static_cast<const void*>(this));
+    if (vertical) setVerticalScrollPosition(std::clamp(scrollY_ + delta, 0.0, maxScrollY_));
+    else setHorizontalScrollPosition(std::clamp(scrollX_ + delta, 0.0, maxScrollX_));
+    e.stopPropagation();
+}
+
+void Scroller::endTouch(bool settle) {
+    const int id = touchId_;
+    touchId_ = -1;
+    if (dragging_ && settle) finishDrag();
+    dragging_ = false;
+    releaseTouch(id, this);
 }
 
 void Scroller::finishDrag() {

@@ -1,8 +1,8 @@
 #pragma once
 // A clipped view onto content larger than itself: scroll positions with their
 // limits, scroll policies per axis, drag to scroll (a drag takes over the
-// touch, so buttons and rows under it do not trigger), snapping to pages,
-// and simple scroll bars that show where the view is.
+// touch, so buttons and rows under it do not trigger), the mouse wheel,
+// snapping to pages, and simple scroll bars that show where the view is.
 #include <memory>
 #include <vector>
 
@@ -13,6 +13,7 @@ namespace engine {
 
 class SimpleScrollBar;
 class Quad;
+struct Touch;
 
 enum class ScrollPolicy { AUTO, ON, OFF };
 
@@ -21,6 +22,10 @@ public:
     static constexpr const char* EVENT_SCROLL = "scroll";
     // A finger must move this far (points) before the view starts to follow it.
     static constexpr double MINIMUM_DRAG_DISTANCE = 6;
+    // One notch of the mouse wheel scrolls this share of the view, and at least
+    // the minimum (points); a view that snaps to pages turns one page a notch.
+    static constexpr double WHEEL_VIEW_SHARE = 0.125;
+    static constexpr double WHEEL_MIN_STEP = 24;
 
     Scroller();
     ~Scroller() override;
@@ -81,6 +86,13 @@ protected:
 
 private:
     void onTouch(Event& e);
+    // The mouse wheel over the view scrolls it, the inner view first; a view with
+    // nothing to scroll lets the wheel pass on (the maps behind zoom with it).
+    void onWheel(Event& e);
+    // A held touch moved: past the drag distance the view follows it.
+    void followTouch(const Touch& t);
+    // Lets go of the held touch and its claim (settling onto a page when asked).
+    void endTouch(bool settle);
     void applyScroll();
     void finishDrag();
     std::shared_ptr<ILayout> layout_;

@@ -245,6 +245,19 @@ std::string Tools::TextOrKey(const std::string& key) {
     return it == lang::dic.end() || it->second.empty() ? key : it->second;
 }
 
+int Tools::CancelButtonIndex(const std::vector<std::string>& labels) {
+    // The answers of the game's questions that change nothing.
+    static const char* const kRefusals[] = {
+        "NoAnswer",          "MissionAcceptNo", "MissionStillActiveAnswerContinue", "GarageActionCancel",
+        "BuyNewShipCancel",  "FleetCancel",     "FleetKickNo",                      "QuestCancelNo",
+        "StationSystemUpdNo", "ModsAllowNo",    "ModOverrideNo",                    "OwnStationGuardsH5",
+    };
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (const char* key : kRefusals)
+            if (!labels[i].empty() && labels[i] == TextOrKey(key)) return static_cast<int>(i);
+    return -1;
+}
+
 engine::Alert* Tools::ShowAlert(const std::string& message, const std::string& title,
                                 const std::vector<std::string>& buttons,
                                 std::function<void(const std::string& label)> onClose) {
@@ -256,6 +269,7 @@ engine::Alert* Tools::ShowAlert(const std::string& message, const std::string& t
         engine::Log::error(std::string("alert could not be shown: ") + e.what());
         return nullptr;
     }
+    if (alert) alert->setCancelButtonIndex(CancelButtonIndex(buttons));
     if (alert && onClose) {
         alert->addEventListener(engine::Alert::EVENT_CLOSE, alert, [onClose](engine::Event& e) {
             std::string label;

@@ -81,11 +81,15 @@ public:
     // (button labels must stay tellable apart).
     static std::string TextOrKey(const std::string& key);
     // A modal, centred alert without icon; the buttons are plain texts, the
-    // first the accept button. onClose gets the chosen label ("" when closed
+    // first the accept button, the refusing one pressed by Escape. onClose gets the chosen label ("" when closed
     // without a button). Null when no pop-up layer exists (logged).
     static engine::Alert* ShowAlert(const std::string& message, const std::string& title,
                                     const std::vector<std::string>& buttons,
                                     std::function<void(const std::string& label)> onClose = {});
+    // The alert button that Escape presses: the first whose label is an answer
+    // that leaves things as they are ("No", "Cancel", "Keep", "Carry on", ...);
+    // -1 when there is none (a notice with only "OK" stays until it is tapped).
+    static int CancelButtonIndex(const std::vector<std::string>& labels);
     // Plays a feedback effect once (nothing without a sound manager).
     static void PlayEffect(const EffectsSound& effect);
     // A ship type's picture from the four ship atlases, searched in order; null when none.

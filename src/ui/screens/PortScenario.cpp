@@ -231,6 +231,11 @@ void PortScenario::install() {
         auto* b = portScnPageAs<BarScreen>();
         return b ? portScnFlag(b->questIndexShowed >= 0) : std::nullopt;
     });
+    // How far the port page on show is scrolled down, in points (0: at its top).
+    ScenarioHooks::addProbe("port_page_scroll", []() -> std::optional<double> {
+        auto* page = dynamic_cast<engine::Scroller*>(portScnPage());
+        return page ? std::optional<double>(page->verticalScrollPosition()) : std::nullopt;
+    });
     ScenarioHooks::addProbe("bar_pilots", []() -> std::optional<double> {
         auto* b = portScnPageAs<BarScreen>();
         return b ? std::optional<double>(static_cast<double>(b->fleet.size())) : std::nullopt;

@@ -91,12 +91,7 @@ Alert* ScreenFrame::OpenAlert() {
 
 bool ScreenFrame::AnswerAlert(int index) {
     Alert* alert = OpenAlert();
-    if (!alert || !alert->buttonGroup()) return false;
-    auto data = alert->buttonGroup()->dataProvider();
-    const std::any* item = data ? data->getItemAt(index) : nullptr;
-    if (!item) return false;
-    alert->buttonGroup()->dispatchEventWith(EventType::TRIGGERED, false, *item);
-    return true;
+    return alert && alert->pressButton(index);
 }
 
 void ScreenFrame::AskPage(const std::string& messageKey, const std::string& titleKey,
@@ -119,7 +114,10 @@ void ScreenFrame::ShowAlertText(const std::string& message, const std::string& t
     for (const auto& k : buttonKeys) texts.push_back(Text(k));
     auto buttons = std::make_shared<ArrayCollection>(ArrayCollection::fromStrings(texts));
     Alert* alert = Alert::show(message, Text(titleKey), buttons);
-    if (alert) screenFrameLastAlert() = alert->weak();
+    if (alert) {
+        screenFrameLastAlert() = alert->weak();
+        alert->setCancelButtonIndex(Tools::CancelButtonIndex(texts));
+    }
     if (!alert || !onClose) return;
     alert->addEventListener(Alert::EVENT_CLOSE, alert, [onClose](Event& e) {
         const std::string* chosen = e.data().has_value() ? std::any_cast<std::string>(&e.data()) : nullptr;

@@ -49,6 +49,7 @@ TEST_F(ScenarioDrawing, StepsThatReadTheDrawnFrameOrRunFrames) {
         {"window 800 480", false, true},       {"until DONE", false, false},
         {"call new-game", false, false},       {"draw every 1", false, false},
         {"log hello", false, false},           {"scroll-to card Ore", true, false},
+        {"wheel 5 5 -1", false, true},
     };
     for (const auto& c : cases) {
         const auto s = stepsOf(c.step);

@@ -32,6 +32,10 @@ TEST(ScenarioParse, RejectsBadLinesNamingTheLine) {
         {"click 50% 1%%", "s.scn:1: 'click' takes window coordinates"},
         {"touch lift 1 2 3", "s.scn:1: 'touch' takes down, move or up, not 'lift'"},
         {"drag 1 2 3 4 many", "s.scn:1: 'drag' takes a whole number of frames, not 'many'"},
+        {"wheel 10 10 0", "s.scn:1: 'wheel' takes window coordinates and a whole number of notches other than 0"},
+        {"wheel 10 top -2", "s.scn:1: 'wheel' takes window coordinates and a whole number of notches other than 0"},
+        {"wheel 10 10 up", "s.scn:1: 'wheel' takes window coordinates and a whole number of notches other than 0"},
+        {"wheel 10 10", "s.scn:1: wrong number of values for 'wheel'"},
         {"expect ships ~ 3", "s.scn:1: unknown comparison '~'"},
         {"expect ships >= many", "s.scn:1: 'many' is not a number"},
         {"screenshot out.bmp", "s.scn:1: a screenshot file name ends in .png"},
@@ -176,6 +180,18 @@ TEST_F(ScenarioRun, ClicksTravelThePlayersPath) {
     EXPECT_TRUE(play("click-on go on"));
     EXPECT_FALSE(play("click-on Stay", &failure));
     EXPECT_EQ(failure, "t:1: no text 'Stay' on screen");
+
+    // The wheel reaches what lies under the pointer, then the stage.
+    std::vector<int32_t> notches;
+    box->addEventListener(engine::EventType::MOUSE_WHEEL, this, [&](engine::Event& e) {
+        if (const auto* n = e.dataAs<int32_t>()) notches.push_back(*n);
+    });
+    int stageHeard = 0;
+    stage().addEventListener(engine::EventType::MOUSE_WHEEL, this, [&](engine::Event&) { ++stageHeard; });
+    EXPECT_TRUE(play("wheel " + at(20, 20) + " -2\nwheel " + at(200, 200) + " 3"));
+    EXPECT_EQ(notches, std::vector<int32_t>{-2});
+    EXPECT_EQ(stageHeard, 2);
+    stage().removeEventListener(engine::EventType::MOUSE_WHEEL, this);
 
     // A cover laid over the box takes the click.
     auto* cover = stage().addChild(std::make_shared<engine::Quad>(64, 64));

@@ -12,6 +12,8 @@
 #include "engine/display/Stage.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/KeyboardEvent.h"
+#include "engine/ui/Alert.h"
+#include "engine/ui/ArrayCollection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusManager.h"
 #include "engine/ui/PopUpManager.h"
@@ -160,3 +162,37 @@ TEST_F(FocusTest, TheFocusedControlDrawsItsIndicator) {
 }
 
 }  // namespace
+
+TEST_F(FocusTest, EscapePressesTheCancelButtonOfTheAlertOnTop) {
+    std::vector<std::string> closed;
+    auto ask = [&](std::vector<std::string> labels, int cancel) {
+        Alert* a = Alert::show("Sell the cargo?", "Market",
+                               std::make_shared<ArrayCollection>(ArrayCollection::fromStrings(labels)));
+        a->setCancelButtonIndex(cancel);
+        a->addEventListener(Alert::EVENT_CLOSE, this, [&closed](Event& e) {
+            const auto* s = e.dataAs<std::string>();
+            closed.push_back(s ? *s : "-");
+        });
+        return a;
+    };
+    Alert* question = ask({"Sell", "Keep"}, 1);
+    frame();
+    EXPECT_TRUE(FocusManager::takesKey(stage(), Keyboard::ESCAPE));
+    key(Keyboard::ESCAPE);
+    EXPECT_EQ(closed, std::vector<std::string>{"Keep"});
+    EXPECT_FALSE(PopUpManager::isPopUp(question));
+    // A device's back key answers the same way.
+    ask({"Go", "Delete", "Cancel"}, 2);
+    frame();
+    key(Keyboard::BACK);
+    EXPECT_EQ(closed.back(), "Cancel");
+    // A notice without a cancel button stays until it is tapped; the key is the game's.
+    Alert* notice = ask({"OK"}, -1);
+    frame();
+    EXPECT_FALSE(FocusManager::takesKey(stage(), Keyboard::ESCAPE));
+    key(Keyboard::ESCAPE);
+    EXPECT_TRUE(PopUpManager::isPopUp(notice));
+    EXPECT_EQ(closed.size(), 2u);
+    PopUpManager::removePopUp(notice, true);
+}
+

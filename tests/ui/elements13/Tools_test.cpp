@@ -13,6 +13,7 @@
 #include "ui/elements/ParamsPanel.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"
+#include "base/lang.h"
 
 using engine::HorizontalAlign;
 using engine::VerticalAlign;
@@ -144,5 +145,38 @@ TEST(ColumnsLayoutGroup, DestroyEmptiesDepthFirstAndLeavesTheParent) {
     EXPECT_FALSE(leaf->hasEventListener("ping"));
     for (auto& g : cols->groups) EXPECT_EQ(g, nullptr);
     cols->Destroy();   // a second pass finds nothing
+}
+
+// Escape answers a question with the choice that changes nothing, wherever
+// the question puts it; a notice has no such choice.
+TEST(ToolsAlerts, TheCancelButtonIsTheAnswerThatChangesNothing) {
+    lang::reset();
+    for (const auto& [k, v] : std::vector<std::pair<const char*, const char*>>{
+             {"OkButton", "OK"}, {"YesAnswer", "Yes"}, {"NoAnswer", "No"}, {"MissionAcceptYes", "Accept"},
+             {"MissionAcceptNo", "Decline"}, {"ShowOnMap", "Show on map"}, {"MissionStillActiveAnswerContinue", "Carry on"},
+             {"MissionStillActiveAnswerDecline", "Give up"}, {"GarageActionCancel", "Cancel"},
+             {"BOOKMARK_USE_goto", "Go"}, {"BOOKMARK_USE_delete", "Delete"}, {"FleetKickYes", "Dismiss"},
+             {"FleetKickNo", "Keep"}})
+        lang::dic[k] = v;
+    const struct {
+        std::vector<std::string> labels;
+        int cancel;
+    } cases[] = {
+        {{"OK"}, -1},
+        {{"Yes", "No"}, 1},
+        {{"Accept", "Decline", "Show on map"}, 1},
+        // Giving a mission up is never what Escape does.
+        {{"Carry on", "Give up"}, 0},
+        {{"Show on map", "Carry on", "Give up"}, 1},
+        {{"Go", "Delete", "Cancel"}, 2},
+        {{"Dismiss", "Keep"}, 1},
+        {{}, -1},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const auto& l : c.labels) joined += l + "|";
+        EXPECT_EQ(Tools::CancelButtonIndex(c.labels), c.cancel) << joined;
+    }
+    lang::reset();
 }
 

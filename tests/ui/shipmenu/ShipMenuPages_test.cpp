@@ -17,8 +17,11 @@
 #include "engine/Clock.h"
 #include "engine/anim/Juggler.h"
 #include "engine/events/Bus.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/KeyboardEvent.h"
 #include "engine/services/GameServices.h"
 #include "engine/ui/FeathersControl.h"
+#include "engine/ui/FocusManager.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "engine/ui/TextInput.h"
 #include "ui/elements/ModulesPanlelItem.h"
@@ -386,6 +389,15 @@ TEST_F(ShipMenuPages, BookmarksAddRefuseAndDelete) {
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].Name, "Sol");
     EXPECT_EQ(saved[0].Description, "home | base # one");
+    // Escape on the action question is its Cancel: the bookmark stays.
+    page->onBookmarkSelect(0);
+    ASSERT_NE(ScreenFrame::OpenAlert(), nullptr);
+    FocusManager::setEnabledForStage(stage(), true);
+    KeyboardEvent escape(EventType::KEY_DOWN, Keyboard::ESCAPE, 0);
+    stage().broadcastEvent(escape);
+    FocusManager::setEnabledForStage(stage(), false);
+    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
+    EXPECT_EQ(MapBookmark::GetBookMarks(Save::current->_extra->MapBookmarks).size(), 1u);
     page->onBookmarkSelect(0);
     ASSERT_TRUE(ScreenFrame::AnswerAlert(1));   // delete
     EXPECT_TRUE(MapBookmark::GetBookMarks(Save::current->_extra->MapBookmarks).empty());
