@@ -46,6 +46,10 @@ public:
 
     virtual void Update();
 
+    // The kind's word before the name ("Station Cooper City"), or the name alone
+    // when it holds that word already ("Thunder Station", "Barnard's Star").
+    static std::string KindAndName(const std::string& kind, const std::string& name);
+
     // Event markers are recognised through this hook (set by the star-system
     // events): true with the first line filled when the object is one.
     static std::function<bool(const GameObject& object, std::string& firstLine)> eventMarkerLine;

@@ -45,6 +45,25 @@ using namespace rows_test;
 
 class Rows : public RowsFixture {};
 
+// ---------------------------------------------------------------- objects list
+
+// The kind's word goes before a name only when the name does not carry it already.
+TEST(SystemObjectRows, TheKindIsNotSaidTwice) {
+    const struct {
+        const char *kind, *name, *line;
+    } cases[] = {
+        {"Station", "Cooper City", "Station Cooper City"},
+        {"Station", "Thunder Station", "Thunder Station"},
+        {"Station", "station of the free", "station of the free"},
+        {"Station", "Stationmaster's Rest", "Station Stationmaster's Rest"},
+        {"Star", "Barnard's Star", "Barnard's Star"},
+        {"Star", "Starling", "Star Starling"},
+        {"Planet", "Earth", "Planet Earth"},
+        {"", "Earth", "Earth"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SystemObjectPanel::KindAndName(c.kind, c.name), c.line) << c.name;
+}
+
 // ---------------------------------------------------------------- market goods
 
 TEST_F(Rows, MarketRowTextsAndDemandTable) {
