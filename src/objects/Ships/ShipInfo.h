@@ -80,7 +80,9 @@ public:
     double TemperatureDamage = 0.1;
     double TemperatureIncrease = 1;
     double Speed = 0;
-    double speedFromKMtoLs = 0.0165;
+    // Unit factor of the top speed: the hull types' base speeds become the speeds flown.
+    static constexpr double kSpeedFromKMtoLs = 0.0165;
+    double speedFromKMtoLs = kSpeedFromKMtoLs;
     double AccelerationBonus = 0;
     double MassTotal = 0;
     double ShieldsPipDmgKoefDecrease = 1;
@@ -120,6 +122,9 @@ public:
     double SpeedMax_calc();
     double SpeedMaxEmpty_calc();
     double SpeedCalc(double shipMass, double optimalShipMass, const ModuleGrade* thrusterGrade) const;
+    // A hull type's top speed in the unit flown (and shown on the HUD) as the
+    // yard sells it (its own fit, a full tank, an empty hold): what the shipyard shows.
+    static double HullTopSpeed(const ShipType& type);
     double AfterburnerPowerRequements_calc() const;
     double Acceleration_calc() const;
     double Rotation_calc() const;

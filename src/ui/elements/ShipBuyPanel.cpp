@@ -1,9 +1,12 @@
 #include "ui/elements/ShipBuyPanel.h"
 
+#include <cmath>
+
 #include "engine/display/Image.h"
 #include "engine/io/NumberFormat.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
+#include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipPurposeType.h"
 #include "objects/Ships/ShipType.h"
 #include "system/Events.h"
@@ -52,8 +55,12 @@ ShipBuyPanel::ShipBuyPanel(int32_t index, const ShipType* shipType) {
         names->addChild(RowLook::MakeLabel(Tools::Text(key), 9, figuresColor));
     textColumn->addChild(names);
     auto values = Tools::CreateColumnLayout(3, true, true, "left");
-    for (double v : {static_cast<double>(shipType->hull), shipType->speedMax, shipType->mnvr})
-        values->addChild(RowLook::MakeLabel(engine::NumberFormat::toString(v), 9, figuresColor));
+    // The speed in the unit the ship info and the HUD show, not the hull's base figure.
+    const std::string speed = engine::NumberFormat::toString(std::floor(ShipInfo::HullTopSpeed(*shipType) * 10) / 10) +
+                              " " + Tools::Text("Unit_speed");
+    for (const std::string& v : {engine::NumberFormat::toString(shipType->hull), speed,
+                                 engine::NumberFormat::toString(shipType->mnvr)})
+        values->addChild(RowLook::MakeLabel(v, 9, figuresColor));
     textColumn->addChild(values);
     RowLook::SetRowSkin(this, bg, 0.3);
 }

@@ -1,12 +1,14 @@
 #include "ui/screens/ShipShopDetailsScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/display/Image.h"
 #include "engine/events/Bus.h"
 #include "engine/geom/Point.h"
 #include "engine/io/NumberFormat.h"
 #include "engine/ui/Button.h"
+#include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipPurposeType.h"
 #include "objects/Ships/ShipType.h"
 #include "base/Platform.h"
@@ -121,7 +123,10 @@ void ShipShopDetailsScreen::DrawShipInfo(const ShipType& type) {
     add(CreateTable({Text("ShipSpeedLabel"), Text("ShipMnvrLabel"), Text("ShipFightersLabel")}, true, white, 1,
                             0xFFFFFFFF, 11 - s),
         0);
-    add(CreateTable({NumberFormat::toString(type.speedMax), NumberFormat::toString(type.mnvr),
+    // The speed in the unit the ship info and the HUD show, not the hull's base figure.
+    const std::string speed =
+        NumberFormat::toString(std::floor(ShipInfo::HullTopSpeed(type) * 10) / 10) + " " + Text("Unit_speed");
+    add(CreateTable({speed, NumberFormat::toString(type.mnvr),
                              std::to_string(type.maxFighterHangar ? type.maxFighterHangar->fullAmmo : 0)},
                             true, nullptr, 1, 0xFFFFFFFF, 9),
         0);
