@@ -176,6 +176,8 @@ TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
     auto* trade = page<BuySellScreen>();
     ASSERT_NE(trade, nullptr);
     ASSERT_NE(trade->SellBuyStepper, nullptr);
+    ASSERT_NE(trade->ApplyButton, nullptr);
+    EXPECT_FALSE(trade->ApplyButton->isEnabled());   // no quantity yet: nothing to buy
     // The plus button held down runs the stepper up to the free room.
     const Point plus = centreOf(trade->SellBuyStepper->incrementButton());
     touch(1, TouchPhase::Began, plus.x, plus.y);
@@ -185,8 +187,10 @@ TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
     }
     touch(1, TouchPhase::Ended, plus.x, plus.y);
     EXPECT_EQ(trade->SellBuyStepper->value(), trade->SellBuyStepper->maximum());
+    EXPECT_TRUE(trade->ApplyButton->isEnabled());
     trade->SellBuyStepper->setValue(2);
     trade->ApplyTransaction();
+    EXPECT_FALSE(trade->ApplyButton->isEnabled());   // the stepper is back at 0
     EXPECT_EQ(Save::current->_cargo->balance, 10000u - 200u);
     EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName("Water"), 2);
     trade->backButton_triggeredHandler();
