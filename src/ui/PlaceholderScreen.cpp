@@ -29,11 +29,11 @@ std::string PlaceholderScreen::TitleOf(const std::string& pageId) {
 void PlaceholderScreen::initialize() {
     PanelScreen::initialize();
     if (Header* h = header()) {
+        // It leaves the menu: a plain button at the right, as on every page.
         auto close = std::make_shared<Button>();
-        close->setStyleName(Button::ALTERNATE_STYLE_NAME_BACK_BUTTON);
         close->setLabel(lang::textOr("MenuClose", "Close"));
         close->addEventListener(EventType::TRIGGERED, this, [this](Event&) { closeHost(); });
-        h->setLeftItems({close});
+        h->setRightItems({close});
     }
     auto layout = std::make_shared<VerticalLayout>();
     layout->horizontalAlign = HorizontalAlign::CENTER;

@@ -71,7 +71,7 @@ int32_t BarScreen::x_space() { return HudScreenData::barXSpace; }
 int32_t BarScreen::y_space() { return HudScreenData::barYSpace; }
 
 BarScreen::BarScreen() : PortScreen("BarHeader") {
-    setHeaderForm(HeaderForm::Back, "MenuClose");
+    setHeaderForm(HeaderForm::Return, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
     for (const auto& k : DrinkKeys()) drinks.push_back(Text(k));
 }

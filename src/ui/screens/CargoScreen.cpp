@@ -31,7 +31,7 @@
 using namespace engine;
 
 CargoScreen::CargoScreen() : ShipMenuPage("CargoScreen") {
-    setHeaderForm(HeaderForm::Back, "MenuClose");
+    setHeaderForm(HeaderForm::Return, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 

@@ -4,7 +4,7 @@
 #include "ui/MainMenu.h"
 
 CreditsScreen::CreditsScreen() : ScreenFrame("MenuCreditsBTN") {
-    setHeaderForm(HeaderForm::Return, "MenuReturn");
+    setHeaderForm(HeaderForm::Back, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

@@ -28,7 +28,7 @@
 using namespace engine;
 
 DiscoveriesPortMenu::DiscoveriesPortMenu() : PortScreen("DiscoveriesScreen") {
-    setHeaderForm(HeaderForm::Back, "MenuClose");
+    setHeaderForm(HeaderForm::Return, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 

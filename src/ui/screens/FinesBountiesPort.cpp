@@ -19,7 +19,7 @@
 using namespace engine;
 
 FinesBountiesPort::FinesBountiesPort() : PortScreen("FinesAndBountiesScreen") {
-    setHeaderForm(HeaderForm::Back, "MenuClose");
+    setHeaderForm(HeaderForm::Return, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 

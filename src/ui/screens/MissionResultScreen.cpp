@@ -14,7 +14,7 @@
 using namespace engine;
 
 MissionResultScreen::MissionResultScreen() : PortScreen("MissionRewardHeader") {
-    setHeaderForm(HeaderForm::Return, "MenuReturn");
+    setHeaderForm(HeaderForm::Back, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

@@ -65,7 +65,7 @@ void missionsButtonNotice(const char* name) {
 } // namespace
 
 MissionsScreen::MissionsScreen() : PortScreen("MissionsBoardHeader") {
-    setHeaderForm(HeaderForm::Back, "MenuClose");
+    setHeaderForm(HeaderForm::Return, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 

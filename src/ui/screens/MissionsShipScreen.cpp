@@ -100,7 +100,7 @@ std::shared_ptr<Texture> characterTexture(const CharacterType& c) {
 } // namespace
 
 MissionsShipScreen::MissionsShipScreen() : ShipMenuPage("MissionsBoardHeader") {
-    setHeaderForm(HeaderForm::Back, "MenuClose");
+    setHeaderForm(HeaderForm::Return, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 

@@ -21,7 +21,7 @@ constexpr uint32_t kModsRed = 0xFFFF6B6B;
 } // namespace
 
 ModsScreen::ModsScreen() : ScreenFrame("ModsHeader") {
-    setHeaderForm(HeaderForm::Return, "MenuReturn");
+    setHeaderForm(HeaderForm::Back, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

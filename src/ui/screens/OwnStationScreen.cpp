@@ -65,7 +65,7 @@ bool ownStationAnyDialogOpen() {
 } // namespace
 
 OwnStationScreen::OwnStationScreen() : PortScreen("OwnStationHeader") {
-    setHeaderForm(HeaderForm::Back, "MenuClose");
+    setHeaderForm(HeaderForm::Return, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 

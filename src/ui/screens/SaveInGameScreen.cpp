@@ -27,7 +27,7 @@ using namespace engine;
 std::shared_ptr<Save> SaveInGameScreen::selectedSave = std::make_shared<Save>();
 
 SaveInGameScreen::SaveInGameScreen() : ScreenFrame("SaveSlotsPanel") {
-    setHeaderForm(HeaderForm::Return, "MenuReturn");
+    setHeaderForm(HeaderForm::Back, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

@@ -34,7 +34,7 @@ std::shared_ptr<Save> SaveSlotsScreen::selectedSave = std::make_shared<Save>();
 
 SaveSlotsScreen::SaveSlotsScreen() : ScreenFrame("SaveSlotsPanel") {
     headerTexture = InterfaceTexture("bg_tab_bg_white");
-    setHeaderForm(HeaderForm::Return, "MenuReturn");
+    setHeaderForm(HeaderForm::Back, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

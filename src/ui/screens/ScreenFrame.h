@@ -32,14 +32,19 @@ class EffectsSound;
 
 class ScreenFrame : public engine::PanelScreen {
 public:
-    // How the header looks and what its one button does.
+    // How the header looks. Its one button's place and look follow its label
+    // (GoesBack): "Back" is the back arrow at the left, "Close" a plain button
+    // at the right, on every page alike.
     enum class HeaderForm {
-        Back,    // back-button style at the left
-        Return,  // plain button at the right
-        Close,   // plain button at the right, no top inset
+        Back,    // a header with its button, under the top inset; the button goes back
+        Return,  // the same; the button leaves the menu
+        Close,   // the same, no top inset
         Empty,   // no button, no height
         Hidden,  // not shown
     };
+    // Whether the header button of this key goes back to the page before (the
+    // back arrow at the left) rather than leaving the menu (at the right).
+    static bool GoesBack(const std::string& buttonKey);
 
     // The title is the text of the key; an empty key gives an empty title.
     explicit ScreenFrame(const std::string& titleKey = {});

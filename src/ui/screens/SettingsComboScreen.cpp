@@ -45,7 +45,7 @@ SettingsSave* settingsStore() { return GameGlobals::save_settings.get(); }
 } // namespace
 
 SettingsComboScreen::SettingsComboScreen() : ScreenFrame("SettingsHeader") {
-    setHeaderForm(HeaderForm::Return, "MenuReturn");
+    setHeaderForm(HeaderForm::Back, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

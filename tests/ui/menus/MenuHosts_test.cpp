@@ -123,7 +123,7 @@ TEST_F(MenuHosts, EachHostRegistersItsPagesAndShowsItsRootWhenAdded) {
         EXPECT_DOUBLE_EQ(nav->width(), kStageW);
         // The stand-in page can always be left: its close button puts the host away.
         ASSERT_NE(placeholder->header(), nullptr);
-        EXPECT_EQ(placeholder->header()->leftItems().size(), 1u);
+        EXPECT_EQ(placeholder->header()->rightItems().size(), 1u);
         placeholder->closeHost();
         EXPECT_FALSE(host->visible());
         for (const MenuPage& p : *c.pages) {

@@ -520,6 +520,44 @@ void menuScreensShoot(engine::Stage& stage, double W, double H, const std::strin
 
 } // namespace
 
+namespace {
+class HeaderPage : public ScreenFrame {
+public:
+    HeaderPage(HeaderForm form, const std::string& key) : ScreenFrame("MenuCreditsBTN") { setHeaderForm(form, key); }
+};
+} // namespace
+
+// Every page puts its header button by what it does: back to the page before
+// at the left as the back arrow, out of the menu at the right as a plain button.
+TEST_F(MenuScreensTest, HeaderButtonsSitByWhatTheyDo) {
+    using F = ScreenFrame::HeaderForm;
+    const struct {
+        F form;
+        const char* key;
+        bool left;
+    } cases[] = {
+        {F::Back, "MenuReturn", true},  {F::Return, "MenuReturn", true}, {F::Back, "MenuClose", false},
+        {F::Return, "MenuClose", false}, {F::Close, "MenuClose", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " form " + std::to_string(static_cast<int>(c.form)));
+        auto page = std::make_shared<HeaderPage>(c.form, c.key);
+        page->setSize(kStageW, kStageH);
+        stage().addChild(page);
+        frame();
+        ASSERT_NE(page->header(), nullptr);
+        const auto& items = c.left ? page->header()->leftItems() : page->header()->rightItems();
+        const auto& others = c.left ? page->header()->rightItems() : page->header()->leftItems();
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_TRUE(others.empty());
+        auto* button = dynamic_cast<Button*>(items.front().get());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->hasStyleName(Button::ALTERNATE_STYLE_NAME_BACK_BUTTON), c.left);
+        EXPECT_EQ(button->label(), ScreenFrame::Text(c.key));
+        page->removeFromParent(true);
+    }
+}
+
 // The title menu as the game shows it, page by page, drawn into the build folder.
 TEST_F(MenuScreensTest, TheTitlesEmptyHeaderTakesNoTouch) {
     MainMenu::screenFactories.clear();
