@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class Label;
 class TextInput;
 }
 class BookmarkItem;
@@ -28,6 +29,8 @@ public:
     std::vector<MapBookmark> bookMarksAll;
     std::vector<BookmarkItem*> bookmarksItems;
     engine::Button* AddBTN = nullptr;
+    // Says how bookmarks are made while there are none.
+    engine::Label* emptyNote = nullptr;
     int32_t selectedIndex = -1;
     bool alreadyAdded = false;
 

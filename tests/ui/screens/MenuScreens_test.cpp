@@ -143,12 +143,21 @@ TEST_F(MenuScreensTest, SlotRowWritesTimeAndBalanceOfAnyGame) {
     EXPECT_EQ(SaveSlotPanel::FormatCredits(20000, " CR"), "20,000 CR");
     EXPECT_EQ(SaveSlotPanel::FormatCredits(0, " CR"), "0 CR");
 
-    // An empty slot: the dim look and the never-saved date.
+    // An empty slot: the dim look and the never-saved date, and none of a new
+    // game's figures (its time, ship and balance would pass for a saved game's).
     SaveSlotPanel empty(0, std::make_shared<Save>());
     EXPECT_EQ(empty.MiddleLine->text(), "--:--:--  __.__.__");
     EXPECT_DOUBLE_EQ(empty.MiddleLine->alpha(), 0.5);
-    EXPECT_NE(empty.SecondLine->text().find("20,000 CR"), std::string::npos);
-    EXPECT_NE(empty.SecondLine->text().find(": -"), std::string::npos);
+    EXPECT_EQ(empty.FirstLine->text(), ScreenFrame::Text("SaveSlotFree"));
+    EXPECT_EQ(empty.SecondLine->text(), "-");
+    EXPECT_EQ(empty.timeStr, "- - -");
+    EXPECT_EQ(empty.balanceStr, "- - -");
+    // A saved game that was never played on still shows its figures.
+    auto savedOnly = std::make_shared<Save>();
+    savedOnly->_extra->saveTime = 1;
+    SaveSlotPanel saved(1, savedOnly);
+    EXPECT_NE(saved.SecondLine->text().find("20,000 CR"), std::string::npos);
+    EXPECT_EQ(saved.timeStr, "0:00:00");
 
     // A game that could not be read says so instead of looking empty.
     auto broken = std::make_shared<Save>();
