@@ -546,8 +546,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
         engine::Log::error("no game was chosen; a new one starts");
         Save::current = std::make_shared<Save>();
     }
-    Save::CurrSession = Save::current->_slot + 1;
-    if (Save::CurrSession >= 3) Save::CurrSession = 0;
+    Save::ContinueRingFrom(Save::current->_slot);
     UpdateMarkets();
     // Accepted missions stay as their stored records until mission cards exist,
     // so there are no mining tasks to move to minerals yet.

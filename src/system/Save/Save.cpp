@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfValue.h"
@@ -36,6 +37,17 @@ std::function<double()> Save::nowMs;
 std::set<int32_t> Save::s_damagedSlots;
 
 namespace {
+
+// The autosave written last: which game, at which second of play, into which slot.
+struct LastAutosave {
+    const Save* game = nullptr;
+    int32_t second = 0;
+    int32_t slot = -1;
+};
+LastAutosave& lastAutosave() {
+    static LastAutosave last;
+    return last;
+}
 
 std::shared_ptr<ShipData> startShip() {
     if (Save::makeStartShip) {
@@ -109,11 +121,13 @@ void Save::registerAliases() {
 
 void Save::resetStatics() {
     CurrSession = 0;
+    lastAutosave() = LastAutosave();
     current = nullptr;
     s_damagedSlots.clear();
 }
 
 void Save::ContinueRingFrom(int32_t slot) {
+    lastAutosave() = LastAutosave();
     CurrSession = slot + 1;
     if (CurrSession > 2) CurrSession = 0;
 }
@@ -133,7 +147,15 @@ bool Save::SaveGame(int32_t slot, bool full) {
         if (!_extra) _extra = std::make_shared<ExtraData>();
         _extra->saveTime = nowMilliseconds();
     }
-    if (slot < 0) {
+    const bool autosave = slot < 0;
+    const int32_t second = _progress ? engine::toInt32(_progress->timeSpentInGame) : 0;
+    const LastAutosave& last = lastAutosave();
+    const bool sameMoment = slot < 0 && last.game == this && last.second == second && last.slot == CurrSession &&
+                            last.slot >= 0 && !IsSlotDamaged(last.slot);
+    if (sameMoment) {
+        // Nothing was played since the last autosave: it is written again in place.
+        slot = last.slot;
+    } else if (slot < 0) {
         // Next ring slot; a slot whose stored game could not be read is
         // skipped so that an autosave never replaces it.
         int32_t next = CurrSession;
@@ -172,6 +194,8 @@ bool Save::SaveGame(int32_t slot, bool full) {
         return failed("SaveErrWrite", cut == std::string::npos ? std::string() : why.substr(cut + 2));
     }
     s_damagedSlots.erase(slot);
+    if (autosave) lastAutosave() = LastAutosave{this, second, slot};
+    else if (slot == lastAutosave().slot) lastAutosave() = LastAutosave();
     return true;
 }
 

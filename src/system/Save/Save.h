@@ -77,8 +77,11 @@ public:
     static void registerAliases();
 
     // Writes the game to `slot`, or to the next autosave slot when `slot` is
-    // negative. True when the store was written; false leaves the slot's
-    // earlier game in place and says why in saveErrorKey / saveErrorDetail.
+    // negative. An autosave of the same game in the same second of play as the
+    // autosave before it (two in one moment: a story step ending on arrival)
+    // writes over that one, so the ring keeps its earlier moments. True when
+    // the store was written; false leaves the slot's earlier game in place and
+    // says why in saveErrorKey / saveErrorDetail.
     bool SaveGame(int32_t slot, bool full);
 
     // The save stream of `save`; nullptr when a record cannot be written.

@@ -173,8 +173,7 @@ void SaveInGameScreen::Load_alert_closeHandler(const std::string* chosen) {
     Save::current = game;
     GameGlobals::selectedSave = game;
     if (game->_player) game->_player->canSave = false;
-    Save::CurrSession = game->_slot + 1;
-    if (Save::CurrSession >= 3) Save::CurrSession = 0;
+    Save::ContinueRingFrom(game->_slot);
     if (game->_progress) game->_progress->CheckValidBounties();
     if (Universe* u = Universe::getInstance()) u->ReLoadGame();
     if (game->_player) game->_player->canSave = true;

@@ -281,6 +281,7 @@ TEST_F(SaveStream, DamagedSlotIsReportedAndKept) {
         Save::ContinueRingFrom(1);
         std::vector<int32_t> written;
         for (int i = 0; i < 3; ++i) {
+            loaded->_progress->timeSpentInGame += 60;
             ASSERT_TRUE(loaded->SaveGame(-1, true)) << c.what;
             written.push_back(loaded->_slot);
         }
@@ -300,10 +301,25 @@ TEST_F(SaveStream, AutosaveRingOrder) {
     Save s;
     std::vector<int32_t> slots;
     for (int i = 0; i < 4; ++i) {
+        s._progress->timeSpentInGame += 60;   // a minute of play between autosaves
         ASSERT_TRUE(s.SaveGame(-1, true));
         slots.push_back(s._slot);
     }
     EXPECT_EQ(slots, (std::vector<int32_t>{1, 2, 0, 1}));
+    // Two autosaves in one moment of play (a story step ending on arrival):
+    // the second writes over the first, and the ring keeps its earlier games.
+    s._progress->timeSpentInGame += 0.4;
+    ASSERT_TRUE(s.SaveGame(-1, true));
+    EXPECT_EQ(s._slot, 1);
+    EXPECT_EQ(Save::CurrSession, 1);
+    s._progress->timeSpentInGame += 1;
+    ASSERT_TRUE(s.SaveGame(-1, true));
+    EXPECT_EQ(s._slot, 2);
+    // Another game at the same second is another moment: the next slot.
+    Save other;
+    other._progress->timeSpentInGame = s._progress->timeSpentInGame;
+    ASSERT_TRUE(other.SaveGame(-1, true));
+    EXPECT_EQ(other._slot, 0);
     struct Case {
         int32_t loadedFrom, next;
     } cases[] = {{1, 0}, {0, 2}, {2, 1}, {4, 1}};
