@@ -29,6 +29,14 @@ void HyperSpaceEffect::Update(double dt) {
         if (p) p->Update(dt);
 }
 
+void HyperSpaceEffect::setCentre(double x, double y) {
+    for (HyperSpacePartical* p : parts) {
+        if (!p) continue;
+        p->centerX = x;
+        p->centerY = y;
+    }
+}
+
 void HyperSpaceEffect::Destroy() {
     auto self = weak_from_this().lock();
     for (HyperSpacePartical*& p : parts) {

@@ -12,6 +12,8 @@ public:
     HyperSpaceEffect(int32_t count, double centerX, double centerY, double (*random)() = nullptr);
     void Update(double dt);
     void Destroy();
+    // The point the particles fly out from.
+    void setCentre(double x, double y);
 
     std::vector<HyperSpacePartical*> parts;
 };

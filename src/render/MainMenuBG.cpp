@@ -14,6 +14,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Canvas.h"
 #include "engine/display/Image.h"
+#include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "engine/filters/ColorMatrixFilter.h"
 #include "engine/particles/PDParticleSystem.h"
@@ -61,26 +62,9 @@ MainMenuBG::MainMenuBG() {
     if (nebTex) {
         neb = std::make_shared<engine::Image>(nebTex);
         neb->alignPivot();
-        if (nebulaName == "NebulaHorsehead") {
-            neb->setRotation(kPi * 60 / 180);
-            neb->setScale(H / neb->height());
-            neb->setX(neb->width() / 2.5);
-        } else if (nebulaName == "NebulaPencil") {
-            neb->setScale(W / neb->width() + 0.2);
-            neb->setX(W * 0.5);
-        } else if (nebulaName == "NebulaBarnards_Loop") {
-            neb->setRotation(kPi);
-            neb->setScale(W / neb->width() + 0.2);
-            neb->setX(W * 0.5);
-        } else if (nebulaName == "NebulaCrA") {
-            neb->setScale(W / neb->width());
-            neb->setX(W * 0.25);
-        } else {
-            neb->setRotation(-kPi / 2);
-            neb->setScale(W / neb->width() + 0.2);
-            neb->setX(W * 0.5);
-        }
-        neb->setY(H / 3);
+        if (nebulaName == "NebulaHorsehead") neb->setRotation(kPi * 60 / 180);
+        else if (nebulaName == "NebulaBarnards_Loop") neb->setRotation(kPi);
+        else if (nebulaName != "NebulaPencil" && nebulaName != "NebulaCrA") neb->setRotation(-kPi / 2);
         neb->setBlendMode(engine::BlendMode::Add);
     } else {
         engine::Log::errorOnce("title background: no nebula picture '" + nebulaName + "' in the atlas 'Stars'");
@@ -128,10 +112,6 @@ MainMenuBG::MainMenuBG() {
     planet = addChild(planetObj);
     planet->setPivotX(175);
     planet->setPivotY(175);
-    planet->setX(W * 3.5 / 5);
-    planet->setY(H / 5 + H * 0.5);
-    star->setX(planet->x() - 175);
-    star->setY(planet->y() - 116.66666666666667);
 
     const double shadeAngle = kPi * -155 / 180;
     if (planet->planetInnerShadow) {
@@ -159,18 +139,13 @@ MainMenuBG::MainMenuBG() {
         halo->setBlendMode(engine::BlendMode::Add);
         starHalo = addChild(halo);
         starHalo->setColor(starObj->bg_color & 0xFFFFFF);
-        starHalo->setX(planet->x() + std::cos(shadeAngle) * 175);
-        starHalo->setY(planet->y() + std::sin(shadeAngle) * 175);
     } else {
         engine::Log::errorOnce("title background: no 'starHalo' in the system-map atlas");
     }
 
-    auto canvas = std::make_shared<engine::Canvas>();
-    canvas->beginFill(starObj->bg_color & 0xFFFFFF, 1);
-    canvas->drawRectangle(0, 0, W, H);
-    canvas->endFill();
+    bgColor_ = starObj->bg_color & 0xFFFFFF;
     particlesSystem->ChangeSmokeColor(starObj->bg_color);
-    bg_color = bg->addChild(canvas);
+    bg_color = bg->addChild(std::make_shared<engine::Canvas>());
     bg->setFilter(bgFilterSpot);
 
     if (app) {
@@ -190,9 +165,54 @@ MainMenuBG::MainMenuBG() {
                      [this](engine::Event&) { onEnterFrameAt(engine::Clock::getTimer()); });
 
     hyperSpace = addChild(std::make_shared<HyperSpaceEffect>(60, W * 0.5, H * 0.5, rnd));
+    placeScene();
+    // A new screen size: the scene is laid out again on it.
+    engine::Bus::get().addEventListener(engine::EventType::RESIZE, this, [this](engine::Event&) {
+        if (!destroyed_) placeScene();
+    });
 }
 
-MainMenuBG::~MainMenuBG() = default;
+void MainMenuBG::placeScene() {
+    const double W = screen::width, H = screen::height;
+    spaceBg->fitToScreen(screen::width, screen::height);
+    if (nebula) {
+        nebula->setScale(1);
+        const double nw = nebula->width() > 0 ? nebula->width() : 1, nh = nebula->height() > 0 ? nebula->height() : 1;
+        if (nebulaName == "NebulaHorsehead") {
+            nebula->setScale(H / nh);
+            nebula->setX(nebula->width() / 2.5);
+        } else if (nebulaName == "NebulaCrA") {
+            nebula->setScale(W / nw);
+            nebula->setX(W * 0.25);
+        } else {
+            nebula->setScale(W / nw + 0.2);
+            nebula->setX(W * 0.5);
+        }
+        nebula->setY(H / 3);
+    }
+    if (planet) {
+        planet->setX(W * 3.5 / 5);
+        planet->setY(H / 5 + H * 0.5);
+    }
+    if (star && planet) {
+        star->setX(planet->x() - 175);
+        star->setY(planet->y() - 116.66666666666667);
+    }
+    if (starHalo && planet) {
+        const double shadeAngle = kPi * -155 / 180;
+        starHalo->setX(planet->x() + std::cos(shadeAngle) * 175);
+        starHalo->setY(planet->y() + std::sin(shadeAngle) * 175);
+    }
+    if (bg_color) {
+        bg_color->clear();
+        bg_color->beginFill(bgColor_, 1);
+        bg_color->drawRectangle(0, 0, W, H);
+        bg_color->endFill();
+    }
+    if (hyperSpace) hyperSpace->setCentre(W * 0.5, H * 0.5);
+}
+
+MainMenuBG::~MainMenuBG() { engine::Bus::get().removeListenersOf(this); }
 
 void MainMenuBG::onEnterFrameAt(double t) {
     if (destroyed_) return;
@@ -219,6 +239,7 @@ void MainMenuBG::onEnterFrameAt(double t) {
 void MainMenuBG::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    engine::Bus::get().removeListenersOf(this);
     auto self = weak_from_this().lock();
     if (hyperSpace) hyperSpace->Destroy();
     if (engine::Application* app = engine::Application::current())

@@ -48,7 +48,11 @@ public:
 
     // One frame at the runtime clock time t (milliseconds).
     void onEnterFrameAt(double t);
+    // Lays the scene out on the screen (screen::width, screen::height): at
+    // start and on the screen's resize notice.
+    void placeScene();
 
 private:
     bool destroyed_ = false;
+    uint32_t bgColor_ = 0;
 };

@@ -101,6 +101,8 @@ Render::Render() {
     layer1->setScale(viewScale);
 
     if (GameAtlases::MAIN_SPRITES) warpMapTexture = GameAtlases::MAIN_SPRITES->getTexture("map_warp");
+    // A new screen size: the sky, its colour and the particle field cover the new screen.
+    engine::Bus::get().addEventListener(engine::EventType::RESIZE, this, [this](engine::Event&) { fitToScreen(); });
     gActive = this;
     SoundListener::listen(this);
 }
@@ -151,8 +153,16 @@ void Render::bgColorChanged(engine::Event&, const BG_Data& data) {
     MakeBG(data.Color, data.Brightness);
 }
 
+void Render::fitToScreen() {
+    if (destroyed_) return;
+    if (spaceBg) spaceBg->fitToScreen(screen::width, screen::height);
+    if (bg_color) MakeBG(bgColor_, bg_brightness);
+    if (front_particals) front_particals->setPosition(Platform::screenWidth * 0.5, Platform::screenHeight * 0.5);
+}
+
 void Render::MakeBG(uint32_t color, double brightness) {
     if (!bg) return;
+    bgColor_ = color;
     if (bg_color) {
         bg->removeChild(bg_color, true);
         bg_color = nullptr;

@@ -66,6 +66,8 @@ public:
     double GetDistancePercent(double x, double y) const override;
     void Update(double dt);
     void MakeBG(uint32_t color, double brightness);
+    // The screen's resize notice: the background covers the new screen.
+    void fitToScreen();
 
     // Repaints the background for a star system. Works with any nebula record
     // that has `Name`, `colors` and `colors_steps`, or nullptr for none.
@@ -111,6 +113,7 @@ public:
     int32_t bgSpotX = 0;
     int32_t bgSpotY = 0;
     double bg_brightness = 1;
+    uint32_t bgColor_ = 0;
     engine::LightSource* light = nullptr;
     engine::LightSource* lightAmb = nullptr;
     std::unique_ptr<ColorBackgrounds> defaultBGs;

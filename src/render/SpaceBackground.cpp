@@ -76,6 +76,8 @@ void SpaceBackground::resetStatics() {
 SpaceBackground::SpaceBackground(int32_t width, int32_t height, int32_t extraBorders) {
     SizeX = width == 0 ? screen::width : width;
     SizeY = height == 0 ? screen::height : height;
+    paintedX = SizeX;
+    paintedY = SizeY;
     bgExtraBorders = static_cast<uint32_t>(std::max(0, extraBorders));
 }
 
@@ -148,6 +150,10 @@ engine::RenderTexture* SpaceBackground::Draw(uint32_t seed, uint32_t density, co
             _texture->dispose();
             _texture.reset();
         }
+        // Painted for the screen as it is now: no stretch.
+        paintedX = SizeX;
+        paintedY = SizeY;
+        setScale(1);
         const int32_t wb = SizeX + 2 * static_cast<int32_t>(bgExtraBorders);
         const int32_t hb = SizeY + 2 * static_cast<int32_t>(bgExtraBorders);
         double limit = 1200;
@@ -255,8 +261,20 @@ void SpaceBackground::onTouch(engine::Event& event) {
     displacmentFilter->setMapY(t->globalY - filterHeight / 2.0 + bgExtraBorders);
 }
 
+void SpaceBackground::fitToScreen(int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0) return;
+    SizeX = width;
+    SizeY = height;
+    const double s = std::max(static_cast<double>(width) / std::max(1, paintedX),
+                              static_cast<double>(height) / std::max(1, paintedY));
+    setScale(s);
+}
+
 void SpaceBackground::SetFilterPosition(double x, double y) {
     if (!displacmentFilter) return;
+    // Screen points in the sky's own units (a stretched sky is scaled).
+    if (scaleX() > 0) x /= scaleX();
+    if (scaleY() > 0) y /= scaleY();
     displacmentFilter->setMapX(x - filterWidth / 2.0 + bgExtraBorders + filterXShift);
     displacmentFilter->setMapY(y - filterHeight / 2.0 + bgExtraBorders + filterYShift);
 }

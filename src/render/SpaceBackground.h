@@ -36,6 +36,10 @@ public:
     // atlas lacks, nothing is put on (logged once).
     void SetFilter(const std::string& name, int32_t xShift = 0, int32_t yShift = 0);
     void RemoveFilter();
+    // A new screen size: the painted sky is stretched, evenly, to cover the
+    // new screen (painting it again would draw on the shared seeded stream in
+    // the middle of play); the next Draw paints at the new size.
+    void fitToScreen(int32_t width, int32_t height);
     void Clear();
     int32_t weightedRandom(int32_t n);
     void Destroy();
@@ -48,6 +52,8 @@ public:
     uint32_t _seed = 0;
     uint32_t _density = 0;
     int32_t SizeX = 1, SizeY = 1;
+    // The size the sky on show was painted for.
+    int32_t paintedX = 1, paintedY = 1;
     uint32_t bgExtraBorders = 100;
     std::shared_ptr<engine::DisplacementMapFilter> displacmentFilter;
     uint32_t filterWidth = 0, filterHeight = 0;

@@ -1,6 +1,7 @@
 #include "root/Main.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -17,7 +18,11 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/KeyboardEvent.h"
 #include "engine/services/ApplicationExtension.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/FeathersControl.h"
 #include "engine/ui/FocusManager.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/geom/Point.h"
 #include "render/screen.h"
 #include "root/ConsoleMethods.h"
 #include "root/Game.h"
@@ -27,6 +32,7 @@
 #include "system/StickControl.h"
 #include "universe/Managers/ShipsManager.h"
 #include "system/Save/SettingsSave.h"
+#include "ui/skin/BaseMetalWorksMobileTheme.h"
 
 Main* Main::_instance = nullptr;
 std::unique_ptr<GamePad> Main::Gamepad;
@@ -39,6 +45,7 @@ constexpr uint32_t KEY_0 = 48, KEY_1 = 49, KEY_2 = 50, KEY_3 = 51, KEY_A = 65, K
 
 void Main::reset() {
     Platform::reset();
+    engine::TextField::setSmallestSize(0);
     Gamepad.reset();
     GamePad::reset();
 }
@@ -87,9 +94,14 @@ Main::~Main() {
     if (padHook_) app_.removeFrameHook(padHook_);
     app_.stage().removeListenersOf(this);
     engine::Bus::get().removeListenersOf(this);
+    if (engine::PopUpManager::root() == popUps_.get()) engine::PopUpManager::setRoot(nullptr);
+    if (popUps_) popUps_->removeFromParent(false);
+    popUps_.reset();
     if (game_) game_->removeFromParent(false);
     game_.reset();
     if (_instance == this) _instance = nullptr;
+    // The text size floor went with the screen it was measured for.
+    engine::TextField::setSmallestSize(0);
 }
 
 void Main::StartLauncher() {
@@ -150,15 +162,12 @@ void Main::Init() {
     screenWidth = engine::toInt32(W);
     screenHeight = engine::toInt32(H);
     SettingsData2* s2 = Game::save_settings ? &Game::save_settings->_settings2 : nullptr;
-    double uiScale = 1.25;
     if (s2) {
         s2->landscape = true;
         const double ratio = std::max(W, H) / std::max(1.0, std::min(W, H));
         if (s2->isNew && ratio < 1.61) s2->UIScale = 1.25;
-        if (s2->UIScale > 0) uiScale = s2->UIScale;
     }
-    _graphics_scale = std::min(W / screenWidthDefault, H / screenHeightDefault) / uiScale;
-    if (!(_graphics_scale > 0)) _graphics_scale = 1;
+    measureScreen(W, H);
     auto& ext = engine::ApplicationExtension::getInstance();
     if (engine::ApplicationExtension::isSupported() && ext.hasDisplayCutout()) {
         auto in = ext.getSafeInsets();
@@ -169,8 +178,6 @@ void Main::Init() {
         _SHIFT_TOP = _SHIFT_BOTTOM = std::max(_SHIFT_TOP, _SHIFT_BOTTOM);
         _SHIFT_LEFT = _SHIFT_RIGHT = std::max(_SHIFT_LEFT, _SHIFT_RIGHT);
     }
-    screenWidth = engine::toInt32(W / _graphics_scale);
-    screenHeight = engine::toInt32(H / _graphics_scale);
     publishScreenSize();
     StartStarling();
 }
@@ -183,30 +190,44 @@ void Main::publishScreenSize() {
     screen::minSide = std::min(screen::width, screen::height);
 }
 
+void Main::measureScreen(double W, double H) {
+    const SettingsData2* s2 = Game::save_settings ? &Game::save_settings->_settings2 : nullptr;
+    const double uiScale = s2 && s2->UIScale > 0 ? s2->UIScale : 1.25;
+    _graphics_scale = std::min(W / screenWidthDefault, H / screenHeightDefault) / uiScale;
+    if (!(_graphics_scale > 0)) _graphics_scale = 1;
+    screenWidth = engine::toInt32(W / _graphics_scale);
+    screenHeight = engine::toInt32(H / _graphics_scale);
+    publishScreenSize();
+    // No text is drawn under the theme's smallest size on the window: a text
+    // format smaller than that in the game's units is drawn at the smallest
+    // whole size that is not.
+    engine::TextField::setSmallestSize(std::ceil(BaseMetalWorksMobileTheme::SMALLEST_FONT_SIZE / _graphics_scale - 1e-9));
+}
+
 void Main::fitRoot() {
     if (!game_) return;
     const double W = app_.stage().stageWidth(), H = app_.stage().stageHeight();
-    if (launchWidth_ <= 0 || launchHeight_ <= 0) {
-        launchWidth_ = std::max(1, screenWidth);
-        launchHeight_ = std::max(1, screenHeight);
-    }
-    // The screen laid out at launch fits the window whole (its text keeps its
-    // size against the window), and the logical screen grows to fill the rest:
-    // pages that lay out by the screen's size reach every edge of the window,
-    // and nothing placed for the launch size falls outside it.
-    double s = std::min(W / launchWidth_, H / launchHeight_);
-    if (!(s > 0)) s = _graphics_scale;
-    game_->setScale(s);
-    if (!(W > 0 && H > 0)) return;
-    screenWidth = std::max(launchWidth_, engine::toInt32(W / s));
-    screenHeight = std::max(launchHeight_, engine::toInt32(H / s));
-    publishScreenSize();
+    // A window of another size is measured as a window launched at that size
+    // (the same graphics scale and logical screen), and everything on the
+    // screen hears of it on the bus and lays itself out again.
+    if (W > 0 && H > 0) measureScreen(W, H);
+    game_->setScale(_graphics_scale);
+    if (popUps_) popUps_->setScale(_graphics_scale);
+    // Every control measures itself again (its text may be drawn at another size).
+    engine::FeathersControl::invalidateTree(*game_);
+    if (popUps_) engine::FeathersControl::invalidateTree(*popUps_);
+    engine::Bus::get().dispatchEventWith(engine::EventType::RESIZE, false,
+                                         engine::Point(screenWidth, screenHeight));
 }
 
 void Main::StartStarling() {
     GameWiring::install();
     game_ = std::make_shared<Game>();
     app_.stage().addChild(game_);
+    // Pop-ups (alerts, toasts, callouts) stand over the game in its units.
+    popUps_ = std::make_shared<engine::Sprite>();
+    app_.stage().addChild(popUps_);
+    engine::PopUpManager::setRoot(popUps_.get());
     fitRoot();
     console = engine::Console::startIf(isPC, &app_.stage());
     if (console) console->Register([] { ConsoleMethods::GC(); }, "gc", "- runs garbage collection");

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Application;
+class DisplayObjectContainer;
 class Event;
 }
 class Game;
@@ -51,6 +52,9 @@ public:
     static void reset();
 
 private:
+    // The graphics scale and the logical screen of a window W x H points.
+    static void measureScreen(double W, double H);
+    // Scales the game to the window and tells every part of the new screen.
     void fitRoot();
     // Hands screenWidth/screenHeight to the screen figures the pages lay out by.
     static void publishScreenSize();
@@ -66,7 +70,6 @@ private:
     double _launcher_time_waited = 0;
     double _launcher_deltaTime = 0;
     double _launcher_lastTick = 0;
-    // The logical screen size at launch, which every later window size shows whole.
-    int32_t launchWidth_ = 0;
-    int32_t launchHeight_ = 0;
+    // The layer of pop-ups over the game, scaled as the game is.
+    std::shared_ptr<engine::DisplayObjectContainer> popUps_;
 };

@@ -22,6 +22,7 @@
 #include "engine/events/Bus.h"
 #include "universe/Landing/LandingScenarioSteps.h"
 #include "ui/HudScenarioSteps.h"
+#include "ui/LayoutScenarioSteps.h"
 #include "ui/screens/DockScenario.h"
 #include "ui/screens/MenuScenario.h"
 #include "ui/screens/PortScenario.h"
@@ -67,6 +68,8 @@ void ScenarioCommands::install() {
     DockScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.
     HudScenarioSteps::install();
+    // The layout check of every page, alert and menu on the screen.
+    LayoutScenarioSteps::install();
     ShipMenuScenario::install();
     LandingScenarioSteps::install();
     // 1 once the start-up has reached the title state.

@@ -9,6 +9,7 @@
 #include "engine/display/Quad.h"
 #include "engine/geom/Rectangle.h"
 #include "engine/events/Bus.h"
+#include "engine/events/Event.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
@@ -82,7 +83,7 @@ DialogBoard::DialogBoard(double width, std::shared_ptr<engine::TextureAtlas> por
     inner->setPosition(kPad, kPad);
 
     const double textX = kPad * 2 + side;
-    const double textW = width_ - textX - kPad;
+    const double textW = std::max(1.0, width_ - textX - kPad);
     engine::TextFormat head;
     head.font = "basis33";
     head.size = 16;
@@ -104,23 +105,52 @@ DialogBoard::DialogBoard(double width, std::shared_ptr<engine::TextureAtlas> por
     textField_->setTouchable(false);
 
     // Answer buttons in a row under the text; a narrow board shrinks them.
-    const double buttonW = std::min(kButtonW, (textW - (MAX_ANSWERS - 1) * kPad) / MAX_ANSWERS);
     for (int i = 0; i < MAX_ANSWERS; ++i) {
-        auto* b = addChild(std::make_shared<DialogButton>(buttonW, kButtonH));
-        b->setPosition(textX + i * (buttonW + kPad), HEIGHT - kPad - kButtonH);
+        auto* b = addChild(std::make_shared<DialogButton>(kButtonW, kButtonH));
         b->setVisible(false);
         buttons_.push_back(b);
     }
+    placeButtons();
 
     setY(hiddenY_);
     setVisible(false);
     addEventListener(engine::EventType::TOUCH, this, [this](engine::Event& e) { onTouch(e); });
     engine::Bus::get().addEventListener(Events::DIALOG_BUTTON_END_TOUCH, this,
                                         [this](engine::Event& e) { onAnswer(e); });
+    // A board of the screen's width takes a new screen's width.
+    if (width <= 0)
+        engine::Bus::get().addEventListener(engine::EventType::RESIZE, this, [this](engine::Event&) {
+            setBoardWidth(screen::width > 0 ? screen::width : 480);
+        });
+}
+
+void DialogBoard::placeButtons() {
+    const double textX = kPad * 2 + (HEIGHT - 2 * kPad);
+    const double textW = std::max(1.0, width_ - textX - kPad);
+    const double buttonW = std::min(kButtonW, (textW - (MAX_ANSWERS - 1) * kPad) / MAX_ANSWERS);
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i]->width() != buttonW) buttons_[i]->setSize(buttonW, kButtonH);
+        buttons_[i]->setPosition(textX + static_cast<double>(i) * (buttonW + kPad), height_ - kPad - kButtonH);
+    }
+}
+
+void DialogBoard::setBoardWidth(double width) {
+    if (width <= 0 || width == width_ || !background_) return;
+    width_ = width;
+    const double textX = kPad * 2 + (HEIGHT - 2 * kPad);
+    const double textW = std::max(1.0, width_ - textX - kPad);
+    headerField_->setBoxSize(textW, kHeaderH);
+    textField_->setBoxSize(textW, textField_->boxHeight());
+    placeButtons();
+    // The line on show wraps again in the new width (the board may grow or shrink with it).
+    const std::string shown = textField_->text();
+    fitText();
+    textField_->setText(shown);
 }
 
 DialogBoard::~DialogBoard() {
     engine::Bus::get().removeEventListener(Events::DIALOG_BUTTON_END_TOUCH, this);
+    engine::Bus::get().removeEventListener(engine::EventType::RESIZE, this);
     removeEventListener(engine::EventType::TOUCH, this);
 }
 
@@ -194,6 +224,7 @@ void DialogBoard::fitText() {
 
 void DialogBoard::layoutBoard() {
     background_->readjustSize(width_, height_);
+    edge_->readjustSize(width_, 2);
     edge_->setY(height_ - 2);
     for (DialogButton* b : buttons_) b->setY(height_ - kPad - kButtonH);
     const bool out = y() <= hiddenY_;
@@ -309,6 +340,7 @@ void DialogBoard::finishHide() {
 
 void DialogBoard::Destroy() {
     engine::Bus::get().removeEventListener(Events::DIALOG_BUTTON_END_TOUCH, this);
+    engine::Bus::get().removeEventListener(engine::EventType::RESIZE, this);
     removeEventListener(engine::EventType::TOUCH, this);
     for (DialogButton* b : buttons_) b->Destroy();
     buttons_.clear();

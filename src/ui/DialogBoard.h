@@ -89,6 +89,10 @@ private:
     // under the answers or off the board.
     void fitText();
     void layoutBoard();
+    // The answer buttons in a row under the text, as wide as the board allows.
+    void placeButtons();
+    // A board of another width: its text, buttons and edges follow.
+    void setBoardWidth(double width);
 
     double width_;
     std::shared_ptr<engine::TextureAtlas> portraits_;

@@ -1,8 +1,10 @@
 #include "ui/MenuHostBuilder.h"
 
 #include "engine/Log.h"
+#include "engine/events/Bus.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
+#include "engine/ui/FeathersControl.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "ui/PlaceholderScreen.h"
 
@@ -41,25 +43,28 @@ void MenuHostBuilder::fitNavigator(DisplayObject& host, StackScreenNavigator& na
         sx *= p->scaleX();
         sy *= p->scaleY();
     }
-    if (sx > 0 && sy > 0) navigator.setSize(st->stageWidth() / sx, st->stageHeight() / sy);
+    if (!(sx > 0 && sy > 0)) return;
+    navigator.setSize(st->stageWidth() / sx, st->stageHeight() / sy);
+    // The host covers the screen with its navigator (its own skin would keep an old, larger size).
+    if (auto* control = dynamic_cast<FeathersControl*>(&host))
+        control->setSize(st->stageWidth() / sx, st->stageHeight() / sy);
 }
 
 void MenuHostBuilder::keepFitted(DisplayObject& host, StackScreenNavigator& navigator) {
     fitNavigator(host, navigator);
-    Stage* st = host.stage();
-    if (!st) return;
     // The listener's own key: a dead host's listener removes itself without
     // touching one registered later at a reused address.
     auto key = std::make_shared<char>();
     std::weak_ptr<DisplayObject> h = host.weak_from_this();
     std::weak_ptr<DisplayObject> n = navigator.weak_from_this();
-    st->addEventListener(EventType::RESIZE, key.get(), [st, key, h, n](Event&) {
+    // The screen's resize notice: the navigator takes the new screen, and its page with it.
+    Bus::get().addEventListener(EventType::RESIZE, key.get(), [key, h, n](Event&) {
         auto hostAlive = h.lock();
         auto nav = std::dynamic_pointer_cast<StackScreenNavigator>(n.lock());
         if (!hostAlive || !nav || nav->isDisposed()) {
-            st->removeEventListener(EventType::RESIZE, key.get());
+            Bus::get().removeEventListener(EventType::RESIZE, key.get());
             return;
         }
-        if (hostAlive->stage() == st) fitNavigator(*hostAlive, *nav);
+        fitNavigator(*hostAlive, *nav);
     });
 }

@@ -34,14 +34,14 @@ uint32_t waveColor(double nm) {
 } // namespace
 
 Spectrum::Spectrum(double height, bool plotMode, bool selfUpdate, double width)
-    : width_(width > 0 ? width : (screen::width > 0 ? screen::width : 480)),
-      areaHeight_(std::max(1.0, height - kTop)), plotMode_(plotMode), selfUpdate_(selfUpdate) {
+    : width_(width > 0 ? width : (screen::width > 0 ? screen::width : 480)), screenWide_(width <= 0),
+      screenH_(screen::height), areaHeight_(std::max(1.0, height - kTop)), plotMode_(plotMode), selfUpdate_(selfUpdate) {
     heightView = height;
     spectrumY = screen::height;
     background_ = addChild(std::make_shared<engine::Quad>(width_, height, 0x0A1624));
     background_->setAlpha(0.9);
-    auto edge = addChild(std::make_shared<engine::Quad>(width_, 1, 0x30B4FF));
-    edge->setTouchable(false);
+    edge_ = addChild(std::make_shared<engine::Quad>(width_, 1, 0x30B4FF));
+    edge_->setTouchable(false);
     lines_ = addChild(std::make_shared<LinesBatch>());
     lines_->setTouchable(false);
     marker_ = addChild(std::make_shared<engine::Quad>(2, areaHeight_, 0xFFFFFF));
@@ -139,6 +139,21 @@ void Spectrum::Update(double dt) {
 
 void Spectrum::onTouchClose() { spectrumY = screen::height; }
 
+void Spectrum::fitToScreen(double screenH) {
+    const bool closed = spectrumY >= screenH_;
+    const double dy = screenH - screenH_;
+    spectrumY = closed ? screenH : spectrumY + dy;
+    setY(y() + dy);
+    screenH_ = screenH;
+    if (!screenWide_ || !background_) return;
+    width_ = screen::width > 0 ? screen::width : 480;
+    background_->readjustSize(width_, heightView);
+    edge_->readjustSize(width_, 1);
+    mapped_->setBoxSize(width_ - 40, kTop);
+    closeButton_->setX(width_ - 20);
+    DrawSpectr();
+}
+
 void Spectrum::onTouch(engine::Event& e) {
     auto* te = dynamic_cast<engine::TouchEvent*>(&e);
     if (!te) return;
@@ -157,7 +172,7 @@ void Spectrum::Destroy() {
     if (closeButton_) closeButton_->removeEventListener(engine::EventType::TOUCH, this);
     if (background_) background_->removeEventListener(engine::EventType::TOUCH, this);
     removeChildren(0, -1, true);
-    background_ = closeButton_ = marker_ = nullptr;
+    background_ = edge_ = closeButton_ = marker_ = nullptr;
     lines_ = nullptr;
     mapped_ = nullptr;
     if (parent()) parent()->removeChild(this, true);

@@ -46,6 +46,10 @@ public:
     void Update(double dt);
     void onTouchClose();
     void Destroy();
+    // A new screen of height `screenH`: a closed panel stays closed below the
+    // new bottom edge, an open one stays open above it; a panel of the
+    // screen's width takes the new width.
+    void fitToScreen(double screenH);
 
     // Axis helpers.
     double xOfWave(double nm) const;
@@ -58,12 +62,15 @@ private:
     void onCloseTouch(engine::Event& e);
 
     double width_;
+    bool screenWide_;
+    double screenH_;
     double areaHeight_;
     bool plotMode_;
     bool selfUpdate_;
     std::vector<const CompositionType*> types_;
     std::string mappedText_;
     engine::Quad* background_ = nullptr;
+    engine::Quad* edge_ = nullptr;
     engine::Quad* closeButton_ = nullptr;
     engine::Quad* marker_ = nullptr;
     LinesBatch* lines_ = nullptr;

@@ -41,6 +41,8 @@ enemiesControl::enemiesControl(int32_t width) : setWidth(width) {
         f.horizontalAlign = engine::Align::Left;
         auto t = std::make_shared<engine::TextField>(width, kLineHeight, "", f);
         t->setWordWrap(false);
+        // A long name widens its line (the plate behind follows the text).
+        t->setAutoSize(engine::TextFieldAutoSize::Horizontal);
         t->setY(i * kLineHeight);
         t->setTouchable(false);
         fields_.push_back(addChild(std::move(t)));

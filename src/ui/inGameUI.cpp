@@ -113,9 +113,9 @@ std::shared_ptr<CanvasButton> ingameButton(const char* id, int32_t radius, const
 } // namespace
 
 void inGameUI::buildMapPowerWeaponControls() {
-    const double W = screen::width, H = screen::height;
+    const double W = screen::width;
     const double b = borderOffset;
-    const double L = Platform::_SHIFT_LEFT, R = Platform::_SHIFT_RIGHT, T = Platform::_SHIFT_TOP, B = Platform::_SHIFT_BOTTOM;
+    const double R = Platform::_SHIFT_RIGHT, B = Platform::_SHIFT_BOTTOM;
     const bool landscape = ingameLandscape();
 
     // 1. Target frame.
@@ -125,97 +125,69 @@ void inGameUI::buildMapPowerWeaponControls() {
     allElements.push_back(selection);
 
     // 2. Top row and the galaxy map's column.
-    auto topButton = [&](const char* id, const char* icon, const char* label, double x, double y,
+    auto topButton = [&](const char* id, const char* icon, const char* label,
                          std::vector<engine::DisplayObject*>* mapList) {
         auto btn = ingameButton(id, buttonSize, icon, btnScale, label, CanvasButton::RoundBTN);
         btn->setAlpha(btnAlpha);
-        btn->setPosition(x, y);
-        btn->KeepLabelLeftOf(W - R - 2);
         allElements.push_back(btn.get());
         if (mapList) mapList->push_back(btn.get());
         return addChild(std::move(btn));
     };
-    mapBtn = topButton(ButtonNames::BUTTON_SCREEN_GALAXY_MAP, "icon_map", "BTN_Map", 20 + b + L, 20 + b + T, nullptr);
-    routeBtn = topButton(ButtonNames::BUTTON_SCREEN_ACTION_MAP_ROUTE, "icon_route", "BTN_Route", W - 20 - b - R,
-                         mapBtn->y(), &MapShowElements);
+    mapBtn = topButton(ButtonNames::BUTTON_SCREEN_GALAXY_MAP, "icon_map", "BTN_Map", nullptr);
+    routeBtn = topButton(ButtonNames::BUTTON_SCREEN_ACTION_MAP_ROUTE, "icon_route", "BTN_Route", &MapShowElements);
     canvasButtonD = engine::toInt32(routeBtn->buttonWidth());
     routeAddBtn = topButton(ButtonNames::BUTTON_SCREEN_ACTION_MAP_ADD_POINT, "icon_addPoint", "BTN_AddRoutePoint",
-                            W - 20 - b - R, mapBtn->y() + b + routeBtn->height(), &MapShowElements);
-    bookmarksBtn = topButton(ButtonNames::BUTTON_SCREEN_MAP_BOOKMARKS, "icon_bookmark", "BTN_Bookmarks",
-                             routeAddBtn->x(), routeAddBtn->y() + b + routeAddBtn->height(), &MapShowElements);
+                            &MapShowElements);
+    bookmarksBtn = topButton(ButtonNames::BUTTON_SCREEN_MAP_BOOKMARKS, "icon_bookmark", "BTN_Bookmarks", &MapShowElements);
     bookmarkAddBtn = topButton(ButtonNames::BUTTON_SCREEN_MAP_BOOKMARK_ADD, "icon_addBookmark", "BTN_BookmarkAdd",
-                               routeAddBtn->x(), bookmarksBtn->y() + b + bookmarksBtn->height(), &MapShowElements);
-    mapFilterBtn = topButton(ButtonNames::BUTTON_SCREEN_GALAXY_MAP_FILTERS, "icon_scope", "BTN_Filters", W / 2,
-                             mapBtn->y(), &MapShowElements);
-    const double d = canvasButtonD;
+                               &MapShowElements);
+    mapFilterBtn = topButton(ButtonNames::BUTTON_SCREEN_GALAXY_MAP_FILTERS, "icon_scope", "BTN_Filters",
+                             &MapShowElements);
 
     // 3. Power buttons; the attack and external buttons are shown after the status panel.
-    auto powerButton = [&](const char* id, const char* icon, const char* label, double x, bool show) {
+    auto powerButton = [&](const char* id, const char* icon, const char* label, bool show) {
         auto btn = ingameButton(id, buttonSize, icon, btnScale, label, CanvasButton::RoundBTN);
         btn->setAlpha(btnAlpha);
-        btn->setPosition(x, mapBtn->y());
         allElements.push_back(btn.get());
         MapHideElements.push_back(btn.get());
         CanvasButton* raw = btn.get();
         if (show) addChild(btn);
         return std::make_pair(raw, btn);
     };
-    pwrSysBtn = powerButton(ButtonNames::BUTTON_ACTION_POWER_SYS, "cpu_icon", "", W - 20 - b - R, true).first;
-    pwrEngBtn = powerButton(ButtonNames::BUTTON_ACTION_POWER_ENG, "icon_power_engines", "", W - 20 - b - (b + d) - R,
-                            true).first;
-    pwrWepBtn = powerButton(ButtonNames::BUTTON_ACTION_POWER_WEP, "icon_power_weapon", "",
-                            W - 20 - b - 2 * (b + d) - R, true).first;
-    auto fire = powerButton(ButtonNames::BUTTON_ACTION_ATTACK, "icon_cannon", "BTN_Attack",
-                            W - 20 - b - 3 * (b + d) - R, false);
+    pwrSysBtn = powerButton(ButtonNames::BUTTON_ACTION_POWER_SYS, "cpu_icon", "", true).first;
+    pwrEngBtn = powerButton(ButtonNames::BUTTON_ACTION_POWER_ENG, "icon_power_engines", "", true).first;
+    pwrWepBtn = powerButton(ButtonNames::BUTTON_ACTION_POWER_WEP, "icon_power_weapon", "", true).first;
+    auto fire = powerButton(ButtonNames::BUTTON_ACTION_ATTACK, "icon_cannon", "BTN_Attack", false);
     fireBtn = fire.first;
-    const double m = mapBtn->x() + d;
-    auto external = powerButton(ButtonNames::BUTTON_ACTION_SHOW_EXTERNAL, "icon_external2", "BTN_External",
-                                m + (fireBtn->x() - m) / 2 - d / 2 + L, false);
+    auto external = powerButton(ButtonNames::BUTTON_ACTION_SHOW_EXTERNAL, "icon_external2", "BTN_External", false);
     externalBtn = external.first;
 
     // 4. Power bars: a white 4-pip priority bar and a blue 10-segment power bar under each button.
-    auto makeBar = [&](int32_t segments) {
+    auto makeBar = [&](int32_t segments, uint32_t tint) {
         auto bar = std::make_shared<HudProgressBar>(HudProgressBar::_imgProgrBarGlowVer, false, segments, -4);
+        bar->SetTint(tint);
         allElements.push_back(bar.get());
         return bar;
     };
-    auto sizeBar = [](HudProgressBar& bar, double w, double h, double x, double y, uint32_t tint) {
-        bar.setWidth(w);
-        bar.setHeight(h);
-        bar.setPosition(x, y);
-        bar.SetTint(tint);
-    };
-    auto sysPrior = makeBar(4);
-    sizeBar(*sysPrior, 0.8 * pwrSysBtn->buttonWidth(), 10, pwrSysBtn->x() - 0.8 * pwrSysBtn->buttonWidth() / 2,
-            pwrSysBtn->y() + pwrSysBtn->height() / 2 + b, 0xFFFFFFFF);
-    auto wepPrior = makeBar(4);
-    sizeBar(*wepPrior, 0.8 * pwrWepBtn->buttonWidth(), 10, pwrWepBtn->x() - 0.8 * pwrWepBtn->buttonWidth() / 2,
-            sysPrior->y(), 0xFFFFFFFF);
-    auto engPrior = makeBar(4);
-    sizeBar(*engPrior, 0.8 * pwrEngBtn->buttonWidth(), 10, pwrEngBtn->x() - 0.8 * pwrEngBtn->buttonWidth() / 2,
-            sysPrior->y(), 0xFFFFFFFF);
-    const double priorW = 0.8 * pwrSysBtn->buttonWidth();
-    auto sysPower = makeBar(barsMaxValue);
-    sizeBar(*sysPower, priorW, 10, sysPrior->x(), pwrSysBtn->y() + pwrSysBtn->height() / 2 + 2 * b + 10,
-            0xFF57C6FF);
-    auto wepPower = makeBar(barsMaxValue);
-    sizeBar(*wepPower, priorW, 10, wepPrior->x(), sysPower->y(), 0xFF57C6FF);
-    auto engPower = makeBar(barsMaxValue);
-    sizeBar(*engPower, priorW, 10, engPrior->x(), sysPower->y(), 0xFF57C6FF);
+    auto sysPrior = makeBar(4, 0xFFFFFFFF);
+    auto wepPrior = makeBar(4, 0xFFFFFFFF);
+    auto engPrior = makeBar(4, 0xFFFFFFFF);
+    auto sysPower = makeBar(barsMaxValue, 0xFF57C6FF);
+    auto wepPower = makeBar(barsMaxValue, 0xFF57C6FF);
+    auto engPower = makeBar(barsMaxValue, 0xFF57C6FF);
 
     // 5. Shadows behind them: full black strips showing the empty segments.
-    auto shadowOf = [&](HudProgressBar& bar, int32_t segments) {
-        auto s = makeBar(segments);
-        sizeBar(*s, priorW, 10, bar.x(), bar.y(), 0xFF000000);
+    auto shadowOf = [&](int32_t segments) {
+        auto s = makeBar(segments, 0xFF000000);
         s->setAlpha(0.8);
         return addChild(std::move(s));
     };
-    pwrSysPriorPrBrShdw = shadowOf(*sysPrior, 4);
-    pwrWepPriorPrBrShdw = shadowOf(*wepPrior, 4);
-    pwrEngPriorPrBrShdw = shadowOf(*engPrior, 4);
-    pwrSysPrBrShdw = shadowOf(*sysPower, barsMaxValue);
-    pwrWepPrBrShdw = shadowOf(*wepPower, barsMaxValue);
-    pwrEngPrBrShdw = shadowOf(*engPower, barsMaxValue);
+    pwrSysPriorPrBrShdw = shadowOf(4);
+    pwrWepPriorPrBrShdw = shadowOf(4);
+    pwrEngPriorPrBrShdw = shadowOf(4);
+    pwrSysPrBrShdw = shadowOf(barsMaxValue);
+    pwrWepPrBrShdw = shadowOf(barsMaxValue);
+    pwrEngPrBrShdw = shadowOf(barsMaxValue);
 
     // 6. The bars above the shadows, then the map list, then their first values.
     pwrSysPriorPrBr = addChild(sysPrior);
@@ -243,10 +215,8 @@ void inGameUI::buildMapPowerWeaponControls() {
     // 7. Weapon panel and the list of nearby ships.
     const int32_t panelW = engine::toInt32(std::min(W / 4, 80.0));
     weaponsInfo = addChild(std::make_shared<weaponControl>(panelW));
-    weaponsInfo->setY(pwrSysPrBr->y() + pwrSysPrBr->height() + b + 10);
     MapHideElements.push_back(weaponsInfo);
     enemyInfo = addChild(std::make_shared<enemiesControl>(panelW));
-    enemyInfo->setY(weaponsInfo->y());
     MapHideElements.push_back(enemyInfo);
 
     // 8. The line layer.
@@ -260,28 +230,21 @@ void inGameUI::buildMapPowerWeaponControls() {
 
     // 10. The right-hand cluster sits higher in the portrait layout.
     additionalShiftRightBTNS = landscape ? b : 3 * b;
-    const double s = additionalShiftRightBTNS;
 
     // 11. Fire, boost and the three function buttons.
-    const double h = text_hull ? text_hull->y() : H;
-    auto clusterButton = [&](const char* id, int32_t radius, const char* icon, double scale, double x, double y) {
+    auto clusterButton = [&](const char* id, int32_t radius, const char* icon, double scale) {
         auto btn = ingameButton(id, radius, icon, scale, "", CanvasButton::RoundBTN);
         btn->setAlpha(0.7);
-        btn->setPosition(x, y);
         allElements.push_back(btn.get());
         MapHideElements.push_back(btn.get());
         return btn;
     };
     auto fire2 = clusterButton(ButtonNames::BUTTON_ACTION_FIRE, engine::toInt32(1.6 * buttonSize), "icon_attack",
-                               1.5 * btnScale, W - 20 - b - (b + 1.5 * d) - R, h - 0.7 * (b + 1.5 * d) - s);
-    auto boost = clusterButton(ButtonNames::BUTTON_ACTION_BOOST, buttonSize, "icon_boost", btnScale,
-                               W - 20 - b - 0.3 * (b + d) - R, h - 0.7 * (b + 1.5 * d) - s);
-    auto fn3 = clusterButton(ButtonNames::BUTTON_ACTION_FN3, buttonSize, "icon_function", btnScale,
-                             W - 20 - b - 1.7 * (b + 1.5 * d) - R, h - 0.4 * (b + 1.5 * d) - s);
-    auto fn1 = clusterButton(ButtonNames::BUTTON_ACTION_FN1, buttonSize, "icon_function", btnScale, fn3->x(),
-                             fn3->y() - b - d - s);
-    auto fn2 = clusterButton(ButtonNames::BUTTON_ACTION_FN2, buttonSize, "icon_function", btnScale, fire2->x(),
-                             fire2->y() - b - d - s);
+                               1.5 * btnScale);
+    auto boost = clusterButton(ButtonNames::BUTTON_ACTION_BOOST, buttonSize, "icon_boost", btnScale);
+    auto fn3 = clusterButton(ButtonNames::BUTTON_ACTION_FN3, buttonSize, "icon_function", btnScale);
+    auto fn1 = clusterButton(ButtonNames::BUTTON_ACTION_FN1, buttonSize, "icon_function", btnScale);
+    auto fn2 = clusterButton(ButtonNames::BUTTON_ACTION_FN2, buttonSize, "icon_function", btnScale);
     fire2Btn = addChild(fire2);
     FN3Btn = addChild(fn3);
     boostBtn = addChild(boost);
@@ -289,7 +252,7 @@ void inGameUI::buildMapPowerWeaponControls() {
     FN2Btn = addChild(fn2);
 
     // 12. Extra room for the screen-edge arrow.
-    arrowShift = engine::toInt32(d + std::max(B, R) + b);
+    arrowShift = engine::toInt32(canvasButtonD + std::max(B, R) + b);
 
     // 13. Signal ring at the screen centre.
     signalToComponents.assign(static_cast<size_t>(360 / signalWaveStep), 0u);
@@ -298,7 +261,6 @@ void inGameUI::buildMapPowerWeaponControls() {
     ring->setVisible(false);
     signalWaves = addChild(std::move(ring));
     MapHideElements.push_back(signalWaves);
-    signalWaves->setPosition(W / 2, H / 2);
 
     // 14. Arrow layer.
     arrowsSprite = addChild(std::make_shared<engine::Sprite>());
@@ -307,10 +269,8 @@ void inGameUI::buildMapPowerWeaponControls() {
     // 15. Message log: under the top row, or beside the power bars in the landscape layout.
     auto log = std::make_shared<MessagePanel>();
     log->setTouchable(false);
-    log->setY(mapBtn->y() + mapBtn->height() + 10);
     messages = addChild(std::move(log));
     MapHideElements.push_back(messages);
-    if (landscape) messages->setY(pwrSysPrBr->y());
 
     // 16. Red-alert edges, the right one mirrored.
     auto alertTexture = MapTextures::First(GameAtlases::VECTOR_INTERFACE, "redAlert", "VECTOR_INTERFACE");
@@ -324,8 +284,6 @@ void inGameUI::buildMapPowerWeaponControls() {
     right->setScaleY(right->scaleY() * 1.2);
     left->setTouchable(false);
     right->setTouchable(false);
-    left->setPosition(0, H / 2);
-    right->setPosition(W, left->y());
     left->setVisible(false);
     right->setVisible(false);
     redAlertLeft = addChild(std::move(left));
@@ -337,30 +295,17 @@ void inGameUI::buildMapPowerWeaponControls() {
 }
 
 void inGameUI::buildEngineAreasMenusWidgets() {
-    const double W = screen::width, H = screen::height;
+    const double H = screen::height;
     const double b = borderOffset, d = canvasButtonD;
-    const double L = Platform::_SHIFT_LEFT, T = Platform::_SHIFT_TOP, B = Platform::_SHIFT_BOTTOM;
+    const double L = Platform::_SHIFT_LEFT, T = Platform::_SHIFT_TOP;
     const bool landscape = ingameLandscape();
 
     // 1. Engine areas: two mirrored halves of the lower screen.
     auto engineTexture = MapTextures::First(GameAtlases::VECTOR_INTERFACE, "EngineButton", "VECTOR_INTERFACE");
     auto left = std::make_shared<engine::Image>(engineTexture);
     auto right = std::make_shared<engine::Image>(engineTexture);
-    const double w0 = left->width() > 0 ? left->width() : 1;
-    const double h0 = left->height() > 0 ? left->height() : 1;
-    double sx = (W / 2 - 2) / w0;
-    double sy = sx * 1.05;
-    if (landscape) {
-        sx = (W / 4) / w0;
-        sy = (H / 2.4) / h0;
-    }
-    left->setScaleX(sx);
-    left->setScaleY(sy);
-    right->setScaleX(-sx);
-    right->setScaleY(sy);
-    const double areaH = h0 * sy;
-    left->setPosition(0, H - areaH - B);
-    right->setPosition(W, left->y());
+    engineAreaW0_ = left->width() > 0 ? left->width() : 1;
+    engineAreaH0_ = left->height() > 0 ? left->height() : 1;
     left->setAlpha(0.5);
     right->setAlpha(0.5);
     leftEngineButton = addChild(std::move(left));
@@ -369,7 +314,6 @@ void inGameUI::buildEngineAreasMenusWidgets() {
     allElements.push_back(rightEngineButton);
     MapHideElements.push_back(leftEngineButton);
     MapHideElements.push_back(rightEngineButton);
-    const double areaW = w0 * sx;
 
     // 2. Fire icon at the centre of the right area.
     auto icon = MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, "icon_attack", false, "VECTOR_SPRITES");
@@ -378,7 +322,6 @@ void inGameUI::buildEngineAreasMenusWidgets() {
     icon->setScale(0.7);
     icon->setColor(0x000000);
     icon->setTouchable(false);
-    icon->setPosition(W - areaW / 2, rightEngineButton->y() + areaH / 2);
     iconFire = addChild(std::move(icon));
     allElements.push_back(iconFire);
     MapHideElements.push_back(iconFire);
@@ -386,7 +329,6 @@ void inGameUI::buildEngineAreasMenusWidgets() {
     // 3. Bottom-menu button.
     auto menuBtn = ingameButton(ButtonNames::BUTTON_ACTION_BOTTOM_MENU, buttonSize, "icon_menu", btnScale,
                              landscape ? "MenuInGameBTN" : "", CanvasButton::RoundBTN);
-    menuBtn->setPosition(W / 2, H - d / 2 - b - B);
     allElements.push_back(menuBtn.get());
     MapHideElements.push_back(menuBtn.get());
     bottomMenuBtn = addChild(std::move(menuBtn));
@@ -402,13 +344,8 @@ void inGameUI::buildEngineAreasMenusWidgets() {
     }
 
     // 5. Bottom menu: drops downwards in landscape (from the moved button), rises in portrait.
-    int32_t direction = -1;
-    if (landscape) {
-        SetTopButtons(false);
-        direction = 1;
-    }
+    const int32_t direction = landscape ? 1 : -1;
     auto menu = std::make_shared<DropDownMenu>(engine::toInt32((mapBtn->height() + b) * direction), direction);
-    menu->setPosition(bottomMenuBtn->x(), bottomMenuBtn->y());
     MapHideElements.push_back(menu.get());
     bottomMenu = addChild(std::move(menu));
     auto entry = [&](const char* id, int32_t radius, const char* icon, const std::string& label, const char* shape) {
@@ -432,9 +369,6 @@ void inGameUI::buildEngineAreasMenusWidgets() {
     // 6. Cargo-box row.
     cargoPanel = addChild(std::make_shared<CargoBoxPanel>());
     MapHideElements.push_back(cargoPanel);
-    cargoPanel->setPosition(35, leftEngineButton->y());
-    if (landscape)
-        cargoPanel->setPosition(externalBtn->x() + (fireBtn->x() - externalBtn->x()) / 2, externalBtn->y());
 
     // 7. Spectrum panel, closed below the bottom edge.
     spectrum = addChild(std::make_shared<Spectrum>(landscape ? 90 : 150, false, true));
@@ -449,7 +383,6 @@ void inGameUI::buildEngineAreasMenusWidgets() {
             MapHideElements.push_back(raw);
             addChild(std::move(rm));
         }
-        raw->setPosition(W / 2, H / 2);
         raw->radius = engine::toInt32(raw->radius * factor);
         if (!listFirst) {
             MapHideElements.push_back(raw);
@@ -504,13 +437,6 @@ void inGameUI::buildEngineAreasMenusWidgets() {
 
     // 9. Stick, resting over the left engine area.
     auto stick = std::make_shared<StickControl>();
-    if (L > 0 && landscape)
-        stick->setX(leftEngineButton->x() + areaW / 1.5);
-    else
-        stick->setX(leftEngineButton->x() + areaW / 2 + L);
-    stick->setY(landscape ? leftEngineButton->y() + areaH / 2.9 : leftEngineButton->y() + areaH / 2);
-    stick->initialY = stick->y();
-    stick->initialX = stick->x();
     MapHideElements.push_back(stick.get());
     Stick = addChild(std::move(stick));
 
@@ -518,6 +444,131 @@ void inGameUI::buildEngineAreasMenusWidgets() {
     fpsCounter = addChild(std::make_shared<Text>("", Platform::ConsoleFontSizePlus + 7, 0xFFFFFFFF, "right",
                                                  Platform::Console2_name, false));
     fpsCounter->setPosition(0, T);
+
+    // Everything in its place for the screen.
+    placeElements();
+}
+
+void inGameUI::placeElements() {
+    const double W = screen::width, H = screen::height;
+    const double b = borderOffset, d = canvasButtonD;
+    const double L = Platform::_SHIFT_LEFT, R = Platform::_SHIFT_RIGHT, T = Platform::_SHIFT_TOP, B = Platform::_SHIFT_BOTTOM;
+    const bool landscape = ingameLandscape();
+
+    // The top row and the galaxy map's column.
+    mapBtn->setPosition(20 + b + L, 20 + b + T);
+    routeBtn->setPosition(W - 20 - b - R, mapBtn->y());
+    routeAddBtn->setPosition(W - 20 - b - R, mapBtn->y() + b + routeBtn->height());
+    bookmarksBtn->setPosition(routeAddBtn->x(), routeAddBtn->y() + b + routeAddBtn->height());
+    bookmarkAddBtn->setPosition(routeAddBtn->x(), bookmarksBtn->y() + b + bookmarksBtn->height());
+    mapFilterBtn->setPosition(W / 2, mapBtn->y());
+    for (CanvasButton* btn : {mapBtn, routeBtn, routeAddBtn, bookmarksBtn, bookmarkAddBtn, mapFilterBtn})
+        btn->KeepLabelLeftOf(W - R - 2);
+
+    // The power buttons, the attack and the external buttons.
+    pwrSysBtn->setPosition(W - 20 - b - R, mapBtn->y());
+    pwrEngBtn->setPosition(W - 20 - b - (b + d) - R, mapBtn->y());
+    pwrWepBtn->setPosition(W - 20 - b - 2 * (b + d) - R, mapBtn->y());
+    fireBtn->setPosition(W - 20 - b - 3 * (b + d) - R, mapBtn->y());
+    const double m = mapBtn->x() + d;
+    externalBtn->setPosition(m + (fireBtn->x() - m) / 2 - d / 2 + L, mapBtn->y());
+
+    // The power bars under their buttons, each with its shadow.
+    auto sizeBar = [](HudProgressBar& bar, double w, double h, double x, double y) {
+        bar.setWidth(w);
+        bar.setHeight(h);
+        bar.setPosition(x, y);
+    };
+    const double priorW = 0.8 * pwrSysBtn->buttonWidth();
+    sizeBar(*pwrSysPriorPrBr, 0.8 * pwrSysBtn->buttonWidth(), 10, pwrSysBtn->x() - 0.8 * pwrSysBtn->buttonWidth() / 2,
+            pwrSysBtn->y() + pwrSysBtn->height() / 2 + b);
+    sizeBar(*pwrWepPriorPrBr, 0.8 * pwrWepBtn->buttonWidth(), 10, pwrWepBtn->x() - 0.8 * pwrWepBtn->buttonWidth() / 2,
+            pwrSysPriorPrBr->y());
+    sizeBar(*pwrEngPriorPrBr, 0.8 * pwrEngBtn->buttonWidth(), 10, pwrEngBtn->x() - 0.8 * pwrEngBtn->buttonWidth() / 2,
+            pwrSysPriorPrBr->y());
+    sizeBar(*pwrSysPrBr, priorW, 10, pwrSysPriorPrBr->x(), pwrSysBtn->y() + pwrSysBtn->height() / 2 + 2 * b + 10);
+    sizeBar(*pwrWepPrBr, priorW, 10, pwrWepPriorPrBr->x(), pwrSysPrBr->y());
+    sizeBar(*pwrEngPrBr, priorW, 10, pwrEngPriorPrBr->x(), pwrSysPrBr->y());
+    const std::pair<HudProgressBar*, HudProgressBar*> shadows[] = {
+        {pwrSysPriorPrBrShdw, pwrSysPriorPrBr}, {pwrWepPriorPrBrShdw, pwrWepPriorPrBr},
+        {pwrEngPriorPrBrShdw, pwrEngPriorPrBr}, {pwrSysPrBrShdw, pwrSysPrBr},
+        {pwrWepPrBrShdw, pwrWepPrBr},           {pwrEngPrBrShdw, pwrEngPrBr}};
+    for (const auto& [shadow, bar] : shadows) sizeBar(*shadow, priorW, 10, bar->x(), bar->y());
+
+    // The weapon panel and the list of nearby ships under the bars.
+    weaponsInfo->setY(pwrSysPrBr->y() + pwrSysPrBr->height() + b + 10);
+    weaponsInfo->fitToScreen();
+    enemyInfo->setY(weaponsInfo->y());
+
+    // The status panel along the bottom, the device panel over it.
+    placeStatusPanel();
+    sprite_quickPanel->setPosition(8, mapBtn->y() + 46);
+    if (landscape) {
+        const double s = icon_chaff->buttonWidth() * 0.8;
+        sprite_quickPanel->setPosition((W + L - R) * 0.5 - 2.5 * s, H - 16 - img_screen_offset - B);
+    }
+
+    // Fire, boost and the three function buttons above the panel's right end.
+    const double s = additionalShiftRightBTNS;
+    const double h = text_hull ? text_hull->y() : H;
+    fire2Btn->setPosition(W - 20 - b - (b + 1.5 * d) - R, h - 0.7 * (b + 1.5 * d) - s);
+    boostBtn->setPosition(W - 20 - b - 0.3 * (b + d) - R, h - 0.7 * (b + 1.5 * d) - s);
+    FN3Btn->setPosition(W - 20 - b - 1.7 * (b + 1.5 * d) - R, h - 0.4 * (b + 1.5 * d) - s);
+    FN1Btn->setPosition(FN3Btn->x(), FN3Btn->y() - b - d - s);
+    FN2Btn->setPosition(fire2Btn->x(), fire2Btn->y() - b - d - s);
+
+    // The signal ring at the centre, the message log, the red-alert edges.
+    signalWaves->setPosition(W / 2, H / 2);
+    messages->setY(landscape ? pwrSysPrBr->y() : mapBtn->y() + mapBtn->height() + 10);
+    messages->fitToScreen();
+    redAlertLeft->setPosition(0, H / 2);
+    redAlertRight->setPosition(W, redAlertLeft->y());
+
+    // The engine areas: two mirrored halves of the lower screen.
+    double sx = (W / 2 - 2) / engineAreaW0_;
+    double sy = sx * 1.05;
+    if (landscape) {
+        sx = (W / 4) / engineAreaW0_;
+        sy = (H / 2.4) / engineAreaH0_;
+    }
+    leftEngineButton->setScaleX(sx);
+    leftEngineButton->setScaleY(sy);
+    rightEngineButton->setScaleX(-sx);
+    rightEngineButton->setScaleY(sy);
+    const double areaH = engineAreaH0_ * sy, areaW = engineAreaW0_ * sx;
+    leftEngineButton->setPosition(0, H - areaH - B);
+    rightEngineButton->setPosition(W, leftEngineButton->y());
+    iconFire->setPosition(W - areaW / 2, rightEngineButton->y() + areaH / 2);
+
+    // The bottom-menu button; in landscape it stands in the top row, where the menu drops from.
+    bottomMenuBtn->setPosition(W / 2, H - d / 2 - b - B);
+    if (landscape) SetTopButtons(false);
+    bottomMenu->setPosition(bottomMenuBtn->x(), bottomMenuBtn->y());
+    if (prevVis) SetTopButtons(true);
+
+    // The cargo-box row.
+    cargoPanel->setPosition(35, leftEngineButton->y());
+    if (landscape)
+        cargoPanel->setPosition(externalBtn->x() + (fireBtn->x() - externalBtn->x()) / 2, externalBtn->y());
+
+    // The spectrum panel keeps its state (closed below the bottom edge, or open) on the new screen.
+    spectrum->fitToScreen(H);
+
+    // The radial menus at the centre (keepMenusBelowDialogBoard moves them down under a board).
+    for (RoundMenu* rm : {shipMenu, portMenu, planetMenu, ownStationMenu, externalMenu})
+        if (rm) rm->setPosition(W / 2, H / 2);
+
+    // The stick, resting over the left engine area.
+    if (L > 0 && landscape)
+        Stick->setX(leftEngineButton->x() + areaW / 1.5);
+    else
+        Stick->setX(leftEngineButton->x() + areaW / 2 + L);
+    Stick->setY(landscape ? leftEngineButton->y() + areaH / 2.9 : leftEngineButton->y() + areaH / 2);
+    Stick->initialY = Stick->y();
+    Stick->initialX = Stick->x();
+
+    // Flight: the controls as the settings want them.
+    if (visInited && !prevVis) layoutControlCluster();
 }
 
 void inGameUI::registerListeners() {
@@ -537,6 +588,10 @@ void inGameUI::registerListeners() {
     bus.addEventListener(Events::BUTTON_END_TOUCH, this, [this, nameOf](engine::Event& e) { OnButtonEndTouch(nameOf(e)); });
     bus.addEventListener(Events::SHOW_MESSAGE, this, [this](engine::Event& e) { OnShowMessage(e); });
     bus.addEventListener(Events::CHANGED_WEAPONS_ATTACK, this, [this](engine::Event&) { onChangedWeaponsAttack(); });
+    // A new screen size: every widget to its place on the new screen.
+    bus.addEventListener(engine::EventType::RESIZE, this, [this](engine::Event&) {
+        if (!destroyed_) placeElements();
+    });
     // The world's news (positions, systems, selections, scans, dialog answers)
     // reach the HUD's handlers, which attach themselves (HudActions::Attach).
     addEventListener(engine::EventType::ENTER_FRAME, this, [this](engine::Event&) { onEnterFrame(); });

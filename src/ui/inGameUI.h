@@ -170,6 +170,7 @@ public:
     engine::TextField* text_heatsink = nullptr;
     engine::TextField* text_shieldcells = nullptr;
     double fuelLenMax = 0;
+    engine::Image* panelBg_ = nullptr;      // the status panel's background
     bool infoInited = false;
     double redAlertVisibleTime = 0;
     uint32_t iconActiveColor = 0xFF3DCEFF;
@@ -259,6 +260,12 @@ public:
     void InitQuickBtns();
     void DrawInfo();
 
+    // --- layout ---
+    // Places every widget for the screen (screen::width, screen::height): once
+    // when the HUD is made and again on the screen's resize notice, keeping what
+    // is open, shown or hidden as it is.
+    void placeElements();
+
     // Adds a red (or other) line to the message log; nothing when it is missing.
     void AddMessage(const std::string& text, double seconds, const TextColor* color, const std::string& kind);
     // The readiness check of a device action (ModuleReadiness): on a failure
@@ -282,6 +289,8 @@ public:
 private:
     void buildMapPowerWeaponControls();
     void buildEngineAreasMenusWidgets();
+    // The status panel's bars, read-outs and background along the bottom edge.
+    void placeStatusPanel();
     void registerListeners();
     void layoutControlCluster();
     // The Menu list drops over the pilot list and, on a short screen, the stick:
@@ -293,4 +302,6 @@ private:
     void keepMenusBelowDialogBoard();
     bool menuOverStick_ = false;
     bool destroyed_ = false;
+    // The engine areas' picture at scale 1.
+    double engineAreaW0_ = 1, engineAreaH0_ = 1;
 };

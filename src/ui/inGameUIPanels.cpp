@@ -359,9 +359,9 @@ void inGameUI::SetTopButtons(bool vis) {
 
 void inGameUI::initInfo() {
     if (infoInited) return;
-    const double W = screen::width, H = screen::height;
+    const double W = screen::width;
     const double o = img_screen_offset;
-    const double SL = Platform::_SHIFT_LEFT, SR = Platform::_SHIFT_RIGHT, SB = Platform::_SHIFT_BOTTOM;
+    const double SL = Platform::_SHIFT_LEFT, SR = Platform::_SHIFT_RIGHT;
     auto panel = std::make_shared<engine::Sprite>();
     panel->setTouchable(false);
     sprite_hud = panel.get();
@@ -388,44 +388,22 @@ void inGameUI::initInfo() {
     img_hull = hull.get();
     img_shields = shields.get();
 
-    const bool landscape = ingameLandscape();
-    const double Lbar = landscape ? W / 2.7 - 0.4 * W / 3 : W * 0.5 - 0.4 * W / 3;
-    fuelLenMax = Lbar;
-    const double barY = H - o - 10 - SB;
-    for (engine::Image* img : {img_bg_fuel1, img_fuel, img_fuel_jump}) {
-        img->setWidth(Lbar);
-        img->setHeight(12);
-        img->setPosition(o + SL, barY);
-    }
-    for (engine::Image* img : {img_bg_hull1, img_hull, img_shields}) {
-        img->setWidth(Lbar);
-        img->setHeight(12);
-        img->setPosition(W - o - Lbar - SR, barY);
-    }
-    // The bars stay empty, and the read-outs blank, until the ship's first figures arrive.
-    for (engine::Image* img : {img_fuel, img_fuel_jump, img_hull, img_shields}) img->setWidth(0);
-
-    const double y0 = img_bg_fuel1->y();
+    // The read-outs; placeStatusPanel sizes and places them with the bars.
     auto fuelT = ingameReadout(W * 0.5 - SL, "", engine::Align::Left, 8, TextColor::Green._color);
-    fuelT->setPosition(img_bg_fuel1->x(), y0 - 16);
     auto hullT = ingameReadout(W * 0.5 - o - SR, "", engine::Align::Right, 7, TextColor::Blue._color);
-    hullT->setPosition(W * 0.5, y0 - 16);
     auto shieldsT = ingameReadout(W * 0.5 - o - SR, "", engine::Align::Left, 7, TextColor::BlueLight._color);
-    shieldsT->setPosition(img_bg_hull1->x(), y0 - 16);
     auto tempT = ingameReadout(W * 0.5, "", engine::Align::Left, 8, TextColor::BlueLight._color);
-    tempT->setPosition(img_bg_fuel1->x(), y0 - 32);
     auto speedT = ingameReadout(W * 0.5 - o - SR, "", engine::Align::Right, 8, TextColor::BlueLight._color);
-    speedT->setPosition(W * 0.5, y0 - 32);
     text_fuel = fuelT.get();
     text_hull = hullT.get();
     text_shields = shieldsT.get();
     text_temperature = tempT.get();
     text_speed = speedT.get();
-
-    bg->setPosition(0, text_temperature->y());
-    bg->setWidth(W);
-    bg->setHeight(H - text_temperature->y());
+    panelBg_ = bg.get();
     bg->setAlpha(0.7);
+    // The bars stay empty, and the read-outs blank, until the ship's first figures arrive.
+    for (engine::Image* img : {img_fuel, img_fuel_jump, img_hull, img_shields}) img->setWidth(0);
+    placeStatusPanel();
 
     panel->addChild(fuelT);
     panel->addChild(hullT);
@@ -436,10 +414,44 @@ void inGameUI::initInfo() {
     infoInited = true;
 }
 
-void inGameUI::InitQuickBtns() {
+void inGameUI::placeStatusPanel() {
+    if (!infoInited) return;
     const double W = screen::width, H = screen::height;
     const double o = img_screen_offset;
     const double SL = Platform::_SHIFT_LEFT, SR = Platform::_SHIFT_RIGHT, SB = Platform::_SHIFT_BOTTOM;
+    const bool landscape = ingameLandscape();
+    const double Lbar = landscape ? W / 2.7 - 0.4 * W / 3 : W * 0.5 - 0.4 * W / 3;
+    fuelLenMax = Lbar;
+    const double barY = H - o - 10 - SB;
+    // The frames of the bars at their full length; the bars themselves follow the figures (DrawInfo).
+    for (engine::Image* img : {img_bg_fuel1, img_fuel, img_fuel_jump}) {
+        if (img == img_bg_fuel1) img->setWidth(Lbar);
+        img->setHeight(12);
+        img->setPosition(o + SL, barY);
+    }
+    for (engine::Image* img : {img_bg_hull1, img_hull, img_shields}) {
+        if (img == img_bg_hull1) img->setWidth(Lbar);
+        img->setHeight(12);
+        img->setPosition(W - o - Lbar - SR, barY);
+    }
+    const double y0 = img_bg_fuel1->y();
+    auto readout = [](engine::TextField* t, double width, double x, double y) {
+        t->setBoxSize(std::max(0, engine::toInt32(width)), 16);
+        t->setPosition(x, y);
+    };
+    readout(text_fuel, W * 0.5 - SL, img_bg_fuel1->x(), y0 - 16);
+    readout(text_hull, W * 0.5 - o - SR, W * 0.5, y0 - 16);
+    readout(text_shields, W * 0.5 - o - SR, img_bg_hull1->x(), y0 - 16);
+    readout(text_temperature, W * 0.5, img_bg_fuel1->x(), y0 - 32);
+    readout(text_speed, W * 0.5 - o - SR, W * 0.5, y0 - 32);
+    panelBg_->setPosition(0, text_temperature->y());
+    panelBg_->setWidth(W);
+    panelBg_->setHeight(H - text_temperature->y());
+    // The bars' lengths for the new frames.
+    if (shipInfo) DrawInfo();
+}
+
+void inGameUI::InitQuickBtns() {
     const bool landscape = ingameLandscape();
     sprite_quickPanel = addChild(std::make_shared<engine::Sprite>());
     MapHideElements.push_back(sprite_quickPanel);
@@ -503,8 +515,6 @@ void inGameUI::InitQuickBtns() {
     for (engine::TextField* t : {text_fuel, text_hull, text_temperature, text_speed, text_shields})
         if (t) texts.push_back(t);
 
-    sprite_quickPanel->setPosition(8, mapBtn->y() + 46);
-    if (landscape) sprite_quickPanel->setPosition((W + SL - SR) * 0.5 - 2.5 * s, H - 16 - o - SB);
     allElements.push_back(sprite_quickPanel);
 }
 

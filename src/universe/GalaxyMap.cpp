@@ -116,6 +116,11 @@ void GalaxyMap::Init(double x, double y) {
         onEnterFrame(dt ? *dt : 1.0 / 60.0);
     });
     auto& bus = engine::Bus::get();
+    // A new screen size: the view keeps its centre and the backdrop covers the new screen.
+    bus.addEventListener(engine::EventType::RESIZE, this, [this](engine::Event&) {
+        const double W = screen::width, H = screen::height;
+        if (inited_ && (W != screenW_ || H != screenH_)) fitScreen(W, H);
+    });
     bus.addEventListener(Events::SHIP_INFO, this, [this](engine::Event& e) {
         if (const auto* p = std::any_cast<std::shared_ptr<ShipInfo>>(&e.data())) {
             ShipInfoChanged(*p);

@@ -183,8 +183,8 @@ PlanetSystemMap::PlanetSystemMap(int32_t width, int32_t height) {
                                                     text("BTN_SetDestination"));
     selectB->setAlpha(1);
     // A label wider than the button would run off the right edge: keep it on screen.
-    const double selectHalf = std::max(m, selectB->labelText ? selectB->labelText->width() / 2 + 5 : 0.0);
-    selectB->setPosition(screen::width - selectHalf - Platform::_SHIFT_RIGHT, exitB->y());
+    selectHalf_ = std::max(m, selectB->labelText ? selectB->labelText->width() / 2 + 5 : 0.0);
+    selectB->setPosition(screen::width - selectHalf_ - Platform::_SHIFT_RIGHT, exitB->y());
     ExitBTN = addChild(std::move(exitB));
     SelectBTN = addChild(std::move(selectB));
     exitBTNX = ExitBTN->x();
@@ -211,6 +211,40 @@ PlanetSystemMap::PlanetSystemMap(int32_t width, int32_t height) {
         if (const auto* name = std::any_cast<std::string>(&e.data())) OnButtonEndTouch(*name);
     });
     bus.addEventListener(Events::SYSTEM_OBJECT_DISCOVERED, this, [this](engine::Event&) { OnDiscovered(); });
+    // A new screen size: the map lays itself out on it.
+    bus.addEventListener(engine::EventType::RESIZE, this, [this](engine::Event&) {
+        fitToScreen(screen::width, screen::height);
+    });
+}
+
+void PlanetSystemMap::fitToScreen(int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0 || (width == w && height == h)) return;
+    const double kx = static_cast<double>(width) / std::max(1, w), ky = static_cast<double>(height) / std::max(1, h);
+    // The view's centre keeps its place on the map.
+    const double s = scale() != 0 ? scale() : 1;
+    const double dx = (width - w) / 2.0, dy = (height - h) / 2.0;
+    w = width;
+    h = height;
+    for (engine::DisplayObject* back : {static_cast<engine::DisplayObject*>(bg), static_cast<engine::DisplayObject*>(bg_bg)}) {
+        if (!back) continue;
+        back->setWidth(w);
+        back->setHeight(h);
+    }
+    // The backdrop's stars spread over the new screen (drawn once, from the seeded stream).
+    for (engine::DisplayObject* dot : bg_images)
+        if (dot) dot->setPosition(dot->x() * kx, dot->y() * ky);
+    if (playerImg) playerImg->setPosition(playerImg->x() + dx, playerImg->y() + dy);
+    if (selection) selection->setPosition(selection->x() + dx, selection->y() + dy);
+    if (panel) panel->setPanelWidth(w);
+    selectBTNX = screen::width - selectHalf_ - Platform::_SHIFT_RIGHT;
+    // The content moves by half the growth with its centre, the screen's centre
+    // too: the view follows so that the point at the old centre is at the new one.
+    setX(x() + dx * (1 - s));
+    setY(y() + dy * (1 - s));
+    currPositionX = (x() + (w / 2.0) * (s - 1)) / s;
+    currPositionY = (y() + (h / 2.0) * (s - 1)) / s;
+    Redraw();
+    placeFixedParts();
 }
 
 PlanetSystemMap::~PlanetSystemMap() {

@@ -32,6 +32,9 @@ public:
     using Objects = std::vector<std::shared_ptr<GameObject>>;
 
     PlanetSystemMap(int32_t w, int32_t h);
+    // A screen of another size: the backdrop covers it, the bodies stand
+    // around its centre, the info panel spans it and the buttons keep to its corners.
+    void fitToScreen(int32_t width, int32_t height);
     ~PlanetSystemMap() override;
 
     struct LabelBox {
@@ -114,6 +117,7 @@ public:
     double currPositionX = 0, currPositionY = 0;
     double iconsScale = 0.2;
     int32_t w = 0, h = 0;
+    double selectHalf_ = 0;   // half the select button's width, its label included
     MapRoundButton* ExitBTN = nullptr;
     MapRoundButton* SelectBTN = nullptr;
     double exitBTNX = 0, exitBTNY = 0, selectBTNX = 0, selectBTNY = 0;

@@ -12,6 +12,8 @@
 #include "engine/Log.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/events/Bus.h"
+#include "engine/events/Event.h"
+#include "engine/geom/Point.h"
 #include "engine/sound/SoundDecoder.h"
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/Button.h"
@@ -243,23 +245,33 @@ TEST_F(StartupTest, GraphicsScaleFromTheDeviceSize) {
             EXPECT_EQ(Main::_SHIFT_TOP, 4);
             EXPECT_EQ(Main::_SHIFT_LEFT, 2);
             EXPECT_NEAR(main.game()->scaleX(), c.wantScale, 1e-9);
-            // A resized window shows the same logical screen, scaled to fit.
-            stage().setStageSize(c.w * 2, c.h * 2);
-            EXPECT_NEAR(main.game()->scaleX(), std::min(c.w * 2.0 / screen::width, c.h * 2.0 / screen::height), 1e-9);
-            EXPECT_EQ(screen::width, c.wantW);
-            // A window of another shape shows the launch screen whole and the
-            // logical screen grows along the longer side to fill the window.
-            for (const auto& [w, h] : std::vector<std::pair<int, int>>{{c.w * 2, c.h}, {c.w, c.h * 2}}) {
+            // A resized window is measured as a window launched at its size,
+            // and the bus tells every part of the game the new logical screen.
+            std::vector<engine::Point> notices;
+            int owner = 0;
+            engine::Bus::get().addEventListener(engine::EventType::RESIZE, &owner, [&](engine::Event& e) {
+                if (const auto* p = e.dataAs<engine::Point>()) notices.push_back(*p);
+            });
+            for (const auto& [w, h] : std::vector<std::pair<int, int>>{{c.w * 2, c.h * 2}, {c.w * 2, c.h}, {c.w, c.h * 2}}) {
+                notices.clear();
                 stage().setStageSize(w, h);
-                const double s = std::min(double(w) / c.wantW, double(h) / c.wantH);
+                // The interface scale chosen at launch stays.
+                const double s = std::min(w / 320.0, h / 320.0) / Game::save_settings->_settings2.UIScale;
+                EXPECT_NEAR(Main::_graphics_scale, s, 1e-9) << w << "x" << h;
                 EXPECT_NEAR(main.game()->scaleX(), s, 1e-9) << w << "x" << h;
-                EXPECT_EQ(screen::width, std::max(c.wantW, int(w / s))) << w << "x" << h;
-                EXPECT_EQ(screen::height, std::max(c.wantH, int(h / s))) << w << "x" << h;
+                EXPECT_EQ(screen::width, int(w / s)) << w << "x" << h;
+                EXPECT_EQ(screen::height, int(h / s)) << w << "x" << h;
+                // The game fills the window.
                 EXPECT_NEAR(screen::width * s, w, s) << w << "x" << h;
                 EXPECT_NEAR(screen::height * s, h, s) << w << "x" << h;
+                ASSERT_EQ(notices.size(), 1u) << w << "x" << h;
+                EXPECT_EQ(notices[0].x, screen::width);
+                EXPECT_EQ(notices[0].y, screen::height);
             }
+            engine::Bus::get().removeListenersOf(&owner);
             // Back to the launch window: the launch screen again.
             stage().setStageSize(c.w, c.h);
+            EXPECT_NEAR(Main::_graphics_scale, c.wantScale, 1e-9);
             EXPECT_EQ(screen::width, c.wantW);
             EXPECT_EQ(screen::height, c.wantH);
         }

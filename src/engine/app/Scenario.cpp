@@ -22,7 +22,7 @@ const std::map<std::string, Arity>& commands() {
         {"click", {2, 2}},        {"click-on", {1, -1}},      {"mouse", {3, 3}},
         {"drag", {4, 5}},         {"touch", {4, 4}},          {"window", {2, 2}},
         {"click-at", {1, -1}},    {"centre-on", {1, -1}},     {"draw", {2, 2}},
-        {"scroll-to", {1, -1}},   {"wheel", {3, 3}},
+        {"scroll-to", {1, -1}},   {"wheel", {3, 3}},          {"resize", {1, 1}},
     };
     return table;
 }
@@ -98,6 +98,16 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
                               std::stoi(step.args[1]) < 64 || std::stoi(step.args[0]) > 8192 ||
                               std::stoi(step.args[1]) > 8192))
             return fail("'window' takes a width and a height, each from 64 to 8192");
+        if (c == "resize") {
+            // WxH, each side from 64 to 8192.
+            const std::string& v = step.args[0];
+            const size_t x = v.find('x');
+            const std::string w = x == std::string::npos ? std::string() : v.substr(0, x);
+            const std::string h = x == std::string::npos ? std::string() : v.substr(x + 1);
+            if (!isCount(w) || !isCount(h) || std::stoi(w) < 64 || std::stoi(h) < 64 || std::stoi(w) > 8192 ||
+                std::stoi(h) > 8192)
+                return fail("'resize' takes WIDTHxHEIGHT, each from 64 to 8192");
+        }
         if (c == "draw" && (step.args[0] != "every" || !isCount(step.args[1]) || std::stoi(step.args[1]) < 1))
             return fail("'draw' takes 'every' and a number of frames from 1");
         if (c == "await" && n == 4 && !isCount(step.args[3]))

@@ -26,8 +26,11 @@
 //   touch down|move|up F X Y finger F touching window point (X, Y)
 // Coordinates are window points, or shares of the window's size ("50% 50%" is
 // its centre), so one script runs at any window size.
-//   window W H               the window resized to W x H points (as a player drags its edge);
-//                            as the first step, the size the game starts at
+//   window W H               the window set to W x H points at once; as the first step, the
+//                            size the game starts at
+//   resize WxH               the window dragged to W x H points, as a person drags its corner:
+//                            it passes through the sizes on the way, one a frame, each reaching
+//                            the game as the platform's own window events, then rests a frame
 // Input steps push real events into the platform's event queue, so the game
 // reads them exactly as it reads a player's.
 //   call NAME [ARG ...]      a game action registered in ScenarioHooks

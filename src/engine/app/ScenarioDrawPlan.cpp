@@ -20,7 +20,8 @@ bool ScenarioDrawPlan::runsFrames(const ScenarioStep& step) {
     const std::string& c = step.command;
     if (c == "frames") return !step.args.empty() && std::atoi(step.args[0].c_str()) > 0;
     if (c == "key") return !step.args.empty() && step.args[0] == "press";
-    return c == "click" || c == "click-on" || c == "click-at" || c == "drag" || c == "window" || c == "wheel";
+    return c == "click" || c == "click-on" || c == "click-at" || c == "drag" || c == "window" || c == "wheel" ||
+           c == "resize";
 }
 
 bool ScenarioDrawPlan::drawsLastFrame(const std::vector<ScenarioStep>& steps, size_t index) {

@@ -31,6 +31,10 @@ std::string& folder() {
     static std::string f;
     return f;
 }
+std::string& probeNote() {
+    static std::string n;
+    return n;
+}
 template <class M>
 std::vector<std::string> keys(const M& m) {
     std::vector<std::string> out;
@@ -93,6 +97,15 @@ void ScenarioHooks::reset() {
     probes().clear();
     places().clear();
     drawnFrameProbes().clear();
+    probeNote().clear();
+}
+
+void ScenarioHooks::setProbeNote(std::string note) { probeNote() = std::move(note); }
+
+std::string ScenarioHooks::takeProbeNote() {
+    std::string n = std::move(probeNote());
+    probeNote().clear();
+    return n;
 }
 
 void ScenarioHooks::setOutputFolder(std::string f) { folder() = std::move(f); }

@@ -30,6 +30,10 @@ public:
     static const Action* action(const std::string& name);
     static const Probe* probe(const std::string& name);
     static bool probeReadsDrawnFrame(const std::string& name);
+    // A probe may leave a note on what lies behind its value (the faults it
+    // counted, each named); a step that finds the value wrong shows the note.
+    static void setProbeNote(std::string note);
+    static std::string takeProbeNote();
     static void addPlace(const std::string& name, Place place);
     static const Place* place(const std::string& name);
     static std::vector<std::string> actionNames();

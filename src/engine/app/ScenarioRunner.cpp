@@ -408,6 +408,28 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         if (w != std::atoi(a[0].c_str()) || h != std::atoi(a[1].c_str()))
             return fail(sc, s.line, "the window stays " + std::to_string(w) + "x" + std::to_string(h));
         if (!frame(paintLast)) return false;
+    } else if (s.command == "resize") {
+        // As a person drags the window's corner: the window passes through the
+        // sizes on the way, one a frame, each reaching the game as the platform's
+        // own window events, then rests at the new size.
+        const size_t at = a[0].find('x');
+        const int tw = std::atoi(a[0].substr(0, at).c_str()), th = std::atoi(a[0].substr(at + 1).c_str());
+        int w0 = 0, h0 = 0;
+        app_.windowSize(w0, h0);
+        for (int i = 1; i <= kResizeDragFrames; ++i) {
+            app_.setWindowSize(w0 + (tw - w0) * i / kResizeDragFrames, h0 + (th - h0) * i / kResizeDragFrames);
+            if (!frame()) return false;
+        }
+        // A window manager may answer a little later than it is asked.
+        int w = 0, h = 0;
+        for (int waited = 0;; ++waited) {
+            app_.windowSize(w, h);
+            if (w == tw && h == th) break;
+            if (waited == 30)
+                return fail(sc, s.line, "the window stays " + std::to_string(w) + "x" + std::to_string(h));
+            if (!frame()) return false;
+        }
+        if (!frame(paintLast)) return false;
     } else if (s.command == "touch") {
         int finger = std::atoi(a[1].c_str());
         double x = coordinate(a[2], true), y = coordinate(a[3], false);
@@ -446,7 +468,13 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             return op == "==" ? *v == want : op == "!=" ? *v != want : op == "<" ? *v < want
                  : op == "<=" ? *v <= want : op == ">" ? *v > want : *v >= want;
         };
+        ScenarioHooks::takeProbeNote();
         std::optional<double> v = (*probe)();
+        // What the probe noted on its last reading, for a failure's message.
+        auto noted = [] {
+            const std::string n = ScenarioHooks::takeProbeNote();
+            return n.empty() ? n : ": " + n;
+        };
         if (s.command == "await") {
             int limit = a.size() > 3 ? std::atoi(a[3].c_str()) : 600;
             int waited = 0;
@@ -454,16 +482,17 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
                 if (waited++ >= limit)
                     return fail(sc, s.line, a[0] + " " + op + " " + a[2] + " not reached within " +
                                                 std::to_string(limit) + " frames (last " +
-                                                (v ? std::to_string(*v) : std::string("no value")) + ")");
+                                                (v ? std::to_string(*v) : std::string("no value")) + ")" + noted());
                 // A probe of the painted frame waits on painted frames.
                 if (!frame(ScenarioHooks::probeReadsDrawnFrame(a[0]))) return false;
+                ScenarioHooks::takeProbeNote();
                 v = (*probe)();
             }
             report_.push_back(a[0] + " " + op + " " + a[2] + " reached after " + std::to_string(waited) + " frames");
         } else if (!v) {
             return fail(sc, s.line, "probe '" + a[0] + "' has no value now");
         } else if (!holds(v)) {
-            return fail(sc, s.line, a[0] + " is " + std::to_string(*v) + ", expected " + op + " " + a[2]);
+            return fail(sc, s.line, a[0] + " is " + std::to_string(*v) + ", expected " + op + " " + a[2] + noted());
         }
     } else if (s.command == "mark") {
         heard_.clear();

@@ -30,6 +30,8 @@ public:
 
     // The runtime key code of a key name ("A", "7", "SPACE", "LEFT", "ESCAPE" ...); 0 if unknown.
     static uint32_t keyCode(const std::string& name);
+    // Frames a resize step takes from the old window size to the new one.
+    static constexpr int kResizeDragFrames = 6;
 
 private:
     bool step(const Scenario& sc, size_t index);

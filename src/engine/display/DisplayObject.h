@@ -2,6 +2,7 @@
 // Base of everything on the display list: a transform (position, pivot, scale,
 // rotation), alpha multiplied down the tree, visibility, touchability, a blend
 // mode, an optional stencil mask, and events that bubble to the parent.
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -107,6 +108,13 @@ public:
     // Reports whether this object or a descendant listens for the type.
     virtual bool hasListenerInTree(const std::string& type) const { return hasEventListener(type); }
 
+    // The size this object had before a control first stretched it as its
+    // skin (NaN until then): a control measures itself by it, not by the size
+    // of its last layout, so it can shrink again.
+    double skinNaturalWidth() const { return skinNaturalW_; }
+    double skinNaturalHeight() const { return skinNaturalH_; }
+    void setSkinNaturalSize(double w, double h) { skinNaturalW_ = w; skinNaturalH_ = h; }
+
 protected:
     EventDispatcher* bubbleParent() const override;
     std::shared_ptr<const void> holdWhileDispatching() const override;
@@ -129,6 +137,8 @@ private:
     Matrix matrix_;
     bool dirty_ = true;
     bool disposed_ = false;
+    double skinNaturalW_ = std::numeric_limits<double>::quiet_NaN();
+    double skinNaturalH_ = std::numeric_limits<double>::quiet_NaN();
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

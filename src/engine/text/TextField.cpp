@@ -136,8 +136,31 @@ int TextField::numLines() {
     return lines_;
 }
 
+namespace {
+double& smallestTextSize() {
+    static double size = 0;
+    return size;
+}
+uint32_t& smallestSizeGeneration() {
+    static uint32_t generation = 0;
+    return generation;
+}
+} // namespace
+
+void TextField::setSmallestSize(double size) {
+    if (!(size >= 0)) size = 0;
+    if (size == smallestTextSize()) return;
+    smallestTextSize() = size;
+    ++smallestSizeGeneration();
+}
+
+double TextField::smallestSize() { return smallestTextSize(); }
+
+double TextField::drawnSize() const { return std::max(format_.size, smallestTextSize()); }
+
 void TextField::layoutIfNeeded() {
-    if (dirty_ || generation_ != GlyphCache::instance().generation()) layout();
+    if (dirty_ || generation_ != GlyphCache::instance().generation() || sizeGeneration_ != smallestSizeGeneration())
+        layout();
 }
 
 void TextField::layout() {
@@ -150,6 +173,7 @@ void TextField::layout() {
 
 void TextField::layoutOnce() {
     dirty_ = false;
+    sizeGeneration_ = smallestSizeGeneration();
     GlyphCache& cache = GlyphCache::instance();
 
     // The faces: a registered bitmap font draws at its own size and scales.
@@ -161,12 +185,12 @@ void TextField::layoutOnce() {
         regularFile = bf->file;
         boldFile = bf->file;
         pixelSize = bf->nativeSize;
-        scale = format_.size / bf->nativeSize;
+        scale = drawnSize() / bf->nativeSize;
         smooth = bf->smoothing;
     } else {
         regularFile = FontLibrary::resolve(format_.font, format_.bold);
         boldFile = FontLibrary::resolve(format_.font, true);
-        pixelSize = std::max(1, static_cast<int>(std::lround(format_.size)));
+        pixelSize = std::max(1, static_cast<int>(std::lround(drawnSize())));
     }
     int regular = cache.openFace(regularFile), boldFace = cache.openFace(boldFile);
     if (cache.isBitmapFace(regular)) smooth = false;
@@ -197,7 +221,8 @@ void TextField::layoutOnce() {
 
     // Break into lines.
     bool wrap = wordWrap_ && autoSize_ != TextFieldAutoSize::Horizontal && autoSize_ != TextFieldAutoSize::BothDirections;
-    double maxWidth = boxW_;
+    // Lines start 2 points in from the box's left edge and keep 2 clear at its right.
+    double maxWidth = boxW_ - 4;
     std::vector<std::vector<Placed>> lines(1);
     std::vector<double> widths(1, 0.0);
     size_t lastSpace = std::string::npos;   // index in the current line

@@ -16,6 +16,13 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string t);
     const TextFormat& format() const { return format_; }
+    // The size the text is drawn at: its format's, or the smallest size when
+    // that is larger (a format smaller than the screen can show is raised to it).
+    double drawnSize() const;
+    // The smallest size any text is drawn at, in the units of the fields'
+    // own space (0: none). Every field lays itself out again when it changes.
+    static void setSmallestSize(double size);
+    static double smallestSize();
     void setFormat(const TextFormat& f);
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool w);
@@ -52,6 +59,7 @@ private:
     double boxW_, boxH_;
     bool dirty_ = true;
     uint32_t generation_ = 0;
+    uint32_t sizeGeneration_ = 0;
     Rectangle textBounds_;
     int lines_ = 0;
 };

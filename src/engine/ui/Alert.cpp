@@ -1,12 +1,14 @@
 #include "engine/ui/Alert.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/display/Stage.h"
 #include "engine/ui/ArrayCollection.h"
 #include "engine/ui/ButtonGroup.h"
 #include "engine/ui/Header.h"
+#include "engine/ui/LayoutTypes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/ScrollContainer.h"
@@ -117,27 +119,50 @@ void Alert::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
 void Alert::draw() {
     SkinHelper::show(*this, currentBackground_, backgroundSkin_, 0);
     currentBackground_ = backgroundSkin_.get();
-    bool hasButtons = buttonData_ && buttonData_->length() > 0;
-    double w = needsWidth() ? preferredWidth_ : explicitWidth();
-    if (needsWidth() && hasButtons) {
-        // A row of long button labels widens the alert rather than running past its edge.
+    const bool hasButtons = buttonData_ && buttonData_->length() > 0;
+    // One rule for every alert: the box takes its preferred width, or more where
+    // its title or its row of buttons needs it, with the padding on both sides,
+    // and never more than the screen with a margin; the message wraps inside.
+    double roomW = std::numeric_limits<double>::infinity(), roomH = roomW;
+    const double margin = 2 * std::max(padding_, outerPadding_);
+    if (DisplayObject* space = parent() ? static_cast<DisplayObject*>(parent()) : static_cast<DisplayObject*>(stage())) {
+        double sw = 0, sh = 0;
+        if (stageSizeIn(*space, sw, sh)) {
+            roomW = std::max(0.0, sw - margin);
+            roomH = std::max(0.0, sh - margin);
+        }
+    }
+    buttons_->setVisible(hasButtons);
+    double rowW = 0;
+    if (hasButtons) {
+        // The buttons' own widths in one row.
+        buttons_->setDirection(Direction::HORIZONTAL);
+        buttons_->setHorizontalAlign(HorizontalAlign::CENTER);
         buttons_->setWidth(std::numeric_limits<double>::quiet_NaN());
         buttons_->validate();
-        w = std::max(w, buttons_->actualWidth() + 2 * padding_);
+        rowW = buttons_->actualWidth();
     }
-    if (Stage* s = stage()) w = std::min(w, s->stageWidth() - 2.0 * std::max(padding_, outerPadding_));
+    header_->setWidth(std::numeric_limits<double>::quiet_NaN());
+    header_->validate();
+    double w = explicitWidth();
+    if (needsWidth()) {
+        w = std::max({preferredWidth_, rowW + 2 * padding_, header_->actualWidth()});
+        if (std::isfinite(maxWidth())) w = std::min(w, maxWidth());
+    }
+    w = std::min(w, roomW);
+    // A row of buttons wider than the box stands as a column instead.
+    if (hasButtons && rowW > w - 2 * padding_) buttons_->setDirection(Direction::VERTICAL);
     header_->setWidth(w);
     header_->validate();
     double iconW = icon_ ? icon_->width() + gap_ : 0;
-    message_->setWidth(w - 2 * padding_ - iconW);
+    message_->setWidth(std::max(1.0, w - 2 * padding_ - iconW));
     message_->validate();
-    buttons_->setVisible(hasButtons);
     buttons_->setWidth(w - 2 * padding_);
     buttons_->validate();
     double y = header_->actualHeight() + padding_;
-    // The room the message has below the maximum height.
+    // The room the message has below the maximum height (the screen's, when lower).
     const double fixed = y + padding_ + (hasButtons ? buttons_->actualHeight() + paddingBottom() : 0);
-    const double room = maxHeight() - fixed;
+    const double room = std::min(maxHeight(), roomH) - fixed;
     scrollMessage(room > 0 && message_->actualHeight() > room);
     double msgH = std::max(scrolling_ ? room : message_->actualHeight(), icon_ ? icon_->height() : 0.0);
     if (icon_) icon_->setPosition(padding_, y);

@@ -189,7 +189,16 @@ void Button::draw() {
         currentSkin_->setPosition(0, 0);
         SkinHelper::setSize(currentSkin_, actualWidth(), actualHeight());
     }
-    double innerW = actualWidth() - padLeft_ - padRight_, innerH = actualHeight() - padTop_ - padBottom_;
+    // A button narrower than its content with its paddings: the paddings give
+    // way, evenly, before the label is cut.
+    double padL = padLeft_, padR = padRight_;
+    const double over = contentW - (actualWidth() - padL - padR);
+    if (over > 0 && padL + padR > 0) {
+        const double keep = std::max(0.0, 1 - over / (padL + padR));
+        padL *= keep;
+        padR *= keep;
+    }
+    double innerW = actualWidth() - padL - padR, innerH = actualHeight() - padTop_ - padBottom_;
     double textW = std::min(text.first, std::max(0.0, horizontal ? innerW - iconW - g : innerW));
     field_->setText(label_);
     field_->setFormat(f);
@@ -198,7 +207,7 @@ void Button::draw() {
     // (the field is hidden when there is no label)
     field_->setVisible(showLabel);
     double blockW = horizontal ? iconW + g + textW : std::max(iconW, textW);
-    double x0 = padLeft_;
+    double x0 = padL;
     if (horizontalAlign_ == HorizontalAlign::CENTER) x0 += (innerW - blockW) / 2;
     else if (horizontalAlign_ == HorizontalAlign::RIGHT) x0 += innerW - blockW;
     double y0 = padTop_ + (innerH - contentH) / 2;
@@ -208,8 +217,8 @@ void Button::draw() {
         double tx = iconFirst ? x0 + iconW + g : x0;
         if (farGap) {
             // Icon at its edge, label at the other.
-            ix = iconFirst ? padLeft_ : actualWidth() - padRight_ - iconW;
-            tx = iconFirst ? actualWidth() - padRight_ - textW : padLeft_;
+            ix = iconFirst ? padL : actualWidth() - padR - iconW;
+            tx = iconFirst ? actualWidth() - padR - textW : padL;
         }
         if (icon_) icon_->setPosition(ix, padTop_ + (innerH - iconH) / 2);
         field_->setPosition(tx, padTop_ + (innerH - text.second) / 2);

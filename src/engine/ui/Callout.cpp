@@ -103,13 +103,16 @@ void Callout::draw() {
 void Callout::positionRelativeToOrigin() {
     auto origin = origin_.lock();
     validate();
+    // The screen and the origin in the units the callout is placed in (its
+    // layer may be scaled with the game).
+    DisplayObject* space = parent() ? static_cast<DisplayObject*>(parent()) : static_cast<DisplayObject*>(stage());
     double sw = 0, sh = 0;
-    if (Stage* s = stage()) { sw = s->stageWidth(); sh = s->stageHeight(); }
-    if (!origin || origin->isDisposed() || !origin->stage()) {
+    if (space) stageSizeIn(*space, sw, sh);
+    if (!origin || origin->isDisposed() || !origin->stage() || !space) {
         setPosition(std::round((sw - actualWidth()) / 2), std::round((sh - actualHeight()) / 2));
         return;
     }
-    Rectangle o = origin->getBounds(origin->stage());
+    Rectangle o = origin->getBounds(space);
     double w = actualWidth(), h = actualHeight(), pad = stagePadding;
     auto fits = [&](RelativePosition p) {
         switch (p) {

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Juggler.h"
 #include "engine/app/Application.h"
+#include "engine/display/Stage.h"
 #include "engine/rendering/Painter.h"
 #include "engine/ui/LayoutTypes.h"
 #include "engine/ui/StyleNameFunctionStyleProvider.h"
@@ -283,6 +284,23 @@ double FeathersControl::objectHeight(DisplayObject* o) {
     if (!o) return 0;
     if (auto* fc = dynamic_cast<FeathersControl*>(o)) return fc->height();
     return o->height();
+}
+
+bool FeathersControl::stageSizeIn(DisplayObject& space, double& w, double& h) {
+    Stage* s = dynamic_cast<Stage*>(&space) ? static_cast<Stage*>(&space) : space.stage();
+    if (!s) return false;
+    const Matrix m = space.getTransformationMatrix(s);
+    const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    w = sx > 0 ? s->stageWidth() / sx : s->stageWidth();
+    h = sy > 0 ? s->stageHeight() / sy : s->stageHeight();
+    return true;
+}
+
+void FeathersControl::invalidateTree(DisplayObject& root, uint32_t flags) {
+    if (auto* fc = dynamic_cast<FeathersControl*>(&root)) fc->invalidate(flags);
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&root))
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (DisplayObject* child = c->getChildAt(i)) invalidateTree(*child, flags);
 }
 
 void FeathersControl::validateObject(DisplayObject* o) {

@@ -131,6 +131,13 @@ public:
     static double objectWidth(DisplayObject* o);
     static double objectHeight(DisplayObject* o);
     static void validateObject(DisplayObject* o);
+    // The stage's size in the units of `space` (its own scale and its
+    // parents' undone): the screen a pop-up or a stage-sized group fills.
+    // False when `space` is not on a stage.
+    static bool stageSizeIn(DisplayObject& space, double& w, double& h);
+    // Invalidates every control in the tree under `root` (a new screen: each
+    // measures and lays itself out again when next drawn).
+    static void invalidateTree(DisplayObject& root, uint32_t flags = INVALIDATION_FLAG_ALL);
 
 protected:
     virtual void initialize() {}

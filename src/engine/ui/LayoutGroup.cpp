@@ -66,9 +66,10 @@ void LayoutGroup::draw() {
     ViewPortBounds vb;
     vb.explicitWidth = explicitWidth();
     vb.explicitHeight = explicitHeight();
-    if (autoSizeMode_ == AutoSizeMode::STAGE && stage()) {
-        if (needsWidth()) vb.explicitWidth = stage()->stageWidth();
-        if (needsHeight()) vb.explicitHeight = stage()->stageHeight();
+    double screenW = 0, screenH = 0;
+    if (autoSizeMode_ == AutoSizeMode::STAGE && stageSizeIn(*this, screenW, screenH)) {
+        if (needsWidth()) vb.explicitWidth = screenW;
+        if (needsHeight()) vb.explicitHeight = screenH;
     }
     double bgW = SkinHelper::naturalWidth(currentBackground_), bgH = SkinHelper::naturalHeight(currentBackground_);
     vb.minWidth = explicitMinWidth() == explicitMinWidth() ? explicitMinWidth() : bgW;

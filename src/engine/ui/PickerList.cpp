@@ -75,8 +75,7 @@ void PickerList::openList() {
     });
     openList_ = list.get();
     double sw = 320, sh = 480;
-    if (DisplayObjectContainer* root = PopUpManager::root())
-        if (Stage* s = dynamic_cast<Stage*>(root) ? static_cast<Stage*>(root) : root->stage()) { sw = s->stageWidth(); sh = s->stageHeight(); }
+    if (!PopUpManager::screenSize(sw, sh)) { sw = 320; sh = 480; }
     if (drawer) {
         // A drawer across the bottom of the screen.
         list->setWidth(sw);

@@ -6,6 +6,8 @@
 #include "engine/app/Application.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "engine/events/Bus.h"
+#include "engine/events/Event.h"
 #include "engine/ui/FeathersControl.h"
 
 namespace engine {
@@ -15,6 +17,7 @@ struct Entry {
     std::weak_ptr<DisplayObject> popUp;
     const DisplayObject* raw = nullptr;
     std::weak_ptr<DisplayObject> overlay;
+    bool centered = false;
 };
 std::vector<Entry>& entries() {
     static std::vector<Entry> e;
@@ -40,14 +43,32 @@ void prune() {
         }
     }
 }
+// The screen in the root's units: the root may be scaled with the game.
 void stageSize(DisplayObjectContainer* root, double& w, double& h) {
     w = 0;
     h = 0;
-    for (DisplayObject* o = root; o; o = o->parent()) {
-        if (auto* s = dynamic_cast<Stage*>(o)) { w = s->stageWidth(); h = s->stageHeight(); return; }
-    }
-    if (auto* s = root ? root->stage() : nullptr) { w = s->stageWidth(); h = s->stageHeight(); }
+    if (root) FeathersControl::stageSizeIn(*root, w, h);
 }
+void sizeOverlay(DisplayObject& overlay, DisplayObjectContainer* root) {
+    double w, h;
+    stageSize(root, w, h);
+    overlay.setPosition(0, 0);
+    if (w > 0 && h > 0) { overlay.setWidth(w); overlay.setHeight(h); }
+}
+// A new screen size: the overlays cover the screen again, the pop-ups measure
+// themselves against it and the centred ones stand in its middle again.
+void fitToScreen() {
+    prune();
+    auto list = entries();
+    for (auto& e : list) {
+        auto p = e.popUp.lock();
+        if (!p) continue;
+        if (auto o = e.overlay.lock()) sizeOverlay(*o, p->parent());
+        if (auto* fc = dynamic_cast<FeathersControl*>(p.get())) fc->invalidate(FeathersControl::INVALIDATION_FLAG_SIZE);
+        if (e.centered) PopUpManager::centerPopUp(p.get());
+    }
+}
+const char kResizeOwner = 0;
 } // namespace
 
 DisplayObjectContainer* PopUpManager::root() {
@@ -57,6 +78,12 @@ DisplayObjectContainer* PopUpManager::root() {
 }
 
 void PopUpManager::setRoot(DisplayObjectContainer* r) { explicitRoot() = r; }
+
+bool PopUpManager::screenSize(double& w, double& h) {
+    DisplayObjectContainer* r = root();
+    w = h = 0;
+    return r && FeathersControl::stageSizeIn(*r, w, h);
+}
 void PopUpManager::setOverlayFactory(OverlayFactory f) { overlayFactory() = std::move(f); }
 
 std::shared_ptr<DisplayObject> PopUpManager::defaultOverlayFactory() {
@@ -77,15 +104,15 @@ DisplayObject* PopUpManager::addPopUp(std::shared_ptr<DisplayObject> popUp, bool
         OverlayFactory f = custom ? custom : overlayFactory();
         auto overlay = f ? f() : defaultOverlayFactory();
         if (!overlay) overlay = defaultOverlayFactory();
-        double w, h;
-        stageSize(r, w, h);
-        overlay->setPosition(0, 0);
-        if (w > 0 && h > 0) { overlay->setWidth(w); overlay->setHeight(h); }
+        sizeOverlay(*overlay, r);
         r->addChild(overlay);
         e.overlay = overlay;
     }
     DisplayObject* raw = r->addChild(std::move(popUp));
+    e.centered = isCentered;
     entries().push_back(e);
+    // Each listens once: the screen's resize notice on the bus lays the pop-ups out again.
+    Bus::get().addEventListener(EventType::RESIZE, &kResizeOwner, [](Event&) { fitToScreen(); });
     if (isCentered) centerPopUp(raw);
     return raw;
 }
@@ -147,7 +174,7 @@ int PopUpManager::popUpCount() {
 void PopUpManager::centerPopUp(DisplayObject* popUp) {
     if (!popUp) return;
     double w, h;
-    stageSize(root(), w, h);
+    stageSize(popUp->parent() ? popUp->parent() : root(), w, h);
     FeathersControl::validateObject(popUp);
     double pw = FeathersControl::objectWidth(popUp), ph = FeathersControl::objectHeight(popUp);
     popUp->setPosition(std::round((w - pw) / 2), std::round((h - ph) / 2));

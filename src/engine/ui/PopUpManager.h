@@ -1,7 +1,9 @@
 #pragma once
 // Pop-ups over everything else on the stage, each modal one with an overlay
 // behind it that blocks touches to what is under it. Pop-ups are held weakly:
-// one disposed elsewhere is simply forgotten, with its overlay.
+// one disposed elsewhere is simply forgotten, with its overlay. The screen's
+// resize notice on the bus (EventType::RESIZE) lays them out again: the
+// overlays cover the new screen, the centred pop-ups stand in its middle.
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,8 @@ public:
     // Where pop-ups go: the application's stage unless another root is set.
     static DisplayObjectContainer* root();
     static void setRoot(DisplayObjectContainer* root);
+    // The screen in the root's units (the root may be scaled); false without a root on a stage.
+    static bool screenSize(double& w, double& h);
     // Makes the overlay of modal pop-ups (a dark translucent quad by default).
     static void setOverlayFactory(OverlayFactory f);
     static std::shared_ptr<DisplayObject> defaultOverlayFactory();

@@ -10,19 +10,24 @@ double SkinHelper::naturalWidth(DisplayObject* skin) {
     if (!skin) return 0;
     if (auto* s = dynamic_cast<ImageSkin*>(skin)) return s->naturalWidth();
     if (auto* fc = dynamic_cast<FeathersControl*>(skin)) { fc->validate(); return fc->minWidth(); }
-    return skin->width();
+    const double w = skin->skinNaturalWidth();
+    return w == w ? w : skin->width();
 }
 
 double SkinHelper::naturalHeight(DisplayObject* skin) {
     if (!skin) return 0;
     if (auto* s = dynamic_cast<ImageSkin*>(skin)) return s->naturalHeight();
     if (auto* fc = dynamic_cast<FeathersControl*>(skin)) { fc->validate(); return fc->minHeight(); }
-    return skin->height();
+    const double h = skin->skinNaturalHeight();
+    return h == h ? h : skin->height();
 }
 
 void SkinHelper::setSize(DisplayObject* skin, double w, double h) {
     if (!skin) return;
     if (auto* s = dynamic_cast<ImageSkin*>(skin)) { s->setSkinSize(w, h); return; }
+    // The skin's own size, kept before the first stretch (see naturalWidth).
+    if (!dynamic_cast<FeathersControl*>(skin) && skin->skinNaturalWidth() != skin->skinNaturalWidth())
+        skin->setSkinNaturalSize(skin->width(), skin->height());
     FeathersControl::sizeObject(skin, w, h);
 }
 

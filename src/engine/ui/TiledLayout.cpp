@@ -36,6 +36,10 @@ void TiledLayout::layout(const std::vector<DisplayObject*>& all, const ViewPortB
     int cols = fit(b.explicitWidth - padH, tileW, horizontalGap);
     int rows = fit(b.explicitHeight - padV, tileH, verticalGap);
     if (requestedColumnCount > 0 && (cols == 0 || requestedColumnCount < cols)) cols = requestedColumnCount;
+    // Tiles that share the width out take the requested count whatever their
+    // present width: that width is the share of an earlier, wider view, and
+    // would otherwise keep a narrowed view to fewer columns.
+    if (distributeWidths && requestedColumnCount > 0 && !isNaN(b.explicitWidth)) cols = requestedColumnCount;
     if (requestedRowCount > 0 && (rows == 0 || requestedRowCount < rows)) rows = requestedRowCount;
     if (!columnsFirst_) {
         if (cols == 0) cols = std::max(1, n);
@@ -65,6 +69,17 @@ void TiledLayout::layout(const std::vector<DisplayObject*>& all, const ViewPortB
     }
     if (distributeHeights && !isNaN(b.explicitHeight))
         tileH = std::max(0.0, (b.explicitHeight - padV - verticalGap * (rows - 1)) / rows);
+    // A page holds its tiles: in a paged view of a height of its own, tiles
+    // taller than the page (a cell whose picture is taller than its row) take
+    // the page's height rather than running over what lies below it.
+    bool fitPage = false;
+    if (pagingDirection != Direction::NONE && !isNaN(b.explicitHeight)) {
+        const double room = (b.explicitHeight - padV - verticalGap * (rows - 1)) / rows;
+        if (room > 0 && tileH > room) {
+            tileH = room;
+            fitPage = true;
+        }
+    }
 
     double gridW = cols * tileW + (cols - 1) * horizontalGap;
     double gridH = rows * tileH + (rows - 1) * verticalGap;
@@ -86,7 +101,10 @@ void TiledLayout::layout(const std::vector<DisplayObject*>& all, const ViewPortB
         DisplayObject* it = items[i];
         double w = FeathersControl::objectWidth(it), h = FeathersControl::objectHeight(it);
         if (tileHorizontalAlign == HorizontalAlign::JUSTIFY) { FeathersControl::sizeObject(it, tileW, NAN); w = tileW; }
-        if (tileVerticalAlign == VerticalAlign::JUSTIFY) { FeathersControl::sizeObject(it, NAN, tileH); h = tileH; }
+        if (tileVerticalAlign == VerticalAlign::JUSTIFY || (fitPage && h > tileH)) {
+            FeathersControl::sizeObject(it, NAN, tileH);
+            h = tileH;
+        }
         double x = offX + col * (tileW + horizontalGap);
         double y = offY + row * (tileH + verticalGap);
         if (tileHorizontalAlign == HorizontalAlign::CENTER) x += (tileW - w) / 2;

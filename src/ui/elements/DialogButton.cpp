@@ -47,6 +47,14 @@ void DialogButton::SetText(const std::string& label, int32_t step, int32_t quest
     }
 }
 
+void DialogButton::setSize(double width, double height) {
+    if (!frame_) return;
+    frame_->readjustSize(width, height);
+    face_->readjustSize(width - 2, height - 2);
+    text_->setBoxSize(width - 6, height);
+    if (!label_.empty()) SetText(label_, stepID, questID);
+}
+
 void DialogButton::Press() {
     DialogAnswer answer;
     answer.questID = questID;

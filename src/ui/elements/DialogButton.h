@@ -19,6 +19,8 @@ public:
     ~DialogButton() override;
 
     void SetText(const std::string& label, int32_t stepID, int32_t questID);
+    // A new size; the label is fitted to it again.
+    void setSize(double width, double height);
     const std::string& label() const { return label_; }
     engine::TextField* textField() const { return text_; }
     int32_t stepID = 0;

@@ -8,6 +8,8 @@
 #include "engine/display/Image.h"
 #include "engine/io/NumberFormat.h"
 #include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/LayoutTypes.h"
+#include "engine/ui/TiledLayout.h"
 #include "engine/ui/Label.h"
 #include "objects/Ships/ShipType.h"
 #include "objects/Stations/StationDBItem.h"
@@ -71,12 +73,19 @@ MissionCardPanel::MissionCardPanel(int32_t index, std::shared_ptr<MissionRowData
         Icon = iconColumn->addChild(icon);
     }
 
+    // The texts take the rest of the card; a line longer than that wraps.
     auto textColumn = Tools::CreateRowLayout(4, 3, 3, "left", true);
+    textColumn->setLayoutData(std::make_shared<engine::HorizontalLayoutData>(100));
+    if (auto* l = dynamic_cast<engine::TiledLayout*>(textColumn->layout().get())) {
+        l->distributeWidths = true;
+        l->tileHorizontalAlign = engine::HorizontalAlign::JUSTIFY;
+    }
     addChild(textColumn);
     MissionHeader = textColumn->addChild(RowLook::MakeLabel("", 10, RowLook::kWhite));
     ReputationHeader = textColumn->addChild(RowLook::MakeLabel("", 9, RowLook::kWhite));
     DestinationHeader = textColumn->addChild(RowLook::MakeLabel("", 9, RowLook::kWhite));
     RewardHeader = textColumn->addChild(RowLook::MakeLabel("", 9, RowLook::kWhite));
+    for (engine::Label* l : {MissionHeader, ReputationHeader, DestinationHeader, RewardHeader}) l->setWordWrap(true);
 
     // Texts.
     const std::string S = c.TargetSystem ? *c.TargetSystem : std::string("-");

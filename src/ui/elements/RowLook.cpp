@@ -105,9 +105,11 @@ engine::LayoutGroup* RowLook::BuildTaskFrame(engine::LayoutGroup& row, engine::L
     layout->gap = 3;
     row.setLayout(layout);
     leftRows = row.addChild(Tools::CreateRowLayout(1, 3, 10, "left", true));
+    // The text column takes the rest of the row; its lines take its width and wrap in it.
     auto column = std::make_shared<engine::LayoutGroup>();
+    column->setLayoutData(std::make_shared<engine::HorizontalLayoutData>(100));
     auto vl = std::make_shared<engine::VerticalLayout>();
-    vl->horizontalAlign = engine::HorizontalAlign::LEFT;
+    vl->horizontalAlign = engine::HorizontalAlign::JUSTIFY;
     vl->verticalAlign = engine::VerticalAlign::TOP;
     vl->gap = 5;
     vl->paddingTop = 5;

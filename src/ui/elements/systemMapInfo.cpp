@@ -34,6 +34,11 @@ systemMapInfo::systemMapInfo(double width) {
     hhh = bg->y() + bg->height();
 }
 
+void systemMapInfo::setPanelWidth(double width) {
+    if (bg) bg->setWidth(width);
+    if (sparator) sparator->setWidth(width);
+}
+
 void systemMapInfo::Destory() {
     if (sparator) {
         removeChild(sparator, true);

@@ -13,6 +13,8 @@ class Text;
 class systemMapInfo : public engine::Sprite {
 public:
     explicit systemMapInfo(double width);
+    // The panel across a screen of another width.
+    void setPanelWidth(double width);
     // Removes and destroys its parts and leaves its parent.
     void Destory();
 

@@ -23,17 +23,11 @@ bool messagePanelLandscape() {
 
 } // namespace
 
-MessagePanel::MessagePanel(double width) {
+MessagePanel::MessagePanel(double width) : fixedWidth_(width > 0) {
     landscape = messagePanelLandscape();
-    const double screenW = screen::width > 0 ? screen::width : 480;
-    width_ = width > 0 ? width : screenW;
-    if (landscape) {
-        fontSize = 7;
-        if (width <= 0) {
-            width_ = screenW / 2;
-            setX((screenW - width_) / 2);
-        }
-    }
+    if (landscape) fontSize = 7;
+    width_ = width;
+    if (!fixedWidth_) takeScreenWidth();
     setTouchable(false);
     const double h = messageHeight * maxMsg;
     std::shared_ptr<engine::Texture> tex;
@@ -55,6 +49,23 @@ MessagePanel::MessagePanel(double width) {
 }
 
 MessagePanel::~MessagePanel() = default;
+
+void MessagePanel::takeScreenWidth() {
+    const double screenW = screen::width > 0 ? screen::width : 480;
+    width_ = screenW;
+    if (landscape) {
+        width_ = screenW / 2;
+        setX((screenW - width_) / 2);
+    }
+}
+
+void MessagePanel::fitToScreen() {
+    if (fixedWidth_) return;
+    takeScreenWidth();
+    if (background_) background_->setWidth(width_);
+    for (Line& l : lines_)
+        if (l.field) l.field->setBoxSize(width_ - 8, messageHeight);
+}
 
 void MessagePanel::paint(Line& line) {
     if (!line.field) return;

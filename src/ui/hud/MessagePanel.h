@@ -33,6 +33,8 @@ public:
     void Update(double dt);
     // Removes every line, the queue and the background.
     void Destroy();
+    // A panel of the screen's width takes the new screen's width (and place).
+    void fitToScreen();
 
     // Read-outs of what is on show and waiting.
     size_t shownCount() const { return lines_.size(); }
@@ -58,6 +60,9 @@ private:
     void layoutLines();
     void paint(Line& line);
 
+    void takeScreenWidth();
+
+    bool fixedWidth_ = false;
     double width_ = 0;
     engine::DisplayObject* background_ = nullptr;
     std::vector<Line> lines_;

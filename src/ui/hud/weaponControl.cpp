@@ -66,6 +66,11 @@ void weaponControl::Update(double dt, bool mapShown) {
     else setX(x() + dx * kSlideRate);
 }
 
+void weaponControl::fitToScreen() {
+    destX = shown_ ? weaponScreenW() - panelWidth_ - 2 : weaponScreenW() + 2;
+    setX(destX);
+}
+
 void weaponControl::SetWeaponGroup(int32_t group) {
     group_ = group;
     paint();

@@ -35,6 +35,8 @@ public:
     void Hide();
     // Slides towards destX; shown again while the galaxy map is not.
     void Update(double dt, bool mapShown = false);
+    // A new screen width: the panel stands at its place by the right edge (or out of view) at once.
+    void fitToScreen();
     void UpdateInfo(bool force);
     void SetWeaponGroup(int32_t group);
     void Destroy();

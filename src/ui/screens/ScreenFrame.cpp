@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollContainer.h"
+#include "engine/ui/TiledLayout.h"
 #include "engine/ui/Toast.h"
 #include "engine/ui/VerticalLayout.h"
 #include "base/GameAtlases.h"
@@ -37,6 +38,8 @@ std::shared_ptr<LayoutGroup> ScreenFrame::CaptionRow(const std::string& caption,
     auto label = std::make_shared<Label>();
     label->setText(caption);
     label->setTouchable(false);
+    // A caption longer than its cell takes a second line rather than running under the control.
+    label->setWordWrap(true);
     label->setWidth(kCellStartWidth);
     row->addChild(label);
     if (control) {
@@ -268,10 +271,17 @@ std::shared_ptr<LayoutGroup> ScreenFrame::CreateLayoutContent(const std::vector<
     for (const auto& t : texts) {
         auto label = std::make_shared<Label>();
         label->setText(t);
+        // A text longer than its cell takes a second line.
+        label->setWordWrap(true);
         if (colour != 0) StyleLabel(*label, fontSize, colour);
         if (upperCase) label->setText(Upper(t));
         label->setTouchable(false);
         auto cell = Tools::CreateRowLayout(1, 0, 0, "center", true);
+        // The label takes the cell's width (and wraps in it).
+        if (auto* l = dynamic_cast<TiledLayout*>(cell->layout().get())) {
+            l->distributeWidths = true;
+            l->tileHorizontalAlign = HorizontalAlign::JUSTIFY;
+        }
         // Narrow at first, so that every cell fits the row (a tab picture is
         // wider than a third of a column); the row shares its width out.
         cell->setWidth(kCellStartWidth);

@@ -75,7 +75,7 @@ std::shared_ptr<LayoutGroup> makeToastContainer(int32_t smallGutterSize, int32_t
 } // namespace
 
 BaseMetalWorksMobileTheme::BaseMetalWorksMobileTheme()
-    : smallFontSize(10), regularFontSize(11), largeFontSize(12), extraLargeFontSize(15),
+    : smallFontSize(SMALLEST_FONT_SIZE), regularFontSize(11), largeFontSize(12), extraLargeFontSize(15),
       gridSize(44), headerSize(34), gutterSize(12), smallGutterSize(8), smallControlGutterSize(6),
       wideControlSize(156), controlSize(28), smallControlSize(12), borderSize(1), popUpFillSize(276),
       calloutBackgroundMinSize(12), calloutArrowOverlapGap(-2), scrollBarGutterSize(2), focusPaddingSize(-1),
@@ -583,7 +583,10 @@ void BaseMetalWorksMobileTheme::setAlertStyles(Alert& a) {
     a.setPaddingBottom(smallGutterSize);
     a.setOuterPadding(borderSize);
     a.setGap(smallGutterSize);
-    a.setMaxWidth(popUpFillSize);
+    // The pop-up fill size is the alert's width for its message, not a limit:
+    // a longer title or a wider row of buttons widens the box (within the
+    // screen) rather than running past its border.
+    a.setPreferredWidth(popUpFillSize);
     a.setMaxHeight(popUpFillSize);
 }
 

@@ -196,6 +196,10 @@ public:
 
     const std::shared_ptr<engine::TextureAtlas>& textureAtlas() const { return atlas; }
 
+    // The smallest text size of the theme (its small font), which no text
+    // of the game is drawn under on the screen.
+    static constexpr int32_t SMALLEST_FONT_SIZE = 10;
+
     // Sizes in stage points.
     int32_t smallFontSize, regularFontSize, largeFontSize, extraLargeFontSize;
     int32_t gridSize, headerSize, gutterSize, smallGutterSize, smallControlGutterSize;

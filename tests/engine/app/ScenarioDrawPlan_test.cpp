@@ -47,6 +47,7 @@ TEST_F(ScenarioDrawing, StepsThatReadTheDrawnFrameOrRunFrames) {
         {"key press A", false, true},          {"key down A", false, false},
         {"frames 3", false, true},             {"frames 0", false, false},
         {"window 800 480", false, true},       {"until DONE", false, false},
+        {"resize 800x480", false, true},
         {"call new-game", false, false},       {"draw every 1", false, false},
         {"log hello", false, false},           {"scroll-to card Ore", true, false},
         {"wheel 5 5 -1", false, true},

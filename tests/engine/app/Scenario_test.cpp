@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -9,7 +12,9 @@
 #include "engine/app/ScenarioHooks.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/geom/Point.h"
 #include "engine/display/Quad.h"
 #include "engine/input/KeyboardEvent.h"
 #include "engine/input/TouchEvent.h"
@@ -44,6 +49,10 @@ TEST(ScenarioParse, RejectsBadLinesNamingTheLine) {
         {"window 20 480", "s.scn:1: 'window' takes a width and a height, each from 64 to 8192"},
         {"window wide 480", "s.scn:1: 'window' takes a width and a height, each from 64 to 8192"},
         {"draw every 0", "s.scn:1: 'draw' takes 'every' and a number of frames from 1"},
+        {"resize 800", "s.scn:1: 'resize' takes WIDTHxHEIGHT, each from 64 to 8192"},
+        {"resize 800x", "s.scn:1: 'resize' takes WIDTHxHEIGHT, each from 64 to 8192"},
+        {"resize 20x480", "s.scn:1: 'resize' takes WIDTHxHEIGHT, each from 64 to 8192"},
+        {"resize 800 480", "s.scn:1: wrong number of values for 'resize'"},
         {"draw often 2", "s.scn:1: 'draw' takes 'every' and a number of frames from 1"},
     };
     for (const auto& c : cases) {
@@ -125,6 +134,47 @@ TEST_F(ScenarioRun, EventsProbesAndActions) {
     EXPECT_FALSE(play("emit A\nemit B\nexpect-order B A", &failure));
     EXPECT_EQ(failure, "t:3: A was heard before B");
     app().removeFrameHook(hook);
+}
+
+// A resize drags the window as a person drags its corner: the stage hears the
+// platform's size changes on the way, one a frame, and rests at the new size.
+TEST_F(ScenarioRun, AResizeDragsTheWindowThroughItsSizes) {
+    int w0 = 0, h0 = 0;
+    app().windowSize(w0, h0);
+    std::vector<std::pair<double, double>> sizes;
+    stage().addEventListener(engine::EventType::RESIZE, this, [&](engine::Event& e) {
+        if (const auto* p = e.dataAs<engine::Point>()) sizes.emplace_back(p->x, p->y);
+    });
+    EXPECT_TRUE(play("resize 400x300"));
+    int w = 0, h = 0;
+    app().windowSize(w, h);
+    EXPECT_EQ(w, 400);
+    EXPECT_EQ(h, 300);
+    EXPECT_EQ(stage().stageWidth(), 400);
+    EXPECT_EQ(stage().stageHeight(), 300);
+    ASSERT_EQ(sizes.size(), static_cast<size_t>(engine::ScenarioRunner::kResizeDragFrames));
+    EXPECT_EQ(sizes.back(), std::make_pair(400.0, 300.0));
+    // Each size lies between the last and the new one, nearer the new one each time.
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        EXPECT_LT(std::abs(sizes[i].first - 400), std::abs(sizes[i - 1].first - 400) + 1e-9);
+        EXPECT_LT(std::abs(sizes[i].second - 300), std::abs(sizes[i - 1].second - 300) + 1e-9);
+    }
+    stage().removeEventListener(engine::EventType::RESIZE, this);
+    EXPECT_TRUE(play("resize " + std::to_string(w0) + "x" + std::to_string(h0)));
+}
+
+// A probe's note on what lies behind its value goes with the failure it makes.
+TEST_F(ScenarioRun, AFailingProbeTellsItsNote) {
+    engine::ScenarioHooks::addProbe("faults", []() -> std::optional<double> {
+        engine::ScenarioHooks::setProbeNote("page \"Bar\": Label \"8 CR\" too small");
+        return 1.0;
+    });
+    std::string failure;
+    EXPECT_FALSE(play("expect faults == 0", &failure));
+    EXPECT_EQ(failure, "t:1: faults is 1.000000, expected == 0: page \"Bar\": Label \"8 CR\" too small");
+    EXPECT_FALSE(play("await faults == 0 2", &failure));
+    EXPECT_NE(failure.find("not reached within 2 frames (last 1.000000): page \"Bar\""), std::string::npos) << failure;
+    EXPECT_TRUE(play("expect faults == 1"));
 }
 
 TEST_F(ScenarioRun, KeysReachTheStage) {

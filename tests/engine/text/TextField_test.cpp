@@ -55,6 +55,37 @@ TEST(TextLayout, WordWrapKeepsLinesInsideTheBox) {
     EXPECT_GE(t.getBounds(&t).width, t.textBounds().width);
 }
 
+// A wrapped line keeps the box's margins on both sides: its glyphs end inside
+// the box, however near the box's width the words come.
+TEST(TextLayout, WrappedLinesKeepTheBoxsMargins) {
+    GlFixture::app();
+    const std::string text = "Your power plant feeds three stores: weapons, engines and systems, each of them";
+    for (double width = 120; width <= 200; width += 1) {
+        TextField f(width, 400, text, fmt("DejaVu Sans", 11));
+        f.setWordWrap(true);
+        const Rectangle r = f.textBounds();
+        EXPECT_GE(r.x, 0) << width;
+        EXPECT_LE(r.right(), width) << width;
+    }
+}
+
+// Text is never drawn under the smallest size: a smaller format is raised to
+// it, and fields already laid out follow when it changes.
+TEST(TextLayout, TheSmallestSizeRaisesSmallerText) {
+    GlFixture::app();
+    TextField small(400, 100, "core modules", fmt("DejaVu Sans", 7));
+    TextField large(400, 100, "core modules", fmt("DejaVu Sans", 12));
+    const double smallW = small.textBounds().width, largeW = large.textBounds().width;
+    TextField::setSmallestSize(9);
+    EXPECT_DOUBLE_EQ(small.drawnSize(), 9);
+    EXPECT_DOUBLE_EQ(large.drawnSize(), 12);
+    EXPECT_GT(small.textBounds().width, smallW * 1.15);
+    EXPECT_DOUBLE_EQ(large.textBounds().width, largeW);
+    TextField::setSmallestSize(0);
+    EXPECT_DOUBLE_EQ(small.drawnSize(), 7);
+    EXPECT_DOUBLE_EQ(small.textBounds().width, smallW);
+}
+
 TEST(TextLayout, LongPathsBreakAfterASlash) {
     GlFixture::app();
     const TextFormat f = fmt("DejaVu Sans", 14);

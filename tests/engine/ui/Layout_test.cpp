@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/display/Quad.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/AnchorLayout.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/LinearLayout.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/TiledColumnsLayout.h"
 #include "engine/ui/TiledRowsLayout.h"
 #include "engine/ui/VerticalLayout.h"
+#include "support/GlFixture.h"
 
 using namespace engine;
 
@@ -117,6 +121,94 @@ TEST(Layout, TiledRowsFillRowsAndPages) {
     // Six tiles a page; item 6 is the first of page two, one view to the right.
     EXPECT_DOUBLE_EQ(items[6]->x(), 100);
     EXPECT_DOUBLE_EQ(items[6]->y(), 0);
+}
+
+// A grid that shares its width out among a requested number of columns keeps
+// them when its view narrows: the tiles' width from the wider view is no
+// reason for fewer columns.
+TEST(Layout, DistributedTilesKeepTheirColumnsWhenTheViewNarrows) {
+    auto g = std::make_shared<LayoutGroup>();
+    auto l = std::make_shared<TiledRowsLayout>();
+    l->setGap(2);
+    l->requestedColumnCount = 3;
+    l->distributeWidths = true;
+    l->tileHorizontalAlign = HorizontalAlign::JUSTIFY;
+    g->setLayout(l);
+    std::vector<LayoutGroup*> cells;
+    for (int i = 0; i < 6; ++i) {
+        auto* c = g->addChild(std::make_shared<LayoutGroup>());
+        c->setWidth(20);
+        c->addChild(std::make_shared<Quad>(10, 10));
+        cells.push_back(c);
+    }
+    for (double w : {902.0, 302.0, 1202.0, 302.0}) {
+        SCOPED_TRACE(w);
+        g->setWidth(w);
+        g->validate();
+        const double tile = (w - 2 * 2) / 3;
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_NEAR(cells[i]->width(), tile, 1e-9);
+            EXPECT_NEAR(cells[i]->x(), (i % 3) * (tile + 2), 1e-9);
+            EXPECT_NEAR(cells[i]->y(), (i / 3) * 12.0, 1e-9);
+        }
+    }
+}
+
+// A row of a height of its own holds its cells: a cell taller than the row
+// (its picture is) takes the row's height rather than running into the next row.
+TEST(Layout, PagedTilesKeepToTheirPagesHeight) {
+    auto row = std::make_shared<LayoutGroup>();
+    auto l = std::make_shared<TiledRowsLayout>();
+    l->pagingDirection = Direction::HORIZONTAL;
+    l->setPadding(2);
+    l->setGap(3);
+    l->requestedColumnCount = 3;
+    l->distributeWidths = true;
+    l->tileHorizontalAlign = HorizontalAlign::JUSTIFY;
+    row->setLayout(l);
+    row->setSize(300, 30);
+    std::vector<LayoutGroup*> cells;
+    for (int i = 0; i < 3; ++i) {
+        auto* c = row->addChild(std::make_shared<LayoutGroup>());
+        c->setBackgroundSkin(std::make_shared<Quad>(40, 39));
+        cells.push_back(c);
+    }
+    row->validate();
+    for (LayoutGroup* c : cells) {
+        EXPECT_DOUBLE_EQ(c->height(), 26);
+        EXPECT_DOUBLE_EQ(c->y(), 2);
+        EXPECT_LE(c->y() + c->height(), 30 - 2);
+    }
+    // Without a height of its own the row grows to its cells.
+    row->setHeight(std::numeric_limits<double>::quiet_NaN());
+    for (LayoutGroup* c : cells) c->setHeight(std::numeric_limits<double>::quiet_NaN());
+    row->validate();
+    for (LayoutGroup* c : cells) EXPECT_DOUBLE_EQ(c->height(), 39);
+    EXPECT_DOUBLE_EQ(row->height(), 39 + 4);
+}
+
+// A button narrower than its label with its paddings: the paddings give way
+// before the label is cut.
+TEST(Layout, AButtonsPaddingsGiveWayToItsLabel) {
+    testing_support::GlFixture::app();
+    for (double width : {60.0, 24.0, 16.0}) {
+        SCOPED_TRACE(width);
+        auto b = std::make_shared<Button>();
+        b->setLabel("+");
+        b->setPaddingLeft(12);
+        b->setPaddingRight(12);
+        b->setWidth(width);
+        b->validate();
+        TextField* f = b->labelField();
+        const Rectangle text = f->getTransformationMatrix(b.get()).transformRect(f->textBounds());
+        const Rectangle box = f->getBounds(b.get());
+        EXPECT_GE(text.x, box.x - 0.5);
+        EXPECT_LE(text.right(), box.right() + 0.5);
+        EXPECT_GE(box.x, -1e-9);
+        EXPECT_LE(box.right(), width + 1e-9);
+        // Centred on the button.
+        EXPECT_NEAR(box.x + box.width / 2, width / 2, 0.5);
+    }
 }
 
 TEST(Layout, TiledColumnsCentreAShortListAsAWhole) {

@@ -278,3 +278,55 @@ TEST_F(HudTest, CaptionsLieOnADarkPlate) {
         EXPECT_EQ(b->_labelPlate->color() & 0xFFFFFF, CanvasButton::kLabelPlateColor) << b->_btnName;
     }
 }
+
+namespace {
+
+// Every object of two trees, in order: position, size and (for text) box.
+void sameLayout(engine::DisplayObject& a, engine::DisplayObject& b, const std::string& path) {
+    EXPECT_NEAR(a.x(), b.x(), 1e-6) << path;
+    EXPECT_NEAR(a.y(), b.y(), 1e-6) << path;
+    EXPECT_NEAR(a.width(), b.width(), 1e-6) << path;
+    EXPECT_NEAR(a.height(), b.height(), 1e-6) << path;
+    if (auto* ta = dynamic_cast<engine::TextField*>(&a)) {
+        auto* tb = dynamic_cast<engine::TextField*>(&b);
+        ASSERT_NE(tb, nullptr) << path;
+        EXPECT_NEAR(ta->boxWidth(), tb->boxWidth(), 1e-6) << path;
+    }
+    auto* ca = dynamic_cast<engine::DisplayObjectContainer*>(&a);
+    auto* cb = dynamic_cast<engine::DisplayObjectContainer*>(&b);
+    if (!ca || !cb) return;
+    ASSERT_EQ(ca->numChildren(), cb->numChildren()) << path;
+    for (int i = 0; i < ca->numChildren(); ++i)
+        sameLayout(*ca->getChildAt(i), *cb->getChildAt(i), path + "/" + std::to_string(i));
+}
+
+} // namespace
+
+// The window resized in flight: on the screen's resize notice the HUD lays
+// itself out as a HUD made for the new screen, widget for widget, from the
+// buttons along the edges to the status panel, the bars and the engine areas.
+TEST_F(HudTest, AResizedScreenLaysTheHudOutAsOneMadeForIt) {
+    struct Case {
+        int w, h;
+    };
+    for (const Case& c : {Case{667, 400}, Case{711, 400}, Case{640, 480}}) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        setScreen(640, 400);
+        makeShip();
+        inGameUI& resized = makeHud();
+        resized.onEnterFrame();
+        setScreen(c.w, c.h);
+        stage().setStageSize(c.w, c.h);
+        engine::Bus::get().dispatchEventWith(engine::EventType::RESIZE, false, engine::Point(c.w, c.h));
+        auto fresh = std::make_shared<inGameUI>();
+        stage().addChild(fresh);
+        HudActions::Attach(*fresh);
+        fresh->onEnterFrame();
+        sameLayout(resized, *fresh, "hud");
+        EXPECT_NEAR(resized.panelBg_->width(), c.w, 1e-6);
+        EXPECT_NEAR(resized.rightEngineButton->x(), c.w, 1e-6);
+        fresh->removeFromParent(true);
+        resized.removeFromParent(true);
+        hud = nullptr;
+    }
+}

@@ -267,7 +267,8 @@ TEST_F(ThemeStyles, PopUpsAlertsToastsAndCallouts) {
     alert->setButtonsDataProvider(std::make_shared<ArrayCollection>(ArrayCollection::fromStrings({"OK", "Cancel"})));
     alert->setMessage("Message");
     alert->validate();
-    EXPECT_DOUBLE_EQ(alert->maxWidth(), 276);
+    // The pop-up fill size is the width of a short alert; its height is the most it takes.
+    EXPECT_DOUBLE_EQ(alert->width(), 276);
     EXPECT_DOUBLE_EQ(alert->maxHeight(), 276);
     EXPECT_DOUBLE_EQ(alert->paddingBottom(), 8);
     EXPECT_DOUBLE_EQ(alert->outerPadding(), 1);
@@ -448,6 +449,72 @@ TEST_F(ThemeStyles, ButtonGroupButtonsFillThePopUpWidth) {
     EXPECT_DOUBLE_EQ(skin->minHeight, 44);
     EXPECT_DOUBLE_EQ(b->width(), 276);
     EXPECT_DOUBLE_EQ(b->height(), 44);
+}
+
+// One rule for every alert: the box takes its preferred width or more where
+// its title or row of buttons needs it, never more than the screen; header,
+// message and buttons all stand inside it with its padding; buttons that do
+// not fit a row stand one above another. The pop-ups may be scaled with the
+// game: the screen is then measured in their units.
+TEST_F(ThemeStyles, AlertsFitTheirTitleTextAndButtonsWithinTheScreen) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> buttons;
+        std::string title;
+        double layerScaleX, layerScaleY;
+        double wantWidth;  // 0: wider than the preferred 276
+        bool stacked;      // the buttons one above another
+    };
+    const std::vector<Case> cases = {
+        {"short", {"OK"}, "Title", 1, 1, 276, false},
+        {"three buttons", {"Accept", "Decline", "Show on map"}, "New mission", 1, 1, 0, false},
+        {"a long title", {"OK"}, "A title far longer than the width an alert takes for its message", 1, 1, 0, false},
+        {"three buttons on a narrow screen", {"Accept", "Decline", "Show on map"}, "New mission", 1.8, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto layer = std::make_shared<Sprite>();
+        layer->setScaleX(c.layerScaleX);
+        layer->setScaleY(c.layerScaleY);
+        stage().addChild(layer);
+        PopUpManager::setRoot(layer.get());
+        Alert* alert = Alert::show("Accept this mission? Deliver cargo: 2 x Meat", c.title,
+                                   std::make_shared<ArrayCollection>(ArrayCollection::fromStrings(c.buttons)));
+        ASSERT_NE(alert, nullptr);
+        frame();
+        const double screenW = kStageW / c.layerScaleX, screenH = kStageH / c.layerScaleY;
+        const double w = alert->width(), pad = alert->padding();
+        if (c.wantWidth > 0) EXPECT_DOUBLE_EQ(w, c.wantWidth);
+        else if (!c.stacked) EXPECT_GT(w, 276);
+        if (c.buttons.size() > 1) {
+            const DisplayObject* first = alert->buttonGroup()->getChildAt(0);
+            const DisplayObject* last = alert->buttonGroup()->getChildAt(-1);
+            EXPECT_EQ(last->y() > first->y(), c.stacked);
+        }
+        // Inside the screen, with a margin, and centred on it.
+        EXPECT_LE(w, screenW - 2 * pad + 1e-9);
+        EXPECT_GE(alert->x(), pad - 1);
+        EXPECT_NEAR(alert->x() + w / 2, screenW / 2, 1);
+        EXPECT_LE(alert->y() + alert->height(), screenH + 1e-9);
+        // The header spans the box; message and buttons stand inside its padding.
+        EXPECT_DOUBLE_EQ(alert->header()->width(), w);
+        Label* message = alert->messageLabel();
+        EXPECT_LE(message->x() + message->width(), w - pad + 1e-9);
+        ButtonGroup* group = alert->buttonGroup();
+        EXPECT_GE(group->x(), pad - 1e-9);
+        EXPECT_LE(group->x() + group->width(), w - pad + 1e-9);
+        for (int i = 0; i < group->numChildren(); ++i) {
+            DisplayObject* b = group->getChildAt(i);
+            EXPECT_GE(b->x(), -1e-9) << i;
+            EXPECT_LE(b->x() + b->width(), group->width() + 1e-9) << i;
+            EXPECT_LE(b->y() + b->height(), group->height() + 1e-9) << i;
+        }
+        EXPECT_LE(group->y() + group->height(), alert->height() + 1e-9);
+        PopUpManager::removePopUp(alert, true);
+        PopUpManager::setRoot(nullptr);
+        layer->removeFromParent(true);
+        frame();
+    }
 }
 
 // A message longer than the alert's room scrolls between the header and the

@@ -1,0 +1,46 @@
+#pragma once
+// A look over what the stage shows for faults of layout a player would see:
+// text wider or taller than its box, text drawn smaller than a smallest size,
+// and controls that stand outside their parent control, outside the view of
+// the scroller or mask they are shown through, or outside the screen. Only
+// what is shown is looked at; content scrolled out of view is not a fault on
+// the axis its scroller moves it along.
+//
+// Every fault names the page it was found on (the title of the screen or
+// alert around it, else the kind of the top part of the display tree), the
+// control (its kind and text) and the figures, in stage points.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class DisplayObject;
+class Stage;
+
+class LayoutProbe {
+public:
+    struct Options {
+        // Text drawn smaller than this (its size times its scale on the stage)
+        // is a fault; 0 looks at no sizes.
+        double minTextSize = 0;
+        // How far (points) a box may run over before it counts.
+        double tolerance = 1;
+        // Parts of the tree that show a scene rather than a layout (a world, a
+        // map): their content may lie anywhere; only its text sizes count.
+        std::function<bool(DisplayObject&)> isScene;
+    };
+
+    struct Fault {
+        std::string page;
+        std::string control;
+        std::string what;
+        std::string text() const { return page + ": " + control + " " + what; }
+    };
+
+    static std::vector<Fault> check(Stage& stage, const Options& options);
+    // The kind of a display object as a reader knows it ("Label", "SettingsScreen").
+    static std::string kindOf(const DisplayObject& object);
+};
+
+} // namespace engine

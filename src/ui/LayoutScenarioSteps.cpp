@@ -1,0 +1,41 @@
+#include "ui/LayoutScenarioSteps.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/ScenarioHooks.h"
+#include "engine/display/Stage.h"
+#include "engine/ui/LayoutProbe.h"
+#include "ui/skin/BaseMetalWorksMobileTheme.h"
+#include "universe/GalaxyMap.h"
+#include "universe/PlanetSystemMap.h"
+#include "universe/Universe.h"
+
+namespace {
+
+// The faults told in a failing step's message; the count says how many there were.
+constexpr size_t kFaultsTold = 12;
+
+} // namespace
+
+void LayoutScenarioSteps::install() {
+    using engine::ScenarioHooks;
+    ScenarioHooks::addProbe("layout_faults", []() -> std::optional<double> {
+        engine::Application* app = engine::Application::current();
+        if (!app) return std::nullopt;
+        engine::LayoutProbe::Options o;
+        o.minTextSize = BaseMetalWorksMobileTheme::SMALLEST_FONT_SIZE;
+        // The world and the two maps are scenes: what they draw may stand
+        // anywhere (a star at the map's edge); only their text sizes count.
+        o.isScene = [](engine::DisplayObject& d) {
+            return dynamic_cast<Universe*>(&d) || dynamic_cast<GalaxyMap*>(&d) || dynamic_cast<PlanetSystemMap*>(&d);
+        };
+        const auto faults = engine::LayoutProbe::check(app->stage(), o);
+        std::string note;
+        for (size_t i = 0; i < faults.size() && i < kFaultsTold; ++i) note += (i ? "; " : "") + faults[i].text();
+        if (faults.size() > kFaultsTold) note += "; and " + std::to_string(faults.size() - kFaultsTold) + " more";
+        ScenarioHooks::setProbeNote(note);
+        return static_cast<double>(faults.size());
+    });
+}

@@ -1,0 +1,168 @@
+// The layout check: text wider than its box, text under the smallest size and
+// controls outside their parent, their scroller's view or the screen are each
+// told once, naming the page, the control and the figures; what is hidden,
+// scrolled along its scroller's axis or part of a scene is not a fault.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/UiFixture.h"
+#include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/FeathersControl.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutProbe.h"
+#include "engine/ui/PanelScreen.h"
+#include "engine/ui/ScrollContainer.h"
+#include "engine/ui/VerticalLayout.h"
+
+using namespace engine;
+using ui_test::UiFixture;
+
+namespace {
+
+class LayoutProbeTest : public UiFixture {
+protected:
+    void TearDown() override {
+        stage().removeChildren(0, -1, true);
+        UiFixture::TearDown();
+    }
+    std::vector<LayoutProbe::Fault> faults(double minText = 10) {
+        frame();
+        LayoutProbe::Options o;
+        o.minTextSize = minText;
+        o.isScene = [](DisplayObject& d) { return d.name() == "scene"; };
+        return LayoutProbe::check(stage(), o);
+    }
+    // A page (a panel screen with a title) filling the stage, its body stacked from the top.
+    PanelScreen* page(const std::string& title) {
+        auto p = std::make_shared<PanelScreen>();
+        p->setTitle(title);
+        p->setSize(kStageW, kStageH);
+        p->setLayout(std::make_shared<VerticalLayout>());
+        return stage().addChild(p);
+    }
+    static std::shared_ptr<Label> label(const std::string& text, double size = 12) {
+        auto l = std::make_shared<Label>();
+        l->setText(text);
+        TextFormat f;
+        f.size = size;
+        l->setFontStyles(f);
+        return l;
+    }
+};
+
+TEST_F(LayoutProbeTest, AWellLaidOutPageHasNoFaults) {
+    PanelScreen* p = page("Market");
+    p->addItem(label("Water"));
+    auto wrapped = label("A long line of text that wraps inside the width it is given on the page");
+    wrapped->setWordWrap(true);
+    wrapped->setWidth(120);
+    p->addItem(wrapped);
+    EXPECT_TRUE(faults().empty());
+}
+
+TEST_F(LayoutProbeTest, EachFaultNamesThePageTheControlAndTheFigures) {
+    struct Case {
+        const char* what;
+        std::function<void(PanelScreen&)> build;
+        std::string want;  // a part of the one fault's text
+    };
+    const std::vector<Case> cases = {
+        {"text wider than its box",
+         [](PanelScreen& p) {
+             auto l = label("Answer attacks automatically");
+             l->setWidth(60);
+             p.addItem(l);
+         },
+         "page \"Settings\": Label \"Answer attacks automatically\" text "},
+        {"text under the smallest size",
+         [](PanelScreen& p) { p.addItem(label("core", 6)); },
+         "page \"Settings\": Label \"core\" text drawn 6.0 high, under the smallest size 10"},
+        {"a control outside its parent",
+         [](PanelScreen& p) {
+             auto group = std::make_shared<LayoutGroup>();
+             group->setSize(100, 40);
+             auto inner = label("Close");
+             inner->setPosition(90, 0);
+             group->addChild(inner);
+             p.addItem(group);
+         },
+         "page \"Settings\": Label \"Close\" box "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelScreen* p = page("Settings");
+        c.build(*p);
+        const auto found = faults();
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_NE(found[0].text().find(c.want), std::string::npos) << found[0].text();
+        stage().removeChildren(0, -1, true);
+    }
+}
+
+TEST_F(LayoutProbeTest, AControlPastTheScreenIsToldWithTheScreensFigures) {
+    auto l = stage().addChild(label("Close"));
+    l->setPosition(kStageW - 10, 5);
+    const auto found = faults();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].what.find("runs past the screen (0 to 480 across)"), std::string::npos) << found[0].text();
+}
+
+TEST_F(LayoutProbeTest, ScrolledContentIsFreeAlongItsScrollerOnly) {
+    auto scroller = std::make_shared<ScrollContainer>();
+    scroller->setSize(200, 100);
+    scroller->setHorizontalScrollPolicy(ScrollPolicy::OFF);
+    scroller->setLayout(std::make_shared<VerticalLayout>());
+    ScrollContainer* s = stage().addChild(scroller);
+    for (int i = 0; i < 12; ++i) s->addItem(label("Row " + std::to_string(i)));
+    // Rows below the view are there to be scrolled to.
+    EXPECT_TRUE(faults().empty());
+    // A row wider than the view is cut at its side, which no scroll shows.
+    auto wide = label("A row far wider than the view it is shown in, cut at its right");
+    s->addItem(wide);
+    const auto found = faults();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].what.find("runs past the view of ScrollContainer"), std::string::npos) << found[0].text();
+}
+
+TEST_F(LayoutProbeTest, HiddenThingsAndScenesAreLeftAlone) {
+    auto hidden = stage().addChild(label("Off", 4));
+    hidden->setPosition(-50, -50);
+    hidden->setVisible(false);
+    auto clear = stage().addChild(label("Clear", 4));
+    clear->setAlpha(0);
+    // A scene's content may stand anywhere; its text sizes still count.
+    auto scene = std::make_shared<Sprite>();
+    scene->setName("scene");
+    Sprite* sc = stage().addChild(scene);
+    auto star = sc->addChild(label("Sol"));
+    star->setPosition(kStageW - 5, 10);
+    star->validate();
+    EXPECT_TRUE(faults().empty());
+    sc->addChild(label("tiny", 5))->validate();
+    ASSERT_EQ(faults().size(), 1u);
+    EXPECT_EQ(faults()[0].page, "scene");
+}
+
+// The size that counts is the one drawn on the stage: a text raised to the
+// smallest size, or shrunk by its parent's scale.
+TEST_F(LayoutProbeTest, TextSizesAreTheSizesDrawnOnTheStage) {
+    auto holder = std::make_shared<Sprite>();
+    holder->setScale(0.5);
+    Sprite* h = stage().addChild(holder);
+    h->addChild(label("half", 16))->validate();
+    ASSERT_EQ(faults().size(), 1u);
+    EXPECT_NE(faults()[0].what.find("text drawn 8.0 high"), std::string::npos);
+    TextField::setSmallestSize(20);
+    // The game lays everything out again when the smallest size changes.
+    FeathersControl::invalidateTree(stage());
+    static_cast<Label*>(h->getChildAt(0))->validate();
+    EXPECT_TRUE(faults().empty());
+    TextField::setSmallestSize(0);
+}
+
+} // namespace
