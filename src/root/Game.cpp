@@ -60,6 +60,7 @@
 #include "system/StickControl.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/VectorSheet.h"
+#include "ui/ScreenFit.h"
 #include "ui/keyboard/Key.h"
 #include "ui/keyboard/KeyEvent.h"
 #include "ui/keyboard/SoftKeyboard.h"
@@ -604,8 +605,11 @@ void Game::AddSoftKeyboard() {
     keyboard->layouts(layouts);
     keyboard->addEventListener(KeyEvent::KEY_UP, this, [this](engine::Event& e) { onKeyUp(e); });
     addChild(keyboard);
-    keyboard->setX(Main::_SHIFT_LEFT);
-    keyboard->setY(screen::height - keyboard->height() - 5 - Main::_SHIFT_BOTTOM);
+    // Along the bottom edge of the screen, whatever its size.
+    ScreenFit::keep(keyboard, [](auto& k, double, double H) {
+        k.setX(Main::_SHIFT_LEFT);
+        k.setY(H - k.height() - 5 - Main::_SHIFT_BOTTOM);
+    });
     keyboard->setVisible(false);
     for (const auto& layout : layouts)
         for (const auto& row : *layout->rows)

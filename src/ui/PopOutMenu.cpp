@@ -79,6 +79,12 @@ void PopOutMenu::Update(double dt) {
     }
 }
 
+void PopOutMenu::fitToScreen() {
+    placeEnds();
+    for (size_t i = 0; i < buttons_.size() && i < endX.size(); ++i)
+        buttons_[i]->setPosition(endX[i] * progress_, endY[i] * progress_);
+}
+
 void PopOutMenu::Destroy() {
     for (CanvasButton* b : buttons_) b->Destroy();
     buttons_.clear();

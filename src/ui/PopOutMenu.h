@@ -25,6 +25,8 @@ public:
     void ShowHide();
     // Moves the entries one frame.
     void Update(double dt);
+    // A new screen: the entries' end points again (an open menu's entries stand at them).
+    void fitToScreen();
     void Destroy();
 
     int32_t state() const { return state_; }

@@ -555,8 +555,11 @@ void inGameUI::placeElements() {
     spectrum->fitToScreen(H);
 
     // The radial menus at the centre (keepMenusBelowDialogBoard moves them down under a board).
-    for (RoundMenu* rm : {shipMenu, portMenu, planetMenu, ownStationMenu, externalMenu})
-        if (rm) rm->setPosition(W / 2, H / 2);
+    for (RoundMenu* rm : {shipMenu, portMenu, planetMenu, ownStationMenu, externalMenu}) {
+        if (!rm) continue;
+        rm->setPosition(W / 2, H / 2);
+        rm->fitToScreen();
+    }
 
     // The stick, resting over the left engine area.
     if (L > 0 && landscape)

@@ -25,6 +25,7 @@
 #include "ui/elements/PickerEntry.h"
 #include "ui/elements/Tools.h"
 #include "universe/Managers/ShipsManager.h"
+#include "ui/ScreenFit.h"
 
 bool AddCargoPanel::isOpened = false;
 std::weak_ptr<engine::FeathersControl> AddCargoPanel::toast_;
@@ -74,7 +75,7 @@ AddCargoPanel::AddCargoPanel() : OwnStationDialog("OwnStationCargoH13") {
     stepper->setMaximum(99);
     stepper->setValue(0);
     stepper->setStep(1);
-    stepper->setWidth(screen::width * 0.5);
+    ScreenFit::keep(stepper, [](auto& o, double W, double) { o.setWidth(W * 0.5); });
     stepper->addEventListener(engine::EventType::CHANGE, this, [this](engine::Event& e) { onStepperChange(e); });
     SellBuyStepper = pickerRow->addChild(stepper);
     comboBoxGoods->setLayoutData(std::make_shared<engine::HorizontalLayoutData>(50));

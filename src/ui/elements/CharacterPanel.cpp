@@ -12,6 +12,7 @@
 #include "ui/CharacterType.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"
+#include "ui/ScreenFit.h"
 
 std::shared_ptr<engine::LayoutGroup> CharacterPanel::CreateVerticalLayout(const std::string& horizontalAlign,
                                                                           const std::string& verticalAlign) {
@@ -46,11 +47,13 @@ CharacterPanel::CharacterPanel(const CharacterType* character, const std::string
     right->setTouchable(false);
 
     const bool landscape = !GameGlobals::save_settings || GameGlobals::save_settings->_settings2.landscape;
-    const double sw = screen::width;
     if (character && !character->_textureName.empty()) {
         if (auto img = Tools::CreateIcon(GameAtlases::VECTOR_SPRITES_CHARS, character->_textureName.front())) {
-            double w = img->width();
-            if (w > 0) img->setScale(PortraitWidth(sw, landscape) / w);
+            ScreenFit::keep(img, [landscape](auto& o, double W, double) {
+                o.setScale(1);
+                const double w = o.width();
+                if (w > 0) o.setScale(PortraitWidth(W, landscape) / w);
+            });
             img->setColor(color & 0xFFFFFFu);
             charImage = left->addChild(img);
         }
@@ -62,7 +65,9 @@ CharacterPanel::CharacterPanel(const CharacterType* character, const std::string
     engine::TextFormat f = label->fontStyles();
     f.horizontalAlign = engine::Align::Left;
     label->setFontStyles(f);
-    label->setWidth(TextWidth(sw, Platform::_SHIFT_LEFT, Platform::_SHIFT_RIGHT, landscape));
+    ScreenFit::keep(label, [landscape](auto& o, double W, double) {
+        o.setWidth(TextWidth(W, Platform::_SHIFT_LEFT, Platform::_SHIFT_RIGHT, landscape));
+    });
     TextLabel = right->addChild(label);
 
     auto bg = Tools::CreateRowSkin("BG_NonActiveMission", 0.3);

@@ -20,15 +20,18 @@ DrunkBar::DrunkBar(double value, int width) {
     layout->horizontalAlign = engine::HorizontalAlign::JUSTIFY;
     layout->verticalAlign = engine::VerticalAlign::MIDDLE;
     setLayout(layout);
+    for (size_t i = 0; i < DrunkLevel::AllTypes.size(); ++i) bars.push_back(addChild(std::make_shared<engine::ProgressBar>()));
+    setBarsWidth(width);
+    ChangeValue(value);
+}
+
+void DrunkBar::setBarsWidth(int width) {
     const double k = static_cast<double>(DrunkLevel::AllTypes.size());
-    for (size_t i = 0; i < DrunkLevel::AllTypes.size(); ++i) {
+    for (size_t i = 0; i < bars.size(); ++i) {
         double lo = 0, hi = 0;
         drunkBarRange(i, lo, hi);
-        auto bar = std::make_shared<engine::ProgressBar>();
-        bar->setWidth((width - 3 * k - 10) * (hi - lo) / 100);
-        bars.push_back(addChild(bar));
+        if (bars[i]) bars[i]->setWidth((width - 3 * k - 10) * (hi - lo) / 100);
     }
-    ChangeValue(value);
 }
 
 DrunkBar::~DrunkBar() = default;

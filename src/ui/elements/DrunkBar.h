@@ -17,6 +17,8 @@ public:
     ~DrunkBar() override;
 
     void ChangeValue(double value);
+    // The bars share out a new width.
+    void setBarsWidth(int width);
     // Removes and disposes the bars, then leaves the parent with disposal.
     void Destory();
 

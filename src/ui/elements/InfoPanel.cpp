@@ -8,6 +8,7 @@
 #include "render/screen.h"
 #include "base/GameAtlases.h"
 #include "base/Platform.h"
+#include "ui/ScreenFit.h"
 
 InfoPanel::InfoPanel() {
     auto tex = MapTextures::First(GameAtlases::MAIN_SPRITES, "blackPanel", "MAIN_SPRITES");
@@ -37,7 +38,9 @@ InfoPanel::InfoPanel() {
             t->text_field->setAutoSize(engine::TextFieldAutoSize::None);
             t->text_field->setWordWrap(false);
             t->text_field->setIsHtmlText(true);
-            t->text_field->setBoxSize(screen::width, screen::height);
+            ScreenFit::keep(t, [](auto& o, double W, double H) {
+                if (auto* text = static_cast<Text&>(o).text_field) text->setBoxSize(W, H);
+            });
         }
         return t;
     };

@@ -13,6 +13,7 @@
 #include "ui/elements/RowLook.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"
+#include "ui/ScreenFit.h"
 
 MaterialPanel::MaterialPanel(int32_t materialIndex) {
     _index = materialIndex;
@@ -38,7 +39,9 @@ MaterialPanel::MaterialPanel(int32_t materialIndex) {
     bar->setMinimum(0);
     bar->setMaximum(globalSettings::materialCountMax);
     bar->setValue(count);
-    bar->setWidth((screen::width - Platform::_SHIFT_RIGHT - Platform::_SHIFT_LEFT) * 0.5 - 10);
+    ScreenFit::keep(bar, [](auto& o, double W, double) {
+        o.setWidth((W - Platform::_SHIFT_RIGHT - Platform::_SHIFT_LEFT) * 0.5 - 10);
+    });
 
     const uint32_t blue = TextColorScreens::Blue->_color;
     auto nameL = RowLook::MakeLabel(name, 11, blue);

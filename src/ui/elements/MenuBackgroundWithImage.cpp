@@ -9,6 +9,7 @@
 #include "base/GameGlobals.h"
 #include "base/Platform.h"
 #include "system/Save/SettingsSave.h"
+#include "ui/ScreenFit.h"
 
 MenuBackgroundWithImage::MenuBackgroundWithImage() = default;
 MenuBackgroundWithImage::~MenuBackgroundWithImage() = default;
@@ -33,7 +34,10 @@ void MenuBackgroundWithImage::AddImage(const std::string& name) {
     if (!tex) return;
     auto img = std::make_shared<engine::Image>(tex);
     img->setAlpha(0.5);
-    if (img->width() > 0) img->setScale(screen::width / img->width());
+    ScreenFit::keep(img, [](auto& o, double W, double) {
+        o.setScale(1);
+        if (o.width() > 0) o.setScale(W / o.width());
+    });
     topImage = addChild(img);
 }
 

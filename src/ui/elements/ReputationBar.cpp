@@ -6,6 +6,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "render/screen.h"
 #include "base/Platform.h"
+#include "ui/ScreenFit.h"
 
 double ReputationBar::BarsWidth(double screenWidth, double shiftLeft, double shiftRight, std::size_t levels) {
     return (screenWidth - shiftLeft - shiftRight) * 0.5 - 3.0 * static_cast<double>(levels) - 10;
@@ -19,7 +20,6 @@ ReputationBar::ReputationBar(double reputation, const std::vector<int32_t>& leve
     l->verticalAlign = engine::VerticalAlign::MIDDLE;
     setLayout(l);
 
-    const double W = BarsWidth(screen::width, Platform::_SHIFT_LEFT, Platform::_SHIFT_RIGHT, levels.size());
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const double mn = levels[i];
         const double mx = i + 1 < levels.size() ? levels[i + 1] : 100;
@@ -27,8 +27,11 @@ ReputationBar::ReputationBar(double reputation, const std::vector<int32_t>& leve
         bar->setMinimum(mn);
         bar->setMaximum(mx);
         bar->setValue(std::min(mx, reputation));
-        bar->setWidth((mx - mn) / 100 * W);
         bar->setTouchable(false);
+        // Each bar's share of the bars' width, which follows the screen.
+        ScreenFit::keep(bar, [mn, mx, n = levels.size()](auto& o, double screenW, double) {
+            o.setWidth((mx - mn) / 100 * BarsWidth(screenW, Platform::_SHIFT_LEFT, Platform::_SHIFT_RIGHT, n));
+        });
         addChild(bar);
     }
 }

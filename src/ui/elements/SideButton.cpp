@@ -61,6 +61,12 @@ SideButton::SideButton(const std::string& name, const std::string& icon, double 
 
 SideButton::~SideButton() = default;
 
+void SideButton::setButtonWidth(double width) {
+    if (!_bg_Img || !label) return;
+    _bg_Img->setWidth(width);
+    label->setX((_bg_Img->width() - label->width()) * 0.5);
+}
+
 void SideButton::OnImgTouch(engine::Event& e) {
     if (!_bg_Img || e.target() != static_cast<engine::EventDispatcher*>(_bg_Img)) return;
     auto* te = dynamic_cast<engine::TouchEvent*>(&e);

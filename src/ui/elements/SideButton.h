@@ -31,6 +31,8 @@ public:
     engine::DisplayObject* _bg_Img = nullptr;
 
     void OnImgTouch(engine::Event& e);
+    // A new width for the bar (the caption stays centred on it).
+    void setButtonWidth(double width);
     // Releases the parts and leaves the parent; a second call does nothing.
     void Destroy();
 };

@@ -37,6 +37,7 @@
 #include "ui/hud/HudScreenData.h"
 #include "ui/screens/MarketScreen.h"
 #include "universe/Universe.h"
+#include "ui/ScreenFit.h"
 
 using namespace engine;
 
@@ -153,7 +154,7 @@ void BuySellScreen::buildPage() {
     stepper->setMinimum(0);
     stepper->setValue(0);
     stepper->setStep(1);
-    stepper->setWidth(screen::width * 0.5);
+    ScreenFit::keep(stepper, [](auto& o, double W, double) { o.setWidth(W * 0.5); });
     SellBuyStepper = group->addChild(stepper);
     SellBuyStepper->addEventListener(EventType::CHANGE, this, [this](Event&) {
         PlaySound(EffectsSound::stepper);

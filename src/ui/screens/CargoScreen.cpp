@@ -27,6 +27,7 @@
 #include "ui/elements/MaterialPanel.h"
 #include "ui/elements/Tools.h"
 #include "ui/screens/CargoJettison.h"
+#include "ui/ScreenFit.h"
 
 using namespace engine;
 
@@ -90,7 +91,9 @@ void CargoScreen::Update() {
     auto bar = std::make_shared<ProgressBar>();
     bar->setMinimum(0);
     bar->setMaximum(ship && ship->info ? std::max(ship->info->fullCargo(), 1) : 1);
-    bar->setWidth(std::max(10.0, (screen::width - Platform::_SHIFT_LEFT - Platform::_SHIFT_RIGHT - 10) * 0.5));
+    ScreenFit::keep(bar, [](auto& o, double W, double) {
+        o.setWidth(std::max(10.0, (W - Platform::_SHIFT_LEFT - Platform::_SHIFT_RIGHT - 10) * 0.5));
+    });
     auto count = std::make_shared<Label>();
     StyleLabel(*count, 11, 0xFFFFFFFF);
     count->setTouchable(false);

@@ -29,6 +29,7 @@
 #include "ui/MainMenu.h"
 #include "ui/elements/SideButton.h"
 #include "ui/elements/Tools.h"
+#include "ui/ScreenFit.h"
 
 using namespace engine;
 
@@ -129,11 +130,13 @@ void MainMenuScreen::buildLogo() {
     if (!tex) return;
     auto logo = std::make_shared<Image>(tex);
     logo->setAlpha(0.8);
-    double m = 1;
-    const double w = screen::width, h = screen::height;
-    if (w > h && logo->height() > 0) m = h * 0.35 / logo->height();
-    else if (h > w && logo->width() > 0) m = w * 0.65 / logo->width();
-    logo->setScale(m);
+    ScreenFit::keep(logo, [](auto& o, double w, double h) {
+        o.setScale(1);
+        double m = 1;
+        if (w > h && o.height() > 0) m = h * 0.35 / o.height();
+        else if (h > w && o.width() > 0) m = w * 0.65 / o.width();
+        o.setScale(m);
+    });
     auto group = std::make_shared<LayoutGroup>();
     auto hl = std::make_shared<HorizontalLayout>();
     hl->horizontalAlign = HorizontalAlign::CENTER;
@@ -148,6 +151,9 @@ void MainMenuScreen::buildButtons() {
     const auto width = static_cast<int32_t>(landscape ? screen::width / 3 : screen::width * 0.5);
     auto add = [&](const std::string& name, const std::string& key) -> SideButton* {
         auto button = std::make_shared<SideButton>(name, "", 1, Text(key), width);
+        ScreenFit::keep(button, [landscape](auto& o, double W, double) {
+            static_cast<SideButton&>(o).setButtonWidth(landscape ? W / 3 : W * 0.5);
+        });
         auto group = std::make_shared<LayoutGroup>();
         auto hl = std::make_shared<HorizontalLayout>();
         hl->horizontalAlign = HorizontalAlign::CENTER;

@@ -48,6 +48,7 @@
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/RealStar.h"
+#include "ui/ScreenFit.h"
 
 using namespace engine;
 
@@ -160,7 +161,9 @@ void MissionsScreen::onSetMissions(const Cards& offers) {
     bar->setMinimum(0);
     bar->setMaximum(full);
     bar->setValue(used);
-    bar->setWidth(std::max(10.0, screen::width / 2 - 10 - Platform::_SHIFT_LEFT));
+    ScreenFit::keep(bar, [](auto& o, double W, double) {
+        o.setWidth(std::max(10.0, W / 2 - 10 - Platform::_SHIFT_LEFT));
+    });
     CargoBar = bar.get();
     auto cargoLabel = Tools::CreateLabel(std::to_string(used) + " / " + std::to_string(full), 11,
                                          TextColorScreens::Blue->_color);

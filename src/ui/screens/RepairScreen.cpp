@@ -33,6 +33,7 @@
 #include "ui/elements/ShipPaintBrush.h"
 #include "ui/elements/Tools.h"
 #include "universe/Managers/FleetManager.h"
+#include "ui/ScreenFit.h"
 
 using namespace engine;
 
@@ -194,7 +195,7 @@ void RepairScreen::buildDrones() {
     count->setMaximum(99);
     count->setValue(0);
     count->setStep(1);
-    count->setWidth(screen::width * 0.5);
+    ScreenFit::keep(count, [](auto& o, double W, double) { o.setWidth(W * 0.5); });
     count->addEventListener(EventType::CHANGE, this, [this](Event&) { onDroneStepperChange(); });
     BuyDroneStepper = count.get();
     grid->addChildToColumn(count, 2);
