@@ -1,8 +1,11 @@
 #pragma once
 // A message box: a header with the title, the message, and a row of buttons.
 // A tap on a button sends "close" with that button's item as data and takes
-// the alert off the screen (disposed). A message too long for the alert's
-// maximum height scrolls between the header and the buttons.
+// the alert off the screen (disposed). The box takes its preferred width, or
+// more where its title or its row of buttons needs it, never more than the
+// screen (less a margin); buttons that do not fit a row stand one above
+// another; a message too long for the alert's maximum height (or the
+// screen's) scrolls between the header and the buttons.
 #include <functional>
 #include <limits>
 #include <memory>
@@ -54,6 +57,7 @@ public:
     double outerPadding() const { return outerPadding_; }
     double gap() const { return gap_; }
     DisplayObject* backgroundSkin() const { return backgroundSkin_.get(); }
+    // The width for the message (the box may grow past it for its title or buttons).
     void setPreferredWidth(double w) { if (canSetStyle("preferredWidth")) { preferredWidth_ = w; invalidate(INVALIDATION_FLAG_SIZE); } }
 
     Header* header() { initializeNow(); return header_; }
