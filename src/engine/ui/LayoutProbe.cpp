@@ -41,6 +41,7 @@ struct Span {
 
 struct Walk {
     std::string page;
+    bool titled = false;  // the page is named by a screen's or an alert's title
     Span x, y;
     bool scene = false;
     // An ancestor already stood outside: what it holds is not told again.
@@ -113,7 +114,7 @@ public:
             Walk top = w;
             top.page = child->name().empty() ? LayoutProbe::kindOf(*child) : child->name();
             Matrix m = child->transformationMatrix();
-            visit(*child, m, top);
+            visit(*child, m, top, 0);
         }
         return std::move(faults_);
     }
@@ -164,14 +165,18 @@ private:
         if (!w.scene && !w.reported) outside(w, named, drawnText, "text");
     }
 
-    void visit(DisplayObject& o, const Matrix& m, Walk w) {
+    void visit(DisplayObject& o, const Matrix& m, Walk w, int depth) {
         if (!o.visible() || o.alpha() <= 0) return;
+        // The part of the game a thing belongs to, by the top two levels (Game/inGameUI).
+        if (depth == 1 && !w.titled) w.page += "/" + (o.name().empty() ? LayoutProbe::kindOf(o) : o.name());
         if (opt_.isScene && !w.scene && opt_.isScene(o)) w.scene = true;
         if (auto* a = dynamic_cast<Alert*>(&o)) {
             const std::string title = a->header() ? a->header()->title() : std::string();
             w.page = "alert \"" + shownText(title) + "\"";
+            w.titled = true;
         } else if (auto* p = dynamic_cast<PanelScreen*>(&o)) {
             w.page = blank(p->title()) ? LayoutProbe::kindOf(o) : "page \"" + shownText(p->title()) + "\"";
+            w.titled = true;
         }
         if (auto* tf = dynamic_cast<TextField*>(&o)) {
             visitText(*tf, m, w);
@@ -210,7 +215,7 @@ private:
             if (!child) continue;
             Matrix cm = child->transformationMatrix();
             cm.concat(m);
-            visit(*child, cm, w);
+            visit(*child, cm, w, depth + 1);
         }
     }
 

@@ -7,8 +7,9 @@
 // the axis its scroller moves it along.
 //
 // Every fault names the page it was found on (the title of the screen or
-// alert around it, else the kind of the top part of the display tree), the
-// control (its kind and text) and the figures, in stage points.
+// alert around it, else the kinds of the top two levels of the display tree,
+// as "Game/inGameUI"), the control (its kind and text) and the figures, in
+// stage points.
 #include <functional>
 #include <string>
 #include <vector>

@@ -145,7 +145,7 @@ TEST_F(LayoutProbeTest, HiddenThingsAndScenesAreLeftAlone) {
     EXPECT_TRUE(faults().empty());
     sc->addChild(label("tiny", 5))->validate();
     ASSERT_EQ(faults().size(), 1u);
-    EXPECT_EQ(faults()[0].page, "scene");
+    EXPECT_EQ(faults()[0].page, "scene/Label");
 }
 
 // The size that counts is the one drawn on the stage: a text raised to the
