@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Figures of the source tree's structure, for reviews of its shape.
+"""Figures of the source tree's structure, and the check that keeps its layers.
 
-    python3 scripts/structure.py [ROOT] [--list]
+    python3 scripts/structure.py [ROOT] [--list] [--check] [--prune] [--draw]
 
 Counts, over src/ (tests are not read):
+  - upward includes: includes that run up the order of the packages given in
+    src/LAYERS (a package includes only the packages before it there);
   - class loops: classes (a header with its sources) that include each other in
     a loop, through their headers or their sources; a loop is counted once;
   - package loops: folders of src/ that include each other in a loop;
@@ -14,7 +16,15 @@ Counts, over src/ (tests are not read):
     to something const), one per name,
     class members and function-local ones alike; entries of the code-built
     catalogues (`static const Kind* Name;`, set once at start) are shown apart.
---list names the members of every loop, the long files and the lower files.
+--list names the members of every loop, the long files and the lower files, and
+the upward includes by package pair and by the header they include.
+--check fails on an upward include that src/LAYERS.upward does not list, on a
+class or package loop that src/LAYERS.loops does not record (a loop may shrink,
+never grow or join another), on a listed include or recorded loop member that is
+gone (the lists only shrink: --prune drops what is gone), on a folder of src/
+missing from the order, and on a docs/packages.dot that differs from the code.
+--draw writes docs/packages.dot, the picture of the packages, and renders it
+into docs/packages.svg with Graphviz's dot.
 """
 import collections
 import os
@@ -23,6 +33,7 @@ import sys
 
 root = next((a for a in sys.argv[1:] if not a.startswith('--')), '.')
 listing = '--list' in sys.argv
+checking, pruning, draw_wanted = '--check' in sys.argv, '--prune' in sys.argv, '--draw' in sys.argv
 src = os.path.join(root, 'src')
 files = sorted(os.path.relpath(os.path.join(d, f), root)
                for d, _, fs in os.walk(src) for f in fs if f.endswith(('.h', '.cpp', '.c')))
@@ -157,6 +168,134 @@ for f in game:
     n, c = statics(text[f])
     mutable += n; catalogue += c
 
+layers_file = os.path.join(src, 'LAYERS')
+upward_file = os.path.join(src, 'LAYERS.upward')
+loops_file = os.path.join(src, 'LAYERS.loops')
+dot_file = os.path.join(root, 'docs', 'packages.dot')
+
+
+def entries(path):
+    """The lines of a list file that are not comments or blank, stripped."""
+    if not os.path.exists(path):
+        return []
+    return [l.strip() for l in open(path) if l.strip() and not l.lstrip().startswith('#')]
+
+
+order = entries(layers_file)
+rank = {p: i for i, p in enumerate(order)}
+layer = lambda f: 'root' if f.count('/') == 1 else f.split('/')[1]  # src/main.cpp is the root's
+short = lambda f: f[len('src/'):]
+unplaced = sorted({layer(f) for f in files} - set(rank))
+upward = sorted((f, t) for f, ts in edges.items() for t in ts
+                if layer(f) in rank and layer(t) in rank and rank[layer(t)] > rank[layer(f)])
+allowed = set()
+for line in entries(upward_file):
+    a, _, b = line.partition('->')
+    allowed.add(('src/' + a.strip(), 'src/' + b.strip()))
+new_upward = [e for e in upward if e not in allowed]
+gone_upward = sorted(allowed - set(upward))
+
+
+def records(path):
+    """The recorded loops: (kind, reason, members) for each `classes:` or
+    `packages:` line and the indented member lines under it."""
+    out = []
+    if not os.path.exists(path):
+        return out
+    for line in open(path):
+        if not line.strip() or line.lstrip().startswith('#'):
+            continue
+        if line[0].isspace() and out:
+            out[-1][2].add(line.strip())
+        else:
+            kind, _, reason = line.partition(':')
+            out.append((kind.strip(), reason.strip(), set()))
+    return out
+
+
+recorded = records(loops_file)
+live_loops = {'classes': [{short(u) for u in g} for g in class_loops],
+              'packages': [set(g) for g in package_loops]}
+
+
+def judge(kind):
+    """(loops no record holds, record members no longer in a loop they hold)."""
+    held = [r[2] for r in recorded if r[0] == kind]
+    unheld = [g for g in live_loops[kind] if not any(g <= r for r in held)]
+    live = set().union(*live_loops[kind])
+    stale = sorted(m for r in held for m in r - live)
+    return unheld, stale
+
+
+def unheld_fault(kind, what, g):
+    """What is wrong with a loop no record holds: the members it takes in from
+    outside every record, and the recorded loops it joins."""
+    held = [r for r in recorded if r[0] == kind]
+    outside = sorted(g - set().union(*(r[2] for r in held)))
+    joined = [min(r[2]) for r in held if g & r[2]]
+    text = f'a {what} loop that src/LAYERS.loops does not hold'
+    if outside:
+        text += f', taking in {len(outside)}: ' + ' '.join(outside[:12]) + (' ...' if len(outside) > 12 else '')
+    if joined:
+        text += f'; it joins the recorded loop{"s" if len(joined) > 1 else ""} of ' + ', '.join(joined)
+    return text
+
+
+def subfolders(p):
+    """The folders right under a package that hold its sources."""
+    return sorted({f.split('/')[2] for f in files if layer(f) == p and f.count('/') > 2})
+
+
+def drawing():
+    """The picture of the packages in Graphviz's language: the order from the
+    root down, an arrow for every pair of packages one includes the other by;
+    the arrows that run up the order in red."""
+    pairs = collections.defaultdict(int)
+    for f, ts in edges.items():
+        for t in ts:
+            if layer(f) != layer(t) and layer(f) in rank and layer(t) in rank:
+                pairs[layer(f), layer(t)] += 1
+    out = ['// The packages of src/ and which include which. Made from the code by',
+           '// scripts/structure.py --draw (do not edit; --check compares it with the code).',
+           'digraph packages {',
+           '  graph [rankdir=TB, nodesep=0.5, ranksep=0.3, fontname="DejaVu Sans", fontsize=10,',
+           '         labelloc=b, label="grey: includes down the order (none drawn where a path of grey arrows leads already);\\nred: includes up the order, still to go"];',
+           '  node [shape=box, style="rounded,filled", fillcolor="#eef2f8", color="#55667a",',
+           '        fontname="DejaVu Sans", fontsize=12, margin="0.15,0.05"];',
+           '  edge [color="#9aa6b4", arrowsize=0.6];']
+    for p in reversed(order):
+        subs, lines, line = subfolders(p), [], ''
+        for s in subs:
+            if line and len(line) + len(s) > 30:
+                lines.append(line)
+                line = ''
+            line += (' ' if line else '') + s
+        if line:
+            lines.append(line)
+        has = any(layer(f) == p for f in files)
+        small = ''.join(f'<br/><font point-size="9">{l}</font>' for l in (lines if has else ['(empty)']))
+        style = '' if has else ', style="rounded,dashed"'
+        out.append(f'  "{p}" [label=<<b>{p}</b>{small}>{style}];')
+    out.append('  // the order, from the root down')
+    out.append('  ' + ' -> '.join(f'"{p}"' for p in reversed(order)) + ' [style=invis, weight=20];')
+    down = {e for e in pairs if rank[e[1]] < rank[e[0]]}
+    reach = {p: set() for p in order}  # what each package reaches down the order
+    for p in order:
+        for a, b in down:
+            if a == p:
+                reach[p] |= {b} | reach[b]
+    shown = {(a, b) for a, b in down
+             if not any(b in reach[c] for a2, c in down if a2 == a and c != b)}
+    for (a, b) in sorted(pairs, key=lambda e: (-rank[e[0]], -rank[e[1]])):
+        if rank[b] > rank[a]:
+            out.append(f'  "{a}" -> "{b}" [color="#cc2020", penwidth=1.4, constraint=false];')
+        elif (a, b) in shown:
+            out.append(f'  "{a}" -> "{b}";')
+    out.append('}')
+    return '\n'.join(out) + '\n'
+
+
+print(f'upward includes: {len(upward)} ({len(new_upward)} not listed in src/LAYERS.upward)')
 print(f'class loops: {len(class_loops)}, holding {sum(map(len, class_loops))} classes (largest {max(map(len, class_loops), default=0)})')
 print(f'package loops: {len(package_loops)}, holding {sum(map(len, package_loops))} folders (largest {max(map(len, package_loops), default=0)})')
 print(f'files over 1,000 lines: {len(long_files)}')
@@ -171,3 +310,69 @@ if listing:
         print('long file:', lines[f], f)
     for f in lower:
         print('includes the root:', f)
+    for (a, b), n in collections.Counter((layer(f), layer(t)) for f, t in upward).most_common():
+        print(f'upward: {n} {a} -> {b}')
+    for t, n in collections.Counter(t for _, t in upward).most_common():
+        print(f'upward into: {n} {short(t)}')
+
+if pruning:
+    # The lists keep their opening comments and lose what the code no longer has.
+    head = [l for l in open(upward_file)] if os.path.exists(upward_file) else []
+    head = head[:next((i for i, l in enumerate(head) if l.strip() and not l.startswith('#')), len(head))]
+    while head and not head[-1].strip():
+        head.pop()
+    body, last = [], None
+    for f, t in sorted((e for e in upward if e in allowed), key=lambda e: (rank[layer(e[0])], rank[layer(e[1])], e)):
+        pair = (layer(f), layer(t))
+        if pair != last:
+            body.append(f'\n# {pair[0]} -> {pair[1]}\n')
+            last = pair
+        body.append(f'{short(f)} -> {short(t)}\n')
+    open(upward_file, 'w').write(''.join(head) + ''.join(body))
+    stale = {m for kind in live_loops for m in judge(kind)[1]}
+    kept, skipping = [], False
+    for line in open(loops_file) if os.path.exists(loops_file) else []:
+        if line.strip() and not line.lstrip().startswith('#') and not line[0].isspace():
+            kind = line.partition(':')[0].strip()
+            members = next(r[2] for r in recorded if r[0] == kind and line.partition(':')[2].strip() == r[1])
+            skipping = members <= stale
+        if skipping or (line[0].isspace() and line.strip() in stale):
+            continue
+        kept.append(line)
+    open(loops_file, 'w').write(''.join(kept))
+    print(f'pruned: {len(gone_upward)} includes, {len(stale)} loop members')
+
+if draw_wanted:
+    os.makedirs(os.path.dirname(dot_file), exist_ok=True)
+    open(dot_file, 'w').write(drawing())
+    svg = os.path.splitext(dot_file)[0] + '.svg'
+    import subprocess
+    subprocess.run(['dot', '-Tsvg', dot_file, '-o', svg], check=True)
+    print('drew', os.path.relpath(dot_file, root), 'and', os.path.relpath(svg, root))
+
+if checking:
+    faults = []
+    if not order:
+        faults.append('src/LAYERS gives no order of the packages')
+    for p in unplaced:
+        faults.append(f'src/{p} is in no layer: add it to src/LAYERS')
+    for f, t in new_upward:
+        faults.append(f'{short(f)} includes {short(t)}, which runs up the order '
+                      f'({layer(f)} comes before {layer(t)}): hand it what it needs from above, or move the type down')
+    for f, t in gone_upward:
+        faults.append(f'src/LAYERS.upward lists {short(f)} -> {short(t)}, which the code no longer has: '
+                      'run scripts/structure.py --prune')
+    for kind, what in (('classes', 'class'), ('packages', 'package')):
+        unheld, stale = judge(kind)
+        for g in unheld:
+            faults.append(unheld_fault(kind, what, g))
+        for m in stale:
+            faults.append(f'src/LAYERS.loops keeps {m} in a {what} loop it is no longer in: '
+                          'run scripts/structure.py --prune')
+    if os.path.exists(dot_file) and open(dot_file).read() != drawing():
+        faults.append('docs/packages.dot differs from the code: run scripts/structure.py --draw')
+    for f in faults:
+        print('structure:', f)
+    if faults:
+        sys.exit(1)
+    print('structure holds')

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every test under the sanitizers and runs them all,
-# then gives each fuzz target a short run.
+# Installs what is missing, checks the layers of the source tree, builds every test
+# under the sanitizers and runs them all, then gives each fuzz target a short run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# The layers and loops of the source tree first: it takes a second.
+python3 scripts/structure.py --check
 bash scripts/build.sh test
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
