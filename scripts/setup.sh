@@ -13,7 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-terminus-otb
   sox
-  python3
+  python3 graphviz
 )
 
 missing=()

@@ -295,6 +295,17 @@ def drawing():
     return '\n'.join(out) + '\n'
 
 
+def marks(picture, svg):
+    """The arrows and words of the picture: (from its Graphviz text, from the
+    rendered SVG). The two are equal when the SVG was rendered from the text."""
+    want = (set(re.findall(r'^  "(\w+)" -> "(\w+)"(?: \[color|;)', picture, re.M)),
+            set(re.findall(r'<b>(\w+)</b>', picture)) | set(re.findall(r'point-size="9">([^<]*)</font>', picture))
+            | set(re.search(r'label="([^"]*)"', picture).group(1).split('\\n')))
+    have = (set(re.findall(r'<title>(\w+)&#45;&gt;(\w+)</title>', svg)),
+            set(re.findall(r'<text[^>]*>([^<]*)</text>', svg)))
+    return want, have
+
+
 print(f'upward includes: {len(upward)} ({len(new_upward)} not listed in src/LAYERS.upward)')
 print(f'class loops: {len(class_loops)}, holding {sum(map(len, class_loops))} classes (largest {max(map(len, class_loops), default=0)})')
 print(f'package loops: {len(package_loops)}, holding {sum(map(len, package_loops))} folders (largest {max(map(len, package_loops), default=0)})')
@@ -369,8 +380,15 @@ if checking:
         for m in stale:
             faults.append(f'src/LAYERS.loops keeps {m} in a {what} loop it is no longer in: '
                           'run scripts/structure.py --prune')
-    if os.path.exists(dot_file) and open(dot_file).read() != drawing():
+    svg_file = os.path.splitext(dot_file)[0] + '.svg'
+    if not os.path.exists(dot_file) or not os.path.exists(svg_file):
+        faults.append('docs/packages.dot or docs/packages.svg is missing: run scripts/structure.py --draw')
+    elif open(dot_file).read() != drawing():
         faults.append('docs/packages.dot differs from the code: run scripts/structure.py --draw')
+    else:
+        want, have = marks(open(dot_file).read(), open(svg_file).read())
+        if want != have:
+            faults.append('docs/packages.svg was not drawn from docs/packages.dot: run scripts/structure.py --draw')
     for f in faults:
         print('structure:', f)
     if faults:
