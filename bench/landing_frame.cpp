@@ -11,7 +11,7 @@
 
 #include "engine/Random.h"
 #include "objects/Planets/PlanetType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "universe/Landing/CarBase.h"
 #include "universe/Landing/ContactListener.h"
 #include "universe/Landing/PlanetCarsManager.h"

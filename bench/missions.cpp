@@ -14,7 +14,7 @@
 #include "system/Goods/GoodsType.h"
 #include "system/Goods/MarketSource.h"
 #include "system/Missions/MissionGenerator.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/Save.h"
 #include "system/SystemSafety.h"
 #include "system/Tasks/DailyTask.h"

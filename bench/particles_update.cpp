@@ -17,7 +17,7 @@
 #include "objects/Particles/ParticleWorld.h"
 #include "objects/Particles/RocketParticle.h"
 #include "objects/Particles/SmokeParticle.h"
-#include "render/screen.h"
+#include "base/screen.h"
 
 namespace {
 

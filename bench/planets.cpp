@@ -12,7 +12,7 @@
 #include "engine/textures/Bitmap.h"
 #include "objects/Planets/PlanetNew.h"
 #include "objects/Planets/PlanetType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 std::atomic<long> g_allocs{0};

@@ -17,11 +17,11 @@
 #include "objects/GameObject.h"
 #include "objects/Planets/PlanetType.h"
 #include "render/Render.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "root/Main.h"
 #include "system/EventData/BG_Data.h"
 #include "system/Events.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 

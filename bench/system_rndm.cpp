@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 

@@ -371,7 +371,7 @@ if checking:
         faults.append(f'{short(f)} includes {short(t)}, which runs up the order '
                       f'({layer(f)} comes before {layer(t)}): hand it what it needs from above, or move the type down')
     for f, t in gone_upward:
-        faults.append(f'src/LAYERS.upward lists {short(f)} -> {short(t)}, which the code no longer has: '
+        faults.append(f'src/LAYERS.upward lists {short(f)} -> {short(t)}, which no longer runs up the order: '
                       'run scripts/structure.py --prune')
     for kind, what in (('classes', 'class'), ('packages', 'package')):
         unheld, stale = judge(kind)

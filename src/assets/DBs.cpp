@@ -14,7 +14,7 @@
 #include "objects/Stations/StationType.h"
 #include "system/Goods/GoodsType.h"
 #include "system/Goods/MarketType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/SystemSafety.h"
 #include "universe/AnomaliesDB.h"
 #include "universe/AnomalyDBItem.h"
@@ -25,7 +25,7 @@
 #include "universe/NebulaDB.h"
 #include "universe/RealPlanetDBItem.h"
 #include "universe/RealStar.h"
-#include "universe/WorldProgress.h"
+#include "base/WorldProgress.h"
 
 DBs::Stars DBs::_STARS;
 DBs::Stations DBs::_STATIONS;

@@ -26,10 +26,10 @@
 #include "render/SpaceBackground.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/SpotlightFilter.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/Platform.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 double menuDefaultRandom() {

@@ -21,7 +21,7 @@
 #include "render/SpaceBackground.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/SpotlightFilter.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"
@@ -29,7 +29,7 @@
 #include "system/EventData/BG_Data.h"
 #include "system/Events.h"
 #include "system/MathE.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/SettingsSave.h"
 
 double Render::SHAKE = 0;

@@ -18,11 +18,11 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Planets/PerlinNoise.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"
 #include "system/Gradientmaker.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/SettingsSave.h"
 
 bool SpaceBackground::inited = false;

@@ -18,7 +18,7 @@
 #include "objects/Planets/AsteroidSpace.h"
 #include "render/SpacePartical.h"
 #include "render/WarpLine.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"
 #include "base/globalSettings2.h"
@@ -27,7 +27,7 @@
 #include "system/AsteroidInfo.h"
 #include "system/Events.h"
 #include "system/MathE.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/SettingsSave.h"
 
 SpaceParticalsSystem* SpaceParticalsSystem::_instance = nullptr;

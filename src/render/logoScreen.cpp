@@ -8,7 +8,7 @@
 #include "engine/events/Bus.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameAtlases.h"
 
 namespace {

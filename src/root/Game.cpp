@@ -45,7 +45,7 @@
 #include "render/MainMenuBG.h"
 #include "render/loadScreen.h"
 #include "render/logoScreen.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "root/Main.h"
 #include "engine/ui/Toast.h"
 #include "base/lang.h"

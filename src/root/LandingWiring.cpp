@@ -12,7 +12,7 @@
 #include "base/globalSettings.h"
 #include "base/lang.h"
 #include "system/PlanetUniverseData/PlanetGenInfo.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"

@@ -23,7 +23,7 @@
 #include "engine/ui/FocusManager.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/geom/Point.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "root/ConsoleMethods.h"
 #include "root/Game.h"
 #include "root/GameWiring.h"

@@ -15,7 +15,7 @@
 #include "base/GameGlobals.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundListener.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/SettingsSave.h"
 
 namespace {

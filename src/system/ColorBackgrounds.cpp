@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 

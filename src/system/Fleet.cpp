@@ -9,7 +9,7 @@
 #include "objects/Ships/ShipType.h"
 #include "system/NameGenerator.h"
 #include "system/Ranks/CombatRanks.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "ui/CharacterType.h"
 
 namespace {

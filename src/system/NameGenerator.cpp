@@ -1,6 +1,6 @@
 #include "system/NameGenerator.h"
 
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 // Order matters: an index picks an entry, and a repeated entry is twice as likely.
 const std::vector<std::string> NameGenerator::namesJap = {

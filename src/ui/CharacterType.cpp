@@ -1,6 +1,6 @@
 #include "ui/CharacterType.h"
 
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"

@@ -7,7 +7,7 @@
 #include "engine/MathConstants.h"
 #include "engine/display/Image.h"
 #include "engine/geom/Rectangle.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "ui/CanvasButton.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
-#include "render/screen.h"
+#include "base/screen.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/text/TextField.h"
 #include "objects/Materials/CompositionType.h"
 #include "render/LinesBatch.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/lang.h"
 #include "system/Events.h"
 

@@ -9,7 +9,7 @@
 #include "engine/text/TextField.h"
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/Ship.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/Platform.h"
 #include "universe/Managers/ShipsManager.h"
 

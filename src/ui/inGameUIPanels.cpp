@@ -23,7 +23,7 @@
 #include "render/LinesBatch.h"
 #include "render/Render.h"
 #include "render/Text.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"

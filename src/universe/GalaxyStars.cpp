@@ -12,7 +12,7 @@
 #include "engine/io/Folders.h"
 #include "engine/textures/Bitmap.h"
 #include "objects/Planets/PlanetType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/SystemSafety.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/NebulaDB.h"

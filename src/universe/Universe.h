@@ -31,7 +31,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "base/Platform.h"
-#include "universe/WorldProgress.h"
+#include "base/WorldProgress.h"
 
 class Render;
 class ManagerBase;

@@ -9,7 +9,7 @@
 #include "objects/Planets/PlanetType.h"
 #include "root/LandingWiring.h"
 #include "system/PlanetUniverseData/PlanetGenInfo.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/chances/PlanetConfig.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "render/MainMenuBG.h"
 #include "render/loadScreen.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "root/Game.h"
 #include "root/Main.h"
 #include "base/lang.h"

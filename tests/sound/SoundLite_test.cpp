@@ -19,11 +19,11 @@
 #include "render/Render.h"
 #include "render/SpaceBackground.h"
 #include "render/SpaceParticalsSystem.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "root/Main.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 
 #include "system/ColorBackgrounds.h"
 #include "system/Gradientmaker.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 

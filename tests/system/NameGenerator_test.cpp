@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "system/NameGenerator.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 

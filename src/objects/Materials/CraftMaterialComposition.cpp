@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 std::vector<CraftMaterialComposition>& CraftMaterialComposition::AddNoise(
     std::vector<CraftMaterialComposition>& list, double noise) {

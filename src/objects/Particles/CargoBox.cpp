@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "engine/display/Image.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 ParticleCache<CargoBox> CargoBox::cache("CargoBox");
 std::vector<std::shared_ptr<CargoBox>> CargoBox::Boxes;

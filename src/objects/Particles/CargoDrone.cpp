@@ -10,7 +10,7 @@
 #include "engine/display/Image.h"
 #include "engine/events/Bus.h"
 #include "objects/Particles/ParticleServices.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/lang.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"

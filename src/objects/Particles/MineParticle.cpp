@@ -7,7 +7,7 @@
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"

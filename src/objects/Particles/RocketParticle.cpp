@@ -7,7 +7,7 @@
 #include "engine/display/Image.h"
 #include "objects/Particles/DamageType.h"
 #include "objects/Particles/ParticleWorld.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "system/MathE.h"
 
 ParticleCache<RocketParticle> RocketParticle::cache{"RocketParticle"};

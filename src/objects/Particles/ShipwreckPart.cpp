@@ -7,7 +7,7 @@
 #include "engine/Random.h"
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 ParticleCache<ShipwreckPart> ShipwreckPart::cache{"ShipwreckPart"};
 

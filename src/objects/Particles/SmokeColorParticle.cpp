@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/display/Image.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 ParticleCache<SmokeColorParticle> SmokeColorParticle::cache{"SmokeColorParticle"};
 

@@ -2,7 +2,7 @@
 
 #include "engine/Convert.h"
 #include "engine/display/Image.h"
-#include "render/screen.h"
+#include "base/screen.h"
 
 ParticleCache<SmokeSimpleParticle> SmokeSimpleParticle::cache{"SmokeSimpleParticle"};
 

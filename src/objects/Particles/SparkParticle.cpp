@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/display/Image.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "system/MathE.h"
 
 ParticleCache<SparkParticle> SparkParticle::cache{"SparkParticle"};

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/display/Image.h"
-#include "render/screen.h"
+#include "base/screen.h"
 
 ParticleCache<SparkParticleStatic> SparkParticleStatic::cache{"SparkParticleStatic"};
 

@@ -7,7 +7,7 @@
 #include "engine/MathConstants.h"
 #include "engine/display/Image.h"
 #include "objects/Particles/ParticleWorld.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/globalSettings2.h"
 #include "sound/EffectsSound.h"
 #include "system/MathE.h"

@@ -7,7 +7,7 @@
 #include "engine/display/Image.h"
 #include "objects/Particles/DamageType.h"
 #include "objects/Particles/ParticleServices.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "sound/EffectsSound.h"
 #include "system/MathE.h"
 

@@ -8,7 +8,7 @@
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
 #include "objects/Planets/PlanetNew.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 const std::vector<uint32_t> Asteroid::colors = {0xFF503723, 0xFF5E6A73, 0xFF757575, 0xFF85735B};
 double Asteroid::calc_fps = 1.0;

@@ -14,7 +14,7 @@
 #include "system/Events.h"
 #include "system/EventData/MiningInfo.h"
 #include "system/MathE.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 AsteroidSpace::World AsteroidSpace::world;
 const std::vector<std::string> AsteroidSpace::img_names = {"asteroid1", "asteroid2", "asteroid3"};

@@ -27,7 +27,7 @@
 #include "objects/Planets/PlanetPalettes.h"
 #include "objects/Planets/PlanetType.h"
 #include "system/Gradientmaker.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "objects/Planets/PlanetNewParts.h"
 
 using engine::toInt32;

@@ -7,7 +7,7 @@
 #include "objects/Planets/Asteroid.h"
 #include "objects/Planets/PlanetNew.h"
 #include "system/Events.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 PlanetSputAst::PlanetSputAst(const PlanetType* type, int32_t temperature, double x, double y, int32_t sputnics,
                              int32_t rings, const std::string& name, uint32_t seed)

@@ -9,7 +9,7 @@
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipServices.h"
 #include "objects/Ships/ShipType.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/globalSettings.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"

@@ -5,7 +5,7 @@
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/ShipTypeRow.h"
 #include "base/lang.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/PowerDistributor.h"
 

@@ -4,7 +4,7 @@
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/ui/MapTextures.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameAtlases.h"
 
 std::vector<std::shared_ptr<PlanetSystemMapMarker>> PlanetSystemMapMarker::cache;

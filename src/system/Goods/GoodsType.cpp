@@ -4,7 +4,7 @@
 
 #include "engine/Random.h"
 #include "base/lang.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 // Price factors: a market price is the factor x 1000 credits before the
 // station's coefficient; minerals are multiplied by the mining factor (40),

@@ -6,7 +6,7 @@
 #include "system/Goods/GoodsType.h"
 #include "system/Goods/MarketType.h"
 #include "system/Ranks/TraderRanks.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/SystemSafety.h"
 
 std::function<uint32_t()> MarketGenerator::periodSource;

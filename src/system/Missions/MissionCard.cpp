@@ -17,7 +17,7 @@
 #include "system/Missions/MissionType.h"
 #include "system/Missions/ReputationLevel.h"
 #include "system/NameGenerator.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 #include "universe/RealStar.h"

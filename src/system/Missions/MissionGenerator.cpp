@@ -13,7 +13,7 @@
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
 #include "system/Missions/ReputationLevel.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"

@@ -2,7 +2,7 @@
 
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfWriter.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/ExtraData.h"
 
 const std::string ExtraData2::defaultGatesData =

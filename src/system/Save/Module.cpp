@@ -5,7 +5,7 @@
 #include "engine/io/AmfWriter.h"
 #include "engine/Log.h"
 #include "engine/io/DataError.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/ExtraData2.h"
 #include "system/Save/Save.h"
 #include "system/modules/BaseModule.h"

@@ -6,7 +6,7 @@
 #include "engine/Convert.h"
 #include "engine/Random.h"
 #include "base/lang.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/RecordLists.h"
 #include "system/Save/ShipData.h"

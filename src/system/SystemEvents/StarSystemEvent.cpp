@@ -8,7 +8,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
 #include "system/NameGenerator.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/SystemEvents/StarSystemEventPlace.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "ui/CharacterType.h"

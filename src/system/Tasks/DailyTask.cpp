@@ -14,7 +14,7 @@
 #include "system/Ranks/CombatRanks.h"
 #include "system/Ranks/ExplorationRanks.h"
 #include "system/Ranks/TraderRanks.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 #include "system/StringSupport.h"

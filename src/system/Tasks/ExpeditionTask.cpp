@@ -7,7 +7,7 @@
 #include "engine/io/NumberFormat.h"
 #include "objects/Planets/PlanetType.h"
 #include "base/lang.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/StringSupport.h"
 #include "system/TimeSpan.h"
 #include "system/Tasks/ExpeditionProcessor.h"

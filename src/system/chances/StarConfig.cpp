@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "objects/Planets/PlanetType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "universe/GalaxyDataFile.h"
 
 std::vector<std::shared_ptr<StarConfig>> StarConfig::typeDB;

@@ -1,6 +1,6 @@
 #include "system/chances/StarGroup.h"
 
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 void StarGroup::Add(const PlanetType* type, double chance) {
     Type.push_back(type);

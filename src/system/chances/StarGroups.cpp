@@ -1,7 +1,7 @@
 #include "system/chances/StarGroups.h"
 
 #include "objects/Planets/PlanetType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/chances/PixelTable.h"
 #include "system/chances/RGBZone.h"
 #include "system/chances/StarGroup.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "objects/Planets/PlanetType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/chances/StarConfig.h"
 
 std::vector<const PlanetType*> StarPairs::starBinarySystemList;

@@ -6,10 +6,10 @@
 
 #include "engine/Convert.h"
 #include "objects/Planets/PlanetType.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/globalSettings2.h"
 #include "system/Goods/GoodsType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/chances/PlanetConfig.h"
 #include "system/chances/StarConfig.h"
 #include "system/chances/StarGroup.h"

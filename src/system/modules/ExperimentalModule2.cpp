@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Convert.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/modules/ModuleGrade.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"

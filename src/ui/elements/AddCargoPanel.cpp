@@ -15,7 +15,7 @@
 #include "engine/ui/Toast.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Goods/GoodsType.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/VerticalLayout.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"

@@ -5,7 +5,7 @@
 #include "engine/textures/Texture.h"
 #include "objects/ui/MapTextures.h"
 #include "render/Text.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/Platform.h"
 #include "ui/ScreenFit.h"

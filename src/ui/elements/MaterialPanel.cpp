@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/VerticalLayout.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/Platform.h"
 #include "base/globalSettings.h"
 #include "system/CraftMaterials/CraftMaterial.h"

@@ -4,7 +4,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/ui/VerticalLayout.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"

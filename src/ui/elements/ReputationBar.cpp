@@ -4,7 +4,7 @@
 
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/ProgressBar.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/Platform.h"
 #include "ui/ScreenFit.h"
 

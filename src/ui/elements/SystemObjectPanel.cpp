@@ -19,7 +19,7 @@
 #include "objects/Ships/ShipType.h"
 #include "objects/Stations/Gates.h"
 #include "objects/Stations/StationOrbital.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"

@@ -1,7 +1,7 @@
 #include "ui/hud/HudDroneActions.h"
 
 #include "objects/Ships/Ship.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "sound/EffectsSound.h"
 #include "system/modules/ModuleSubType.h"
 #include "ui/ButtonNames.h"

@@ -2,7 +2,7 @@
 
 #include "objects/Ships/Ship.h"
 #include "objects/Stations/StationBase.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "sound/EffectsSound.h"
 #include "ui/ButtonNames.h"
 #include "ui/MapMenu.h"

@@ -12,7 +12,7 @@
 #include "objects/Planets/PlanetType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "system/Save/GameServicesState.h"
 #include "base/globalSettings.h"
 #include "sound/EffectsSound.h"

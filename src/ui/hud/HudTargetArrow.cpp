@@ -14,7 +14,7 @@
 #include "objects/Ships/ShipType.h"
 #include "objects/Stations/StationOrbital.h"
 #include "render/Render.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameGlobals.h"
 #include "base/globalSettings.h"
 #include "system/Save/SettingsData.h"

@@ -8,7 +8,7 @@
 #include "engine/geom/Point.h"
 #include "engine/text/TextField.h"
 #include "render/LinesBatch.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/Platform.h"
 
 namespace {

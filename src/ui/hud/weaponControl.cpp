@@ -7,7 +7,7 @@
 #include "engine/text/TextField.h"
 #include "objects/GameObject.h"
 #include "objects/Ships/Ship.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/Platform.h"
 #include "base/globalSettings.h"
 #include "system/Save/Module.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/NumericStepper.h"
 #include "engine/ui/TabBar.h"
 #include "engine/ui/VerticalLayout.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/globalSettings.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/VerticalLayout.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"

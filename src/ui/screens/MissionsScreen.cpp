@@ -16,7 +16,7 @@
 #include "engine/ui/Toast.h"
 #include "engine/ui/VerticalLayout.h"
 #include "objects/Stations/StationDBItem.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/Platform.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"

@@ -25,7 +25,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
 #include "objects/Stations/StationDBItem.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "sound/EffectsSound.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"

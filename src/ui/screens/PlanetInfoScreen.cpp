@@ -13,7 +13,7 @@
 #include "objects/Materials/VulcanismType.h"
 #include "objects/Planets/PlanetType.h"
 #include "system/CraftMaterials/CraftMaterial.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/chances/PlanetConfig.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/MenuBackgroundWithImage.h"

@@ -10,7 +10,7 @@
 #include "system/Goods/GoodsType.h"
 #include "system/NameGenerator.h"
 #include "system/Ranks/CombatRanks.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"
 #include "sound/EffectsSound.h"

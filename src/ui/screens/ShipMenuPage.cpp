@@ -8,7 +8,7 @@
 #include "engine/events/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FeathersControl.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "objects/Ships/Ship.h"
 #include "system/Events.h"
 #include "system/Save/Save.h"

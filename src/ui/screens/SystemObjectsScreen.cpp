@@ -16,7 +16,7 @@
 #include "objects/Stations/Gates.h"
 #include "objects/Stations/StationBase.h"
 #include "objects/ui/EventPoint.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "system/Events.h"
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "system/chances/PlanetConfig.h"

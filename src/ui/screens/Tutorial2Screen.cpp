@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/VerticalLayout.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/Tools.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/display/Image.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "system/Gradientmaker.h"
 #include "universe/Landing/GameObjectBox2D.h"
 #include "universe/Landing/LandingArt.h"

@@ -4,8 +4,8 @@
 
 #include "engine/Random.h"
 #include "engine/display/Image.h"
-#include "render/screen.h"
-#include "system/Rndm.h"
+#include "base/screen.h"
+#include "base/Rndm.h"
 #include "universe/Landing/LandingArt.h"
 #include "universe/Landing/PlanetRender.h"
 #include "universe/Landing/PlanetVisual.h"

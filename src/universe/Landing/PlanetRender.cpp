@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "render/LinesBatch.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "universe/Landing/GameObjectBox2D.h"
 
 double PlanetRender::SHAKE = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Convert.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 std::vector<uint32_t> SurfaceMaker::GenerateSurface(uint32_t startHeight, int32_t levels, uint32_t maxHeight,
                                                     int32_t seed, double roughness,

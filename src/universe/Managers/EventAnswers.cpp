@@ -19,7 +19,7 @@
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Module.h"

@@ -23,7 +23,7 @@
 #include "objects/Stations/StationDBItem.h"
 #include "objects/ui/EventPoint.h"
 #include "objects/ui/StarMarker.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"

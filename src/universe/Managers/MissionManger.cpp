@@ -20,7 +20,7 @@
 #include "system/Missions/MissionTaskType.h"
 #include "system/Missions/MissionType.h"
 #include "system/Missions/ReputationLevel.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 #include "ui/ButtonNames.h"

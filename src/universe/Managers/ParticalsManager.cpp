@@ -67,7 +67,7 @@
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/Events.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/SettingsSave.h"
 #include "universe/Universe.h"
 

@@ -21,7 +21,7 @@
 #include "objects/Ships/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
 #include "objects/Stations/Gates.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
 #include "system/Fleet.h"

@@ -30,7 +30,7 @@
 #include "system/Missions/DialogText.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/ShipSpawn.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Quests/StoryPart.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/QuestSaveData.h"

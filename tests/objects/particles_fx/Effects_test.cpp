@@ -22,7 +22,7 @@
 #include "objects/Particles/SparkParticle.h"
 #include "objects/Particles/WarpPartical.h"
 #include "objects/Particles/WayPoint.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 using namespace fx_test;
 

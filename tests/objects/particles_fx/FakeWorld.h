@@ -14,7 +14,7 @@
 #include "objects/Particles/DamageType.h"
 #include "objects/Particles/ParticleBase.h"
 #include "objects/Particles/ParticleWorld.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "sound/EffectsSound.h"
 
 namespace fx_test {

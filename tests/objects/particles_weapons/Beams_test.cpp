@@ -9,7 +9,7 @@
 #include "objects/Particles/HookParticle.h"
 #include "objects/Particles/LaserParticle.h"
 #include "objects/Particles/TitanLanceParticle.h"
-#include "render/screen.h"
+#include "base/screen.h"
 
 namespace {
 constexpr double kPi = std::numbers::pi;

@@ -8,7 +8,7 @@
 #include "FakeServices.h"
 #include "engine/events/Bus.h"
 #include "objects/Particles/CargoDrone.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "system/Events.h"
 #include "ui/MessageInfo.h"
 

@@ -8,7 +8,7 @@
 #include "objects/Particles/ShieldCellPartical.h"
 #include "objects/Particles/ShipPartParticleBio.h"
 #include "objects/Particles/ShipwreckPart.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 

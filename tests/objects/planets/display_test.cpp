@@ -19,7 +19,7 @@
 #include "objects/Planets/PlanetNew.h"
 #include "objects/Planets/PlanetType.h"
 #include "support/GlFixture.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 

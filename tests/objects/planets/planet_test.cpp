@@ -14,7 +14,7 @@
 #include "objects/Materials/VulcanismType.h"
 #include "objects/Planets/PlanetNew.h"
 #include "objects/Planets/PlanetType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "objects/Planets/PlanetType.h"
 #include "system/Events.h"
 #include "system/EventData/MiningInfo.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"

@@ -14,7 +14,7 @@
 #include "base/lang.h"
 #include "system/Factions/FactionLevel.h"
 #include "system/Factions/FactionType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/DeepSpaceDrive.h"
 #include "system/modules/FighterHangar.h"

@@ -12,7 +12,7 @@
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
 #include "render/Render.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"

@@ -17,7 +17,7 @@
 #include "objects/Stations/StationType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "universe/Managers/ShipsManager.h"
 
 namespace {

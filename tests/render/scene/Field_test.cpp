@@ -12,10 +12,10 @@
 #include "render/SpacePartical.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/loadScreen.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "system/AsteroidInfo.h"
 #include "system/Events.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "render/SpaceBackground.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/SpacePartical.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "root/Main.h"
 #include "support/GlFixture.h"
 #include "system/EventData/BG_Data.h"
 #include "system/Events.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 using testing_support::colorNear;
 

@@ -9,7 +9,7 @@
 #include "base/globalSettings2.h"
 #include "system/Goods/GoodsType.h"
 #include "system/Goods/MarketType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "system/Goods/MarketGenerator.h"
 #include "system/Goods/MarketType.h"
 #include "system/Ranks/TraderRanks.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/SystemSafety.h"
 
 namespace {

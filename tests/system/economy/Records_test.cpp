@@ -11,7 +11,7 @@
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Fleet.h"
 #include "system/Ranks/CombatRanks.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/StringSupport.h"
 #include "ui/CharacterType.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/modules/ExperimentalModule2.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/io/ClassAliasRegistry.h"
 #include "engine/io/DataError.h"
 #include "objects/Ships/ShipType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/ExtraData2.h"
 #include "system/Save/Module.h"
 #include "system/Save/RecordLists.h"

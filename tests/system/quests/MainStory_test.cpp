@@ -26,7 +26,7 @@
 #include "system/Missions/ShipSpawn.h"
 #include "system/Quests/MainStory.h"
 #include "system/Quests/StoryPart.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/MiningWeapon.h"
 #include "system/modules/Shields.h"

@@ -12,7 +12,7 @@
 #include "engine/io/AmfWriter.h"
 #include "engine/io/ByteArray.h"
 #include "engine/io/ClassAliasRegistry.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/BaseModule.h"

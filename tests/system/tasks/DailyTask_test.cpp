@@ -8,7 +8,7 @@
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
 #include "system/Goods/GoodsType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"
 #include "system/Missions/DailyEvent.h"

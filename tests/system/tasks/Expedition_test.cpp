@@ -7,7 +7,7 @@
 #include "objects/Planets/PlanetType.h"
 #include "base/lang.h"
 #include "system/Events.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/ExtraData2.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"

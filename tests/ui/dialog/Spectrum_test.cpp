@@ -8,7 +8,7 @@
 #include "engine/display/Stage.h"
 #include "engine/events/Bus.h"
 #include "objects/Materials/CompositionType.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "system/Events.h"
 #include "ui/Spectrum.h"
 

@@ -4,7 +4,7 @@
 #include "engine/display/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "root/Main.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "objects/Ships/ShipType.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "root/Game.h"
 #include "root/Main.h"
 #include "base/lang.h"

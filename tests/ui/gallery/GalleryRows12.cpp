@@ -9,7 +9,7 @@
 #include "engine/ui/LinearLayout.h"
 #include "objects/Ships/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "root/Game.h"
 #include "system/Fleet.h"
 #include "system/Goods/GoodsType.h"

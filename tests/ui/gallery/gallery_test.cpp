@@ -26,7 +26,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/Toast.h"
 #include "objects/Ships/ShipType.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "root/Game.h"
 #include "root/Main.h"
 #include "base/lang.h"

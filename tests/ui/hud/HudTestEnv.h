@@ -15,7 +15,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "root/Game.h"
 #include "root/Main.h"
 #include "base/lang.h"

@@ -8,7 +8,7 @@
 #include "engine/display/Stage.h"
 #include "engine/events/Bus.h"
 #include "engine/ui/Callout.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "root/Game.h"
 #include "root/Main.h"
 #include "support/UiFixture.h"

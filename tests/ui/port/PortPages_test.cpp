@@ -32,7 +32,7 @@
 #include "objects/Ships/ShipType.h"
 #include "base/GameGlobals.h"
 #include "base/lang.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "support/UiFixture.h"
 #include "engine/sound/SoundGroup.h"
 #include "sound/SoundLite.h"

@@ -8,7 +8,7 @@
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "engine/ui/ProgressBar.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "ui/ScreenFit.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "support/GlFixture.h"
 #include "system/modules/BaseModule.h"
 #include "ui/ShotTools.h"

@@ -15,7 +15,7 @@
 #include "engine/events/Bus.h"
 #include "objects/Planets/PlanetType.h"
 #include "system/Events.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "universe/Landing/CarBase.h"
 #include "universe/Landing/ContactListener.h"
 #include "universe/Landing/PlanetCarsManager.h"

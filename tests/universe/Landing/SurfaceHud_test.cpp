@@ -6,7 +6,7 @@
 
 #include "engine/Random.h"
 #include "objects/Planets/PlanetType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "ui/CanvasButton.h"
 #include "ui/hud/MessagePanel.h"
 #include "universe/Landing/PlanetParticlesManager.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Convert.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "universe/Landing/SurfaceMaker.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "objects/Particles/StarTailPart.h"
 #include "root/Game.h"
 #include "system/Events.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/SettingsSave.h"
 #include "universe/Managers/ParticalsManager.h"
 

@@ -11,7 +11,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
 #include "render/Render.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "system/Events.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"

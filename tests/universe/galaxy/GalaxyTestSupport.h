@@ -11,7 +11,7 @@
 
 #include "assets/DBs.h"
 #include "engine/Log.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/chances/StarConfig.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/GalaxyDataFile.h"

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "objects/Planets/PlanetType.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "system/chances/PlanetConfig.h"
 #include "system/chances/StarSystemGenerator.h"
 

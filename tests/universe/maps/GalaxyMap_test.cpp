@@ -17,7 +17,7 @@
 #include "objects/ui/MarketIcon.h"
 #include "objects/ui/StarMarker.h"
 #include "render/Text.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "support/GlFixture.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"

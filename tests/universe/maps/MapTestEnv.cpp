@@ -16,7 +16,7 @@
 #include "objects/ui/PlanetSystemMapMarker.h"
 #include "objects/ui/StarMarker.h"
 #include "root/Game.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/SystemSafety.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/VectorSheet.h"

@@ -14,7 +14,7 @@
 #include "objects/ui/MapRoundButton.h"
 #include "objects/ui/PlanetSystemMapMarker.h"
 #include "render/Text.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "support/GlFixture.h"
 #include "system/Events.h"
 #include "system/SystemEvents/StarSystemEventType.h"

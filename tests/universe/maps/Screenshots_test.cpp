@@ -17,7 +17,7 @@
 #include "engine/textures/Bitmap.h"
 #include "objects/Planets/PlanetType.h"
 #include "objects/ui/MapLinks.h"
-#include "render/screen.h"
+#include "base/screen.h"
 #include "root/Game.h"
 #include "support/GlFixture.h"
 #include "system/chances/PlanetConfig.h"

@@ -13,7 +13,7 @@
 #include "objects/Ships/ShipLevel.h"
 #include "objects/Ships/ShipPurposeType.h"
 #include "objects/Ships/ShipType.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/CargoRack.h"

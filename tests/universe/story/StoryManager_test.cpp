@@ -27,7 +27,7 @@
 #include "system/Missions/ShipSpawn.h"
 #include "system/Quests/QuestSettings.h"
 #include "system/Quests/StoryPart.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/QuestsSave.h"

@@ -1,4 +1,4 @@
-#include "render/screen.h"
+#include "base/screen.h"
 
 int32_t screen::width = 480;
 int32_t screen::width_no_shifts = 480;

@@ -1,4 +1,4 @@
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Convert.h"
-#include "system/Rndm.h"
+#include "base/Rndm.h"
 
 namespace {
 
