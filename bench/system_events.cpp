@@ -30,7 +30,7 @@
 #include "system/SystemEvents/StarSystemEventPlace.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "system/modules/BaseModule.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "ui/elements/DialogAnswer.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/ShipsManager.h"

@@ -59,7 +59,7 @@
 #include "ui/screens/MissionsShipScreen.h"
 #include "universe/Managers/StoryManager.h"
 #include "system/Missions/DialogText.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "system/Quests/StoryPart.h"
 #include <optional>
 #include "ui/screens/MainMenuScreen.h"

@@ -33,7 +33,7 @@
 #include "system/Tasks/ExpeditionEvent.h"
 #include "system/Tasks/ExpeditionType.h"
 #include "system/modules/Engineer.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "ui/hud/HudScanning.h"
 #include "universe/GalaxyMap.h"
 #include "universe/GalaxyStars.h"

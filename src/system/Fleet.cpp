@@ -10,7 +10,7 @@
 #include "system/NameGenerator.h"
 #include "system/Ranks/CombatRanks.h"
 #include "base/Rndm.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 
 namespace {
 

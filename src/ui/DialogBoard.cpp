@@ -21,7 +21,7 @@
 #include "base/GameAtlases.h"
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "ui/elements/DialogAnswer.h"
 #include "ui/elements/DialogButton.h"
 

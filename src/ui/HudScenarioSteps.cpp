@@ -14,7 +14,7 @@
 #include "engine/events/Bus.h"
 #include "engine/input/TouchProcessor.h"
 #include "objects/Ships/Ship.h"
-#include "ui/ArrowTarget.h"
+#include "data/ArrowTarget.h"
 #include "objects/Stations/StationBase.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"

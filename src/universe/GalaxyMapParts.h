@@ -50,7 +50,7 @@
 #include "system/StringSupport.h"
 #include "system/SystemSafety.h"
 #include "system/chances/PlanetConfig.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "ui/elements/InfoPanel.h"
 #include "universe/GalaxyStars.h"
 #include "universe/MapMarkerItem.h"

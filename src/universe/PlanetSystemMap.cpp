@@ -32,7 +32,7 @@
 #include "system/chances/PlanetConfig.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/Modules.h"
-#include "ui/ArrowTarget.h"
+#include "data/ArrowTarget.h"
 #include "ui/elements/systemMapInfo.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"

@@ -20,7 +20,7 @@
 #include "system/Save/ExtraData.h"
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "system/SystemEvents/StarSystemEventType.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "ui/elements/SystemObjectPanel.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/MissionManger.h"

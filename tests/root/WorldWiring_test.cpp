@@ -32,7 +32,7 @@
 #include "system/Tasks/ExpeditionTasksItem.h"
 #include "system/Tasks/ExpeditionType.h"
 #include "system/modules/Engineer.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "ui/hud/HudScanning.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/GalaxyStars.h"

@@ -15,8 +15,8 @@
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/MathE.h"
-#include "ui/MessageInfo.h"
-#include "ui/TextColor.h"
+#include "data/MessageInfo.h"
+#include "data/TextColor.h"
 #include "universe/Universe.h"
 
 ParticleCache<Drone> Drone::cache{"Drone"};

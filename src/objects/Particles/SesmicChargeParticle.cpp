@@ -21,8 +21,8 @@
 #include "system/Goods/GoodsType.h"
 #include "system/MathE.h"
 #include "base/Rndm.h"
-#include "ui/MessageInfo.h"
-#include "ui/TextColor.h"
+#include "data/MessageInfo.h"
+#include "data/TextColor.h"
 
 std::vector<std::shared_ptr<SesmicChargeParticle>> SesmicChargeParticle::all;
 ParticleCache<SesmicChargeParticle> SesmicChargeParticle::cache{"SesmicChargeParticle"};

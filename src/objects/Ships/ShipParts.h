@@ -20,8 +20,8 @@
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"
 #include "system/Save/SettingsSave.h"
-#include "ui/MessageInfo.h"
-#include "ui/TextColor.h"
+#include "data/MessageInfo.h"
+#include "data/TextColor.h"
 #include "universe/Managers/ShipsManager.h"
 
 class CharacterType;

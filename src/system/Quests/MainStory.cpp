@@ -23,8 +23,8 @@
 #include "system/modules/MiningWeapon.h"
 #include "system/modules/Shields.h"
 #include "system/modules/SpectrumAnalyzer.h"
-#include "ui/ButtonNames.h"
-#include "ui/CharacterType.h"
+#include "data/ButtonNames.h"
+#include "data/CharacterType.h"
 #include "universe/RealStar.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "system/Quests/RandomQuestTrigger.h"
 #include "system/Quests/StoryPart.h"
 #include "system/chances/BarRumor.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "universe/RealStar.h"
 #include "system/StringSupport.h"
 

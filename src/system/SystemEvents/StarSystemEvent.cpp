@@ -11,7 +11,7 @@
 #include "base/Rndm.h"
 #include "system/SystemEvents/StarSystemEventPlace.h"
 #include "system/SystemEvents/StarSystemEventType.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 
 namespace {
 

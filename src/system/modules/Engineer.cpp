@@ -2,7 +2,7 @@
 
 #include "base/lang.h"
 #include "system/modules/ModuleSubType.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 
 std::vector<std::shared_ptr<const Engineer>> Engineer::enum_;
 const Engineer* Engineer::BralenVostrik = nullptr;

@@ -7,7 +7,7 @@
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
 #include "system/Events.h"
-#include "ui/TextColor.h"
+#include "data/TextColor.h"
 #include "ui/elements/RowLook.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"

@@ -9,7 +9,7 @@
 #include "base/GameGlobals.h"
 #include "base/Platform.h"
 #include "system/Save/SettingsSave.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"
 #include "ui/ScreenFit.h"

@@ -10,7 +10,7 @@
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
-#include "ui/TextColor.h"
+#include "data/TextColor.h"
 #include "ui/elements/RowIndexData.h"
 #include "ui/elements/RowLook.h"
 #include "ui/elements/Tools.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "objects/Ships/ShipType.h"
 #include "system/Events.h"
-#include "ui/TextColor.h"
+#include "data/TextColor.h"
 #include "ui/elements/RowIndexData.h"
 #include "ui/elements/RowLook.h"
 #include "ui/elements/Tools.h"

@@ -8,7 +8,7 @@
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
 #include "system/StringSupport.h"
-#include "ui/TextColor.h"
+#include "data/TextColor.h"
 #include "ui/elements/RowLook.h"
 #include "ui/elements/Tools.h"
 

@@ -14,7 +14,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "system/Events.h"
-#include "ui/ArrowTarget.h"
+#include "data/ArrowTarget.h"
 #include "ui/elements/DialogAnswer.h"
 #include "ui/hud/HudDroneActions.h"
 #include "ui/hud/HudFleetActions.h"

@@ -4,7 +4,7 @@
 #include "objects/Stations/StationBase.h"
 #include "base/screen.h"
 #include "sound/EffectsSound.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/MapMenu.h"
 #include "ui/RoundMenu.h"
 #include "ui/Spectrum.h"

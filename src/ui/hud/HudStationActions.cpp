@@ -12,7 +12,7 @@
 #include "system/Save/OwnStationData.h"
 #include "system/Save/Save.h"
 #include "system/chances/PlanetConfig.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/MarketMenu.h"
 #include "ui/hud/HudScreenData.h"
 #include "ui/hud/HudScreens.h"

@@ -12,7 +12,7 @@
 #include "base/Platform.h"
 #include "system/Save/SettingsData2.h"
 #include "system/Save/SettingsSave.h"
-#include "ui/TextColor.h"
+#include "data/TextColor.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
 #include "system/chances/BarRumor.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/DrunkBar.h"
 #include "ui/elements/MercenaryPlanel.h"

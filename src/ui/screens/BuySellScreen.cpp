@@ -31,7 +31,7 @@
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/MarketMenu.h"
 #include "ui/elements/Tools.h"
 #include "ui/hud/HudScreenData.h"

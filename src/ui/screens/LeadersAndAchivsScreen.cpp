@@ -12,7 +12,7 @@
 #include "ui/screens/GameServicesScreen.h"
 #include "system/Events.h"
 #include "system/Save/CloudLeaderboards.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/elements/ButtonPanleWithIcon.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/Tools.h"

@@ -11,7 +11,7 @@
 #include "system/Goods/GoodsType.h"
 #include "system/Goods/MarketType.h"
 #include "system/Save/CargoData.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/MarketMenu.h"
 #include "ui/elements/MarketPanel_Item.h"
 

@@ -36,7 +36,7 @@
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 #include "system/SystemSafety.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/MarketMenu.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/MissionCardPanel.h"

@@ -25,7 +25,7 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/Modules.h"
 #include "system/modules/Shields.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/MarketMenu.h"
 #include "ui/elements/Tools.h"
 #include "ui/elements/ColumnsLayout.h"

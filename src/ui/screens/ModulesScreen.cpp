@@ -17,7 +17,7 @@
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleType.h"
 #include "system/modules/Modules.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/ModulesPanlelItem.h"
 #include "ui/elements/RowIndexData.h"

@@ -34,7 +34,7 @@
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/Modules.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "ui/elements/AddCargoPanel.h"
 #include "ui/elements/AddGuardPanel.h"
 #include "ui/elements/ColumnsLayout.h"

@@ -8,7 +8,7 @@
 #include "system/Events.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/GameMenu.h"
 #include "ui/elements/RatingBattleItem.h"
 #include "ui/elements/RowIndexData.h"

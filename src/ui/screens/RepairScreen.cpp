@@ -26,7 +26,7 @@
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/Modules.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/MarketMenu.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/MenuBackgroundWithImage.h"

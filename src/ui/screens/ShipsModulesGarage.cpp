@@ -9,7 +9,7 @@
 #include "system/Save/Save.h"
 #include "system/SystemSafety.h"
 #include "system/modules/Engineer.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/MarketMenu.h"
 #include "ui/elements/ButtonPanleWithIcon.h"
 #include "ui/elements/ColumnsLayout.h"

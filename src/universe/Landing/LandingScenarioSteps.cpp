@@ -15,7 +15,7 @@
 #include "engine/display/Stage.h"
 #include "engine/events/Bus.h"
 #include "system/Events.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "engine/input/TouchProcessor.h"
 #include "objects/Planets/PlanetType.h"
 #include "objects/Ships/Ship.h"

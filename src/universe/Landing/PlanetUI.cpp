@@ -1,6 +1,6 @@
 #include "universe/Landing/PlanetUI.h"
 
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/CanvasButton.h"
 #include "ui/hud/MessagePanel.h"
 #include "universe/Landing/PlanetSurfaceScanner.h"

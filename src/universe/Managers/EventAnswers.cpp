@@ -31,7 +31,7 @@
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/Modules.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "universe/Managers/EventApproach.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/ParticalsManager.h"

@@ -38,7 +38,7 @@
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "system/SystemEvents/StarSystemEventPlace.h"
 #include "system/SystemEvents/StarSystemEventType.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/ShipsManager.h"

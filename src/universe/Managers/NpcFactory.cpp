@@ -44,7 +44,7 @@
 #include "system/modules/Shields.h"
 #include "system/modules/ShieldsBooster.h"
 #include "system/modules/SpectrumAnalyzer.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"

@@ -39,7 +39,7 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 #include "system/modules/Modules.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"

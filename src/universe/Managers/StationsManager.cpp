@@ -26,7 +26,7 @@
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 #include "system/chances/PlanetConfig.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "universe/RealStar.h"
 #include "universe/Universe.h"
 

@@ -39,7 +39,7 @@
 #include "system/Save/Save.h"
 #include "system/StickControl.h"
 #include "system/modules/Modules.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/DialogBoard.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/DialogManager.h"

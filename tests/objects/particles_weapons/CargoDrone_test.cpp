@@ -10,7 +10,7 @@
 #include "objects/Particles/CargoDrone.h"
 #include "base/screen.h"
 #include "system/Events.h"
-#include "ui/MessageInfo.h"
+#include "data/MessageInfo.h"
 
 namespace {
 constexpr double kDroneFrame = 1.0 / 60;

@@ -29,7 +29,7 @@
 #include "system/Save/SettingsSave.h"
 #include "system/StickControl.h"
 #include "system/StringSupport.h"
-#include "ui/MessageInfo.h"
+#include "data/MessageInfo.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"
 

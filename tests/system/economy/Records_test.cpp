@@ -13,7 +13,7 @@
 #include "system/Ranks/CombatRanks.h"
 #include "base/Rndm.h"
 #include "system/StringSupport.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 
 namespace {
 

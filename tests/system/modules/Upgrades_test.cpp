@@ -16,7 +16,7 @@
 #include "system/modules/ModuleUpgradeBoost.h"
 #include "system/modules/ModuleUpgradeBoostInfo.h"
 #include "system/modules/ModuleUpgrades.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "system/modules/BaseModule.h"
 #include "system/modules/MiningWeapon.h"
 #include "system/modules/Shields.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "universe/RealStar.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "objects/Ships/NPCType.h"
 #include "objects/Ships/ShipLevel.h"
 #include "system/Factions/FactionType.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "system/Quests/QuestDifficulty.h"
 #include "system/Quests/QuestSettings.h"
 #include "system/Quests/StoryMod.h"

@@ -19,7 +19,7 @@
 #include "system/Missions/DialogText.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/VectorSheet.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "ui/DialogBoard.h"
 #include "ui/elements/DialogAnswer.h"
 #include "ui/elements/DialogButton.h"

@@ -20,7 +20,7 @@
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"
 #include "system/Save/ShipData.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/elements/AddCargoPanel.h"
 #include "ui/elements/AddGuardPanel.h"
 #include "ui/elements/OwnStationChangeType.h"

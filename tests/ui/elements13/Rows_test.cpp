@@ -20,7 +20,7 @@
 #include "system/Save/ExtraData.h"
 #include "system/Save/Module.h"
 #include "system/modules/ModuleUpgrade.h"
-#include "ui/TextColor.h"
+#include "data/TextColor.h"
 #include "ui/elements/CharacterPanel.h"
 #include "ui/elements/DiscoveryItem.h"
 #include "ui/elements/MarketPanel_Item.h"
@@ -39,7 +39,7 @@
 #include "ui/elements/UpgradePanel.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Toast.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 
 using namespace rows_test;
 

@@ -22,7 +22,7 @@
 #include "system/Save/Save.h"
 #include "system/Save/ShipData.h"
 #include "system/modules/ModuleUpgrade.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "ui/elements/AddCargoPanel.h"
 #include "ui/elements/AddGuardPanel.h"
 #include "ui/elements/CharacterPanel.h"

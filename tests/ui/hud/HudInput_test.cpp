@@ -10,7 +10,7 @@
 #include "engine/input/TouchProcessor.h"
 #include "system/BindButtons.h"
 #include "system/StickControl.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 
 namespace {
 

@@ -20,14 +20,14 @@
 #include "engine/textures/TextureAtlas.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/VectorSheet.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/CanvasButton.h"
 #include "ui/DropDownMenu.h"
 #include "ui/enemiesControl.h"
-#include "ui/MessageInfo.h"
+#include "data/MessageInfo.h"
 #include "ui/RoundMenu.h"
 #include "ui/ShotTools.h"
-#include "ui/TextColor.h"
+#include "data/TextColor.h"
 
 namespace {
 

@@ -37,7 +37,7 @@
 #include "engine/sound/SoundGroup.h"
 #include "sound/SoundLite.h"
 #include "system/Events.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "system/Goods/GoodsType.h"
 #include "system/Goods/MarketSource.h"
 #include "system/Missions/MissionCard.h"

@@ -23,7 +23,7 @@
 #include "support/GlFixture.h"
 #include "system/modules/BaseModule.h"
 #include "ui/ShotTools.h"
-#include "ui/TextColor.h"
+#include "data/TextColor.h"
 #include "ui/hud/HudTargetArrow.h"
 #include "ui/hud/MessagePanel.h"
 #include "ui/hud/MiniMap.h"

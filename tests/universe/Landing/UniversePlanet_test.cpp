@@ -18,7 +18,7 @@
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
 #include "base/Rndm.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "ui/hud/MessagePanel.h"
 #include "universe/Landing/PlanetCarsManager.h"
 #include "universe/Landing/PlanetRender.h"

@@ -19,7 +19,7 @@
 #include "system/Save/Voucher.h"
 #include "system/StringSupport.h"
 #include "system/chances/PlanetConfig.h"
-#include "ui/MessageInfo.h"
+#include "data/MessageInfo.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/NebulaItem.h"

@@ -12,7 +12,7 @@
 #include "system/Save/OwnStationData.h"
 #include "system/SystemEvents/StarSystemEventPlace.h"
 #include "system/SystemEvents/StarSystemEventType.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 
 using eventtest::EventWorld;
 using ET = StarSystemEventType;

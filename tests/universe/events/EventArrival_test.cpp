@@ -16,7 +16,7 @@
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "system/SystemEvents/SystemRange.h"
 #include "system/chances/PlanetConfig.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/RoutePoint.h"
 

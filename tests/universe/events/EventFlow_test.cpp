@@ -15,8 +15,8 @@
 #include "system/Missions/ShipSpawn.h"
 #include "system/SystemEvents/StarSystemEventPlace.h"
 #include "system/SystemEvents/StarSystemEventType.h"
-#include "ui/ButtonNames.h"
-#include "ui/CharacterType.h"
+#include "data/ButtonNames.h"
+#include "data/CharacterType.h"
 #include "universe/RoutePoint.h"
 
 using eventtest::EventWorld;

@@ -17,7 +17,7 @@
 #include "objects/Ships/ShipLevel.h"
 #include "objects/Ships/ShipTarget.h"
 #include "system/Missions/MissionTask.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 
 using eventtest::EventWorld;
 

@@ -11,7 +11,7 @@
 #include "render/Render.h"
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "ui/DialogBoard.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"

@@ -17,7 +17,7 @@
 #include "system/Save/OwnStationData.h"
 #include "system/Save/ProgressData.h"
 #include "system/chances/PlanetConfig.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "universe/RealStar.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "system/Events.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "system/chances/PlanetConfig.h"
-#include "ui/ArrowTarget.h"
+#include "data/ArrowTarget.h"
 #include "ui/elements/systemMapInfo.h"
 #include "universe/PlanetSystemMap.h"
 #include "universe/maps/MapTestEnv.h"

@@ -16,8 +16,8 @@
 #include "system/Missions/MissionType.h"
 #include "system/Missions/ReputationLevel.h"
 #include "system/missions/MissionFixture.h"
-#include "ui/ButtonNames.h"
-#include "ui/CharacterType.h"
+#include "data/ButtonNames.h"
+#include "data/CharacterType.h"
 #include "universe/Managers/MissionManger.h"
 #include "universe/Managers/ShipsManager.h"
 

@@ -16,7 +16,7 @@
 #include "system/Save/CargoData.h"
 #include "system/Save/OwnStationData.h"
 #include "system/modules/Modules.h"
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 #include "universe/Managers/NpcFactory.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/NpcShips.h"

@@ -32,7 +32,7 @@
 #include "system/Save/ProgressData.h"
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 #include "ui/elements/DialogAnswer.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StoryManager.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 
 namespace {
 

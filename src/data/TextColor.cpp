@@ -1,4 +1,4 @@
-#include "ui/TextColor.h"
+#include "data/TextColor.h"
 
 constinit const TextColor TextColor::Blue{"Blue", 0xFF30B4FFu};
 constinit const TextColor TextColor::Red{"Red", 0xFFFF9393u};

@@ -1,4 +1,4 @@
-#include "ui/ButtonNames.h"
+#include "data/ButtonNames.h"
 
 const std::array<const char*, 168> ButtonNames::All = {
     ButtonNames::BUTTON_ENGINE_LEFT,

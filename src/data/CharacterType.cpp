@@ -1,4 +1,4 @@
-#include "ui/CharacterType.h"
+#include "data/CharacterType.h"
 
 #include "base/Rndm.h"
 
