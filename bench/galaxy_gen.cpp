@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "assets/DBs.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "system/chances/StarConfig.h"
 #include "system/chances/StarSystemGenerator.h"
 #include "universe/GalaxyCoords.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/Random.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/Rndm.h"
 #include "universe/Landing/CarBase.h"
 #include "universe/Landing/ContactListener.h"

@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "assets/DBs.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "objects/Ships/ShipType.h"
-#include "objects/Stations/StationDBItem.h"
-#include "objects/Stations/StationType.h"
-#include "system/Goods/GoodsType.h"
+#include "data/StationDBItem.h"
+#include "data/StationType.h"
+#include "data/GoodsType.h"
 #include "system/Goods/MarketSource.h"
 #include "system/Missions/MissionGenerator.h"
 #include "base/Rndm.h"
 #include "system/Save/Save.h"
-#include "system/SystemSafety.h"
+#include "data/SystemSafety.h"
 #include "system/Tasks/DailyTask.h"
 #include "system/Tasks/UtcDate.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 #include "universe/Universe.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "engine/textures/Bitmap.h"
 #include "objects/Planets/PlanetNew.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/Rndm.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Texture.h"
 #include "objects/GameObject.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "render/Render.h"
 #include "base/screen.h"
 #include "root/Main.h"

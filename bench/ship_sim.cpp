@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipServices.h"

@@ -23,7 +23,7 @@
 #include "objects/GameObject.h"
 #include "objects/Planets/PlanetNew.h"
 #include "objects/Planets/PlanetSputAst.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "root/Game.h"
 #include "root/Main.h"
 #include "system/Save/Save.h"

@@ -14,7 +14,7 @@
 #include "engine/events/Bus.h"
 #include "engine/geom/Point.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
 #include "objects/ui/EventPoint.h"
 #include "render/Render.h"

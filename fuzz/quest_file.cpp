@@ -21,7 +21,7 @@
 #include "base/GameGlobals.h"
 #include "engine/io/Folders.h"
 #include "engine/io/JsonFile.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "root/Game.h"
 #include "root/GameWiring.h"
 #include "system/Missions/DialogText.h"
@@ -33,7 +33,7 @@
 #include "system/Quests/StoryPart.h"
 #include "system/chances/BarRumor.h"
 #include "ui/screens/MainMenuScreen.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 
 namespace {
 

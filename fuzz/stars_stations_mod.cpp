@@ -17,15 +17,15 @@
 #include "assets/StationsStarsMod.h"
 #include "base/GameGlobals.h"
 #include "engine/io/Folders.h"
-#include "objects/Planets/PlanetType.h"
-#include "objects/Stations/StationDBItem.h"
-#include "objects/Stations/StationType.h"
+#include "data/PlanetType.h"
+#include "data/StationDBItem.h"
+#include "data/StationType.h"
 #include "root/GameWiring.h"
 #include "system/Save/SettingsSave.h"
-#include "system/SystemSafety.h"
+#include "data/SystemSafety.h"
 #include "ui/screens/MainMenuScreen.h"
-#include "universe/RealPlanetDBItem.h"
-#include "universe/RealStar.h"
+#include "data/RealPlanetDBItem.h"
+#include "data/RealStar.h"
 
 namespace {
 

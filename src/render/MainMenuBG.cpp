@@ -21,7 +21,7 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Planets/PlanetNew.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "render/HyperSpaceEffect.h"
 #include "render/SpaceBackground.h"
 #include "render/SpaceParticalsSystem.h"

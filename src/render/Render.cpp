@@ -17,7 +17,7 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "objects/GameObject.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "render/SpaceBackground.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/SpotlightFilter.h"

@@ -17,7 +17,7 @@
 #include "system/Save/Save.h"
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "system/SystemEvents/StarSystemEventType.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "ui/elements/SystemObjectPanel.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/MissionManger.h"

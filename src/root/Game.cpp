@@ -29,7 +29,7 @@
 #include "assets/world_asset.h"
 #include "assets/DBs.h"
 #include "objects/Planets/PlanetNew.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "system/Goods/MarketGenerator.h"
 #include "system/Save/PlayerInfo.h"
 #include "system/Save/ProgressData.h"

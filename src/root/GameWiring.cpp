@@ -64,11 +64,11 @@
 #include <optional>
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/ShipMenuPage.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Save/GoogleGameServices.h"
 #include "engine/services/GameServices.h"
 #include "universe/RoutePoint.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 #include "engine/Log.h"
 #include <nlohmann/json.hpp>
 #include "objects/Ships/ShipServices.h"

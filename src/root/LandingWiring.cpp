@@ -6,7 +6,7 @@
 #include "engine/display/Stage.h"
 #include "objects/Planets/PlanetNew.h"
 #include "objects/Planets/PlanetSputAst.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "root/Game.h"
 #include "root/Main.h"
 #include "base/globalSettings.h"

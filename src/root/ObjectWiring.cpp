@@ -19,7 +19,7 @@
 #include "sound/SoundLite.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Goods/MarketGenerator.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"

@@ -5,7 +5,7 @@
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/io/NumberFormat.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
 #include "system/NameGenerator.h"
 #include "system/Ranks/CombatRanks.h"

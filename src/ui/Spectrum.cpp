@@ -7,7 +7,7 @@
 #include "engine/events/Bus.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/text/TextField.h"
-#include "objects/Materials/CompositionType.h"
+#include "data/CompositionType.h"
 #include "render/LinesBatch.h"
 #include "base/screen.h"
 #include "base/lang.h"

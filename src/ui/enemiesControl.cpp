@@ -7,7 +7,7 @@
 #include "engine/display/Quad.h"
 #include "engine/geom/Rectangle.h"
 #include "engine/text/TextField.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "base/screen.h"
 #include "base/Platform.h"

@@ -16,7 +16,7 @@
 #include "engine/input/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "objects/GameObject.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/ui/MapTextures.h"

@@ -6,7 +6,7 @@
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
-#include "universe/GalaxyDataFile.h"
+#include "assets/GalaxyDataFile.h"
 #include "universe/SectorLabel.h"
 
 std::vector<std::string> GalaxyCoords::Sectors;

@@ -11,13 +11,13 @@
 #include "engine/Log.h"
 #include "engine/io/Folders.h"
 #include "engine/textures/Bitmap.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/Rndm.h"
-#include "system/SystemSafety.h"
+#include "data/SystemSafety.h"
 #include "universe/GalaxyCoords.h"
-#include "universe/NebulaDB.h"
-#include "universe/NebulaItem.h"
-#include "universe/RealStar.h"
+#include "assets/NebulaDB.h"
+#include "data/NebulaItem.h"
+#include "data/RealStar.h"
 
 GalaxyStars* GalaxyStars::_instance = nullptr;
 PixelTable GalaxyStars::densityMap;

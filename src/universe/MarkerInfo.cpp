@@ -1,7 +1,7 @@
 #include "universe/MarkerInfo.h"
 
 #include "assets/DBs.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "universe/GalaxyStars.h"
 
 MarkerInfo::MarkerInfo(double x_pixel, double y_pixel, const PlanetType* star, int32_t secId, std::string Name,

@@ -13,7 +13,7 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/Texture.h"
 #include "objects/GameObject.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/ui/MapLinks.h"
 #include "objects/ui/MapRoundButton.h"

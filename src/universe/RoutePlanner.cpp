@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "engine/Convert.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/GalaxyStars.h"
 #include "universe/MarkerInfo.h"

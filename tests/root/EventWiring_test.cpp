@@ -8,7 +8,7 @@
 
 #include "engine/events/Bus.h"
 #include "objects/GameObject.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipServices.h"
 #include "objects/ui/EventPoint.h"
 #include "objects/ui/MapLinks.h"

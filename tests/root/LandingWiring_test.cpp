@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "root/LandingWiring.h"
 #include "system/PlanetUniverseData/PlanetGenInfo.h"
 #include "base/Rndm.h"

@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include "engine/services/GameServices.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/SesmicChargeParticle.h"
-#include "objects/Ships/NPCType.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/NPCType.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipServices.h"
 #include "objects/Stations/Gates.h"

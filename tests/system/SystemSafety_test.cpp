@@ -13,7 +13,7 @@
 #include "system/EventData/MiningInfo.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/EventData/UpgradeInfo.h"
-#include "system/SystemSafety.h"
+#include "data/SystemSafety.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/MathConstants.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/ParticleWorld.h"
 
 ParticleCache<BulletParticle> BulletParticle::cache{"BulletParticle"};

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/display/Image.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/ParticleServices.h"
 
 ParticleCache<GaussParticle> GaussParticle::cache{"GaussParticle"};

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/display/Image.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/ParticleServices.h"
 #include "sound/EffectsSound.h"
 

@@ -1,7 +1,7 @@
 #include "objects/Particles/LaserBulletParticle.h"
 
 #include "engine/display/Image.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/ParticleWorld.h"
 
 ParticleCache<LaserBulletParticle> LaserBulletParticle::cache{"LaserBulletParticle"};

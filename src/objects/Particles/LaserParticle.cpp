@@ -1,7 +1,7 @@
 #include "objects/Particles/LaserParticle.h"
 
 #include "engine/display/Image.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/ParticleServices.h"
 
 ParticleCache<LaserParticle> LaserParticle::cache{"LaserParticle"};

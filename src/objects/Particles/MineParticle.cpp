@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/display/Image.h"
-#include "objects/Particles/DamageType.h"
-#include "objects/Ships/NPCType.h"
+#include "data/DamageType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
 #include "base/screen.h"

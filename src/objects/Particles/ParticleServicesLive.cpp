@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "objects/Particles/CargoBox.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/RailgunTailParticial.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "objects/Ships/Ship.h"
@@ -12,7 +12,7 @@
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/CraftMaterials/CraftMaterial.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Module.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "objects/GameObject.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/RocketParticle.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"

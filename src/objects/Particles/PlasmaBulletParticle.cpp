@@ -6,7 +6,7 @@
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/display/Image.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/ParticleWorld.h"
 #include "sound/EffectsSound.h"
 

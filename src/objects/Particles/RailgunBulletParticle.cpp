@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/MathConstants.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/ParticleWorld.h"
 #include "objects/Particles/RailgunTailParticial.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/display/Image.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/ParticleWorld.h"
 #include "base/screen.h"
 #include "system/MathE.h"

@@ -5,7 +5,7 @@
 
 #include "engine/Convert.h"
 #include "engine/display/Image.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/ParticleServices.h"
 #include "base/screen.h"
 #include "sound/EffectsSound.h"

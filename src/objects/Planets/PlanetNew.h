@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "objects/GameObject.h"
-#include "objects/Materials/Composition.h"
+#include "data/Composition.h"
 
 namespace engine {
 class PDParticleSystem;

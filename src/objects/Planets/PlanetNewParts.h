@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/Convert.h"
-#include "objects/Materials/Composition.h"
-#include "objects/Materials/CompositionType.h"
+#include "data/Composition.h"
+#include "data/CompositionType.h"
 #include "objects/Planets/PlanetNew.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "objects/Planets/PlanetPalettes.h"
 
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 
 namespace {
 const std::vector<std::vector<uint32_t>> kGas_planetGasGiantType1 = {

@@ -2,7 +2,7 @@
 
 #include "engine/Convert.h"
 #include "engine/Random.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/ShipTypeRow.h"
 #include "base/lang.h"
 #include "base/Rndm.h"

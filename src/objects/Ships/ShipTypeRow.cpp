@@ -2,10 +2,10 @@
 
 #include <numbers>
 
-#include "objects/Ships/ShipPurposeType.h"
+#include "data/ShipPurposeType.h"
 #include "objects/Ships/ShipType.h"
-#include "system/Factions/FactionLevel.h"
-#include "system/Factions/FactionType.h"
+#include "data/FactionLevel.h"
+#include "data/FactionType.h"
 #include "system/modules/CanonWeapon.h"
 #include "system/modules/CargoRack.h"
 #include "system/modules/DeepSpaceDrive.h"

@@ -25,7 +25,7 @@
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/GalaxyMap.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 #include "universe/RoutePoint.h"
 #include "universe/Universe.h"
 

@@ -6,7 +6,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/MeshBatch.h"
 #include "engine/textures/TextureAtlas.h"
-#include "objects/Stations/StationType.h"
+#include "data/StationType.h"
 #include "base/GameAtlases.h"
 
 StationOrbital::StationOrbital(const StationType* type_) : type(type_) {

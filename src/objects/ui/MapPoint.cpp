@@ -5,7 +5,7 @@
 #include "render/Text.h"
 #include "base/GameAtlases.h"
 #include "base/Platform.h"
-#include "universe/MapMarkerItem.h"
+#include "data/MapMarkerItem.h"
 
 MapPoint::MapPoint(const std::shared_ptr<MapMarkerItem>& p, uint32_t color) : GameObject(0, 0), point(p) {
     auto icon = MapTextures::MakeImage(GameAtlases::VECTOR_SYSTEM_MAP, "iconPoliceShip", true, "VECTOR_SYSTEM_MAP");

@@ -1,7 +1,7 @@
 #include "objects/ui/PlanetSystemMapMarker.h"
 
 #include "engine/display/Image.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/ui/MapTextures.h"
 #include "base/screen.h"

@@ -7,7 +7,7 @@
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "objects/ui/MapTextures.h"
 #include "objects/ui/MarketIcon.h"
 #include "render/Text.h"
@@ -15,8 +15,8 @@
 #include "base/Platform.h"
 #include "system/Save/OwnStationData.h"
 #include "system/Save/Save.h"
-#include "system/SystemSafety.h"
-#include "universe/MapMarkerType.h"
+#include "data/SystemSafety.h"
+#include "data/MapMarkerType.h"
 #include "universe/MarkerInfo.h"
 
 std::shared_ptr<engine::Texture> StarMarker::stationIconTexture;

@@ -6,12 +6,12 @@
 
 #include "assets/DBs.h"
 #include "engine/Log.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "system/Arena/ArenaLevel.h"
-#include "system/SystemSafety.h"
-#include "universe/RealStar.h"
+#include "data/SystemSafety.h"
+#include "data/RealStar.h"
 
 namespace {
 

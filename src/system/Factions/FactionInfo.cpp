@@ -1,6 +1,6 @@
 #include "system/Factions/FactionInfo.h"
 
-#include "system/Factions/FactionType.h"
+#include "data/FactionType.h"
 
 std::function<FactionInfo::StationReputations()> FactionInfo::reputationSource;
 FactionInfo::FactionOfStation FactionInfo::stationFactionSource;

@@ -1,5 +1,5 @@
 #include "system/Factions/FactionStatus.h"
 
-#include "system/Factions/FactionLevel.h"
+#include "data/FactionLevel.h"
 
 const FactionLevel* FactionStatus::factionLevel() const { return FactionLevel::GetLevel(faction_reputation); }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/Convert.h"
-#include "system/Goods/GoodsType.h"
-#include "system/Goods/MarketType.h"
+#include "data/GoodsType.h"
+#include "data/MarketType.h"
 #include "system/Ranks/TraderRanks.h"
 #include "base/Rndm.h"
-#include "system/SystemSafety.h"
+#include "data/SystemSafety.h"
 
 std::function<uint32_t()> MarketGenerator::periodSource;
 std::function<double()> MarketGenerator::tradeProgressSource;

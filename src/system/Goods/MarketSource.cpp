@@ -1,5 +1,5 @@
 #include "system/Goods/MarketSource.h"
 
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 
 std::string MarketSource::name() const { return goods ? goods->Name() : std::string(); }

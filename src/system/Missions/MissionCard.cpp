@@ -9,10 +9,10 @@
 #include "engine/io/AmfWriter.h"
 #include "engine/io/DataError.h"
 #include "objects/Ships/ShipType.h"
-#include "objects/Stations/StationDBItem.h"
-#include "objects/Stations/StationType.h"
+#include "data/StationDBItem.h"
+#include "data/StationType.h"
 #include "base/globalSettings2.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Goods/MarketSource.h"
 #include "system/Missions/MissionType.h"
 #include "system/Missions/ReputationLevel.h"
@@ -20,7 +20,7 @@
 #include "base/Rndm.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "objects/Ships/ShipType.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "base/lang.h"
 #include "system/Goods/MarketSource.h"
 #include "system/Missions/MissionCard.h"
@@ -18,7 +18,7 @@
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 #include "universe/Universe.h"
 
 MissionGenerator::Cards MissionGenerator::DoneMissions;

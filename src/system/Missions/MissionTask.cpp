@@ -1,6 +1,6 @@
 #include "system/Missions/MissionTask.h"
 
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 

@@ -6,11 +6,11 @@
 #include "assets/DBs.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
-#include "objects/Ships/NPCType.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/NPCType.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
 #include "base/lang.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Missions/DialogText.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
@@ -25,7 +25,7 @@
 #include "system/modules/SpectrumAnalyzer.h"
 #include "data/ButtonNames.h"
 #include "data/CharacterType.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 
 namespace {
 

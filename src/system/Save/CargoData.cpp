@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Goods/MarketSource.h"
 #include "system/Save/RecordLists.h"
 

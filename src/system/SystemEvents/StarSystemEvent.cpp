@@ -4,7 +4,7 @@
 
 #include "engine/Convert.h"
 #include "engine/Random.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
 #include "system/NameGenerator.h"

@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "system/Events.h"
 #include "system/Ranks/ExplorationRanks.h"
 #include "system/Save/ExtraData2.h"

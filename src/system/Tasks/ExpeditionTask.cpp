@@ -5,7 +5,7 @@
 
 #include "engine/Convert.h"
 #include "engine/io/NumberFormat.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/lang.h"
 #include "base/Rndm.h"
 #include "system/StringSupport.h"
@@ -13,8 +13,8 @@
 #include "system/Tasks/ExpeditionProcessor.h"
 #include "system/Tasks/ExpeditionTasksItem.h"
 #include "system/Tasks/ExpeditionType.h"
-#include "universe/NebulaDB.h"
-#include "universe/NebulaItem.h"
+#include "assets/NebulaDB.h"
+#include "data/NebulaItem.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "system/chances/PlanetConfig.h"
 
-#include "objects/Materials/AtmosphereType.h"
-#include "objects/Materials/VulcanismType.h"
-#include "system/Goods/GoodsType.h"
+#include "data/AtmosphereType.h"
+#include "data/VulcanismType.h"
+#include "data/GoodsType.h"
 
 PlanetConfig::PlanetConfig(const PlanetType* type, double x, double y, bool iceHead, int32_t temperature,
                            int32_t sputnics, int32_t rings, uint32_t seed)

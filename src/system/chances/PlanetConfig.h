@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/Materials/Composition.h"
+#include "data/Composition.h"
 
 class AtmosphereType;
 class CraftMaterial;

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "engine/Log.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/Rndm.h"
-#include "universe/GalaxyDataFile.h"
+#include "assets/GalaxyDataFile.h"
 
 std::vector<std::shared_ptr<StarConfig>> StarConfig::typeDB;
 bool StarConfig::loaded = false;

@@ -1,6 +1,6 @@
 #include "system/chances/StarGroups.h"
 
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/Rndm.h"
 #include "system/chances/PixelTable.h"
 #include "system/chances/RGBZone.h"

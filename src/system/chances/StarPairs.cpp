@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/Rndm.h"
 #include "system/chances/StarConfig.h"
 

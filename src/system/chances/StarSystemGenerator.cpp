@@ -5,10 +5,10 @@
 #include <numbers>
 
 #include "engine/Convert.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/screen.h"
 #include "base/globalSettings2.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "base/Rndm.h"
 #include "system/chances/PlanetConfig.h"
 #include "system/chances/StarConfig.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
-#include "objects/Stations/StationPurposeType.h"
+#include "data/StationPurposeType.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/OwnStationData.h"
 #include "system/Save/QuestSaveData.h"

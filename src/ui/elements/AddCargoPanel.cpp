@@ -18,7 +18,7 @@
 #include "base/screen.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/OwnStationData.h"
 #include "system/Save/Save.h"

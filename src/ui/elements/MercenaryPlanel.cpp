@@ -2,7 +2,7 @@
 
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
 #include "system/Events.h"
 #include "system/Fleet.h"

@@ -1,10 +1,10 @@
 #include "ui/elements/MissionRowData.h"
 
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
 #include "system/Missions/ReputationLevel.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 
 #include "base/lang.h"
 

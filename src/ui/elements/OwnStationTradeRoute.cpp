@@ -2,7 +2,7 @@
 
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Goods/TradeRouteInfo.h"
 #include "ui/elements/RowLook.h"
 #include "ui/elements/TextColorScreens.h"

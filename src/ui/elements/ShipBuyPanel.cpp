@@ -7,7 +7,7 @@
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipPurposeType.h"
+#include "data/ShipPurposeType.h"
 #include "objects/Ships/ShipType.h"
 #include "system/Events.h"
 #include "system/StringSupport.h"

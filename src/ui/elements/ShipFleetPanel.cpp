@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
 #include "system/Events.h"
 #include "system/Fleet.h"

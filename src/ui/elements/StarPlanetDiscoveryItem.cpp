@@ -2,7 +2,7 @@
 
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/GameGlobals.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"

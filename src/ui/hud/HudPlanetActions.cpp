@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "objects/Ships/Ship.h"
 #include "base/globalSettings.h"
 #include "system/Events.h"

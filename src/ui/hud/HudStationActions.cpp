@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
 #include "objects/Stations/StationBase.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "system/Events.h"
 #include "system/Goods/MarketGenerator.h"
 #include "system/Goods/MarketSource.h"
@@ -20,7 +20,7 @@
 #include "ui/inGameUI.h"
 #include "ui/screens/MissionsScreen.h"
 #include "universe/GalaxyMap.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 #include "universe/RoutePoint.h"
 #include "universe/Universe.h"
 

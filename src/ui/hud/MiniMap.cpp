@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/display/Quad.h"
-#include "objects/Planets/PlanetType.h"
-#include "objects/Ships/NPCType.h"
+#include "data/PlanetType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Stations/Gates.h"
 #include "objects/Stations/StationBase.h"

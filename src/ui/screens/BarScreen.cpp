@@ -20,7 +20,7 @@
 #include "sound/SoundLite.h"
 #include "system/Events.h"
 #include "system/Factions/FactionInfo.h"
-#include "system/Factions/FactionType.h"
+#include "data/FactionType.h"
 #include "system/Fleet.h"
 #include "system/Quests/QuestDifficulty.h"
 #include "system/Quests/QuestSettings.h"

@@ -20,7 +20,7 @@
 #include "base/globalSettings.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Goods/MarketSource.h"
 #include "system/Missions/DailyEvent.h"
 #include "system/Missions/DailyTaskType.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
 #include "system/Save/CargoData.h"

@@ -17,7 +17,7 @@
 #include "sound/EffectsSound.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"

@@ -5,7 +5,7 @@
 
 #include "engine/Convert.h"
 #include "engine/io/NumberFormat.h"
-#include "objects/Ships/ShipPurposeType.h"
+#include "data/ShipPurposeType.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/CargoRack.h"

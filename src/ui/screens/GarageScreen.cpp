@@ -9,7 +9,7 @@
 #include "engine/geom/Point.h"
 #include "engine/io/NumberFormat.h"
 #include "objects/Ships/ShipType.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Save/Achievement.h"
@@ -26,7 +26,7 @@
 #include "ui/hud/HudScreenData.h"
 #include "ui/screens/DockRules.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 
 using namespace engine;
 

@@ -24,14 +24,14 @@
 #include "engine/ui/VerticalLayout.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "base/screen.h"
 #include "sound/EffectsSound.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
 #include "system/Factions/FactionInfo.h"
-#include "system/Factions/FactionLevel.h"
-#include "system/Factions/FactionType.h"
+#include "data/FactionLevel.h"
+#include "data/FactionType.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
 #include "system/Quests/QuestDifficulty.h"
@@ -78,7 +78,7 @@
 #include "ui/elements/Tools.h"
 #include "ui/screens/PilotLogRules.h"
 #include "universe/GalaxyMap.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 
 using namespace engine;
 

@@ -10,7 +10,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Save/CargoData.h"
@@ -28,7 +28,7 @@
 #include "ui/elements/ModulePanel.h"
 #include "ui/screens/DockRules.h"
 #include "ui/screens/ModulesAvailableScreen.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 
 using namespace engine;
 

@@ -20,7 +20,7 @@
 #include "objects/Ships/ShipType.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Goods/MarketGenerator.h"
 #include "system/Goods/TradeRouteInfo.h"
 #include "system/Missions/DialogText.h"

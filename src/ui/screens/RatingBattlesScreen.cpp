@@ -13,7 +13,7 @@
 #include "ui/elements/RatingBattleItem.h"
 #include "ui/elements/RowIndexData.h"
 #include "universe/GalaxyMap.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 
 using namespace engine;
 

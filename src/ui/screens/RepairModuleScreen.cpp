@@ -7,7 +7,7 @@
 #include "objects/Ships/Ship.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"

@@ -19,7 +19,7 @@
 #include "base/screen.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/Module.h"
 #include "system/StringSupport.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/VerticalLayout.h"
 #include "sound/EffectsSound.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/NameGenerator.h"
 #include "system/Ranks/CombatRanks.h"
 #include "base/Rndm.h"

@@ -22,7 +22,7 @@
 #include "objects/Particles/CargoBox.h"
 #include "objects/Ships/Ship.h"
 #include "system/Fleet.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/MapBookmark.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"

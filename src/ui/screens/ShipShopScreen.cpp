@@ -5,7 +5,7 @@
 #include "assets/DBs.h"
 #include "engine/events/Event.h"
 #include "objects/Ships/ShipType.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "ui/MarketMenu.h"

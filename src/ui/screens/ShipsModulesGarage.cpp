@@ -2,12 +2,12 @@
 
 #include "assets/DBs.h"
 #include "engine/events/Event.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Save/OwnStationData.h"
 #include "system/Save/Save.h"
-#include "system/SystemSafety.h"
+#include "data/SystemSafety.h"
 #include "system/modules/Engineer.h"
 #include "data/ButtonNames.h"
 #include "ui/MarketMenu.h"
@@ -19,7 +19,7 @@
 #include "ui/screens/EngineerScreen.h"
 #include "ui/screens/ModulesShopScreen.h"
 #include "ui/screens/RescueAndBlackMarketScreen.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 
 using namespace engine;
 

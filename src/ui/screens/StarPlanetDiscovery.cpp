@@ -1,6 +1,6 @@
 #include "ui/screens/StarPlanetDiscovery.h"
 
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "ui/GameMenu.h"
 #include "ui/elements/StarPlanetDiscoveryItem.h"
 

@@ -20,7 +20,7 @@
 #include "system/Events.h"
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "system/chances/PlanetConfig.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "system/modules/Modules.h"
 #include "data/ArrowTarget.h"
 #include "data/ButtonNames.h"

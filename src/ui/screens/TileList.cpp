@@ -3,7 +3,7 @@
 #include "base/Platform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "ui/GameMenu.h"
 #include "ui/elements/Tools.h"
 

@@ -17,7 +17,7 @@
 #include "system/Events.h"
 #include "data/ButtonNames.h"
 #include "engine/input/TouchProcessor.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "objects/Ships/Ship.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "engine/display/Image.h"
 #include "engine/events/Bus.h"
 #include "engine/input/KeyboardEvent.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "objects/Ships/Ship.h"
 #include "render/SpaceBackground.h"
 #include "base/screen.h"

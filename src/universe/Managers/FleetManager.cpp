@@ -11,7 +11,7 @@
 #include "engine/display/Image.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "base/screen.h"

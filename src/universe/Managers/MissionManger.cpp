@@ -8,9 +8,9 @@
 #include "engine/Random.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
 #include "base/lang.h"
 #include "system/Events.h"
@@ -29,7 +29,7 @@
 #include "data/TextColor.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 #include "universe/Universe.h"
 
 std::function<void(const MissionManger::SystemEventOrder&)> MissionManger::raiseSystemEvent;

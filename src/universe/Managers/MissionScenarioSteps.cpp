@@ -15,7 +15,7 @@
 #include "engine/app/ScenarioHooks.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
@@ -33,7 +33,7 @@
 #include "system/modules/Modules.h"
 #include "universe/Managers/MissionManger.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 #include "universe/Universe.h"
 
 namespace {

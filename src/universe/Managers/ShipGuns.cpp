@@ -11,7 +11,7 @@
 #include "objects/Particles/CargoBox.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "objects/Planets/PlanetSputAst.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipTarget.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/Toast.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
 #include "base/lang.h"
 #include "sound/EffectsSound.h"

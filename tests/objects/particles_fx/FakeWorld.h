@@ -11,7 +11,7 @@
 
 #include "engine/Random.h"
 #include "objects/GameObject.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/ParticleBase.h"
 #include "objects/Particles/ParticleWorld.h"
 #include "base/screen.h"

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "FakeServices.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/GaussParticle.h"
 #include "objects/Particles/HookParticle.h"
 #include "objects/Particles/LaserParticle.h"

@@ -8,7 +8,7 @@
 #include "FakeServices.h"
 #include "engine/Random.h"
 #include "engine/events/Bus.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Particles/SesmicChargeParticle.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "system/Events.h"

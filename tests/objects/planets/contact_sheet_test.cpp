@@ -9,7 +9,7 @@
 
 #include "engine/textures/Bitmap.h"
 #include "objects/Planets/PlanetNew.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/Rndm.h"
 
 namespace {

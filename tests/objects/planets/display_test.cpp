@@ -17,7 +17,7 @@
 #include "engine/particles/PDParticleSystem.h"
 #include "engine/textures/Texture.h"
 #include "objects/Planets/PlanetNew.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "support/GlFixture.h"
 #include "base/Rndm.h"
 

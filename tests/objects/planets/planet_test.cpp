@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/textures/Bitmap.h"
-#include "objects/Materials/AtmosphereType.h"
-#include "objects/Materials/CompositionType.h"
-#include "objects/Materials/VulcanismType.h"
+#include "data/AtmosphereType.h"
+#include "data/CompositionType.h"
+#include "data/VulcanismType.h"
 #include "objects/Planets/PlanetNew.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/Rndm.h"
 
 namespace {

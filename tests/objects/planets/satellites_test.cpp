@@ -13,7 +13,7 @@
 #include "objects/Planets/AsteroidSpace.h"
 #include "objects/Planets/PlanetNew.h"
 #include "objects/Planets/PlanetSputAst.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "system/Events.h"
 #include "system/EventData/MiningInfo.h"
 #include "base/Rndm.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "objects/GameObject.h"
-#include "objects/Materials/AtmosphereType.h"
-#include "objects/Materials/Composition.h"
-#include "objects/Materials/CompositionType.h"
+#include "data/AtmosphereType.h"
+#include "data/Composition.h"
+#include "data/CompositionType.h"
 #include "objects/Materials/CraftMaterialComposition.h"
-#include "objects/Materials/VulcanismType.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/VulcanismType.h"
+#include "data/PlanetType.h"
 #include "base/lang.h"
 #include "base/Rndm.h"
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "ShipTestSupport.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Module.h"
 #include "system/Save/ProgressData.h"

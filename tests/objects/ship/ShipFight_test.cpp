@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ShipTestSupport.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Ships/ShipTarget.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"

@@ -11,10 +11,10 @@
 
 #include "engine/Random.h"
 #include "engine/events/Bus.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipServices.h"
 #include "objects/Ships/ShipType.h"
 #include "root/Game.h"

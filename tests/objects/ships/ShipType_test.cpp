@@ -7,13 +7,13 @@
 #include <type_traits>
 
 #include "engine/Random.h"
-#include "objects/Ships/NPCType.h"
-#include "objects/Ships/ShipPurposeType.h"
+#include "data/NPCType.h"
+#include "data/ShipPurposeType.h"
 #include "objects/Ships/ShipType.h"
 #include "objects/Ships/ShipTypeRow.h"
 #include "base/lang.h"
-#include "system/Factions/FactionLevel.h"
-#include "system/Factions/FactionType.h"
+#include "data/FactionLevel.h"
+#include "data/FactionType.h"
 #include "base/Rndm.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/DeepSpaceDrive.h"

@@ -11,14 +11,14 @@
 #include "engine/events/Event.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchEvent.h"
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 #include "objects/Stations/StationBase.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "objects/Stations/StationOrbital.h"
-#include "objects/Stations/StationPurposeType.h"
-#include "objects/Stations/StationType.h"
+#include "data/StationPurposeType.h"
+#include "data/StationType.h"
 #include "system/Events.h"
-#include "system/Factions/FactionType.h"
+#include "data/FactionType.h"
 
 TEST(StationRecords, KindsAndPurposesAreClosedEnumerations) {
     EXPECT_EQ(StationType::enum_str, (std::vector<std::string>{"OrbitalDark", "OrbitalWhite", "NovaStation",

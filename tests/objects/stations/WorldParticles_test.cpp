@@ -14,7 +14,7 @@
 #include "objects/Particles/ParticleBase.h"
 #include "objects/Particles/ShipPartParticle.h"
 #include "objects/Stations/StationOrbital.h"
-#include "objects/Stations/StationType.h"
+#include "data/StationType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
 #include "base/Rndm.h"

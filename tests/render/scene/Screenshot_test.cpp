@@ -23,7 +23,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "objects/GameObject.h"
 #include "objects/Planets/PlanetNew.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "render/MainMenuBG.h"
 #include "render/Render.h"
 #include "render/SpaceBackground.h"

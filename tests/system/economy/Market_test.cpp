@@ -1,12 +1,12 @@
 // Market generation per station and period, and station market assignment.
 #include <gtest/gtest.h>
 
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Goods/MarketGenerator.h"
-#include "system/Goods/MarketType.h"
+#include "data/MarketType.h"
 #include "system/Ranks/TraderRanks.h"
 #include "base/Rndm.h"
-#include "system/SystemSafety.h"
+#include "data/SystemSafety.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "system/Factions/FactionInfo.h"
-#include "system/Factions/FactionLevel.h"
-#include "system/Factions/FactionType.h"
+#include "data/FactionLevel.h"
+#include "data/FactionType.h"
 #include "system/Ranks/CombatRanks.h"
 #include "system/Ranks/ExplorationRanks.h"
 #include "system/Ranks/MoralityRanks.h"

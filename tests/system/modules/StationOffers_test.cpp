@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "objects/Ships/ShipType.h"
-#include "objects/Stations/StationPurposeType.h"
+#include "data/StationPurposeType.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/OwnStationData.h"
 #include "system/Save/QuestSaveData.h"

@@ -11,14 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/DBs.h"
-#include "objects/Planets/PlanetType.h"
-#include "objects/Ships/NPCType.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/PlanetType.h"
+#include "data/NPCType.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
-#include "objects/Stations/StationDBItem.h"
-#include "objects/Stations/StationType.h"
+#include "data/StationDBItem.h"
+#include "data/StationType.h"
 #include "base/lang.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Missions/DialogText.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
@@ -31,7 +31,7 @@
 #include "system/modules/MiningWeapon.h"
 #include "system/modules/Shields.h"
 #include "data/CharacterType.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "SaveTestSupport.h"
 #include "engine/io/AmfReader.h"
 #include "engine/io/DataError.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Goods/MarketSource.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"

@@ -7,7 +7,7 @@
 #include "base/lang.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "base/Rndm.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"

@@ -4,7 +4,7 @@
 
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/lang.h"
 #include "system/Events.h"
 #include "base/Rndm.h"
@@ -16,8 +16,8 @@
 #include "system/Tasks/ExpeditionTask.h"
 #include "system/Tasks/ExpeditionTasksItem.h"
 #include "system/Tasks/ExpeditionType.h"
-#include "universe/NebulaDB.h"
-#include "universe/NebulaItem.h"
+#include "assets/NebulaDB.h"
+#include "data/NebulaItem.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "HeadlessApp.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Bus.h"
-#include "objects/Materials/CompositionType.h"
+#include "data/CompositionType.h"
 #include "base/screen.h"
 #include "system/Events.h"
 #include "ui/Spectrum.h"

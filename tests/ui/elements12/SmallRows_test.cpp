@@ -8,7 +8,7 @@
 #include "root/Main.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Goods/MarketSource.h"
 #include "system/MapBookmark.h"
 #include "system/Save/ExtraData.h"

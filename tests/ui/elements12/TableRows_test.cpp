@@ -5,7 +5,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutTypes.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
 #include "root/Game.h"
 #include "base/lang.h"

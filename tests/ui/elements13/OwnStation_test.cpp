@@ -13,7 +13,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "system/Events.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Missions/DialogText.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/OwnStationData.h"

@@ -11,7 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Bus.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"

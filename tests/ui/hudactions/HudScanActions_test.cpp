@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../hud/HudTestEnv.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "objects/Stations/StationBase.h"
 #include "system/Save/Module.h"
 #include "system/Save/OwnStationData.h"

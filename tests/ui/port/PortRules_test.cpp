@@ -14,7 +14,7 @@
 #include "base/lang.h"
 #include "objects/Ships/ShipType.h"
 #include "system/Fleet.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Goods/MarketSource.h"
 #include "system/Goods/TradeRouteInfo.h"
 #include "system/Missions/MissionCard.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Convert.h"
-#include "objects/Ships/ShipPurposeType.h"
+#include "data/ShipPurposeType.h"
 #include "objects/Ships/ShipType.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"

@@ -14,7 +14,7 @@
 #include "objects/Ships/ShipType.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Fleet.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/MapBookmark.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"

@@ -25,7 +25,7 @@
 #include "engine/ui/StackScreenNavigator.h"
 #include "engine/ui/TextInput.h"
 #include "ui/elements/ModulesPanlelItem.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"
@@ -36,9 +36,9 @@
 #include "base/lang.h"
 #include "support/UiFixture.h"
 #include "assets/DBs.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "system/CraftMaterials/CraftMaterial.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/MapBookmark.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
@@ -67,7 +67,7 @@
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleType.h"
 #include "system/modules/Modules.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "ui/GameMenu.h"
 #include "ui/HelpMenu.h"
 #include "engine/ui/Label.h"
@@ -90,7 +90,7 @@
 #include "ui/screens/ScreenFrame.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 
 using namespace engine;
 

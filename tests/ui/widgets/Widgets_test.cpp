@@ -16,7 +16,7 @@
 #include "engine/rendering/Painter.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/Bitmap.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipType.h"
 #include "base/screen.h"

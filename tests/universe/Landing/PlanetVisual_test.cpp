@@ -1,7 +1,7 @@
 // The look table: one row per landable body type, shared name lists, defaults elsewhere.
 #include <gtest/gtest.h>
 
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "universe/Landing/PlanetVisual.h"
 
 namespace {

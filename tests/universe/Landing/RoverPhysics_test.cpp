@@ -13,7 +13,7 @@
 
 #include "engine/Random.h"
 #include "engine/events/Bus.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "system/Events.h"
 #include "base/Rndm.h"
 #include "universe/Landing/CarBase.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/Random.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/Rndm.h"
 #include "ui/CanvasButton.h"
 #include "ui/hud/MessagePanel.h"

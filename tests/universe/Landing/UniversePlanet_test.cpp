@@ -12,7 +12,7 @@
 
 #include "engine/Random.h"
 #include "engine/events/Bus.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/screen.h"
 #include "support/GlFixture.h"
 #include "system/CraftMaterials/CraftMaterial.h"

@@ -22,7 +22,7 @@
 #include "data/MessageInfo.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/Managers/ParticalsManager.h"
-#include "universe/NebulaItem.h"
+#include "data/NebulaItem.h"
 
 using arrival::point;
 

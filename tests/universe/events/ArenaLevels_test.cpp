@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "system/Arena/ArenaLevel.h"
 #include "system/Arena/ArenaLevels.h"
-#include "system/SystemSafety.h"
-#include "universe/RealStar.h"
+#include "data/SystemSafety.h"
+#include "data/RealStar.h"
 
 namespace {
 

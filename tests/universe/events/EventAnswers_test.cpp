@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "EventsTestSupport.h"
-#include "objects/Ships/NPCType.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/NPCType.h"
+#include "data/ShipLevel.h"
 #include "system/Save/OwnStationData.h"
 #include "system/SystemEvents/StarSystemEventPlace.h"
 #include "system/SystemEvents/StarSystemEventType.h"

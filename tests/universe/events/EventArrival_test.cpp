@@ -9,8 +9,8 @@
 
 #include "EventsTestSupport.h"
 #include "assets/DBs.h"
-#include "objects/Ships/ShipLevel.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/ShipLevel.h"
+#include "data/StationDBItem.h"
 #include "system/Arena/ArenaLevel.h"
 #include "system/SystemEvents/StarSystemEventPlace.h"
 #include "system/SystemEvents/StarSystemEventType.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "EventsTestSupport.h"
-#include "objects/Ships/NPCType.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/NPCType.h"
+#include "data/ShipLevel.h"
 #include "system/Arena/ArenaLevel.h"
 #include "system/Missions/ShipControl.h"
 #include "system/Missions/ShipSpawn.h"

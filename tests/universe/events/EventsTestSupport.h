@@ -29,7 +29,7 @@
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
 #include "system/SystemEvents/StarSystemEvent.h"
-#include "system/SystemSafety.h"
+#include "data/SystemSafety.h"
 #include "system/modules/BaseModule.h"
 #include "ui/elements/DialogAnswer.h"
 #include "universe/Managers/EventManager.h"

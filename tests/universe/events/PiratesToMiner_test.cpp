@@ -13,8 +13,8 @@
 
 #include "EventsTestSupport.h"
 #include "objects/Particles/SesmicChargeParticle.h"
-#include "objects/Ships/NPCType.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/NPCType.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipTarget.h"
 #include "system/Missions/MissionTask.h"
 #include "data/ButtonNames.h"

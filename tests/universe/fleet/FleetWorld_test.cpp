@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "../arrival/ArrivalEnv.h"
-#include "objects/Particles/DamageType.h"
-#include "objects/Ships/NPCType.h"
+#include "data/DamageType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "system/Fleet.h"
 #include "universe/Managers/FleetManager.h"
 

@@ -14,7 +14,7 @@
 #include "base/Rndm.h"
 #include "system/chances/StarConfig.h"
 #include "universe/GalaxyCoords.h"
-#include "universe/GalaxyDataFile.h"
+#include "assets/GalaxyDataFile.h"
 #include "universe/GalaxyStars.h"
 #include "universe/Universe.h"
 

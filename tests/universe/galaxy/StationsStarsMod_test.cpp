@@ -6,13 +6,13 @@
 
 #include "assets/DBs.h"
 #include "assets/StationsStarsMod.h"
-#include "objects/Planets/PlanetType.h"
-#include "objects/Stations/StationDBItem.h"
-#include "objects/Stations/StationType.h"
-#include "system/Goods/MarketType.h"
-#include "system/SystemSafety.h"
-#include "universe/RealPlanetDBItem.h"
-#include "universe/RealStar.h"
+#include "data/PlanetType.h"
+#include "data/StationDBItem.h"
+#include "data/StationType.h"
+#include "data/MarketType.h"
+#include "data/SystemSafety.h"
+#include "data/RealPlanetDBItem.h"
+#include "data/RealStar.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Star types, weighted choices, star pairs, zones, marker looks and bar rumours.
 #include "GalaxyTestSupport.h"
 
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "system/chances/BarRumor.h"
 #include "system/chances/PixelTable.h"
 #include "system/chances/RGBZone.h"
@@ -9,7 +9,7 @@
 #include "system/chances/StarGroups.h"
 #include "system/chances/StarPairs.h"
 #include "system/chances/externalRMR.h"
-#include "universe/MapMarkerType.h"
+#include "data/MapMarkerType.h"
 
 namespace {
 

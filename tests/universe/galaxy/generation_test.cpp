@@ -5,9 +5,9 @@
 #include <set>
 
 #include "engine/textures/Bitmap.h"
-#include "objects/Planets/PlanetType.h"
-#include "system/SystemSafety.h"
-#include "universe/RealStar.h"
+#include "data/PlanetType.h"
+#include "data/SystemSafety.h"
+#include "data/RealStar.h"
 
 namespace {
 

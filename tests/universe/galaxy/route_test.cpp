@@ -1,8 +1,8 @@
 // Route planning over fixture sectors: database stars on an empty density picture.
 #include "GalaxyTestSupport.h"
 
-#include "objects/Planets/PlanetType.h"
-#include "system/SystemSafety.h"
+#include "data/PlanetType.h"
+#include "data/SystemSafety.h"
 #include "universe/RoutePlanner.h"
 #include "universe/RoutePoint.h"
 

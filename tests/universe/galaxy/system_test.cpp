@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/screen.h"
 #include "system/chances/PlanetConfig.h"
 #include "system/chances/StarSystemGenerator.h"

@@ -13,7 +13,7 @@
 #include "engine/Random.h"
 #include "engine/events/Bus.h"
 #include "objects/Particles/ParticleBase.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipType.h"

@@ -4,9 +4,9 @@
 // ship is shown until it is marked for removal, and a dialog is closed as soon
 // as it opens.
 #include "../arrival/ArrivalEnv.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "system/modules/Modules.h"
 #include "universe/Managers/ParticalsManager.h"
 

@@ -21,7 +21,7 @@
 #include "base/Rndm.h"
 #include "system/Save/Save.h"
 #include "system/chances/StarConfig.h"
-#include "universe/GalaxyDataFile.h"
+#include "assets/GalaxyDataFile.h"
 #include "universe/Managers/DialogManager.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/StationsManager.h"

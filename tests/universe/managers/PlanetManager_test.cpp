@@ -11,7 +11,7 @@
 
 #include "engine/geom/Point.h"
 #include "objects/Planets/PlanetSputAst.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "system/AsteroidInfo.h"
 #include "system/EventData/BG_Data.h"
 #include "system/Events.h"
@@ -20,10 +20,10 @@
 #include "system/Save/VisitedStarSystem.h"
 #include "system/chances/PlanetConfig.h"
 #include "system/chances/StarSystemGenerator.h"
-#include "universe/AnomaliesDB.h"
-#include "universe/AnomalyDBItem.h"
+#include "assets/AnomaliesDB.h"
+#include "data/AnomalyDBItem.h"
 #include "universe/GalaxyCoords.h"
-#include "universe/RealPlanetDBItem.h"
+#include "data/RealPlanetDBItem.h"
 
 namespace {
 

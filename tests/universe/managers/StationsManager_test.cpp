@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "objects/Stations/Gates.h"
 #include "objects/Stations/StationBase.h"
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 #include "objects/Stations/StationOrbital.h"
-#include "objects/Stations/StationType.h"
+#include "data/StationType.h"
 #include "system/Events.h"
 #include "system/MathE.h"
 #include "system/Missions/DialogText.h"
@@ -18,7 +18,7 @@
 #include "system/Save/ProgressData.h"
 #include "system/chances/PlanetConfig.h"
 #include "data/CharacterType.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 
 namespace {
 

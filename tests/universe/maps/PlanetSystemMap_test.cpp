@@ -9,7 +9,7 @@
 #include "engine/events/Bus.h"
 #include "engine/text/TextField.h"
 #include "objects/GameObject.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "objects/ui/MapLinks.h"
 #include "objects/ui/MapRoundButton.h"
 #include "objects/ui/PlanetSystemMapMarker.h"

@@ -15,7 +15,7 @@
 #include "engine/display/RenderTexture.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "objects/ui/MapLinks.h"
 #include "base/screen.h"
 #include "root/Game.h"

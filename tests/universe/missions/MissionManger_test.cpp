@@ -7,7 +7,7 @@
 
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"
 #include "system/Missions/MissionCard.h"

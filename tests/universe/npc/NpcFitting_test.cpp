@@ -10,8 +10,8 @@
 
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipLevel.h"
-#include "objects/Ships/ShipPurposeType.h"
+#include "data/ShipLevel.h"
+#include "data/ShipPurposeType.h"
 #include "objects/Ships/ShipType.h"
 #include "base/Rndm.h"
 #include "system/Save/Module.h"

@@ -12,7 +12,7 @@
 #include "objects/Planets/AsteroidSpace.h"
 #include "render/SpacePartical.h"
 #include "system/Events.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Missions/MissionTask.h"
 #include "system/Missions/ShipControl.h"
 #include "system/Missions/ShipSpawn.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "NpcTestSupport.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "system/Events.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/OwnStationData.h"
 #include "system/modules/Modules.h"

@@ -3,7 +3,7 @@
 #include "ShipsTestSupport.h"
 
 #include "engine/io/ByteArray.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 #include "system/Save/Module.h"
 #include "system/Save/ShipData.h"
 #include "system/modules/FuelScoop.h"

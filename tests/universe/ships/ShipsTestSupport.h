@@ -14,7 +14,7 @@
 #include "engine/geom/Point.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipServices.h"

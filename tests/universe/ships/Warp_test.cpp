@@ -3,10 +3,10 @@
 #include "ShipsTestSupport.h"
 
 #include "engine/MathConstants.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Save/Module.h"
-#include "system/SystemSafety.h"
+#include "data/SystemSafety.h"
 #include "system/modules/DeepSpaceDrive.h"
 #include "system/modules/Modules.h"
 #include "universe/Managers/PlanetManager.h"

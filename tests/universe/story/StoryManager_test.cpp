@@ -16,8 +16,8 @@
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfWriter.h"
 #include "engine/io/ByteArray.h"
-#include "objects/Planets/PlanetType.h"
-#include "objects/Ships/ShipLevel.h"
+#include "data/PlanetType.h"
+#include "data/ShipLevel.h"
 #include "objects/Ships/ShipType.h"
 #include "base/lang.h"
 #include "system/ActionHooker.h"
@@ -36,7 +36,7 @@
 #include "ui/elements/DialogAnswer.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StoryManager.h"
-#include "universe/RealStar.h"
+#include "data/RealStar.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "objects/Stations/StationDBItem.h"
+#include "data/StationDBItem.h"
 
-#include "system/Factions/FactionType.h"
+#include "data/FactionType.h"
 
 StationDBItem::StationDBItem(const std::string& name, const std::string& system_, const StationType* type_,
                              const std::string& fraction_, int32_t planetID_)

@@ -1,8 +1,8 @@
-#include "universe/MapMarkerType.h"
+#include "data/MapMarkerType.h"
 
 #include "engine/assets/AssetManager.h"
 #include "engine/textures/TextureAtlas.h"
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 #include "base/GameAtlases.h"
 
 const MapMarkerType MapMarkerType::starRed("starRed", "starRed", 0.6, 0.8);

@@ -1,4 +1,4 @@
-#include "objects/Stations/StationPurposeType.h"
+#include "data/StationPurposeType.h"
 
 #include <stdexcept>
 

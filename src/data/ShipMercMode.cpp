@@ -1,4 +1,4 @@
-#include "objects/Ships/ShipMercMode.h"
+#include "data/ShipMercMode.h"
 
 #include "base/lang.h"
 

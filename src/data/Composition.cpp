@@ -1,4 +1,4 @@
-#include "objects/Materials/Composition.h"
+#include "data/Composition.h"
 
 std::vector<Composition>& Composition::AddNoise(std::vector<Composition>& list, double) {
     return list;

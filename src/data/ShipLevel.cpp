@@ -1,4 +1,4 @@
-#include "objects/Ships/ShipLevel.h"
+#include "data/ShipLevel.h"
 
 #include "base/lang.h"
 

@@ -1,7 +1,7 @@
-#include "system/Goods/MarketType.h"
+#include "data/MarketType.h"
 
 #include "base/lang.h"
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 
 // Body types by their type names ("RockPlanet", "WaterWorld", ...): a market
 // is typical of the stations that orbit such bodies.

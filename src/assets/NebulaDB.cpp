@@ -1,11 +1,11 @@
-#include "universe/NebulaDB.h"
+#include "assets/NebulaDB.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "universe/GalaxyDataFile.h"
-#include "universe/JsonFields.h"
-#include "universe/NebulaItem.h"
+#include "assets/GalaxyDataFile.h"
+#include "data/JsonFields.h"
+#include "data/NebulaItem.h"
 
 uint32_t NebulaDB::nebulas_count = 0;
 bool NebulaDB::inited = false;

@@ -7,8 +7,8 @@
 
 #include "engine/Random.h"
 #include "base/globalSettings2.h"
-#include "system/Goods/GoodsType.h"
-#include "system/Goods/MarketType.h"
+#include "data/GoodsType.h"
+#include "data/MarketType.h"
 #include "base/Rndm.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "universe/NebulaItem.h"
+#include "data/NebulaItem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,7 +8,7 @@
 #include "engine/io/NumberFormat.h"
 #include "engine/textures/TextureAtlas.h"
 #include "base/GameAtlases.h"
-#include "universe/JsonFields.h"
+#include "data/JsonFields.h"
 
 namespace {
 std::vector<std::string> split(const std::string& s, char sep) {

@@ -1,8 +1,8 @@
-#include "universe/AnomalyDBItem.h"
+#include "data/AnomalyDBItem.h"
 
 #include <nlohmann/json.hpp>
 
-#include "universe/JsonFields.h"
+#include "data/JsonFields.h"
 
 AnomalyDBItem::AnomalyDBItem(const nlohmann::json* row) {
     if (!row) return;

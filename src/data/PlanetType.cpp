@@ -1,4 +1,4 @@
-#include "objects/Planets/PlanetType.h"
+#include "data/PlanetType.h"
 
 #include "base/lang.h"
 

@@ -1,4 +1,4 @@
-#include "objects/Particles/DamageType.h"
+#include "data/DamageType.h"
 
 const DamageType DamageType::Kinetic("Kinetic");
 const DamageType DamageType::Explosion("Explosion");

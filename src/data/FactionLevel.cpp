@@ -1,4 +1,4 @@
-#include "system/Factions/FactionLevel.h"
+#include "data/FactionLevel.h"
 
 #include "base/lang.h"
 

@@ -1,4 +1,4 @@
-#include "objects/Materials/AtmosphereType.h"
+#include "data/AtmosphereType.h"
 
 #include "base/lang.h"
 

@@ -1,4 +1,4 @@
-#include "system/Goods/GoodsType.h"
+#include "data/GoodsType.h"
 
 #include <algorithm>
 

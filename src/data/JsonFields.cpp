@@ -1,4 +1,4 @@
-#include "universe/JsonFields.h"
+#include "data/JsonFields.h"
 
 #include "engine/Log.h"
 

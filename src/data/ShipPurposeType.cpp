@@ -1,4 +1,4 @@
-#include "objects/Ships/ShipPurposeType.h"
+#include "data/ShipPurposeType.h"
 
 #include "base/lang.h"
 

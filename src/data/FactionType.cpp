@@ -1,4 +1,4 @@
-#include "system/Factions/FactionType.h"
+#include "data/FactionType.h"
 
 #include "base/lang.h"
 

@@ -3,11 +3,11 @@
 
 #include <type_traits>
 
-#include "objects/Ships/NPCType.h"
-#include "objects/Ships/ShipLevel.h"
-#include "objects/Ships/ShipMercMode.h"
-#include "objects/Ships/ShipPurposeType.h"
-#include "objects/Ships/ShipSlaveAction.h"
+#include "data/NPCType.h"
+#include "data/ShipLevel.h"
+#include "data/ShipMercMode.h"
+#include "data/ShipPurposeType.h"
+#include "data/ShipSlaveAction.h"
 #include "base/lang.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "objects/Ships/ShipSlaveAction.h"
+#include "data/ShipSlaveAction.h"
 
 constinit const ShipSlaveAction ShipSlaveAction::Attack{"Attack"};
 constinit const ShipSlaveAction ShipSlaveAction::Return{"Return"};

@@ -1,12 +1,12 @@
-#include "universe/AnomaliesDB.h"
+#include "assets/AnomaliesDB.h"
 
 #include <nlohmann/json.hpp>
 
 #include "assets/DBs.h"
 #include "engine/Log.h"
-#include "universe/AnomalyDBItem.h"
-#include "universe/GalaxyDataFile.h"
-#include "universe/JsonFields.h"
+#include "data/AnomalyDBItem.h"
+#include "assets/GalaxyDataFile.h"
+#include "data/JsonFields.h"
 
 uint32_t AnomaliesDB::anomalies_count = 0;
 bool AnomaliesDB::inited = false;

@@ -1,11 +1,11 @@
-#include "universe/MapMarkersDB.h"
+#include "assets/MapMarkersDB.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "universe/GalaxyDataFile.h"
-#include "universe/JsonFields.h"
-#include "universe/MapMarkerItem.h"
+#include "assets/GalaxyDataFile.h"
+#include "data/JsonFields.h"
+#include "data/MapMarkerItem.h"
 
 uint32_t MapMarkersDB::markersCount = 0;
 bool MapMarkersDB::inited = false;

@@ -1,4 +1,4 @@
-#include "objects/Materials/VulcanismType.h"
+#include "data/VulcanismType.h"
 
 #include "base/lang.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/globalSettings2.h"
-#include "system/Goods/MarketType.h"
+#include "data/MarketType.h"
 
 class GoodsType {
 public:

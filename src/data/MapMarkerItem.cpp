@@ -1,8 +1,8 @@
-#include "universe/MapMarkerItem.h"
+#include "data/MapMarkerItem.h"
 
 #include <nlohmann/json.hpp>
 
-#include "universe/JsonFields.h"
+#include "data/JsonFields.h"
 
 MapMarkerItem::MapMarkerItem(const nlohmann::json* row) {
     if (!row) return;

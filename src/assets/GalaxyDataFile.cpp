@@ -1,4 +1,4 @@
-#include "universe/GalaxyDataFile.h"
+#include "assets/GalaxyDataFile.h"
 
 #include <map>
 #include <memory>

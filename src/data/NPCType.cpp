@@ -1,4 +1,4 @@
-#include "objects/Ships/NPCType.h"
+#include "data/NPCType.h"
 
 constinit const NPCType NPCType::Player{"Player", 1, false, false};
 constinit const NPCType NPCType::TraderNoWeapons{"TraderNoWeapons", 0, false, false};

@@ -1,4 +1,4 @@
-#include "objects/Materials/CompositionType.h"
+#include "data/CompositionType.h"
 
 #include "base/lang.h"
 

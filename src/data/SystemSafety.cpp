@@ -1,4 +1,4 @@
-#include "system/SystemSafety.h"
+#include "data/SystemSafety.h"
 
 #include "base/lang.h"
 

@@ -1,4 +1,4 @@
-#include "objects/Stations/StationType.h"
+#include "data/StationType.h"
 
 #include <stdexcept>
 
