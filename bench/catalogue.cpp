@@ -2,7 +2,7 @@
 // (44 types), both built at every start.
 #include <benchmark/benchmark.h>
 
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/modules/BaseModule.h"
 
 static void BM_ModuleCatalogue(benchmark::State& state) {

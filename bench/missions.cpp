@@ -8,7 +8,7 @@
 
 #include "assets/DBs.h"
 #include "data/PlanetType.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "data/StationType.h"
 #include "data/GoodsType.h"

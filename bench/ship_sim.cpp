@@ -11,7 +11,7 @@
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipServices.h"
 #include "objects/Ships/ShipTarget.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "root/Game.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Save/CargoData.h"

@@ -15,7 +15,7 @@
 #include "engine/geom/Point.h"
 #include "objects/Ships/Ship.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/ui/EventPoint.h"
 #include "render/Render.h"
 #include "base/screen.h"

@@ -31,7 +31,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/Stations/StationOrbital.h"
 #include "data/StationType.h"
 #include "data/PlanetType.h"

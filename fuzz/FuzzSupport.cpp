@@ -10,7 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/PlayerNotices.h"
 #include "engine/io/ByteArray.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"

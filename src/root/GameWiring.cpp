@@ -12,7 +12,7 @@
 #include "root/StoryWiring.h"
 #include "base/globalSettings.h"
 #include "root/WorldWiring.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "render/SpaceBackground.h"
 #include "sound/SoundLite.h"
 #include "universe/Universe.h"

@@ -9,7 +9,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "objects/Planets/PlanetNew.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "render/Render.h"
 #include "render/SpaceParticalsSystem.h"
 #include "root/Game.h"

@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/io/NumberFormat.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/NameGenerator.h"
 #include "system/Ranks/CombatRanks.h"
 #include "base/Rndm.h"

@@ -22,7 +22,7 @@
 #include "data/PlanetType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/ui/MapLinks.h"
 #include "objects/ui/MapPoint.h"
 #include "objects/ui/MapSelection.h"

@@ -14,7 +14,7 @@
 #include "assets/DBs.h"
 #include "data/PlanetType.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/Stations/StationBase.h"
 #include "data/StationDBItem.h"
 #include "objects/Ships/ShipInfo.h"

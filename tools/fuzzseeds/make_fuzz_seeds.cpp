@@ -15,7 +15,7 @@
 #include "engine/io/ByteArray.h"
 #include "engine/io/Folders.h"
 #include "engine/services/GameServices.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "root/Main.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Save/BackupSave.h"

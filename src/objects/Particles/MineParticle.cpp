@@ -6,7 +6,7 @@
 #include "data/DamageType.h"
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/screen.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"

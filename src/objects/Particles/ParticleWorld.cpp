@@ -6,7 +6,7 @@
 #include "objects/Particles/RocketParticle.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/GameGlobals.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"

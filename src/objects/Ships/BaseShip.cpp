@@ -1,7 +1,7 @@
 #include "objects/Ships/BaseShip.h"
 
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/modules/Modules.h"
 
 BaseShip::BaseShip(const ShipType* shipType) : GameObject(0, 0), type(shipType) {

@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/GameGlobals.h"
 #include "universe/Managers/ShipsManager.h"
 #include "system/Events.h"

@@ -21,7 +21,7 @@
 #include "objects/Ships/ShipServices.h"
 #include "data/ShipSlaveAction.h"
 #include "objects/Ships/ShipTarget.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "render/Render.h"
 #include "sound/EffectsSound.h"
 #include "base/screen.h"

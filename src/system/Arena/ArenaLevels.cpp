@@ -7,7 +7,7 @@
 #include "assets/DBs.h"
 #include "engine/Log.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "system/Arena/ArenaLevel.h"
 #include "data/SystemSafety.h"

@@ -8,7 +8,7 @@
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfWriter.h"
 #include "engine/io/DataError.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "data/StationType.h"
 #include "base/globalSettings2.h"

@@ -6,7 +6,7 @@
 #include "assets/DBs.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "base/lang.h"
 #include "system/Goods/MarketSource.h"

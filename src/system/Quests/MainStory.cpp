@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "data/NPCType.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/lang.h"
 #include "data/GoodsType.h"
 #include "system/Missions/DialogText.h"

@@ -15,7 +15,7 @@
 #include "engine/io/NumberFormat.h"
 #include "data/NPCType.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "data/FactionType.h"
 #include "data/GoodsType.h"

@@ -11,7 +11,7 @@
 #include "engine/io/ClassAliasRegistry.h"
 #include "engine/io/DataError.h"
 #include "engine/io/LocalStore.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"

@@ -6,7 +6,7 @@
 #include "engine/Random.h"
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/NameGenerator.h"
 #include "base/Rndm.h"
 #include "system/SystemEvents/StarSystemEventPlace.h"

@@ -1,6 +1,6 @@
 #include "system/modules/BaseModule.h"
 
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/lang.h"
 #include "system/modules/ModuleCatalogue.h"
 #include "system/modules/ModuleGrade.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/Events.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"

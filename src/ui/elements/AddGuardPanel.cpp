@@ -9,7 +9,7 @@
 #include "engine/ui/LayoutTypes.h"
 #include "engine/ui/PickerList.h"
 #include "engine/ui/Toast.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Save/OwnStationData.h"

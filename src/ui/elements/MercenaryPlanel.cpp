@@ -3,7 +3,7 @@
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/Events.h"
 #include "system/Fleet.h"
 #include "system/Ranks/CombatRanks.h"

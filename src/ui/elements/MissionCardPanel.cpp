@@ -11,7 +11,7 @@
 #include "engine/ui/LayoutTypes.h"
 #include "engine/ui/TiledLayout.h"
 #include "engine/ui/Label.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "base/GameAtlases.h"
 #include "base/Platform.h"

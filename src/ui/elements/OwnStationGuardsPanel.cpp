@@ -5,7 +5,7 @@
 #include "engine/display/Image.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/Events.h"
 #include "ui/elements/RowLook.h"
 #include "ui/elements/TextColorScreens.h"

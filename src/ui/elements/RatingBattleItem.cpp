@@ -2,7 +2,7 @@
 
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/Events.h"
 #include "data/TextColor.h"
 #include "ui/elements/RowIndexData.h"

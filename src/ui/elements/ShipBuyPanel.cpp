@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipPurposeType.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/Events.h"
 #include "system/StringSupport.h"
 #include "ui/elements/RowLook.h"

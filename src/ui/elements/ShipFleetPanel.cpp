@@ -11,7 +11,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/Events.h"
 #include "system/Fleet.h"
 #include "ui/elements/TextColorScreens.h"

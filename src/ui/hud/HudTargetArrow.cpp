@@ -11,7 +11,7 @@
 #include "objects/Planets/PlanetSputAst.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/Stations/StationOrbital.h"
 #include "render/Render.h"
 #include "base/screen.h"

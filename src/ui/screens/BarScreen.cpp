@@ -12,7 +12,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/VerticalLayout.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"

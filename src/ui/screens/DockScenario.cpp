@@ -14,7 +14,7 @@
 #include "engine/ui/StackScreenNavigator.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "data/GoodsType.h"
 #include "system/Save/CargoData.h"

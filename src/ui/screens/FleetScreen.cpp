@@ -17,7 +17,7 @@
 #include "objects/Ships/ShipHelper.h"
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipMercMode.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Fleet.h"

@@ -8,7 +8,7 @@
 #include "engine/events/Event.h"
 #include "engine/geom/Point.h"
 #include "engine/io/NumberFormat.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"

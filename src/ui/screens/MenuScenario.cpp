@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/Events.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/Save.h"

@@ -23,7 +23,7 @@
 #include "engine/ui/Toast.h"
 #include "engine/ui/VerticalLayout.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "base/screen.h"
 #include "sound/EffectsSound.h"

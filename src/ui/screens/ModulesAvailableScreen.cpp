@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/Save/CargoData.h"

@@ -9,7 +9,7 @@
 #include "engine/io/NumberFormat.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/VerticalLayout.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "data/GoodsType.h"

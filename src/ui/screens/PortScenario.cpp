@@ -67,7 +67,7 @@
 #include "universe/Universe.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "universe/Managers/OwnStationManger.h"
 
 namespace {

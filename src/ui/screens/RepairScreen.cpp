@@ -15,7 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/screen.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"

@@ -13,7 +13,7 @@
 #include "data/DamageType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "sound/EffectsSound.h"
 #include "data/GoodsType.h"
 #include "system/Goods/TradeRouteInfo.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipPurposeType.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/Platform.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"

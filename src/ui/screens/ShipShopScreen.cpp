@@ -4,7 +4,7 @@
 
 #include "assets/DBs.h"
 #include "engine/events/Event.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"

@@ -11,7 +11,7 @@
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
 #include "data/ShipSlaveAction.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/ui/EventPoint.h"
 #include "base/screen.h"
 #include "base/GameGlobals.h"

@@ -22,7 +22,7 @@
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
 #include "objects/Ships/ShipTarget.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/Stations/StationBase.h"
 #include "data/StationDBItem.h"
 #include "data/DamageType.h"

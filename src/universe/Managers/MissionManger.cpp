@@ -11,7 +11,7 @@
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/lang.h"
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"

@@ -18,7 +18,7 @@
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/Events.h"
 #include "universe/Managers/DialogManager.h"
 #include "system/Missions/MissionCard.h"

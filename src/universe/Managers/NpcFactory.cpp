@@ -14,7 +14,7 @@
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
 #include "data/ShipPurposeType.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/Stations/StationBase.h"
 #include "base/screen.h"
 #include "base/globalSettings.h"

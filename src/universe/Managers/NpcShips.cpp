@@ -25,7 +25,7 @@
 #include "data/ShipLevel.h"
 #include "data/ShipMercMode.h"
 #include "data/ShipSlaveAction.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/Stations/StationBase.h"
 #include "render/SpaceParticalsSystem.h"
 #include "base/screen.h"

@@ -14,7 +14,7 @@
 #include "objects/Ships/NPCLeaveStationInfo.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/Stations/StationBase.h"
 #include "data/StationDBItem.h"
 #include "base/screen.h"

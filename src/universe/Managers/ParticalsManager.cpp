@@ -61,7 +61,7 @@
 #include "objects/Particles/WarpPartical.h"
 #include "objects/Particles/WayPoint.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "render/Render.h"
 #include "base/GameGlobals.h"
 #include "sound/EffectsSound.h"

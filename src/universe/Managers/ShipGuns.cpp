@@ -15,7 +15,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipTarget.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/Stations/StationOrbital.h"
 #include "render/SpaceParticalsSystem.h"
 #include "base/screen.h"

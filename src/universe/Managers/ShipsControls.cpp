@@ -5,7 +5,7 @@
 #include "engine/ui/FocusManager.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/Platform.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/Save.h"

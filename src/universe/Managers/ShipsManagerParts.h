@@ -34,7 +34,7 @@
 #include "data/ShipLevel.h"
 #include "data/ShipPurposeType.h"
 #include "objects/Ships/ShipTarget.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/Stations/StationBase.h"
 #include "render/Render.h"
 #include "base/screen.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Toast.h"
 #include "objects/Ships/Ship.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/lang.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"

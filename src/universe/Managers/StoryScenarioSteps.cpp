@@ -21,7 +21,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/ui/StarMarker.h"
 #include "system/ActionHooker.h"
 #include "system/EventData/ROUTE_Data.h"

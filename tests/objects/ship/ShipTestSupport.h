@@ -16,7 +16,7 @@
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
 #include "objects/Ships/ShipServices.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "root/Game.h"
 #include "base/lang.h"
 #include "sound/EffectsSound.h"

@@ -9,7 +9,7 @@
 #include "objects/Ships/ShipHelper.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipServices.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/screen.h"
 #include "system/Save/Module.h"
 #include "system/modules/ChaffLauncher.h"

@@ -10,7 +10,7 @@
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/Events.h"
 #include "system/MathE.h"
 #include "system/Save/CargoData.h"

@@ -15,7 +15,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/Stations/Gates.h"
 #include "render/PixelateFilter.h"
 #include "render/Render.h"

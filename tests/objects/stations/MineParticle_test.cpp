@@ -10,7 +10,7 @@
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "render/Render.h"
 #include "base/screen.h"
 #include "universe/Managers/ParticalsManager.h"

@@ -16,7 +16,7 @@
 #include "objects/Stations/StationOrbital.h"
 #include "data/StationType.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/Rndm.h"
 #include "universe/Managers/ShipsManager.h"
 

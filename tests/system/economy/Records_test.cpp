@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Fleet.h"
 #include "system/Ranks/CombatRanks.h"

@@ -11,7 +11,7 @@
 #include "assets/DBs.h"
 #include "engine/Random.h"
 #include "data/PlanetType.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "data/StationType.h"
 #include "base/lang.h"

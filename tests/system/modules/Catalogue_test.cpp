@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/lang.h"
 #include "system/modules/CanonWeapon.h"
 #include "system/modules/CargoDroneController.h"

@@ -12,7 +12,7 @@
 #include "engine/io/ByteArray.h"
 #include "engine/io/ClassAliasRegistry.h"
 #include "engine/io/DataError.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/Rndm.h"
 #include "system/Save/ExtraData2.h"
 #include "system/Save/Module.h"

@@ -9,7 +9,7 @@
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/Events.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"

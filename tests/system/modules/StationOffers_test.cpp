@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationPurposeType.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/OwnStationData.h"

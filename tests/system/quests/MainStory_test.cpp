@@ -14,7 +14,7 @@
 #include "data/PlanetType.h"
 #include "data/NPCType.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "data/StationType.h"
 #include "base/lang.h"

@@ -11,7 +11,7 @@
 #include "assets/DBs.h"
 #include "base/GameAtlases.h"
 #include "engine/assets/AssetManager.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/lang.h"
 #include "system/Missions/DialogText.h"
 #include "system/Missions/MissionCard.h"

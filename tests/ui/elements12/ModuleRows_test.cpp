@@ -5,7 +5,7 @@
 #include "engine/events/Bus.h"
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/Label.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/Events.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutTypes.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "root/Game.h"
 #include "base/lang.h"
 #include "system/Events.h"

@@ -10,7 +10,7 @@
 #include "engine/events/Bus.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/screen.h"
 #include "root/Game.h"
 #include "root/Main.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LinearLayout.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/screen.h"
 #include "root/Game.h"
 #include "system/Fleet.h"

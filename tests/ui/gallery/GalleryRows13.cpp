@@ -9,7 +9,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/PlanetType.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Fleet.h"

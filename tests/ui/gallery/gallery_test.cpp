@@ -25,7 +25,7 @@
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/Toast.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/screen.h"
 #include "root/Game.h"
 #include "root/Main.h"

@@ -29,7 +29,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/GameGlobals.h"
 #include "base/lang.h"
 #include "base/screen.h"

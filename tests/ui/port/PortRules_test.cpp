@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/lang.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/Fleet.h"
 #include "data/GoodsType.h"
 #include "system/Goods/MarketSource.h"

@@ -11,7 +11,7 @@
 
 #include "engine/Convert.h"
 #include "data/ShipPurposeType.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/CargoDroneController.h"

@@ -11,7 +11,7 @@
 #include "engine/events/Bus.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Fleet.h"
 #include "data/GoodsType.h"

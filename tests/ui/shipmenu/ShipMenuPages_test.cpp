@@ -28,7 +28,7 @@
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/screen.h"
 #include "base/GameGlobals.h"
 #include "base/GameAtlases.h"

@@ -18,7 +18,7 @@
 #include "engine/textures/Bitmap.h"
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/screen.h"
 #include "support/GlFixture.h"
 #include "system/modules/BaseModule.h"

@@ -16,7 +16,7 @@
 #include "objects/Particles/ParticleBase.h"
 #include "data/PlanetType.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "data/StationType.h"
 #include "render/Render.h"

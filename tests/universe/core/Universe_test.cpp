@@ -9,7 +9,7 @@
 #include "engine/events/Event.h"
 #include "objects/GameObject.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "render/Render.h"
 #include "base/screen.h"
 #include "system/Events.h"

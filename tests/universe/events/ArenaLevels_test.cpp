@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "system/Arena/ArenaLevel.h"
 #include "system/Arena/ArenaLevels.h"

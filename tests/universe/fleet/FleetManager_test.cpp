@@ -16,7 +16,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/screen.h"
 #include "system/Events.h"
 #include "system/Fleet.h"

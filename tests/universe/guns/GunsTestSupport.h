@@ -16,7 +16,7 @@
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/screen.h"
 #include "root/Game.h"
 #include "base/Rndm.h"

@@ -12,7 +12,7 @@
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
 #include "data/ShipPurposeType.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/Rndm.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"

@@ -19,7 +19,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "objects/Stations/StationBase.h"
 #include "render/Render.h"
 #include "render/SpaceParticalsSystem.h"

@@ -18,7 +18,7 @@
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipServices.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "render/Render.h"
 #include "base/screen.h"
 #include "root/Game.h"

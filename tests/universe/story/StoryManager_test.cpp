@@ -18,7 +18,7 @@
 #include "engine/io/ByteArray.h"
 #include "data/PlanetType.h"
 #include "data/ShipLevel.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "base/lang.h"
 #include "system/ActionHooker.h"
 #include "system/Events.h"

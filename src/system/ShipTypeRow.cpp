@@ -1,9 +1,9 @@
-#include "objects/Ships/ShipTypeRow.h"
+#include "system/ShipTypeRow.h"
 
 #include <numbers>
 
 #include "data/ShipPurposeType.h"
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 #include "data/FactionLevel.h"
 #include "data/FactionType.h"
 #include "system/modules/CanonWeapon.h"

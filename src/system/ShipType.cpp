@@ -1,9 +1,9 @@
-#include "objects/Ships/ShipType.h"
+#include "system/ShipType.h"
 
 #include "engine/Convert.h"
 #include "engine/Random.h"
 #include "data/NPCType.h"
-#include "objects/Ships/ShipTypeRow.h"
+#include "system/ShipTypeRow.h"
 #include "base/lang.h"
 #include "base/Rndm.h"
 #include "system/modules/BaseModule.h"
