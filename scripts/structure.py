@@ -329,7 +329,9 @@ if listing:
 if pruning:
     # The lists keep their opening comments and lose what the code no longer has.
     head = [l for l in open(upward_file)] if os.path.exists(upward_file) else []
-    head = head[:next((i for i, l in enumerate(head) if l.strip() and not l.startswith('#')), len(head))]
+    # The opening comment ends at the first blank line; the headings of the
+    # package pairs below it are written anew.
+    head = head[:next((i for i, l in enumerate(head) if not l.strip() or not l.startswith('#')), len(head))]
     while head and not head[-1].strip():
         head.pop()
     body, last = [], None

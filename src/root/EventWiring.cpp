@@ -18,6 +18,7 @@
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "data/ShipLevel.h"
+#include "ui/elements/MissionRewardGroup.h"
 #include "ui/elements/SystemObjectPanel.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/MissionManger.h"
@@ -58,6 +59,12 @@ std::string nextArenaSystem() {
 } // namespace
 
 void EventWiring::install() {
+    // An event's reward card, in the event manager's own toast.
+    if (!EventManager::hooks.showReward)
+        EventManager::hooks.showReward = [](const std::string& header, double reputation, const std::string& station,
+                                            int32_t credits) {
+            MissionRewardGroup::ShowCard(header, reputation, station, credits, &EventManager::toastSkin);
+        };
     if (!Game::onArenaLevels) Game::onArenaLevels = [] { ArenaLevels::Build(); };
     if (!Universe::hooks.eventsSystemChange) Universe::hooks.eventsSystemChange = [](const RoutePoint& p) {
         Universe* u = Universe::getInstance();

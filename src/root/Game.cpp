@@ -60,7 +60,7 @@
 #include "system/StickControl.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/VectorSheet.h"
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 #include "ui/keyboard/Key.h"
 #include "ui/keyboard/KeyEvent.h"
 #include "ui/keyboard/SoftKeyboard.h"

@@ -22,6 +22,7 @@
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
 #include "system/modules/GetAvailableModules.h"
+#include "ui/elements/MissionRewardGroup.h"
 #include "ui/hud/HudStationActions.h"
 #include "ui/screens/SettingsComboScreen.h"
 #include "universe/Managers/EventManager.h"
@@ -86,6 +87,11 @@ StoryManager* StoryWiring::runner(int32_t slot) {
 }
 
 void StoryWiring::install() {
+    // A story step's reward or failure card, in the theme's toast.
+    if (!StoryManager::hooks.showResult)
+        StoryManager::hooks.showResult = [](const std::string& header, int32_t credits) {
+            MissionRewardGroup::ShowCard(header, 0, "", credits);
+        };
     auto& h = Universe::hooks;
     if (!h.makeStoryManager)
         h.makeStoryManager = [](int32_t slot) -> std::shared_ptr<ManagerBase> {

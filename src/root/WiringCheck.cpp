@@ -249,6 +249,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(StoryManager::hooks.showResult),
         HOOK(StoryManager::hooks.playRewardSound),
         HOOK(EventManager::hooks.stations),
+        HOOK(EventManager::hooks.showReward),
         // universe/Managers/OwnStationManger.h
         HOOK(OwnStationManger::hooks.spawnGuard),
         HOOK(OwnStationManger::hooks.createPirateAttack),
@@ -331,7 +332,6 @@ const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
         {"StoryManager::hooks.unlockFinalAchievement", "the world's achievement unlock (Universe::hooks.unlockAchievement)"},
         {"StoryManager::hooks.fleetReward", "the escort fleet's share (FleetManager::GetFleetReward)"},
         {"StoryManager::hooks.questHeader", "the installed quests' headers"},
-        {"StoryManager::hooks.showResult", "a reward card in a toast that stays"},
         {"StoryManager::hooks.playRewardSound", "the sound manager's mission reward effect"},
         {"StationsStarsMod::weekday", "the weekday of the device clock"},
         {"TimeServer::nowMs", "the system clock"},

@@ -22,7 +22,7 @@
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"
 #include "data/CharacterType.h"
-#include "ui/elements/DialogAnswer.h"
+#include "data/DialogAnswer.h"
 #include "ui/elements/DialogButton.h"
 
 bool DialogBoard::_isOpened = false;

@@ -15,6 +15,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "base/GameAtlases.h"
+#include "universe/Managers/DialogView.h"
 
 namespace engine {
 class Event;
@@ -26,7 +27,7 @@ class TextureAtlas;
 class DialogButton;
 class DialogText;
 
-class DialogBoard : public engine::Sprite {
+class DialogBoard : public engine::Sprite, public DialogView {
 public:
     static constexpr double TYPE_SPEED = 15;      // characters a second
     static constexpr double TOUCH_EXTRA_SEC = 5;
@@ -43,10 +44,12 @@ public:
     static bool _isOpened;
     bool _isHiden = true;
 
-    void SetDialog(const DialogText* line);
-    void Hide();
-    void Update(double dt);
-    void Destroy();
+    void SetDialog(const DialogText* line) override;
+    void Hide() override;
+    void Update(double dt) override;
+    void Destroy() override;
+    bool isOpen() const override { return _isOpened; }
+    bool isHidden() const override { return _isHiden; }
 
     // A touch on the board (what a released touch does).
     void Touch();
@@ -62,8 +65,8 @@ public:
     static std::vector<Answer> ParseOptions(const std::string& options);
 
     // State, readable by tests and the dialog manager.
-    bool hasOptions() const { return hasOptions_; }
-    bool typedAll() const { return typed_ >= static_cast<double>(textLength_); }
+    bool hasOptions() const override { return hasOptions_; }
+    bool typedAll() const override { return typed_ >= static_cast<double>(textLength_); }
     const std::string& header() const { return header_; }
     std::string shownText() const;
     double timeLeft() const { return timeLeft_; }

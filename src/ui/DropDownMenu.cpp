@@ -2,7 +2,7 @@
 
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
-#include "ui/CanvasButton.h"
+#include "render/CanvasButton.h"
 
 namespace {
 

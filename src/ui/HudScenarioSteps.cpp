@@ -23,13 +23,13 @@
 #include "system/Save/SettingsSave.h"
 #include "system/modules/Modules.h"
 #include "engine/display/DisplayObjectContainer.h"
-#include "ui/CanvasButton.h"
+#include "render/CanvasButton.h"
 #include "ui/DialogBoard.h"
 #include "ui/DropDownMenu.h"
 #include "ui/elements/DialogButton.h"
 #include "ui/elements/SideButton.h"
 #include "ui/RoundMenu.h"
-#include "ui/hud/MessagePanel.h"
+#include "render/MessagePanel.h"
 #include "ui/inGameUI.h"
 #include "universe/Managers/DialogManager.h"
 #include "universe/Managers/PlanetManager.h"
@@ -287,10 +287,23 @@ void HudScenarioSteps::install() {
         return std::hypot(target->x() - p->x(), target->y() - p->y());
     });
 
+    // dialog-board: a point on the part of the open dialog board that stands on
+    // the screen, above its answer buttons (where a player taps a line on).
+    ScenarioHooks::addPlace("dialog-board", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
+        auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
+        if (!board || !DialogBoard::_isOpened || !board->stage()) return "the dialog board is not open";
+        const engine::Rectangle r = board->getBounds(board->stage());
+        const double top = std::max(0.0, r.y), bottom = r.y + r.height;
+        if (bottom - top < 4) return "the dialog board is not on the screen yet";
+        x = r.x + r.width / 2;
+        y = top + (bottom - top) * 0.3;
+        return "";
+    });
+
     // dialog-answer CODE: the answer button of the open dialog board that
     // gives that answer (99998, say), whatever its text says this time.
     ScenarioHooks::addPlace("dialog-answer", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
-        DialogBoard* board = DialogManager::board;
+        auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
         if (args.empty()) return "dialog-answer needs an answer code";
         if (!board || !DialogBoard::_isOpened) return "the dialog board is not open";
         const int32_t code = std::stoi(args[0]);

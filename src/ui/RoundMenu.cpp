@@ -8,7 +8,7 @@
 #include "engine/display/Image.h"
 #include "engine/geom/Rectangle.h"
 #include "base/screen.h"
-#include "ui/CanvasButton.h"
+#include "render/CanvasButton.h"
 
 namespace {
 

@@ -44,7 +44,7 @@
 #include "system/modules/Shields.h"
 #include "data/ArrowTarget.h"
 #include "data/ButtonNames.h"
-#include "ui/CanvasButton.h"
+#include "render/CanvasButton.h"
 #include "ui/CargoBoxPanel.h"
 #include "ui/DialogBoard.h"
 #include "ui/DropDownMenu.h"
@@ -55,10 +55,10 @@
 #include "ui/SignalCircle.h"
 #include "ui/Spectrum.h"
 #include "data/TextColor.h"
-#include "ui/elements/DialogAnswer.h"
+#include "data/DialogAnswer.h"
 #include "ui/enemiesControl.h"
 #include "ui/hud/HudSupport.h"
-#include "ui/hud/MessagePanel.h"
+#include "render/MessagePanel.h"
 #include "ui/hud/MiniMap.h"
 #include "ui/hud/PlanetArrowInactive.h"
 #include "ui/hud/SelectionSQ.h"
@@ -165,7 +165,7 @@ void inGameUI::onEnterFrame() {
 void inGameUI::keepMenusBelowDialogBoard() {
     constexpr double kGap = 4;         // points kept free under the board and over the panel
     constexpr double kMinScale = 0.6;  // smaller than this the captions are hard to read
-    DialogBoard* board = DialogManager::board;
+    auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
     const double boardBottom = board && board->parent() ? board->restingBottom() : std::nan("");
     double ceiling = std::nan(""), floor = screen::height;
     if (!std::isnan(boardBottom)) {

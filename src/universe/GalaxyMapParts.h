@@ -51,7 +51,7 @@
 #include "data/SystemSafety.h"
 #include "system/chances/PlanetConfig.h"
 #include "data/CharacterType.h"
-#include "ui/elements/InfoPanel.h"
+#include "universe/InfoPanel.h"
 #include "universe/GalaxyStars.h"
 #include "data/MapMarkerItem.h"
 #include "assets/MapMarkersDB.h"

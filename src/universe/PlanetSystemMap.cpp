@@ -33,7 +33,7 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/Modules.h"
 #include "data/ArrowTarget.h"
-#include "ui/elements/systemMapInfo.h"
+#include "universe/systemMapInfo.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"
 #if __has_include("objects/Stations/StationBase.h")

@@ -47,13 +47,13 @@
 #include "system/StringSupport.h"
 #include "data/SystemSafety.h"
 #include "data/CharacterType.h"
-#include "ui/DialogBoard.h"
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/GalaxyMap.h"
 #include "universe/GalaxyStars.h"
 #include "universe/Managers/DialogManager.h"
+#include "universe/Managers/DialogView.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ManagerBase.h"
@@ -297,7 +297,7 @@ void Universe::onEnterFrame() {
     // 10. Zoom target.
     Render::viewScaleDest = (settingsLoaded() ? GameGlobals::save_settings->_settings.gameplay_zoom : 0.1) + 0.7;
     // 11. Slow motion.
-    bool slow = hooks.dialogBoardOpen ? hooks.dialogBoardOpen() : DialogBoard::_isOpened;
+    bool slow = hooks.dialogBoardOpen ? hooks.dialogBoardOpen() : DialogManager::board && DialogManager::board->isOpen();
     slow = slow || slowMo;
     slow = slow || (hooks.storySlowMo && hooks.storySlowMo());
     for (int32_t slot = 0; slot < 3 && !slow; ++slot) slow = hooks.sideStorySlowMo && hooks.sideStorySlowMo(slot);

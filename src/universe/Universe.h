@@ -182,7 +182,7 @@ public:
         std::function<void()> destroyPlanetWorld;
         // An extra application-wide pause test besides Platform::PAUSE_GLOBAL; unset: false.
         std::function<bool()> globalPause;
-        // Whether the dialog board is open; unset: DialogBoard::_isOpened.
+        // Whether the dialog board is open; unset: the dialog queue's board says.
         std::function<bool()> dialogBoardOpen;
 
         // --- arrival and its neighbours (unset: the step is skipped unless noted) ---

@@ -40,6 +40,7 @@ protected:
     static void clear() {
         Game::onArenaLevels = nullptr;
         Universe::hooks.eventsSystemChange = nullptr;
+        EventManager::hooks.showReward = nullptr;
         OwnStationManger::hooks.createPirateAttack = nullptr;
         SystemObjectPanel::eventMarkerLine = nullptr;
         MapLinks::reset();
@@ -57,6 +58,7 @@ TEST_F(EventWiringTest, EveryEventHookIsFilled) {
     EXPECT_TRUE(SystemObjectPanel::eventMarkerLine);
     EXPECT_TRUE(MapLinks::systemEvents);
     EXPECT_TRUE(MapLinks::nextArenaSystem);
+    EXPECT_TRUE(EventManager::hooks.showReward);
 }
 
 TEST_F(EventWiringTest, TheStationAssaultBecomesAnEventAtTheStation) {

@@ -25,7 +25,7 @@
 #include "ui/elements/PickerEntry.h"
 #include "ui/elements/Tools.h"
 #include "universe/Managers/ShipsManager.h"
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 
 bool AddCargoPanel::isOpened = false;
 std::weak_ptr<engine::FeathersControl> AddCargoPanel::toast_;

@@ -12,7 +12,7 @@
 #include "data/CharacterType.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 
 std::shared_ptr<engine::LayoutGroup> CharacterPanel::CreateVerticalLayout(const std::string& horizontalAlign,
                                                                           const std::string& verticalAlign) {

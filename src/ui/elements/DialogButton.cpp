@@ -6,7 +6,7 @@
 #include "engine/input/TouchEvent.h"
 #include "engine/text/TextField.h"
 #include "system/Events.h"
-#include "ui/elements/DialogAnswer.h"
+#include "data/DialogAnswer.h"
 
 DialogButton::DialogButton(double width, double height) {
     frame_ = addChild(std::make_shared<engine::Quad>(width, height, 0x30B4FF));

@@ -13,7 +13,7 @@
 #include "ui/elements/RowLook.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 
 MaterialPanel::MaterialPanel(int32_t materialIndex) {
     _index = materialIndex;

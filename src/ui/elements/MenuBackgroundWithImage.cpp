@@ -9,7 +9,7 @@
 #include "base/GameGlobals.h"
 #include "base/Platform.h"
 #include "system/Save/SettingsSave.h"
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 
 MenuBackgroundWithImage::MenuBackgroundWithImage() = default;
 MenuBackgroundWithImage::~MenuBackgroundWithImage() = default;

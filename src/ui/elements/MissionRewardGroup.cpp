@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PopUpManager.h"
 #include "engine/ui/Toast.h"
 #include "engine/ui/VerticalLayout.h"
 #include "sound/EffectsSound.h"
@@ -67,6 +68,14 @@ MissionRewardGroup::MissionRewardGroup(const std::string& header, double reputat
 }
 
 MissionRewardGroup::~MissionRewardGroup() = default;
+
+void MissionRewardGroup::ShowCard(const std::string& header, double reputation, const std::string& name,
+                                  int32_t credits, const std::function<std::shared_ptr<engine::Toast>()>& skin) {
+    if (!engine::PopUpManager::root()) return;
+    auto card = std::make_shared<MissionRewardGroup>(header, reputation, name, credits, "");
+    // No time limit: the card's accept button closes it.
+    card->setToast(skin ? engine::Toast::showContent(card, 0, skin) : engine::Toast::showContent(card, 0));
+}
 
 void MissionRewardGroup::setToast(engine::Toast* t) {
     toast_ = t ? t->weak() : std::weak_ptr<engine::FeathersControl>();

@@ -6,7 +6,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "base/screen.h"
 #include "base/Platform.h"
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 
 double ReputationBar::BarsWidth(double screenWidth, double shiftLeft, double shiftRight, std::size_t levels) {
     return (screenWidth - shiftLeft - shiftRight) * 0.5 - 3.0 * static_cast<double>(levels) - 10;

@@ -15,7 +15,7 @@
 #include "objects/Ships/ShipInfo.h"
 #include "system/Events.h"
 #include "data/ArrowTarget.h"
-#include "ui/elements/DialogAnswer.h"
+#include "data/DialogAnswer.h"
 #include "ui/hud/HudDroneActions.h"
 #include "ui/hud/HudFleetActions.h"
 #include "ui/hud/HudMapActions.h"

@@ -47,7 +47,7 @@
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 
 using namespace engine;
 

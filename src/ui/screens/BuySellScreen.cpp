@@ -37,7 +37,7 @@
 #include "ui/hud/HudScreenData.h"
 #include "ui/screens/MarketScreen.h"
 #include "universe/Universe.h"
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 
 using namespace engine;
 

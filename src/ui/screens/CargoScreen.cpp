@@ -27,7 +27,7 @@
 #include "ui/elements/MaterialPanel.h"
 #include "ui/elements/Tools.h"
 #include "ui/screens/CargoJettison.h"
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 
 using namespace engine;
 

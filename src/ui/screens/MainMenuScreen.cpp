@@ -29,7 +29,7 @@
 #include "ui/MainMenu.h"
 #include "ui/elements/SideButton.h"
 #include "ui/elements/Tools.h"
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 
 using namespace engine;
 

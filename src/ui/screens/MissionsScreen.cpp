@@ -48,7 +48,7 @@
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/FleetManager.h"
 #include "data/RealStar.h"
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 
 using namespace engine;
 

@@ -33,7 +33,7 @@
 #include "ui/elements/ShipPaintBrush.h"
 #include "ui/elements/Tools.h"
 #include "universe/Managers/FleetManager.h"
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 
 using namespace engine;
 

@@ -28,7 +28,7 @@
 #include "system/modules/ModuleType.h"
 #include "system/modules/Modules.h"
 #include "system/modules/VehicleHangar.h"
-#include "ui/CanvasButton.h"
+#include "render/CanvasButton.h"
 #include "objects/GameObject.h"
 #include "universe/Landing/PlanetCarsManager.h"
 #include "universe/Landing/PlanetSurfaceManager.h"

@@ -1,8 +1,8 @@
 #include "universe/Landing/PlanetUI.h"
 
 #include "data/ButtonNames.h"
-#include "ui/CanvasButton.h"
-#include "ui/hud/MessagePanel.h"
+#include "render/CanvasButton.h"
+#include "render/MessagePanel.h"
 #include "universe/Landing/PlanetSurfaceScanner.h"
 #include "universe/Landing/ProgressBarColored.h"
 

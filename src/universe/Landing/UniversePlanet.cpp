@@ -34,7 +34,7 @@
 #include "system/modules/Modules.h"
 #include "data/ButtonNames.h"
 #include "data/TextColor.h"
-#include "ui/hud/MessagePanel.h"
+#include "render/MessagePanel.h"
 #include "universe/Landing/BackgroundStar.h"
 #include "universe/Landing/CarBase.h"
 #include "universe/Landing/ContactListener.h"

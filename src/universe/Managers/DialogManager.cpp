@@ -7,10 +7,10 @@
 #include "engine/events/Event.h"
 #include "system/Events.h"
 #include "system/Missions/DialogText.h"
-#include "ui/DialogBoard.h"
+#include "universe/Managers/DialogView.h"
 
 int32_t DialogManager::dialogCount = 0;
-DialogBoard* DialogManager::board = nullptr;
+DialogView* DialogManager::board = nullptr;
 
 DialogManager::DialogManager() {
     auto& bus = engine::Bus::get();
@@ -55,7 +55,7 @@ void DialogManager::onHidePanelHandler() {
 void DialogManager::Update(double dt) {
     if (!board) return;
     board->Update(dt);
-    if (board->_isHiden && !Dialogs.empty()) {
+    if (board->isHidden() && !Dialogs.empty()) {
         std::shared_ptr<DialogText> d = Dialogs.front();
         Dialogs.erase(Dialogs.begin());
         // A line without a speaker is dropped unseen.

@@ -12,7 +12,7 @@
 
 #include "universe/Managers/ManagerBase.h"
 
-class DialogBoard;
+class DialogView;
 class DialogText;
 
 class DialogManager : public ManagerBase {
@@ -39,8 +39,9 @@ public:
 
     // Queue length as of the last addition or the last finished hide.
     static int32_t dialogCount;
-    // The dialog board; the world sets it after making this manager. Not owned.
-    static DialogBoard* board;
+    // The board the lines are shown on (the screens' dialog board); the game
+    // sets it when it makes the board. Not owned.
+    static DialogView* board;
 
     static void resetStatics();
 

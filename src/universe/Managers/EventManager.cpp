@@ -15,7 +15,6 @@
 #include "engine/geom/Point.h"
 #include "engine/display/Image.h"
 #include "engine/textures/TextureAtlas.h"
-#include "engine/ui/PopUpManager.h"
 #include "engine/ui/Toast.h"
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
@@ -59,8 +58,7 @@
 #include "system/chances/PlanetConfig.h"
 #include "data/ButtonNames.h"
 #include "data/CharacterType.h"
-#include "ui/elements/DialogAnswer.h"
-#include "ui/elements/MissionRewardGroup.h"
+#include "data/DialogAnswer.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/EventAnswers.h"
 #include "universe/Managers/EventApproach.h"
@@ -602,11 +600,7 @@ std::shared_ptr<engine::Toast> EventManager::toastSkin() {
 }
 
 void EventManager::ShowRewardToast(double reputation, const std::string& station, int32_t credits) {
-    // Toasts live on the pop-up layer; without a screen there is nothing to show them on.
-    if (!engine::PopUpManager::root()) return;
-    auto panel = std::make_shared<MissionRewardGroup>(evText("Ev_Reward"), reputation, station, credits, "");
-    // No time limit: the card's accept button closes it.
-    panel->setToast(engine::Toast::showContent(panel, 0, &EventManager::toastSkin));
+    if (hooks.showReward) hooks.showReward(evText("Ev_Reward"), reputation, station, credits);
 }
 
 void EventManager::AddReward(const std::string& name, const CharacterType* character, const std::string& text,

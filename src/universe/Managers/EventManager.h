@@ -75,7 +75,7 @@ public:
                    int32_t credits, int32_t karma, const std::vector<const CraftMaterial*>* materials);
     void onShipDestroyed(const Ship& ship);
     void CheckShipDestroyed(const std::string& typeName, const std::string& shipName);
-    // The reward card of an event in a toast that stays until accepted.
+    // The reward card of an event in a toast that stays until accepted (hooks.showReward).
     static void ShowRewardToast(double reputation, const std::string& station, int32_t credits);
     // The toast that carries a reward card: no gap, a one-pixel edge, on the white background.
     static std::shared_ptr<engine::Toast> toastSkin();
@@ -104,6 +104,10 @@ public:
         std::function<bool(int32_t slot, const std::string& action)> sideStoryWaits;
         // The current system's stations; unset: the world's stations manager.
         std::function<std::vector<std::shared_ptr<StationBase>>()> stations;
+        // The screens show an event's reward card (its header, reputation, station and
+        // credits) in toastSkin's toast until it is accepted; unset: no card is shown.
+        std::function<void(const std::string& header, double reputation, const std::string& station,
+                           int32_t credits)> showReward;
     };
     static Hooks hooks;
     static void resetStatics();

@@ -7,8 +7,6 @@
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
-#include "engine/ui/PopUpManager.h"
-#include "engine/ui/Toast.h"
 #include "objects/Ships/Ship.h"
 #include "data/ShipLevel.h"
 #include "system/ShipType.h"
@@ -31,12 +29,12 @@
 #include "system/Save/ProgressData.h"
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
-#include "ui/DialogBoard.h"
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
-#include "ui/elements/DialogAnswer.h"
-#include "ui/elements/MissionRewardGroup.h"
+#include "data/DialogAnswer.h"
 #include "universe/GalaxyMap.h"
+#include "universe/Managers/DialogManager.h"
+#include "universe/Managers/DialogView.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/RoutePoint.h"
@@ -55,7 +53,10 @@ std::string storyText(const std::string& key) {
     return it != lang::dic.end() ? it->second : std::string();
 }
 
-bool storyDialogOpen() { return StoryManager::hooks.dialogOpen ? StoryManager::hooks.dialogOpen() : DialogBoard::_isOpened; }
+bool storyDialogOpen() {
+    if (StoryManager::hooks.dialogOpen) return StoryManager::hooks.dialogOpen();
+    return DialogManager::board && DialogManager::board->isOpen();
+}
 
 std::string storyCurrentSystem() {
     if (StoryManager::hooks.currentSystem) return StoryManager::hooks.currentSystem();
@@ -87,14 +88,7 @@ const QuestSettings* storyQuestHeader(uint32_t id) {
 }
 
 void storyShowResult(const std::string& header, int32_t credits) {
-    if (StoryManager::hooks.showResult) {
-        StoryManager::hooks.showResult(header, credits);
-        return;
-    }
-    // Toasts live on the pop-up layer; without a screen there is nothing to show them on.
-    if (!engine::PopUpManager::root()) return;
-    auto panel = std::make_shared<MissionRewardGroup>(header, 0, "", credits, "");
-    panel->setToast(engine::Toast::showContent(panel, 0));
+    if (StoryManager::hooks.showResult) StoryManager::hooks.showResult(header, credits);
 }
 
 void storyAddCredits(int64_t credits) {

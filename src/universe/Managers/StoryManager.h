@@ -33,9 +33,10 @@ public:
     // Answer codes of the star-system event, own-station and gate dialogs.
     static bool isForeignAnswerCode(int32_t stepID);
 
-    // What the runner reaches outside itself. Every unset entry falls back to
-    // the live game's own (dialog board, galaxy map, save, ships, fleet, game
-    // service, sound and toasts); tests set them to watch or steer.
+    // What the runner reaches outside itself. Every unset entry but showResult
+    // falls back to the live game's own (dialog board, galaxy map, save, ships,
+    // fleet, game service, sound); the game's composition shows the cards; tests
+    // set them to watch or steer.
     struct Hooks {
         std::function<bool()> dialogOpen;
         std::function<std::string()> currentSystem;
@@ -44,7 +45,8 @@ public:
         std::function<void()> unlockFinalAchievement;   // the main story is over
         std::function<double()> fleetReward;            // share of a reward the escort fleet takes
         std::function<const QuestSettings*(uint32_t questId)> questHeader;
-        // The reward or failure card (header text and credits) in a toast that stays.
+        // The screens show the reward or failure card (header text and credits) in a
+        // toast that stays; unset: no card is shown.
         std::function<void(const std::string& header, int32_t credits)> showResult;
         std::function<void()> playRewardSound;
     };

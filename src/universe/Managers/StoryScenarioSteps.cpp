@@ -15,8 +15,6 @@
 #include "engine/app/ScenarioHooks.h"
 #include "engine/events/Bus.h"
 #include "engine/geom/Point.h"
-#include "engine/geom/Rectangle.h"
-#include "engine/display/Stage.h"
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
@@ -40,9 +38,9 @@
 #include "system/StickControl.h"
 #include "system/modules/Modules.h"
 #include "data/ButtonNames.h"
-#include "ui/DialogBoard.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/DialogManager.h"
+#include "universe/Managers/DialogView.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StoryManager.h"
@@ -142,16 +140,19 @@ void StoryScenarioSteps::install() {
         if (!Save::current || !Save::current->_progress) return std::nullopt;
         return static_cast<double>(Save::current->_progress->storyQuestID);
     });
-    ScenarioHooks::addProbe("story_dialog_open", [] { return std::optional<double>(DialogBoard::_isOpened ? 1 : 0); });
+    ScenarioHooks::addProbe("story_dialog_open", [] {
+        const DialogView* b = DialogManager::board;
+        return std::optional<double>(b && b->isOpen() ? 1 : 0);
+    });
     // 1 once the dialog board has slid off the screen (nothing of it covers the HUD or a page).
     ScenarioHooks::addProbe("story_board_gone", [] {
-        const DialogBoard* b = DialogManager::board;
-        return std::optional<double>(!b || b->_isHiden ? 1 : 0);
+        const DialogView* b = DialogManager::board;
+        return std::optional<double>(!b || b->isHidden() ? 1 : 0);
     });
     // 1 when the board shows a line with answers, typed out to its end.
     ScenarioHooks::addProbe("story_answers_shown", [] {
-        const DialogBoard* b = DialogManager::board;
-        return std::optional<double>(b && DialogBoard::_isOpened && b->hasOptions() && b->typedAll() ? 1 : 0);
+        const DialogView* b = DialogManager::board;
+        return std::optional<double>(b && b->isOpen() && b->hasOptions() && b->typedAll() ? 1 : 0);
     });
     ScenarioHooks::addProbe("story_ship_alive", [] { return std::optional<double>(storyScnShip() ? 1 : 0); });
     // The story ship's hull share (0 to 1) and its distance from the player's ship.
@@ -217,13 +218,13 @@ void StoryScenarioSteps::install() {
     ScenarioHooks::addAction("story-skip-dialogs", [](const std::vector<std::string>&) -> std::string {
         Universe* u = Universe::getInstance();
         auto* d = u ? dynamic_cast<DialogManager*>(u->dialogManager.get()) : nullptr;
-        DialogBoard* board = DialogManager::board;
+        DialogView* board = DialogManager::board;
         if (!d || !board) return "no dialog manager";
         std::shared_ptr<DialogText> last = d->Dialogs.empty() ? nullptr : d->Dialogs.back();
         d->Dialogs.clear();
         DialogManager::dialogCount = 0;  // guns hold fire while lines are queued
-        if (!DialogBoard::_isOpened && last && last->character) board->SetDialog(last.get());
-        if (DialogBoard::_isOpened) board->Hide();
+        if (!board->isOpen() && last && last->character) board->SetDialog(last.get());
+        if (board->isOpen()) board->Hide();
         return "";
     });
     // story-resume N: the main story stands at step N as a game saved there
@@ -347,19 +348,6 @@ void StoryScenarioSteps::install() {
             target->info->ShieldIsBroken(true);
         }
         p->behaivor = &NPCType::Ally;  // the player's ship flies itself at the target
-        return "";
-    });
-
-    // dialog-board: a point on the part of the open dialog board that stands on
-    // the screen, above its answer buttons (where a player taps a line on).
-    ScenarioHooks::addPlace("dialog-board", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
-        DialogBoard* board = DialogManager::board;
-        if (!board || !DialogBoard::_isOpened || !board->stage()) return "the dialog board is not open";
-        const engine::Rectangle r = board->getBounds(board->stage());
-        const double top = std::max(0.0, r.y), bottom = r.y + r.height;
-        if (bottom - top < 4) return "the dialog board is not on the screen yet";
-        x = r.x + r.width / 2;
-        y = top + (bottom - top) * 0.3;
         return "";
     });
 }

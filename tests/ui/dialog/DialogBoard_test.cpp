@@ -21,7 +21,7 @@
 #include "system/VectorToRaster/VectorSheet.h"
 #include "data/CharacterType.h"
 #include "ui/DialogBoard.h"
-#include "ui/elements/DialogAnswer.h"
+#include "data/DialogAnswer.h"
 #include "ui/elements/DialogButton.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "system/modules/Shields.h"
 #include "data/ArrowTarget.h"
 #include "data/ButtonNames.h"
-#include "ui/CanvasButton.h"
+#include "render/CanvasButton.h"
 #include "ui/RoundMenu.h"
 #include "universe/PlanetSystemMap.h"
 

@@ -9,7 +9,7 @@
 #include "engine/text/TextField.h"
 #include "system/Missions/DialogText.h"
 #include "data/ButtonNames.h"
-#include "ui/CanvasButton.h"
+#include "render/CanvasButton.h"
 #include "data/CharacterType.h"
 #include "ui/DialogBoard.h"
 #include "ui/DropDownMenu.h"

@@ -3,7 +3,7 @@
 #include "HudTestEnv.h"
 #include "engine/display/Image.h"
 #include "system/StickControl.h"
-#include "ui/CanvasButton.h"
+#include "render/CanvasButton.h"
 #include "ui/SignalCircle.h"
 #include "ui/Spectrum.h"
 

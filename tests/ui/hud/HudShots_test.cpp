@@ -21,7 +21,7 @@
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "data/ButtonNames.h"
-#include "ui/CanvasButton.h"
+#include "render/CanvasButton.h"
 #include "ui/DropDownMenu.h"
 #include "ui/enemiesControl.h"
 #include "data/MessageInfo.h"

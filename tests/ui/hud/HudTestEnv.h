@@ -29,7 +29,7 @@
 #include "ui/CargoBoxPanel.h"
 #include "ui/inGameUI.h"
 #include "ui/hud/HudActions.h"
-#include "ui/hud/MessagePanel.h"
+#include "render/MessagePanel.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"

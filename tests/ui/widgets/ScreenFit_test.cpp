@@ -9,7 +9,7 @@
 #include "engine/events/Event.h"
 #include "engine/ui/ProgressBar.h"
 #include "base/screen.h"
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 
 namespace {
 

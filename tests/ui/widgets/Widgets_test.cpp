@@ -25,7 +25,7 @@
 #include "ui/ShotTools.h"
 #include "data/TextColor.h"
 #include "ui/hud/HudTargetArrow.h"
-#include "ui/hud/MessagePanel.h"
+#include "render/MessagePanel.h"
 #include "ui/hud/MiniMap.h"
 #include "ui/hud/PlanetArrowInactive.h"
 #include "ui/hud/SelectionSQ.h"

@@ -19,7 +19,7 @@
 #include "system/Events.h"
 #include "base/Rndm.h"
 #include "data/ButtonNames.h"
-#include "ui/hud/MessagePanel.h"
+#include "render/MessagePanel.h"
 #include "universe/Landing/PlanetCarsManager.h"
 #include "universe/Landing/PlanetRender.h"
 #include "universe/Landing/PlanetSurfaceManager.h"

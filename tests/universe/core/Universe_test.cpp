@@ -16,7 +16,6 @@
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
-#include "ui/DialogBoard.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/OwnStationManger.h"
@@ -53,7 +52,6 @@ protected:
         Universe::resetStatics();
         Render::resetStatics();
         ShipsManager::reset();
-        DialogBoard::_isOpened = false;
         clock.set(1000);
         clock.install();
         Save::current = std::make_shared<Save>();
@@ -160,14 +158,14 @@ TEST_F(UniverseLoop, SlowMotionDividesTheWorldStepButNotPlayTimeOrDialogs) {
     world->dialogManager = std::make_shared<Recorder>("dialog", &log);
     frame(0);
     log.clear();
-    DialogBoard::_isOpened = true;
+    Universe::hooks.dialogBoardOpen = [] { return true; };
     const double before = Save::current->_progress->timeSpentInGame;
     frame(50);
     EXPECT_DOUBLE_EQ(dtOf("dialog"), 0.05);
     EXPECT_DOUBLE_EQ(dtOf("planets"), 0.005);
     EXPECT_DOUBLE_EQ(dtOf("sound"), 0.005);
     EXPECT_DOUBLE_EQ(Save::current->_progress->timeSpentInGame - before, 0.05);
-    DialogBoard::_isOpened = false;
+    Universe::hooks.dialogBoardOpen = nullptr;
     log.clear();
     Universe::hooks.sideStorySlowMo = [](int32_t slot) { return slot == 2; };
     frame(50);

@@ -31,7 +31,7 @@
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "data/SystemSafety.h"
 #include "system/modules/BaseModule.h"
-#include "ui/elements/DialogAnswer.h"
+#include "data/DialogAnswer.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"

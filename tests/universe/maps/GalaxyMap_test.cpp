@@ -26,7 +26,7 @@
 #include "data/SystemSafety.h"
 #include "system/Save/ExtraData2.h"
 #include "system/Save/Save.h"
-#include "ui/elements/InfoPanel.h"
+#include "universe/InfoPanel.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/MarkerInfo.h"

@@ -20,7 +20,7 @@
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "system/chances/PlanetConfig.h"
 #include "data/ArrowTarget.h"
-#include "ui/elements/systemMapInfo.h"
+#include "universe/systemMapInfo.h"
 #include "universe/PlanetSystemMap.h"
 #include "universe/maps/MapTestEnv.h"
 

@@ -33,7 +33,7 @@
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
 #include "data/CharacterType.h"
-#include "ui/elements/DialogAnswer.h"
+#include "data/DialogAnswer.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StoryManager.h"
 #include "data/RealStar.h"

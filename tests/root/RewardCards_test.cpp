@@ -1,6 +1,6 @@
-// The reward card of an event comes in the event manager's own toast: no gap,
-// a one-pixel edge and the white background, whatever the theme gives other
-// toasts.
+// The reward card of an event, which the game's composition shows for the
+// event manager, comes in the event manager's own toast: no gap, a one-pixel
+// edge and the white background, whatever the theme gives other toasts.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,9 +17,16 @@
 #include "engine/ui/LinearLayout.h"
 #include "engine/ui/StyleNameFunctionStyleProvider.h"
 #include "engine/ui/Toast.h"
+#include "objects/ui/MapLinks.h"
+#include "root/EventWiring.h"
+#include "root/Game.h"
 #include "support/UiFixture.h"
 #include "ui/elements/MissionRewardGroup.h"
+#include "ui/elements/SystemObjectPanel.h"
 #include "universe/Managers/EventManager.h"
+#include "universe/Managers/MissionManger.h"
+#include "universe/Managers/OwnStationManger.h"
+#include "universe/Universe.h"
 
 using namespace engine;
 
@@ -41,8 +48,17 @@ protected:
             t.setGap(8);
             t.setBackgroundSkin(std::make_shared<Quad>(10, 10, 0x333333));
         });
+        EventWiring::install();
     }
     void TearDown() override {
+        // What the wiring filled.
+        EventManager::hooks = {};
+        Game::onArenaLevels = nullptr;
+        Universe::hooks.eventsSystemChange = nullptr;
+        OwnStationManger::hooks.createPirateAttack = nullptr;
+        MissionManger::raiseSystemEvent = nullptr;
+        SystemObjectPanel::eventMarkerLine = nullptr;
+        MapLinks::reset();
         Toast::hideAll();
         StyleNameFunctionStyleProvider::resetAll();
         GameAtlases::VECTOR_INTERFACE = keep_;

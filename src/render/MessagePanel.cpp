@@ -1,4 +1,4 @@
-#include "ui/hud/MessagePanel.h"
+#include "render/MessagePanel.h"
 
 #include <algorithm>
 

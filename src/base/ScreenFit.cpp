@@ -1,4 +1,4 @@
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 
 #include <utility>
 #include <vector>

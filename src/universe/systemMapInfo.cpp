@@ -1,4 +1,4 @@
-#include "ui/elements/systemMapInfo.h"
+#include "universe/systemMapInfo.h"
 
 #include "engine/display/Image.h"
 #include "objects/ui/MapTextures.h"

@@ -1,4 +1,4 @@
-#include "ui/elements/InfoPanel.h"
+#include "universe/InfoPanel.h"
 
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
@@ -8,7 +8,7 @@
 #include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/Platform.h"
-#include "ui/ScreenFit.h"
+#include "base/ScreenFit.h"
 
 InfoPanel::InfoPanel() {
     auto tex = MapTextures::First(GameAtlases::MAIN_SPRITES, "blackPanel", "MAIN_SPRITES");

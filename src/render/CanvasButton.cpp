@@ -1,4 +1,4 @@
-#include "ui/CanvasButton.h"
+#include "render/CanvasButton.h"
 
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
