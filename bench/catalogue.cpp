@@ -4,11 +4,12 @@
 
 #include "system/ShipType.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 
 static void BM_ModuleCatalogue(benchmark::State& state) {
     for (auto _ : state) {
-        BaseModule::reset();
-        BaseModule::Init();
+        ModuleCatalogue::reset();
+        ModuleCatalogue::Init();
         benchmark::DoNotOptimize(BaseModule::Enum().data());
     }
     state.SetItemsProcessed(state.iterations() * 448);
@@ -16,7 +17,7 @@ static void BM_ModuleCatalogue(benchmark::State& state) {
 BENCHMARK(BM_ModuleCatalogue);
 
 static void BM_ShipTypeTable(benchmark::State& state) {
-    BaseModule::Init();
+    ModuleCatalogue::Init();
     for (auto _ : state) {
         ShipType::reset();
         ShipType::Init();
@@ -28,8 +29,8 @@ BENCHMARK(BM_ShipTypeTable);
 
 static void BM_CatalogueAndShipTable(benchmark::State& state) {
     for (auto _ : state) {
-        BaseModule::reset();
-        BaseModule::Init();
+        ModuleCatalogue::reset();
+        ModuleCatalogue::Init();
         ShipType::Init();
         benchmark::DoNotOptimize(ShipType::Enum().data());
     }

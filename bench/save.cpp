@@ -20,11 +20,12 @@
 #include "system/Save/ScanData.h"
 #include "system/Save/ShipData.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 
 namespace {
 
 std::shared_ptr<Save> lateGame() {
-    BaseModule::Init();
+    ModuleCatalogue::Init();
     Save::registerAliases();
     engine::Random::seed(7);
     auto s = std::make_shared<Save>();

@@ -30,6 +30,7 @@
 #include "system/SystemEvents/StarSystemEventPlace.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "data/CharacterType.h"
 #include "data/DialogAnswer.h"
 #include "universe/Managers/EventManager.h"
@@ -50,7 +51,7 @@ struct BusySystem {
         engine::Random::seed(7);
         Rndm::seed(99);
         Rndm::reset();
-        BaseModule::Init();
+        ModuleCatalogue::Init();
         ShipType::Init();
         CraftMaterial::MakeCategories();
         clock.set(1000);

@@ -47,6 +47,7 @@
 #include "data/SystemSafety.h"
 #include "system/chances/StarConfig.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "system/modules/Engineer.h"
 #include "system/modules/ModuleUpgrades.h"
 #include "system/modules/Modules.h"
@@ -72,7 +73,7 @@ struct FrameWorld {
     FrameWorld() {
         engine::Log::setMinLevel(engine::LogLevel::Error);
         engine::Random::seed(7);
-        BaseModule::Init();
+        ModuleCatalogue::Init();
         ShipType::Init();
         CraftMaterial::MakeCategories();
         ModuleUpgrades::MakeUpgrades();

@@ -25,6 +25,7 @@
 #include "system/Save/ScanData.h"
 #include "system/Save/ShipData.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 
 namespace fuzz {
 
@@ -89,7 +90,7 @@ void ensureGpu() {
 
 void prepareGameTables() {
     static const bool done = [] {
-        BaseModule::Init();
+        ModuleCatalogue::Init();
         ShipType::Init();
         CraftMaterial::MakeCategories();
         Save::registerAliases();

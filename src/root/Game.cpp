@@ -46,7 +46,7 @@
 #include "render/loadScreen.h"
 #include "render/logoScreen.h"
 #include "base/screen.h"
-#include "root/Main.h"
+#include "base/Platform.h"
 #include "engine/ui/Toast.h"
 #include "base/lang.h"
 #include "system/Events.h"
@@ -411,7 +411,7 @@ std::vector<Game::VectorAtlasRow> Game::vectorAtlasTable() {
 
 void Game::LoadVectorSprites() {
     noteStep("LoadVectorSprites");
-    if (Main::isIOS && save_settings) save_settings->_mods.isTexturesOn = false;
+    if (Platform::isIOS && save_settings) save_settings->_mods.isTexturesOn = false;
     VECTOR_SPRITES_STATIONS_scale = 0.75;
     PlanetNew::atlases.stationsScale = VECTOR_SPRITES_STATIONS_scale;
     // Drawn once, then loaded from the data folder while the drawings stay the same.
@@ -593,7 +593,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
                            (PlanetManager::initialized ? "" : " no bodies") +
                            (StationsManager::initialized ? "" : " no stations") +
                            (ShipsManager::initialized ? "" : " no ships"));
-    if (Main::isIOS) AddSoftKeyboard();
+    if (Platform::isIOS) AddSoftKeyboard();
     report(1);
 }
 
@@ -607,8 +607,8 @@ void Game::AddSoftKeyboard() {
     addChild(keyboard);
     // Along the bottom edge of the screen, whatever its size.
     ScreenFit::keep(keyboard, [](auto& k, double, double H) {
-        k.setX(Main::_SHIFT_LEFT);
-        k.setY(H - k.height() - 5 - Main::_SHIFT_BOTTOM);
+        k.setX(Platform::_SHIFT_LEFT);
+        k.setY(H - k.height() - 5 - Platform::_SHIFT_BOTTOM);
     });
     keyboard->setVisible(false);
     for (const auto& layout : layouts)

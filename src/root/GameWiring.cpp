@@ -26,6 +26,7 @@
 #include "system/chances/BarRumor.h"
 #include "system/chances/externalRMR.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "system/modules/Engineer.h"
 #include "system/modules/ModuleUpgrades.h"
 #include "ui/GameMenu.h"
@@ -78,7 +79,7 @@
 #include "ui/hud/HudStationActions.h"
 #include "ui/hud/HudActions.h"
 #include "ui/inGameUI.h"
-#include "ui/hud/weaponControl.h"
+#include "ui/weaponControl.h"
 #include "ui/enemiesControl.h"
 #include "universe/Managers/ShipsManager.h"
 #include "ui/screens/MenuScreens.h"
@@ -112,7 +113,7 @@ void GameWiring::install() {
     EventWiring::install();
     if (!Game::onSoundStart) SoundLite::InstallGameHooks();
     if (!Game::onPrepareModules) Game::onPrepareModules = [] {
-        BaseModule::Init();
+        ModuleCatalogue::Init();
         ShipType::Init();
         CraftMaterial::MakeCategories();
         ModuleUpgrades::MakeUpgrades();

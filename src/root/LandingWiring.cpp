@@ -8,7 +8,7 @@
 #include "objects/Planets/PlanetSputAst.h"
 #include "data/PlanetType.h"
 #include "root/Game.h"
-#include "root/Main.h"
+#include "base/Platform.h"
 #include "base/globalSettings.h"
 #include "base/lang.h"
 #include "system/PlanetUniverseData/PlanetGenInfo.h"
@@ -40,10 +40,10 @@ UniversePlanet::Environment environment() {
         env.landscape = Game::save_settings->_settings2.landscape;
         env.particles = Game::save_settings->_settings.graphics_particles;
     }
-    env.insetTop = Main::_SHIFT_TOP;
-    env.insetBottom = Main::_SHIFT_BOTTOM;
-    env.insetLeft = Main::_SHIFT_LEFT;
-    env.insetRight = Main::_SHIFT_RIGHT;
+    env.insetTop = Platform::_SHIFT_TOP;
+    env.insetBottom = Platform::_SHIFT_BOTTOM;
+    env.insetLeft = Platform::_SHIFT_LEFT;
+    env.insetRight = Platform::_SHIFT_RIGHT;
     if (Save::current && Save::current->_extra) env.materials = &Save::current->_extra->materials;
     env.materialCountMax = globalSettings::materialCountMax;
     env.dictionary = &lang::dic;

@@ -13,7 +13,7 @@
 #include "render/Render.h"
 #include "render/SpaceParticalsSystem.h"
 #include "root/Game.h"
-#include "root/Main.h"
+#include "base/Platform.h"
 #include "base/lang.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
@@ -152,7 +152,7 @@ void wireSaveRecords() {
 }
 
 void wireKeys() {
-    auto& k = Main::keyHooks;
+    auto& k = Platform::keyHooks;
     if (!k.systemMapZoom) k.systemMapZoom = [](double factor) {
         PlanetSystemMap* map = PlanetSystemMap::_instance;
         if (!map) return;
@@ -163,13 +163,13 @@ void wireKeys() {
     if (!k.wheelZoom) k.wheelZoom = [](bool in) {
         PlanetSystemMap* sys = PlanetSystemMap::_instance;
         if (sys && sys->visible() && sys->stage()) {
-            if (Main::keyHooks.systemMapZoom) Main::keyHooks.systemMapZoom(in ? 2.0 : 0.5);
+            if (Platform::keyHooks.systemMapZoom) Platform::keyHooks.systemMapZoom(in ? 2.0 : 0.5);
             return;
         }
         GalaxyMap* galaxy = GalaxyMap::_instance;
         if (!galaxy || !galaxy->visible() || !galaxy->stage()) return;
         // As the Up and Down keys zoom it.
-        const auto& zoom = in ? Main::keyHooks.zoomIn : Main::keyHooks.zoomOut;
+        const auto& zoom = in ? Platform::keyHooks.zoomIn : Platform::keyHooks.zoomOut;
         if (zoom) zoom();
     };
     if (!Game::playKeyboardClick) Game::playKeyboardClick = [] { livePlay(EffectsSound::keyboardClick); };

@@ -7,6 +7,7 @@
 #include "base/lang.h"
 #include "base/Rndm.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "system/modules/PowerDistributor.h"
 
 namespace {
@@ -173,8 +174,9 @@ bool ShipType::isInited() { return tables_().inited; }
 void ShipType::Init() {
     Tables& tables = tables_();
     if (tables.inited) return;
-    // The rows name catalogue entries as their default fit.
-    BaseModule::Init();
+    // The rows name catalogue entries as their default fit; the table goes with them.
+    ModuleCatalogue::Init();
+    ModuleCatalogue::setDependentReset(&ShipType::reset);
     tables.owned.reserve(44);
 
     tables.common = std::make_shared<const std::vector<uint32_t>>(std::vector<uint32_t>{
@@ -211,6 +213,17 @@ void ShipType::Init() {
     tables.rareMiners = sumRare(tables.miners);
     tables.rareBattle = sumRare(tables.battle);
     tables.rareExplorers = sumRare(tables.explorers);
+}
+
+void ShipType::setPlayerShipTypeSource(std::function<const ShipType*()> source) {
+    if (!source) {
+        BaseModule::setHullCostBase(nullptr);
+        return;
+    }
+    BaseModule::setHullCostBase([source = std::move(source)] {
+        const ShipType* player = source();
+        return player ? static_cast<double>(player->baseCost) : BaseModule::NaN;
+    });
 }
 
 void ShipType::reset() {

@@ -6,6 +6,7 @@
 // Only the 37 types of Enum() can be found by name or picked by weight; the
 // others are reached through their statics (fighters, swarm craft, guardians).
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -117,6 +118,9 @@ public:
     static bool isInited();
     // Drops the table (tests, benchmarks); the module catalogue stays.
     static void reset();
+    // Where hull prices of the catalogue read the player's current ship type
+    // (null while there is no player ship); unset: hulls keep their own price.
+    static void setPlayerShipTypeSource(std::function<const ShipType*()> source);
 
     // The first type of Enum() whose type name equals `name` (exact), or nullptr.
     static const ShipType* GetTypeByName(const std::string& name);

@@ -4,7 +4,7 @@
 #include "system/Save/Module.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/Modules.h"
-#include "ui/hud/HudSupport.h"
+#include "ui/HudSupport.h"
 
 
 ModuleReadiness::Verdict ModuleReadiness::Evaluate(EndTouchValues& work, Ship& ship, const Row& row) {

@@ -35,6 +35,7 @@
 #include "system/Save/VisitedStarSystem.h"
 #include "system/Save/encrypter.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -166,7 +167,7 @@ int main(int argc, char** argv) {
     fs::create_directories(work);
     ::setenv("ORVANDEL_DATA_DIR", work.c_str(), 1);
     engine::Log::setMinLevel(engine::LogLevel::Error);
-    BaseModule::Init();
+    ModuleCatalogue::Init();
     ShipType::Init();
     CraftMaterial::MakeCategories();
     Save::registerAliases();

@@ -26,6 +26,7 @@
 #include "engine/input/TouchProcessor.h"
 #include "engine/rendering/Painter.h"
 #include "engine/ui/DeviceCapabilities.h"
+#include "engine/ui/FeathersControl.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/textures/Bitmap.h"
 
@@ -211,6 +212,7 @@ Application::Application(AppConfig config) : impl_(std::make_unique<Impl>()), co
     Painter::setCurrent(impl_->painter.get());
     impl_->touches = std::make_unique<TouchProcessor>(impl_->stage.get());
     g_app = this;
+    FeathersControl::setHost(impl_->stage.get(), impl_->juggler.get());
     setDrawScale(config_.drawScale);
     ok_ = true;
     if (config_.virtualClock && config_.fixedStep > 0) {
@@ -238,7 +240,10 @@ Application::~Application() {
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (ok_ && config_.virtualClock && config_.fixedStep > 0) Clock::reset();
-    if (g_app == this) g_app = nullptr;
+    if (g_app == this) {
+        g_app = nullptr;
+        FeathersControl::setHost(nullptr, nullptr);
+    }
 }
 
 Stage& Application::stage() { return *impl_->stage; }

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "engine/anim/Juggler.h"
-#include "engine/app/Application.h"
 #include "engine/display/Stage.h"
 #include "engine/rendering/Painter.h"
 #include "engine/ui/LayoutTypes.h"
@@ -257,8 +256,23 @@ void FeathersControl::releaseLater(std::shared_ptr<DisplayObject> object, bool d
     }, 0);
 }
 
+namespace {
+struct Host {
+    Stage* stage = nullptr;
+    Juggler* juggler = nullptr;
+};
+Host& host() {
+    static Host h;
+    return h;
+}
+} // namespace
+
+void FeathersControl::setHost(Stage* stage, Juggler* juggler) { host() = Host{stage, juggler}; }
+
+Stage* FeathersControl::hostStage() { return host().stage; }
+
 Juggler& FeathersControl::juggler() {
-    if (Application* app = Application::current()) return app->juggler();
+    if (Juggler* j = host().juggler) return *j;
     static Juggler standby;
     return standby;
 }

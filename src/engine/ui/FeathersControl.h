@@ -16,6 +16,7 @@ namespace engine {
 
 class StyleNameFunctionStyleProvider;
 class Juggler;
+class Stage;
 class ILayoutData;
 
 class FeathersControl : public Sprite {
@@ -123,6 +124,12 @@ public:
 
     // The juggler animations run on: the application's, or a standby one.
     static Juggler& juggler();
+    // The running application hands the controls its stage (where pop-ups
+    // stand) and its default juggler, and takes them back when it ends: the
+    // controls never reach the application itself.
+    static void setHost(Stage* stage, Juggler* juggler);
+    // The running application's stage; null when none runs.
+    static Stage* hostStage();
 
     static double nan() { return std::numeric_limits<double>::quiet_NaN(); }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/app/Application.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Bus.h"
@@ -73,8 +72,7 @@ const char kResizeOwner = 0;
 
 DisplayObjectContainer* PopUpManager::root() {
     if (explicitRoot()) return explicitRoot();
-    Application* app = Application::current();
-    return app ? &app->stage() : nullptr;
+    return FeathersControl::hostStage();
 }
 
 void PopUpManager::setRoot(DisplayObjectContainer* r) { explicitRoot() = r; }

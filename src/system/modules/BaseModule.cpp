@@ -1,8 +1,8 @@
 #include "system/modules/BaseModule.h"
 
-#include "system/ShipType.h"
+#include <cmath>
+
 #include "base/lang.h"
-#include "system/modules/ModuleCatalogue.h"
 #include "system/modules/ModuleGrade.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
@@ -12,8 +12,7 @@ namespace {
 struct Catalogue {
     std::vector<std::unique_ptr<BaseModule>> owned;
     std::vector<const BaseModule*> entries;
-    bool inited = false;
-    std::function<const ShipType*()> playerShipType;
+    std::function<double()> hullCostBase;
 };
 
 Catalogue& catalogue() {
@@ -35,9 +34,9 @@ BaseModule::BaseModule(const std::string& code, const ModuleSubType& category_,
 
 double BaseModule::cost() const {
     if (category == &ModuleSubType::Hull) {
-        const auto& source = catalogue().playerShipType;
-        const ShipType* playerType = source ? source() : nullptr;
-        if (playerType != nullptr) return _cost * static_cast<double>(playerType->baseCost);
+        const auto& base = catalogue().hullCostBase;
+        const double share = base ? base() : NaN;
+        if (!std::isnan(share)) return _cost * share;
     }
     return _cost;
 }
@@ -68,21 +67,16 @@ ModuleParams BaseModule::GetParams() const {
 
 const std::vector<const BaseModule*>& BaseModule::Enum() { return catalogue().entries; }
 
-bool BaseModule::isInited() { return catalogue().inited; }
-
 void BaseModule::adoptEntry(std::unique_ptr<BaseModule> entry) {
     Catalogue& c = catalogue();
     c.entries.push_back(entry.get());
     c.owned.push_back(std::move(entry));
 }
 
-void BaseModule::Init(bool isDebug) {
+void BaseModule::reserveEntries(size_t count) {
     Catalogue& c = catalogue();
-    if (c.inited) return;
-    c.owned.reserve(448);
-    c.entries.reserve(448);
-    ModuleCatalogue::CreateAll(isDebug);
-    c.inited = true;
+    c.owned.reserve(count);
+    c.entries.reserve(count);
 }
 
 const BaseModule* BaseModule::Find(const std::string& categoryName, const std::string& code) {
@@ -91,15 +85,10 @@ const BaseModule* BaseModule::Find(const std::string& categoryName, const std::s
     return nullptr;
 }
 
-void BaseModule::reset() {
-    ShipType::reset();
-    ModuleCatalogue::ClearAll();
+void BaseModule::clearEntries() {
     Catalogue& c = catalogue();
     c.entries.clear();
     c.owned.clear();
-    c.inited = false;
 }
 
-void BaseModule::setPlayerShipTypeSource(std::function<const ShipType*()> source) {
-    catalogue().playerShipType = std::move(source);
-}
+void BaseModule::setHullCostBase(std::function<double()> source) { catalogue().hullCostBase = std::move(source); }

@@ -22,7 +22,6 @@
 class ModuleType;
 class ModuleSubType;
 class ModuleGrade;
-class ShipType;
 
 class BaseModule {
 public:
@@ -73,21 +72,20 @@ public:
     virtual ModuleParams GetParams() const;
     std::string Name() const { return mClassName; }
 
-    // --- the catalogue ---
-    // Every entry of the 43 kinds in catalogue order; empty before Init.
+    // --- the catalogue (built by ModuleCatalogue::Init) ---
+    // Every entry of the 43 kinds in catalogue order; empty before the catalogue is built.
     static const std::vector<const BaseModule*>& Enum();
-    // Builds the whole catalogue once (later calls do nothing). `isDebug` is the
-    // debug-build flag: drive boosters then reach 500 further.
-    static void Init(bool isDebug = false);
-    static bool isInited();
     // The first entry of the category (by type name) with this code, or nullptr.
     static const BaseModule* Find(const std::string& categoryName, const std::string& code);
-    // Drops the catalogue and the ship-type table that points into it (tests, benchmarks).
-    static void reset();
+    // Room for this many entries, before the kinds are built.
+    static void reserveEntries(size_t count);
+    // Drops every entry (the catalogue's reset; the kinds' constants are cleared there).
+    static void clearEntries();
 
-    // Where hull prices read the player's current ship type; until the ships
-    // manager installs its source there is no player ship.
-    static void setPlayerShipTypeSource(std::function<const ShipType*()> source);
+    // What hull prices are a share of: the base cost of the player's current
+    // ship type, NaN while there is none; unset: none. The ship-type table
+    // fills it (ShipType::setPlayerShipTypeSource).
+    static void setHullCostBase(std::function<double()> source);
 
 protected:
     BaseModule(const std::string& code, const ModuleSubType& category, const ModuleType& type,

@@ -1,5 +1,6 @@
 #include "system/modules/ModuleCatalogue.h"
 
+#include "system/modules/BaseModule.h"
 #include "system/modules/CanonWeapon.h"
 #include "system/modules/CargoDroneController.h"
 #include "system/modules/CargoRack.h"
@@ -43,6 +44,37 @@
 #include "system/modules/TitanLanceWeapon.h"
 #include "system/modules/TorpedoWeapon.h"
 #include "system/modules/VehicleHangar.h"
+
+namespace {
+struct State {
+    bool inited = false;
+    void (*dependentReset)() = nullptr;
+};
+State& state() {
+    static State s;
+    return s;
+}
+} // namespace
+
+void ModuleCatalogue::Init(bool isDebug) {
+    State& s = state();
+    if (s.inited) return;
+    BaseModule::reserveEntries(448);
+    CreateAll(isDebug);
+    s.inited = true;
+}
+
+bool ModuleCatalogue::isInited() { return state().inited; }
+
+void ModuleCatalogue::reset() {
+    State& s = state();
+    if (s.dependentReset) s.dependentReset();
+    ClearAll();
+    BaseModule::clearEntries();
+    s.inited = false;
+}
+
+void ModuleCatalogue::setDependentReset(void (*clear)()) { state().dependentReset = clear; }
 
 void ModuleCatalogue::CreateAll(bool isDebug) {
     CanonWeapon::CreateEntries();

@@ -6,6 +6,16 @@
 
 class ModuleCatalogue {
 public:
+    // Builds the whole catalogue once (later calls do nothing). `isDebug` is the
+    // debug-build flag: drive boosters then reach 500 further.
+    static void Init(bool isDebug = false);
+    static bool isInited();
+    // Drops the catalogue, and first what is built on its entries (tests, benchmarks).
+    static void reset();
+    // What points into the catalogue and goes with it: the ship-type table hands
+    // its reset here when it is built on the entries.
+    static void setDependentReset(void (*clear)());
+
     static void CreateAll(bool isDebug);
     static void ClearAll();
 };

@@ -8,9 +8,6 @@
 #include "engine/ui/PickerList.h"
 #include "engine/ui/Toast.h"
 #include "engine/ui/VerticalLayout.h"
-#include "ui/elements/AddCargoPanel.h"
-#include "ui/elements/AddGuardPanel.h"
-#include "ui/elements/OwnStationChangeType.h"
 #include "ui/elements/PickerEntry.h"
 #include "ui/elements/RowLook.h"
 #include "ui/elements/TextColorScreens.h"
@@ -38,10 +35,6 @@ OwnStationDialog::OwnStationDialog(const std::string& titleKey) {
 }
 
 OwnStationDialog::~OwnStationDialog() = default;
-
-bool OwnStationDialog::AnyDialogOpened() {
-    return AddCargoPanel::isOpened || AddGuardPanel::isOpened || OwnStationChangeType::isOpened;
-}
 
 engine::LayoutGroup* OwnStationDialog::AddRow() {
     auto row = std::make_shared<engine::LayoutGroup>();

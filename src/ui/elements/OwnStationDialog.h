@@ -28,9 +28,6 @@ public:
     std::vector<engine::LayoutGroup*> groups;
     engine::Button* addButton = nullptr;
 
-    // True while any of the own-station dialogs is open (or fading out): the
-    // own-station screen opens no second one meanwhile.
-    static bool AnyDialogOpened();
     // The picker's item renderer: a default renderer showing "header".
     static std::shared_ptr<engine::DefaultListItemRenderer> comboItemRender();
 

@@ -12,13 +12,24 @@
 #include "sound/SoundLite.h"
 #include "system/Events.h"
 #include "ui/elements/Tools.h"
-#include "ui/screens/ScreenFrame.h"
+#include "engine/textures/TextureAtlas.h"
+
+namespace {
+// The first texture of the atlas whose name begins with the prefix; none
+// without the atlas or such a texture (the button then draws without it).
+std::shared_ptr<engine::Texture> firstTexture(const std::shared_ptr<engine::TextureAtlas>& atlas,
+                                              const std::string& prefix) {
+    if (!atlas) return nullptr;
+    auto list = atlas->getTextures(prefix);
+    return list.empty() ? nullptr : list.front();
+}
+} // namespace
 
 SideButton::SideButton(const std::string& name, const std::string& icon, double iconScale, const std::string& caption,
                        int32_t width)
     : _btnName(name) {
     std::shared_ptr<engine::DisplayObject> bg;
-    if (auto tex = ScreenFrame::FirstTexture(GameAtlases::VECTOR_SPRITES, "sideButton")) {
+    if (auto tex = firstTexture(GameAtlases::VECTOR_SPRITES, "sideButton")) {
         auto img = std::make_shared<engine::Image>(tex);
         const double w = tex->width(), h = tex->height();
         img->setScale9Grid(engine::Rectangle{w * 0.25, 0, w * 0.5, h});
@@ -32,7 +43,7 @@ SideButton::SideButton(const std::string& name, const std::string& icon, double 
     _bg_Img->setHeight(_bg_Img->height() * 0.8);
     _bg_Img->setAlpha(0.5);
 
-    auto text = std::make_shared<Text>(ScreenFrame::Upper(caption), 12, 0xFFFFFFFF, "center", Platform::Common_nameChina,
+    auto text = std::make_shared<Text>(Tools::ToUpper(caption), 12, 0xFFFFFFFF, "center", Platform::Common_nameChina,
                                        false);
     label = addChild(text);
     label->setAlpha(0.7);
@@ -46,7 +57,7 @@ SideButton::SideButton(const std::string& name, const std::string& icon, double 
     label->setX((_bg_Img->width() - label->width()) * 0.5);
 
     if (!icon.empty()) {
-        if (auto tex = ScreenFrame::FirstTexture(GameAtlases::VECTOR_SPRITES, icon)) {
+        if (auto tex = firstTexture(GameAtlases::VECTOR_SPRITES, icon)) {
             auto img = std::make_shared<engine::Image>(tex);
             img->setPivotX(img->width() / 2);
             img->setPivotY(img->height() / 2);

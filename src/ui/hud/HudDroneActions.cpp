@@ -10,7 +10,7 @@
 #include "ui/RoundMenu.h"
 #include "ui/Spectrum.h"
 #include "data/TextColor.h"
-#include "ui/hud/HudSupport.h"
+#include "ui/HudSupport.h"
 #include "ui/inGameUI.h"
 #include "universe/Managers/ShipsManager.h"
 

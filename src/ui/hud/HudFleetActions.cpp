@@ -13,7 +13,7 @@
 #include "ui/ModuleReadiness.h"
 #include "ui/RoundMenu.h"
 #include "data/TextColor.h"
-#include "ui/hud/HudSupport.h"
+#include "ui/HudSupport.h"
 #include "ui/inGameUI.h"
 #include "universe/Managers/ShipsManager.h"
 

@@ -10,7 +10,7 @@
 #include "ui/Spectrum.h"
 #include "ui/hud/HudScreenData.h"
 #include "ui/hud/HudScreens.h"
-#include "ui/hud/HudSupport.h"
+#include "ui/HudSupport.h"
 #include "ui/inGameUI.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/PlanetManager.h"

@@ -11,7 +11,7 @@
 #include "ui/SettingsMenu.h"
 #include "data/TextColor.h"
 #include "ui/hud/HudScreens.h"
-#include "ui/hud/HudSupport.h"
+#include "ui/HudSupport.h"
 #include "ui/inGameUI.h"
 #include "universe/Managers/ShipsManager.h"
 

@@ -18,7 +18,7 @@
 #include "data/TextColor.h"
 #include "ui/hud/HudScreenData.h"
 #include "ui/hud/HudScreens.h"
-#include "ui/hud/HudSupport.h"
+#include "ui/HudSupport.h"
 #include "ui/hud/HudScanning.h"
 #include "ui/inGameUI.h"
 #include "universe/GalaxyCoords.h"

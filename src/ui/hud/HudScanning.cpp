@@ -28,7 +28,7 @@
 #include "data/ButtonNames.h"
 #include "ui/Spectrum.h"
 #include "data/TextColor.h"
-#include "ui/hud/HudSupport.h"
+#include "ui/HudSupport.h"
 #include "ui/inGameUI.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/GalaxyCoords.h"

@@ -9,6 +9,7 @@ int32_t HudScreenData::garageStationX = 0, HudScreenData::garageStationY = 0;
 std::string HudScreenData::modulesGarageStation;
 const StationPurposeType* HudScreenData::modulesShopPurpose = nullptr;
 std::string HudScreenData::modulesShopStation;
+std::string HudScreenData::missionsStation;
 std::string HudScreenData::discoveriesStation;
 std::string HudScreenData::buySellStation;
 int32_t HudScreenData::barStationID = 0;
@@ -28,6 +29,7 @@ void HudScreenData::reset() {
     modulesGarageStation.clear();
     modulesShopPurpose = nullptr;
     modulesShopStation.clear();
+    missionsStation.clear();
     discoveriesStation.clear();
     buySellStation.clear();
     barStationID = 0;

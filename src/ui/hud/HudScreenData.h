@@ -1,6 +1,6 @@
 #pragma once
 // What the HUD hands the station, map and ship-menu screens before it opens
-// them: the docked station's name and place, the bar's seed, the planet sheet's
+// them: the docked station's name and place, the mission board's station, the bar's seed, the planet sheet's
 // body, the proposed bookmark. The screens read these when they are built.
 #include <cstdint>
 #include <memory>
@@ -20,6 +20,9 @@ public:
     // Module shop.
     static const StationPurposeType* modulesShopPurpose;
     static std::string modulesShopStation;
+    // Mission board: the docked station, so an empty offer list still shows
+    // the missions to hand in here.
+    static std::string missionsStation;
     // Discoveries sale, market.
     static std::string discoveriesStation;
     static std::string buySellStation;

@@ -16,9 +16,8 @@
 #include "ui/MarketMenu.h"
 #include "ui/hud/HudScreenData.h"
 #include "ui/hud/HudScreens.h"
-#include "ui/hud/HudSupport.h"
+#include "ui/HudSupport.h"
 #include "ui/inGameUI.h"
-#include "ui/screens/MissionsScreen.h"
 #include "universe/GalaxyMap.h"
 #include "data/RealStar.h"
 #include "universe/RoutePoint.h"
@@ -188,7 +187,7 @@ void HudStationActions::Missions(inGameUI& ui) {
     if (GalaxyMap::_instance && GalaxyMap::_instance->PointCurrent) systemName = GalaxyMap::_instance->PointCurrent->name;
     std::any offers;
     if (makeMissions) offers = makeMissions(goods, systemName, st->Name, StationSeed(ui.selected_stationID));
-    MissionsScreen::boardStation = st->Name;
+    HudScreenData::missionsStation = st->Name;
     stationActionsOpen(MarketMenu::SCREEN_MISSIONS_ID);
     if (offers.has_value()) engine::Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, offers);
 }

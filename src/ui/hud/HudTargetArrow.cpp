@@ -24,10 +24,10 @@
 #include "data/ButtonNames.h"
 #include "ui/SignalCircle.h"
 #include "ui/Spectrum.h"
-#include "ui/hud/HudSupport.h"
-#include "ui/hud/PlanetArrowInactive.h"
+#include "ui/HudSupport.h"
+#include "ui/PlanetArrowInactive.h"
 #include "ui/hud/HudScanning.h"
-#include "ui/hud/SelectionSQ.h"
+#include "ui/SelectionSQ.h"
 #include "ui/inGameUI.h"
 #include "universe/Managers/ShipsManager.h"
 

@@ -45,6 +45,7 @@
 #include "ui/elements/ReputationBar.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"
+#include "ui/hud/HudScreenData.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/FleetManager.h"
 #include "data/RealStar.h"
@@ -112,7 +113,7 @@ void MissionsScreen::buildPage() {
 std::string MissionsScreen::BoardStation() const {
     if (!missions.empty() && missions.front() && !missions.front()->HomeStation.empty())
         return missions.front()->HomeStation;
-    return boardStation;
+    return HudScreenData::missionsStation;
 }
 
 MissionsScreen::Cards MissionsScreen::Accepted(const Save& save) {

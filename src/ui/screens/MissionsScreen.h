@@ -29,9 +29,6 @@ class Achievement;
 class MissionsScreen : public PortScreen {
 public:
     using Cards = std::vector<std::shared_ptr<MissionCard>>;
-    // The docked station (the HUD writes it before opening the board), so an
-    // empty offer list still shows the missions to hand in here.
-    static inline std::string boardStation;
     // Missions handed in during this run.
     static inline int32_t handIns = 0;
     // The last result card shown (gone once its toast has closed).
@@ -68,7 +65,8 @@ public:
     void MissionNotEnoughReqs_Handler();
     void ShowMissionResult(const std::string& text, double reputation, const std::string& station, int32_t credits);
 
-    // The board station: the first offer's home station, else boardStation.
+    // The board station: the first offer's home station, else the docked
+    // station the HUD handed over (HudScreenData::missionsStation).
     std::string BoardStation() const;
 
     // --- the rules, without the page ---

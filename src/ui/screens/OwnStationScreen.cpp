@@ -59,10 +59,11 @@ std::string ownStationDecimal(double v) {
     return buf;
 }
 
-bool ownStationAnyDialogOpen() {
+} // namespace
+
+bool OwnStationScreen::AnyDialogOpened() {
     return OwnStationChangeType::isOpened || AddGuardPanel::isOpened || AddCargoPanel::isOpened;
 }
-} // namespace
 
 OwnStationScreen::OwnStationScreen() : PortScreen("OwnStationHeader") {
     setHeaderForm(HeaderForm::Return, "MenuClose");
@@ -432,7 +433,7 @@ void OwnStationScreen::ShowNeedRepair() {
 
 void OwnStationScreen::onChangeStationType() {
     PlaySound(EffectsSound::btn_click);
-    if (ownStationAnyDialogOpen()) return;
+    if (AnyDialogOpened()) return;
     auto panel = std::make_shared<OwnStationChangeType>();
     OwnStationChangeType::setToast(Toast::showContent(panel, 0));
 }
@@ -441,7 +442,7 @@ void OwnStationScreen::onAddGuards() {
     OwnStationData* own = Station();
     if (!own || !own->isRepaired()) return ShowNeedRepair();
     PlaySound(EffectsSound::btn_click);
-    if (ownStationAnyDialogOpen()) return;
+    if (AnyDialogOpened()) return;
     auto panel = std::make_shared<AddGuardPanel>();
     AddGuardPanel::setToast(Toast::showContent(panel, 0));
 }
@@ -450,7 +451,7 @@ void OwnStationScreen::onAddCargo() {
     OwnStationData* own = Station();
     if (!own || !own->isRepaired()) return ShowNeedRepair();
     PlaySound(EffectsSound::btn_click);
-    if (ownStationAnyDialogOpen()) return;
+    if (AnyDialogOpened()) return;
     auto panel = std::make_shared<AddCargoPanel>();
     AddCargoPanel::setToast(Toast::showContent(panel, 0));
 }

@@ -53,6 +53,9 @@ public:
 
     void onEnterFrame(double nowMs);
     static double GetNextJump();
+    // True while any of the own-station dialogs is open (or fading out): the
+    // screen opens no second one meanwhile.
+    static bool AnyDialogOpened();
     void onWarpBTN();
     void Warp();
     void onRepairBTN();

@@ -31,6 +31,7 @@
 #include "system/modules/HullReinforcement.h"
 #include "system/modules/LaserWeapon.h"
 #include "system/modules/LifeSupport.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "system/modules/MineWeapon.h"
 #include "system/modules/MiningWeapon.h"
 #include "system/modules/MissileWeapon.h"
@@ -61,11 +62,11 @@ namespace {
 
 class Catalogue : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { BaseModule::Init(); }
+    static void SetUpTestSuite() { ModuleCatalogue::Init(); }
     void SetUp() override { lang::reset(); }
     void TearDown() override {
         lang::reset();
-        BaseModule::setPlayerShipTypeSource(nullptr);
+        ShipType::setPlayerShipTypeSource(nullptr);
     }
 };
 
@@ -137,12 +138,12 @@ TEST_F(Catalogue, CategoryAndCodeIdentifyEveryEntry) {
 }
 
 TEST_F(Catalogue, InitTwiceAndRebuildKeepTheCatalogue) {
-    BaseModule::Init();
+    ModuleCatalogue::Init();
     EXPECT_EQ(BaseModule::Enum().size(), 448u);
-    BaseModule::reset();
+    ModuleCatalogue::reset();
     EXPECT_TRUE(BaseModule::Enum().empty());
     EXPECT_EQ(PowerPlant::SecondE, nullptr);
-    BaseModule::Init();
+    ModuleCatalogue::Init();
     ASSERT_EQ(BaseModule::Enum().size(), 448u);
     ASSERT_NE(PowerPlant::SecondE, nullptr);
     EXPECT_EQ(PowerPlant::SecondE->integrity, 40);
@@ -423,7 +424,7 @@ TEST_F(Catalogue, HullPriceIsAShareOfThePlayersShipType) {
     EXPECT_EQ(Hull::Military->cost(), 0.5);
     EXPECT_EQ(Hull::Mirrored->cost(), 0.35);
     const ShipType* playerType = ShipType::ION; // baseCost 32000
-    BaseModule::setPlayerShipTypeSource([&] { return playerType; });
+    ShipType::setPlayerShipTypeSource([&] { return playerType; });
     EXPECT_EQ(Hull::Military->cost(), 16000);
     EXPECT_EQ(Hull::Mirrored->cost(), 0.35 * 32000);
     EXPECT_EQ(Hull::Reinforced->cost(), 4800);
@@ -434,12 +435,12 @@ TEST_F(Catalogue, HullPriceIsAShareOfThePlayersShipType) {
 }
 
 TEST(CatalogueDebug, DebugBuildBoostersReachFurther) {
-    BaseModule::reset();
-    BaseModule::Init(true);
+    ModuleCatalogue::reset();
+    ModuleCatalogue::Init(true);
     EXPECT_EQ(DeepSpaceDriveBooster::ThirdC->jumpRange, 507.75);
     EXPECT_EQ(DeepSpaceDriveBooster::FiveC->jumpRange, 510.5);
-    BaseModule::reset();
-    BaseModule::Init();
+    ModuleCatalogue::reset();
+    ModuleCatalogue::Init();
     EXPECT_EQ(DeepSpaceDriveBooster::ThirdC->jumpRange, 7.75);
 }
 

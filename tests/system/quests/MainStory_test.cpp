@@ -28,6 +28,7 @@
 #include "system/Quests/StoryPart.h"
 #include "base/Rndm.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "system/modules/MiningWeapon.h"
 #include "system/modules/Shields.h"
 #include "data/CharacterType.h"
@@ -49,7 +50,7 @@ class MainStoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ShipType::Init();
-        BaseModule::Init();
+        ModuleCatalogue::Init();
         DBs::reset();
         DBs::STARS({star("Sol", 0, 0, 0), star("Sirius", 3, 4, 9), star("Ross 720", 10, 10, 0),
                     star("Eta Serpentis", 13, 14, 50), star("Alpha Centauri", 10, 5, 0), star("Wolf 851", 1, 1, 1)});

@@ -16,6 +16,7 @@
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 
 namespace savetest {
 
@@ -55,7 +56,7 @@ const K* firstOf() {
 class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        BaseModule::Init();
+        ModuleCatalogue::Init();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path() /
               ("orvandel_save_" + std::string(info->test_suite_name()) + "_" + info->name());

@@ -9,6 +9,7 @@
 #include "system/Events.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 #include "system/modules/ModuleUpgrade.h"
@@ -23,7 +24,7 @@ namespace {
 
 class ModuleRowsTest : public rows12::RowsTest {
 protected:
-    static void SetUpTestSuite() { BaseModule::Init(); }
+    static void SetUpTestSuite() { ModuleCatalogue::Init(); }
     void SetUp() override {
         RowsTest::SetUp();
         savedUpgrades = ModuleUpgrades::upgrades;

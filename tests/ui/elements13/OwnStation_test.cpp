@@ -26,6 +26,7 @@
 #include "ui/elements/OwnStationChangeType.h"
 #include "ui/elements/OwnStationSubSystemPanel.h"
 #include "ui/elements/PickerEntry.h"
+#include "ui/screens/OwnStationScreen.h"
 
 using namespace rows_test;
 
@@ -326,7 +327,7 @@ TEST_F(OwnStationDialogs, GuardDialogListsParkedShipsAndRespectsTheLimit) {
 TEST_F(OwnStationDialogs, StationTypeListAndPrice) {
     station()._stationType = 3;
     auto dlg = std::make_shared<OwnStationChangeType>();
-    EXPECT_TRUE(OwnStationDialog::AnyDialogOpened());
+    EXPECT_TRUE(OwnStationScreen::AnyDialogOpened());
     std::vector<int32_t> listed;
     dlg->comboStationTypes->setSelectedIndex(0);
     for (int i = 0; i < 5; ++i) {
@@ -347,7 +348,7 @@ TEST_F(OwnStationDialogs, StationTypeListAndPrice) {
     EXPECT_EQ(credits().balance, 1u);
     dlg->dispose();
     EXPECT_FALSE(OwnStationChangeType::isOpened);
-    EXPECT_FALSE(OwnStationDialog::AnyDialogOpened());
+    EXPECT_FALSE(OwnStationScreen::AnyDialogOpened());
 }
 
 TEST_F(OwnStationDialogs, UnknownGoodsLineDoesNotHideTheRest) {

@@ -19,6 +19,7 @@
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "universe/Managers/ShipsManager.h"
 
 namespace rows_test {
@@ -27,7 +28,7 @@ class RowsFixture : public ui_test::UiFixture {
 protected:
     static void SetUpTestSuite() {
         ShipType::Init();
-        BaseModule::Init();
+        ModuleCatalogue::Init();
     }
 
     void SetUp() override {

@@ -22,6 +22,7 @@
 #include "system/Save/Save.h"
 #include "system/Save/ShipData.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 #include "system/modules/ModuleUpgrades.h"
@@ -71,7 +72,7 @@ std::shared_ptr<MissionRowData> galleryMission(Kind kind, int level, int32_t tim
 }
 
 const BaseModule* galleryEntry(const ModuleSubType& kind) {
-    BaseModule::Init();
+    ModuleCatalogue::Init();
     for (const BaseModule* m : BaseModule::Enum())
         if (m->category == &kind) return m;
     return nullptr;

@@ -36,6 +36,7 @@
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
 #include "universe/Managers/ShipsManager.h"
 
@@ -87,7 +88,7 @@ protected:
     static void SetUpTestSuite() {
         app();   // the GL context first: the atlases are uploaded at once
         ShipType::Init();
-        BaseModule::Init();
+        ModuleCatalogue::Init();
         Game::VECTOR_SPRITES = galleryAtlas("Atlas1", "txtr_main", 1);
         Game::VECTOR_INTERFACE = galleryAtlas("AtlasInterface", "txtr_interface", 0.8);
         Game::VECTOR_SPRITES_CHARS = galleryAtlas("AtlasCharacters", "txtr_chars", 0.7);

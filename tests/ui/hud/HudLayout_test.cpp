@@ -19,8 +19,8 @@
 #include "ui/enemiesControl.h"
 #include "render/LinesBatch.h"
 #include "render/Text.h"
-#include "ui/hud/MiniMap.h"
-#include "ui/hud/weaponControl.h"
+#include "ui/MiniMap.h"
+#include "ui/weaponControl.h"
 #include "universe/Managers/DialogManager.h"
 
 namespace {

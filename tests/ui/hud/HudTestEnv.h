@@ -26,6 +26,7 @@
 #include "system/Save/SettingsSave.h"
 #include "system/StickControl.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "ui/CargoBoxPanel.h"
 #include "ui/inGameUI.h"
 #include "ui/hud/HudActions.h"
@@ -40,7 +41,7 @@ class HudTest : public testing_support::GlFixture {
 public:
     static void SetUpTestSuite() {
         ShipType::Init();
-        BaseModule::Init();
+        ModuleCatalogue::Init();
     }
 
     void SetUp() override {

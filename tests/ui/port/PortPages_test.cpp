@@ -53,6 +53,7 @@
 #include "system/Save/ScanData.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "system/modules/Modules.h"
 #include "ui/MarketMenu.h"
 #include "ui/PlaceholderScreen.h"
@@ -87,7 +88,7 @@ class PortPages : public ui_test::UiFixture {
 protected:
     static void SetUpTestSuite() {
         ShipType::Init();
-        BaseModule::Init();
+        ModuleCatalogue::Init();
     }
     void SetUp() override {
         UiFixture::SetUp();
@@ -205,7 +206,7 @@ TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
 }
 
 TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
-    MissionsScreen::boardStation = "Alpha";
+    HudScreenData::missionsStation = "Alpha";
     open(MarketMenu::SCREEN_MISSIONS_ID);
     auto* board = page<MissionsScreen>();
     ASSERT_NE(board, nullptr);
@@ -241,7 +242,7 @@ TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
 // untimed one never expires.
 TEST_F(PortPages, AcceptedCardsFailAreHandedInOrWait) {
     lang::dic["MissionStillActiveAnswerDecline"] = "<decline>";
-    MissionsScreen::boardStation = "Alpha";
+    HudScreenData::missionsStation = "Alpha";
     open(MarketMenu::SCREEN_MISSIONS_ID);
     auto* board = page<MissionsScreen>();
     ASSERT_NE(board, nullptr);
@@ -297,7 +298,7 @@ TEST_F(PortPages, AcceptedCardsFailAreHandedInOrWait) {
 // no other owner; the hand-in reads it to its end (the result, the story's
 // reward notice) and the board closes.
 TEST_F(PortPages, BoardHandsInAStoryCard) {
-    MissionsScreen::boardStation = "Alpha";
+    HudScreenData::missionsStation = "Alpha";
     open(MarketMenu::SCREEN_MISSIONS_ID);
     auto* board = page<MissionsScreen>();
     ASSERT_NE(board, nullptr);

@@ -65,6 +65,7 @@
 #include "system/Tasks/ExpeditionTasksItem.h"
 #include "system/chances/PlanetConfig.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "system/modules/ModuleType.h"
 #include "system/modules/Modules.h"
 #include "data/PlanetType.h"
@@ -100,7 +101,7 @@ class ShipMenuPages : public ui_test::UiFixture {
 protected:
     static void SetUpTestSuite() {
         ShipType::Init();
-        BaseModule::Init();
+        ModuleCatalogue::Init();
     }
     void SetUp() override {
         UiFixture::SetUp();

@@ -22,14 +22,15 @@
 #include "base/screen.h"
 #include "support/GlFixture.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "ui/ShotTools.h"
 #include "data/TextColor.h"
 #include "ui/hud/HudTargetArrow.h"
 #include "render/MessagePanel.h"
-#include "ui/hud/MiniMap.h"
-#include "ui/hud/PlanetArrowInactive.h"
-#include "ui/hud/SelectionSQ.h"
-#include "ui/hud/weaponControl.h"
+#include "ui/MiniMap.h"
+#include "ui/PlanetArrowInactive.h"
+#include "ui/SelectionSQ.h"
+#include "ui/weaponControl.h"
 #include "universe/Managers/ShipsManager.h"
 
 namespace {
@@ -202,7 +203,7 @@ TEST(ArrowPlacement, TargetAngleAsTheHudComputesIt) {
 // past the screen's right edge, and never narrows below its set width.
 TEST_F(WidgetsTest, WeaponNamesStayOnTheScreen) {
     ShipType::Init();
-    BaseModule::Init();
+    ModuleCatalogue::Init();
     auto ship = std::make_shared<Ship>(ShipType::ION, false);
     ship->behaivor = &NPCType::Player;
     ShipsManager::player_ship = ship;
@@ -230,7 +231,7 @@ TEST_F(WidgetsTest, WeaponNamesStayOnTheScreen) {
 
 TEST_F(WidgetsTest, PictureOfTheWidgets) {
     ShipType::Init();
-    BaseModule::Init();
+    ModuleCatalogue::Init();
     auto root = std::make_shared<engine::Sprite>();
     engine::Sprite& r = *stage().addChild(root);
 

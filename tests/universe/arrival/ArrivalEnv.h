@@ -31,6 +31,7 @@
 #include "system/Save/SettingsSave.h"
 #include "data/SystemSafety.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "universe/Managers/DialogManager.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
@@ -70,7 +71,7 @@ protected:
         testsupport::resetWorldStatics();
         lang::reset();
         ShipType::Init();
-        BaseModule::Init();
+        ModuleCatalogue::Init();
         clock.set(1000);
         clock.install();
         screen::systemScale = 1;

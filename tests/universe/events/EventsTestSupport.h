@@ -31,6 +31,7 @@
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "data/SystemSafety.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "data/DialogAnswer.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/ShipsManager.h"
@@ -46,7 +47,7 @@ protected:
         lang::reset();
         screen::reset();
         ShipType::Init();
-        BaseModule::Init();
+        ModuleCatalogue::Init();
         clock.set(1000);
         clock.install();
         engine::Random::seed(11);

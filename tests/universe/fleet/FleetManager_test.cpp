@@ -27,6 +27,7 @@
 #include "system/Save/Save.h"
 #include "data/SystemSafety.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/Modules.h"
 #include "universe/GalaxyMap.h"
@@ -53,7 +54,7 @@ protected:
         engine::Bus::reset();
         ShipsManager::reset();
         FleetManager::resetStatics();
-        BaseModule::Init();
+        ModuleCatalogue::Init();
         ShipType::Init();
         screen::reset();
         screen::systemScale = 20;

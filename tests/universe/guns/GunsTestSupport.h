@@ -25,6 +25,7 @@
 #include "system/Save/SettingsSave.h"
 #include "system/StickControl.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 #include "system/modules/Modules.h"
@@ -62,7 +63,7 @@ public:
         ShipsManager::reset();
         DialogManager::resetStatics();
         ParticleBase::clearPools();
-        BaseModule::Init();
+        ModuleCatalogue::Init();
         ShipType::Init();
         screen::reset();
         screen::systemScale = 20;

@@ -32,6 +32,7 @@
 #include "data/SystemSafety.h"
 #include "system/chances/PlanetConfig.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "universe/Managers/DialogManager.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/OwnStationManger.h"
@@ -50,7 +51,7 @@ protected:
         lang::reset();
         screen::reset();
         ShipType::Init();
-        BaseModule::Init();
+        ModuleCatalogue::Init();
         clock.set(1000);
         clock.install();
         engine::Random::seed(7);

@@ -30,6 +30,7 @@
 #include "system/Save/SettingsSave.h"
 #include "system/StickControl.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/ModuleCatalogue.h"
 #include "data/MessageInfo.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"
@@ -46,7 +47,7 @@ struct Heard {
 class ShipsManagerTest : public ::testing::Test {
 public:
     static void SetUpTestSuite() {
-        if (!BaseModule::isInited()) BaseModule::Init();
+        if (!ModuleCatalogue::isInited()) ModuleCatalogue::Init();
         if (!ShipType::isInited()) ShipType::Init();
         CraftMaterial::MakeCategories();
     }

@@ -1,4 +1,4 @@
-#include "ui/hud/MiniMap.h"
+#include "ui/MiniMap.h"
 
 #include <algorithm>
 #include <cmath>

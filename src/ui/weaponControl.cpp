@@ -1,4 +1,4 @@
-#include "ui/hud/weaponControl.h"
+#include "ui/weaponControl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/hud/PlanetArrowInactive.h"
+#include "ui/PlanetArrowInactive.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/hud/HudSupport.h"
+#include "ui/HudSupport.h"
 
 #include "engine/events/Bus.h"
 #include "objects/Ships/Ship.h"

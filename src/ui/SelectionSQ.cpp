@@ -1,4 +1,4 @@
-#include "ui/hud/SelectionSQ.h"
+#include "ui/SelectionSQ.h"
 
 #include <algorithm>
 #include <cmath>
