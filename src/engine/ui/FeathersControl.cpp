@@ -257,22 +257,22 @@ void FeathersControl::releaseLater(std::shared_ptr<DisplayObject> object, bool d
 }
 
 namespace {
-struct Host {
+struct ControlHost {
     Stage* stage = nullptr;
     Juggler* juggler = nullptr;
 };
-Host& host() {
-    static Host h;
+ControlHost& controlHost() {
+    static ControlHost h;
     return h;
 }
 } // namespace
 
-void FeathersControl::setHost(Stage* stage, Juggler* juggler) { host() = Host{stage, juggler}; }
+void FeathersControl::setHost(Stage* stage, Juggler* juggler) { controlHost() = ControlHost{stage, juggler}; }
 
-Stage* FeathersControl::hostStage() { return host().stage; }
+Stage* FeathersControl::hostStage() { return controlHost().stage; }
 
 Juggler& FeathersControl::juggler() {
-    if (Juggler* j = host().juggler) return *j;
+    if (Juggler* j = controlHost().juggler) return *j;
     static Juggler standby;
     return standby;
 }

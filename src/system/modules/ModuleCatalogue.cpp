@@ -46,35 +46,35 @@
 #include "system/modules/VehicleHangar.h"
 
 namespace {
-struct State {
+struct CatalogueState {
     bool inited = false;
     void (*dependentReset)() = nullptr;
 };
-State& state() {
-    static State s;
+CatalogueState& catalogueState() {
+    static CatalogueState s;
     return s;
 }
 } // namespace
 
 void ModuleCatalogue::Init(bool isDebug) {
-    State& s = state();
+    CatalogueState& s = catalogueState();
     if (s.inited) return;
     BaseModule::reserveEntries(448);
     CreateAll(isDebug);
     s.inited = true;
 }
 
-bool ModuleCatalogue::isInited() { return state().inited; }
+bool ModuleCatalogue::isInited() { return catalogueState().inited; }
 
 void ModuleCatalogue::reset() {
-    State& s = state();
+    CatalogueState& s = catalogueState();
     if (s.dependentReset) s.dependentReset();
     ClearAll();
     BaseModule::clearEntries();
     s.inited = false;
 }
 
-void ModuleCatalogue::setDependentReset(void (*clear)()) { state().dependentReset = clear; }
+void ModuleCatalogue::setDependentReset(void (*clear)()) { catalogueState().dependentReset = clear; }
 
 void ModuleCatalogue::CreateAll(bool isDebug) {
     CanonWeapon::CreateEntries();

@@ -17,7 +17,7 @@
 namespace {
 // The first texture of the atlas whose name begins with the prefix; none
 // without the atlas or such a texture (the button then draws without it).
-std::shared_ptr<engine::Texture> firstTexture(const std::shared_ptr<engine::TextureAtlas>& atlas,
+std::shared_ptr<engine::Texture> sideButtonTexture(const std::shared_ptr<engine::TextureAtlas>& atlas,
                                               const std::string& prefix) {
     if (!atlas) return nullptr;
     auto list = atlas->getTextures(prefix);
@@ -29,7 +29,7 @@ SideButton::SideButton(const std::string& name, const std::string& icon, double 
                        int32_t width)
     : _btnName(name) {
     std::shared_ptr<engine::DisplayObject> bg;
-    if (auto tex = firstTexture(GameAtlases::VECTOR_SPRITES, "sideButton")) {
+    if (auto tex = sideButtonTexture(GameAtlases::VECTOR_SPRITES, "sideButton")) {
         auto img = std::make_shared<engine::Image>(tex);
         const double w = tex->width(), h = tex->height();
         img->setScale9Grid(engine::Rectangle{w * 0.25, 0, w * 0.5, h});
@@ -57,7 +57,7 @@ SideButton::SideButton(const std::string& name, const std::string& icon, double 
     label->setX((_bg_Img->width() - label->width()) * 0.5);
 
     if (!icon.empty()) {
-        if (auto tex = firstTexture(GameAtlases::VECTOR_SPRITES, icon)) {
+        if (auto tex = sideButtonTexture(GameAtlases::VECTOR_SPRITES, icon)) {
             auto img = std::make_shared<engine::Image>(tex);
             img->setPivotX(img->width() / 2);
             img->setPivotY(img->height() / 2);

@@ -27,7 +27,7 @@
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/screens/DockRules.h"
 #include "ui/screens/ModuleInfoScreen.h"
-#include "ui/screens/ModulesAvailableScreen.h"
+#include "ui/screens/ModuleStorage.h"
 
 using namespace engine;
 
@@ -211,7 +211,7 @@ void BuySellModuleScreen::BuyModule(bool toStorage) {
 }
 
 bool BuySellModuleScreen::PutInStorage(int32_t slot) {
-    return ModulesAvailableScreen::PutInStorage(slot, StationName, false);
+    return ModuleStorage::PutInStorage(slot, StationName, false);
 }
 
 void BuySellModuleScreen::backButton_triggeredHandler() {

@@ -33,6 +33,7 @@
 #include "ui/screens/BuySellModuleScreen.h"
 #include "ui/screens/DockRules.h"
 #include "ui/screens/ModuleInfoScreen.h"
+#include "ui/screens/ModuleStorage.h"
 #include "ui/screens/ModulesStorageScreen.h"
 
 using namespace engine;
@@ -58,28 +59,10 @@ int32_t hangarMax() {
 }
 } // namespace
 
-bool ModulesAvailableScreen::RackNeeded(int32_t slot) {
-    Ship* p = playerShip();
-    if (!p || !p->info) return false;
-    const int32_t aboard = p->info->cargo ? p->info->cargo->cargoTotal() : 0;
-    return DockRules::RackRemovalBlocked(fittedIn(slot), p->info->fullCargo(), aboard);
-}
+bool ModulesAvailableScreen::RackNeeded(int32_t slot) { return ModuleStorage::RackNeeded(slot); }
 
 bool ModulesAvailableScreen::PutInStorage(int32_t slot, const std::string& station, bool recalc, bool checkRack) {
-    if (checkRack && RackNeeded(slot)) {
-        ShowAlert("RemoveCargoRackError", "", {"OkButton"});
-        return false;
-    }
-    Module* m = fittedIn(slot);
-    Save* s = game();
-    if (!m || !s) return false;
-    if (!s->_modulesStorage) s->_modulesStorage = std::make_shared<ModulesData>();
-    ModulesData& store = *s->_modulesStorage;
-    store.RepairLists();
-    store.Modules.push_back(m->Clone());
-    store.Station.push_back(station);
-    playerShip()->modules->Remove(slot, recalc);
-    return true;
+    return ModuleStorage::PutInStorage(slot, station, recalc, checkRack);
 }
 
 void ModulesAvailableScreen::buildPage() {

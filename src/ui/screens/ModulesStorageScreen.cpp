@@ -27,7 +27,7 @@
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/ModulePanel.h"
 #include "ui/screens/DockRules.h"
-#include "ui/screens/ModulesAvailableScreen.h"
+#include "ui/screens/ModuleStorage.h"
 #include "data/RealStar.h"
 
 using namespace engine;
@@ -150,7 +150,7 @@ void ModulesStorageScreen::UseModule() {
                       });
         return;
     }
-    if (ModulesAvailableScreen::RackNeeded(slot)) {
+    if (ModuleStorage::RackNeeded(slot)) {
         ShowAlert("RemoveCargoRackError", "", {"OkButton"});
         return;
     }
@@ -288,7 +288,7 @@ void ModulesStorageScreen::sell_alert_closeHandler(const std::string* chosen) {
 }
 
 void ModulesStorageScreen::PutInStorage(int32_t slot) {
-    if (ModulesAvailableScreen::PutInStorage(slot, StationName, true, false)) PlaySound(EffectsSound::gunsInOut);
+    if (ModuleStorage::PutInStorage(slot, StationName, true, false)) PlaySound(EffectsSound::gunsInOut);
 }
 
 void ModulesStorageScreen::backButton_triggeredHandler() {
