@@ -17,10 +17,18 @@
 namespace engine {
 
 namespace {
+bool bitmapSizeAllowed(int w, int h, const std::string& name) {
+    if (w <= Bitmap::kMaxSide && h <= Bitmap::kMaxSide) return true;
+    Log::error("image '" + name + "' is " + std::to_string(w) + " x " + std::to_string(h) +
+               " pixels, larger than the game takes (" + std::to_string(Bitmap::kMaxSide) + " a side); skipped");
+    return false;
+}
+} // namespace
+
 // A PNG whose chunk claims more bytes than the file holds is broken: the
 // decoder would first reserve room for the claimed length (up to gigabytes for
 // a few damaged bytes) before finding the data missing.
-bool pngChunksFit(const uint8_t* bytes, size_t size, const std::string& name) {
+bool Bitmap::pngChunksFit(const uint8_t* bytes, size_t size, const std::string& name) {
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (size < 8 || std::memcmp(bytes, kSignature, 8) != 0) return true;   // not a PNG: the decoder judges it
     size_t at = 8;
@@ -37,14 +45,6 @@ bool pngChunksFit(const uint8_t* bytes, size_t size, const std::string& name) {
     }
     return true;   // no end chunk: the decoder reports what is missing
 }
-
-bool bitmapSizeAllowed(int w, int h, const std::string& name) {
-    if (w <= Bitmap::kMaxSide && h <= Bitmap::kMaxSide) return true;
-    Log::error("image '" + name + "' is " + std::to_string(w) + " x " + std::to_string(h) +
-               " pixels, larger than the game takes (" + std::to_string(Bitmap::kMaxSide) + " a side); skipped");
-    return false;
-}
-} // namespace
 
 Bitmap::Bitmap(int width, int height, uint32_t argb) : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0) {
     if (byteSize() == 0) return;

@@ -37,6 +37,10 @@ public:
     static Bitmap loadPng(const std::string& path);
     static Bitmap decodePng(const uint8_t* bytes, size_t size, const std::string& nameForErrors);
     bool savePng(const std::string& path) const;
+    // False (logged) when a chunk of the PNG claims more bytes than the file
+    // holds: a decoder would reserve room for the claimed length first (up to
+    // gigabytes for a few damaged bytes). True for bytes that are no PNG.
+    static bool pngChunksFit(const uint8_t* bytes, size_t size, const std::string& nameForErrors);
 
 private:
     struct Free {
