@@ -63,7 +63,7 @@ static void BM_DistributionMap(benchmark::State& state) {
     for (auto _ : state) {
         GalaxyStars::resetTables();
         g.makeDistributionMap();
-        benchmark::DoNotOptimize(GalaxyStars::densityMap.data.data());
+        benchmark::DoNotOptimize(GalaxyStars::densityMap.at(1024, 1024));
     }
 }
 BENCHMARK(BM_DistributionMap)->Unit(benchmark::kMillisecond)->Iterations(3);

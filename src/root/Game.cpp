@@ -36,6 +36,7 @@
 #include "system/Save/Save.h"
 #include "ui/DialogBoard.h"
 #include "universe/GalaxyMap.h"
+#include "universe/GalaxyStars.h"
 #include "universe/PlanetSystemMap.h"
 #include "universe/Universe.h"
 #include "universe/Managers/DialogManager.h"
@@ -330,6 +331,8 @@ void Game::onMainQueueProgress(double ratio) {
         settleHook_ = app->addFrameHook([this](double) {
             if (!titleSettled()) return;
             engine::SoundDecoder::get().setHeld(false);
+            // The galaxy's star tables are made on a worker while the title shows.
+            GalaxyStars::prepareTables();
             if (auto* a = engine::Application::current()) a->removeFrameHook(settleHook_);
             settleHook_ = 0;
         });

@@ -1,7 +1,11 @@
 #include "universe/GalaxyStars.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <future>
 
 #include "assets/DBs.h"
 #include "assets/SectorStars.h"
@@ -11,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/io/Folders.h"
 #include "engine/textures/Bitmap.h"
+#include "engine/textures/PngRows.h"
 #include "data/PlanetType.h"
 #include "base/Rndm.h"
 #include "data/SystemSafety.h"
@@ -42,23 +47,168 @@ GalaxyStars::~GalaxyStars() {
 
 namespace {
 
-uint32_t argbAt(const engine::Bitmap& b, size_t index) {
-    const uint8_t* p = b.data() + index * 4;
+// The three tables and where their draws left the generator.
+struct GalaxyTables {
+    PixelTable density, zones, background;
+    uint32_t pointer = 0;
+};
+
+// A density from the picture's blue, thinned by one draw.
+uint32_t densityOf(uint32_t v, Rndm& draws) {
+    const int32_t d = draws.nextInteger(0, 100);
+    if (v >= 4) {
+        if (d <= 9) v = engine::toUint32(v / 3.0);
+        else if (d < 30) v = engine::toUint32(v * 0.5);
+        else if (d <= 49) v = engine::toUint32(v / 1.5);
+    }
+    return v;
+}
+
+uint32_t argbOf(const uint8_t* p) {
     return (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) |
            (static_cast<uint32_t>(p[1]) << 8) | static_cast<uint32_t>(p[2]);
 }
 
-engine::Bitmap loadPicture(const engine::AssetCatalogue& catalogue, const std::string& name) {
+uint32_t argbAt(const engine::Bitmap& b, size_t index) { return argbOf(b.data() + index * 4); }
+
+PixelTable densityTable(const engine::Bitmap& bw, Rndm& draws) {
+    return PixelTable::fromRows(bw.width(), bw.height(), [&](int32_t y, uint32_t* out) {
+        const size_t first = static_cast<size_t>(y) * static_cast<size_t>(bw.width());
+        for (int32_t x = 0; x < bw.width(); ++x) out[x] = densityOf(argbAt(bw, first + static_cast<size_t>(x)) & 0xFFu, draws);
+    });
+}
+
+PixelTable zoneTable(const engine::Bitmap& rgb) {
+    if (rgb.empty()) return PixelTable(rgb.width(), rgb.height());
+    return PixelTable::fromRows(rgb.width(), rgb.height(), [&](int32_t y, uint32_t* out) {
+        const size_t first = static_cast<size_t>(y) * static_cast<size_t>(rgb.width());
+        for (int32_t x = 0; x < rgb.width(); ++x) out[x] = argbAt(rgb, first + static_cast<size_t>(x));
+    });
+}
+
+PixelTable backgroundTable(const engine::Bitmap& color) {
+    const int32_t w = color.width();
+    const int32_t h = color.height();
+    if (color.empty()) return PixelTable((w + 7) / 8, (h + 7) / 8);
+    // Each 8 x 8 block keeps its last pixel (row 8k + 7, column 8m + 7, or
+    // the picture's last row and column for a block cut short by its edge).
+    return PixelTable::fromRows((w + 7) / 8, (h + 7) / 8, [&](int32_t by, uint32_t* out) {
+        const int32_t row = std::min(by * 8 + 7, h - 1);
+        for (int32_t bx = 0; bx < (w + 7) / 8; ++bx) {
+            const int32_t col = std::min(bx * 8 + 7, w - 1);
+            out[bx] = argbAt(color, static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col));
+        }
+    });
+}
+
+// The density draws come first (seed 0, from the start), as they always did.
+GalaxyTables makeTables(const engine::Bitmap& bw, const engine::Bitmap& rgb, const engine::Bitmap& color) {
+    GalaxyTables t;
+    Rndm draws(0);
+    t.density = densityTable(bw, draws);
+    t.pointer = draws.getPointer();
+    t.zones = zoneTable(rgb);
+    t.background = backgroundTable(color);
+    return t;
+}
+
+// The path of a shipped picture, or empty (logged) when the catalogue has none of that name.
+std::string picturePath(const engine::AssetCatalogue& catalogue, const std::string& name) {
     for (const auto& item : catalogue.items) {
         if (item.name != name) continue;
-        std::string path = item.path;
-        if (!path.empty() && path[0] != '/') path = engine::Folders::join(engine::Folders::applicationFolder(), path);
-        engine::Bitmap b = engine::Bitmap::loadPng(path);
-        if (b.empty()) engine::Log::error("galaxy picture \"" + name + "\" could not be read from " + path);
-        return b;
+        if (!item.path.empty() && item.path[0] == '/') return item.path;
+        return engine::Folders::join(engine::Folders::applicationFolder(), item.path);
     }
     engine::Log::error("galaxy picture \"" + name + "\" is not in the catalogue " + catalogue.name);
     return {};
+}
+
+// A shipped picture turned into a table a row at a time: `perRow(y, rgba, out)`
+// makes row y of the table from picture row `pictureRow(y)` (rows only go down).
+PixelTable tableFromPicture(const engine::AssetCatalogue& catalogue, const std::string& name, int32_t shrink,
+                            const std::function<void(const uint8_t* rgba, int32_t w, uint32_t* out)>& perRow) {
+    const std::string path = picturePath(catalogue, name);
+    if (path.empty()) return PixelTable();
+    engine::PngRows rows(path);
+    if (!rows.ok()) {
+        engine::Log::error("galaxy picture \"" + name + "\" could not be read from " + path);
+        return PixelTable();
+    }
+    const int32_t w = rows.width(), h = rows.height();
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * 4);
+    int32_t read = -1;
+    return PixelTable::fromRows((w + shrink - 1) / shrink, (h + shrink - 1) / shrink, [&](int32_t y, uint32_t* out) {
+        // A shrunk table keeps the last row of each block (the picture's last for a short block).
+        const int32_t want = std::min(y * shrink + shrink - 1, h - 1);
+        while (read < want && rows.next(rgba.data())) ++read;
+        if (read < want) std::fill(rgba.begin(), rgba.end(), uint8_t{0});   // broken off: logged by the reader
+        perRow(rgba.data(), w, out);
+    });
+}
+
+// The shipped pictures, read a row at a time: only a row of each is ever in
+// memory. `progress` goes up a third a picture.
+GalaxyTables shippedTables(std::atomic<double>* progress) {
+    GalaxyTables t;
+    Rndm draws(0);
+    t.density = tableFromPicture(galaxyMap::catalogue(), "galaxyMapBW_2048", 1,
+                                 [&](const uint8_t* rgba, int32_t w, uint32_t* out) {
+                                     for (int32_t x = 0; x < w; ++x)
+                                         out[x] = densityOf(rgba[static_cast<size_t>(x) * 4 + 2], draws);
+                                 });
+    t.pointer = draws.getPointer();
+    if (progress) progress->store(1.0 / 3);
+    t.zones = tableFromPicture(galaxyMap::catalogue(), "galaxyMapRGB_2048", 1,
+                               [](const uint8_t* rgba, int32_t w, uint32_t* out) {
+                                   for (int32_t x = 0; x < w; ++x) out[x] = argbOf(rgba + static_cast<size_t>(x) * 4);
+                               });
+    if (progress) progress->store(2.0 / 3);
+    t.background = tableFromPicture(galaxyMap2::catalogue(), "galaxyMapColor", 8,
+                                    [](const uint8_t* rgba, int32_t w, uint32_t* out) {
+                                        for (int32_t bx = 0; bx < (w + 7) / 8; ++bx)
+                                            out[bx] = argbOf(rgba + static_cast<size_t>(std::min(bx * 8 + 7, w - 1)) * 4);
+                                    });
+    if (progress) progress->store(1.0);
+    return t;
+}
+
+struct TablesPreparation {
+    std::future<GalaxyTables> tables;
+    std::atomic<double> progress{0};
+};
+std::unique_ptr<TablesPreparation> gPreparation;
+
+} // namespace
+
+void GalaxyStars::prepareTables() {
+    if (tablesMade || gPreparation) return;
+    gPreparation = std::make_unique<TablesPreparation>();
+    std::atomic<double>* progress = &gPreparation->progress;
+    gPreparation->tables = std::async(std::launch::async, [progress] { return shippedTables(progress); });
+}
+
+bool GalaxyStars::tablesReady() {
+    if (tablesMade) return true;
+    return gPreparation &&
+           gPreparation->tables.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+double GalaxyStars::tablesProgress() {
+    if (tablesMade) return 1;
+    return gPreparation ? gPreparation->progress.load() : 0;
+}
+
+namespace {
+
+void takeTables(GalaxyTables t) {
+    GalaxyStars::densityMap = std::move(t.density);
+    GalaxyStars::starClassMap = std::move(t.zones);
+    GalaxyStars::bgBrightnessMap = std::move(t.background);
+    // The shared generator where the density's draws leave it.
+    Rndm::seed(0);
+    Rndm::reset();
+    Rndm::pointer(t.pointer);
+    GalaxyStars::tablesMade = true;
 }
 
 } // namespace
@@ -66,68 +216,31 @@ engine::Bitmap loadPicture(const engine::AssetCatalogue& catalogue, const std::s
 void GalaxyStars::makeDistributionMap() {
     StarGr.zones = &starClassMap;
     if (tablesMade) return;
-    // One picture in memory at a time: each is read, turned into its table
-    // and dropped before the next is read. The order (density first) keeps
-    // the seeded draws where they were.
-    Rndm::seed(0);
-    Rndm::reset();
-    makeDensity(loadPicture(galaxyMap::catalogue(), "galaxyMapBW_2048"));
-    makeZones(loadPicture(galaxyMap::catalogue(), "galaxyMapRGB_2048"));
-    makeBackground(loadPicture(galaxyMap2::catalogue(), "galaxyMapColor"));
-    tablesMade = true;
+    if (gPreparation) {
+        std::unique_ptr<TablesPreparation> preparation = std::move(gPreparation);
+        takeTables(preparation->tables.get());
+        return;
+    }
+    takeTables(shippedTables(nullptr));
 }
 
 void GalaxyStars::makeDistributionMap(const engine::Bitmap& bw, const engine::Bitmap& rgb,
                                       const engine::Bitmap& color) {
-    Rndm::seed(0);
-    Rndm::reset();
-    makeDensity(bw);
-    makeZones(rgb);
-    makeBackground(color);
-    tablesMade = true;
+    takeTables(makeTables(bw, rgb, color));
     StarGr.zones = &starClassMap;
 }
 
-void GalaxyStars::makeDensity(const engine::Bitmap& bw) {
-    densityMap = PixelTable(bw.width(), bw.height());
-    const size_t n = bw.empty() ? 0 : static_cast<size_t>(bw.width()) * static_cast<size_t>(bw.height());
-    for (size_t j = 0; j < n; ++j) {
-        uint32_t v = argbAt(bw, j) & 0xFFu;
-        const int32_t d = Rndm::integer(0, 100);
-        if (v >= 4) {
-            if (d <= 9) v = engine::toUint32(v / 3.0);
-            else if (d < 30) v = engine::toUint32(v * 0.5);
-            else if (d <= 49) v = engine::toUint32(v / 1.5);
-        }
-        densityMap.setAt(j, v);
-    }
-}
+void GalaxyStars::makeDensity(const engine::Bitmap& bw) { densityMap = densityTable(bw, Rndm::instance()); }
 
-void GalaxyStars::makeZones(const engine::Bitmap& rgb) {
-    starClassMap = PixelTable(rgb.width(), rgb.height());
-    if (rgb.empty()) return;
-    const size_t m = static_cast<size_t>(rgb.width()) * static_cast<size_t>(rgb.height());
-    for (size_t j = 0; j < m; ++j) starClassMap.setAt(j, argbAt(rgb, j));
-}
+void GalaxyStars::makeZones(const engine::Bitmap& rgb) { starClassMap = zoneTable(rgb); }
 
-void GalaxyStars::makeBackground(const engine::Bitmap& color) {
-    bgBrightnessMap = PixelTable((color.width() + 7) / 8, (color.height() + 7) / 8);
-    if (color.empty()) return;
-    const int32_t w = color.width();
-    const int32_t h = color.height();
-    // Each 8 x 8 block keeps its last pixel (row 8k + 7, column 8m + 7, or
-    // the picture's last row and column for a block cut short by its edge).
-    for (int32_t by = 0; by < bgBrightnessMap.height; ++by) {
-        const int32_t row = std::min(by * 8 + 7, h - 1);
-        for (int32_t bx = 0; bx < bgBrightnessMap.width; ++bx) {
-            const int32_t col = std::min(bx * 8 + 7, w - 1);
-            bgBrightnessMap.set(bx, by, argbAt(color, static_cast<size_t>(row) * static_cast<size_t>(w) +
-                                                          static_cast<size_t>(col)));
-        }
-    }
-}
+void GalaxyStars::makeBackground(const engine::Bitmap& color) { bgBrightnessMap = backgroundTable(color); }
 
 void GalaxyStars::resetTables() {
+    if (gPreparation) {
+        if (gPreparation->tables.valid()) gPreparation->tables.wait();
+        gPreparation.reset();
+    }
     densityMap = PixelTable();
     starClassMap = PixelTable();
     bgBrightnessMap = PixelTable();

@@ -45,14 +45,25 @@ public:
     // folder (galaxyMapBW_2048, galaxyMapRGB_2048, galaxyMapColor); a missing
     // picture is logged and leaves its table empty (no generated stars there).
     // Makes 4,194,304 draws of the shared generator (seed 0). Points StarGr at the zones.
+    // Tables prepared ahead (prepareTables) are taken instead, waiting for them if need be.
     void makeDistributionMap();
     // The same from given pictures (any size; tests use small synthetic ones).
     void makeDistributionMap(const engine::Bitmap& bw, const engine::Bitmap& rgb, const engine::Bitmap& color);
+    // Starts making the tables of the shipped pictures on a worker thread, so
+    // that the first galaxy map finds them made. The density's draws come from
+    // a generator of their own with the same seed, and the shared generator is
+    // left where those draws would have left it when the tables are taken.
+    // Once a run: a call while the tables are made or being made does nothing.
+    static void prepareTables();
+    // True when the tables are made, or prepared and waiting to be taken.
+    static bool tablesReady();
+    // How far the preparation has come, 0 to 1 (1 once the tables are ready).
+    static double tablesProgress();
     // The three tables, one picture each (density draws from the shared generator).
     static void makeDensity(const engine::Bitmap& bw);
     static void makeZones(const engine::Bitmap& rgb);
     static void makeBackground(const engine::Bitmap& color);
-    // Drops the tables (tests).
+    // Drops the tables (tests); waits for a preparation under way and drops it too.
     static void resetTables();
 
     // r + g + b of an ARGB value (0 to 765).

@@ -1,6 +1,8 @@
 // Star types, weighted choices, star pairs, zones, marker looks and bar rumours.
 #include "GalaxyTestSupport.h"
 
+#include <functional>
+
 #include "data/PlanetType.h"
 #include "system/chances/BarRumor.h"
 #include "system/chances/PixelTable.h"
@@ -195,25 +197,55 @@ TEST_F(ChancesTest, BuiltInRumours) {
 
 } // namespace
 
-TEST(PixelTableTest, ReadsBackEveryValueWhetherNarrowOrWide) {
-    // A few distinct values stay one byte a pixel; the 257th distinct value widens the table.
+TEST(PixelTableTest, ReadsBackEveryValueAndStoresOnlyTheBytesThatVary) {
+    // Each tile keeps a byte once where it is the same over the tile, a byte a
+    // pixel where it varies: the size follows how many bytes vary, and where.
+    // Set pixel by pixel or made row by row, the table reads the same.
+    constexpr int W = 100, H = 60;
+    const size_t tiles = static_cast<size_t>((W + 31) / 32) * ((H + 31) / 32);
     struct Case {
-        uint32_t distinct;
-        bool wide;
+        const char* what;
+        std::function<uint32_t(int, int)> value;
+        size_t mostBytes;  // beyond the tiles' own bookkeeping
     };
-    for (const Case& c : {Case{3, false}, Case{256, false}, Case{257, true}, Case{5000, true}}) {
-        PixelTable t(100, 60, 0xFF000000u);
-        auto value = [&](int x, int y) { return 0xFF000000u + static_cast<uint32_t>((x * 7 + y * 13) % c.distinct); };
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 100; ++x) t.set(x, y, value(x, y));
-        EXPECT_EQ(!t.wide.empty(), c.wide) << c.distinct;
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 100; ++x) ASSERT_EQ(t.at(x, y), value(x, y)) << c.distinct << " at " << x << "," << y;
-        EXPECT_EQ(t.at(100, 0), 0u);
-        EXPECT_EQ(t.at(-1, 5), 0u);
-        if (!c.wide) {
-            EXPECT_LT(t.bytes(), 100u * 60u + 256u * 4u + 1u);
+    const Case cases[] = {
+        {"three values", [](int x, int y) { return 0xFF000000u + static_cast<uint32_t>((x * 7 + y * 13) % 3); },
+         tiles * 1024},
+        {"5000 values", [](int x, int y) { return 0xFF000000u + static_cast<uint32_t>((x * 7 + y * 13) % 5000); },
+         tiles * 2 * 1024},
+        {"every byte", [](int x, int y) { return static_cast<uint32_t>(x * 0x01030507u + y * 0x0B0D1113u); },
+         tiles * 4 * 1024},
+        {"one patch", [](int x, int y) { return x >= 40 && x < 50 && y >= 5 && y < 9 ? 0xFF00FF00u : 0xFF000000u; },
+         2 * 1024},
+        {"one value", [](int, int) { return 0xFF123456u; }, 0},
+    };
+    for (const Case& c : cases) {
+        PixelTable bySet(W, H, 0xFF000000u);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) bySet.set(x, y, c.value(x, y));
+        int nextRow = 0;
+        PixelTable byRows = PixelTable::fromRows(W, H, [&](int32_t y, uint32_t* out) {
+            EXPECT_EQ(y, nextRow++) << c.what;  // top down, each row once
+            for (int x = 0; x < W; ++x) out[x] = c.value(x, y);
+        });
+        EXPECT_EQ(nextRow, H) << c.what;
+        for (const PixelTable* t : {&bySet, &byRows}) {
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) ASSERT_EQ(t->at(x, y), c.value(x, y)) << c.what << " at " << x << "," << y;
+            EXPECT_EQ(t->at(W, 0), 0u) << c.what;
+            EXPECT_EQ(t->at(-1, 5), 0u) << c.what;
         }
+        // Made row by row, each tile keeps a byte a pixel only where that byte varies in it.
+        EXPECT_LE(byRows.bytes(), c.mostBytes + tiles * 32) << c.what;
+        EXPECT_TRUE(bySet == byRows) << c.what;
+        // A copy reads the same; a write changes one pixel of the copy alone.
+        PixelTable copy = byRows;
+        EXPECT_TRUE(copy == byRows) << c.what;
+        copy.set(3, 4, 0x00ABCDEFu);
+        EXPECT_EQ(copy.at(3, 4), 0x00ABCDEFu) << c.what;
+        EXPECT_EQ(copy.at(4, 4), c.value(4, 4)) << c.what;
+        EXPECT_EQ(byRows.at(3, 4), c.value(3, 4)) << c.what;
+        EXPECT_FALSE(copy == byRows) << c.what;
     }
     PixelTable filled(2, 2, 0xFF123456u);
     EXPECT_EQ(filled.at(1, 1), 0xFF123456u);

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <set>
 
+#include "assets/galaxyMap.h"
+#include "assets/galaxyMap2.h"
+#include "engine/io/Folders.h"
 #include "engine/textures/Bitmap.h"
 #include "data/PlanetType.h"
 #include "data/SystemSafety.h"
@@ -68,9 +71,9 @@ TEST_F(GenerationTest, DistributionMapFromASyntheticPicture) {
     EXPECT_EQ(GalaxyStars::densityAt(16, 3), 0);
 
     // The same picture gives the same tables.
-    const auto first = GalaxyStars::densityMap.data;
+    const PixelTable first = GalaxyStars::densityMap;
     stars->makeDistributionMap(bw, rgb, color);
-    EXPECT_EQ(GalaxyStars::densityMap.data, first);
+    EXPECT_TRUE(GalaxyStars::densityMap == first);
     EXPECT_EQ(GalaxyStars::GetPixelBrightness(0xFF010203u), 6u);
     EXPECT_EQ(GalaxyStars::GetPixelBrightness(0x00FFFFFFu), 765u);
 }
@@ -226,6 +229,57 @@ TEST_F(GenerationTest, ShippedPicturesGiveAFullMap) {
     size_t around = 0;
     for (int dx = -10; dx <= 10; ++dx) around += stars->GetStars(1025 + dx, 1560).size();
     EXPECT_GT(around, 0u);
+}
+
+TEST_F(GenerationTest, TablesPreparedAheadAreTheTablesMadeInPlace) {
+    stars->makeDistributionMap();
+    const PixelTable density = GalaxyStars::densityMap, zones = GalaxyStars::starClassMap,
+                     background = GalaxyStars::bgBrightnessMap;
+    // One draw a pixel of the density picture, from seed 0.
+    EXPECT_EQ(Rndm::seed(), 0u);
+    EXPECT_EQ(Rndm::pointer(), (2048u * 2048u) % Rndm::TABLE_SIZE);
+    const double nextDraw = Rndm::random();
+
+    GalaxyStars::resetTables();
+    EXPECT_FALSE(GalaxyStars::tablesReady());
+    GalaxyStars::prepareTables();
+    GalaxyStars::prepareTables();  // once: the second call finds it under way
+    // The shared generator is the game's own meanwhile: the preparation draws from one of its own.
+    Rndm::seed(77);
+    Rndm::reset();
+    const double first = Rndm::random();
+    Rndm mine(77);
+    EXPECT_EQ(first, mine.next());
+
+    stars->makeDistributionMap();  // waits for the preparation and takes its tables
+    EXPECT_TRUE(GalaxyStars::tablesReady());
+    EXPECT_EQ(GalaxyStars::tablesProgress(), 1.0);
+    EXPECT_TRUE(GalaxyStars::densityMap == density);
+    EXPECT_TRUE(GalaxyStars::starClassMap == zones);
+    EXPECT_TRUE(GalaxyStars::bgBrightnessMap == background);
+    EXPECT_EQ(Rndm::seed(), 0u);
+    EXPECT_EQ(Rndm::pointer(), (2048u * 2048u) % Rndm::TABLE_SIZE);
+    EXPECT_EQ(Rndm::random(), nextDraw);
+    // Read a row at a time, the shipped pictures give the tables their whole pictures give.
+    auto whole = [](const engine::AssetCatalogue& c, const std::string& name) {
+        for (const auto& item : c.items)
+            if (item.name == name) return engine::Bitmap::loadPng(engine::Folders::join(engine::Folders::applicationFolder(), item.path));
+        return engine::Bitmap();
+    };
+    GalaxyStars wholePictures;
+    wholePictures.makeDistributionMap(whole(galaxyMap::catalogue(), "galaxyMapBW_2048"),
+                                      whole(galaxyMap::catalogue(), "galaxyMapRGB_2048"),
+                                      whole(galaxyMap2::catalogue(), "galaxyMapColor"));
+    EXPECT_TRUE(GalaxyStars::densityMap == density);
+    EXPECT_TRUE(GalaxyStars::starClassMap == zones);
+    EXPECT_TRUE(GalaxyStars::bgBrightnessMap == background);
+    EXPECT_EQ(Rndm::pointer(), (2048u * 2048u) % Rndm::TABLE_SIZE);
+    // The tables of a run are made once: a later preparation does nothing.
+    GalaxyStars::prepareTables();
+    EXPECT_EQ(GalaxyStars::tablesProgress(), 1.0);
+    // Far smaller than a 32-bit value a pixel: the zones' red, blue and alpha, and the
+    // density outside the galaxy, are the same over most tiles.
+    EXPECT_LT(GalaxyStars::starClassMap.bytes() + GalaxyStars::densityMap.bytes(), 12u << 20);
 }
 
 } // namespace
