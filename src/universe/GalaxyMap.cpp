@@ -1,7 +1,5 @@
 #include "universe/GalaxyMap.h"
 
-#include "assets/galaxyMap2.h"
-
 #include "universe/GalaxyMapParts.h"
 
 GalaxyMap* GalaxyMap::_instance = nullptr;
@@ -80,31 +78,7 @@ void GalaxyMap::Init(double x, double y) {
     staticBGBaseScale = sbgScale;
     staticBG = addChildAt(std::move(sbg), 0);
 
-    if (!textureColor) {
-        std::shared_ptr<engine::TextureAtlas> atlas = GameAtlases::AM ? GameAtlases::AM->getTextureAtlas("galaxyMapColor") : nullptr;
-        // Start-up leaves the picture to the map (a player's own may be there already).
-        if (!atlas && GameAtlases::AM) {
-            GameAtlases::AM->loadCatalogueNow(galaxyMap2::catalogue());
-            atlas = GameAtlases::AM->getTextureAtlas("galaxyMapColor");
-        }
-        if (atlas) textureColor = atlas->getTexture("map");
-        if (!textureColor) {
-            engine::Log::errorOnce("galaxy map: the galaxy picture 'map' of atlas 'galaxyMapColor' is missing");
-        }
-    }
-    auto picture = std::make_shared<engine::Image>(textureColor ? textureColor : MapTextures::Missing());
-    picture->setTouchable(false);
-    if (textureColor) {
-        picture->setScale(1.11);
-    } else {
-        picture->setWidth(2048 * 1.11);
-        picture->setHeight(2048 * 1.11);
-        picture->setAlpha(0);
-    }
-    picture->setY(-188);
-    picture->setX(-88);
-    picture->setTextureSmoothing(engine::TextureSmoothing::Trilinear);
-    mapBG = addChild(std::move(picture));
+    makePicture();
 
     staticBG->addEventListener(engine::EventType::TOUCH, this, [this](engine::Event& e) { onTouchEvent(e); });
 
@@ -168,6 +142,7 @@ void GalaxyMap::Init(double x, double y) {
     }
     inited_ = true;
     UpdateJumpsInfo(false);
+    pictureForFirstFrame();
 }
 
 void GalaxyMap::placeStaticBG() {
@@ -214,6 +189,8 @@ void GalaxyMap::onEnterFrame(double dt) {
         if (visible()) {
             setVisible(false);
             MapLinks::ScannerSound(false);
+            // Picture pixels read ahead become the picture rather than wait in memory.
+            if (picturePrefetched_) takePicture();
         } else {
             setVisible(true);
             MapLinks::ScannerSound(true);
@@ -268,7 +245,7 @@ void GalaxyMap::relayout() {
     setX(currPositionX * s - W * 0.5 * (s - 1));
     setY(currPositionY * s - H * 0.5 * (s - 1));
     CheckBGBounds();
-    if (mapBG && textureColor) mapBG->setAlpha(clamp01((maxZoom * 0.5 - s) / (maxZoom * 0.5)));
+    showPicture(clamp01((maxZoom * 0.5 - s) / (maxZoom * 0.5)));
     if (infoPanel) infoPanel->setVisible(s > 32);
     if (currPosition) currPosition->setScale(selectionZoom / s);
     if (selection) selection->setScale(selectionZoom / s);

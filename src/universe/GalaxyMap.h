@@ -179,6 +179,16 @@ public:
 
 private:
     void relayout();
+    // The galaxy picture (see GalaxyMapPicture.cpp): the image made at Init, the
+    // few texels the first frame shows, the pixels read ahead from the first
+    // zoom out, the whole picture once it shows, and its alpha.
+    void makePicture();
+    void pictureForFirstFrame();
+    void preparePicture();
+    bool takePicture();
+    void showPicture(double alpha);
+    bool pictureMissing_ = false;
+    bool picturePrefetched_ = false;
     // A new screen size keeps the map point at the centre where it was, the
     // backdrop covering the whole screen and the stars, grid and hit areas laid
     // out for the new view.

@@ -1,0 +1,155 @@
+// The galaxy picture behind the map's stars: a 2048 x 2048 texture, 16 MB on
+// the GPU, that only shows once the player zooms well out (its alpha is 0 at
+// the map's usual zoom). So it is made when it is first seen, its pixels read
+// on a worker from the first zoom out on; until then the map's image holds
+// only the texels its very first frame shows, before the map has laid itself
+// out at its zoom (a corner of the picture, at the start zoom).
+#include "universe/GalaxyMap.h"
+
+#include <cstring>
+
+#include "assets/galaxyMap2.h"
+#include "engine/assets/AssetPrefetch.h"
+#include "engine/display/Stage.h"
+#include "engine/io/Folders.h"
+#include "engine/textures/Bitmap.h"
+#include "engine/textures/PngRows.h"
+
+#include "universe/GalaxyMapParts.h"
+
+namespace {
+
+// Where the picture lies in map units: its top left corner and the map units a texel covers.
+constexpr double kPictureX = -88, kPictureY = -188, kPictureScale = 1.11;
+constexpr int kPictureSide = 2048;
+// The first frame's patch is made when its texels fit in this many a side.
+constexpr int kPatchMostSide = 64;
+
+std::string picturePath() {
+    for (const auto& item : galaxyMap2::catalogue().items)
+        if (item.name == "galaxyMapColor")
+            return !item.path.empty() && item.path[0] == '/'
+                       ? item.path
+                       : engine::Folders::join(engine::Folders::applicationFolder(), item.path);
+    return {};
+}
+
+std::shared_ptr<engine::Texture> pictureOf(const std::shared_ptr<engine::TextureAtlas>& atlas) {
+    return atlas ? atlas->getTexture("map") : nullptr;
+}
+
+} // namespace
+
+void GalaxyMap::makePicture() {
+    pictureMissing_ = false;
+    picturePrefetched_ = false;
+    // A player's own picture is loaded with the textures at start-up.
+    if (!textureColor && GameAtlases::AM) textureColor = pictureOf(GameAtlases::AM->getTextureAtlas("galaxyMapColor"));
+    auto picture = std::make_shared<engine::Image>(textureColor ? textureColor : MapTextures::Missing());
+    picture->setTouchable(false);
+    if (textureColor) {
+        picture->setScale(kPictureScale);
+    } else {
+        picture->setWidth(kPictureSide * kPictureScale);
+        picture->setHeight(kPictureSide * kPictureScale);
+    }
+    picture->setY(kPictureY);
+    picture->setX(kPictureX);
+    picture->setTextureSmoothing(engine::TextureSmoothing::Trilinear);
+    mapBG = addChild(std::move(picture));
+}
+
+void GalaxyMap::pictureForFirstFrame() {
+    if (textureColor || !mapBG || pictureMissing_) return;
+    // The texels the screen shows now, two more on each side for the smoothing.
+    engine::Stage* st = stage();
+    int x0 = 0, y0 = 0, x1 = kPictureSide, y1 = kPictureSide;
+    if (st) {
+        const engine::Point a = globalToLocal(engine::Point(0, 0));
+        const engine::Point b = globalToLocal(engine::Point(st->stageWidth(), st->stageHeight()));
+        auto texel = [](double map, double origin) { return (map - origin) / kPictureScale; };
+        x0 = engine::toInt32(std::floor(texel(std::min(a.x, b.x), kPictureX))) - 2;
+        y0 = engine::toInt32(std::floor(texel(std::min(a.y, b.y), kPictureY))) - 2;
+        x1 = engine::toInt32(std::ceil(texel(std::max(a.x, b.x), kPictureX))) + 3;
+        y1 = engine::toInt32(std::ceil(texel(std::max(a.y, b.y), kPictureY))) + 3;
+        x0 = std::clamp(x0, 0, kPictureSide);
+        y0 = std::clamp(y0, 0, kPictureSide);
+        x1 = std::clamp(x1, x0, kPictureSide);
+        y1 = std::clamp(y1, y0, kPictureSide);
+    }
+    if (x1 - x0 > kPatchMostSide || y1 - y0 > kPatchMostSide) {
+        takePicture();   // a view too wide for a patch: the whole picture now
+        return;
+    }
+    if (x1 <= x0 || y1 <= y0) return;   // off the picture: nothing of it shows
+    engine::PngRows rows(picturePath());
+    if (!rows.ok() || rows.width() != kPictureSide || rows.height() != kPictureSide) {
+        takePicture();   // the manager's loading says what is wrong with it
+        return;
+    }
+    // Rows below the patch are never decoded.
+    engine::Bitmap patch(x1 - x0, y1 - y0);
+    std::vector<uint8_t> row(static_cast<size_t>(kPictureSide) * 4);
+    for (int y = 0; y < y1; ++y) {
+        if (!rows.next(row.data())) break;
+        if (y >= y0)
+            std::memcpy(patch.data() + static_cast<size_t>(y - y0) * patch.width() * 4,
+                        row.data() + static_cast<size_t>(x0) * 4, static_cast<size_t>(patch.width()) * 4);
+    }
+    auto texture = engine::Texture::fromBitmap(patch);
+    if (!texture) return;
+    mapBG->setTexture(texture);
+    mapBG->setScale(kPictureScale);
+    mapBG->setX(kPictureX + x0 * kPictureScale);
+    mapBG->setY(kPictureY + y0 * kPictureScale);
+}
+
+void GalaxyMap::preparePicture() {
+    if (textureColor || pictureMissing_ || picturePrefetched_) return;
+    picturePrefetched_ = true;
+    const std::string path = picturePath();
+    if (!path.empty()) engine::AssetPrefetch::start({path});
+}
+
+bool GalaxyMap::takePicture() {
+    if (textureColor) return true;
+    if (pictureMissing_) return false;
+    std::shared_ptr<engine::TextureAtlas> atlas = GameAtlases::AM ? GameAtlases::AM->getTextureAtlas("galaxyMapColor") : nullptr;
+    if (!atlas && GameAtlases::AM) {
+        GameAtlases::AM->loadCatalogueNow(galaxyMap2::catalogue());
+        atlas = GameAtlases::AM->getTextureAtlas("galaxyMapColor");
+    }
+    picturePrefetched_ = false;
+    textureColor = pictureOf(atlas);
+    if (!mapBG) return static_cast<bool>(textureColor);
+    if (!textureColor) {
+        engine::Log::errorOnce("galaxy map: the galaxy picture 'map' of atlas 'galaxyMapColor' is missing");
+        pictureMissing_ = true;
+        mapBG->setTexture(MapTextures::Missing());
+        mapBG->setWidth(kPictureSide * kPictureScale);
+        mapBG->setHeight(kPictureSide * kPictureScale);
+        mapBG->setX(kPictureX);
+        mapBG->setY(kPictureY);
+        mapBG->setAlpha(0);
+        return false;
+    }
+    mapBG->setTexture(textureColor);
+    mapBG->setScale(kPictureScale);
+    mapBG->setX(kPictureX);
+    mapBG->setY(kPictureY);
+    return true;
+}
+
+void GalaxyMap::showPicture(double alpha) {
+    if (!mapBG || pictureMissing_) return;
+    if (!textureColor) {
+        // From the first zoom out on, the picture's pixels are read ahead.
+        if (scale() < maxZoom) preparePicture();
+        if (alpha <= 0) {
+            mapBG->setAlpha(0);
+            return;
+        }
+        if (!takePicture()) return;
+    }
+    mapBG->setAlpha(alpha);
+}
