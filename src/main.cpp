@@ -1,4 +1,7 @@
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -144,6 +147,20 @@ void restartWithLargePages(char** argv, std::chrono::steady_clock::time_point be
 #endif
 }
 
+// Pictures, texture storage and decoded sounds are blocks of a megabyte and
+// more that live a while and go. The C library maps such a block apart only
+// while it is larger than a threshold that it raises to the size of the
+// largest block freed so far (up to 32 MiB): once a picture has been decoded
+// and dropped, every later picture comes from the heap, and the heap keeps
+// what they leave behind between smaller blocks that stay, resident for the
+// rest of the run. A fixed threshold keeps every block of a megabyte or more
+// apart, so that freeing it gives its memory back at once.
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__) && !defined(ORVANDEL_ALLOCATOR_OWNED)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 // When the first start of the process began (see restartWithLargePages).
 std::chrono::steady_clock::time_point startedAt() {
     const auto now = std::chrono::steady_clock::now();
@@ -160,6 +177,7 @@ std::chrono::steady_clock::time_point startedAt() {
 
 int main(int argc, char** argv) {
     restartWithLargePages(argv, std::chrono::steady_clock::now());
+    keepLargeBlocksApart();
     const auto began = startedAt();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
