@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "assets/DBs.h"
+#include "base/GameAtlases.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/textures/Texture.h"
 #include "engine/display/Image.h"
 #include "engine/events/Bus.h"
 #include "engine/input/TouchEvent.h"
@@ -103,6 +106,51 @@ TEST_F(GalaxyMapTest, OpensAtFullZoomWithTheNearestStarSelectedAndCurrent) {
     EXPECT_EQ(m.PointSelected->secX, 1025);
     EXPECT_EQ(m.PointSelected->secY, 1591);
     EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [0]");
+}
+
+TEST_F(GalaxyMapTest, GalaxyPictureIsMadeWhenItFirstShows) {
+    // A manager without the picture: it comes from the shipped file when wanted.
+    auto kept = GameAtlases::AM;
+    GameAtlases::AM = std::make_shared<engine::AssetManager>();
+    map = std::make_shared<GalaxyMap>();
+    stage().addChild(map);
+    map->Init(1025, 1591);
+    // The first frame, before the map lays itself out, shows a corner of the
+    // picture at full alpha: only those texels are made, where they lie on the picture.
+    ASSERT_NE(map->mapBG, nullptr);
+    EXPECT_EQ(GalaxyMap::textureColor, nullptr);
+    EXPECT_EQ(map->mapBG->alpha(), 1);
+    ASSERT_NE(map->mapBG->texture(), nullptr);
+    EXPECT_LE(map->mapBG->texture()->width(), 64);
+    EXPECT_LE(map->mapBG->texture()->height(), 64);
+    EXPECT_DOUBLE_EQ(map->mapBG->scaleX(), 1.11);
+    const double texelX = (map->mapBG->x() + 88) / 1.11, texelY = (map->mapBG->y() + 188) / 1.11;
+    EXPECT_NEAR(texelX, std::round(texelX), 1e-9);
+    EXPECT_NEAR(texelY, std::round(texelY), 1e-9);
+    const engine::Point corner = map->globalToLocal(engine::Point(0, 0));
+    EXPECT_LE(map->mapBG->x(), corner.x);
+    EXPECT_LE(map->mapBG->y(), corner.y);
+    EXPECT_EQ(GameAtlases::AM->getTextureAtlas("galaxyMapColor"), nullptr);
+    // Laid out at the map's zoom (600) and at half of it the picture is transparent: not made.
+    map->onEnterFrame(1.0 / 60);
+    EXPECT_EQ(map->mapBG->alpha(), 0);
+    GalaxyMap::zoomOut = true;
+    map->onEnterFrame(1.0 / 60);
+    EXPECT_DOUBLE_EQ(map->scale(), 300);
+    EXPECT_EQ(GalaxyMap::textureColor, nullptr);
+    // Zoomed out further it shows: the whole picture, where the picture always lay.
+    GalaxyMap::zoomOut = true;
+    map->onEnterFrame(1.0 / 60);
+    ASSERT_NE(GalaxyMap::textureColor, nullptr);
+    EXPECT_EQ(GalaxyMap::textureColor->width(), 2048);
+    EXPECT_EQ(map->mapBG->texture(), GalaxyMap::textureColor);
+    EXPECT_DOUBLE_EQ(map->mapBG->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(map->mapBG->scaleX(), 1.11);
+    EXPECT_DOUBLE_EQ(map->mapBG->x(), -88);
+    EXPECT_DOUBLE_EQ(map->mapBG->y(), -188);
+    map->Destroy();
+    map = nullptr;
+    GameAtlases::AM = kept;
 }
 
 TEST_F(GalaxyMapTest, SelectionTakesTheMarkersOwnSectorAndPlaysOncePerStar) {
