@@ -80,8 +80,8 @@ struct Application::Impl {
     // Where the mouse was last seen, in stage points (the wheel acts there).
     double pointerX = 0, pointerY = 0;
     // Without a display the window's own surface keeps the size it was made
-    // at, so a window that grows would draw past its edge: headless frames go
-    // into a framebuffer of ours that follows the window's size.
+    // at (one pixel, see the constructor), so headless frames go into a
+    // framebuffer of ours that follows the window's size.
     GLuint frameFbo = 0, frameColor = 0, frameStencil = 0;
     int frameWidth = 0, frameHeight = 0;
 
@@ -189,8 +189,15 @@ Application::Application(AppConfig config) : impl_(std::make_unique<Impl>()), co
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config_.resizable && !config_.headless) flags |= SDL_WINDOW_RESIZABLE;
+    // Without a display the window's own surface is never shown: headless frames
+    // go into a framebuffer of ours (see Impl). So the window is made one pixel
+    // large, and its surface with it, and takes its size once its GL context is
+    // current: a surface of the window's size would be a second set of
+    // screen-sized buffers drawn into by nobody.
+    const int madeWidth = config_.headless ? 1 : config_.width;
+    const int madeHeight = config_.headless ? 1 : config_.height;
     impl_->window = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     config_.width, config_.height, flags);
+                                     madeWidth, madeHeight, flags);
     if (!impl_->window) {
         error_ = std::string("window could not be made: ") + SDL_GetError();
         Log::error(error_);
@@ -204,6 +211,12 @@ Application::Application(AppConfig config) : impl_(std::make_unique<Impl>()), co
         return;
     }
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
+    if (config_.headless) {
+        SDL_SetWindowSize(impl_->window, config_.width, config_.height);
+        // The game starts at this size: the change is no event of its.
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+    }
     keepGlxLibraryLoaded();
     keepGlDriverLoaded();
     SDL_GL_SetSwapInterval(config_.headless ? 0 : 1);
