@@ -421,8 +421,43 @@ void Application::render() {
     p.endFrame();
 }
 
+void Application::presentLoadingFrame(DisplayObject& shown) {
+    if (!ok_) return;
+    ++loadingFrames_;
+    if (painting_) {
+        Painter& p = *impl_->painter;
+        p.beginFrame(impl_->stage->color());
+        p.pushState();
+        p.state().modelview = shown.getTransformationMatrix(nullptr);
+        p.state().alpha = shown.alpha();
+        shown.render(p);
+        p.popState();
+        p.endFrame();
+        SDL_GL_SwapWindow(impl_->window);
+        impl_->boundFramesInFlight();
+    }
+    // Index loop: an observer may add observers; removed ones are skipped and pruned after.
+    for (size_t i = 0; i < loadingObservers_.size(); ++i)
+        if (auto fn = loadingObservers_[i].second) fn();
+    loadingObservers_.erase(std::remove_if(loadingObservers_.begin(), loadingObservers_.end(),
+                                           [](const auto& o) { return !o.second; }),
+                            loadingObservers_.end());
+}
+
+int Application::addLoadingFrameObserver(std::function<void()> observer) {
+    const int id = nextHookId_++;
+    loadingObservers_.emplace_back(id, std::move(observer));
+    return id;
+}
+
+void Application::removeLoadingFrameObserver(int id) {
+    for (auto& o : loadingObservers_)
+        if (o.first == id) o.second = nullptr;
+}
+
 bool Application::step(bool draw) {
     if (!ok_) return false;
+    painting_ = draw;
     pollEvents();
     if (quit_) return false;
     if (config_.virtualClock && config_.fixedStep > 0) virtualMs_ += config_.fixedStep * 1000.0;

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Bitmap;
+class DisplayObject;
 class Juggler;
 class Painter;
 class Stage;
@@ -94,6 +95,19 @@ public:
     long paintedFrameCount() const { return paintedFrames_; }
     int lastDrawCalls() const;
 
+    // A loading frame in the middle of a long step (a game being made): only
+    // `shown` is painted (a loading page) and handed to the screen; nothing
+    // else of a frame runs (no input, no time, no enter-frame, no frame hook)
+    // and the frame count stays, so the step goes on as if nothing had come
+    // between and a run on the frames plays out as ever. Painted only in a step
+    // that paints; the loading-frame observers hear of it either way.
+    void presentLoadingFrame(DisplayObject& shown);
+    long loadingFrameCount() const { return loadingFrames_; }
+    // Called after every loading frame (frame timers split the step there).
+    // Returns an id for removeLoadingFrameObserver.
+    int addLoadingFrameObserver(std::function<void()> observer);
+    void removeLoadingFrameObserver(int id);
+
     // Reads the platform's pending input now (as every frame does first).
     void pumpEvents() { pollEvents(); }
     // The window's size in points (the coordinates of mouse events).
@@ -127,6 +141,9 @@ private:
     bool quit_ = false;
     long frames_ = 0;
     long paintedFrames_ = 0;
+    long loadingFrames_ = 0;
+    bool painting_ = true;   // the step under way paints
+    std::vector<std::pair<int, std::function<void()>>> loadingObservers_;
     double drawScale_ = 1;
     double virtualMs_ = 0;
     int lastTimer_ = 0;
