@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
@@ -533,6 +534,14 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
         engine::Log::error("the world is made once a run");
         return;
     }
+    // From the title its loading page shows a frame between the large parts of
+    // the work (see Application::presentLoadingFrame): no frame of the load
+    // holds all of it, and the game plays out as if it were made in one.
+    auto* app = engine::Application::current();
+    auto loadingFrame = [&] {
+        if (loadingFromTitle && mainM && app && app->ok()) app->presentLoadingFrame(*mainM);
+    };
+    GalaxyStars::prepareTables();
     LoadLateAtlases(true);
     // The title background goes; the title menu stays (its loading page runs
     // this call and hides the menu once the world is complete).
@@ -585,10 +594,24 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     GalaxyMap::visibleChange = true;
     report(0.8);
 
-    // The player's place: the map announces it and the world builds the system.
+    // The galaxy's star tables, made on a worker since the title: their progress
+    // shows until they are ready.
+    if (loadingFromTitle) {
+        while (!GalaxyStars::tablesReady()) {
+            report(0.8 + 0.05 * GalaxyStars::tablesProgress());
+            loadingFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(8));
+        }
+    }
+    // The player's place: the map announces it and the world builds the system,
+    // in a frame of its own.
     galaxyMap->Init(Save::current->_player ? Save::current->_player->secXf : 1025,
-                    Save::current->_player ? Save::current->_player->secYf : 1025);
+                    Save::current->_player ? Save::current->_player->secYf : 1025, [&] {
+                        report(0.85);
+                        loadingFrame();
+                    });
     report(0.9);
+    loadingFrame();
     for (bool ready : {PlanetManager::initialized, StationsManager::initialized, ShipsManager::initialized})
         if (!ready) report(0.95);
     if (!PlanetManager::initialized || !StationsManager::initialized || !ShipsManager::initialized)

@@ -96,6 +96,12 @@ void ScenarioCommands::install() {
         Game::instance->LoadUniverse();
         return Game::instance->universe ? "" : "no world was made";
     });
+    // Loading frames shown so far (frames a game being made shows between its parts).
+    ScenarioHooks::addProbe("loading_frames", []() -> std::optional<double> {
+        auto* app = engine::Application::current();
+        if (!app) return std::nullopt;
+        return static_cast<double>(app->loadingFrameCount());
+    });
     ScenarioHooks::addProbe("world", []() -> std::optional<double> {
         return Universe::getInstance() ? 1.0 : 0.0;
     });

@@ -59,7 +59,7 @@ std::vector<MarkerInfo> GalaxyMap::GetStars(int32_t x, int32_t y) {
 
 // ---------------------------------------------------------------- lifecycle
 
-void GalaxyMap::Init(double x, double y) {
+void GalaxyMap::Init(double x, double y, const std::function<void()>& beforeAnnouncing) {
     Nebulas = std::make_unique<NebulaDB>();
     MarkerPoints = std::make_unique<MapMarkersDB>();
     GalaxyCoords::GenSectors();
@@ -130,6 +130,7 @@ void GalaxyMap::Init(double x, double y) {
 
     bus.addEventListener(Events::WARPED, this, [this](engine::Event&) { OnWarped(); });
     bus.addEventListener(Events::MARKET_MAP_FILTER_CHANGE, this, [this](engine::Event&) { onMarketFilerChange(); });
+    if (beforeAnnouncing) beforeAnnouncing();
     bus.dispatchEventWith(Events::MAP_CURRENT_POINT, true, PointCurrent);
     bus.addEventListener(Events::SHIP_RECALC, this, [this](engine::Event&) { OnShipRecalc(); });
     bus.addEventListener(Events::REDRAW_GALAXYMAP, this, [this](engine::Event&) { OnGalaxyMapRedrawRequest(); });

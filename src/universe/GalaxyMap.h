@@ -11,6 +11,7 @@
 // Requests from the HUD and keys arrive as the static one-shot flags (zoomIn,
 // zoomOut, calcPath, addPoint, visibleChange), served by the next frame update.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "universe/RoutePoint.h"
 
 namespace engine {
+class Bitmap;
 class Event;
 class Image;
 class TouchEvent;
@@ -71,7 +73,9 @@ public:
 
     // --- lifecycle ---
     // Builds the screen with the view centred on map point (x, y).
-    void Init(double x, double y);
+    // `beforeAnnouncing` runs once the map is built, just before it announces
+    // the player's point (MAP_CURRENT_POINT, on which the world enters the system).
+    void Init(double x, double y, const std::function<void()>& beforeAnnouncing = {});
     // The frame update (also driven by tests with their own time steps).
     void onEnterFrame(double dt = 1.0 / 60.0);
     void Destroy();
@@ -184,6 +188,7 @@ private:
     // zoom out, the whole picture once it shows, and its alpha.
     void makePicture();
     void pictureForFirstFrame();
+    void showPatch(const engine::Bitmap& patch, int texelX, int texelY);
     void preparePicture();
     bool takePicture();
     void showPicture(double alpha);

@@ -82,6 +82,18 @@ void GalaxyMap::pictureForFirstFrame() {
         return;
     }
     if (x1 <= x0 || y1 <= y0) return;   // off the picture: nothing of it shows
+    // Kept from the tables' reading of the picture when it holds the texels wanted.
+    const engine::Bitmap& corner = GalaxyStars::pictureCorner;
+    const int cx = GalaxyStars::kCornerX, cy = GalaxyStars::kCornerY;
+    if (!corner.empty() && x0 >= cx && y0 >= cy && x1 <= cx + corner.width() && y1 <= cy + corner.height()) {
+        engine::Bitmap patch(x1 - x0, y1 - y0);
+        for (int y = y0; y < y1; ++y)
+            std::memcpy(patch.data() + static_cast<size_t>(y - y0) * patch.width() * 4,
+                        corner.data() + (static_cast<size_t>(y - cy) * corner.width() + (x0 - cx)) * 4,
+                        static_cast<size_t>(patch.width()) * 4);
+        showPatch(patch, x0, y0);
+        return;
+    }
     engine::PngRows rows(picturePath());
     if (!rows.ok() || rows.width() != kPictureSide || rows.height() != kPictureSide) {
         takePicture();   // the manager's loading says what is wrong with it
@@ -96,12 +108,16 @@ void GalaxyMap::pictureForFirstFrame() {
             std::memcpy(patch.data() + static_cast<size_t>(y - y0) * patch.width() * 4,
                         row.data() + static_cast<size_t>(x0) * 4, static_cast<size_t>(patch.width()) * 4);
     }
+    showPatch(patch, x0, y0);
+}
+
+void GalaxyMap::showPatch(const engine::Bitmap& patch, int texelX, int texelY) {
     auto texture = engine::Texture::fromBitmap(patch);
     if (!texture) return;
     mapBG->setTexture(texture);
     mapBG->setScale(kPictureScale);
-    mapBG->setX(kPictureX + x0 * kPictureScale);
-    mapBG->setY(kPictureY + y0 * kPictureScale);
+    mapBG->setX(kPictureX + texelX * kPictureScale);
+    mapBG->setY(kPictureY + texelY * kPictureScale);
 }
 
 void GalaxyMap::preparePicture() {

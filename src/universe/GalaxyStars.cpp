@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <future>
 
@@ -28,6 +29,7 @@ GalaxyStars* GalaxyStars::_instance = nullptr;
 PixelTable GalaxyStars::densityMap;
 PixelTable GalaxyStars::starClassMap;
 PixelTable GalaxyStars::bgBrightnessMap;
+engine::Bitmap GalaxyStars::pictureCorner;
 bool GalaxyStars::tablesMade = false;
 bool (*GalaxyStars::shipStoredAt)(const std::string& stationName) = nullptr;
 
@@ -51,6 +53,7 @@ namespace {
 struct GalaxyTables {
     PixelTable density, zones, background;
     uint32_t pointer = 0;
+    engine::Bitmap corner;
 };
 
 // A density from the picture's blue, thinned by one draw.
@@ -126,7 +129,8 @@ std::string picturePath(const engine::AssetCatalogue& catalogue, const std::stri
 // A shipped picture turned into a table a row at a time: `perRow(y, rgba, out)`
 // makes row y of the table from picture row `pictureRow(y)` (rows only go down).
 PixelTable tableFromPicture(const engine::AssetCatalogue& catalogue, const std::string& name, int32_t shrink,
-                            const std::function<void(const uint8_t* rgba, int32_t w, uint32_t* out)>& perRow) {
+                            const std::function<void(const uint8_t* rgba, int32_t w, uint32_t* out)>& perRow,
+                            const std::function<void(int32_t y, const uint8_t* rgba, int32_t w)>& everyRow = {}) {
     const std::string path = picturePath(catalogue, name);
     if (path.empty()) return PixelTable();
     engine::PngRows rows(path);
@@ -140,7 +144,10 @@ PixelTable tableFromPicture(const engine::AssetCatalogue& catalogue, const std::
     return PixelTable::fromRows((w + shrink - 1) / shrink, (h + shrink - 1) / shrink, [&](int32_t y, uint32_t* out) {
         // A shrunk table keeps the last row of each block (the picture's last for a short block).
         const int32_t want = std::min(y * shrink + shrink - 1, h - 1);
-        while (read < want && rows.next(rgba.data())) ++read;
+        while (read < want && rows.next(rgba.data())) {
+            ++read;
+            if (everyRow) everyRow(read, rgba.data(), w);
+        }
         if (read < want) std::fill(rgba.begin(), rgba.end(), uint8_t{0});   // broken off: logged by the reader
         perRow(rgba.data(), w, out);
     });
@@ -163,11 +170,22 @@ GalaxyTables shippedTables(std::atomic<double>* progress) {
                                    for (int32_t x = 0; x < w; ++x) out[x] = argbOf(rgba + static_cast<size_t>(x) * 4);
                                });
     if (progress) progress->store(2.0 / 3);
-    t.background = tableFromPicture(galaxyMap2::catalogue(), "galaxyMapColor", 8,
-                                    [](const uint8_t* rgba, int32_t w, uint32_t* out) {
-                                        for (int32_t bx = 0; bx < (w + 7) / 8; ++bx)
-                                            out[bx] = argbOf(rgba + static_cast<size_t>(std::min(bx * 8 + 7, w - 1)) * 4);
-                                    });
+    engine::Bitmap corner(GalaxyStars::kCornerSide, GalaxyStars::kCornerSide);
+    bool cornerRead = false;
+    t.background = tableFromPicture(
+        galaxyMap2::catalogue(), "galaxyMapColor", 8,
+        [](const uint8_t* rgba, int32_t w, uint32_t* out) {
+            for (int32_t bx = 0; bx < (w + 7) / 8; ++bx)
+                out[bx] = argbOf(rgba + static_cast<size_t>(std::min(bx * 8 + 7, w - 1)) * 4);
+        },
+        [&](int32_t y, const uint8_t* rgba, int32_t w) {
+            const int32_t cy = y - GalaxyStars::kCornerY;
+            if (cy < 0 || cy >= GalaxyStars::kCornerSide || w < GalaxyStars::kCornerX + GalaxyStars::kCornerSide) return;
+            std::memcpy(corner.data() + static_cast<size_t>(cy) * GalaxyStars::kCornerSide * 4,
+                        rgba + static_cast<size_t>(GalaxyStars::kCornerX) * 4, GalaxyStars::kCornerSide * 4);
+            cornerRead = cy == GalaxyStars::kCornerSide - 1;
+        });
+    if (cornerRead) t.corner = std::move(corner);
     if (progress) progress->store(1.0);
     return t;
 }
@@ -204,6 +222,7 @@ void takeTables(GalaxyTables t) {
     GalaxyStars::densityMap = std::move(t.density);
     GalaxyStars::starClassMap = std::move(t.zones);
     GalaxyStars::bgBrightnessMap = std::move(t.background);
+    GalaxyStars::pictureCorner = std::move(t.corner);
     // The shared generator where the density's draws leave it.
     Rndm::seed(0);
     Rndm::reset();
@@ -244,6 +263,7 @@ void GalaxyStars::resetTables() {
     densityMap = PixelTable();
     starClassMap = PixelTable();
     bgBrightnessMap = PixelTable();
+    pictureCorner = engine::Bitmap();
     tablesMade = false;
 }
 

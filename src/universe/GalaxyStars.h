@@ -13,13 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/textures/Bitmap.h"
 #include "system/chances/PixelTable.h"
 #include "system/chances/StarGroups.h"
 #include "universe/MarkerInfo.h"
 
-namespace engine {
-class Bitmap;
-}
+
 class RealStar;
 
 class GalaxyStars {
@@ -40,6 +39,12 @@ public:
     static PixelTable starClassMap;
     static PixelTable bgBrightnessMap;
     static bool tablesMade;
+    // Texels (kCornerX, kCornerY) to kCornerSide further of the shipped colour
+    // picture, kept as the tables read it: the galaxy map's first frame, drawn
+    // before it lays itself out, shows a few of them (see GalaxyMapPicture.cpp).
+    // Empty until the tables are made from the shipped pictures.
+    static constexpr int32_t kCornerX = 64, kCornerY = 144, kCornerSide = 64;
+    static engine::Bitmap pictureCorner;
 
     // Builds the three tables once per run from the pictures of the application
     // folder (galaxyMapBW_2048, galaxyMapRGB_2048, galaxyMapColor); a missing
