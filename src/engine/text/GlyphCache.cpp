@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -35,7 +36,8 @@ struct GlyphCache::Impl {
     std::map<std::string, int> byFile;
     std::map<std::tuple<int, int, uint32_t>, GlyphInfo> glyphs;
     // The page's one CPU copy: glyph coverage, one byte a pixel. The GPU page
-    // holds it as premultiplied white (every channel the coverage).
+    // holds it as one byte a pixel too, drawn as premultiplied white (every
+    // channel the coverage).
     int page = kFirstPage;
     std::vector<uint8_t> coverage = std::vector<uint8_t>(static_cast<size_t>(kFirstPage) * kFirstPage, 0);
     struct Rect {
@@ -119,18 +121,16 @@ struct GlyphCache::Impl {
     void emptyTexture(GlTexture& gpu) {
         if (gpu.clearTransparent()) return;
         constexpr int kBand = 64;
-        scratch.assign(static_cast<size_t>(page) * kBand * 4, 0);
+        scratch.assign(static_cast<size_t>(page) * kBand, 0);
         for (int y = 0; y < page; y += kBand) gpu.uploadRegion(0, y, page, std::min(kBand, page - y), scratch.data());
     }
 
     // Sends one placed glyph's rectangle.
     void uploadRect(GlTexture& gpu, const Rect& r) {
-        scratch.resize(static_cast<size_t>(r.w) * r.h * 4);
-        uint8_t* out = scratch.data();
-        for (int row = 0; row < r.h; ++row) {
-            const uint8_t* in = coverage.data() + static_cast<size_t>(r.y + row) * page + r.x;
-            for (int col = 0; col < r.w; ++col, out += 4) out[0] = out[1] = out[2] = out[3] = in[col];
-        }
+        scratch.resize(static_cast<size_t>(r.w) * r.h);
+        for (int row = 0; row < r.h; ++row)
+            std::memcpy(scratch.data() + static_cast<size_t>(row) * r.w,
+                        coverage.data() + static_cast<size_t>(r.y + row) * page + r.x, static_cast<size_t>(r.w));
         gpu.uploadRegion(r.x, r.y, r.w, r.h, scratch.data());
     }
 };
@@ -267,7 +267,7 @@ float GlyphCache::kerning(int face, int size, uint32_t l, uint32_t r) {
 std::shared_ptr<Texture> GlyphCache::pageTexture() {
     Impl& m = *impl_;
     if (!m.texture) {
-        m.texture = Texture::empty(m.page, m.page);
+        m.texture = Texture::emptyCoverage(m.page, m.page);
         m.clearTexture = true;
     }
     GlTexture* gpu = m.texture ? m.texture->base().get() : nullptr;

@@ -51,9 +51,9 @@ void GlTexture::uploadRegion(int x, int y, int w, int h, const uint8_t* rgba) {
     if (!id_ || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return;
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, coverage() ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
-    g_uploaded += static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * 4u;
+    g_uploaded += static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * static_cast<uint64_t>(bytesPerPixel_);
 }
 
 GlTexture::GlTexture(int width, int height, bool mipmaps)
@@ -67,19 +67,31 @@ GlTexture::GlTexture(int width, int height, const uint8_t* premultipliedRgba)
     create(premultipliedRgba && width == width_ && height == height_ ? premultipliedRgba : nullptr);
 }
 
+GlTexture::GlTexture(int width, int height, Coverage)
+    : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), mipmaps_(false), bytesPerPixel_(1) {
+    create(nullptr);
+}
+
 void GlTexture::create(const uint8_t* pixels) {
     GLuint id = 0;
     glGenTextures(1, &id);
     id_ = id;
     glBindTexture(GL_TEXTURE_2D, id_);
     if (pixels) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (coverage()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (id_) {
-        const uint64_t bytes = static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) * 4u;
+        const uint64_t bytes = static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) *
+                               static_cast<uint64_t>(bytesPerPixel_);
         g_live += bytes;
         g_peakLive = std::max(g_peakLive, g_live);
         if (pixels) g_uploaded += bytes;
@@ -103,12 +115,13 @@ void GlTexture::dispose() {
         GLuint id = id_;
         glDeleteTextures(1, &id);
         id_ = 0;
-        g_live -= std::min(g_live, static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) * 4u);
+        g_live -= std::min(g_live, static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) *
+                                       static_cast<uint64_t>(bytesPerPixel_));
     }
 }
 
 void GlTexture::upload(const Bitmap& bitmap) {
-    if (!id_ || bitmap.empty()) return;
+    if (!id_ || bitmap.empty() || coverage()) return;
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const int w = bitmap.width() < width_ ? bitmap.width() : width_;

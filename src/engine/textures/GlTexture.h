@@ -16,6 +16,12 @@ public:
     // A texture made with its pixels: RGBA bytes already premultiplied,
     // `width` pixels a row (the driver copies them once; nothing is cleared first).
     GlTexture(int width, int height, const uint8_t* premultipliedRgba);
+    // A texture of one byte a pixel that samples as that byte in every channel
+    // (premultiplied white with that coverage): a quarter of the memory of the
+    // same picture in four channels, drawn the same. uploadRegion takes one
+    // byte a pixel for it.
+    struct Coverage {};
+    GlTexture(int width, int height, Coverage);
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
@@ -25,21 +31,21 @@ public:
     int height() const { return height_; }
     bool mipmaps() const { return mipmaps_; }
     bool disposed() const { return id_ == 0; }
+    bool coverage() const { return bytesPerPixel_ == 1; }
 
     void upload(const Bitmap& bitmap);   // premultiplies on the way
     // The premultiplication upload() makes: `pixels` straight RGBA pixels from
     // `in` to `out` (which may be the same).
     static void premultiply(const uint8_t* in, uint8_t* out, size_t pixels);
-    // Replaces a rectangle with RGBA bytes that are already premultiplied,
-    // `w` pixels a row (no copy is made).
+    // Replaces a rectangle with RGBA bytes that are already premultiplied (a
+    // coverage texture: one byte a pixel), `w` pixels a row (no copy is made).
     void uploadRegion(int x, int y, int w, int h, const uint8_t* rgba);
     // Makes every pixel transparent on the GPU (no pixels are sent); false
     // when the texture cannot be drawn to, and nothing changed.
     bool clearTransparent();
     // Bytes sent to the GPU by every texture so far (uploads and regions).
     static uint64_t uploadedBytes();
-    // Bytes of every texture alive now (level 0, four bytes a pixel), and the
-    // most alive at any time so far.
+    // Bytes of every texture alive now (level 0), and the most alive at any time so far.
     static uint64_t liveBytes();
     static uint64_t peakLiveBytes();
     // Binds to the current unit with the wanted sampling and wrap.
@@ -52,6 +58,7 @@ private:
     unsigned id_ = 0;
     int width_, height_;
     bool mipmaps_;
+    int bytesPerPixel_ = 4;
     int filterState_ = -1;
     int wrapState_ = -1;
 };

@@ -51,6 +51,13 @@ std::shared_ptr<Texture> Texture::empty(int width, int height, double scale) {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::emptyCoverage(int width, int height) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->base_ = std::make_shared<GlTexture>(width, height, GlTexture::Coverage{});
+    t->region_ = Rectangle(0, 0, t->base_->width(), t->base_->height());
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region,
                                               std::optional<Rectangle> frame, bool rotated) {
     if (!parent) return nullptr;

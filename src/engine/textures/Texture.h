@@ -27,6 +27,8 @@ public:
     static std::shared_ptr<Texture> fromPremultiplied(int width, int height, const uint8_t* rgba, double scale = 1.0);
     // An empty GPU texture of that size (render targets).
     static std::shared_ptr<Texture> empty(int width, int height, double scale = 1.0);
+    // An empty coverage texture (GlTexture::Coverage: one byte a pixel, drawn as premultiplied white).
+    static std::shared_ptr<Texture> emptyCoverage(int width, int height);
     // A region (in the parent's points, as stored: a rotated region is stored turned
     // a quarter, so it shows region.height wide) of a parent texture.
     static std::shared_ptr<Texture> fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region,

@@ -179,10 +179,11 @@ TEST_F(TextRender, ANewGlyphSendsOnlyItsOwnRectangle) {
     GlyphInfo q = cache.glyph(face, 31, 'Q');
     ASSERT_GT(q.pw * q.ph, 0);
     auto page = cache.pageTexture();
-    EXPECT_EQ(GlTexture::uploadedBytes() - before, static_cast<uint64_t>(q.pw) * q.ph * 4);
+    // The page keeps one byte a pixel (the glyph's coverage).
+    EXPECT_EQ(GlTexture::uploadedBytes() - before, static_cast<uint64_t>(q.pw) * q.ph);
     // Nothing new: nothing is sent; the glyph still draws.
     cache.pageTexture();
-    EXPECT_EQ(GlTexture::uploadedBytes() - before, static_cast<uint64_t>(q.pw) * q.ph * 4);
+    EXPECT_EQ(GlTexture::uploadedBytes() - before, static_cast<uint64_t>(q.pw) * q.ph);
     stage().addChild(std::make_shared<TextField>(kWidth, kHeight, "Q", fmt("DejaVu Sans", 31)));
     int lit = 0;
     for (uint32_t p : renderAll()) lit += (p & 0xFF) > 128;
