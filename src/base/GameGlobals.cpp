@@ -12,3 +12,4 @@ std::function<void()> GameGlobals::onSoundStart, GameGlobals::onTitleMusic, Game
 std::function<std::shared_ptr<engine::DisplayObject>()> GameGlobals::makeTitleMenu;
 std::function<void(const std::string&, const nlohmann::json&)> GameGlobals::onLoadStoryMod;
 std::function<void(const std::function<void(double)>&)> GameGlobals::loadUniverse;
+std::function<void()> GameGlobals::onLightingOn;

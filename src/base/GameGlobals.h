@@ -38,4 +38,7 @@ public:
     // Filled by the game root while it lives: builds the in-flight game from
     // the chosen save, reporting its progress from 0 to 1.
     static std::function<void(const std::function<void(double)>& progress)> loadUniverse;
+    // Filled by the game root while it lives: dynamic lighting was turned on
+    // (the pictures it draws with are made now if they were not).
+    static std::function<void()> onLightingOn;
 };

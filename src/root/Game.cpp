@@ -117,6 +117,7 @@ void Game::reset() {
     onPrepareModules = onLoadDB = onLoadExternalRMR = onArenaLevels = nullptr;
     onLoadStoryMod = nullptr;
     loadUniverse = nullptr;
+    onLightingOn = nullptr;
     questCount = nullptr;
     sheetLoader = nullptr;
     DynamicAtlas::setCacheFolder("");
@@ -135,6 +136,7 @@ Game::Game() {
     loadedQuestNames.clear();
     instance = this;
     loadUniverse = [this](const std::function<void(double)>& progress) { LoadUniverse(progress); };
+    onLightingOn = [this] { MakeLightAtlases(); };
     ConnectBodyArt();
     // Sound effects decode in the background once the title is up (or at
     // their first use before that): the start-up keeps the machine to itself.
@@ -171,6 +173,7 @@ Game::~Game() {
     if (instance == this) {
         instance = nullptr;
         loadUniverse = nullptr;
+        onLightingOn = nullptr;
     }
 }
 
@@ -423,11 +426,17 @@ void Game::LoadVectorSprites() {
     auto* app = engine::Application::current();
     const bool later = app && app->ok();
     lateAtlases_.clear();
+    lightAtlases_.clear();
     lateAtlasNext_ = 0;
     for (const VectorAtlasRow& row : vectorAtlasTable()) {
         if (row.atlas == &VECTOR_SPRITES_LANDING) continue;   // made with the planet-surface mode
         const std::string name = row.name;
         if (madeAfterTitle(name, later)) {
+            // The ships' light pictures are drawn with dynamic lighting alone: made when it is on.
+            if (name.rfind("txtr_light_ships", 0) == 0 && !lightingOn()) {
+                lightAtlases_.push_back(row);
+                continue;
+            }
             lateAtlases_.push_back(row);
             continue;
         }
@@ -463,6 +472,14 @@ void Game::LoadLateAtlases(bool all) {
     if (lateAtlasNext_ < lateAtlases_.size() || !lateAtlasesHook_) return;
     if (auto* app = engine::Application::current()) app->removeFrameHook(lateAtlasesHook_);
     lateAtlasesHook_ = 0;
+}
+
+bool Game::lightingOn() { return save_settings && save_settings->_settings4.settingsLightingQuality >= 1; }
+
+void Game::MakeLightAtlases() {
+    if (!lightingOn()) return;
+    for (const VectorAtlasRow& row : lightAtlases_) *row.atlas = obtainAtlas(row.name, row.sheet, row.scale);
+    lightAtlases_.clear();
 }
 
 void Game::StartGame() {

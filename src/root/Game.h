@@ -116,6 +116,11 @@ public:
     // `all` is set).
     void LoadLateAtlases(bool all);
     size_t lateAtlasesLeft() const { return lateAtlases_.size() - lateAtlasNext_; }
+    // The ships' light atlases wait while dynamic lighting is off (nothing draws
+    // them then); they are made when it is turned on (onLightingOn).
+    void MakeLightAtlases();
+    size_t lightAtlasesWaiting() const { return lightAtlases_.size(); }
+    static bool lightingOn();
     // Work the title does not draw (the late atlases, the sound effects' decoding)
     // waits until the title's first frames are on screen.
     static constexpr long kTitleFramesFirst = 2;
@@ -160,6 +165,7 @@ private:
     int servicesHook_ = 0;
     int bodiesHook_ = 0;
     std::vector<VectorAtlasRow> lateAtlases_;
+    std::vector<VectorAtlasRow> lightAtlases_;
     size_t lateAtlasNext_ = 0;
     int lateAtlasesHook_ = 0;
     int settleHook_ = 0;

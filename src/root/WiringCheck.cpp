@@ -168,6 +168,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(Game::onLoadDB),
         HOOK(GameGlobals::onLoadStoryMod),
         HOOK(GameGlobals::loadUniverse),
+        HOOK(GameGlobals::onLightingOn),
         HOOK(Game::onLoadExternalRMR),
         HOOK(Game::questCount),
         HOOK(Game::onArenaLevels),

@@ -30,6 +30,7 @@
 #include "system/GamePadButtonState.h"
 #include "system/GamePadButtons.h"
 #include "system/StickControl.h"
+#include "base/GameGlobals.h"
 #include "system/Save/SettingsSave.h"
 #include "system/VectorToRaster/VectorSheet.h"
 
@@ -144,17 +145,23 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     ASSERT_NE(Game::VECTOR_SPRITES_ANOMALIES, nullptr);
     EXPECT_FALSE(Game::VECTOR_SPRITES_ANOMALIES->getTextures("blackHole").empty());
     EXPECT_DOUBLE_EQ(Game::VECTOR_SPRITES_STATIONS_scale, 0.75);
-    // The ship atlases, which the title does not draw, come in the frames after it, one a frame.
+    // The ship atlases, which the title does not draw, come in the frames after it, one a frame;
+    // their light pictures, which only dynamic lighting draws, wait until it is turned on.
     const std::vector<std::shared_ptr<engine::TextureAtlas>*> ships = {
-        &Game::VECTOR_SPRITES_SHIPS,        &Game::VECTOR_SPRITES_SHIPS2,       &Game::VECTOR_SPRITES_SHIPS3,
-        &Game::VECTOR_SPRITES_SHIPS4,       &Game::VECTOR_SPRITES_SHIPS_LIGHT,  &Game::VECTOR_SPRITES_SHIPS2_LIGHT,
-        &Game::VECTOR_SPRITES_SHIPS3_LIGHT, &Game::VECTOR_SPRITES_SHIPS4_LIGHT};
-    auto made = [&ships] {
-        return static_cast<size_t>(std::count_if(ships.begin(), ships.end(), [](auto* a) { return *a != nullptr; }));
+        &Game::VECTOR_SPRITES_SHIPS, &Game::VECTOR_SPRITES_SHIPS2, &Game::VECTOR_SPRITES_SHIPS3,
+        &Game::VECTOR_SPRITES_SHIPS4};
+    const std::vector<std::shared_ptr<engine::TextureAtlas>*> lights = {
+        &Game::VECTOR_SPRITES_SHIPS_LIGHT, &Game::VECTOR_SPRITES_SHIPS2_LIGHT, &Game::VECTOR_SPRITES_SHIPS3_LIGHT,
+        &Game::VECTOR_SPRITES_SHIPS4_LIGHT};
+    auto made = [](const std::vector<std::shared_ptr<engine::TextureAtlas>*>& atlases) {
+        return static_cast<size_t>(std::count_if(atlases.begin(), atlases.end(), [](auto* a) { return *a != nullptr; }));
     };
+    ASSERT_EQ(Game::save_settings->_settings4.settingsLightingQuality, 0);
     const size_t late = main.game()->lateAtlasesLeft();
     EXPECT_GT(late, 0u) << "the title does not wait for them";
-    EXPECT_EQ(made(), ships.size() - late);
+    EXPECT_EQ(made(ships), ships.size() - late);
+    EXPECT_EQ(made(lights), 0u);
+    EXPECT_EQ(main.game()->lightAtlasesWaiting(), lights.size());
     // The title's first frames come before them and before the effects' decoding.
     for (long i = 1; i < Game::kTitleFramesFirst; ++i) {
         app().step();
@@ -166,8 +173,17 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     EXPECT_FALSE(engine::SoundDecoder::get().held());
     main.game()->LoadLateAtlases(true);
     EXPECT_EQ(main.game()->lateAtlasesLeft(), 0u);
-    EXPECT_EQ(made(), ships.size());
+    EXPECT_EQ(made(ships), ships.size());
+    EXPECT_EQ(made(lights), 0u);
     app().step(); // nothing left for the frame hook
+    // Dynamic lighting turned on (the settings page says so): the light pictures are made.
+    Game::save_settings->_settings4.settingsLightingQuality = 1;
+    ASSERT_TRUE(GameGlobals::onLightingOn);
+    GameGlobals::onLightingOn();
+    EXPECT_EQ(made(lights), lights.size());
+    EXPECT_EQ(main.game()->lightAtlasesWaiting(), 0u);
+    EXPECT_FALSE(Game::VECTOR_SPRITES_SHIPS_LIGHT->getNames().empty());
+    Game::save_settings->_settings4.settingsLightingQuality = 0;
 
     // Language: the English file filled the dictionary; the list of languages is in name order.
     EXPECT_FALSE(lang::dic.empty());

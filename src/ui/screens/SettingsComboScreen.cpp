@@ -405,6 +405,7 @@ void SettingsComboScreen::onDynLightChange() {
     const double q = s->_settings4.settingsLightingQuality;
     if ((v == 0 || q == 0) && v != q) ShowAlert("SettingsDynLightAlert", "SettingsDynLightAlertHeader", {"OkButton"});
     if (v == 0 || v == 1 || v == 2) s->_settings4.settingsLightingQuality = toInt32(v);
+    if (s->_settings4.settingsLightingQuality >= 1 && GameGlobals::onLightingOn) GameGlobals::onLightingOn();
     PlayButton();
     saveSettings();
 }
