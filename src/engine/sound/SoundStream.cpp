@@ -6,42 +6,10 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 
 namespace {
-
-// Reading an OGG file held in memory.
-struct MemoryFile {
-    const std::vector<uint8_t>* bytes = nullptr;
-    size_t at = 0;
-};
-
-size_t memRead(void* out, size_t size, size_t count, void* src) {
-    auto* f = static_cast<MemoryFile*>(src);
-    const size_t want = size * count;
-    const size_t left = f->bytes->size() - std::min(f->at, f->bytes->size());
-    const size_t n = std::min(want, left);
-    if (n > 0) std::memcpy(out, f->bytes->data() + f->at, n);
-    f->at += n;
-    return size ? n / size : 0;
-}
-
-int memSeek(void* src, ogg_int64_t offset, int whence) {
-    auto* f = static_cast<MemoryFile*>(src);
-    const auto size = static_cast<ogg_int64_t>(f->bytes->size());
-    ogg_int64_t to = offset;
-    if (whence == SEEK_CUR) to += static_cast<ogg_int64_t>(f->at);
-    else if (whence == SEEK_END) to += size;
-    if (to < 0 || to > size) return -1;
-    f->at = static_cast<size_t>(to);
-    return 0;
-}
-
-long memTell(void* src) { return static_cast<long>(static_cast<MemoryFile*>(src)->at); }
-
-const ov_callbacks kMemoryCallbacks = {memRead, memSeek, nullptr, memTell};
 
 int16_t toSample(float v) {
     const float c = std::clamp(v, -1.0f, 1.0f);
@@ -51,16 +19,14 @@ int16_t toSample(float v) {
 } // namespace
 
 std::unique_ptr<SoundStream> SoundStream::open(const std::string& path, int rate, int channels, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::unique_ptr<SoundStream> s(new SoundStream());
+    s->path_ = path;
+    OggVorbis_File vf;
+    if (!std::ifstream(path, std::ios::binary)) {
         error = "cannot read the file";
         return nullptr;
     }
-    std::unique_ptr<SoundStream> s(new SoundStream());
-    s->file_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    MemoryFile mf{&s->file_, 0};
-    OggVorbis_File vf;
-    if (ov_open_callbacks(&mf, &vf, nullptr, 0, kMemoryCallbacks) != 0) {
+    if (ov_fopen(path.c_str(), &vf) != 0) {
         error = "not an OGG Vorbis file";
         return nullptr;
     }
@@ -87,14 +53,11 @@ std::unique_ptr<SoundStream> SoundStream::open(const std::string& path, int rate
 
 struct SoundStream::Reader::Impl {
     const SoundStream& source;
-    MemoryFile file;
     OggVorbis_File vf{};
     bool open = false;
     uint64_t frame = 0;  // the next frame the decoder gives
 
-    explicit Impl(const SoundStream& s) : source(s), file{&s.file_, 0} {
-        open = ov_open_callbacks(&file, &vf, nullptr, 0, kMemoryCallbacks) == 0;
-    }
+    explicit Impl(const SoundStream& s) : source(s) { open = ov_fopen(s.path_.c_str(), &vf) == 0; }
     ~Impl() {
         if (open) ov_clear(&vf);
     }

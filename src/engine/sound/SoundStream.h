@@ -1,12 +1,13 @@
 #pragma once
-// The source of a streamed recording: an OGG file held compressed in memory,
-// decoded piece by piece into the mixer's output format (16-bit samples at
-// the mixer's rate and channel count) by one Reader per playback. A Reader is
-// used by the audio thread only; it seeks when asked for another position.
+// The source of a streamed recording: an OGG file read from its place on disk
+// (nothing of it is held in memory) and decoded piece by piece into the
+// mixer's output format (16-bit samples at the mixer's rate and channel count)
+// by one Reader per playback. A Reader is used by the audio thread only; it
+// seeks when asked for another position. A file that can no longer be read
+// plays as silence.
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -39,7 +40,7 @@ public:
 
 private:
     SoundStream() = default;
-    std::vector<uint8_t> file_;
+    std::string path_;
     uint64_t frames_ = 0;
     int fileChannels_ = 1;
     int outChannels_ = 2;
