@@ -58,8 +58,8 @@ SoundData::SoundData(std::string label, void* chunk) : label_(std::move(label)),
 SoundData::~SoundData() {
     if (void* c = chunk_.load()) {
         Mix_Chunk* ch = asChunk(c);
-        // A streamed recording's carrier is ours, not the mixer's.
-        if (stream_) {
+        // A streamed or one-channel recording's carrier is ours, not the mixer's.
+        if (stream_ || !oneChannel_.empty()) {
             freeSilentCarrier(ch->abuf, ch->alen);
             ch->abuf = nullptr;
         }
@@ -152,12 +152,31 @@ void SoundData::decodeNow() {
     if (!pending_.load()) return;  // decoded while this thread waited
     void* chunk = SoundMixer::get().isOpen() ? loadChunk() : nullptr;
     if (chunk) {
+        keepOneChannel(chunk);
         chunk_ = chunk;
     } else {
         Log::errorOnce("sound: cannot load '" + path_ + "': " + SDL_GetError() + " (it plays as silence)");
         failed_ = true;
     }
     pending_ = false;
+}
+
+void SoundData::keepOneChannel(void* c) {
+    SoundMixer& m = SoundMixer::get();
+    Mix_Chunk* ch = asChunk(c);
+    if (m.channels() != 2 || m.sampleBits() != 16 || !ch->allocated || !ch->abuf || ch->alen < 4 || ch->alen % 4)
+        return;
+    const auto* in = reinterpret_cast<const int16_t*>(ch->abuf);
+    const size_t frames = ch->alen / 4;
+    for (size_t i = 0; i < frames; ++i)
+        if (in[2 * i] != in[2 * i + 1]) return;   // truly two channels: kept as it is
+    uint8_t* carrier = newSilentCarrier(ch->alen);
+    if (!carrier) return;
+    oneChannel_.resize(frames);
+    for (size_t i = 0; i < frames; ++i) oneChannel_[i] = in[2 * i];
+    SDL_free(ch->abuf);
+    ch->abuf = carrier;
+    ch->allocated = 0;
 }
 
 void* SoundData::chunk() const {

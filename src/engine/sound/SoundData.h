@@ -2,7 +2,9 @@
 // One recording in the mixer's output format. It comes in three kinds:
 // - decoded: the samples are decoded in full (at once, or later: a deferred
 //   recording decodes on the sound decoder's thread or at its first use,
-//   whichever comes first);
+//   whichever comes first). A deferred recording whose two channels are the
+//   same throughout (a mono file on a stereo mixer) keeps one of them, half
+//   the memory, and the mixer's effect writes both while it plays;
 // - streamed: a long recording (music) that is never decoded in full; the
 //   mixer decodes it piece by piece while it plays;
 // - silent: missing or undecodable; it logs once and plays as silence.
@@ -64,6 +66,10 @@ public:
     void* chunk() const;
     // The stream's source, for the mixer only (null unless streamed).
     const SoundStream* stream() const { return stream_.get(); }
+    // A recording kept as one channel: its samples, one a frame (empty unless so kept).
+    // samples() is then a silent carrier of the full length.
+    const std::vector<int16_t>& oneChannel() const { return oneChannel_; }
+    bool keptAsOneChannel() const { return !oneChannel_.empty(); }
 
 private:
     SoundData(std::string label, void* chunk);
@@ -76,6 +82,9 @@ private:
     std::atomic<bool> failed_{false};   // a deferred decode failed
     std::atomic<void*> chunk_{nullptr};
     std::unique_ptr<SoundStream> stream_;
+    std::vector<int16_t> oneChannel_;
+    // Keeps a chunk whose two channels are alike as one channel and a carrier.
+    void keepOneChannel(void* chunk);
 };
 
 } // namespace engine

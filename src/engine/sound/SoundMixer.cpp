@@ -56,6 +56,22 @@ void SDLCALL streamSamples(int, void* buffer, int len, void* udata) {
     s->reader->read(static_cast<uint8_t*>(buffer), len, at);
     s->consumed += static_cast<uint64_t>(len);
 }
+// A recording kept as one channel, playing: its samples and where in it the playback is.
+struct OneChannelPlay {
+    const std::vector<int16_t>* samples = nullptr;
+    uint64_t start = 0;       // byte of the two-channel recording where every pass begins
+    uint64_t passLength = 0;  // bytes of one pass
+    uint64_t consumed = 0;    // bytes the mixer has taken so far (audio thread)
+};
+
+// Audio thread: writes the recording's one channel into both over the silent carrier.
+void SDLCALL oneChannelSamples(int, void* buffer, int len, void* udata) {
+    auto* s = static_cast<OneChannelPlay*>(udata);
+    if (len <= 0 || s->passLength == 0) return;
+    SoundMixer::writeBothChannels(*s->samples, s->start + s->consumed % s->passLength, s->start, s->passLength,
+                                  static_cast<int16_t*>(buffer), len);
+    s->consumed += static_cast<uint64_t>(len);
+}
 } // namespace
 
 struct SoundMixer::Impl {
@@ -65,6 +81,7 @@ struct SoundMixer::Impl {
         std::shared_ptr<SoundData> data;
         Mix_Chunk* part = nullptr;  // a view from the start offset, owned here
         std::unique_ptr<StreamPlay> stream;  // a streamed recording's decoder
+        std::unique_ptr<OneChannelPlay> oneChannel;  // a recording kept as one channel
         uint32_t start = 0;
         uint32_t passLength = 0;
         int loops = 0;
@@ -98,6 +115,19 @@ SoundMixer::~SoundMixer() { close(); }
 SoundMixer& SoundMixer::get() {
     static SoundMixer mixer;
     return mixer;
+}
+
+void SoundMixer::writeBothChannels(const std::vector<int16_t>& oneChannel, uint64_t at, uint64_t passStart,
+                                   uint64_t passLength, int16_t* out, int len) {
+    const uint64_t passEnd = passStart + passLength;
+    for (int k = 0; k + 4 <= len; k += 4) {
+        const uint64_t frame = at / 4;
+        const int16_t v = frame < oneChannel.size() ? oneChannel[frame] : 0;
+        *out++ = v;
+        *out++ = v;
+        at += 4;
+        if (at >= passEnd) at = passStart;   // the next pass of a looping playback
+    }
 }
 
 bool SoundMixer::isOpen() const { return impl_->open; }
@@ -207,6 +237,12 @@ int SoundMixer::start(const std::shared_ptr<SoundData>& data, double startMs, in
         c.stream->start = offset;
         c.stream->passLength = c.passLength;
         Mix_RegisterEffect(ch, streamSamples, nullptr, c.stream.get());
+    } else if (data->keptAsOneChannel()) {
+        c.oneChannel = std::make_unique<OneChannelPlay>();
+        c.oneChannel->samples = &data->oneChannel();
+        c.oneChannel->start = offset;
+        c.oneChannel->passLength = c.passLength;
+        Mix_RegisterEffect(ch, oneChannelSamples, nullptr, c.oneChannel.get());
     }
     setVolume(ch, volume);
     if (Mix_PlayChannel(ch, chunk, c.loops) < 0) {

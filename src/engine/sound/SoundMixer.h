@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -53,6 +54,13 @@ public:
 
     // Hands out the playbacks that ended since the last call (game thread).
     void pump();
+
+    // How a recording kept as one channel plays (audio thread): `len` bytes of
+    // 16-bit two-channel output from byte `at` of the two-channel recording,
+    // each sample in both channels; at the end of a pass (`passStart` plus
+    // `passLength` bytes) it goes on from `passStart`.
+    static void writeBothChannels(const std::vector<int16_t>& oneChannel, uint64_t at, uint64_t passStart,
+                                  uint64_t passLength, int16_t* out, int len);
 
 private:
     SoundMixer();

@@ -53,6 +53,30 @@ std::string writeWav(const fs::path& dir, const std::string& name, int ms) {
     return path;
 }
 
+// A two-channel 16-bit recording of `ms` milliseconds at the mixer's rate, its channels apart.
+std::string writeStereoWav(const fs::path& dir, const std::string& name, int ms) {
+    const uint32_t rate = SoundMixer::kRate, frames = rate * ms / 1000;
+    std::string path = (dir / name).string();
+    std::ofstream f(path, std::ios::binary);
+    f.write("RIFF", 4);
+    put32(f, 36 + frames * 4);
+    f.write("WAVEfmt ", 8);
+    put32(f, 16);
+    put16(f, 1);
+    put16(f, 2);
+    put32(f, rate);
+    put32(f, rate * 4);
+    put16(f, 4);
+    put16(f, 16);
+    f.write("data", 4);
+    put32(f, frames * 4);
+    for (uint32_t i = 0; i < frames; ++i) {
+        put16(f, uint16_t(int16_t(3000 * std::sin(i * 0.05))));
+        put16(f, uint16_t(int16_t(2000 * std::sin(i * 0.07))));
+    }
+    return path;
+}
+
 // Pumps until `done` holds, for at most `limitMs` of real time.
 bool pumpUntil(const std::function<bool()>& done, int limitMs = 5000) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
@@ -406,3 +430,50 @@ TEST_F(SoundKitTest, AStreamedRecordingsCarrierReadsAsSilenceOverItsWholeLength)
     for (uint32_t i = 0; i < second->byteLength(); ++i) nonZero += carrier[i] != 0;
     EXPECT_EQ(nonZero, 0u);
 }
+
+TEST_F(SoundKitTest, AMonoRecordingIsKeptAsOneChannelAndPlaysTheSameInBoth) {
+    if (SoundMixer::get().channels() != 2 || SoundMixer::get().sampleBits() != 16) GTEST_SKIP() << "not a 16-bit stereo mixer";
+    auto full = SoundData::fromFile(long_);  // decoded now, both channels as the mixer plays them
+    auto kept = SoundData::deferred(long_);
+    kept->decodeNow();
+    ASSERT_TRUE(kept->valid());
+    ASSERT_TRUE(kept->keptAsOneChannel());
+    EXPECT_FALSE(full->keptAsOneChannel());
+    ASSERT_EQ(kept->byteLength(), full->byteLength());
+    EXPECT_EQ(kept->oneChannel().size() * 4, kept->byteLength());
+    uint64_t nonZero = 0;
+    for (uint32_t i = 0; i < kept->byteLength(); ++i) nonZero += kept->samples()[i] != 0;
+    EXPECT_EQ(nonZero, 0u) << "the carrier is silent; the mixer's effect writes the samples";
+    // What the mixer writes is the full decode, from any start and on into the next pass of a loop.
+    const auto* ref = reinterpret_cast<const int16_t*>(full->samples());
+    const uint32_t length = full->byteLength();
+    struct Case {
+        uint32_t at, passStart;
+    };
+    for (const Case& c : {Case{0, 0}, Case{400, 0}, Case{length - 40, 0}, Case{length - 40, 800}}) {
+        std::vector<int16_t> out(64 * 2, 0x5555);
+        SoundMixer::writeBothChannels(kept->oneChannel(), c.at, c.passStart, length - c.passStart, out.data(),
+                                      static_cast<int>(out.size() * 2));
+        uint32_t at = c.at;
+        for (size_t k = 0; k < out.size(); k += 2) {
+            ASSERT_EQ(out[k], ref[at / 2]) << "from byte " << c.at << ", frame " << k / 2;
+            ASSERT_EQ(out[k + 1], ref[at / 2 + 1]) << "from byte " << c.at << ", frame " << k / 2;
+            at += 4;
+            if (at >= length) at = c.passStart;
+        }
+    }
+    // Played from an offset, twice, it completes as a recording kept whole does.
+    SoundInstance* s = SoundKit::group("effects").addSound("kept", kept);
+    int completions = 0;
+    s->completed().addEventListener(EventType::COMPLETE, this, [&](Event&) { ++completions; });
+    s->play(1, 50, 1);
+    ASSERT_TRUE(pumpUntil([&] { return completions > 0; }));
+    EXPECT_EQ(completions, 1);
+    // Two channels that differ are kept as they are.
+    auto stereo = SoundData::deferred(writeStereoWav(dir_, "stereo.wav", 60));
+    stereo->decodeNow();
+    ASSERT_TRUE(stereo->valid());
+    EXPECT_FALSE(stereo->keptAsOneChannel());
+    EXPECT_TRUE(stereo->oneChannel().empty());
+}
+
