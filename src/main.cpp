@@ -158,6 +158,10 @@ void restartWithLargePages(char** argv, std::chrono::steady_clock::time_point be
 void keepLargeBlocksApart() {
 #if defined(__GLIBC__) && !defined(ORVANDEL_ALLOCATOR_OWNED)
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Each thread that allocates gets a heap of its own by default, each
+    // keeping what it freed: the worker threads (pictures, sheets, sounds, the
+    // software rasteriser's) share two.
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
