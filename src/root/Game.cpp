@@ -203,6 +203,11 @@ namespace {
 bool madeAfterTitle(const std::string& name, bool later) {
     return later && (name.rfind("txtr_ships", 0) == 0 || name.rfind("txtr_light_ships", 0) == 0);
 }
+// Atlases a flight may never draw (the ships of other hull families, the
+// anomalies of other systems) take their GPU memory when first drawn.
+bool takenWhenDrawn(const std::string& name) {
+    return name.rfind("txtr_ships", 0) == 0 || name.rfind("txtr_light_ships", 0) == 0 || name == "txtr_anom";
+}
 } // namespace
 
 namespace {
@@ -226,7 +231,7 @@ void Game::PrepareVectorSheets() {
     auto promises = std::make_shared<std::vector<std::promise<std::shared_ptr<PreparedSheet>>>>();
     std::vector<VectorAtlasRow> rows;
     for (const VectorAtlasRow& row : vectorAtlasTable()) {
-        if (row.atlas == &VECTOR_SPRITES_LANDING || madeAfterTitle(row.name, true)) continue;
+        if (row.atlas == &VECTOR_SPRITES_LANDING || madeAfterTitle(row.name, true) || takenWhenDrawn(row.name)) continue;
         rows.push_back(row);
         promises->emplace_back();
         preparedSheets_.emplace_back(row.name, promises->back().get_future());
@@ -386,8 +391,10 @@ std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const std::string& name,
         engine::PlayerNotices::add("NoticeAtlasMissing", sheet);
         return nullptr;
     }
-    atlas = DynamicAtlas::fromKeptOrContainer(prepared ? std::move(prepared->kept) : nullptr, *vs, name, scale, 0,
-                                              true, true);
+    atlas = !prepared && takenWhenDrawn(name)
+                ? DynamicAtlas::fromKeptWhenDrawn(*vs, name, scale, 0, true, true)
+                : DynamicAtlas::fromKeptOrContainer(prepared ? std::move(prepared->kept) : nullptr, *vs, name, scale,
+                                                    0, true, true);
     if (!atlas) {
         engine::Log::error("vector atlases: '" + name + "' could not be made from '" + sheet + "'");
         engine::PlayerNotices::add("NoticeAtlasMissing", name);

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/textures/Bitmap.h"
@@ -20,6 +21,7 @@ uint64_t GlTexture::liveBytes() { return g_live; }
 uint64_t GlTexture::peakLiveBytes() { return g_peakLive; }
 
 bool GlTexture::clearTransparent() {
+    makeNow();
     if (!id_) return false;
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -48,6 +50,7 @@ bool GlTexture::clearTransparent() {
 }
 
 void GlTexture::uploadRegion(int x, int y, int w, int h, const uint8_t* rgba) {
+    makeNow();
     if (!id_ || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return;
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -70,6 +73,17 @@ GlTexture::GlTexture(int width, int height, const uint8_t* premultipliedRgba)
 GlTexture::GlTexture(int width, int height, Coverage)
     : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), mipmaps_(false), bytesPerPixel_(1) {
     create(nullptr);
+}
+
+GlTexture::GlTexture(int width, int height, std::function<Bitmap()> pixels)
+    : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), mipmaps_(false), pixels_(std::move(pixels)) {}
+
+void GlTexture::makeNow() {
+    if (id_ || !pixels_) return;
+    const Bitmap picture = std::exchange(pixels_, nullptr)();
+    create(nullptr);
+    if (!picture.empty()) upload(picture);
+    else clearTransparent();
 }
 
 void GlTexture::create(const uint8_t* pixels) {
@@ -111,6 +125,7 @@ void GlTexture::premultiply(const uint8_t* in, uint8_t* out, size_t pixels) {
 GlTexture::~GlTexture() { dispose(); }
 
 void GlTexture::dispose() {
+    pixels_ = nullptr;
     if (id_) {
         GLuint id = id_;
         glDeleteTextures(1, &id);
@@ -121,6 +136,7 @@ void GlTexture::dispose() {
 }
 
 void GlTexture::upload(const Bitmap& bitmap) {
+    makeNow();
     if (!id_ || bitmap.empty() || coverage()) return;
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -146,6 +162,7 @@ void GlTexture::upload(const Bitmap& bitmap) {
 }
 
 void GlTexture::bind(TextureSmoothing smoothing, bool repeat) {
+    makeNow();
     glBindTexture(GL_TEXTURE_2D, id_);
     int f = static_cast<int>(smoothing);
     if (f != filterState_) {

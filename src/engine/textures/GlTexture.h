@@ -2,6 +2,7 @@
 // A texture living on the GPU. Pixels are stored with premultiplied alpha.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/textures/TextureSmoothing.h"
@@ -22,6 +23,11 @@ public:
     // byte a pixel for it.
     struct Coverage {};
     GlTexture(int width, int height, Coverage);
+    // A texture whose pixels are made when it is first drawn (bound): until
+    // then it takes no GPU memory, and one never drawn never does. `pixels`
+    // gives them then, straight RGBA of this size (premultiplied on the way);
+    // an empty picture leaves the texture transparent.
+    GlTexture(int width, int height, std::function<Bitmap()> pixels);
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
@@ -30,7 +36,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool mipmaps() const { return mipmaps_; }
-    bool disposed() const { return id_ == 0; }
+    bool disposed() const { return id_ == 0 && !pixels_; }
+    // False while a texture made when first drawn has not been drawn.
+    bool made() const { return id_ != 0; }
     bool coverage() const { return bytesPerPixel_ == 1; }
 
     void upload(const Bitmap& bitmap);   // premultiplies on the way
@@ -59,6 +67,9 @@ private:
     int width_, height_;
     bool mipmaps_;
     int bytesPerPixel_ = 4;
+    std::function<Bitmap()> pixels_;   // a texture not drawn yet: its pixels
+    // Makes a texture not drawn yet (see the constructor).
+    void makeNow();
     int filterState_ = -1;
     int wrapState_ = -1;
 };

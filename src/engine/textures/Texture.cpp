@@ -58,6 +58,17 @@ std::shared_ptr<Texture> Texture::emptyCoverage(int width, int height) {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::whenDrawn(int width, int height, std::function<Bitmap()> pixels) {
+    if (width < 1 || height < 1 || !pixels) {
+        Log::error("cannot make a texture from an empty picture");
+        return nullptr;
+    }
+    std::shared_ptr<Texture> t(new Texture());
+    t->base_ = std::make_shared<GlTexture>(width, height, std::move(pixels));
+    t->region_ = Rectangle(0, 0, width, height);
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region,
                                               std::optional<Rectangle> frame, bool rotated) {
     if (!parent) return nullptr;

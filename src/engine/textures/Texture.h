@@ -4,6 +4,7 @@
 // margins, and an optional quarter turn as atlas packers store some regions.
 // Sub-textures share their parent's GPU texture: disposing one never frees it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ public:
     static std::shared_ptr<Texture> empty(int width, int height, double scale = 1.0);
     // An empty coverage texture (GlTexture::Coverage: one byte a pixel, drawn as premultiplied white).
     static std::shared_ptr<Texture> emptyCoverage(int width, int height);
+    // A texture whose pixels (straight RGBA of this size) are made when it is first drawn.
+    static std::shared_ptr<Texture> whenDrawn(int width, int height, std::function<Bitmap()> pixels);
     // A region (in the parent's points, as stored: a rotated region is stored turned
     // a quarter, so it shows region.height wide) of a parent texture.
     static std::shared_ptr<Texture> fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region,

@@ -211,7 +211,14 @@ std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::rasterise(const VectorSheet& 
 }
 
 std::shared_ptr<engine::TextureAtlas> DynamicAtlas::upload(const Sheet& sheet) {
-    auto texture = engine::Texture::fromBitmap(sheet.bitmap);
+    std::shared_ptr<engine::Texture> texture;
+    if (sheet.packed) {
+        texture = engine::Texture::whenDrawn(sheet.packedWidth, sheet.packedHeight,
+                                             [packed = sheet.packed, w = sheet.packedWidth, h = sheet.packedHeight,
+                                              name = sheet.name] { return SheetCache::unpack(*packed, w, h, name); });
+    } else {
+        texture = engine::Texture::fromBitmap(sheet.bitmap);
+    }
     if (!texture) {
         engine::Log::error("atlas '" + sheet.name + "': the texture could not be made");
         return nullptr;
@@ -262,6 +269,18 @@ std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromMovieClipContainer(const
     auto atlas = upload(*sheet);
     if (atlas && gTexturesOn) exportSheet(*sheet, gExportFolder);
     return atlas;
+}
+
+std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromKeptWhenDrawn(const VectorSheet& container,
+                                                                      const std::string& exportName, double scale,
+                                                                      double margin, bool preserveColor,
+                                                                      bool checkBounds) {
+    if (!gCacheFolder.empty() && !gTexturesOn) {
+        const uint64_t key = SheetCache::keyOf(container, exportName, scale, margin, checkBounds, maxTextureSize());
+        const std::string kept = (fs::path(gCacheFolder) / (exportName + ".sheet")).string();
+        if (auto sheet = SheetCache::load(kept, key, false)) return upload(*sheet);
+    }
+    return fromMovieClipContainer(container, exportName, scale, margin, preserveColor, checkBounds);
 }
 
 void DynamicAtlas::setTextureExport(bool texturesOn, const std::string& folder) {

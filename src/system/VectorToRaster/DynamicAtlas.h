@@ -25,6 +25,10 @@ public:
         std::string name;                 // the export name ("txtr_main")
         engine::Bitmap bitmap;            // straight alpha
         std::vector<TextureItem> items;   // drawing order; graphics already freed; unplaced ones left out of the atlas
+        // A kept sheet loaded with its pixels still packed (the bitmap empty):
+        // they are unpacked when the atlas is first drawn (see upload).
+        std::shared_ptr<const std::vector<uint8_t>> packed;
+        int packedWidth = 0, packedHeight = 0;
     };
 
     // Every child of the sheet drawn at the scale and packed into one atlas whose
@@ -40,6 +44,15 @@ public:
     // GPU: any thread may call it, given the GPU's largest texture side.
     static std::unique_ptr<Sheet> loadKept(const VectorSheet& container, const std::string& exportName, double scale,
                                            double margin, bool checkBounds, int maxTextureSize);
+    // fromMovieClipContainer, but an atlas of a kept sheet takes no GPU memory
+    // until something of it is first drawn: its pixels stay packed as kept
+    // (a tenth of their size or less) and are unpacked and uploaded then.
+    // Without a kept sheet (or while texture mods export every sheet) it is
+    // fromMovieClipContainer.
+    static std::shared_ptr<engine::TextureAtlas> fromKeptWhenDrawn(const VectorSheet& container,
+                                                                   const std::string& exportName, double scale,
+                                                                   double margin, bool preserveColor,
+                                                                   bool checkBounds);
     // fromMovieClipContainer with the kept sheet loaded already (loadKept);
     // without one it is fromMovieClipContainer.
     static std::shared_ptr<engine::TextureAtlas> fromKeptOrContainer(std::unique_ptr<Sheet> kept,
@@ -53,7 +66,8 @@ public:
     // nothing could be drawn. Needs no GPU.
     static std::unique_ptr<Sheet> rasterise(const VectorSheet& container, const std::string& exportName, double scale,
                                             double margin, bool preserveColor, bool checkBounds, int maxTextureSize);
-    // The GPU half: one texture from the sheet and its regions. GL thread only.
+    // The GPU half: one texture from the sheet and its regions (a sheet with
+    // packed pixels: a texture made when first drawn). GL thread only.
     static std::shared_ptr<engine::TextureAtlas> upload(const Sheet& sheet);
 
     // Sheets drawn once are kept in this folder ("<name>.sheet") and loaded

@@ -110,7 +110,7 @@ uint64_t SheetCache::keyOf(const VectorSheet& container, const std::string& expo
     return f.h;
 }
 
-std::unique_ptr<DynamicAtlas::Sheet> SheetCache::load(const std::string& path, uint64_t key) {
+std::unique_ptr<DynamicAtlas::Sheet> SheetCache::load(const std::string& path, uint64_t key, bool unpack) {
     if (!engine::Folders::exists(path)) return nullptr;
     auto bytes = engine::Folders::readBytes(path);
     if (!bytes) return nullptr;
@@ -147,12 +147,29 @@ std::unique_ptr<DynamicAtlas::Sheet> SheetCache::load(const std::string& path, u
     }
     uint64_t packed = 0;
     if (!in.get(packed) || packed != in.left()) return damaged("is cut short");
+    if (!unpack) {
+        sheet->packed = std::make_shared<const std::vector<uint8_t>>(in.rest(), in.rest() + in.left());
+        sheet->packedWidth = w;
+        sheet->packedHeight = h;
+        return sheet;
+    }
     sheet->bitmap = engine::Bitmap(w, h);
     uLongf size = static_cast<uLongf>(sheet->bitmap.byteSize());
     if (uncompress(sheet->bitmap.data(), &size, in.rest(), static_cast<uLong>(packed)) != Z_OK ||
         size != sheet->bitmap.byteSize())
         return damaged("holds broken pixels");
     return sheet;
+}
+
+engine::Bitmap SheetCache::unpack(const std::vector<uint8_t>& packed, int width, int height, const std::string& name) {
+    engine::Bitmap bitmap(width, height);
+    uLongf size = static_cast<uLongf>(bitmap.byteSize());
+    if (bitmap.empty() || uncompress(bitmap.data(), &size, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
+        size != bitmap.byteSize()) {
+        engine::Log::error("sheet cache: the kept pixels of '" + name + "' are broken; it is drawn transparent");
+        return {};
+    }
+    return bitmap;
 }
 
 bool SheetCache::store(const std::string& path, uint64_t key, const DynamicAtlas::Sheet& sheet) {

@@ -15,6 +15,7 @@
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
+#include "engine/textures/GlTexture.h"
 #include "support/GlFixture.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/SheetCache.h"
@@ -283,6 +284,37 @@ TEST_F(DynamicAtlasTest, AKeptSheetLoadedOnAnotherThreadMakesTheSameAtlas) {
     auto again = DynamicAtlas::fromKeptOrContainer(nullptr, *drawings, "txtr_test", 2.0, 0, true, true);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->getNames(""), drawn->getNames(""));
+    EXPECT_FALSE(logged("sheet cache"));
+    DynamicAtlas::setCacheFolder("");
+}
+
+TEST_F(DynamicAtlasTest, AKeptSheetsAtlasTakesItsGpuMemoryWhenFirstDrawn) {
+    writeSmallSheet();
+    DynamicAtlas::setCacheFolder((dir_ / "kept").string());
+    // Nothing kept yet: drawn (and kept) as fromMovieClipContainer does, its texture made at once.
+    auto drawn = DynamicAtlas::fromKeptWhenDrawn(*sheet(), "txtr_test", 2.0, 0, true, true);
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(drawn->texture()->base()->made());
+    const uint64_t live = engine::GlTexture::liveBytes();
+    auto later = DynamicAtlas::fromKeptWhenDrawn(*sheet(), "txtr_test", 2.0, 0, true, true);
+    ASSERT_TRUE(later);
+    // Its regions are there at once; its texture takes memory only once drawn.
+    EXPECT_EQ(later->getNames(""), drawn->getNames(""));
+    auto box = later->getTexture("box_00000");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->width(), drawn->getTexture("box_00000")->width());
+    EXPECT_FALSE(later->texture()->base()->made());
+    EXPECT_FALSE(later->texture()->base()->disposed());
+    EXPECT_EQ(engine::GlTexture::liveBytes(), live);
+    auto* image = stage().addChild(std::make_shared<engine::Image>(box));
+    image->setScale(8);
+    const std::vector<uint32_t> shownLater = renderAll();
+    EXPECT_TRUE(later->texture()->base()->made());
+    EXPECT_GT(engine::GlTexture::liveBytes(), live);
+    image->setTexture(drawn->getTexture("box_00000"));
+    image->setScale(8);
+    EXPECT_EQ(renderAll(), shownLater) << "drawn the same as the atlas made at once";
+    stage().removeChild(image, true);
     EXPECT_FALSE(logged("sheet cache"));
     DynamicAtlas::setCacheFolder("");
 }
