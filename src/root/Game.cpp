@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 #include <thread>
 
 #include "engine/Convert.h"
@@ -334,6 +337,12 @@ void Game::onMainQueueProgress(double ratio) {
     noteStep("ArenaLevels");
     if (onArenaLevels) onArenaLevels();
     titleReached_ = true;
+#if defined(__linux__)
+    // The start-up's large blocks came on huge pages (see main); from here on
+    // pages are small again, so that a block only partly used holds no more
+    // memory than it uses.
+    prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+#endif
     auto* app = engine::Application::current();
     titleFrame_ = app ? app->frameCount() : 0;
     if (app && app->ok()) {
