@@ -160,6 +160,7 @@ Game::Game() {
 }
 
 Game::~Game() {
+    GalaxyStars::finishPreparation();
     engine::SoundDecoder::get().setHeld(false);
     engine::Bus::get().removeListenersOf(this);
     if (servicesHook_ != 0)

@@ -128,10 +128,9 @@ std::string picturePath(const engine::AssetCatalogue& catalogue, const std::stri
 
 // A shipped picture turned into a table a row at a time: `perRow(y, rgba, out)`
 // makes row y of the table from picture row `pictureRow(y)` (rows only go down).
-PixelTable tableFromPicture(const engine::AssetCatalogue& catalogue, const std::string& name, int32_t shrink,
+PixelTable tableFromPicture(const std::string& path, const std::string& name, int32_t shrink,
                             const std::function<void(const uint8_t* rgba, int32_t w, uint32_t* out)>& perRow,
                             const std::function<void(int32_t y, const uint8_t* rgba, int32_t w)>& everyRow = {}) {
-    const std::string path = picturePath(catalogue, name);
     if (path.empty()) return PixelTable();
     engine::PngRows rows(path);
     if (!rows.ok()) {
@@ -153,19 +152,30 @@ PixelTable tableFromPicture(const engine::AssetCatalogue& catalogue, const std::
     });
 }
 
+// Where the shipped pictures are, found by the caller's thread: a worker
+// reading them holds nothing of the catalogues, which go at the program's end.
+struct PicturePaths {
+    std::string bw, rgb, color;
+};
+PicturePaths shippedPicturePaths() {
+    return {picturePath(galaxyMap::catalogue(), "galaxyMapBW_2048"),
+            picturePath(galaxyMap::catalogue(), "galaxyMapRGB_2048"),
+            picturePath(galaxyMap2::catalogue(), "galaxyMapColor")};
+}
+
 // The shipped pictures, read a row at a time: only a row of each is ever in
 // memory. `progress` goes up a third a picture.
-GalaxyTables shippedTables(std::atomic<double>* progress) {
+GalaxyTables shippedTables(const PicturePaths& paths, std::atomic<double>* progress) {
     GalaxyTables t;
     Rndm draws(0);
-    t.density = tableFromPicture(galaxyMap::catalogue(), "galaxyMapBW_2048", 1,
+    t.density = tableFromPicture(paths.bw, "galaxyMapBW_2048", 1,
                                  [&](const uint8_t* rgba, int32_t w, uint32_t* out) {
                                      for (int32_t x = 0; x < w; ++x)
                                          out[x] = densityOf(rgba[static_cast<size_t>(x) * 4 + 2], draws);
                                  });
     t.pointer = draws.getPointer();
     if (progress) progress->store(1.0 / 3);
-    t.zones = tableFromPicture(galaxyMap::catalogue(), "galaxyMapRGB_2048", 1,
+    t.zones = tableFromPicture(paths.rgb, "galaxyMapRGB_2048", 1,
                                [](const uint8_t* rgba, int32_t w, uint32_t* out) {
                                    for (int32_t x = 0; x < w; ++x) out[x] = argbOf(rgba + static_cast<size_t>(x) * 4);
                                });
@@ -173,7 +183,7 @@ GalaxyTables shippedTables(std::atomic<double>* progress) {
     engine::Bitmap corner(GalaxyStars::kCornerSide, GalaxyStars::kCornerSide);
     bool cornerRead = false;
     t.background = tableFromPicture(
-        galaxyMap2::catalogue(), "galaxyMapColor", 8,
+        paths.color, "galaxyMapColor", 8,
         [](const uint8_t* rgba, int32_t w, uint32_t* out) {
             for (int32_t bx = 0; bx < (w + 7) / 8; ++bx)
                 out[bx] = argbOf(rgba + static_cast<size_t>(std::min(bx * 8 + 7, w - 1)) * 4);
@@ -202,7 +212,13 @@ void GalaxyStars::prepareTables() {
     if (tablesMade || gPreparation) return;
     gPreparation = std::make_unique<TablesPreparation>();
     std::atomic<double>* progress = &gPreparation->progress;
-    gPreparation->tables = std::async(std::launch::async, [progress] { return shippedTables(progress); });
+    gPreparation->tables = std::async(std::launch::async, [paths = shippedPicturePaths(), progress] {
+        return shippedTables(paths, progress);
+    });
+}
+
+void GalaxyStars::finishPreparation() {
+    if (gPreparation && gPreparation->tables.valid()) gPreparation->tables.wait();
 }
 
 bool GalaxyStars::tablesReady() {
@@ -240,7 +256,7 @@ void GalaxyStars::makeDistributionMap() {
         takeTables(preparation->tables.get());
         return;
     }
-    takeTables(shippedTables(nullptr));
+    takeTables(shippedTables(shippedPicturePaths(), nullptr));
 }
 
 void GalaxyStars::makeDistributionMap(const engine::Bitmap& bw, const engine::Bitmap& rgb,

@@ -62,6 +62,9 @@ public:
     static void prepareTables();
     // True when the tables are made, or prepared and waiting to be taken.
     static bool tablesReady();
+    // Waits for a preparation under way to end (its tables stay to be taken):
+    // the game's teardown, so that no worker reads on while the program ends.
+    static void finishPreparation();
     // How far the preparation has come, 0 to 1 (1 once the tables are ready).
     static double tablesProgress();
     // The three tables, one picture each (density draws from the shared generator).
