@@ -7,6 +7,8 @@
 #include "engine/app/ScenarioHooks.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/LayoutProbe.h"
+#include "base/screen.h"
+#include "render/CanvasButton.h"
 #include "ui/skin/BaseMetalWorksMobileTheme.h"
 #include "universe/GalaxyMap.h"
 #include "universe/PlanetSystemMap.h"
@@ -21,6 +23,9 @@ constexpr size_t kFaultsTold = 12;
 
 void LayoutScenarioSteps::install() {
     using engine::ScenarioHooks;
+    // The logical screen the game lays itself out by (the window over the graphics scale).
+    ScenarioHooks::addProbe("screen_width", []() -> std::optional<double> { return screen::width; });
+    ScenarioHooks::addProbe("screen_height", []() -> std::optional<double> { return screen::height; });
     ScenarioHooks::addProbe("layout_faults", []() -> std::optional<double> {
         engine::Application* app = engine::Application::current();
         if (!app) return std::nullopt;
@@ -31,6 +36,8 @@ void LayoutScenarioSteps::install() {
         o.isScene = [](engine::DisplayObject& d) {
             return dynamic_cast<Universe*>(&d) || dynamic_cast<GalaxyMap*>(&d) || dynamic_cast<PlanetSystemMap*>(&d);
         };
+        // The HUDs' round buttons are controls a player must reach.
+        o.isControl = [](engine::DisplayObject& d) { return dynamic_cast<CanvasButton*>(&d) != nullptr; };
         const auto faults = engine::LayoutProbe::check(app->stage(), o);
         std::string note;
         for (size_t i = 0; i < faults.size() && i < kFaultsTold; ++i) note += (i ? "; " : "") + faults[i].text();

@@ -196,6 +196,10 @@ private:
             w.x.limit(box.x, box.right(), who);
             w.y.limit(box.y, box.bottom(), who);
             if (auto* s = dynamic_cast<Scroller*>(fc)) w.scroller = s;
+        } else if (opt_.isControl && opt_.isControl(o)) {
+            const Rectangle box = m.transformRect(o.getBounds(&o));
+            if (!w.scene && !w.reported && box.width > 0 && box.height > 0 && outside(w, o, box, "box"))
+                w.reported = true;
         }
         if (o.mask() && !o.maskInverted()) {
             // What a mask lets through, in stage points.

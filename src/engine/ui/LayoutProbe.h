@@ -30,6 +30,9 @@ public:
         // Parts of the tree that show a scene rather than a layout (a world, a
         // map): their content may lie anywhere; only its text sizes count.
         std::function<bool(DisplayObject&)> isScene;
+        // Things of the game's own that stand on the screen as controls do (a
+        // HUD's round buttons): they too must lie within the screen and their parent.
+        std::function<bool(DisplayObject&)> isControl;
     };
 
     struct Fault {

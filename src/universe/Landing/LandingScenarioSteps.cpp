@@ -208,6 +208,11 @@ void LandingScenarioSteps::install() {
         UniversePlanet* p = liveSurface();
         return p && p->CAR_MANAGER->car ? std::optional<double>(p->CAR_MANAGER->car->GetWorldCenter().x * 15) : std::nullopt;
     });
+    // rover_max_speed: the rover's top speed, 15 in the motor's high mode, 5 in its low one.
+    ScenarioHooks::addProbe("rover_max_speed", []() -> std::optional<double> {
+        UniversePlanet* p = liveSurface();
+        return p ? std::optional<double>(p->CAR_MANAGER->maxSpeed) : std::nullopt;
+    });
     ScenarioHooks::addProbe("rover_fuel", []() -> std::optional<double> {
         UniversePlanet* p = liveSurface();
         return p ? std::optional<double>(p->CAR_MANAGER->fuel) : std::nullopt;

@@ -23,14 +23,33 @@ bool PlanetBackgroundManager::MakeStrip(const std::string& name, double scaleAdd
     for (int k = 0; k < 3; ++k) {
         std::shared_ptr<engine::Image> im = LandingArt::Image(name);
         if (!im) return false;
-        im->setScale(viewWidth / im->width() + scaleAdd);
-        im->setX((k - 1) * viewWidth);
-        im->setY(viewHeight - heightFactor * im->height());
         im->setColor(tint & 0xFFFFFF);
         if (RENDER) RENDER->layer0->addChild(im);
         strip.push_back(im);
     }
+    fits_.push_back({&strip, scaleAdd, heightFactor});
+    FitStrip(fits_.back());
     return true;
+}
+
+void PlanetBackgroundManager::FitStrip(const StripFit& f) const {
+    for (size_t k = 0; k < f.parts->size(); ++k) {
+        engine::Image& im = *(*f.parts)[k];
+        im.setScale(1);
+        im.setScale(viewWidth / im.width() + f.scaleAdd);
+        im.setX((static_cast<double>(k) - 1) * viewWidth);
+        im.setY(viewHeight - f.heightFactor * im.height());
+    }
+}
+
+void PlanetBackgroundManager::fitToScreen(double width, double height) {
+    if (destroyed() || width <= 0 || height <= 0) return;
+    viewWidth = width;
+    viewHeight = height;
+    for (const StripFit& f : fits_) FitStrip(f);
+    if (RENDER) {
+        if (GameObjectBox2D* cam = RENDER->camera()) CheckPosition(cam->x());
+    }
 }
 
 void PlanetBackgroundManager::CreateBackground(const PlanetVisual& look, double quality) {
@@ -80,6 +99,7 @@ void PlanetBackgroundManager::Destroy() {
         }
         strip->clear();
     }
+    fits_.clear();
     bg_partsLength = clouds_bg_partsLength = clouds_fg_partsLength = 0;
     VisualPlanetManager::Destroy();
 }

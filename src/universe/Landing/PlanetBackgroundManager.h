@@ -21,6 +21,8 @@ public:
     void CreateBackground(const PlanetVisual& look, double quality);
     void Update(double dt, double worldScale) override;
     void CheckPosition(double cameraX);
+    // The strips sized and placed again for a screen of another size.
+    void fitToScreen(double width, double height);
     void Destroy() override;
 
     std::vector<std::shared_ptr<engine::Image>> bg_parts, clouds_bg_parts, clouds_fg_parts;
@@ -28,6 +30,14 @@ public:
     double viewWidth = 0, viewHeight = 0;
 
 private:
+    // How a strip's pictures stand on the screen: their scale over the screen's
+    // width, and how far above the screen's bottom they reach (in their heights).
+    struct StripFit {
+        std::vector<std::shared_ptr<engine::Image>>* parts;
+        double scaleAdd, heightFactor;
+    };
+    void FitStrip(const StripFit& strip) const;
+    std::vector<StripFit> fits_;
     bool MakeStrip(const std::string& name, double scaleAdd, double heightFactor, uint32_t tint,
                    std::vector<std::shared_ptr<engine::Image>>& strip);
 };

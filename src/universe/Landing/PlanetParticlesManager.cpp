@@ -68,6 +68,19 @@ void PlanetParticlesManager::UpdateWeather(double dt, double shiftX) {
     }
 }
 
+void PlanetParticlesManager::fitToScreen(double width, double height) {
+    if (destroyed() || width <= 0 || height <= 0) return;
+    const double b = weatherPartsBorders;
+    for (int32_t i = 0; i < weatherParts_len; ++i) {
+        weatherPart& p = *weatherParts[static_cast<size_t>(i)];
+        if (viewWidth > 0) p.X = (p.X + b) / (viewWidth + 2 * b) * (width + 2 * b) - b;
+        if (viewHeight > 0) p.Y = (p.Y + b) / (viewHeight + 2 * b) * (height + 2 * b) - b;
+        if (p.img) p.img->setPosition(p.X, p.Y);
+    }
+    viewWidth = width;
+    viewHeight = height;
+}
+
 void PlanetParticlesManager::AddDirt(double x, double y, double speedX, double speedY, uint32_t color, double ageReset) {
     if (destroyed()) return;
     std::shared_ptr<dirtPart> p = dirtPart::Get("snowPart0", speedX, speedY, color, ageReset);

@@ -20,6 +20,8 @@ public:
     void CreateWeather(const PlanetVisual& visual);
     // `shiftX`: pixels the rover moved right since the last frame.
     void UpdateWeather(double dt, double shiftX);
+    // The weather spread over a screen of another size, each flake where it was in proportion.
+    void fitToScreen(double width, double height);
     void AddDirt(double x, double y, double speedX, double speedY, uint32_t color, double ageReset);
     void Destroy() override;
 

@@ -99,6 +99,17 @@ void PlanetRender::Update(double dt) {
     }
 }
 
+void PlanetRender::fitToScreen(double width, double height) {
+    if (width <= 0 || height <= 0) return;
+    viewWidth = width;
+    viewHeight = height;
+    if (GameObjectBox2D* cam = camera(); cam && layer1) {
+        const double x = viewWidth * 0.5 - cam->x(), y = viewHeight / 1.5 - cam->y();
+        layer1->setPosition(x, y);
+        if (lineBatch) lineBatch->setPosition(x, y);
+    }
+}
+
 double PlanetRender::GetDistancePercent(double x, double y) const {
     GameObjectBox2D* cam = camera();
     if (!cam) return 0;

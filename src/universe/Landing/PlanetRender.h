@@ -22,6 +22,8 @@ public:
     void Add(const std::shared_ptr<GameObjectBox2D>& object, int32_t layer);
     void Update(double dt);
     double GetDistancePercent(double x, double y) const;
+    // The camera centres on a screen of another size from now on.
+    void fitToScreen(double width, double height);
     void Destroy();
 
     // The camera object's position, or nothing.

@@ -56,7 +56,7 @@ void PlanetSurfaceManager::MakeWorld(const PlanetVisual& visual) {
     surfaceLineColor = visual.surfaceLineColor;
     surfaceRocksColor = visual.surfaceRocksColor;
     surfaceColor = visual.surfaceColor;
-    CreateMesh();
+    CreateMesh(screen::width, screen::height);
     const uint32_t half = engine::toUint32(surfaceHeight * 0.5), top = engine::toUint32(surfaceHeight);
     const auto seedOf = [this](int32_t group) { return engine::wrapAdd(static_cast<int32_t>(surface_seed), group); };
     FloorPoints.assign(3, {});
@@ -71,7 +71,7 @@ void PlanetSurfaceManager::MakeWorld(const PlanetVisual& visual) {
     pointsPerGroup = static_cast<int32_t>(FloorPoints[1].size());
 }
 
-void PlanetSurfaceManager::CreateMesh() {
+void PlanetSurfaceManager::CreateMesh(double width, double height) {
     std::shared_ptr<engine::Image> image = LandingArt::Image("groundBackground");
     if (!image || !meshBatch) return;
     image->setScale(0.5);
@@ -79,8 +79,8 @@ void PlanetSurfaceManager::CreateMesh() {
     image->setHeight(std::floor(image->height()));
     const int32_t tw = engine::toInt32(image->width() - 1), th = engine::toInt32(image->height() - 1);
     if (tw <= 0 || th <= 0) return;
-    const int32_t ny = engine::toInt32(std::floor(static_cast<double>(screen::height) / th + 1));
-    const int32_t nx = engine::toInt32(std::floor(static_cast<double>(screen::width) / tw + 1));
+    const int32_t ny = engine::toInt32(std::floor(height / th + 1));
+    const int32_t nx = engine::toInt32(std::floor(width / tw + 1));
     meshSingleWidth = static_cast<double>(tw) * nx;
     meshSingleHeight = static_cast<double>(th) * ny;
     for (int32_t i = 0; i < 3 * nx; ++i) {
@@ -90,6 +90,15 @@ void PlanetSurfaceManager::CreateMesh() {
         }
     }
     meshBatch->setColor(surfaceColor & 0xFFFFFF);
+}
+
+void PlanetSurfaceManager::fitToScreen(double width, double height) {
+    if (destroyed() || !meshBatch || width <= 0 || height <= 0) return;
+    floorPartHeight = engine::toInt32(3 * height);
+    meshBatch->clear();
+    CreateMesh(width, height);
+    // The ground drawn again at its new depth, where the rover is (once the ground is made).
+    if (FloorPoints.size() == 3 && PrevFloorPos != 2147483647) DrawSurface(PrevFloorPos);
 }
 
 PlanetSurfaceManager::Place PlanetSurfaceManager::PlaceOf(int32_t p) const {

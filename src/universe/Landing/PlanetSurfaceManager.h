@@ -29,6 +29,8 @@ public:
     // The terrain update for a camera position in world units.
     void CheckFloor(double x, double y);
     void RemoveResource(int32_t p);
+    // The ground's texture and depth made again for a screen of another size.
+    void fitToScreen(double width, double height);
     void Destroy() override;
 
     // The ground height (profile units) of a global point, read through its group.
@@ -66,7 +68,7 @@ private:
     void ShiftWindow(const Place& place);
     void CreateFloorPart(int32_t p, int32_t slot);
     void MakeRock(int32_t p);
-    void CreateMesh();
+    void CreateMesh(double width, double height);
     void DrawSurface(int32_t cur);
 
     b2World* world = nullptr;

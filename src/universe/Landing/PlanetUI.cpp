@@ -6,6 +6,13 @@
 #include "universe/Landing/PlanetSurfaceScanner.h"
 #include "universe/Landing/ProgressBarColored.h"
 
+namespace {
+// A fifth of a landscape screen's width, a third of a portrait one's.
+int32_t barWidth(const PlanetUI::Metrics& m) {
+    return static_cast<int32_t>(m.width < m.height ? m.width / 3 : m.width / 5);
+}
+} // namespace
+
 PlanetUI::PlanetUI(const Metrics& m) {
     const auto make = [this](const char* name, const char* icon, bool sound) {
         auto b = std::make_shared<CanvasButton>(name, buttonSize, icon, btnScale, "", CanvasButton::RoundBTN, sound);
@@ -21,8 +28,23 @@ PlanetUI::PlanetUI(const Metrics& m) {
 
     messages = std::make_shared<MessagePanel>();
     messages->setTouchable(false);
-    messages->setY(btn_margin + m.top);
     addChild(messages);
+
+    const int32_t B = barWidth(m);
+    progressFuel = std::make_shared<ProgressBarColored>(ProgressBarColored::barOrangeName, B, false);
+    progressHull = std::make_shared<ProgressBarColored>(ProgressBarColored::barBlueName, B, false);
+    addChild(progressFuel);
+    addChild(progressHull);
+
+    Scanner = std::make_shared<PlanetSurfaceScanner>(29, 0xFFFFBA00);
+    addChild(Scanner);
+    Layout(m);
+}
+
+void PlanetUI::Layout(const Metrics& m) {
+    if (!TakeOffBTN) return;
+    messages->fitToScreen();
+    messages->setY(btn_margin + m.top);
 
     const double W = TakeOffBTN->buttonWidth();
     TakeOffBTN->setPosition(m.width - W / 2 - btn_margin - m.right, W / 2 + btn_margin + m.top);
@@ -32,17 +54,13 @@ PlanetUI::PlanetUI(const Metrics& m) {
     ManingBTN->setPosition(EnginesBTN->x(), (m.height - W) * 0.5);
     MotorModeBTN->setPosition(RightBTN->x(), ManingBTN->y());
 
-    const int32_t B = static_cast<int32_t>(m.width < m.height ? m.width / 3 : m.width / 5);
-    progressFuel = std::make_shared<ProgressBarColored>(ProgressBarColored::barOrangeName, B, false);
-    progressHull = std::make_shared<ProgressBarColored>(ProgressBarColored::barBlueName, B, false);
+    const int32_t B = barWidth(m);
+    progressFuel->SetWidth(B);
+    progressHull->SetWidth(B);
     progressFuel->setPosition(m.left + 5, m.top + 5);
     progressHull->setPosition(m.left + 5, progressFuel->height() + 7 + m.top);
-    addChild(progressFuel);
-    addChild(progressHull);
 
-    Scanner = std::make_shared<PlanetSurfaceScanner>(29, 0xFFFFBA00);
     Scanner->setPosition((m.width - Scanner->width()) * 0.5, m.height - Scanner->height() - m.bottom);
-    addChild(Scanner);
 }
 
 CanvasButton* PlanetUI::button(int index) const {

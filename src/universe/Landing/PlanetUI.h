@@ -1,7 +1,8 @@
 #pragma once
 // The surface HUD: six round touch buttons (take off, right, left, engines,
 // drill, motor mode) that speak on the bus, the message panel, the fuel and
-// hull bars and the scanner strip; laid out once from the screen metrics.
+// hull bars and the scanner strip; laid out from the screen metrics when it is
+// made and again for each new screen size.
 #include <cstdint>
 #include <memory>
 
@@ -20,6 +21,8 @@ public:
         double top = 4, bottom = 2, left = 2, right = 2;
     };
     explicit PlanetUI(const Metrics& metrics);
+    // Every widget to its place (and the bars to their width) on a screen of these metrics.
+    void Layout(const Metrics& metrics);
     void Destroy();
 
     int32_t buttonSize = 25;

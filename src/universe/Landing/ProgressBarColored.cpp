@@ -31,11 +31,23 @@ void ProgressBarColored::SetValue(const std::string& text, double fraction) {
         text_ = text;
         if (field_) field_->setText(text);
     }
+    fraction_ = std::clamp(fraction, 0.0, 1.0);
     if (!bar_) return;
-    const double w = width_ * std::clamp(fraction, 0.0, 1.0);
+    const double w = width_ * fraction_;
     bar_->setWidth(std::max(w, 0.0));
     bar_->setVisible(w > 0);
     if (mirrored_) bar_->setX(width_ - w);
+}
+
+void ProgressBarColored::SetWidth(int32_t width) {
+    if (width == width_) return;
+    width_ = width;
+    if (field_) field_->setBoxSize(width, 16);
+    if (track_) track_->setWidth(width);
+    if (!bar_) return;
+    const double w = width_ * fraction_;
+    bar_->setWidth(std::max(w, 0.0));
+    bar_->setX(mirrored_ ? width_ - w : 0);
 }
 
 double ProgressBarColored::barWidth() const {

@@ -19,6 +19,8 @@ public:
 
     ProgressBarColored(const std::string& barName, int32_t width, bool mirrored);
     void SetValue(const std::string& text, double fraction);
+    // Another width for the track, the text and the bar (its fraction kept).
+    void SetWidth(int32_t width);
     void Destroy();
 
     const std::string& shownText() const { return text_; }
@@ -26,6 +28,7 @@ public:
 
 private:
     int32_t width_ = 0;
+    double fraction_ = 1;
     bool mirrored_ = false;
     std::string text_;
     std::shared_ptr<engine::TextField> field_;

@@ -75,6 +75,18 @@ std::string numberText(double v) {
     return buf;
 }
 
+// The HUD's screen: the screen's size now and the safe-area insets of the landing.
+PlanetUI::Metrics hudMetrics(const UniversePlanet::Environment& env) {
+    PlanetUI::Metrics m;
+    m.width = screen::width;
+    m.height = screen::height;
+    m.top = env.insetTop;
+    m.bottom = env.insetBottom;
+    m.left = env.insetLeft;
+    m.right = env.insetRight;
+    return m;
+}
+
 } // namespace
 
 UniversePlanet::UniversePlanet() { _instance = this; }
@@ -186,14 +198,7 @@ void UniversePlanet::Create(const PlanetGenInfo& info, Environment env) {
         if (const auto* n = std::any_cast<double>(&e.data())) OnCarSmash(*n);
     });
 
-    PlanetUI::Metrics metrics;
-    metrics.width = screen::width;
-    metrics.height = screen::height;
-    metrics.top = env_.insetTop;
-    metrics.bottom = env_.insetBottom;
-    metrics.left = env_.insetLeft;
-    metrics.right = env_.insetRight;
-    UI = std::make_shared<PlanetUI>(metrics);
+    UI = std::make_shared<PlanetUI>(hudMetrics(env_));
     addChild(UI);
     if (SoundLite* sound = SoundLite::get()) sound->play_effect(EffectsSound::cargoDrop, 0);
     if (Module* rover = roverModule()) CAR_MANAGER->hull = rover->integrityPercent() * 100;
@@ -201,8 +206,27 @@ void UniversePlanet::Create(const PlanetGenInfo& info, Environment env) {
     // must not depend on them, so the shared generator goes back to this state at take-off.
     rndmSeed_ = Rndm::seed();
     rndmPointer_ = Rndm::pointer();
+    // A new screen size: the whole surface lays itself out again.
+    bus.addEventListener(engine::EventType::RESIZE, this, [this](engine::Event&) { fitToScreen(); });
     engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true,
                                          std::string(ButtonNames::BUTTON_LAND_ON_PLANET_) + info.planetName);
+}
+
+void UniversePlanet::fitToScreen() {
+    if (destroyed_ || !created_) return;
+    // The screen is measured afresh unturned: a turned view turns it again.
+    if (swapped_) {
+        setX(screen::width);
+        std::swap(screen::width, screen::height);
+        std::swap(Platform::screenWidth, Platform::screenHeight);
+    }
+    const double W = screen::width, H = screen::height;
+    PlaceSky(W, H);
+    if (RENDER) RENDER->fitToScreen(W, H);
+    if (BACKGROUND_MANAGER) BACKGROUND_MANAGER->fitToScreen(W, H);
+    if (SURFACE_MANAGER) SURFACE_MANAGER->fitToScreen(W, H);
+    if (PARTICLES_MANAGER) PARTICLES_MANAGER->fitToScreen(W, H);
+    if (UI) UI->Layout(hudMetrics(env_));
 }
 
 void UniversePlanet::MakeBackground(const std::vector<const PlanetType*>& starTypes, const std::vector<uint32_t>& halo,
@@ -211,28 +235,22 @@ void UniversePlanet::MakeBackground(const std::vector<const PlanetType*>& starTy
     backgroundSprite = std::make_shared<engine::Sprite>();
     addChild(backgroundSprite);
     bg_color = std::make_shared<engine::Canvas>();
-    bg_color->beginFill(0x000000, 1);
-    bg_color->drawRectangle(0, 0, W, H);
-    bg_color->endFill();
     backgroundSprite->addChild(bg_color);
     const int32_t b = engine::toInt32(std::min(W, H) * 0.1);
     if (!background) {
+        skyBorder_ = b;
         background = std::make_shared<SpaceBackground>(engine::toInt32(W), engine::toInt32(H), b);
-        background->setPosition(-b / 2.0, -b / 2.0);
         background->Draw(bg_seed, 300, nullptr, 0, 0, true);
         backgroundSprite->addChild(background);
     }
     backgroundAtmosSprite = LandingArt::Image("planetAtmos");
     if (backgroundAtmosSprite) {
-        backgroundAtmosSprite->setScaleX((W + b) / backgroundAtmosSprite->width());
-        backgroundAtmosSprite->setScaleY((H + b) / backgroundAtmosSprite->height());
-        backgroundAtmosSprite->setPosition(-b / 2.0, -b / 2.0);
         backgroundAtmosSprite->setAlpha(std::sqrt(std::max(atmosPercent, 0.0)));
         backgroundAtmosSprite->setColor(atmosColor & 0xFFFFFF);
         backgroundSprite->addChild(backgroundAtmosSprite);
     }
     backgroundStars.clear();
-    double X = engine::toInt32(W / 3 + (2 * W / 3) * Rndm::Float(0, 1));
+    starsFrom_ = Rndm::Float(0, 1);
     for (size_t i = 0; i < starTypes.size(); ++i) {
         const PlanetType* T = starTypes[i];
         if (!T) continue;
@@ -251,14 +269,41 @@ void UniversePlanet::MakeBackground(const std::vector<const PlanetType*>& starTy
         star->setPivotY(hgt / 2);
         if (w > 0) star->setScale(std::min(s / w, 1.0));
         backgroundSprite->addChild(star);
-        const int32_t step = engine::toInt32(star->width() / 1.5);
-        star->setX(X);
         star->SetColor(T->color);
         if (T == PlanetType::BlackHole) star->SetColor(h);
-        star->setY(H * 0.25);
         if (!backgroundStars.empty()) backgroundSprite->swapChildren(star.get(), backgroundStars.back().get());
         backgroundStars.push_back(star);
-        X += step;
+    }
+    PlaceSky(W, H);
+}
+
+void UniversePlanet::PlaceSky(double W, double H) {
+    const int32_t b = engine::toInt32(std::min(W, H) * 0.1);
+    if (bg_color) {
+        bg_color->clear();
+        bg_color->beginFill(0x000000, 1);
+        bg_color->drawRectangle(0, 0, W, H);
+        bg_color->endFill();
+    }
+    // The starfield painted once for the landing's screen, stretched to cover another.
+    if (background) {
+        background->fitToScreen(engine::toInt32(W), engine::toInt32(H));
+        const double s = background->scaleX();
+        background->setPosition(-skyBorder_ * s / 2, -skyBorder_ * s / 2);
+    }
+    if (backgroundAtmosSprite) {
+        backgroundAtmosSprite->setScale(1);
+        backgroundAtmosSprite->setScaleX((W + b) / backgroundAtmosSprite->width());
+        backgroundAtmosSprite->setScaleY((H + b) / backgroundAtmosSprite->height());
+        backgroundAtmosSprite->setPosition(-b / 2.0, -b / 2.0);
+    }
+    // A row a quarter of the way down, from a point in the right two thirds,
+    // each star overlapping the one before by a third of its width.
+    double X = engine::toInt32(W / 3 + (2 * W / 3) * starsFrom_);
+    for (const std::shared_ptr<BackgroundStar>& star : backgroundStars) {
+        star->setX(X);
+        star->setY(H * 0.25);
+        X += engine::toInt32(star->width() / 1.5);
     }
 }
 
@@ -561,6 +606,7 @@ void UniversePlanet::Destroy() {
         bus.removeEventListener(Events::BUTTON_START_TOUCH, this);
         bus.removeEventListener(Events::BUTTON_END_TOUCH, this);
         bus.removeEventListener(Events::CAR_SMASH, this);
+        bus.removeEventListener(engine::EventType::RESIZE, this);
     });
     // The world lives on for the next landing: nothing of this one may stay in it.
     guarded("world", [] {

@@ -107,6 +107,11 @@ public:
 private:
     void MakeBackground(const std::vector<const PlanetType*>& starTypes, const std::vector<uint32_t>& halo,
                         uint32_t atmosColor, double atmosPercent);
+    // The sky's cover, glow and stars placed for a screen of W x H.
+    void PlaceSky(double W, double H);
+    // A new screen size: the sky, the camera, the horizon, the ground, the
+    // weather and the HUD lay themselves out again for it.
+    void fitToScreen();
     void updateWorld();
     void DrillStep(double dt, double posX, double posY);
     void FrameEffects(double posX, double posY);
@@ -120,7 +125,9 @@ private:
     bool destroyed_ = false;
     bool created_ = false;
     uint32_t rndmSeed_ = 0, rndmPointer_ = 0;
-    double startMiningHeightPixels_ = 0;   // the rover's exact height over the ground when the run began
+    double startMiningHeightPixels_ = 0;
+    double skyBorder_ = 0;       // the border the sky was painted with around the screen
+    double starsFrom_ = 0;       // where the row of stars begins, as a share of the screen's right two thirds   // the rover's exact height over the ground when the run began
 
     static std::unique_ptr<b2World> world_;
     static std::unique_ptr<ContactListener> contactListener;

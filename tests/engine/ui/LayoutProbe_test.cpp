@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/UiFixture.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/FeathersControl.h"
@@ -110,6 +111,28 @@ TEST_F(LayoutProbeTest, AControlPastTheScreenIsToldWithTheScreensFigures) {
     const auto found = faults();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].what.find("runs past the screen (0 to 480 across)"), std::string::npos) << found[0].text();
+}
+
+TEST_F(LayoutProbeTest, TheGamesOwnControlsAreHeldToTheScreenToo) {
+    // A round button of the game's own (a sprite, not a kit control), left
+    // where a taller screen had it: past the bottom. Its twin within is fine.
+    const auto button = [this](double x, double y) {
+        auto b = std::make_shared<Sprite>();
+        b->setName("round");
+        b->addChild(std::make_shared<Quad>(58, 58));
+        b->setPosition(x, y);
+        return stage().addChild(b);
+    };
+    button(10, kStageH - 70);
+    button(10, kStageH - 30);
+    frame();
+    LayoutProbe::Options o;
+    EXPECT_TRUE(LayoutProbe::check(stage(), o).empty());   // not known as a control
+    o.isControl = [](DisplayObject& d) { return d.name() == "round"; };
+    const auto found = LayoutProbe::check(stage(), o);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].what.find("box 58x58 at 10,"), std::string::npos) << found[0].text();
+    EXPECT_NE(found[0].what.find("runs past the screen"), std::string::npos) << found[0].text();
 }
 
 TEST_F(LayoutProbeTest, ScrolledContentIsFreeAlongItsScrollerOnly) {

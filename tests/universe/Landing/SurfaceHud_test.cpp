@@ -11,7 +11,9 @@
 #include "render/MessagePanel.h"
 #include "universe/Landing/PlanetParticlesManager.h"
 #include "universe/Landing/PlanetRender.h"
+#include "universe/Landing/PlanetSurfaceScanner.h"
 #include "universe/Landing/PlanetUI.h"
+#include "universe/Landing/ProgressBarColored.h"
 #include "universe/Landing/PlanetVisual.h"
 #include "universe/Landing/dirtPart.h"
 #include "universe/Landing/weatherPart.h"
@@ -39,6 +41,31 @@ TEST(PlanetUITest, ButtonsFollowTheScreenAndInsets) {
     EXPECT_DOUBLE_EQ(moved.button(3)->y(), 722);
     ui.Destroy();
     moved.Destroy();
+}
+
+TEST(PlanetUITest, LaysItselfOutAgainForANewScreen) {
+    // Made for one screen and laid out again for another, the HUD stands as
+    // one made for the other: every button, the bars' width, the scanner.
+    PlanetUI::Metrics m;
+    m.width = 1024;
+    m.height = 768;
+    PlanetUI ui(m);
+    ui.progressFuel->SetValue("Fuel 50%", 0.5);
+    m.width = 711;
+    m.height = 400;
+    ui.Layout(m);
+    PlanetUI fresh(m);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(ui.button(i)->x(), fresh.button(i)->x()) << i;
+        EXPECT_DOUBLE_EQ(ui.button(i)->y(), fresh.button(i)->y()) << i;
+    }
+    EXPECT_DOUBLE_EQ(ui.button(0)->x(), 711 - 46);   // the take-off button at the new right edge
+    EXPECT_DOUBLE_EQ(ui.progressFuel->width(), 142);   // a fifth of the width
+    EXPECT_DOUBLE_EQ(ui.progressHull->y(), fresh.progressHull->y());
+    EXPECT_DOUBLE_EQ(ui.Scanner->x(), fresh.Scanner->x());
+    EXPECT_DOUBLE_EQ(ui.Scanner->y(), fresh.Scanner->y());
+    ui.Destroy();
+    fresh.Destroy();
 }
 
 class ParticlesTest : public ::testing::Test {
