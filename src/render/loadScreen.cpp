@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
+#include "engine/events/Bus.h"
+#include "engine/events/Event.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
@@ -13,14 +15,10 @@
 #include "base/Platform.h"
 
 loadScreen::loadScreen() {
-    const double w = screen::width, h = screen::height;
+    const double w = screen::width;
     std::shared_ptr<engine::Texture> bgTex = GameAtlases::MAIN_SPRITES ? GameAtlases::MAIN_SPRITES->getTexture("menu_bg") : nullptr;
     if (!bgTex) engine::Log::error("loading screen: no region 'menu_bg' in the main atlas");
     auto bg = std::make_shared<engine::Image>(bgTex);
-    if (bgTex) {
-        bg->setWidth(w);
-        bg->setHeight(h);
-    }
     bg->setTextureSmoothing(engine::TextureSmoothing::None);
     background = addChild(bg);
 
@@ -41,20 +39,38 @@ loadScreen::loadScreen() {
     if (logoTex) {
         auto logo = std::make_shared<engine::Image>(logoTex);
         logo->alignPivot();
-        logo->setPosition(w / 2, h / 2);
-        const double iw = logo->width(), ih = logo->height();
-        if (iw > 0 && ih > 0) logo->setScale(std::max(w / iw, h / ih));
         logoImage = addChild(logo);
     } else {
         engine::Log::error("loading screen: no region 'zorvek...' in the atlas 'zorvek'");
     }
-    tf->setPosition(Platform::_SHIFT_LEFT + 5, Platform::_SHIFT_TOP + 5);
     loadText = addChild(tf);
+    fitToScreen(screen::width, screen::height);
+    engine::Bus::get().addEventListener(engine::EventType::RESIZE, this,
+                                        [this](engine::Event&) { fitToScreen(screen::width, screen::height); });
     // The line reads 0 % until the queue reports progress.
     SetPercent(0);
 }
 
-loadScreen::~loadScreen() = default;
+loadScreen::~loadScreen() { engine::Bus::get().removeEventListener(engine::EventType::RESIZE, this); }
+
+void loadScreen::fitToScreen(double w, double h) {
+    if (destroyed_ || w <= 0 || h <= 0) return;
+    if (background && background->texture()) {
+        background->setWidth(w);
+        background->setHeight(h);
+    }
+    // The logo covers the whole screen, centred.
+    if (logoImage) {
+        logoImage->setScale(1);
+        logoImage->setPosition(w / 2, h / 2);
+        const double iw = logoImage->width(), ih = logoImage->height();
+        if (iw > 0 && ih > 0) logoImage->setScale(std::max(w / iw, h / ih));
+    }
+    if (loadText) {
+        loadText->setBoxSize(w, loadText->boxHeight());
+        loadText->setPosition(Platform::_SHIFT_LEFT + 5, Platform::_SHIFT_TOP + 5);
+    }
+}
 
 std::string loadScreen::AddZeros(const std::string& text, int32_t width) {
     std::string s = text;
@@ -81,6 +97,7 @@ void loadScreen::SetText(const std::string& text) {
 void loadScreen::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    engine::Bus::get().removeEventListener(engine::EventType::RESIZE, this);
     auto self = weak_from_this().lock();
     if (logoImage) {
         removeChild(logoImage, true);

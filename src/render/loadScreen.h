@@ -18,6 +18,9 @@ public:
     loadScreen();
     ~loadScreen() override;
 
+    // The background, the logo and the progress line laid out for a screen of w x h
+    // (made so, and again on each resize notice while the screen shows).
+    void fitToScreen(double w, double h);
     void SetPercent(int32_t percent);
     void SetText(const std::string& text);
     // "0" in front until the string has at least `width` characters.

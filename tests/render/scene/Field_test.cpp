@@ -5,7 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "base/GameAtlases.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
 #include "engine/events/Bus.h"
+#include "engine/events/Event.h"
+#include "engine/geom/Point.h"
+#include "engine/geom/Rectangle.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/Bitmap.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "render/HyperSpaceEffect.h"
 #include "render/HyperSpacePartical.h"
@@ -217,4 +227,47 @@ TEST(LoadScreenText, PercentLines) {
     for (const Case& c : cases) EXPECT_EQ(loadScreen::FormatProgress(c.percent), c.line);
     EXPECT_EQ(loadScreen::AddZeros("12345", 3), "12345");
     EXPECT_EQ(loadScreen::AddZeros("", 2), "00");
+}
+
+// The loading screen covers the screen it is made for, and any other the
+// window is resized to while it shows: the background stretched over it, the
+// maker's logo centred and covering it, the progress line its width.
+TEST(LoadScreenLayout, FollowsTheScreenOnAResize) {
+    const auto keepMain = GameAtlases::MAIN_SPRITES;
+    const auto keepAM = GameAtlases::AM;
+    auto atlas = std::make_shared<engine::TextureAtlas>(engine::Texture::fromBitmap(engine::Bitmap(400, 300, 0xFFFFFFFF)));
+    atlas->addRegion("menu_bg", engine::Rectangle(0, 0, 64, 64));
+    atlas->addRegion("zorvek_logo", engine::Rectangle(0, 0, 400, 300));
+    GameAtlases::MAIN_SPRITES = atlas;
+    GameAtlases::AM = std::make_shared<engine::AssetManager>();
+    GameAtlases::AM->addTextureAtlas("zorvek", atlas);
+    screen::reset();
+    screen::width = 1600;
+    screen::height = 900;
+    auto load = std::make_shared<loadScreen>();
+    struct Case { int w, h; double logoScale; };
+    // A 400 x 300 logo: max(4, 3) on 1600 x 900, max(2, 2) on 800 x 600, max(1.6, 2.4) on 640 x 720.
+    for (const Case& c : {Case{1600, 900, 4}, Case{800, 600, 2}, Case{640, 720, 2.4}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        if (c.w != screen::width || c.h != screen::height) {
+            screen::width = c.w;
+            screen::height = c.h;
+            engine::Bus::get().dispatchEventWith(engine::EventType::RESIZE, false, engine::Point(c.w, c.h));
+        }
+        ASSERT_NE(load->logoImage, nullptr);
+        EXPECT_DOUBLE_EQ(load->logoImage->scaleX(), c.logoScale);
+        EXPECT_DOUBLE_EQ(load->logoImage->x(), c.w / 2.0);
+        EXPECT_DOUBLE_EQ(load->logoImage->y(), c.h / 2.0);
+        EXPECT_DOUBLE_EQ(load->background->width(), c.w);
+        EXPECT_DOUBLE_EQ(load->background->height(), c.h);
+        EXPECT_DOUBLE_EQ(load->loadText->boxWidth(), c.w);
+    }
+    // Gone, it hears no more.
+    load->Destroy();
+    engine::Bus::get().dispatchEventWith(engine::EventType::RESIZE, false, engine::Point(300, 200));
+    load.reset();
+    engine::Bus::reset();
+    screen::reset();
+    GameAtlases::MAIN_SPRITES = keepMain;
+    GameAtlases::AM = keepAM;
 }
