@@ -235,6 +235,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(MainMenuScreen::starsModLoader),
         // ui/screens/SettingsComboScreen.h
         HOOK(SettingsComboScreen::setStoryStep),
+        HOOK(SettingsComboScreen::applyUIScale),
         // objects/Particles/SesmicChargeParticle.h (the event manager's, while the world exists)
         HOOK(SesmicChargeParticle::piratesToMiner),
         // universe/Managers/EventManager.h

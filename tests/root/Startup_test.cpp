@@ -33,6 +33,7 @@
 #include "base/GameGlobals.h"
 #include "system/Save/SettingsSave.h"
 #include "system/VectorToRaster/VectorSheet.h"
+#include "ui/screens/SettingsComboScreen.h"
 
 namespace {
 
@@ -294,6 +295,40 @@ TEST_F(StartupTest, GraphicsScaleFromTheDeviceSize) {
         Game::reset();
         Main::reset();
     }
+}
+
+TEST_F(StartupTest, AnotherInterfaceScaleIsMeasuredAsAResize) {
+    // 1280 x 800 is 640 x 400 at the scale 1.25 and 512 x 320 at 1: a scale
+    // chosen in play measures the window again and tells the game once.
+    stage().setStageSize(1280, 800);
+    {
+        Main main(app());
+        Game::save_settings->_settings2.UIScale = 1.25;
+        Game::save_settings->_settings2.isNew = false;
+        main.CheckCanLaunch();
+        ASSERT_TRUE(main.launched());
+        EXPECT_EQ(screen::width, 640);
+        std::vector<engine::Point> notices;
+        int owner = 0;
+        engine::Bus::get().addEventListener(engine::EventType::RESIZE, &owner, [&](engine::Event& e) {
+            if (const auto* p = e.dataAs<engine::Point>()) notices.push_back(*p);
+        });
+        Game::save_settings->_settings2.UIScale = 1;
+        ASSERT_TRUE(SettingsComboScreen::applyUIScale);
+        SettingsComboScreen::applyUIScale();
+        EXPECT_NEAR(Main::_graphics_scale, 2.5, 1e-9);
+        EXPECT_NEAR(main.game()->scaleX(), 2.5, 1e-9);
+        EXPECT_EQ(screen::width, 512);
+        EXPECT_EQ(screen::height, 320);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].x, 512);
+        EXPECT_EQ(notices[0].y, 320);
+        engine::Bus::get().removeListenersOf(&owner);
+    }
+    // The hook went with the game it served.
+    EXPECT_FALSE(SettingsComboScreen::applyUIScale);
+    Game::reset();
+    Main::reset();
 }
 
 struct KeyCase {

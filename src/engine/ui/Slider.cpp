@@ -93,7 +93,8 @@ void Slider::draw() {
     double range = max_ - min_;
     double ratio = range != 0 ? (value_ - min_) / range : 0;
     if (h) {
-        double x = std::round((actualWidth() - tw) * ratio);
+        // A whole point, within the track at either end.
+        double x = std::clamp(std::round((actualWidth() - tw) * ratio), 0.0, std::floor(std::max(0.0, actualWidth() - tw)));
         thumb_->setPosition(x, (actualHeight() - th) / 2);
         double mid = x + tw / 2;
         minTrack_->setSize(std::max(1.0, mid), trackThick);
@@ -101,7 +102,7 @@ void Slider::draw() {
         maxTrack_->setSize(std::max(1.0, actualWidth() - mid), trackThick);
         maxTrack_->setPosition(mid, (actualHeight() - trackThick) / 2);
     } else {
-        double y = std::round((actualHeight() - th) * (1 - ratio));
+        double y = std::clamp(std::round((actualHeight() - th) * (1 - ratio)), 0.0, std::floor(std::max(0.0, actualHeight() - th)));
         thumb_->setPosition((actualWidth() - tw) / 2, y);
         double mid = y + th / 2;
         maxTrack_->setSize(trackThick, std::max(1.0, mid));

@@ -395,6 +395,7 @@ void SettingsComboScreen::onUIScaleChange() {
     s->_settings2.UIScale = e->value;
     PlayButton();
     saveSettings();
+    if (applyUIScale) applyUIScale();
 }
 
 void SettingsComboScreen::onDynLightChange() {

@@ -2,6 +2,8 @@
 // navigator pushes with their cross-fade, pickers, sliders, alerts, toasts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/UiFixture.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
@@ -247,6 +249,25 @@ TEST_F(KitTouch, SliderFollowsTheDragAndKeepsTheTouchFromScrollers) {
     // A touch on the track moves the thumb there.
     tap(70, 115);
     EXPECT_EQ(slider->value(), 25);
+}
+
+TEST_F(KitTouch, SliderThumbStaysOnItsTrackAtEitherEnd) {
+    // A track of a fractional width (a page laid out at another scale): the
+    // thumb stands on whole points and never past either end of it.
+    auto* slider = stage().addChild(std::make_shared<Slider>());
+    slider->setMinimum(0);
+    slider->setMaximum(1);
+    slider->setSize(122.8, 30);
+    frame();
+    slider->thumb()->setSize(28, 20);
+    for (double v : {0.0, 0.5, 1.0}) {
+        slider->setValue(v);
+        frame();
+        const double x = slider->thumb()->x();
+        EXPECT_EQ(x, std::floor(x)) << v;
+        EXPECT_GE(x, 0) << v;
+        EXPECT_LE(x + 28, 122.8) << v;
+    }
 }
 
 TEST_F(KitTouch, AlertHoldsItsRowOfButtonsWithinItsEdges) {
