@@ -249,9 +249,9 @@ void OwnStationScreen::buildPage() {
     captions({"OwnStationWarpHdr7", "OwnStationWarpHdr8", "OwnStationWarpHdr9"}, col_warp);
     const std::string selected =
         GalaxyMap::_instance && GalaxyMap::_instance->PointSelected ? GalaxyMap::_instance->PointSelected->name : "";
-    values({std::to_string(own ? own->SS_warpJumpDistance() : 0) + " ly",
-            JumpText(GetNextJump()), selected},
-           col_warp);
+    values({"", JumpText(GetNextJump()), selected}, col_warp);
+    JumpRangeContent = labels[labels.size() - 3];
+    refreshJumpRange();
     addButton(Text("OwnStationWarpHeader"), &OwnStationScreen::onWarpBTN, col_warp);
 
     header("OwnStationSubsystemsHdr", col_subsys);
@@ -332,6 +332,7 @@ void OwnStationScreen::sendDialog(const std::string& key) {
 }
 
 void OwnStationScreen::onEnterFrame(double t) {
+    refreshJumpRange();
     if (lastTick == 0) {
         lastTick = t;
         return;
@@ -341,6 +342,11 @@ void OwnStationScreen::onEnterFrame(double t) {
     if (updateTimer <= 2) return;
     updateTimer = std::fmod(updateTimer, 2);
     refreshSummary();
+}
+
+void OwnStationScreen::refreshJumpRange() {
+    const OwnStationData* own = Station();
+    if (JumpRangeContent) JumpRangeContent->setText(std::to_string(own ? own->SS_warpJumpDistance() : 0) + " ly");
 }
 
 void OwnStationScreen::refreshSummary() {
@@ -635,7 +641,7 @@ void OwnStationScreen::dispose() {
         if (Toast* t = AddGuardPanel::toast()) t->close();
     buttons.clear();
     repairLabels_.clear();
-    TradeProfitContent = BalanceContent = TradePointsContent = nullptr;
+    TradeProfitContent = BalanceContent = TradePointsContent = JumpRangeContent = nullptr;
     cargoLayoutGroup = guardsLayoutGroup = tradeLayoutGroup = nullptr;
     releaseBuilt();
     if (columns) columns->Destroy();

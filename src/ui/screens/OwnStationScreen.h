@@ -47,6 +47,8 @@ public:
     std::vector<OwnStationGuardsPanel*> GuardsPanels;
     std::vector<OwnStationTradeRoute*> TradePanels;
     engine::Label *TradeProfitContent = nullptr, *BalanceContent = nullptr, *TradePointsContent = nullptr;
+    // The station drive's range in the warp table.
+    engine::Label* JumpRangeContent = nullptr;
     ColumnsLayout* columns = nullptr;
     double lastTick = 0;
     double updateTimer = 0;
@@ -112,6 +114,9 @@ private:
     void sendDialog(const std::string& key);
     // The balance and trade-point cells of the trade summary.
     void refreshSummary();
+    // The drive's range as the beacon's level gives it now: an upgrade of the
+    // beacon shows on the next frame, not when the page is opened again.
+    void refreshJumpRange();
     engine::Button* addButton(const std::string& label, void (OwnStationScreen::*handler)(), int column);
     std::vector<engine::Label*> repairLabels_;
 };

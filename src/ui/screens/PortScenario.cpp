@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/ui/TabBar.h"
 #include "engine/ui/ToggleButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "data/GoodsType.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
@@ -436,6 +438,16 @@ void PortScenario::install() {
         return static_cast<double>(own->_level_modulesStore + own->_level_traders + own->_level_storage +
                                    own->_level_warpJump + own->_level_guardsControlCenter + own->_level_bar +
                                    own->_level_repairStation + own->_level_shipsShop);
+    });
+    // The drive's range as the own station's page shows it, in light years.
+    ScenarioHooks::addProbe("own_range_shown", []() -> std::optional<double> {
+        auto* page = portScnPageAs<OwnStationScreen>();
+        if (!page || !page->JumpRangeContent) return std::nullopt;
+        const std::string& text = page->JumpRangeContent->text();
+        char* end = nullptr;
+        const double ly = std::strtod(text.c_str(), &end);
+        if (end == text.c_str()) return std::nullopt;
+        return ly;
     });
     // Guards of the own station below full condition.
     ScenarioHooks::addProbe("own_guards_worn", []() -> std::optional<double> {

@@ -73,6 +73,8 @@
 #include "ui/screens/PortScreen.h"
 #include "ui/screens/ModulesAvailableScreen.h"
 #include "ui/screens/ModulesShopScreen.h"
+#include "ui/screens/OwnStationScreen.h"
+#include "ui/elements/OwnStationSubSystemPanel.h"
 #include "ui/screens/RepairScreen.h"
 #include "ui/screens/RescueAndBlackMarketScreen.h"
 #include "ui/screens/ShipShopDetailsScreen.h"
@@ -343,6 +345,30 @@ TEST_F(PortPages, EveryPortPageBuildsAndGoes) {
         EXPECT_EQ(nav()->activeScreenID(), MarketMenu::SCREEN_STATION_ID);
     }
     EXPECT_LE(nav()->stackCount(), static_cast<int>(StackScreenNavigator::HISTORY_LIMIT));
+}
+
+// The own station's page shows the drive's range its beacon gives; a beacon
+// raised on the page shows its new range on the next frame, without the page
+// being opened again.
+TEST_F(PortPages, OwnStationShowsTheRaisedBeaconsRangeAtOnce) {
+    lang::dic["StationSystemUpdYes"] = "<yes>";
+    Save::current->_cargo->balance = 5000000;
+    Save::current->_ownStation->_level_warpJump = 2;
+    open(MarketMenu::SCREEN_OWNSTATION_ID);
+    auto* own = page<OwnStationScreen>();
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own->JumpRangeContent, nullptr);
+    EXPECT_EQ(own->JumpRangeContent->text(), "19 ly");
+    OwnStationSubSystemPanel* beacon = nullptr;
+    for (auto* row : own->subSystemPanels)
+        if (row->subsystem == OwnStationSubSystemPanel::_Subsystem_warpJump) beacon = row;
+    ASSERT_NE(beacon, nullptr);
+    beacon->upgrade_alert_closeHandler("<yes>");
+    ASSERT_EQ(Save::current->_ownStation->_level_warpJump, 3u);
+    stage().advanceTime(1.0 / 60);   // the page's next frame
+    frame();
+    EXPECT_EQ(own->JumpRangeContent->text(), "23 ly");
+    EXPECT_EQ(page<OwnStationScreen>(), own);
 }
 
 // A long stay in port moves between the station menu and its pages far more
