@@ -103,6 +103,8 @@ engine::LayoutGroup* RowLook::BuildTaskFrame(engine::LayoutGroup& row, engine::L
     auto layout = std::make_shared<engine::HorizontalLayout>();
     layout->horizontalAlign = engine::HorizontalAlign::LEFT;
     layout->gap = 3;
+    // The text keeps off the row's right border as the icon keeps off its left.
+    layout->paddingRight = 10;
     row.setLayout(layout);
     leftRows = row.addChild(Tools::CreateRowLayout(1, 3, 10, "left", true));
     // The text column takes the rest of the row; its lines take its width and wrap in it.
