@@ -18,7 +18,7 @@
 #include "data/SystemSafety.h"
 #include "assets/AnomaliesDB.h"
 #include "data/AnomalyDBItem.h"
-#include "universe/GalaxyCoords.h"
+#include "data/GalaxyScale.h"
 #include "assets/GalaxyDataFile.h"
 #include "data/JsonFields.h"
 #include "assets/MapMarkersDB.h"
@@ -230,8 +230,8 @@ DBs::Stars DBs::ParseStars(const nlohmann::json& root, const std::string& source
         s->x = JsonFields::number(*coords, "x");
         s->y = JsonFields::number(*coords, "z");
         s->z = JsonFields::number(*coords, "y");
-        s->x_pixel = GalaxyCoords::yearToPixelX(s->x);
-        s->y_pixel = -s->y / GalaxyCoords::yearsInPixel + GalaxyCoords::startY;
+        s->x_pixel = GalaxyScale::yearToPixelX(s->x);
+        s->y_pixel = -s->y / GalaxyScale::yearsInPixel + GalaxyScale::startY;
 
         const nlohmann::json* refs = member(row, "references");
         const nlohmann::json* simbad = refs ? member(*refs, "simbad") : nullptr;
@@ -457,8 +457,8 @@ std::string DBs::GetAreaCoords(const std::string& name) {
         const auto& s = _STARS[i];
         if (!s || s->Name != name) continue;
         const double k = static_cast<double>(static_cast<int64_t>(i % 14)) - 7;
-        const double x = std::floor((s->x_pixel - GalaxyCoords::startX) * GalaxyCoords::yearsInPixel + k);
-        const double y = std::floor(k - (s->y_pixel - GalaxyCoords::startY) * GalaxyCoords::yearsInPixel);
+        const double x = std::floor((s->x_pixel - GalaxyScale::startX) * GalaxyScale::yearsInPixel + k);
+        const double y = std::floor(k - (s->y_pixel - GalaxyScale::startY) * GalaxyScale::yearsInPixel);
         return engine::NumberFormat::toString(x) + " x " + engine::NumberFormat::toString(y);
     }
     return "0 x 0";
@@ -480,7 +480,7 @@ std::shared_ptr<RealStar> DBs::GetNextTouristSystem(const std::string& system, d
                                                     bool includeCommon) {
     auto c = GetSystem(system);
     if (!c) return nullptr;
-    const double t = 200 / GalaxyCoords::yearsInPixel;
+    const double t = 200 / GalaxyScale::yearsInPixel;
     static const PlanetType* const* remarkable[] = {
         &PT::BlackHole,           &PT::StarN_RadioPulsar,     &PT::StarO_BlueSupergiant,
         &PT::StarO_BlueWhite,     &PT::StarA_BlueWhiteSupergiant, &PT::StarM_RedSupergiant,
@@ -496,8 +496,8 @@ std::shared_ptr<RealStar> DBs::GetNextTouristSystem(const std::string& system, d
     Stars candidates;
     for (const auto& s : _STARS) {
         if (!s) continue;
-        if (!(std::fabs(s->z) < 7 || std::fabs(s->x_pixel - GalaxyCoords::startX) > t ||
-              std::fabs(s->y_pixel - GalaxyCoords::startY) > t)) {
+        if (!(std::fabs(s->z) < 7 || std::fabs(s->x_pixel - GalaxyScale::startX) > t ||
+              std::fabs(s->y_pixel - GalaxyScale::startY) > t)) {
             continue;
         }
         const double d2 = squared(s->x, s->y, c->x, c->y);

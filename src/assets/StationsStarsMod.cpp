@@ -18,7 +18,7 @@
 #include "data/GoodsType.h"
 #include "data/MarketType.h"
 #include "data/SystemSafety.h"
-#include "universe/GalaxyCoords.h"
+#include "data/GalaxyScale.h"
 #include "data/RealPlanetDBItem.h"
 #include "data/RealStar.h"
 
@@ -118,8 +118,8 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod) {
             star->x = x;
             star->y = y;
             star->z = z;
-            star->x_pixel = GalaxyCoords::yearToPixelX(x);
-            star->y_pixel = GalaxyCoords::yearToPixelY(y);
+            star->x_pixel = GalaxyScale::yearToPixelX(x);
+            star->y_pixel = GalaxyScale::yearToPixelY(y);
             star->security = &SystemSafety::Anarchy;
             std::string security;
             if (modText(s, "security", security))

@@ -5,7 +5,7 @@
 #include "engine/events/Bus.h"
 #include "engine/input/TouchEvent.h"
 #include "objects/ui/MapTextures.h"
-#include "render/Text.h"
+#include "base/Text.h"
 #include "base/GameAtlases.h"
 #include "base/Platform.h"
 #include "sound/EffectsSound.h"

@@ -32,7 +32,6 @@
 #include "base/Rndm.h"
 #include "system/Save/SettingsSave.h"
 
-double Render::SHAKE = 0;
 double Render::viewScale = 0.6;
 double Render::viewScaleDest = 0.61;
 Render::Hooks Render::hooks;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CameraShake.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "sound/SoundListener.h"
 
@@ -32,10 +33,9 @@ class SpaceBackground;
 class SpaceParticalsSystem;
 class SpotlightFilter;
 
-class Render : public engine::Sprite, public SoundListener {
+class Render : public engine::Sprite, public SoundListener, public CameraShake {
 public:
     // Shared by the whole game.
-    static double SHAKE;
     static double viewScale;
     static double viewScaleDest;
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <limits>
 
-#include "render/BaseFilterEffect.h"
+#include "base/BaseFilterEffect.h"
 
 class SpotlightEffect : public BaseFilterEffect {
 public:

@@ -23,7 +23,7 @@
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/MissionManger.h"
 #include "universe/Managers/OwnStationManger.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
 namespace {

@@ -68,7 +68,7 @@
 #include "data/GoodsType.h"
 #include "system/Save/GoogleGameServices.h"
 #include "engine/services/GameServices.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "data/RealStar.h"
 #include "engine/Log.h"
 #include <nlohmann/json.hpp>

@@ -7,6 +7,7 @@
 #include "assets/DBs.h"
 #include "engine/events/Bus.h"
 #include "engine/textures/TextureAtlas.h"
+#include "objects/Particles/ParticleServicesLive.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "objects/Planets/PlanetNew.h"
 #include "system/ShipType.h"
@@ -34,7 +35,7 @@
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/PlanetSystemMap.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 #include "objects/Ships/Ship.h"
 
@@ -190,12 +191,20 @@ void wireScene() {
         const std::shared_ptr<Ship>& ps = ShipsManager::player_ship;
         return ps && ps->type && ps->type->allowSeismicCharges && ps->AttackMode;
     };
-    if (!f.currentSectorSum) f.currentSectorSum = [](int32_t& sum) {
+    const auto sectorSum = [](int32_t& sum) {
         const GalaxyMap* map = GalaxyMap::_instance;
         if (!map || !map->PointCurrent) return false;
         sum = map->PointCurrent->secX + map->PointCurrent->secY;
         return true;
     };
+    if (!f.currentSectorSum) f.currentSectorSum = sectorSum;
+    // The projectiles' asteroid hits and tints, and the sector that seeds their cargo.
+    auto& p = ParticleServicesLive::links;
+    if (!p.asteroidAt) p.asteroidAt = [](double x, double y) -> GameObject* {
+        return SpaceParticalsSystem::CheckAsteroidCollision(x, y);
+    };
+    if (!p.asteroidsColor) p.asteroidsColor = [] { return SpaceParticalsSystem::asteroidsColor; };
+    if (!p.sectorSum) p.sectorSum = sectorSum;
 }
 
 }  // namespace

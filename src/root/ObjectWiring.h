@@ -5,7 +5,8 @@
 // messages and sounds of collected materials and karma, the market's trade
 // rank and the voucher check of the save, the star-system map keys, the
 // on-screen keyboard's click, and what the scene in flight reads of the
-// player's warp, ship and galaxy sector. Every answer looks the live part up when it is
+// player's warp, ship and galaxy sector with the belt's asteroids that the
+// projectiles hit. Every answer looks the live part up when it is
 // asked, so a part that is not there (no world, no sound) gives nothing.
 // Hooks already set (by tests, or by a part that installs its own) are kept.
 class ObjectWiring {

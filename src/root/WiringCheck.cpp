@@ -75,6 +75,10 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(PlanetNew::effects.AddNeutronPart),
         HOOK(PlanetNew::effects.AddBlackHoleDisk),
         HOOK(PlanetNew::effects.AddStarTailPart),
+        // objects/Particles/ParticleServicesLive.h
+        HOOK(ParticleServicesLive::links.asteroidAt),
+        HOOK(ParticleServicesLive::links.asteroidsColor),
+        HOOK(ParticleServicesLive::links.sectorSum),
         // objects/Ships/ShipInfo.h
         HOOK(ShipInfo::playerInfo),
         HOOK(ShipInfo::playerType),
@@ -341,8 +345,6 @@ const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
         {"MapLinks::scannerSound", "the sound manager's scanner loop"},
         {"MapLinks::setWorldVisible", "the world is shown exactly while the galaxy map is not"},
         {"MapLinks::playerBaseOvercharge", "the player's hull type's overcharge"},
-        {"Gates::jumpHooks.planRoute", "the galaxy map plans the gate's route"},
-        {"Gates::jumpHooks.routeFirstName", "the galaxy map's route"},
         {"SpaceParticalsSystem::unseededRandom", "the engine's unseeded random source"},
         {"SoundLite::distancePercent", "the sound listener's (the active renderer's) camera distance"},
         {"SoundLite::unseededRandom", "the engine's unseeded random source"},

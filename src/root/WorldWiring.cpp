@@ -40,10 +40,11 @@
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/ShipsManager.h"
+#include "objects/Stations/StationBase.h"
 #include "universe/Managers/StationsManager.h"
-#include "universe/MarkerInfo.h"
+#include "assets/MarkerInfo.h"
 #include "data/RealStar.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
 namespace {
@@ -105,7 +106,43 @@ void wireOwnStation() {
     if (!h.fleetSize) h.fleetSize = [] { return static_cast<int32_t>(FleetManager::fleet.size()); };
 }
 
+// The route of a jump on the galaxy map: emptied, then the current point, the map
+// moved to the destination and the destination selected, then the selected point.
+// Empty when the map ends with nothing selected.
+std::vector<std::shared_ptr<RoutePoint>> planOnGalaxyMap(const std::string& destination) {
+    GalaxyMap* map = GalaxyMap::_instance;
+    if (!map) {
+        engine::Log::errorOnce("Gates::Jump: no galaxy map; the jump is not made");
+        return {};
+    }
+    map->route.clear();
+    std::shared_ptr<RealStar> star = DBs::GetSystem(destination);
+    if (map->PointCurrent) map->route.push_back(map->PointCurrent->Clone());
+    if (star)
+        map->MoveToPoint(star->x_pixel, star->y_pixel);
+    else
+        engine::Log::error("Gates::Jump: destination \"" + destination + "\" is not in the star database");
+    map->SelectStarByName(destination);
+    if (!map->PointSelected) return {};
+    map->route.push_back(map->PointSelected->Clone());
+    return map->route;
+}
+
+// The name a gate's jump arrives under: as after a warp, the name the world
+// entered the system under ("Black Sol" for a late "Sol"), else the first point
+// of the galaxy map's route; without a map, the first point the gate planned.
+std::string gateArrivalName(const std::string& planned) {
+    GalaxyMap* map = GalaxyMap::_instance;
+    if (!map) return planned;
+    if (!ShipsManager::currSystem.empty()) return ShipsManager::currSystem;
+    if (map->route.empty() || !map->route.front()) return {};
+    return map->route.front()->name;
+}
+
 void wireMaps() {
+    auto& gates = Gates::jumpHooks;
+    if (!gates.planRoute) gates.planRoute = planOnGalaxyMap;
+    if (!gates.routeFirstName) gates.routeFirstName = gateArrivalName;
     if (!MapLinks::systemGate) MapLinks::systemGate = [] {
         MapLinks::Gate out;
         Universe* u = Universe::getInstance();
@@ -118,6 +155,23 @@ void wireMaps() {
         const Engineer* e = Engineer::FindBySystem(system);
         if (!e) return {};
         return e->Character ? e->Character->Name() : e->Name();
+    };
+}
+
+// The system the ships fly in, its stations, and whether one is near.
+void wireSystem() {
+    if (standsIn("currSystemName")) ShipServices::currSystemName = [] {
+        Universe* u = Universe::getInstance();
+        return u ? u->currSystemName : std::string();
+    };
+    // A station the camera sees (the stations manager's flag of the last frame).
+    if (standsIn("stationClose")) ShipServices::stationClose = [] { return StationsManager::StationClose; };
+    if (standsIn("stations")) ShipServices::stations = [] {
+        std::vector<std::shared_ptr<GameObject>> out;
+        Universe* u = Universe::getInstance();
+        if (u && u->stationsManager)
+            for (const auto& st : u->stationsManager->stations) out.push_back(st);
+        return out;
     };
 }
 
@@ -180,6 +234,7 @@ void WorldWiring::install() {
     wireAchievements();
     wireOwnStation();
     wireMaps();
+    wireSystem();
     wireGalaxy();
     wireScans();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Connects what the ships, the maps and the own station ask of the live
-// world: achievements through the game services, the guards of the own
-// station and the size of the escort fleet, the jump gate of the system, the
+// world: achievements through the game services, the system the ships fly
+// in with its stations and whether one is near, the guards of the own
+// station and the size of the escort fleet, the jump gate of the system and
+// the route of a gate's jump on the galaxy map, the
 // engineers' stars and the player's warp on the maps, the system of a bonus
 // voucher, the scouts' diamond point, the faction standing, and the paid
 // scans that count for daily tasks and expeditions. Every answer looks the

@@ -22,7 +22,7 @@
 #include "objects/ui/MapTextures.h"
 #include "render/LinesBatch.h"
 #include "render/Render.h"
-#include "render/Text.h"
+#include "base/Text.h"
 #include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"

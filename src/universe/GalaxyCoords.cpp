@@ -87,12 +87,6 @@ void GalaxyCoords::GenSectors() {
     GenSectorsFrom(GalaxyDataFile::get("Sectors"), "Sectors");
 }
 
-uint32_t GalaxyCoords::GetStarGlobalId(uint32_t secX, uint32_t secY, uint32_t index) {
-    const uint32_t a = secX << 20;
-    const uint32_t b = (secY & 0xFFFu) << 8;
-    return a + b + (index & 0xFFu);
-}
-
 SystemInfo GalaxyCoords::GetStarInfoById(uint32_t id) {
     SystemInfo info;
     info.secX = id >> 20;

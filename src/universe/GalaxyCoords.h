@@ -11,14 +11,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "data/GalaxyScale.h"
 #include "system/chances/SystemInfo.h"
 #include "universe/SectorName.h"
 
-class GalaxyCoords {
+class GalaxyCoords : public GalaxyScale {
 public:
-    static constexpr double yearsInPixel = 43.74;
-    static constexpr int32_t startX = 1025;
-    static constexpr int32_t startY = 1591;
     static constexpr int32_t ZoneLen = 10000;
     static constexpr double ZoneAngle = 0.5235987755982988;
     static constexpr int32_t ZONE_COUNT = 96;
@@ -30,11 +28,6 @@ public:
     static std::vector<int32_t> SectorsX;
     static std::vector<int32_t> SectorsY;
     static SectorName SectorNameTemp;
-
-    static double yearToPixelX(double v) { return v / yearsInPixel + startX; }
-    static double yearToPixelY(double v) { return startY - v / yearsInPixel; }
-    static double pixelToYearX(double p) { return yearsInPixel * (p - startX); }
-    static double pixelToYearY(double p) { return yearsInPixel * (startY - p); }
 
     // int(x * 10000 + y): the seed and key of a sector's generated stars.
     static int32_t GetSectorId(int32_t x, int32_t y);
@@ -49,7 +42,6 @@ public:
     // The same from a parsed "Sectors" object (nullptr: every zone "Sector-" + index).
     static void GenSectorsFrom(const nlohmann::json* root, const std::string& source = "Sectors");
 
-    static uint32_t GetStarGlobalId(uint32_t secX, uint32_t secY, uint32_t index);
     static SystemInfo GetStarInfoById(uint32_t id);
 
     // Light-years from Sol's map point and from the distant colony's.

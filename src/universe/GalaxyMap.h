@@ -18,7 +18,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "universe/GalaxyCoords.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 
 namespace engine {
 class Bitmap;

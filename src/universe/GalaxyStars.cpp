@@ -31,7 +31,6 @@ PixelTable GalaxyStars::starClassMap;
 PixelTable GalaxyStars::bgBrightnessMap;
 engine::Bitmap GalaxyStars::pictureCorner;
 bool GalaxyStars::tablesMade = false;
-bool (*GalaxyStars::shipStoredAt)(const std::string& stationName) = nullptr;
 
 GalaxyStars::GalaxyStars() : ReservedStarArray(100) {
     for (auto& col : ReservedStarArray) col.fill(false);

@@ -16,7 +16,7 @@
 #include "engine/textures/Bitmap.h"
 #include "system/chances/PixelTable.h"
 #include "system/chances/StarGroups.h"
-#include "universe/MarkerInfo.h"
+#include "assets/MarkerInfo.h"
 
 
 class RealStar;
@@ -94,8 +94,4 @@ public:
     StarGroups StarGr;
     std::vector<std::shared_ptr<RealStar>> realStarsTemp;
     std::vector<std::array<bool, 100>> ReservedStarArray;  // [column][row]
-
-    // Whether a ship of the player's fleet is stored at the named station; set
-    // by whoever holds the save (empty: never).
-    static bool (*shipStoredAt)(const std::string& stationName);
 };

@@ -4,7 +4,7 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/Texture.h"
 #include "objects/ui/MapTextures.h"
-#include "render/Text.h"
+#include "base/Text.h"
 #include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/Platform.h"

@@ -21,7 +21,7 @@
 #include "objects/ui/PlanetSystemMapMarker.h"
 #include "objects/ui/SquareSelection.h"
 #include "render/LinesBatch.h"
-#include "render/Text.h"
+#include "base/Text.h"
 #include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/Platform.h"

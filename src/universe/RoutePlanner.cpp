@@ -9,7 +9,7 @@
 #include "data/PlanetType.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/GalaxyStars.h"
-#include "universe/MarkerInfo.h"
+#include "assets/MarkerInfo.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 
 class GalaxyStars;
 

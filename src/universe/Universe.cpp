@@ -68,10 +68,9 @@
 #include "data/NebulaItem.h"
 #include "universe/PlanetSystemMap.h"
 #include "data/RealStar.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 
 Universe* Universe::_instance = nullptr;
-uint32_t Universe::movementSeed = 0;
 std::shared_ptr<DailyTaskProcessor> Universe::DailyTaskProcc;
 std::shared_ptr<ExpeditionProcessor> Universe::ExpeditionTaskProcc;
 bool Universe::isReload = false;
@@ -91,6 +90,7 @@ Universe::Universe() {
     currSystemName.clear();
     Markets = std::make_unique<MarketGenerator>();
     _instance = this;
+    ParticleFactory::world = nullptr;
     // 2. A fresh extra seed for the bar and the mission generator.
     movementSeed = engine::toUint32(engine::Random::next() * 4294967295.0);
     // 3. The eight places of the manager list.
@@ -114,6 +114,7 @@ Universe::Universe() {
     MANAGERS[SlotStations] = stations;
     auto particles = std::make_shared<ParticalsManager>(RENDER.get());
     particalManager = particles.get();
+    ParticleFactory::world = particalManager;
     MANAGERS[SlotParticles] = particles;
     auto missions = std::make_shared<MissionManger>();
     missionManager = missions.get();
@@ -152,7 +153,10 @@ Universe::~Universe() {
     ExpeditionTaskProcc.reset();
     engine::Bus::get().removeListenersOf(this);
     removeListenersOf(this);
-    if (_instance == this) _instance = nullptr;
+    if (_instance == this) {
+        _instance = nullptr;
+        ParticleFactory::world = nullptr;
+    }
 }
 
 void Universe::setPause(bool value) {
@@ -329,6 +333,7 @@ void Universe::Destroy() {
 
 void Universe::resetStatics() {
     _instance = nullptr;
+    ParticleFactory::world = nullptr;
     mainStoryID = -1;
     movementSeed = 0;
     isReload = false;

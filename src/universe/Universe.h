@@ -152,7 +152,6 @@ public:
 
     // --- statics ---
     static Universe* _instance;
-    static uint32_t movementSeed;
     static constexpr int32_t depthPlanets = 0;
     static constexpr int32_t depthStations = 1;
     static constexpr int32_t depthShips = 2;

@@ -2,7 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "objects/ui/MapTextures.h"
-#include "render/Text.h"
+#include "base/Text.h"
 #include "base/GameAtlases.h"
 #include "base/Platform.h"
 

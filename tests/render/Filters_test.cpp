@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/Quad.h"
-#include "render/PixelateFilter.h"
+#include "base/PixelateFilter.h"
 #include "render/SpotlightFilter.h"
 #include "support/GlFixture.h"
 

@@ -6,7 +6,7 @@
 #include "render/LinesBatch.h"
 #include "engine/rendering/Painter.h"
 #include "engine/text/TextField.h"
-#include "render/Text.h"
+#include "base/Text.h"
 #include "support/GlFixture.h"
 
 using namespace engine;

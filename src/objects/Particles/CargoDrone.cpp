@@ -17,7 +17,6 @@
 #include "system/MathE.h"
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
-#include "universe/Universe.h"
 
 ParticleCache<CargoDrone> CargoDrone::cache{"CargoDrone"};
 
@@ -53,7 +52,6 @@ std::shared_ptr<CargoDrone> CargoDrone::Get(const std::string& textureName, doub
 }
 
 void CargoDrone::UpdateParams(double speed, GameObject* ship, GameObject* box, bool lost) {
-    universeLink = Universe::getInstance();
     _parent.set(ship);
     _target.set(box);
     _speed = speed;
@@ -193,6 +191,5 @@ void CargoDrone::Kill() {
 
 void CargoDrone::Destroy() {
     Kill();
-    universeLink = nullptr;
     returnToPool<CargoDrone>(cache);
 }

@@ -12,7 +12,6 @@
 #include "objects/Particles/ParticleBase.h"
 #include "objects/Particles/WorldRef.h"
 
-class Universe;
 
 class CargoDrone : public ParticleBase {
 public:
@@ -37,7 +36,6 @@ public:
     int32_t _cargoCount = 0;
     bool _isMaterial = false;
     bool _needBrakeAtEnd = false;
-    Universe* universeLink = nullptr;
     double _speedCurr = 0;
 
     static ParticleCache<CargoDrone> cache;

@@ -2,7 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "objects/Ships/Ship.h"
-#include "universe/Managers/ShipsManager.h"
+#include "objects/Ships/ShipsWorld.h"
 
 ParticleCache<DestPoint> DestPoint::cache("DestPoint");
 
@@ -44,7 +44,7 @@ void DestPoint::Update(double /*dt*/) {
     auto ship = _parent.lock();
     if (!ship) return;
     if (ship->killMe || ship->target() != this) killMe = true;
-    Ship* player = ShipsManager::player_ship.get();
+    Ship* player = ShipsWorld::player_ship.get();
     if (!player || player->killMe) _target.reset();
     if (auto target = _target.lock()) {
         if (player) setPosition(target->x() + player->x(), target->y() + player->y());

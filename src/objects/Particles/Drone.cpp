@@ -10,14 +10,13 @@
 #include "objects/Particles/ParticleServices.h"
 #include "objects/Planets/PlanetNew.h"
 #include "objects/Planets/PlanetSputAst.h"
-#include "render/PixelateFilter.h"
+#include "base/PixelateFilter.h"
 #include "base/lang.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
 #include "system/MathE.h"
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
-#include "universe/Universe.h"
 
 ParticleCache<Drone> Drone::cache{"Drone"};
 
@@ -55,7 +54,6 @@ uint32_t Drone::ScanTint(uint32_t scanColor, double angleDone) {
 PlanetSputAst* Drone::body() const { return dynamic_cast<PlanetSputAst*>(_target.get()); }
 
 void Drone::UpdateParams(GameObject* ship, PlanetSputAst* b) {
-    universeLink = Universe::getInstance();
     _parent.set(ship);
     _target.set(b);
     percentDone = 0;
@@ -138,7 +136,6 @@ void Drone::Update(double dt) {
 }
 
 void Drone::Destroy() {
-    universeLink = nullptr;
     _target.reset();
     _parent.reset();
     returnToPool<Drone>(cache);

@@ -11,7 +11,6 @@
 #include "objects/Particles/WorldRef.h"
 
 class PlanetSputAst;
-class Universe;
 
 class Drone : public ParticleBase {
 public:
@@ -23,7 +22,6 @@ public:
 
     WorldRef _parent;
     WorldRef _target;           // the body being scanned
-    Universe* universeLink = nullptr;
     bool getOrbit = false;
     double orbitSize = 0;
     double orbitSizeEnd = 0;

@@ -5,8 +5,7 @@
 
 #include "engine/display/Image.h"
 #include "sound/SoundLite.h"
-#include "universe/Managers/ParticalsManager.h"
-#include "universe/Universe.h"
+#include "objects/Particles/ParticleFactory.h"
 
 ParticleCache<ExplosionPartical> ExplosionPartical::cache("ExplosionPartical");
 
@@ -55,7 +54,7 @@ void ExplosionPartical::UpdateParams(GameObject* parent, double /*direction*/, d
     }
     setAlpha(1);
     if (parent) setPosition(parent->x(), parent->y());
-    const bool full = ParticalsManager::particleLevel() == 3;
+    const bool full = ParticleFactory::particleLevel() == 3;
     engine::Image* rays[3] = {_subPart1, _subPart2, _subPart3};
     double* maxes[3] = {&scalePart1Max, &scalePart2Max, &scalePart3Max};
     for (int i = 0; i < 3; ++i) {
@@ -86,7 +85,7 @@ void ExplosionPartical::Update(double dt) {
     }
     const double s = _img->scaleX();
     _img->setScale(s + (1 - s) * 20 * dt);
-    const bool full = ParticalsManager::particleLevel() == 3;
+    const bool full = ParticleFactory::particleLevel() == 3;
     if (_img->scaleX() > 0 && full) {
         engine::Image* rays[3] = {_subPart1, _subPart2, _subPart3};
         const double maxes[3] = {scalePart1Max, scalePart2Max, scalePart3Max};
@@ -97,8 +96,7 @@ void ExplosionPartical::Update(double dt) {
     if (_img->scaleX() > 0.9) {
         setAlpha(alpha() - dt);
         if (prevScale <= 0.9 && full) {
-            Universe* world = Universe::getInstance();
-            ParticalsManager* factory = world ? world->particalManager : nullptr;
+            ParticleFactory* factory = ParticleFactory::world;
             if (factory) {
                 const double px = _img->pivotX();
                 const double py = _img->pivotY();

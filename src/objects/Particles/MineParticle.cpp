@@ -8,9 +8,8 @@
 #include "objects/Ships/Ship.h"
 #include "system/ShipType.h"
 #include "base/screen.h"
-#include "universe/Managers/ParticalsManager.h"
-#include "universe/Managers/ShipsManager.h"
-#include "universe/Universe.h"
+#include "objects/Particles/ParticleFactory.h"
+#include "objects/Ships/ShipsWorld.h"
 
 ParticleCache<MineParticle> MineParticle::cache("MineParticle");
 
@@ -39,8 +38,7 @@ std::shared_ptr<MineParticle> MineParticle::Get(GameObject* parent, double damag
 }
 
 void MineParticle::UpdateParams(GameObject* parent, double damage) {
-    Universe* world = Universe::getInstance();
-    shipMan = world ? world->shipsManager : nullptr;
+    shipMan = ShipsWorld::live;
     _parent = weakOf(parent);
     timeAlive = 0;
     _damage = damage;
@@ -129,11 +127,12 @@ void MineParticle::Update(double dt) {
             return;
         }
         const double radius = 3 * screen::systemScale;
-        ParticalsManager* factory = Universe::getInstance() ? Universe::getInstance()->particalManager : nullptr;
+        ParticleFactory* factory = ParticleFactory::world;
         bool hit = false;
-        const size_t n = shipMan->shipsNPC.size();
-        for (size_t i = 0; i < n && i < shipMan->shipsNPC.size(); ++i) {
-            std::shared_ptr<Ship> ship = shipMan->shipsNPC[i];
+        const auto& npcs = shipMan->npcShips();
+        const size_t n = npcs.size();
+        for (size_t i = 0; i < n && i < npcs.size(); ++i) {
+            std::shared_ptr<Ship> ship = npcs[i];
             if (!ship || ship.get() == layer) continue;
             if (!IsHostile(layer->behaivor, ship->behaivor, IsEngaged(*layer, *ship))) continue;
             const double dx = x() - ship->x();

@@ -14,7 +14,7 @@ class Image;
 }
 class NPCType;
 class Ship;
-class ShipsManager;
+class ShipsWorld;
 
 class MineParticle : public ParticleBase {
 public:
@@ -41,7 +41,7 @@ public:
     double rotationSpeed = 0;
     double direction = 0;
     engine::Image* blinkImage = nullptr;
-    ShipsManager* shipMan = nullptr;
+    ShipsWorld* shipMan = nullptr;
 
     static ParticleCache<MineParticle> cache;
 

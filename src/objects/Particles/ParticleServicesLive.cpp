@@ -2,13 +2,14 @@
 
 #include "engine/Log.h"
 #include "objects/Particles/CargoBox.h"
+#include "objects/Particles/ParticleFactory.h"
 #include "data/DamageType.h"
 #include "objects/Particles/RailgunTailParticial.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "render/Render.h"
-#include "render/SpaceParticalsSystem.h"
+#include "objects/Ships/ShipsWorld.h"
+#include "base/CameraShake.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/CraftMaterials/CraftMaterial.h"
@@ -19,21 +20,13 @@
 #include "system/Save/Save.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/Modules.h"
-#include "universe/GalaxyMap.h"
-#include "universe/Managers/ParticalsManager.h"
-#include "universe/Managers/ShipsManager.h"
-#include "universe/RoutePoint.h"
-#include "universe/Universe.h"
 
 namespace {
 Ship* liveShipOf(GameObject* obj) { return obj && obj->hasTag(GameObject::TagShip) ? static_cast<Ship*>(obj) : nullptr; }
 const Ship* liveShipOf(const GameObject* obj) {
     return obj && obj->hasTag(GameObject::TagShip) ? static_cast<const Ship*>(obj) : nullptr;
 }
-ParticalsManager* liveManager() {
-    auto* u = Universe::getInstance();
-    return u ? u->particalManager : nullptr;
-}
+ParticleFactory* liveManager() { return ParticleFactory::world; }
 CargoData* holdOf(const GameObject* ship) {
     auto* s = liveShipOf(ship);
     return (s && s->info && s->info->cargo) ? s->info->cargo.get() : nullptr;
@@ -67,7 +60,7 @@ void ParticleServicesLive::AddDamage(GameObject* ship, double amount, const Dama
     if (auto* s = liveShipOf(ship)) s->AddDamage(amount, kind, attacker, heat);
 }
 
-GameObject* ParticleServicesLive::playerShip() { return ShipsManager::player_ship.get(); }
+GameObject* ParticleServicesLive::playerShip() { return ShipsWorld::player_ship.get(); }
 
 int32_t ParticleServicesLive::freeCargo(const GameObject* ship) {
     auto* s = liveShipOf(ship);
@@ -185,16 +178,17 @@ void ParticleServicesLive::StopManyLoop(const EffectsSound& effect, int32_t id) 
     if (auto* s = SoundLite::get()) s->StopManyLoop(effect, id);
 }
 
+ParticleServicesLive::WorldLinks ParticleServicesLive::links;
+
 GameObject* ParticleServicesLive::asteroidCollision(double x, double y) {
-    return SpaceParticalsSystem::CheckAsteroidCollision(x, y);
+    return links.asteroidAt ? links.asteroidAt(x, y) : ParticleServices::asteroidCollision(x, y);
 }
-uint32_t ParticleServicesLive::asteroidsColor() { return SpaceParticalsSystem::asteroidsColor; }
+uint32_t ParticleServicesLive::asteroidsColor() {
+    return links.asteroidsColor ? links.asteroidsColor() : ParticleServices::asteroidsColor();
+}
 
 bool ParticleServicesLive::sectorSum(int32_t& sum) {
-    auto* map = GalaxyMap::_instance;
-    if (!map || !map->PointCurrent) return false;
-    sum = map->PointCurrent->secX + map->PointCurrent->secY;
-    return true;
+    return links.sectorSum ? links.sectorSum(sum) : ParticleServices::sectorSum(sum);
 }
 
 std::vector<const GoodsType*> ParticleServicesLive::beltMaterials() {
@@ -207,5 +201,5 @@ std::vector<const GoodsType*> ParticleServicesLive::beltMaterials() {
     return out;
 }
 
-void ParticleServicesLive::cameraShake(double strength) { Render::SHAKE = strength; }
+void ParticleServicesLive::cameraShake(double strength) { CameraShake::SHAKE = strength; }
 

@@ -2,11 +2,26 @@
 // The live game's answers to what the beams, drones, seismic charges, wreckage
 // and shield glows ask: the ships of the ships manager, the particle manager of
 // the current world, the sound manager, the player's save, the asteroid field
-// and the galaxy map. Installed by the particle manager while it exists.
+// and the galaxy map. Installed by the particle manager while it exists; what
+// it reads of the scene and the map above the objects comes through its links,
+// which the composition connects.
+#include <functional>
+
 #include "objects/Particles/ParticleServices.h"
 
 class ParticleServicesLive : public ParticleServices {
 public:
+    struct WorldLinks {
+        // The belt asteroid hit at (x, y), given relative to the player's ship; null when none.
+        std::function<GameObject*(double x, double y)> asteroidAt;
+        // The tint of the system's asteroids.
+        std::function<uint32_t()> asteroidsColor;
+        // secX + secY of the galaxy map's current point; false without a map.
+        std::function<bool(int32_t& sum)> sectorSum;
+    };
+    // Unset, a link gives the empty world's answer.
+    static WorldLinks links;
+
     bool isShip(const GameObject* obj) override;
     int32_t shipRadius(const GameObject* obj) override;
     double shipShield(const GameObject* ship) override;

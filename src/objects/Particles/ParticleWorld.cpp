@@ -12,9 +12,8 @@
 #include "sound/SoundLite.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/ModuleSubType.h"
-#include "universe/Managers/ParticalsManager.h"
-#include "universe/Managers/ShipsManager.h"
-#include "universe/Universe.h"
+#include "objects/Particles/ParticleFactory.h"
+#include "objects/Ships/ShipsWorld.h"
 
 namespace {
 std::shared_ptr<ParticleWorld>& worldInstalled() {
@@ -71,15 +70,15 @@ bool ParticleWorld::ActivateMissileDefence(GameObject* ship) {
 }
 
 std::shared_ptr<GameObject> ParticleWorld::shipAt(double x, double y, const GameObject* firer) {
-    ShipsManager* m = ShipsManager::_instance;
+    ShipsWorld* m = ShipsWorld::live;
     auto holds = [&](const std::shared_ptr<Ship>& s) {
         if (!s || s.get() == firer || s->killMe || !s->rendered) return false;
         const double dx = s->x() - x, dy = s->y() - y, r = s->shipRadius;
         return dx * dx + dy * dy < r * r;
     };
-    if (holds(ShipsManager::player_ship)) return ShipsManager::player_ship;
+    if (holds(ShipsWorld::player_ship)) return ShipsWorld::player_ship;
     if (m)
-        for (const auto& s : m->shipsNPC)
+        for (const auto& s : m->npcShips())
             if (holds(s)) return s;
     return nullptr;
 }
@@ -94,10 +93,7 @@ bool ParticleWorld::shipDestination(const GameObject* ship, double& x, double& y
 
 // Requests to the particle manager of the current universe; without one they show nothing.
 namespace {
-ParticalsManager* worldManager() {
-    auto u = Universe::getInstance();
-    return u ? u->particalManager : nullptr;
-}
+ParticleFactory* worldManager() { return ParticleFactory::world; }
 } // namespace
 
 void ParticleWorld::AddImpact(double x, double y, uint32_t colour, double imgAlpha, double scale, double lifetime) {

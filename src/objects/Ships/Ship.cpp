@@ -22,7 +22,6 @@
 #include "data/ShipSlaveAction.h"
 #include "objects/Ships/ShipTarget.h"
 #include "system/ShipType.h"
-#include "render/Render.h"
 #include "sound/EffectsSound.h"
 #include "base/screen.h"
 #include "base/GameAtlases.h"
@@ -60,8 +59,7 @@
 #include "data/ArrowTarget.h"
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
-#include "universe/Managers/ShipsManager.h"
-#include "universe/Universe.h"
+#include "objects/Ships/ShipsWorld.h"
 #include "objects/Ships/ShipParts.h"
 
 // A ship's construction, look and save record; its piloting, combat and cargo
@@ -91,7 +89,7 @@ Ship::Ship(const ShipType* shipType, bool wantFrontEngines)
 Ship::~Ship() = default;
 
 void Ship::DrawShip() {
-    lastShootTime = ShipsManager::currentTime;
+    lastShootTime = ShipsWorld::currentTime;
     struct Candidate {
         std::shared_ptr<engine::TextureAtlas> atlas, light;
         double scale;
@@ -239,7 +237,7 @@ void Ship::setTarget(GameObject* obj) { targetObject = weakOf(obj); }
 
 std::weak_ptr<Ship> Ship::weakSelf() { return weakShip(this); }
 
-bool Ship::isPlayerShip() const { return ShipsManager::player_ship.get() == this; }
+bool Ship::isPlayerShip() const { return ShipsWorld::player_ship.get() == this; }
 
 void Ship::SendNoPower(bool thrusters) {
     const ModuleSubType& cat = thrusters ? ModuleSubType::Thrusters : ModuleSubType::PowerDistributor;

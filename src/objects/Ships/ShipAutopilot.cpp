@@ -22,7 +22,6 @@
 #include "data/ShipSlaveAction.h"
 #include "objects/Ships/ShipTarget.h"
 #include "system/ShipType.h"
-#include "render/Render.h"
 #include "sound/EffectsSound.h"
 #include "base/screen.h"
 #include "base/GameAtlases.h"
@@ -60,8 +59,8 @@
 #include "data/ArrowTarget.h"
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
-#include "universe/Managers/ShipsManager.h"
-#include "universe/Universe.h"
+#include "objects/Ships/ShipsWorld.h"
+#include "base/WorldProgress.h"
 #include "objects/Ships/ShipParts.h"
 
 // The NPC autopilot: aiming, steering, decisions, pirates, the law forces
@@ -190,13 +189,13 @@ void Ship::UpdateNPCSteering(double dt) {
                     EnginesBoost();
                 boostTimeBeforeUse = 0;
             }
-            if (f.aimDistance > 500 || isPlayerShip()) lastShootTime = ShipsManager::currentTime;
+            if (f.aimDistance > 500 || isPlayerShip()) lastShootTime = ShipsWorld::currentTime;
             // Pass-by: the ship turns away from an enemy it has been near for a while without a
             // shot. Once begun, the pass goes on until the clock restarts (a shot, or the enemy
             // more than 500 away): a ship that turned back in as soon as the distance reached 400
             // again would hover at that distance for good whenever its guns fall short of it.
             if (passingBy && passingByClock != lastShootTime) passingBy = false;
-            if (!passingBy && ShipsManager::currentTime - lastShootTime > 20 - m && R > 100 && R < 400) {
+            if (!passingBy && ShipsWorld::currentTime - lastShootTime > 20 - m && R > 100 && R < 400) {
                 passingBy = true;
                 passingByClock = lastShootTime;
             }
@@ -262,7 +261,7 @@ void Ship::UpdateNPCDecision(double dt) {
     NPCUpdateFrameSkip = std::fmod(NPCUpdateFrameSkip, 1.0);
     const double R = f.aimDistance - distanceEndPoint;
     Ship* tShip = targetShip();
-    if (!AttackMode || R > 500 || !tShip) lastShootTime = ShipsManager::currentTime;
+    if (!AttackMode || R > 500 || !tShip) lastShootTime = ShipsWorld::currentTime;
     const int32_t hi = info->FighterHangarIndex;
     Module* hangar = hi >= 0 ? modules->at(hi) : nullptr;
     if (hangar && AttackMode && tShip && !isPlayerShip() && hangar->totalAmmo > 0) SendFighters();
@@ -287,7 +286,7 @@ bool Ship::UpdatePirate() {
         const double myCost = type->baseCost, plCost = pl->type->baseCost;
         const bool window = (myCost < 2 * plCost && myCost > plCost / 3.1) || scanCargoAnyWay;
         if (window && distanceFromCam > -5 && !ShipServices::stationClose() && !pl->silentMode &&
-            Universe::mainStoryID != 40 && pl->info->cargo && pl->info->cargo->cargoTotal() > 3) {
+            WorldProgress::mainStoryID != 40 && pl->info->cargo && pl->info->cargo->cargoTotal() > 3) {
             scannerPlayerTime += 1;
             ShipServices::playEffect(EffectsSound::scanProcess);
             if (!wasFirstAttackedMessage)
@@ -307,7 +306,7 @@ bool Ship::UpdatePirate() {
         }
     }
     GameObject* tgt = target();
-    if (tgt && ShipsManager::hiddenTarget && tgt == ShipsManager::hiddenTarget.get() && distanceFromCam > 0) {
+    if (tgt && ShipsWorld::hiddenTarget && tgt == ShipsWorld::hiddenTarget.get() && distanceFromCam > 0) {
         auto list = ShipServices::stations();
         if (list.empty()) {
             targetObject.reset();
@@ -376,7 +375,7 @@ void Ship::UpdateLawForces() {
         if (pl->info && !pl->info->MASS_LOCK.empty()) M = pl->info->MASS_LOCK.front().lock();
         const bool M_hostile = M && M->behaivor->BadNPCLevel != 0;
         bool found = false;
-        if (!pl->silentMode && Universe::mainStoryID != 40 && illegalAboard()) {
+        if (!pl->silentMode && WorldProgress::mainStoryID != 40 && illegalAboard()) {
             scannerPlayerTime += 1;
             ShipServices::playEffect(EffectsSound::scanProcess);
             sendMessage(dic("ShipScanDetected") + " [" + std::to_string(engine::toInt32(scannerPlayerTime)) + "/4 s]",

@@ -22,7 +22,6 @@
 #include "data/ShipSlaveAction.h"
 #include "objects/Ships/ShipTarget.h"
 #include "system/ShipType.h"
-#include "render/Render.h"
 #include "sound/EffectsSound.h"
 #include "base/screen.h"
 #include "base/GameAtlases.h"
@@ -60,8 +59,7 @@
 #include "data/ArrowTarget.h"
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
-#include "universe/Managers/ShipsManager.h"
-#include "universe/Universe.h"
+#include "objects/Ships/ShipsWorld.h"
 #include "objects/Ships/ShipParts.h"
 
 // A ship's cargo: picking up boxes, dropping cargo and sending drones or

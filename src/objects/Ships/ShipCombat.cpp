@@ -22,7 +22,6 @@
 #include "data/ShipSlaveAction.h"
 #include "objects/Ships/ShipTarget.h"
 #include "system/ShipType.h"
-#include "render/Render.h"
 #include "sound/EffectsSound.h"
 #include "base/screen.h"
 #include "base/GameAtlases.h"
@@ -60,8 +59,7 @@
 #include "data/ArrowTarget.h"
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
-#include "universe/Managers/ShipsManager.h"
-#include "universe/Universe.h"
+#include "objects/Ships/ShipsWorld.h"
 #include "objects/Ships/ShipParts.h"
 
 // A ship's combat: damage by kind and the reactions to it, destruction with
@@ -231,7 +229,7 @@ void Ship::DefensiveReflexes() {
             Module* c = modules->at(info->ChaffIndex);
             if (c && c->totalAmmo > 0) {
                 info->ActivateExternal(&ModuleSubType::ChaffLauncher);
-                ChaffActivatedTime = ShipsManager::currentTime;
+                ChaffActivatedTime = ShipsWorld::currentTime;
             }
         }
         if (type == ShipType::ANGLER_MOTHER) {
@@ -262,7 +260,7 @@ void Ship::DefensiveReflexes() {
             ShieldCellDurationTime = bank->duration;
         }
         info->ActivateExternal(&ModuleSubType::ShieldCellBank);
-        ShieldCellActivatedTime = ShipsManager::currentTime;
+        ShieldCellActivatedTime = ShipsWorld::currentTime;
     }
 }
 
@@ -428,7 +426,7 @@ void Ship::Destroy() {
     removeListenersOf(this);
     BaseShip::Destroy();
     if (!isDisposed()) dispose();
-    if (ShipsManager::player_ship.get() == this) ShipsManager::player_ship.reset();
+    if (ShipsWorld::player_ship.get() == this) ShipsWorld::player_ship.reset();
 }
 
 void Ship::PirateBounty() {

@@ -11,7 +11,7 @@
 #include "objects/Ships/Ship.h"
 #include "system/ShipType.h"
 #include "base/GameGlobals.h"
-#include "universe/Managers/ShipsManager.h"
+#include "objects/Ships/ShipsWorld.h"
 #include "system/Events.h"
 #include "system/MathE.h"
 #include "system/Save/CargoData.h"
@@ -59,15 +59,15 @@ const Kind* entryOf(const Modules* modules, int32_t slot) {
 void installDefaults() {
     if (!ShipInfo::playerInfo)
         ShipInfo::playerInfo = [] {
-            const auto& p = ShipsManager::player_ship;
+            const auto& p = ShipsWorld::player_ship;
             return p ? static_cast<const ShipInfo*>(p->info.get()) : nullptr;
         };
     if (!ShipInfo::playerType)
         ShipInfo::playerType = [] {
-            const auto& p = ShipsManager::player_ship;
+            const auto& p = ShipsWorld::player_ship;
             return p ? p->type : nullptr;
         };
-    if (!ShipInfo::neutronCharging) ShipInfo::neutronCharging = [] { return ShipsManager::neutronCharging; };
+    if (!ShipInfo::neutronCharging) ShipInfo::neutronCharging = [] { return ShipsWorld::neutronCharging; };
 }
 
 } // namespace

@@ -22,7 +22,7 @@
 #include "system/Save/SettingsSave.h"
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
-#include "universe/Managers/ShipsManager.h"
+#include "objects/Ships/ShipsWorld.h"
 
 class CharacterType;
 
@@ -68,7 +68,7 @@ inline double particlesQuality() { return settings() ? settings()->_settings.gra
 inline bool autoAttackAnswer() { return settings() ? settings()->_settings.gameplay_autoAttackAnswer : true; }
 inline bool texturesModsOn() { return settings() ? settings()->_mods.isTexturesOn : false; }
 
-inline Ship* playerShip() { return ShipsManager::player_ship.get(); }
+inline Ship* playerShip() { return ShipsWorld::player_ship.get(); }
 
 inline Ship* asShip(GameObject* o) { return o && o->hasTag(GameObject::TagShip) ? static_cast<Ship*>(o) : nullptr; }
 

@@ -22,7 +22,7 @@
 #include "data/ShipSlaveAction.h"
 #include "objects/Ships/ShipTarget.h"
 #include "system/ShipType.h"
-#include "render/Render.h"
+#include "base/CameraShake.h"
 #include "sound/EffectsSound.h"
 #include "base/screen.h"
 #include "base/GameAtlases.h"
@@ -60,8 +60,8 @@
 #include "data/ArrowTarget.h"
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
-#include "universe/Managers/ShipsManager.h"
-#include "universe/Universe.h"
+#include "objects/Ships/ShipsWorld.h"
+#include "base/WorldProgress.h"
 #include "objects/Ships/ShipParts.h"
 
 // A ship's piloting: the frame update, power, heat and repair, the flight
@@ -114,14 +114,14 @@ bool Ship::UpdateStart(double dt) {
         setScaleY(shipBaseScale * 0.95 + std::sin(alienSwarmCrawl) * shipBaseScale * 0.05);
         if (P > 0) alienSwarmCrawl += PI * (P - std::min(speed, P)) / P * dt;
     }
-    const bool stickHeld = ShipsManager::controls.stickR != 0;
+    const bool stickHeld = ShipsWorld::controls.stickR != 0;
     // 5. boost holds the engines
     if (enginesBoost > 1 && ((stickControl() && !stickHeld) || (!LeftEngineOn && !RightEngineOn))) {
         if (isPlayerShip() || !AttackMode) LeftEngineOn = RightEngineOn = true;
         if (speed > P * (1 + enginesBoostMax / 3)) enginesBoost = 1;
     }
     // 6. over-speed brake
-    if (speed > P * (1 + (enginesBoost - 1) / 3) && ShipsManager::player_ship) {
+    if (speed > P * (1 + (enginesBoost - 1) / 3) && ShipsWorld::player_ship) {
         info->MASS_LOCK_enabled = info->MASS_LOCK_len > 0 && info->MASS_LOCK_maxWeight >= type->mass;
         if (isPlayerShip()) {
             if (info->MASS_LOCK_enabled || AttackMode) {
@@ -403,9 +403,9 @@ void Ship::UpdateAutoEnergyOrStick() {
 }
 
 void Ship::StickEmulation() {
-    if (!(Universe::mainStoryID < 4 && stickControl())) return;
-    if (ShipsManager::controls.stickR > 0) {
-        const double d = MathE::TwoAnglesSign(ShipsManager::controls.stickAngle, rotation() + rotationBase);
+    if (!(WorldProgress::mainStoryID < 4 && stickControl())) return;
+    if (ShipsWorld::controls.stickR > 0) {
+        const double d = MathE::TwoAnglesSign(ShipsWorld::controls.stickAngle, rotation() + rotationBase);
         if (d > 0.32 && !leftRotateEmu) {
             sendButtonStart("BUTTON_ENGINE_LEFT");
             leftRotateEmu = true;
@@ -473,8 +473,8 @@ void Ship::UpdateMotion(double dt) {
         f.turnFactor = 1;
     } else if (LeftEngineOn && RightEngineOn) {
         double k;
-        if (isPlayerShip() && stickControl() && ShipsManager::controls.stickR > 0 && enginesBoost == 1)
-            k = info->Acceleration * dt * (1 + A) * enginesBoostAmpl * ShipsManager::controls.stickR;
+        if (isPlayerShip() && stickControl() && ShipsWorld::controls.stickR > 0 && enginesBoost == 1)
+            k = info->Acceleration * dt * (1 + A) * enginesBoostAmpl * ShipsWorld::controls.stickR;
         else if (enginesBoost > 1)
             k = info->Acceleration * dt * 1.75 * enginesBoostAmpl;
         else
@@ -484,7 +484,7 @@ void Ship::UpdateMotion(double dt) {
         decay();
         f.turnFactor = 0;
     } else {
-        const bool damped = behaivor != &NPCType::Player || gameplayAssist() || ShipsManager::controls.brake || speed < 1;
+        const bool damped = behaivor != &NPCType::Player || gameplayAssist() || ShipsWorld::controls.brake || speed < 1;
         if (damped) {
             decay();
             f.turnFactor = 1.5;
@@ -494,7 +494,7 @@ void Ship::UpdateMotion(double dt) {
     }
     // D. brake factor
     if (behaivor == &NPCType::Player && f.turnFactor > 0) {
-        f.brakeFactor = (!gameplayAssist() && !ShipsManager::controls.brake && speed > 1) ? 0 : f.turnFactor;
+        f.brakeFactor = (!gameplayAssist() && !ShipsWorld::controls.brake && speed > 1) ? 0 : f.turnFactor;
     } else {
         f.brakeFactor = f.turnFactor;
     }
@@ -579,13 +579,13 @@ void Ship::PredictStopPoint(bool npc) {
 void Ship::UpdatePlayerEnd() {
     PredictStopPoint(false);
     const double h = rotation() + rotationBase;
-    if (auto ht = ShipsManager::hiddenTarget) {
+    if (auto ht = ShipsWorld::hiddenTarget) {
         const double r = 13 * globalSettings::shipAttackDistanceScale * screen::systemScale;
         ht->setX(x() + std::cos(h) * r);
         ht->setY(y() + std::sin(h) * r);
     }
-    if (!(stickControl() && ShipsManager::controls.stickR > 0)) return;
-    const double diff = MathE::TwoAnglesSign(ShipsManager::controls.stickAngle, h);
+    if (!(stickControl() && ShipsWorld::controls.stickR > 0)) return;
+    const double diff = MathE::TwoAnglesSign(ShipsWorld::controls.stickAngle, h);
     double e = diff + frame_.rotationPrediction;
     if (e < -PI)
         e += 2 * PI;
@@ -636,7 +636,7 @@ void Ship::EnginesBoost() {
         return;
     }
     ShipServices::playOrContinueWithDistance(x(), y(), EffectsSound::EnginesBoost);
-    if (player) Render::SHAKE = 4;
+    if (player) CameraShake::SHAKE = 4;
     modules->powerEng -= info->AfterburnerPowerRequements;
     enginesBoost = enginesBoostMax;
     enginesBoostAmpl = 1.5;

@@ -2,6 +2,7 @@
 
 #include "objects/Particles/CargoBox.h"
 #include "objects/Particles/DestPoint.h"
+#include "objects/Particles/ParticleFactory.h"
 #include "objects/Planets/PlanetSputAst.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Stations/Gates.h"
@@ -10,9 +11,6 @@
 #include "objects/ui/EventPoint.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
-#include "universe/Managers/ParticalsManager.h"
-#include "universe/Managers/StationsManager.h"
-#include "universe/Universe.h"
 
 std::function<bool(const GameObject*)> ShipServices::isCargoBox;
 std::function<bool(const GameObject*)> ShipServices::isStationBase;
@@ -63,10 +61,7 @@ bool is(const GameObject* o) {
     return dynamic_cast<const T*>(o) != nullptr;
 }
 
-ParticalsManager* pm() {
-    Universe* u = Universe::getInstance();
-    return u ? u->particalManager : nullptr;
-}
+ParticleFactory* pm() { return ParticleFactory::world; }
 
 SoundLite* sound() { return SoundLite::get(); }
 
@@ -77,6 +72,9 @@ void noDailyTask(const std::string&, uint32_t, const std::string&) {}
 std::string noBonusSystem() { return std::string(); }
 bool notAtDiamondPoint() { return false; }
 std::pair<std::string, int32_t> noStoryDelivery() { return {}; }
+std::string noSystemName() { return std::string(); }
+bool noStationClose() { return false; }
+std::vector<std::shared_ptr<GameObject>> noStations() { return {}; }
 
 template <class F, class Fn>
 bool holds(const std::function<F>& service, Fn* standIn) {
@@ -93,6 +91,9 @@ std::vector<std::string> ShipServices::standIns() {
     if (holds(bonusSystem, noBonusSystem)) out.push_back("bonusSystem");
     if (holds(atZentarksDiamondPoint, notAtDiamondPoint)) out.push_back("atZentarksDiamondPoint");
     if (holds(storyDeliveryGoods, noStoryDelivery)) out.push_back("storyDeliveryGoods");
+    if (holds(currSystemName, noSystemName)) out.push_back("currSystemName");
+    if (holds(stationClose, noStationClose)) out.push_back("stationClose");
+    if (holds(stations, noStations)) out.push_back("stations");
     return out;
 }
 
@@ -183,19 +184,10 @@ void ShipServices::reset() {
     unlockAchievement = noAchievement;
     dailyTask = noDailyTask;
 
-    currSystemName = [] {
-        Universe* u = Universe::getInstance();
-        return u ? u->currSystemName : std::string();
-    };
-    // A station the camera sees (the stations manager's flag of the last frame).
-    stationClose = [] { return StationsManager::StationClose; };
-    stations = [] {
-        std::vector<std::shared_ptr<GameObject>> out;
-        Universe* u = Universe::getInstance();
-        if (u && u->stationsManager)
-            for (const auto& st : u->stationsManager->stations) out.push_back(st);
-        return out;
-    };
+    // The world's system and stations: the composition connects them.
+    currSystemName = noSystemName;
+    stationClose = noStationClose;
+    stations = noStations;
     bountySystem = [] { return currSystemName ? currSystemName() : std::string(); };
     bonusSystem = noBonusSystem;
     atZentarksDiamondPoint = notAtDiamondPoint;

@@ -4,7 +4,9 @@
 // stations of the system, the star and station look-ups behind bounty
 // vouchers, and the class tests of the objects a ship can target. Each call
 // has a default that reaches the live subsystem when it exists and does
-// nothing otherwise, so a ship runs headless; tests replace single calls.
+// nothing otherwise, so a ship runs headless; what lies in the world above
+// the ships (the system's name and stations, achievements, tasks) holds a
+// stand-in until the composition connects it. Tests replace single calls.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "assets/DBs.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -11,8 +10,10 @@
 #include "engine/input/TouchEvent.h"
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Ships/Ship.h"
+#include "objects/Particles/ParticleFactory.h"
 #include "objects/Ships/ShipInfo.h"
-#include "render/PixelateFilter.h"
+#include "objects/Ships/ShipsWorld.h"
+#include "base/PixelateFilter.h"
 #include "base/GameAtlases.h"
 #include "base/lang.h"
 #include "sound/EffectsSound.h"
@@ -22,12 +23,7 @@
 #include "system/MathE.h"
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
-#include "universe/Managers/ParticalsManager.h"
-#include "universe/Managers/ShipsManager.h"
-#include "universe/GalaxyMap.h"
-#include "data/RealStar.h"
-#include "universe/RoutePoint.h"
-#include "universe/Universe.h"
+#include "assets/RoutePoint.h"
 
 Gates::JumpHooks Gates::jumpHooks;
 
@@ -37,34 +33,6 @@ std::shared_ptr<engine::Texture> stationTexture(const char* name) {
     auto list = GameAtlases::VECTOR_SPRITES_STATIONS->getTextures(name);
     return list.empty() ? nullptr : list.front();
 }
-// The route of a jump on the galaxy map: emptied, then the current point, the map
-// moved to the destination and the destination selected, then the selected point.
-// Empty when the map ends with nothing selected.
-std::vector<std::shared_ptr<RoutePoint>> planOnGalaxyMap(const std::string& destination) {
-    GalaxyMap* map = GalaxyMap::_instance;
-    if (!map) {
-        engine::Log::errorOnce("Gates::Jump: no galaxy map; the jump is not made");
-        return {};
-    }
-    map->route.clear();
-    std::shared_ptr<RealStar> star = DBs::GetSystem(destination);
-    if (map->PointCurrent) map->route.push_back(map->PointCurrent->Clone());
-    if (star)
-        map->MoveToPoint(star->x_pixel, star->y_pixel);
-    else
-        engine::Log::error("Gates::Jump: destination \"" + destination + "\" is not in the star database");
-    map->SelectStarByName(destination);
-    if (!map->PointSelected) return {};
-    map->route.push_back(map->PointSelected->Clone());
-    return map->route;
-}
-
-std::string galaxyRouteFirstName() {
-    GalaxyMap* map = GalaxyMap::_instance;
-    if (!map || map->route.empty() || !map->route.front()) return {};
-    return map->route.front()->name;
-}
-
 } // namespace
 
 Gates::Gates(const std::string& currentSystem_) : GameObject(0, 0) {
@@ -100,10 +68,10 @@ void Gates::SetState(bool ready, bool repaired, const std::string& destination_)
 }
 
 void Gates::emitSpark() {
-    Universe* world = Universe::getInstance();
-    if (!world || !world->particalManager) return;
+    ParticleFactory* factory = ParticleFactory::world;
+    if (!factory) return;
     const double c = thisWidth * (-0.25 + 0.5 * engine::Random::next());
-    world->particalManager->AddGateParticle(this, x() + c * std::cos(rotation()), y() + c * std::sin(rotation()));
+    factory->AddGateParticle(this, x() + c * std::cos(rotation()), y() + c * std::sin(rotation()));
 }
 
 bool Gates::CanJump(const Ship& ship) const {
@@ -136,7 +104,7 @@ void Gates::Update(double dt) {
         lastPart -= 0.1;
         emitSpark();
     }
-    Ship* player = ShipsManager::player_ship.get();
+    Ship* player = ShipsWorld::player_ship.get();
     if (!player || !CanJump(*player)) return;
     Jump(*player);
 }
@@ -147,8 +115,11 @@ bool Gates::Jump(Ship& ship) {
     auto keep = ship.weak_from_this().lock();
     bus.dispatchEventWith(Events::SHOW_MESSAGE, true,
                           MessageInfo(lang::textOr("WarpTo", "WarpTo") + destination, 2, &TextColor::Blue, "warp"));
-    std::vector<std::shared_ptr<RoutePoint>> route =
-        jumpHooks.planRoute ? jumpHooks.planRoute(destination) : planOnGalaxyMap(destination);
+    std::vector<std::shared_ptr<RoutePoint>> route;
+    if (jumpHooks.planRoute)
+        route = jumpHooks.planRoute(destination);
+    else
+        engine::Log::errorOnce("Gates::Jump: no galaxy map; the jump is not made");
     if (route.empty()) return false;
     plannedFirstName_ = route.front() ? route.front()->name : std::string();
     antiWarpDelay = 5;
@@ -163,11 +134,7 @@ bool Gates::Jump(Ship& ship) {
     }
     bus.dispatchEventWith(Events::WAPR_END, true);
     bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string("BUTTON_ACTION_WARP_END"));
-    std::string first = jumpHooks.routeFirstName ? jumpHooks.routeFirstName() : galaxyRouteFirstName();
-    if (!jumpHooks.routeFirstName && !GalaxyMap::_instance) first = plannedFirstName_;
-    // As after a warp: the name the world entered the system under ("Black Sol" for a late "Sol").
-    if (!jumpHooks.routeFirstName && GalaxyMap::_instance && !ShipsManager::currSystem.empty())
-        first = ShipsManager::currSystem;
+    const std::string first = jumpHooks.routeFirstName ? jumpHooks.routeFirstName(plannedFirstName_) : plannedFirstName_;
     bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string("BUTTON_ACTION_WARP_END_SYSTEM_") + first);
     if (GameObject* gate = jumpHooks.currentGate ? jumpHooks.currentGate() : nullptr)
         ship.setPosition(gate->x(), gate->y());

@@ -52,14 +52,17 @@ public:
     // Largest heading difference that still jumps: 10 degrees.
     static constexpr double angleDiffToWarp = 0.17453292519943295;
 
-    // What a jump asks of the galaxy map and the stations (tests replace them).
+    // What a jump asks of the galaxy map and the stations: the composition
+    // connects the galaxy map's, the stations manager its gate (tests replace them).
     struct JumpHooks {
         // Empties the map's route, moves the map to the destination and selects it;
         // returns the new route [current system, destination], or empty when the map
-        // has no selected point afterwards. Unset: the galaxy map of the game.
+        // has no selected point afterwards. Unset (no galaxy map): no route.
         std::function<std::vector<std::shared_ptr<RoutePoint>>(const std::string& destination)> planRoute;
-        // Name of the first point of the galaxy map's route now; unset: the galaxy map's.
-        std::function<std::string()> routeFirstName;
+        // The name the ship arrives under, given the first point of the planned
+        // route: the system the world entered after the warp, else the first
+        // point of the galaxy map's route now. Unset (no galaxy map): the planned one.
+        std::function<std::string(const std::string& planned)> routeFirstName;
         // The gate the stations manager holds now (the destination's, after the warp);
         // unset (no stations manager yet): the ship keeps its place.
         std::function<GameObject*()> currentGate;

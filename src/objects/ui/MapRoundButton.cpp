@@ -9,7 +9,7 @@
 #include "engine/geom/Rectangle.h"
 #include "engine/input/TouchEvent.h"
 #include "objects/ui/MapTextures.h"
-#include "render/Text.h"
+#include "base/Text.h"
 #include "base/GameAtlases.h"
 #include "base/Platform.h"
 #include "system/Events.h"

@@ -10,14 +10,14 @@
 #include "data/PlanetType.h"
 #include "objects/ui/MapTextures.h"
 #include "objects/ui/MarketIcon.h"
-#include "render/Text.h"
+#include "base/Text.h"
 #include "base/GameAtlases.h"
 #include "base/Platform.h"
 #include "system/Save/OwnStationData.h"
 #include "system/Save/Save.h"
 #include "data/SystemSafety.h"
 #include "data/MapMarkerType.h"
-#include "universe/MarkerInfo.h"
+#include "assets/MarkerInfo.h"
 
 std::shared_ptr<engine::Texture> StarMarker::stationIconTexture;
 std::shared_ptr<engine::Texture> StarMarker::stationConflictIconTexture;

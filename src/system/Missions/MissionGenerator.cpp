@@ -19,7 +19,7 @@
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
 #include "data/RealStar.h"
-#include "universe/Universe.h"
+#include "base/WorldProgress.h"
 
 MissionGenerator::Cards MissionGenerator::DoneMissions;
 
@@ -82,7 +82,7 @@ void MissionGenerator::GenerateInto(Cards& all, const std::vector<MarketSource>&
                                     const std::string& station, uint32_t stationID) {
     using MC = MissionCard;
     const bool restriction = system == "Wolf 851" || system == "Zeta Aquilae";
-    const uint32_t seeeed = Universe::movementSeed + stationID;
+    const uint32_t seeeed = WorldProgress::movementSeed + stationID;
     Rndm::seed(seeeed);
     Rndm::reset();
     auto stationItem = DBs::GetStation(station);
@@ -111,7 +111,7 @@ void MissionGenerator::GenerateInto(Cards& all, const std::vector<MarketSource>&
         if (!restriction && stationItem->fraction != "None")
             boardBatch(all, Rndm::integer(1, 4), station, [&] { return MC::MakeTourist(system); });
         if (!restriction && stationItem->fraction == "None") {
-            if (Universe::mainStoryID >= 63)
+            if (WorldProgress::mainStoryID >= 63)
                 boardBatch(all, Rndm::integer(1, 4), station, [&] { return MC::MakeBugHunt(system); });
             boardBatch(all, Rndm::integer(1, 4), station, [&] { return MC::MakeRescueMission(system); });
         }

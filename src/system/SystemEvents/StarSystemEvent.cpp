@@ -5,7 +5,6 @@
 #include "engine/Convert.h"
 #include "engine/Random.h"
 #include "data/NPCType.h"
-#include "objects/Ships/Ship.h"
 #include "system/ShipType.h"
 #include "system/NameGenerator.h"
 #include "base/Rndm.h"

@@ -17,7 +17,7 @@
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
 #include "universe/PlanetSystemMap.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
 bool HudMapActions::Handle(inGameUI& ui, const std::string& name) {

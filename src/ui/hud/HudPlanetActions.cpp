@@ -23,7 +23,7 @@
 #include "ui/inGameUI.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
 std::function<bool(int32_t)> HudPlanetActions::createPlanetUniverse;

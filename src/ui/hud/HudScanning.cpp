@@ -33,7 +33,7 @@
 #include "universe/Managers/PlanetManager.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
 std::function<void(const std::string&)> HudScanning::onScanReward;

@@ -20,7 +20,7 @@
 #include "ui/inGameUI.h"
 #include "universe/GalaxyMap.h"
 #include "data/RealStar.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
 std::function<std::any(const std::vector<MarketSource>&, const std::string&, const std::string&, int32_t)>

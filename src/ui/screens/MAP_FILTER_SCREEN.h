@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "ui/screens/ShipMenuPage.h"
 
 namespace engine {

@@ -47,7 +47,7 @@
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
 using namespace engine;

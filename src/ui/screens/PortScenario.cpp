@@ -62,7 +62,7 @@
 #include "universe/GalaxyCoords.h"
 #include "universe/GalaxyStars.h"
 #include "universe/Managers/FleetManager.h"
-#include "universe/MarkerInfo.h"
+#include "assets/MarkerInfo.h"
 #include "data/RealStar.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"

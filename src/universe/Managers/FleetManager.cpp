@@ -26,7 +26,7 @@
 #include "system/modules/Modules.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
 std::vector<std::shared_ptr<Fleet>> FleetManager::fleet;

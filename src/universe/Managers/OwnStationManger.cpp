@@ -45,7 +45,7 @@
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
 #include "data/RealStar.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
 std::weak_ptr<GameObject> OwnStationManger::stationlink;

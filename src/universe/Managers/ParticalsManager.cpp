@@ -127,10 +127,6 @@ ParticalsManager::~ParticalsManager() {
     ParticleServices::set(nullptr);
 }
 
-double ParticalsManager::particleLevel() {
-    return GameGlobals::save_settings ? GameGlobals::save_settings->_settings.graphics_particles : 3.0;
-}
-
 void ParticalsManager::Destroy() {
     engine::Bus::get().removeEventListener(Events::SYSTEM_CHANGED, this);
     ManagerBase::Destroy();

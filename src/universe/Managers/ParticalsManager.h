@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/Particles/ParticleFactory.h"
 #include "universe/Managers/VisualManager.h"
 
 class EffectsSound;
@@ -29,7 +30,7 @@ class PlanetSputAst;
 class RocketParticle;
 class Ship;
 
-class ParticalsManager : public VisualManager {
+class ParticalsManager : public VisualManager, public ParticleFactory {
 public:
     explicit ParticalsManager(Render* render);
     ~ParticalsManager() override;
@@ -58,7 +59,7 @@ public:
                          bool b1, double N6);
     void AddRocket(GameObject* S, GameObject* T, double N1, double N2, double N3, bool b1, double N4, int32_t i,
                    bool b2);
-    void AddGateParticle(GameObject* S, double N1, double N2);
+    void AddGateParticle(GameObject* S, double N1, double N2) final;
     void AddMine(GameObject* S, double N1, double N2, double N3);
     void AddBeamLaser(GameObject* S, GameObject* T, double N1, double N2, double N3, double N4, double N5,
                       double N6);
@@ -68,19 +69,19 @@ public:
     void AddMiningLaser(GameObject* S, double N1, double N2, double N3, double N4, double N5, double N6);
 
     // --- fragments, markers, sparks ---
-    std::shared_ptr<ParticleBase> AddTempShipPart(GameObject* S, int32_t count, double N1);
-    std::shared_ptr<ParticleBase> AddShipPartBio(GameObject* S, int32_t count, double N1);
-    void AddTempShipBigPart(GameObject* S, int32_t count);
-    void AddTempAnglerBigPart(GameObject* S, int32_t count);
-    void AddShipShieldDamagePart(GameObject* S, double N1);
+    std::shared_ptr<ParticleBase> AddTempShipPart(GameObject* S, int32_t count, double N1) final;
+    std::shared_ptr<ParticleBase> AddShipPartBio(GameObject* S, int32_t count, double N1) final;
+    void AddTempShipBigPart(GameObject* S, int32_t count) final;
+    void AddTempAnglerBigPart(GameObject* S, int32_t count) final;
+    void AddShipShieldDamagePart(GameObject* S, double N1) final;
     void AddWayPoint(Ship* ship);
     std::shared_ptr<GameObject> AddDestPoint(Ship* ship);
-    void AddChaff(GameObject* S);
-    void AddChaffToCoords(double N1, double N2, double N3);
+    void AddChaff(GameObject* S) final;
+    void AddChaffToCoords(double N1, double N2, double N3) final;
     void AddSpark(uint32_t u, GameObject* S, GameObject* T);
     void AddShieldRestore(GameObject* S);
-    void AddDefenceParticle(GameObject* S, RocketParticle* rocket);
-    void AddCargoDrone(GameObject* S, GameObject* T, double N1, bool b1);
+    void AddDefenceParticle(GameObject* S, RocketParticle* rocket) final;
+    void AddCargoDrone(GameObject* S, GameObject* T, double N1, bool b1) final;
 
     // --- stars, black holes, scans ---
     void AddNeutronPart(double N1, double N2, double N3, double N4, bool b1);
@@ -90,35 +91,35 @@ public:
     void AddPlanetScanDrone(GameObject* ship, PlanetSputAst* body);
 
     // --- smoke and impacts ---
-    void AddSmoke(GameObject* S);
-    void AddSmokeToPosWithParams(double N1, double N2, double N3, double N4, double N5);
-    void AddImpact(double N1, double N2, uint32_t u, double N3, double N4, double N5);
+    void AddSmoke(GameObject* S) final;
+    void AddSmokeToPosWithParams(double N1, double N2, double N3, double N4, double N5) final;
+    void AddImpact(double N1, double N2, uint32_t u, double N3, double N4, double N5) final;
     void AddGunFire(GameObject* S, double N1, double N2, uint32_t u, double N3, double N4, double N5);
-    void AddRailgunTail(double N1, double N2, double N3, double N4);
-    void AddBlueSmoke(GameObject* S, double N1, double N2);
-    void AddWhiteSmokeTrace(GameObject* S, double N1, double N2);
-    void AddShipEngineSmoke(Ship* ship, double N1, double N2);
+    void AddRailgunTail(double N1, double N2, double N3, double N4) final;
+    void AddBlueSmoke(GameObject* S, double N1, double N2) final;
+    void AddWhiteSmokeTrace(GameObject* S, double N1, double N2) final;
+    void AddShipEngineSmoke(Ship* ship, double N1, double N2) final;
     std::shared_ptr<GameObject> AddSmokeToPos(double N1, double N2);
-    std::shared_ptr<GameObject> AddSimpleSmokeToPos(double N1, double N2);
-    std::shared_ptr<GameObject> AddColorSmoke(double N1, double N2, double N3, uint32_t u, double N4, double N5);
-    std::shared_ptr<GameObject> AddAsteroidPart(double N1, double N2, double N3, double N4, uint32_t u);
+    std::shared_ptr<GameObject> AddSimpleSmokeToPos(double N1, double N2) final;
+    std::shared_ptr<GameObject> AddColorSmoke(double N1, double N2, double N3, uint32_t u, double N4, double N5) final;
+    std::shared_ptr<GameObject> AddAsteroidPart(double N1, double N2, double N3, double N4, uint32_t u) final;
     void AddSpaceStationWarpPrepare(GameObject* S);
-    void AddLightingParticle(double N1, double N2, double N3, double N4);
+    void AddLightingParticle(double N1, double N2, double N3, double N4) final;
 
     // --- wrecks, cargo, explosions ---
     void AddBigShipWreck(double N1, double N2, double N3, double N4, bool b1, bool b2, bool b3, double N5, double N6,
-                         double N7, uint32_t u);
+                         double N7, uint32_t u) final;
     void AddShipwreck(double N1, double N2);
-    std::shared_ptr<GameObject> AddCargoBox(GameObject* S, double N1, double N2, const std::string& s, int32_t i);
+    std::shared_ptr<GameObject> AddCargoBox(GameObject* S, double N1, double N2, const std::string& s, int32_t i) final;
     std::shared_ptr<GameObject> AddMaterialCargo(GameObject* S, double N1, double N2, const std::string& s,
-                                                 int32_t i);
+                                                 int32_t i) final;
     std::shared_ptr<GameObject> AddAsteroidCargo(GameObject* S, double N1, double N2, const std::string& s,
-                                                 int32_t i, uint32_t u);
-    void AddAsteroidExplosion(GameObject* S, double N1, double N2);
-    void AddExplosion(GameObject* S, double N1, double N2);
+                                                 int32_t i, uint32_t u) final;
+    void AddAsteroidExplosion(GameObject* S, double N1, double N2) final;
+    void AddExplosion(GameObject* S, double N1, double N2) final;
     void AddWarpEffect(GameObject* S, double N1);
-    void AddTorpedoExplosionEffect(GameObject* S, double N1, double N2);
-    void AddExplosionWaveEffect(GameObject* S, double N1);
+    void AddTorpedoExplosionEffect(GameObject* S, double N1, double N2) final;
+    void AddExplosionWaveEffect(GameObject* S, double N1) final;
     void AddTempShipSparkle(GameObject* S);
 
     // --- counters and alternation flags (never reset) ---
@@ -141,8 +142,6 @@ public:
     static constexpr const char* _name_SparkParticle = "fuelScoopPart";
     static constexpr const char* _name_neutronStarPart = "neutronStarPart";
 
-    // The particle level: the settings' graphics_particles (3 without settings).
-    static double particleLevel();
 
 private:
     // Puts a made instance into the list unless it is still on the display.

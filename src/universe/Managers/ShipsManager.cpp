@@ -3,12 +3,7 @@
 #include "universe/Managers/ShipsManagerParts.h"
 
 bool ShipsManager::initialized = false;
-std::shared_ptr<Ship> ShipsManager::player_ship;
-std::shared_ptr<ShipTarget> ShipsManager::hiddenTarget;
 const SystemSafety* ShipsManager::security = &SystemSafety::High;
-std::string ShipsManager::currSystem;
-PlayerControls ShipsManager::controls;
-double ShipsManager::neutronCharging = 0;
 double ShipsManager::neutronChargingPrev = 0;
 double ShipsManager::playerWarpSize = 1;
 bool ShipsManager::warpIn = false;
@@ -24,7 +19,6 @@ std::shared_ptr<MessageInfo> ShipsManager::overMessage =
     std::make_shared<MessageInfo>("-", 3, &TextColor::BlueLight, "overch");
 double ShipsManager::inWarpTime = 0;
 bool ShipsManager::needCheckValid = false;
-double ShipsManager::currentTime = 0;
 ShipsManager* ShipsManager::_instance = nullptr;
 
 
@@ -33,6 +27,7 @@ ShipsManager* ShipsManager::_instance = nullptr;
 
 ShipsManager::ShipsManager(Render* render) : VisualManager(render) {
     _instance = this;
+    live = this;
     hiddenTarget = std::make_shared<ShipTarget>();
     VisualManager::AddObject(hiddenTarget);
     currentTime = 0;
@@ -53,6 +48,7 @@ ShipsManager::ShipsManager(Render* render) : VisualManager(render) {
 ShipsManager::~ShipsManager() {
     removeListeners();
     if (_instance == this) _instance = nullptr;
+    if (live == this) live = nullptr;
 }
 
 void ShipsManager::MakeStartPlayerShip() {
@@ -720,4 +716,5 @@ void ShipsManager::reset() {
     needCheckValid = false;
     currentTime = 0;
     _instance = nullptr;
+    live = nullptr;
 }

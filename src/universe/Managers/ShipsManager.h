@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/Ships/ShipsWorld.h"
 #include "system/PlayerControls.h"
 #include "universe/Managers/VisualManager.h"
 
@@ -53,7 +54,7 @@ class ModuleSubType;
 class ModuleGrade;
 class GoodsType;
 
-class ShipsManager : public VisualManager {
+class ShipsManager : public VisualManager, public ShipsWorld {
 public:
     // render may be null (headless): ships then leave at the first pass that sees killMe.
     // Builds or loads the player's ship, places it and starts listening on the bus.
@@ -62,14 +63,7 @@ public:
 
     // ---------------------------------------------------------------- statics
     static bool initialized;
-    static std::shared_ptr<Ship> player_ship;
-    static std::shared_ptr<ShipTarget> hiddenTarget;
     static const SystemSafety* security;  // High until the world's first arrival
-    static std::string currSystem;
-    // What the player asks of the ship: the one record every input source
-    // (keys, HUD, stick, game pad, scenarios) writes and the ship reads.
-    static PlayerControls controls;
-    static double neutronCharging;
     static double neutronChargingPrev;
     static double playerWarpSize;
     static bool warpIn;
@@ -84,13 +78,12 @@ public:
     static std::shared_ptr<MessageInfo> overMessage;
     static double inWarpTime;
     static bool needCheckValid;
-    // Seconds of game time: the sum of this manager's frame times.
-    static double currentTime;
     static ShipsManager* _instance;
 
     // -------------------------------------------------------- instance state
     // The NPC ships of the system in creation order (the player's ship is not in it).
     std::vector<std::shared_ptr<Ship>> shipsNPC;
+    const std::vector<std::shared_ptr<Ship>>& npcShips() const override { return shipsNPC; }
     double jumpAngle = 0;
     std::vector<std::shared_ptr<RoutePoint>> route;
     bool LifeSupportActivated = false;

@@ -77,7 +77,7 @@
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/PlanetManager.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
 // The NPC, factory and weapon halves of the manager.

@@ -37,7 +37,7 @@
 #include "universe/Managers/DialogView.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 #include "system/Save/Achievement.h"
 

@@ -44,7 +44,7 @@
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StoryManager.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
 namespace {

@@ -17,13 +17,13 @@
 #include "objects/Ships/ShipInfo.h"
 #include "system/ShipType.h"
 #include "objects/Stations/Gates.h"
-#include "render/PixelateFilter.h"
+#include "base/PixelateFilter.h"
 #include "render/Render.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
 namespace {

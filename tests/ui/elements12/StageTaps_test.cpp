@@ -10,7 +10,7 @@
 #include "engine/display/Stage.h"
 #include "engine/ui/Label.h"
 #include "objects/ui/MapRoundButton.h"
-#include "render/Text.h"
+#include "base/Text.h"
 #include "system/Events.h"
 #include "system/MapBookmark.h"
 #include "ui/elements/BookmarkItem.h"

@@ -18,7 +18,7 @@
 #include "ui/Spectrum.h"
 #include "ui/enemiesControl.h"
 #include "render/LinesBatch.h"
-#include "render/Text.h"
+#include "base/Text.h"
 #include "ui/MiniMap.h"
 #include "ui/weaponControl.h"
 #include "universe/Managers/DialogManager.h"

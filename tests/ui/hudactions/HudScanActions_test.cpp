@@ -34,7 +34,7 @@
 #include "ui/hud/HudWorldHandlers.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/PlanetManager.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 
 namespace {
 

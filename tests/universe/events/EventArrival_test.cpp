@@ -18,7 +18,7 @@
 #include "system/chances/PlanetConfig.h"
 #include "data/CharacterType.h"
 #include "universe/GalaxyCoords.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 
 using eventtest::EventWorld;
 using ET = StarSystemEventType;

@@ -17,7 +17,7 @@
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "data/ButtonNames.h"
 #include "data/CharacterType.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 
 using eventtest::EventWorld;
 using ET = StarSystemEventType;

@@ -33,7 +33,7 @@
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
 namespace {

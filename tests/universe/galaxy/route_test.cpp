@@ -4,7 +4,7 @@
 #include "data/PlanetType.h"
 #include "data/SystemSafety.h"
 #include "universe/RoutePlanner.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "objects/ui/MapLinks.h"
 #include "objects/ui/MarketIcon.h"
 #include "objects/ui/StarMarker.h"
-#include "render/Text.h"
+#include "base/Text.h"
 #include "base/screen.h"
 #include "support/GlFixture.h"
 #include "system/EventData/ROUTE_Data.h"
@@ -32,7 +32,7 @@
 #include "universe/InfoPanel.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/MarkerInfo.h"
+#include "assets/MarkerInfo.h"
 #include "data/RealStar.h"
 #include "universe/maps/MapTestEnv.h"
 

@@ -13,7 +13,7 @@
 #include "objects/ui/MapLinks.h"
 #include "objects/ui/MapRoundButton.h"
 #include "objects/ui/PlanetSystemMapMarker.h"
-#include "render/Text.h"
+#include "base/Text.h"
 #include "base/screen.h"
 #include "support/GlFixture.h"
 #include "system/Events.h"

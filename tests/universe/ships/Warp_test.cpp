@@ -10,7 +10,7 @@
 #include "system/modules/DeepSpaceDrive.h"
 #include "system/modules/Modules.h"
 #include "universe/Managers/PlanetManager.h"
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 #include "system/MathE.h"
 
 #include <algorithm>

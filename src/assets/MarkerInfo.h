@@ -33,4 +33,8 @@ public:
     bool hasStations = false;
     const SystemSafety* security = nullptr;
     int32_t density = 0;
+
+    // Whether a ship of the player's fleet is stored at the named station; set
+    // by whoever holds the save (empty: never).
+    static bool (*shipStoredAt)(const std::string& stationName);
 };

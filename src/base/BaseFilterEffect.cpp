@@ -1,4 +1,4 @@
-#include "render/BaseFilterEffect.h"
+#include "base/BaseFilterEffect.h"
 
 BaseFilterEffect::BaseFilterEffect() { vertexShader = standardVertexShader(); }
 

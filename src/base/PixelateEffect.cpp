@@ -1,4 +1,4 @@
-#include "render/PixelateEffect.h"
+#include "base/PixelateEffect.h"
 
 #include <epoxy/gl.h>
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "render/BaseFilterEffect.h"
+#include "base/BaseFilterEffect.h"
 
 class PixelateEffect : public BaseFilterEffect {
 public:

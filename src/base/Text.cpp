@@ -1,4 +1,4 @@
-#include "render/Text.h"
+#include "base/Text.h"
 
 #include "engine/io/Utf16.h"
 #include "engine/text/TextField.h"

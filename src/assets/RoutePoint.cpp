@@ -1,7 +1,7 @@
-#include "universe/RoutePoint.h"
+#include "assets/RoutePoint.h"
 
-#include "universe/GalaxyCoords.h"
-#include "universe/MarkerInfo.h"
+#include "assets/MarkerInfo.h"
+#include "data/GalaxyScale.h"
 
 RoutePoint::RoutePoint(int32_t secX, int32_t secY, double secXf, double secYf, std::string name,
                        const PlanetType* star, uint32_t starId, std::shared_ptr<NebulaItem> Nebula,
@@ -17,5 +17,5 @@ std::shared_ptr<RoutePoint> RoutePoint::fromMarker(const MarkerInfo& m) {
 std::shared_ptr<RoutePoint> RoutePoint::Clone() const { return std::make_shared<RoutePoint>(*this); }
 
 uint32_t RoutePoint::globalId() const {
-    return GalaxyCoords::GetStarGlobalId(static_cast<uint32_t>(secX), static_cast<uint32_t>(secY), starId);
+    return GalaxyScale::GetStarGlobalId(static_cast<uint32_t>(secX), static_cast<uint32_t>(secY), starId);
 }

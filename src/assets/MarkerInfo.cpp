@@ -1,8 +1,9 @@
-#include "universe/MarkerInfo.h"
+#include "assets/MarkerInfo.h"
 
 #include "assets/DBs.h"
 #include "data/StationDBItem.h"
-#include "universe/GalaxyStars.h"
+
+bool (*MarkerInfo::shipStoredAt)(const std::string& stationName) = nullptr;
 
 MarkerInfo::MarkerInfo(double x_pixel, double y_pixel, const PlanetType* star, int32_t secId, std::string Name,
                        int32_t starId, int32_t xSec, int32_t ySec, const SystemSafety* security, int32_t density,
@@ -13,7 +14,7 @@ MarkerInfo::MarkerInfo(double x_pixel, double y_pixel, const PlanetType* star, i
     for (const auto& st : DBs::STATIONS()) {
         if (!st || st->system != this->Name) continue;
         hasStations = true;
-        if (!hasShips && GalaxyStars::shipStoredAt && GalaxyStars::shipStoredAt(st->Name)) hasShips = true;
+        if (!hasShips && shipStoredAt && shipStoredAt(st->Name)) hasShips = true;
         if (hasStations && hasShips) break;
     }
 }

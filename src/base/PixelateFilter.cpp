@@ -1,6 +1,6 @@
-#include "render/PixelateFilter.h"
+#include "base/PixelateFilter.h"
 
-#include "render/PixelateEffect.h"
+#include "base/PixelateEffect.h"
 
 PixelateFilter::PixelateFilter(int32_t sizeX, int32_t sizeY) : _sizeX(sizeX), _sizeY(sizeY) {}
 

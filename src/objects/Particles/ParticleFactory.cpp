@@ -1,0 +1,10 @@
+#include "objects/Particles/ParticleFactory.h"
+
+#include "base/GameGlobals.h"
+#include "system/Save/SettingsSave.h"
+
+ParticleFactory* ParticleFactory::world = nullptr;
+
+double ParticleFactory::particleLevel() {
+    return GameGlobals::save_settings ? GameGlobals::save_settings->_settings.graphics_particles : 3.0;
+}

@@ -1,0 +1,9 @@
+#include "objects/Ships/ShipsWorld.h"
+
+std::shared_ptr<Ship> ShipsWorld::player_ship;
+std::shared_ptr<ShipTarget> ShipsWorld::hiddenTarget;
+std::string ShipsWorld::currSystem;
+PlayerControls ShipsWorld::controls;
+double ShipsWorld::neutronCharging = 0;
+double ShipsWorld::currentTime = 0;
+ShipsWorld* ShipsWorld::live = nullptr;
