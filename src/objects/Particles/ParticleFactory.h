@@ -20,35 +20,46 @@ public:
     // The particle level: the settings' graphics_particles (3 without settings).
     static double particleLevel();
 
-    virtual void AddGateParticle(GameObject* S, double N1, double N2) = 0;
-    virtual std::shared_ptr<ParticleBase> AddTempShipPart(GameObject* S, int32_t count, double N1) = 0;
-    virtual std::shared_ptr<ParticleBase> AddShipPartBio(GameObject* S, int32_t count, double N1) = 0;
-    virtual void AddTempShipBigPart(GameObject* S, int32_t count) = 0;
-    virtual void AddTempAnglerBigPart(GameObject* S, int32_t count) = 0;
-    virtual void AddShipShieldDamagePart(GameObject* S, double N1) = 0;
-    virtual void AddChaff(GameObject* S) = 0;
-    virtual void AddChaffToCoords(double N1, double N2, double N3) = 0;
-    virtual void AddDefenceParticle(GameObject* S, RocketParticle* rocket) = 0;
-    virtual void AddCargoDrone(GameObject* S, GameObject* T, double N1, bool b1) = 0;
-    virtual void AddSmoke(GameObject* S) = 0;
-    virtual void AddSmokeToPosWithParams(double N1, double N2, double N3, double N4, double N5) = 0;
-    virtual void AddImpact(double N1, double N2, uint32_t u, double N3, double N4, double N5) = 0;
-    virtual void AddRailgunTail(double N1, double N2, double N3, double N4) = 0;
-    virtual void AddBlueSmoke(GameObject* S, double N1, double N2) = 0;
-    virtual void AddWhiteSmokeTrace(GameObject* S, double N1, double N2) = 0;
-    virtual void AddShipEngineSmoke(Ship* ship, double N1, double N2) = 0;
-    virtual std::shared_ptr<GameObject> AddSimpleSmokeToPos(double N1, double N2) = 0;
-    virtual std::shared_ptr<GameObject> AddColorSmoke(double N1, double N2, double N3, uint32_t u, double N4, double N5) = 0;
-    virtual std::shared_ptr<GameObject> AddAsteroidPart(double N1, double N2, double N3, double N4, uint32_t u) = 0;
-    virtual void AddLightingParticle(double N1, double N2, double N3, double N4) = 0;
-    virtual void AddBigShipWreck(double N1, double N2, double N3, double N4, bool b1, bool b2, bool b3, double N5, double N6, double N7, uint32_t u) = 0;
-    virtual std::shared_ptr<GameObject> AddCargoBox(GameObject* S, double N1, double N2, const std::string& s, int32_t i) = 0;
-    virtual std::shared_ptr<GameObject> AddMaterialCargo(GameObject* S, double N1, double N2, const std::string& s, int32_t i) = 0;
-    virtual std::shared_ptr<GameObject> AddAsteroidCargo(GameObject* S, double N1, double N2, const std::string& s, int32_t i, uint32_t u) = 0;
-    virtual void AddAsteroidExplosion(GameObject* S, double N1, double N2) = 0;
-    virtual void AddExplosion(GameObject* S, double N1, double N2) = 0;
-    virtual void AddTorpedoExplosionEffect(GameObject* S, double N1, double N2) = 0;
-    virtual void AddExplosionWaveEffect(GameObject* S, double N1) = 0;
+    // --- sparks, fragments, chaff, drones ---
+    virtual void AddGateParticle(GameObject* gate, double x, double y) = 0;
+    virtual std::shared_ptr<ParticleBase> AddTempShipPart(GameObject* ship, int32_t count, double lifetime) = 0;
+    virtual std::shared_ptr<ParticleBase> AddShipPartBio(GameObject* ship, int32_t count, double lifetime) = 0;
+    virtual void AddTempShipBigPart(GameObject* ship, int32_t count) = 0;
+    virtual void AddTempAnglerBigPart(GameObject* ship, int32_t count) = 0;
+    virtual void AddShipShieldDamagePart(GameObject* ship, double angle) = 0;
+    virtual void AddChaff(GameObject* ship) = 0;
+    virtual void AddChaffToCoords(double x, double y, double spread) = 0;
+    virtual void AddDefenceParticle(GameObject* ship, RocketParticle* rocket) = 0;
+    virtual void AddCargoDrone(GameObject* ship, GameObject* box, double speed, bool brake) = 0;
+
+    // --- smoke, impacts, trails ---
+    virtual void AddSmoke(GameObject* obj) = 0;
+    virtual void AddSmokeToPosWithParams(double x, double y, double imgAlpha, double scale, double lifetime) = 0;
+    virtual void AddImpact(double x, double y, uint32_t colour, double imgAlpha, double scale, double lifetime) = 0;
+    virtual void AddRailgunTail(double x, double y, double angle, double width) = 0;
+    virtual void AddBlueSmoke(GameObject* obj, double rotation, double lifetime) = 0;
+    virtual void AddWhiteSmokeTrace(GameObject* obj, double rotation, double lifetime) = 0;
+    virtual void AddShipEngineSmoke(Ship* ship, double shift, double halfHeight) = 0;
+    virtual std::shared_ptr<GameObject> AddSimpleSmokeToPos(double x, double y) = 0;
+    virtual std::shared_ptr<GameObject> AddColorSmoke(double x, double y, double lifetime, uint32_t colour,
+                                                      double scale, double peakAlpha) = 0;
+    virtual std::shared_ptr<GameObject> AddAsteroidPart(double x, double y, double lifetime, double offset,
+                                                        uint32_t colour) = 0;
+    virtual void AddLightingParticle(double x, double y, double rotation, double scale) = 0;
+
+    // --- wrecks, cargo, explosions ---
+    virtual void AddBigShipWreck(double x, double y, double spread, double scale, bool large, bool medium,
+                                 bool small, double speed, double speedX, double speedY, uint32_t tint) = 0;
+    virtual std::shared_ptr<GameObject> AddCargoBox(GameObject* dropper, double x, double y, const std::string& type,
+                                                    int32_t count) = 0;
+    virtual std::shared_ptr<GameObject> AddMaterialCargo(GameObject* dropper, double x, double y,
+                                                         const std::string& material, int32_t count) = 0;
+    virtual std::shared_ptr<GameObject> AddAsteroidCargo(GameObject* parent, double x, double y,
+                                                         const std::string& type, int32_t count, uint32_t colour) = 0;
+    virtual void AddAsteroidExplosion(GameObject* obj, double direction, double delay) = 0;
+    virtual void AddExplosion(GameObject* obj, double direction, double delay) = 0;
+    virtual void AddTorpedoExplosionEffect(GameObject* obj, double ignored, double size) = 0;
+    virtual void AddExplosionWaveEffect(GameObject* obj, double size) = 0;
 
 protected:
     ParticleFactory() = default;

@@ -134,7 +134,8 @@ bool Gates::Jump(Ship& ship) {
     }
     bus.dispatchEventWith(Events::WAPR_END, true);
     bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string("BUTTON_ACTION_WARP_END"));
-    const std::string first = jumpHooks.routeFirstName ? jumpHooks.routeFirstName(plannedFirstName_) : plannedFirstName_;
+    const std::string first =
+        jumpHooks.routeFirstName ? jumpHooks.routeFirstName(plannedFirstName_) : plannedFirstName_;
     bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string("BUTTON_ACTION_WARP_END_SYSTEM_") + first);
     if (GameObject* gate = jumpHooks.currentGate ? jumpHooks.currentGate() : nullptr)
         ship.setPosition(gate->x(), gate->y());

@@ -101,7 +101,8 @@ public:
     void AddShipEngineSmoke(Ship* ship, double N1, double N2) final;
     std::shared_ptr<GameObject> AddSmokeToPos(double N1, double N2);
     std::shared_ptr<GameObject> AddSimpleSmokeToPos(double N1, double N2) final;
-    std::shared_ptr<GameObject> AddColorSmoke(double N1, double N2, double N3, uint32_t u, double N4, double N5) final;
+    std::shared_ptr<GameObject> AddColorSmoke(double N1, double N2, double N3, uint32_t u, double N4,
+                                              double N5) final;
     std::shared_ptr<GameObject> AddAsteroidPart(double N1, double N2, double N3, double N4, uint32_t u) final;
     void AddSpaceStationWarpPrepare(GameObject* S);
     void AddLightingParticle(double N1, double N2, double N3, double N4) final;
@@ -110,7 +111,8 @@ public:
     void AddBigShipWreck(double N1, double N2, double N3, double N4, bool b1, bool b2, bool b3, double N5, double N6,
                          double N7, uint32_t u) final;
     void AddShipwreck(double N1, double N2);
-    std::shared_ptr<GameObject> AddCargoBox(GameObject* S, double N1, double N2, const std::string& s, int32_t i) final;
+    std::shared_ptr<GameObject> AddCargoBox(GameObject* S, double N1, double N2, const std::string& s,
+                                            int32_t i) final;
     std::shared_ptr<GameObject> AddMaterialCargo(GameObject* S, double N1, double N2, const std::string& s,
                                                  int32_t i) final;
     std::shared_ptr<GameObject> AddAsteroidCargo(GameObject* S, double N1, double N2, const std::string& s,

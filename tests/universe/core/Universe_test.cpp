@@ -8,7 +8,9 @@
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "objects/GameObject.h"
+#include "objects/Particles/ParticleFactory.h"
 #include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipsWorld.h"
 #include "system/ShipType.h"
 #include "render/Render.h"
 #include "base/screen.h"
@@ -107,6 +109,20 @@ TEST_F(UniverseLoop, ConstructionFillsTheEightPlacesInOrder) {
     // Empty places are skipped by the loop.
     clock.advance(16);
     EXPECT_NO_THROW(fresh.onEnterFrame());
+}
+
+// The objects reach the effects and the ships of the world in play through the
+// world's factory and ships: the new world's while it stands, none once it is gone.
+TEST_F(UniverseLoop, ObjectsSeeTheFactoryAndShipsOfTheWorldWhileItStands) {
+    world.reset();
+    EXPECT_EQ(ParticleFactory::world, nullptr);
+    {
+        Universe fresh;
+        EXPECT_EQ(ParticleFactory::world, static_cast<ParticleFactory*>(fresh.particalManager));
+        EXPECT_EQ(ShipsWorld::live, static_cast<ShipsWorld*>(fresh.shipsManager));
+    }
+    EXPECT_EQ(ParticleFactory::world, nullptr);
+    EXPECT_EQ(ShipsWorld::live, nullptr);
 }
 
 TEST_F(UniverseLoop, StepIsMeasuredFromTheClockAndCapped) {
