@@ -160,7 +160,7 @@ void MiniMap::Update() {
     }
     const GameObject* target = player->target();
     if (ShipsManager::_instance) {
-        for (const auto& s : ShipsManager::_instance->shipsNPC) {
+        for (const auto& s : ShipsManager::_instance->npcShips()) {
             if (!s || s->killMe) continue;
             marks.push_back({s.get() == target ? Kind::Target : miniMapShipKind(*s), s->x(), s->y(), 1});
         }

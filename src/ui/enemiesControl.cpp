@@ -57,7 +57,7 @@ void enemiesControl::UpdateInfo(const std::shared_ptr<Ship>& ship) {
     };
     std::vector<Near> near;
     if (ship && !ship->killMe && ShipsManager::_instance) {
-        for (const auto& npc : ShipsManager::_instance->shipsNPC) {
+        for (const auto& npc : ShipsManager::_instance->npcShips()) {
             if (!npc || npc->killMe || npc.get() == ship.get()) continue;
             const double d = std::hypot(npc->x() - ship->x(), npc->y() - ship->y());
             if (d <= kRange) near.push_back({d, npc.get()});

@@ -38,7 +38,7 @@ std::shared_ptr<MineParticle> MineParticle::Get(GameObject* parent, double damag
 }
 
 void MineParticle::UpdateParams(GameObject* parent, double damage) {
-    shipMan = ShipsWorld::live;
+    shipMan = ShipsWorld::_instance;
     _parent = weakOf(parent);
     timeAlive = 0;
     _damage = damage;

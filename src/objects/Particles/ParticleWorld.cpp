@@ -70,7 +70,7 @@ bool ParticleWorld::ActivateMissileDefence(GameObject* ship) {
 }
 
 std::shared_ptr<GameObject> ParticleWorld::shipAt(double x, double y, const GameObject* firer) {
-    ShipsWorld* m = ShipsWorld::live;
+    ShipsWorld* m = ShipsWorld::_instance;
     auto holds = [&](const std::shared_ptr<Ship>& s) {
         if (!s || s.get() == firer || s->killMe || !s->rendered) return false;
         const double dx = s->x() - x, dy = s->y() - y, r = s->shipRadius;

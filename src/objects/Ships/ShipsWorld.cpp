@@ -6,4 +6,4 @@ std::string ShipsWorld::currSystem;
 PlayerControls ShipsWorld::controls;
 double ShipsWorld::neutronCharging = 0;
 double ShipsWorld::currentTime = 0;
-ShipsWorld* ShipsWorld::live = nullptr;
+ShipsWorld* ShipsWorld::_instance = nullptr;

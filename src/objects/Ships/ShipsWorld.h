@@ -27,7 +27,7 @@ public:
     // Seconds of game time: the sum of the ships manager's frame times.
     static double currentTime;
     // The ships manager that stands (null without one).
-    static ShipsWorld* live;
+    static ShipsWorld* _instance;
 
     // The NPC ships of the system in creation order (the player's ship is not in it).
     virtual const std::vector<std::shared_ptr<Ship>>& npcShips() const = 0;

@@ -19,7 +19,6 @@ std::shared_ptr<MessageInfo> ShipsManager::overMessage =
     std::make_shared<MessageInfo>("-", 3, &TextColor::BlueLight, "overch");
 double ShipsManager::inWarpTime = 0;
 bool ShipsManager::needCheckValid = false;
-ShipsManager* ShipsManager::_instance = nullptr;
 
 
 // ---------------------------------------------------------------------------
@@ -27,7 +26,6 @@ ShipsManager* ShipsManager::_instance = nullptr;
 
 ShipsManager::ShipsManager(Render* render) : VisualManager(render) {
     _instance = this;
-    live = this;
     hiddenTarget = std::make_shared<ShipTarget>();
     VisualManager::AddObject(hiddenTarget);
     currentTime = 0;
@@ -48,7 +46,6 @@ ShipsManager::ShipsManager(Render* render) : VisualManager(render) {
 ShipsManager::~ShipsManager() {
     removeListeners();
     if (_instance == this) _instance = nullptr;
-    if (live == this) live = nullptr;
 }
 
 void ShipsManager::MakeStartPlayerShip() {
@@ -716,5 +713,4 @@ void ShipsManager::reset() {
     needCheckValid = false;
     currentTime = 0;
     _instance = nullptr;
-    live = nullptr;
 }

@@ -78,7 +78,6 @@ public:
     static std::shared_ptr<MessageInfo> overMessage;
     static double inWarpTime;
     static bool needCheckValid;
-    static ShipsManager* _instance;
 
     // -------------------------------------------------------- instance state
     // The NPC ships of the system in creation order (the player's ship is not in it).

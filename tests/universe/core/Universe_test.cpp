@@ -119,10 +119,10 @@ TEST_F(UniverseLoop, ObjectsSeeTheFactoryAndShipsOfTheWorldWhileItStands) {
     {
         Universe fresh;
         EXPECT_EQ(ParticleFactory::world, static_cast<ParticleFactory*>(fresh.particalManager));
-        EXPECT_EQ(ShipsWorld::live, static_cast<ShipsWorld*>(fresh.shipsManager));
+        EXPECT_EQ(ShipsWorld::_instance, static_cast<ShipsWorld*>(fresh.shipsManager));
     }
     EXPECT_EQ(ParticleFactory::world, nullptr);
-    EXPECT_EQ(ShipsWorld::live, nullptr);
+    EXPECT_EQ(ShipsWorld::_instance, nullptr);
 }
 
 TEST_F(UniverseLoop, StepIsMeasuredFromTheClockAndCapped) {
