@@ -4,8 +4,9 @@
     python3 scripts/statics.py [ROOT] [--check] [--list] [--missing]
 
 A mutable static is a name declared `static` outside src/engine that is neither
-constexpr nor const itself (nor a reference to something const), one per name:
-class members, function-local ones and those of a file alike. src/STATICS lists
+constexpr nor const itself (nor a reference to something const), one per name,
+pointers to functions included: class members, function-local ones and those of
+a file alike. src/STATICS lists
 every one of them, a line each:
 
     FILE  OWNER  NAME  KIND
@@ -69,6 +70,10 @@ def declarations(t):
             continue
         head = untemplate(decl)
         body = head.split('=')[0]
+        pointer = re.search(r'\(\s*\*\s*(\w+)\s*\)\s*\(', body)
+        if pointer and not re.search(r'\*\s*const\s+\w+\s*\)', body) and not re.search(r'\bconstexpr\b', body):
+            yield m.start(1), [pointer.group(1)], False  # a pointer to a function
+            continue
         if re.search(r'\bconstexpr\b', body) or re.search(r'\bconst\b', body.split('*')[-1].split('&')[-1]):
             continue  # the name itself is constant
         if '&' in body.split('*')[-1] and re.search(r'\bconst\b', body.split('*')[-1].split('&')[0]):
