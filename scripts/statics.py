@@ -78,9 +78,10 @@ def declarations(t):
             continue  # the name itself is constant
         if '&' in body.split('*')[-1] and re.search(r'\bconst\b', body.split('*')[-1].split('&')[0]):
             continue  # a reference to something constant: a read-only view
-        if '(' in body or (m.group(2) == '{' and '=' not in head):
-            continue  # a function
-        plain = re.sub(r'\[[^\]]*\]|\([^)]*\)|\{[^}]*\}', '', body)
+        body = re.sub(r'\{.*\}', '', body)  # a braced initialiser
+        if '(' in body or re.search(r'\b(struct|class|union|enum)\b', body):
+            continue  # a function, or a type
+        plain = re.sub(r'\[[^\]]*\]|\([^)]*\)', '', body)
         names = [re.findall(r'\w+', piece)[-1] for piece in plain.split(',')]
         catalogue = bool(re.fullmatch(r'\s*static\s+const\s+\w+\s*\*\s*\w+(\s*,\s*\*?\s*\w+)*\s*', body))
         yield m.start(1), names, catalogue
