@@ -481,12 +481,12 @@ std::shared_ptr<RealStar> DBs::GetNextTouristSystem(const std::string& system, d
     auto c = GetSystem(system);
     if (!c) return nullptr;
     const double t = 200 / GalaxyScale::yearsInPixel;
-    static const PlanetType* const* remarkable[] = {
+    static const PlanetType* const* const remarkable[] = {
         &PT::BlackHole,           &PT::StarN_RadioPulsar,     &PT::StarO_BlueSupergiant,
         &PT::StarO_BlueWhite,     &PT::StarA_BlueWhiteSupergiant, &PT::StarM_RedSupergiant,
         &PT::StarN_Magnetar,      &PT::StarF_WhiteSupergiant, &PT::StarO_Hypergiant,
         &PT::StarA_BlueWhite,     &PT::StarF_YellowGiant};
-    static const PlanetType* const* common[] = {&PT::StarG_WhiteYellow, &PT::StarK_OrangeGiant, &PT::StarF_White};
+    static const PlanetType* const* const common[] = {&PT::StarG_WhiteYellow, &PT::StarK_OrangeGiant, &PT::StarF_White};
     auto isOneOf = [](const PlanetType* type, const auto& list) {
         for (const auto* p : list) {
             if (*p == type) return true;

@@ -21,7 +21,6 @@
 #include "base/Platform.h"
 #include "root/Game.h"
 #include "root/Main.h"
-#include "sound/SoundLite.h"
 #include "system/Factions/FactionInfo.h"
 #include "system/Goods/MarketGenerator.h"
 #include "system/Save/CargoData.h"
@@ -192,9 +191,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(Platform::keyHooks.debugSideStoryStep),
         // assets/SectorStars.h
         HOOK(SectorStars::inSector),
-        // sound/SoundLite.h
-        HOOK(SoundLite::distancePercent),
-        HOOK(SoundLite::unseededRandom),
         // system/Factions/FactionInfo.h
         HOOK(FactionInfo::reputationSource),
         // system/Goods/MarketGenerator.h
@@ -346,8 +342,6 @@ const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
         {"MapLinks::setWorldVisible", "the world is shown exactly while the galaxy map is not"},
         {"MapLinks::playerBaseOvercharge", "the player's hull type's overcharge"},
         {"SpaceParticalsSystem::unseededRandom", "the engine's unseeded random source"},
-        {"SoundLite::distancePercent", "the sound listener's (the active renderer's) camera distance"},
-        {"SoundLite::unseededRandom", "the engine's unseeded random source"},
         {"Game::sheetLoader", "the vector sheets are loaded from the assets"},
         {"Save::makeStartShip", "a bare start-ship record; the world fits the start ship (Universe::hooks.makeStartShip)"},
         {"Save::nowMs", "the system clock"},

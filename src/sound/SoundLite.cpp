@@ -29,11 +29,6 @@ std::unique_ptr<SoundLite>& theInstance() {
     return p;
 }
 
-double defaultUnseeded() {
-    static std::mt19937_64 gen{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
-}
-
 int32_t pickIndex(double u, size_t n) {
     int32_t i = static_cast<int32_t>(std::floor(u * static_cast<double>(n)));
     if (i < 0) i = 0;
@@ -56,9 +51,6 @@ bool registeredInEffects(const EffectsSound* e) {
 
 } // namespace
 
-std::function<double(double, double)> SoundLite::distancePercent;
-std::function<double()> SoundLite::unseededRandom;
-
 SoundLite* SoundLite::get() { return theInstance().get(); }
 
 SoundLite* SoundLite::Start() {
@@ -70,8 +62,6 @@ SoundLite* SoundLite::Start() {
 
 void SoundLite::reset() {
     theInstance().reset();
-    distancePercent = nullptr;
-    unseededRandom = nullptr;
 }
 
 void SoundLite::ApplySettingsLevels() {
@@ -105,12 +95,12 @@ void SoundLite::InstallGameHooks() {
 }
 
 double SoundLite::DistanceFactor(double x, double y) {
-    if (distancePercent) return distancePercent(x, y);
     const SoundListener* l = SoundListener::current();
     return l ? l->GetDistancePercent(x, y) : 0.0;
 }
 
-SoundLite::SoundLite(engine::AssetManager* assets) : assets_(assets) {
+SoundLite::SoundLite(engine::AssetManager* assets, std::function<double()> unseeded)
+    : assets_(assets), unseeded_(std::move(unseeded)) {
     volumes.clear();
     ids.clear();
     MakeEffects();
@@ -153,8 +143,9 @@ void SoundLite::MakeEffects() {
                   &EffectsSound::music6, &EffectsSound::music7, &EffectsSound::music8, &EffectsSound::music9,
                   &EffectsSound::music11, &EffectsSound::music12};
     musicBattleArray = {&EffectsSound::music_battle2, &EffectsSound::music_battle3};
-    shuffle(musicArray);
-    shuffle(musicBattleArray);
+    const std::function<double()> draw = [this] { return unseeded(); };
+    shuffle(musicArray, draw);
+    shuffle(musicBattleArray, draw);
     musicSIArray.clear();
     musicSIBattleArray.clear();
     for (const EffectsSound* t : musicArray) {
@@ -175,17 +166,21 @@ void SoundLite::MakeEffects() {
             onCompleteBattleMusic(inst ? *inst : nullptr);
         });
     }
-    const double u1 = unseededRandom ? unseededRandom() : defaultUnseeded();
+    const double u1 = unseeded();
     musicCurrIndex = pickIndex(u1, musicArray.size());
-    const double u2 = unseededRandom ? unseededRandom() : defaultUnseeded();
+    const double u2 = unseeded();
     musicBattleCurrIndex = pickIndex(u2, musicBattleArray.size());
     AddSound(musicGroup, EffectsSound::music_menu);
 }
 
-SoundLite::Pool& SoundLite::shuffle(Pool& list) {
+double SoundLite::unseeded() {
+    return unseeded_ ? unseeded_() : std::uniform_real_distribution<double>(0.0, 1.0)(ownUnseeded_);
+}
+
+SoundLite::Pool& SoundLite::shuffle(Pool& list, const std::function<double()>& draw) {
     size_t n = list.size();
     while (n > 0) {
-        const double u = unseededRandom ? unseededRandom() : defaultUnseeded();
+        const double u = draw();
         size_t r = static_cast<size_t>(pickIndex(u, n));
         --n;
         std::swap(list[n], list[r]);
@@ -247,7 +242,7 @@ double SoundLite::PlaySound(double x, double y, const EffectsSound& effect) {
 double SoundLite::PlayRNDSound(double x, double y, const Pool& list) {
     const double f = DistanceFactor(x, y);
     if (f > 0 && !list.empty()) {
-        const double u = unseededRandom ? unseededRandom() : defaultUnseeded();
+        const double u = unseeded();
         const EffectsSound* e = list[static_cast<size_t>(pickIndex(u, list.size()))];
         if (e) play_effect_volume(*e, 0, f);
     }
@@ -256,7 +251,7 @@ double SoundLite::PlayRNDSound(double x, double y, const Pool& list) {
 
 void SoundLite::PlayRandomSound(const Pool& list) {
     if (list.empty()) return;
-    const double u = unseededRandom ? unseededRandom() : defaultUnseeded();
+    const double u = unseeded();
     const EffectsSound* e = list[static_cast<size_t>(pickIndex(u, list.size()))];
     if (e) play_effect_volume(*e, 0, 1);
 }

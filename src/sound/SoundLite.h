@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 class EffectsSound;
@@ -23,8 +24,10 @@ public:
     using Pool = std::vector<const EffectsSound*>;
 
     // Registers every sound the asset manager holds under the catalogue's names
-    // (a missing recording is logged and registered silent).
-    explicit SoundLite(engine::AssetManager* assets = nullptr);
+    // (a missing recording is logged and registered silent). `unseeded` gives the
+    // draws in [0, 1) of the shuffles, picks and start indices (unset: the
+    // manager's own unseeded source; tests give fixed draws).
+    explicit SoundLite(engine::AssetManager* assets = nullptr, std::function<double()> unseeded = {});
     ~SoundLite();
     SoundLite(const SoundLite&) = delete;
     SoundLite& operator=(const SoundLite&) = delete;
@@ -47,10 +50,9 @@ public:
     // The world is built: the menu track stops and the first in-game track starts.
     void StartWorldMusic();
 
-    // Distance factor of a system position seen from the camera. Unset: the
-    // sound listener's (the active space renderer's) GetDistancePercent, 0
-    // when there is none.
-    static std::function<double(double x, double y)> distancePercent;
+    // Distance factor of a system position seen from the camera: the sound
+    // listener's (the active space renderer's) GetDistancePercent, 0 when there
+    // is none.
     static double DistanceFactor(double x, double y);
 
     // --- effects ---
@@ -103,16 +105,17 @@ public:
     int32_t musicBattleCurrIndex = 0;
     bool isBattleMusicActive = false;
 
-    // The unseeded draws in [0, 1) of the shuffles, picks and start indices (tests replace it).
-    static std::function<double()> unseededRandom;
-
-    static Pool& shuffle(Pool& list);
+    // Shuffles the list in place with one draw in [0, 1) per place, from the end.
+    static Pool& shuffle(Pool& list, const std::function<double()>& draw);
 
 private:
     void MakeEffects();
     void AddSound(engine::SoundGroup* group, const EffectsSound& effect);
     void playRestartRule(const EffectsSound& effect, int32_t loops, double level);
     void startTrack(engine::SoundInstance* si, const EffectsSound& track, double fadeMs);
+    double unseeded();
 
     engine::AssetManager* assets_ = nullptr;
+    std::function<double()> unseeded_;
+    std::mt19937_64 ownUnseeded_{std::random_device{}()};
 };

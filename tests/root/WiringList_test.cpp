@@ -20,6 +20,8 @@ const std::vector<std::string> kPerObject = {
     "ModuleReadiness::noAmmo",      "ModuleReadiness::already", "ModuleReadiness::extraSteps",
     "ModuleReadiness::extraFails",  "MissionRowData::onCompleteCleared", "Tools::onClose",
     "ScreenFrame::onHeaderButton",  "ParticleBase::clear",      "ParticleBase::size",
+    // given to the one instance by its maker (tests give fixed draws)
+    "SoundLite::unseeded_",
 };
 
 std::string withoutComments(const std::string& text) {

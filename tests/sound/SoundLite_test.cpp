@@ -64,7 +64,6 @@ protected:
     void SetUp() override {
         engine::SoundKit::reset();
         SoundLite::reset();
-        SoundLite::unseededRandom = fixedHalf;
     }
     void TearDown() override {
         sound.reset();
@@ -150,7 +149,7 @@ TEST(EffectsSoundCatalogue, CoversTheRecordingsExactlyAndIsClosed) {
 // --- the manager ---
 
 TEST_F(SoundLiteTest, GroupsPoolsAndRegistrations) {
-    sound = std::make_unique<SoundLite>(nullptr);
+    sound = std::make_unique<SoundLite>(nullptr, fixedHalf);
     // 109 registrations; three of them ("snd_discovered" aliases) share an instance.
     EXPECT_EQ(sound->effectsGroup->instances().size(), 106u);
     EXPECT_EQ(sound->engineGroup->instances().size(), 1u);
@@ -172,7 +171,7 @@ TEST_F(SoundLiteTest, GroupsPoolsAndRegistrations) {
 }
 
 TEST_F(SoundLiteTest, GetRandomSoundDrawsOnceFromTheSeededStream) {
-    sound = std::make_unique<SoundLite>(nullptr);
+    sound = std::make_unique<SoundLite>(nullptr, fixedHalf);
     Rndm::seed(77);
     Rndm::reset();
     EXPECT_EQ(sound->GetRandomSound(sound->planetSelectArray), &EffectsSound::planetSelect1);
@@ -189,7 +188,7 @@ TEST_F(SoundLiteTest, EffectLevelsFollowTheDistanceFromTheCamera) {
     auto cam = std::make_shared<GameObject>(0, 0);
     cam->setPosition(100, 200);
     render->SetCamera(cam.get());
-    sound = std::make_unique<SoundLite>(nullptr);
+    sound = std::make_unique<SoundLite>(nullptr, fixedHalf);
 
     struct Case {
         double dx;
@@ -243,7 +242,7 @@ TEST_F(SoundLiteTest, EffectLevelsFollowTheDistanceFromTheCamera) {
 }
 
 TEST_F(SoundLiteTest, MutingRestoresTheMasterLevels) {
-    sound = std::make_unique<SoundLite>(nullptr);
+    sound = std::make_unique<SoundLite>(nullptr, fixedHalf);
     sound->musicGroup->setMasterVolume(0.3);
     sound->effectsGroup->setMasterVolume(0.6);
     sound->engineGroup->setMasterVolume(0.7);
@@ -257,7 +256,7 @@ TEST_F(SoundLiteTest, MutingRestoresTheMasterLevels) {
 }
 
 TEST_F(SoundLiteTest, BattleMusicSwitchesInAndOut) {
-    sound = std::make_unique<SoundLite>(nullptr);
+    sound = std::make_unique<SoundLite>(nullptr, fixedHalf);
     // Real recordings for the tracks, so that they play and fade.
     const std::string wav = writeWav("track.wav", 3000);
     for (const EffectsSound* t : sound->musicArray) sound->musicGroup->addSound(t->Name(), engine::SoundData::fromFile(wav));
@@ -315,9 +314,8 @@ TEST_F(SoundLiteTest, BattleMusicSwitchesInAndOut) {
 TEST_F(SoundLiteTest, ShuffleUsesEveryDrawFromTheEnd) {
     std::vector<double> draws = {0.0, 0.99, 0.5};
     size_t k = 0;
-    SoundLite::unseededRandom = [&] { return draws[k++ % draws.size()]; };
     SoundLite::Pool list = {&EffectsSound::music1, &EffectsSound::music2, &EffectsSound::music4};
-    SoundLite::shuffle(list);
+    SoundLite::shuffle(list, [&] { return draws[k++ % draws.size()]; });
     // n=3: r=0 swap(2,0); n=2: r=1 swap(1,1); n=1: r=0 swap(0,0).
     EXPECT_EQ(list, (SoundLite::Pool{&EffectsSound::music4, &EffectsSound::music2, &EffectsSound::music1}));
     EXPECT_EQ(k, 3u);

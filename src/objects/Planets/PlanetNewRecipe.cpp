@@ -366,10 +366,10 @@ void PlanetNew::branchGasGiant() {
     _prop_Vulcanism = &VulcanismType::No_Vulcanism;
     _prop_Atmosphere.clear();
     GenType = type_gasGiant;
-    static const char* kLow[] = {"map_gasGiant1Low", "map_gasGiant2Low", "map_gasGiant3Low", "map_gasGiant4Low"};
-    static const char* kHigh[] = {"map_gasGiant1High", "map_gasGiant2High", "map_gasGiant3High",
+    static const char* const kLow[] = {"map_gasGiant1Low", "map_gasGiant2Low", "map_gasGiant3Low", "map_gasGiant4Low"};
+    static const char* const kHigh[] = {"map_gasGiant1High", "map_gasGiant2High", "map_gasGiant3High",
                                   "map_gasGiant4High"};
-    const char** list = graphics_planets_displ < 1 ? kLow : kHigh;
+    const char* const* list = graphics_planets_displ < 1 ? kLow : kHigh;
     int32_t ti = std::clamp(Rndm::integer(0, 4), 0, 3);
     params.displacementMap = displacementTexture(list[ti]);
     const auto& palettes = PlanetPalettes::gasGiant(t);

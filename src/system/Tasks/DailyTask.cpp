@@ -92,12 +92,12 @@ std::shared_ptr<DailyTask> DailyTask::GetTodayEventFor(const UtcDate& date, uint
     }
     task->count = engine::toUint32(count);
     task->rewardCR = engine::toUint32(reward);
-    static const CraftMaterial* const* components[11] = {
+    static const CraftMaterial* const* const components[11] = {
         &CraftMaterial::AutomatonComponent, &CraftMaterial::HeatDispersionPlate, &CraftMaterial::ShieldEmitters,
         &CraftMaterial::ConductivePolymers, &CraftMaterial::MilitaryAlloys,     &CraftMaterial::FocusCrystals,
         &CraftMaterial::ConductiveCeramics, &CraftMaterial::ChemicalManipulators, &CraftMaterial::LegacyFirmware,
         &CraftMaterial::AutomatonData,      &CraftMaterial::SecurityFirmware};
-    static const CraftMaterial* const* elements[8] = {&CraftMaterial::Tellurium, &CraftMaterial::Germanium,
+    static const CraftMaterial* const* const elements[8] = {&CraftMaterial::Tellurium, &CraftMaterial::Germanium,
                                                       &CraftMaterial::Polonium,  &CraftMaterial::Cadmium,
                                                       &CraftMaterial::Selenium,  &CraftMaterial::Vanadium,
                                                       &CraftMaterial::Phosphorus, &CraftMaterial::Chromium};

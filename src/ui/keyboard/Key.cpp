@@ -20,7 +20,7 @@ const std::vector<std::string> Key::AVAILABLE_STATES = {UP_STATE, DOWN_STATE, HO
 
 namespace {
 bool smallLabel(const std::string& label) {
-    static const char* small[] = {"BACKSPACE", "CAPSLOCK", "123 &+$", "ABC", "RETURN", "TAB"};
+    static const char* const small[] = {"BACKSPACE", "CAPSLOCK", "123 &+$", "ABC", "RETURN", "TAB"};
     return std::any_of(std::begin(small), std::end(small), [&](const char* s) { return label == s; });
 }
 

@@ -26,8 +26,8 @@ public:
     static inline int32_t selectedModuleSlot = 0;
     static inline int32_t ind_item = 0;
     // Stand-ins for a storage station, or a docked station, the charts do not hold.
-    static inline const char* kStorageFallback = "Frontier Lab";
-    static inline const char* kDockFallback = "Cooper City";
+    static constexpr const char* kStorageFallback = "Frontier Lab";
+    static constexpr const char* kDockFallback = "Cooper City";
 
     ModulesStorageScreen();
     ~ModulesStorageScreen() override;
