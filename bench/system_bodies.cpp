@@ -27,6 +27,7 @@
 #include "root/Game.h"
 #include "root/Main.h"
 #include "system/Save/Save.h"
+#include "ui/screens/SaveSlotsScreen.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Universe.h"
 
@@ -61,7 +62,7 @@ struct Flight {
         main = std::make_unique<Main>(*app);
         for (int i = 0; i < 3000 && !(main->game() && main->game()->titleReached()); ++i) app->step();
         if (!main->game() || !main->game()->titleReached()) return;
-        Game::selectedSave = std::make_shared<Save>();
+        SaveSlotsScreen::selectedSave = std::make_shared<Save>();
         Game::instance->LoadUniverse();
         for (int i = 0; i < 120; ++i) app->step();
         ok = Game::instance->universe && Game::instance->universe->planetManager;

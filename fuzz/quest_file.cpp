@@ -58,13 +58,11 @@ void prepareGame() {
         DBs::STATIONS(DBs::ParseStations(sourceJson("assets/data/StationsDB.json"), "StationsDB"));
         DBs::MergeData();
         StoryMod::reset();
-        StoryMod::Rumors = &GameWiring::Rumors();
         for (const char* q : {"assets/questsen/Quest100009.json", "assets/questsen/Quest100039.json"}) {
             std::string why;
             if (!StoryMod::LoadStoryMod(sourceJson(q), false, &why)) fuzz::fail(why.c_str(), __FILE__, __LINE__);
         }
         Game::eQuestInitialCount = static_cast<int32_t>(StoryMod::eQuests.size());
-        StoryMod::eQuestInitialCount = Game::eQuestInitialCount;
         GameWiring::installModLoaders();
         return true;
     }();
@@ -116,7 +114,7 @@ struct Lists {
 };
 
 Lists lists() {
-    return {StoryMod::eQuests.size(), StoryMod::eQuestsSettings.size(), GameWiring::Rumors().size()};
+    return {StoryMod::eQuests.size(), StoryMod::eQuestsSettings.size(), StoryMod::Rumors.size()};
 }
 
 } // namespace

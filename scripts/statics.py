@@ -59,6 +59,22 @@ def untemplate(s):
     return ''.join(out)
 
 
+def declarators(head):
+    """The declarators of a declaration (its text split at the commas outside
+    brackets, braces and parentheses), each with its initialiser."""
+    out, depth, start = [], 0, 0
+    for i, ch in enumerate(head):
+        if ch in '([{':
+            depth += 1
+        elif ch in ')]}':
+            depth -= 1
+        elif ch == ',' and depth == 0:
+            out.append(head[start:i])
+            start = i + 1
+    out.append(head[start:])
+    return out
+
+
 DECL = re.compile(r'(?:(?<=[;{}:\n])|^)\s*((?:inline\s+|thread_local\s+)*static\b[^;{]*)([;{])')
 
 
@@ -71,6 +87,8 @@ def declarations(t):
         head = untemplate(decl)
         body = head.split('=')[0]
         pointer = re.search(r'\(\s*\*\s*(\w+)\s*\)\s*\(', body)
+        if pointer and '(' in body[:pointer.start()]:
+            pointer = None  # a function taking a pointer to a function
         if pointer and not re.search(r'\*\s*const\s+\w+\s*\)', body) and not re.search(r'\bconstexpr\b', body):
             yield m.start(1), [pointer.group(1)], False  # a pointer to a function
             continue
@@ -81,8 +99,8 @@ def declarations(t):
         body = re.sub(r'\{.*\}', '', body)  # a braced initialiser
         if '(' in body or re.search(r'\b(struct|class|union|enum)\b', body):
             continue  # a function, or a type
-        plain = re.sub(r'\[[^\]]*\]|\([^)]*\)', '', body)
-        names = [re.findall(r'\w+', piece)[-1] for piece in plain.split(',')]
+        names = [re.findall(r'\w+', re.sub(r'\[[^\]]*\]', '', piece.split('=')[0]))[-1]
+                 for piece in declarators(head)]
         catalogue = bool(re.fullmatch(r'\s*static\s+const\s+\w+\s*\*\s*\w+(\s*,\s*\*?\s*\w+)*\s*', body))
         yield m.start(1), names, catalogue
 

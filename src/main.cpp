@@ -103,8 +103,10 @@ int benchStartup(engine::Application& app, Main& game, std::chrono::steady_clock
         std::chrono::duration<double, std::milli>(began.time_since_epoch()).count();
     std::string steps = "steps (ms):";
     for (const auto& [name, at] : marks) steps += " " + name + " " + std::to_string(std::lround(at));
-    for (size_t i = 0; i < Game::startupSteps.size() && i < Game::startupStepTimes.size(); ++i)
-        steps += " " + Game::startupSteps[i] + " " + std::to_string(std::lround(Game::startupStepTimes[i] - origin));
+    if (const Game* root = game.game())
+        for (size_t i = 0; i < root->startupSteps.size() && i < root->startupStepTimes.size(); ++i)
+            steps += " " + root->startupSteps[i] + " " +
+                     std::to_string(std::lround(root->startupStepTimes[i] - origin));
     std::printf("%s\n%s\n", steps.c_str(), frames.c_str());
     return reached ? 0 : 1;
 }

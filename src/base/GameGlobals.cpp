@@ -4,7 +4,6 @@ std::shared_ptr<SettingsSave> GameGlobals::save_settings;
 bool GameGlobals::QuestModsUsed = false;
 bool GameGlobals::StarModsUsed = false;
 int32_t GameGlobals::eQuestInitialCount = 0;
-std::shared_ptr<Save> GameGlobals::selectedSave;
 std::vector<std::string> GameGlobals::externalLangs;
 bool GameGlobals::useNewSave = false;
 std::function<void()> GameGlobals::onSoundStart, GameGlobals::onTitleMusic, GameGlobals::onSoundOff,

@@ -21,8 +21,6 @@ public:
     static std::shared_ptr<SettingsSave> save_settings;
     static bool QuestModsUsed, StarModsUsed;
     static int32_t eQuestInitialCount;
-    // The save the player chose on the save-slot page (a new game is a fresh save).
-    static std::shared_ptr<Save> selectedSave;
     static std::vector<std::string> externalLangs;
     static bool useNewSave;
 

@@ -24,7 +24,6 @@ double Platform::_SHIFT_BOTTOM = 2;
 double Platform::_SHIFT_LEFT = 2;
 double Platform::_SHIFT_RIGHT = 2;
 Platform::KeyHooks Platform::keyHooks;
-std::string Platform::deviceLanguageOverride;
 
 void Platform::reset() {
     isPC = true;
@@ -44,11 +43,9 @@ void Platform::reset() {
     _SHIFT_TOP = 4;
     _SHIFT_BOTTOM = _SHIFT_LEFT = _SHIFT_RIGHT = 2;
     keyHooks = KeyHooks{};
-    deviceLanguageOverride.clear();
 }
 
 std::string Platform::deviceLanguage() {
-    if (!deviceLanguageOverride.empty()) return deviceLanguageOverride;
     // "de_DE.UTF-8" -> "de"; "zh_CN" -> "zh"; "C"/"POSIX" -> "en".
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);

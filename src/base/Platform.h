@@ -59,7 +59,6 @@ public:
 
     // The device's language code (desktop: from the environment's locale).
     static std::string deviceLanguage();
-    static std::string deviceLanguageOverride;  // tests
 
     // Flags and constants back to their build values (tests).
     static void reset();

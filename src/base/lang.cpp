@@ -8,12 +8,8 @@
 #include "base/Platform.h"
 
 std::unordered_map<std::string, std::string> lang::dic;
-std::string lang::problem;
 
-void lang::reset() {
-    dic.clear();
-    problem.clear();
-}
+void lang::reset() { dic.clear(); }
 
 std::string lang::textOr(const std::string& key, const std::string& fallback) {
     auto it = dic.find(key);
@@ -42,7 +38,7 @@ void lang::addEntries(const nlohmann::json& file, const std::string& fileName, b
 }
 
 std::string lang::InitWith(std::string& chosen, bool storeEdition, const std::string& deviceCode,
-                           const FileSource& getFile) {
+                           const FileSource& getFile, std::string* problem) {
     const nlohmann::json* file = nullptr;
     if (storeEdition) {
         chosen = "ru";
@@ -57,7 +53,7 @@ std::string lang::InitWith(std::string& chosen, bool storeEdition, const std::st
         }
     }
     dic.clear();
-    problem.clear();
+    if (problem) problem->clear();
     if (file) addEntries(*file, "lang_" + chosen, false);
     else engine::Log::error("language file 'lang_" + chosen + "' is missing or broken; texts will be missing");
     const nlohmann::json* en = chosen == "en" ? file : getFile("lang_en");
@@ -67,18 +63,20 @@ std::string lang::InitWith(std::string& chosen, bool storeEdition, const std::st
     }
     // The player is told once, in plain words, when the English texts under
     // every language are not there: buttons then show their text keys.
-    if (!en || !en->is_array() || dic.empty())
-        problem = "The language file lang_en.json could not be read, so the game shows text keys in place of "
+    if (problem && (!en || !en->is_array() || dic.empty()))
+        *problem = "The language file lang_en.json could not be read, so the game shows text keys in place of "
                   "its texts. Reinstall the game to mend it.";
     return chosen;
 }
 
-void lang::Init(std::string& chosen) {
+std::string lang::Init(std::string& chosen) {
     auto am = GameAtlases::AM;
+    std::string problem;
     InitWith(chosen, Platform::isQarnversion, Platform::deviceLanguage(),
-             [am](const std::string& name) { return am ? am->getObject(name) : nullptr; });
+             [am](const std::string& name) { return am ? am->getObject(name) : nullptr; }, &problem);
     if (!Platform::isQarnversion && chosen == "cn") {
         Platform::Console2_name = Platform::Common_nameChina;
         Platform::ConsoleFontSizePlus = 3;
     }
+    return problem;
 }

@@ -10,12 +10,7 @@
 class lang {
 public:
     static std::unordered_map<std::string, std::string> dic;
-    // Set by Init when the texts could not be read (the English file, or the
-    // chosen one with English as well, missing or broken): one plain sentence
-    // for the player, in English since no language file could be read. Empty
-    // when the texts are in place.
-    static std::string problem;
-    // Empties the dictionary and forgets the problem (tests).
+    // Empties the dictionary (tests).
     static void reset();
     // The text of a key, or the fallback when the dictionary has none.
     static std::string textOr(const std::string& key, const std::string& fallback);
@@ -24,15 +19,19 @@ public:
     // ("lang_" + code, held by the asset manager) and completes it from English.
     // `chosen` is the code kept in the player's settings; it is set here when
     // empty (from the device) or when its file is missing ("en"). Chinese
-    // switches the console-style texts to the common face.
-    static void Init(std::string& chosen);
+    // switches the console-style texts to the common face. Returns what the
+    // player is told when the texts could not be read (the English file, or
+    // the chosen one with English as well, missing or broken): one plain
+    // sentence, in English since no language file could be read; empty when
+    // the texts are in place.
+    static std::string Init(std::string& chosen);
 
     using FileSource = std::function<const nlohmann::json*(const std::string& name)>;
     // The same with everything given (tests): `chosen` is the settings' code and
     // is updated in place; `getFile` gives the parsed file of a name or nullptr.
-    // Returns the code used.
+    // Returns the code used; `problem`, when given, receives what Init returns.
     static std::string InitWith(std::string& chosen, bool storeEdition, const std::string& deviceCode,
-                                const FileSource& getFile);
+                                const FileSource& getFile, std::string* problem = nullptr);
 
     // Adds the entries of one language file: with `onlyMissing` a key already
     // present keeps its text. A file that is not an array of {"Name", "Text"}

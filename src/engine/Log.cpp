@@ -44,6 +44,14 @@ void Log::errorOnce(std::string_view msg) {
     write(LogLevel::Error, msg);
 }
 
+void Log::warningOnce(std::string_view msg) {
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (!g_seen.emplace(msg).second) return;
+    }
+    write(LogLevel::Warning, msg);
+}
+
 void Log::setSink(Sink sink) {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_sink = std::move(sink);

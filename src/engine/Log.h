@@ -19,6 +19,7 @@ public:
     static void error(std::string_view msg) { write(LogLevel::Error, msg); }
     // Logs a message only the first time this exact text is seen.
     static void errorOnce(std::string_view msg);
+    static void warningOnce(std::string_view msg);
 
     static void write(LogLevel level, std::string_view msg);
     static void setSink(Sink sink);        // empty sink restores stderr

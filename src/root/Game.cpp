@@ -1,6 +1,7 @@
 #include "root/Game.h"
 
 #include "ui/screens/MarketScreen.h"
+#include "ui/screens/SaveSlotsScreen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,6 +38,7 @@
 #include "system/Goods/MarketGenerator.h"
 #include "system/Save/PlayerInfo.h"
 #include "system/Save/ProgressData.h"
+#include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"
 #include "ui/DialogBoard.h"
 #include "universe/GalaxyMap.h"
@@ -80,9 +82,6 @@ std::function<void()> Game::playKeyboardClick;
 std::function<void()> Game::onPrepareModules, Game::onLoadDB, Game::onLoadExternalRMR, Game::onArenaLevels;
 std::function<int32_t()> Game::questCount;
 std::function<std::shared_ptr<VectorSheet>(const std::string&)> Game::sheetLoader;
-std::vector<std::string> Game::startupSteps;
-std::vector<double> Game::startupStepTimes;
-std::vector<int32_t> Game::loadPercents;
 
 namespace {
 constexpr double kVectorScale = 0.46637;
@@ -105,7 +104,7 @@ void Game::reset() {
     GameServicesWorker = nullptr;
     keyboard = nullptr;
     playKeyboardClick = nullptr;
-    selectedSave = nullptr;
+    SaveSlotsScreen::selectedSave = std::make_shared<Save>();
     makeMenuHosts = nullptr;
     makeInGameUI = nullptr;
     SoftKeyboard::reset();
@@ -124,9 +123,6 @@ void Game::reset() {
     questCount = nullptr;
     sheetLoader = nullptr;
     DynamicAtlas::setCacheFolder("");
-    startupSteps.clear();
-    startupStepTimes.clear();
-    loadPercents.clear();
 }
 
 void Game::noteStep(const char* step) {
@@ -507,7 +503,7 @@ void Game::StartGame() {
     if (screen::fps <= 0) screen::fps = 60;
     if (auto* app = engine::Application::current()) app->setFrameRate(screen::fps);
     std::string noSettings;
-    lang::Init(save_settings ? save_settings->_settings.lang : noSettings);
+    const std::string langProblem = lang::Init(save_settings ? save_settings->_settings.lang : noSettings);
     std::shared_ptr<engine::DisplayObject> menu = makeTitleMenu ? makeTitleMenu() : std::make_shared<engine::Sprite>();
     try {
         auto bg = std::make_shared<MainMenuBG>();
@@ -518,7 +514,7 @@ void Game::StartGame() {
     }
     if (menu) mainM = addChild(menu);
     // Without the language file every button shows its text key: say why, once.
-    if (!lang::problem.empty()) engine::Toast::showMessage(lang::problem, 20);
+    if (!langProblem.empty()) engine::Toast::showMessage(langProblem, 20);
     if (onTitleMusic) onTitleMusic();
     StartGameServices();
 }
@@ -541,7 +537,7 @@ void Game::StartGameServices() {
 
 void Game::UpdateMarkets() {
     // Every station record takes its three market categories for the period.
-    const uint32_t period = MarketGenerator::CurrentPeriod();
+    const uint32_t period = Save::current && Save::current->_extra ? Save::current->_extra->MarketPeriod() : 0u;
     uint32_t index = 0;
     for (const auto& station : DBs::STATIONS()) {
         if (!station) continue;
@@ -587,13 +583,13 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     if (!loadingFromTitle) mainM = nullptr;
     mainM_BG = nullptr;
 
-    // The chosen game.
-    Save::current = selectedSave;
+    // The game chosen on the save-slot page.
+    Save::current = SaveSlotsScreen::selectedSave;
     if (!Save::current) {
         engine::Log::error("no game was chosen; a new one starts");
         Save::current = std::make_shared<Save>();
     }
-    Save::ContinueRingFrom(Save::current->_slot);
+    Save::current->ContinueRingFrom(Save::current->_slot);
     UpdateMarkets();
     // Accepted missions stay as their stored records until mission cards exist,
     // so there are no mining tasks to move to minerals yet.

@@ -81,13 +81,13 @@ public:
     static std::function<void()> onArenaLevels;       // the arena levels
     // Where the vector sheets come from (tests use small ones).
     static std::function<std::shared_ptr<VectorSheet>(const std::string& sheetClass)> sheetLoader;
-    // Every start-up step, in the order run (for the logs and tests).
-    static std::vector<std::string> startupSteps;
+    // Every start-up step of this root, in the order run (for the logs and tests).
+    std::vector<std::string> startupSteps;
     // When each step began, in milliseconds of the steady clock (for the start-up benchmark).
-    static std::vector<double> startupStepTimes;
-    static void noteStep(const char* step);
+    std::vector<double> startupStepTimes;
+    void noteStep(const char* step);
     // Every percentage the loading screen was given, in order.
-    static std::vector<int32_t> loadPercents;
+    std::vector<int32_t> loadPercents;
 
     loadScreen* loadSCR = nullptr;
     logoScreen* loadLogo = nullptr;

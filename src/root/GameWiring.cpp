@@ -10,7 +10,6 @@
 #include "root/EventWiring.h"
 #include "root/ObjectWiring.h"
 #include "root/StoryWiring.h"
-#include "base/globalSettings.h"
 #include "root/WorldWiring.h"
 #include "system/ShipType.h"
 #include "render/SpaceBackground.h"
@@ -84,11 +83,6 @@
 #include "universe/Managers/ShipsManager.h"
 #include "ui/screens/MenuScreens.h"
 
-std::vector<BarRumor>& GameWiring::Rumors() {
-    static std::vector<BarRumor> rumors;
-    return rumors;
-}
-
 namespace {
 
 // The story runner of a pilot-log slot: -1 the main story, 0 to 2 the side quests.
@@ -122,7 +116,7 @@ void GameWiring::install() {
     if (!Game::onLoadDB) Game::onLoadDB = [] { DBs::LoadDB(); };
     if (!Game::onLoadExternalRMR) Game::onLoadExternalRMR = [] {
         std::string code = Game::save_settings ? Game::save_settings->_settings.lang : std::string();
-        externalRMR::LoadExternalRMR(&Rumors(), code.empty() ? "en" : code);
+        externalRMR::LoadExternalRMR(&StoryMod::Rumors, code.empty() ? "en" : code);
     };
     // The sky reads the name of the system the world is in.
     if (!SpaceBackground::currentSystemName) SpaceBackground::currentSystemName = []() -> std::string {
@@ -201,11 +195,6 @@ void GameWiring::install() {
     // Quests: built-in files at start-up, mod files from the mods page, both
     // through the quest loader; the bar rumours they bring; the quest look-ups
     // of the save, the maps and the random quests in space.
-    StoryMod::Rumors = &Rumors();
-    StoryMod::playerLang = [] {
-        std::string code = Game::save_settings ? Game::save_settings->_settings.lang : std::string();
-        return code.empty() ? std::string("en") : code;
-    };
     if (!Game::onLoadStoryMod) Game::onLoadStoryMod = [](const std::string& name, const nlohmann::json& quest) {
         std::string why;
         if (!StoryMod::LoadStoryMod(quest, false, &why)) engine::Log::warning("quests: " + name + " not added: " + why);
@@ -291,17 +280,10 @@ void GameWiring::install() {
             m->storyQuestID = -1;
         }
     };
-    // Markets follow the game in play: its market period and trade progress.
-    if (!MarketGenerator::periodSource) MarketGenerator::periodSource = []() -> uint32_t {
-        const auto& game = Save::current;
-        if (!game || !game->_extra) return 0;
-        return game->_extra->marketCounter / globalSettings::marketUpdateSec;
-    };
 }
 
 void GameWiring::installModLoaders() {
     MainMenuScreen::onModsReload = [] {
-        StoryMod::eQuestInitialCount = Game::eQuestInitialCount;
         StoryMod::RemoveModQuests();
     };
     MainMenuScreen::questModLoader = [](const std::string&, const nlohmann::json& quest, std::string& why) {

@@ -57,20 +57,19 @@ Main::Main(engine::Application& app) : app_(app) {
     if (Game::save_settings && Game::save_settings->_settings.lang.empty())
         Game::save_settings->_settings.lang = deviceLanguage();
     // The pad reads the stored bindings from the first frame.
-    if (SettingsSave* s = Game::save_settings.get()) GamePad::UseSettings(&s->_settings2, &s->_settings3);
+    GamePad::UseSettings();
     try {
         Gamepad = std::make_unique<GamePad>();
     } catch (const std::exception& e) {
         engine::Log::error(std::string("game pad could not be made: ") + e.what());
         Gamepad.reset();
     }
-    padHook_ = app_.addFrameHook([](double dt) {
+    padHook_ = app_.addFrameHook([sinceTrim = 0.0](double dt) mutable {
         if (Gamepad) Gamepad->Update();
         // Sound completions and fades are delivered on the game thread, once a frame.
         engine::SoundKit::pump();
         // The C library gives back the free pages within its heaps every two seconds:
         // with huge pages under its blocks, freed memory would otherwise stay resident.
-        static double sinceTrim = 0;
         sinceTrim += dt;
         if (sinceTrim >= 2.0) {
             sinceTrim = 0;

@@ -75,15 +75,16 @@ void wireAsteroids() {
         return pm ? pm->AddSimpleSmokeToPos(x, y).get() : nullptr;
     };
     // The names stay valid until the next call; the belt may change between calls.
-    if (!w.currentBeltMaterials) w.currentBeltMaterials = []() -> const std::vector<std::string>* {
-        static std::vector<std::string> names;
-        const auto& belt = PlanetManager::currentAsteroidBelt;
-        if (!belt) return nullptr;
-        names.clear();
-        for (const GoodsType* g : belt->_prop_Materials)
-            if (g) names.emplace_back(g->_typeName);
-        return &names;
-    };
+    if (!w.currentBeltMaterials)
+        w.currentBeltMaterials = [names = std::make_shared<std::vector<std::string>>()]()
+            -> const std::vector<std::string>* {
+            const auto& belt = PlanetManager::currentAsteroidBelt;
+            if (!belt) return nullptr;
+            names->clear();
+            for (const GoodsType* g : belt->_prop_Materials)
+                if (g) names->emplace_back(g->_typeName);
+            return names.get();
+        };
     if (!w.GetRandomGoods) w.GetRandomGoods = [](const std::vector<std::string>& names) -> std::string {
         std::vector<const GoodsType*> list;
         for (const auto& n : names)
@@ -145,10 +146,6 @@ void wireSaveRecords() {
     // Vouchers and fines are paid at stations: a system without any keeps none.
     if (!ProgressData::systemHasStations) ProgressData::systemHasStations = [](const std::string& name) {
         return !DBs::GetStations(name).empty();
-    };
-    if (!MarketGenerator::tradeProgressSource) MarketGenerator::tradeProgressSource = [] {
-        const auto& game = Save::current;
-        return game && game->_progress ? game->_progress->tradeProgress : 0.0;
     };
 }
 

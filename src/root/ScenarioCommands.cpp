@@ -38,6 +38,7 @@
 #include "universe/Managers/ShipsScenarioSteps.h"
 #include "universe/Managers/StationsManager.h"
 #include "universe/Universe.h"
+#include "ui/screens/SaveSlotsScreen.h"
 
 void ScenarioCommands::install() {
     using engine::ScenarioHooks;
@@ -58,7 +59,7 @@ void ScenarioCommands::install() {
     });
     // 1 once the day's task is known (a network date has arrived in the world).
     ScenarioHooks::addProbe("daily_task", [] { return std::optional<double>(DailyTaskProcessor::CurrentTask ? 1 : 0); });
-    EventScenarioSteps::install();
+    const EventScenarioSteps::Picked pickedEvent = EventScenarioSteps::install();
     RouteScenarioSteps::install();
     // The title, save-slot and settings pages (title -> slots -> loading -> world; saves in flight).
     MenuScenario::install();
@@ -70,7 +71,7 @@ void ScenarioCommands::install() {
     HudScenarioSteps::install();
     // The layout check of every page, alert and menu on the screen.
     LayoutScenarioSteps::install();
-    ShipMenuScenario::install();
+    ShipMenuScenario::install(pickedEvent);
     LandingScenarioSteps::install();
     // 1 once the start-up has reached the title state.
     ScenarioHooks::addProbe("title", []() -> std::optional<double> {
@@ -92,7 +93,7 @@ void ScenarioCommands::install() {
     ScenarioHooks::addAction("new-game", [](const std::vector<std::string>&) -> std::string {
         if (!Game::instance) return "no game root";
         if (!Game::instance->titleReached()) return "the title has not been reached";
-        Game::selectedSave = std::make_shared<Save>();
+        SaveSlotsScreen::selectedSave = std::make_shared<Save>();
         Game::instance->LoadUniverse();
         return Game::instance->universe ? "" : "no world was made";
     });

@@ -31,11 +31,6 @@
 
 namespace {
 
-std::vector<Universe::RandomQuestInfo>& questInfos() {
-    static std::vector<Universe::RandomQuestInfo> list;
-    return list;
-}
-
 // The story cards the runners offer at a station, in the order the board shows
 // them: a card found later stands before one found earlier. An unbound card is
 // bound to the first station whose board lists it.
@@ -126,8 +121,11 @@ void StoryWiring::install() {
         }
         m->TakeSavedQuest(known ? &StoryMod::eQuests[static_cast<size_t>(questIndex)] : nullptr, id);
     };
-    if (!h.questSettings) h.questSettings = []() -> const std::vector<Universe::RandomQuestInfo>* {
-        auto& list = questInfos();
+    // The list stays valid until the next call, kept with the hook.
+    if (!h.questSettings)
+        h.questSettings = [infos = std::make_shared<std::vector<Universe::RandomQuestInfo>>()]()
+            -> const std::vector<Universe::RandomQuestInfo>* {
+        auto& list = *infos;
         list.clear();
         for (const auto& q : StoryMod::eQuestsSettings) {
             Universe::RandomQuestInfo i;

@@ -22,7 +22,6 @@
 #include "root/Game.h"
 #include "root/Main.h"
 #include "system/Factions/FactionInfo.h"
-#include "system/Goods/MarketGenerator.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
@@ -193,9 +192,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(SectorStars::inSector),
         // system/Factions/FactionInfo.h
         HOOK(FactionInfo::reputationSource),
-        // system/Goods/MarketGenerator.h
-        HOOK(MarketGenerator::periodSource),
-        HOOK(MarketGenerator::tradeProgressSource),
         // system/Save/CargoData.h
         HOOK(CargoData::onCargoChanged),
         // system/Save/ExtraData.h
@@ -297,8 +293,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         // universe/Managers/MissionManger.h
         HOOK(MissionManger::raiseSystemEvent),
         HOOK(MissionManger::unseeded),
-        // system/Quests/StoryMod.h
-        HOOK(StoryMod::playerLang),
         // assets/StationsStarsMod.h
         HOOK(StationsStarsMod::weekday),
         // system/Tasks/TimeServer.h

@@ -10,9 +10,11 @@
 #include "engine/input/GameInput.h"
 #include "engine/input/GameInputControl.h"
 #include "engine/input/GameInputDevice.h"
+#include "base/GameGlobals.h"
 #include "system/GamePadButtons.h"
 #include "system/Save/SettingsData2.h"
 #include "system/Save/SettingsData3.h"
+#include "system/Save/SettingsSave.h"
 
 namespace {
 
@@ -30,21 +32,15 @@ bool looksLikeTouchpad(std::string name) {
 bool GamePad::Active = false;
 std::string GamePad::ActiveName = GamePad::NO_DEVICE_NAME;
 bool GamePad::SendRawButtons = false;
-SettingsData3* GamePad::settings = nullptr;
-SettingsData2* GamePad::controls = nullptr;
 
 void GamePad::reset() {
     Active = false;
     ActiveName = NO_DEVICE_NAME;
     SendRawButtons = false;
-    settings = nullptr;
-    controls = nullptr;
 }
 
-void GamePad::UseSettings(SettingsData2* display, SettingsData3* pad) {
-    controls = display;
-    settings = pad;
-    if (settings) settings->ProcessBinds();
+void GamePad::UseSettings() {
+    if (GameGlobals::save_settings) GameGlobals::save_settings->_settings3.ProcessBinds();
 }
 
 GamePad::GamePad() {
@@ -125,6 +121,7 @@ void GamePad::onControlStateChange(engine::Event& event) {
     auto* control = dynamic_cast<engine::GameInputControl*>(event.target());
     if (!control) return;
 
+    SettingsData3* settings = GameGlobals::save_settings ? &GameGlobals::save_settings->_settings3 : nullptr;
     const double deadZone = settings ? settings->gamePadDeathZone : kDefaultDeadZone;
     bool inDeadZone = false;
     if (SendRawButtons) {
@@ -148,7 +145,7 @@ void GamePad::onControlStateChange(engine::Event& event) {
 
 void GamePad::CheckGamePadVendor(const std::string& name) {
     // Every pad counts: the name is not examined. Stored with the next settings save.
-    if (controls) controls->stickControl = true;
+    if (GameGlobals::save_settings) GameGlobals::save_settings->_settings2.stickControl = true;
 }
 
 void GamePad::Destroy() {

@@ -39,16 +39,12 @@ public:
     // Raw mode: the set-up screen turns it on while it waits for a control to bind.
     static bool SendRawButtons;
 
-    // The player's stored game-pad record, where the dead zone and bindings are
-    // read (on every change), and the display record, where the stick-steering
-    // switch is turned on. The game points them at its settings before the pad
-    // is made. Without them: dead zone 0.07, no bindings.
-    static SettingsData3* settings;
-    static SettingsData2* controls;
-
-    // Points the pad at the player's settings records (null for none) and
-    // rebuilds the look-up of the bindings.
-    static void UseSettings(SettingsData2* display, SettingsData3* pad);
+    // The pad reads the player's settings (the game root's save_settings): the
+    // dead zone and bindings of the game-pad record, on every change, and the
+    // stick-steering switch of the display record, which a pad turns on.
+    // Without settings: dead zone 0.07, no bindings.
+    // Rebuilds the look-up of the stored bindings (after they changed).
+    static void UseSettings();
 
     // Statics back to their start values (tests).
     static void reset();

@@ -89,6 +89,15 @@ Universe::Universe() {
     // 1. Root state.
     currSystemName.clear();
     Markets = std::make_unique<MarketGenerator>();
+    // The markets follow the game in play: its market period and the player's trade progress.
+    Markets->gamePeriod = [] {
+        const auto& game = Save::current;
+        return game && game->_extra ? game->_extra->MarketPeriod() : 0u;
+    };
+    Markets->gameTradeProgress = [] {
+        const auto& game = Save::current;
+        return game && game->_progress ? game->_progress->tradeProgress : 0.0;
+    };
     _instance = this;
     ParticleFactory::world = nullptr;
     // 2. A fresh extra seed for the bar and the mission generator.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -142,9 +144,10 @@ TEST_F(LangTest, ThePlayerIsToldOnceWhenTheEnglishTextsCannotBeRead) {
         if (c.withEnglish) files.files["lang_en"] = c.english;
         else files.files.erase("lang_en");
         std::string chosen = c.chosen;
-        lang::InitWith(chosen, false, "en", files.source());
-        EXPECT_EQ(!lang::problem.empty(), c.told) << c.name;
-        if (c.told) EXPECT_NE(lang::problem.find("lang_en.json"), std::string::npos) << c.name;
+        std::string problem = "left from before";
+        lang::InitWith(chosen, false, "en", files.source(), &problem);
+        EXPECT_EQ(!problem.empty(), c.told) << c.name;
+        if (c.told) EXPECT_NE(problem.find("lang_en.json"), std::string::npos) << c.name;
     }
 }
 
@@ -152,8 +155,13 @@ TEST_F(LangTest, InitReadsTheAssetManagerAndSwitchesChineseFaces) {
     Game::save_settings = SettingsSave::LoadSettings(4);
     Game::AM->addObject("lang_en", files.files["lang_en"]);
     Game::AM->addObject("lang_cn", files.files["lang_cn"]);
-    Main::deviceLanguageOverride = "zh";
+    // The device speaks Chinese: its locale says so first.
+    const char* before = std::getenv("LC_ALL");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("LC_ALL", "zh_CN.UTF-8", 1);
     lang::Init(Game::save_settings->_settings.lang);
+    if (kept) setenv("LC_ALL", kept->c_str(), 1);
+    else unsetenv("LC_ALL");
     EXPECT_EQ(Game::save_settings->_settings.lang, "cn");
     EXPECT_EQ(lang::dic.at("Hello"), "Ni hao");
     EXPECT_EQ(lang::dic.at("Bye"), "Goodbye");

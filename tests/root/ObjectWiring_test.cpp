@@ -39,7 +39,6 @@ void clearObjectHooks() {
     ExtraData::onMaterialAdded = nullptr;
     ExtraData::onKarmaMessage = nullptr;
     ProgressData::systemHasStations = nullptr;
-    MarketGenerator::tradeProgressSource = nullptr;
     Main::keyHooks.systemMapZoom = nullptr;
     Main::keyHooks.wheelZoom = nullptr;
     Game::playKeyboardClick = nullptr;

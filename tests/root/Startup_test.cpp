@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,20 @@ protected:
     }
 };
 
+// The device's locale while it lives (the language the game starts in when the
+// settings name none).
+struct DeviceLocale {
+    explicit DeviceLocale(const char* value) {
+        if (const char* v = std::getenv("LC_ALL")) before = v;
+        setenv("LC_ALL", value, 1);
+    }
+    ~DeviceLocale() {
+        if (before) setenv("LC_ALL", before->c_str(), 1);
+        else unsetenv("LC_ALL");
+    }
+    std::optional<std::string> before;
+};
+
 TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     stage().setStageSize(1280, 720);
     // A player's language folder with a broken file for the device's language.
@@ -69,7 +84,7 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     fs::create_directories(data / "external" / "lang");
     std::ofstream(data / "external" / "lang" / "lang_xx.json") << "[{\"Name\": \"Hello\", ";
     setenv("ORVANDEL_DATA_DIR", data.string().c_str(), 1);
-    Main::deviceLanguageOverride = "xx";
+    const DeviceLocale locale("xx_XX.UTF-8");
     std::vector<std::string> errors;
     engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
         if (l == engine::LogLevel::Error) errors.emplace_back(m);
@@ -115,17 +130,17 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     const std::vector<std::string> want = {"PreLoad", "ShowLogo", "onLogoEnd", "MainQueueComplete",
                                            "LoadVectorSprites", "StartGame", "PrepareModulesStaticClasses",
                                            "LoadDB", "LoadQuests", "LanguageList", "ArenaLevels", "Title"};
-    EXPECT_EQ(Game::startupSteps, want);
+    EXPECT_EQ(main.game()->startupSteps, want);
     EXPECT_EQ(hooks, (std::vector<std::string>{"modules", "db", "rumours", "arena"}));
     EXPECT_EQ(events, std::vector<std::string>{"LogoShowEnd"});
 
     // Progress rises in order and ends at exactly 100.
-    ASSERT_FALSE(Game::loadPercents.empty());
-    EXPECT_EQ(Game::loadPercents.front(), 0);
-    EXPECT_EQ(Game::loadPercents.back(), 100);
-    for (size_t i = 1; i < Game::loadPercents.size(); ++i)
-        EXPECT_LE(Game::loadPercents[i - 1], Game::loadPercents[i]);
-    EXPECT_EQ(std::count(Game::loadPercents.begin(), Game::loadPercents.end(), 100), 1);
+    ASSERT_FALSE(main.game()->loadPercents.empty());
+    EXPECT_EQ(main.game()->loadPercents.front(), 0);
+    EXPECT_EQ(main.game()->loadPercents.back(), 100);
+    for (size_t i = 1; i < main.game()->loadPercents.size(); ++i)
+        EXPECT_LE(main.game()->loadPercents[i - 1], main.game()->loadPercents[i]);
+    EXPECT_EQ(std::count(main.game()->loadPercents.begin(), main.game()->loadPercents.end(), 100), 1);
 
     // The loading screen is gone and released the maker's logo; the logo screen released its own.
     EXPECT_EQ(main.game()->loadSCR, nullptr);

@@ -22,6 +22,8 @@ const std::vector<std::string> kPerObject = {
     "ScreenFrame::onHeaderButton",  "ParticleBase::clear",      "ParticleBase::size",
     // given to the one instance by its maker (tests give fixed draws)
     "SoundLite::unseeded_",
+    // set by the world on the market generator it makes
+    "MarketGenerator::gamePeriod",  "MarketGenerator::gameTradeProgress",
 };
 
 std::string withoutComments(const std::string& text) {

@@ -21,6 +21,7 @@
 // A pooled instance counts its lives in `lifeNumber`; code that keeps one across
 // frames stores the number with its weak pointer and treats a changed number as
 // "gone" (see ParticleRef).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -132,6 +133,11 @@ public:
     void pop_back() { items_.pop_back(); }
     void push_back(std::shared_ptr<C> p) { items_.push_back(std::move(p)); }
     void clear() { items_.clear(); }
+    // Moves entry i to the back, the others keeping their order.
+    void moveToBack(size_t i) {
+        const auto at = items_.begin() + static_cast<std::ptrdiff_t>(i);
+        std::rotate(at, at + 1, items_.end());
+    }
 
 private:
     std::vector<std::shared_ptr<C>> items_;

@@ -29,19 +29,10 @@ std::shared_ptr<ShipwreckPart> ShipwreckPart::Get(const std::string& name, doubl
                                                   double maxAlive) {
     // The first pooled part of the same sprite, taken out where it lies so the
     // others keep their order.
-    static std::vector<std::shared_ptr<ShipwreckPart>> above;
     for (size_t i = 0; i < cache.size(); ++i) {
         if (cache[i]->textureName != name) continue;
-        above.clear();
-        while (cache.size() > i + 1) {
-            above.push_back(cache.back());
-            cache.pop_back();
-        }
+        cache.moveToBack(i);
         auto p = popFromPool<ShipwreckPart>(cache);
-        while (!above.empty()) {
-            cache.push_back(std::move(above.back()));
-            above.pop_back();
-        }
         p->UpdateParams(x, y, maxAlive);
         p->unVisibleTime = 0;
         p->killMe = false;

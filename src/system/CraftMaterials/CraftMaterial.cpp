@@ -107,9 +107,6 @@ const CraftMaterial* CraftMaterial::GetRandomCraftMaterial(const std::vector<con
 }
 
 void CraftMaterial::MakeCategories() {
-    static bool made = false;
-    if (made) return;
-    made = true;
     fromHyperion = {HeatDispersionPlate, ConductivePolymers};
     fromAutomaton = {AutomatonComponent};
     fromNemesis = {ChemicalManipulators, ConductivePolymers};

@@ -9,16 +9,6 @@
 #include "base/Rndm.h"
 #include "data/SystemSafety.h"
 
-std::function<uint32_t()> MarketGenerator::periodSource;
-std::function<double()> MarketGenerator::tradeProgressSource;
-
-uint32_t MarketGenerator::CurrentPeriod() { return periodSource ? periodSource() : 0u; }
-
-void MarketGenerator::resetSources() {
-    periodSource = nullptr;
-    tradeProgressSource = nullptr;
-}
-
 uint32_t MarketGenerator::MarketSeed(uint32_t seed, uint32_t period) {
     // Spread the periods apart so that neighbouring station seeds in
     // neighbouring periods do not share a stream.
@@ -35,7 +25,7 @@ std::vector<MarketSource> MarketGenerator::Generate(const StationMarkets& statio
     Rndm::seed(MarketSeed(seed, CurrentPeriod()));
     Rndm::reset();
 
-    const double bonus = TraderRanks::GetRank(tradeProgressSource ? tradeProgressSource() : 0.0)->_bonus;
+    const double bonus = TraderRanks::GetRank(TradeProgress())->_bonus;
     std::vector<MarketSource> lines;
 
     auto add = [&](const GoodsType* g, int32_t demand, int32_t count) {

@@ -6,8 +6,9 @@
 // the station's seed and the market period, so a market is the same every time
 // it is opened within one period.
 //
-// The market period and the player's trade progress come from the save; they
-// are read through two replaceable sources so that generation needs no save.
+// The market period and the player's trade progress are those of the game in
+// play: the world hands them to the generator it makes, so generation needs no
+// save.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -66,9 +67,11 @@ public:
     // (unknown system: treated as medium).
     static StationMarkets AssignStationMarkets(uint32_t period, uint32_t index, const SystemSafety* security);
 
-    // The current market period and the player's trade progress (default 0).
-    static std::function<uint32_t()> periodSource;
-    static std::function<double()> tradeProgressSource;
-    static uint32_t CurrentPeriod();
-    static void resetSources();
+    // What the generator reads of the game in play: its market period and the
+    // player's trade progress (the world sets both when it makes its generator;
+    // unset, period 0 and no progress).
+    std::function<uint32_t()> gamePeriod;
+    std::function<double()> gameTradeProgress;
+    uint32_t CurrentPeriod() const { return gamePeriod ? gamePeriod() : 0u; }
+    double TradeProgress() const { return gameTradeProgress ? gameTradeProgress() : 0.0; }
 };

@@ -1,6 +1,5 @@
 #include "system/Missions/MissionType.h"
 
-#include <map>
 
 #include "base/lang.h"
 
@@ -22,13 +21,11 @@ const std::array<const MissionType*, 12> MissionType::AllTypes = {
     &MoneyHelp, &BugHunt, &RescueMission, &CaravanHunt, &ContractMurder, &Intimidate};
 
 const std::optional<std::string>& MissionType::_description() const {
-    static std::map<const MissionType*, std::optional<std::string>> cache;
-    auto it = cache.find(this);
-    if (it != cache.end()) return it->second;
-    std::optional<std::string> text;
-    auto found = lang::dic.find(std::string(_typeName) + "Description");
-    if (found != lang::dic.end()) text = found->second;
-    return cache.emplace(this, std::move(text)).first->second;
+    if (!description_) {
+        auto found = lang::dic.find(std::string(_typeName) + "Description");
+        description_ = found != lang::dic.end() ? std::optional<std::string>(found->second) : std::nullopt;
+    }
+    return *description_;
 }
 
 const MissionType* MissionType::GetTypeByName(const std::string& name) {

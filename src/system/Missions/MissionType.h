@@ -46,4 +46,7 @@ private:
                           double reputation, const char* icon)
         : _typeName(name), _durationSeconds(duration), _baseCost(baseCost), _costMultiplier(multiplier),
           _reputationBase(reputation), _icon(icon) {}
+
+    // The description once it has been looked up (the kinds are made before the language).
+    mutable std::optional<std::optional<std::string>> description_;
 };

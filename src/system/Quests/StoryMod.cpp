@@ -9,6 +9,7 @@
 
 #include "assets/DBs.h"
 #include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
@@ -28,6 +29,7 @@
 #include "system/Quests/QuestSettings.h"
 #include "system/Quests/RandomQuestTrigger.h"
 #include "system/Quests/StoryPart.h"
+#include "system/Save/SettingsSave.h"
 #include "system/chances/BarRumor.h"
 #include "data/CharacterType.h"
 #include "data/RealStar.h"
@@ -35,9 +37,7 @@
 
 std::vector<StoryMod::Steps> StoryMod::eQuests;
 std::vector<std::shared_ptr<QuestSettings>> StoryMod::eQuestsSettings;
-int32_t StoryMod::eQuestInitialCount = 0;
-std::vector<BarRumor>* StoryMod::Rumors = nullptr;
-std::function<std::string()> StoryMod::playerLang;
+std::vector<BarRumor> StoryMod::Rumors;
 size_t StoryMod::modRumourStart_ = static_cast<size_t>(-1);
 
 namespace {
@@ -248,7 +248,7 @@ std::shared_ptr<QuestSettings> questSettings(const json& s, bool isMod) {
     if (hasStation)
         if (auto st = DBs::GetStation(q->StationName)) q->SystemName = st->system;
     q->Lang = questText(s, "Lang");
-    if (!isMod) q->Lang = StoryMod::playerLang ? StoryMod::playerLang() : std::string("en");
+    if (!isMod) q->Lang = StoryMod::PlayerLang();
     q->isRandomStationQuest = questFlag(s, "isRandomStationQuest");
     q->RandomQuestX = questWhole(s, "RandomQuestX");
     q->RandomQuestY = questWhole(s, "RandomQuestY");
@@ -392,9 +392,8 @@ bool StoryMod::LoadStoryMod(const json& given, bool isMod, std::string* why) {
                 rumour.isGlobal = questText(e, "type") == "global";
                 if (!rumour.isGlobal) rumour.StationName = q->StationName;
                 rumour.Lang = q->Lang;
-                if (!Rumors) continue;
-                if (isMod && modRumourStart_ == static_cast<size_t>(-1)) modRumourStart_ = Rumors->size();
-                Rumors->push_back(rumour);
+                if (isMod && modRumourStart_ == static_cast<size_t>(-1)) modRumourStart_ = Rumors.size();
+                Rumors.push_back(rumour);
             }
         }
         const json* parts = questField(obj, "questParts");
@@ -418,12 +417,12 @@ bool StoryMod::LoadStoryMod(const json& given, bool isMod, std::string* why) {
 }
 
 void StoryMod::RemoveModQuests() {
-    const size_t keep = static_cast<size_t>(std::max<int32_t>(0, eQuestInitialCount));
+    const size_t keep = static_cast<size_t>(std::max<int32_t>(0, GameGlobals::eQuestInitialCount));
     if (eQuests.size() > keep) eQuests.resize(keep);
     if (eQuestsSettings.size() > keep) eQuestsSettings.resize(keep);
     // Rumours of the earlier mod load go with it, so a reload does not double them.
-    if (Rumors && modRumourStart_ != static_cast<size_t>(-1) && modRumourStart_ <= Rumors->size())
-        Rumors->resize(modRumourStart_);
+    if (modRumourStart_ != static_cast<size_t>(-1) && modRumourStart_ <= Rumors.size())
+        Rumors.resize(modRumourStart_);
     modRumourStart_ = static_cast<size_t>(-1);
 }
 
@@ -433,11 +432,14 @@ int32_t StoryMod::QuestIndex(uint32_t id) {
     return -1;
 }
 
+std::string StoryMod::PlayerLang() {
+    const std::string code = GameGlobals::save_settings ? GameGlobals::save_settings->_settings.lang : std::string();
+    return code.empty() ? std::string("en") : code;
+}
+
 void StoryMod::reset() {
     eQuests.clear();
     eQuestsSettings.clear();
-    eQuestInitialCount = 0;
-    Rumors = nullptr;
-    playerLang = nullptr;
+    Rumors.clear();
     modRumourStart_ = static_cast<size_t>(-1);
 }

@@ -27,12 +27,10 @@ public:
     // The registered quests, step lists and offers in parallel (index k of one is index k of the other).
     static std::vector<Steps> eQuests;
     static std::vector<std::shared_ptr<QuestSettings>> eQuestsSettings;
-    // The number of built-in quests; the quests after them are mods.
-    static int32_t eQuestInitialCount;
-    // The rumours told in bars; quest files append to it. Unset: rumours are dropped.
-    static std::vector<BarRumor>* Rumors;
-    // The player's language setting; unset: "en".
-    static std::function<std::string()> playerLang;
+    // The rumours told in bars (built in, then from quest files and mods).
+    static std::vector<BarRumor> Rumors;
+    // The player's language setting; "en" when it names none.
+    static std::string PlayerLang();
 
     // The asset that stands in for a missing quest object.
     static constexpr const char* kAltQuest = "StoryAlt";
@@ -41,7 +39,8 @@ public:
     // quest was registered; false with `why` when it was ignored, rejected or
     // a duplicate.
     static bool LoadStoryMod(const nlohmann::json& obj, bool isMod, std::string* why = nullptr);
-    // Drops the mod quests (those after the built-in ones) and the rumours mods added.
+    // Drops the mod quests (those after the game's eQuestInitialCount built-in
+    // ones) and the rumours mods added.
     static void RemoveModQuests();
     // The index of a registered quest, or -1.
     static int32_t QuestIndex(uint32_t id);

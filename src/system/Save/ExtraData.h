@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/globalSettings.h"
 #include "engine/io/IExternalizable.h"
 
 class ExtraData : public engine::IExternalizable {
@@ -33,6 +34,9 @@ public:
     bool reservedBool2 = false;
     bool reservedBool3 = false;
     bool reservedBool4 = false;
+
+    // The market period the market clock is in.
+    uint32_t MarketPeriod() const { return marketCounter / globalSettings::marketUpdateSec; }
 
     // What the HUD shows and the story hears when a material is collected or
     // karma changes; installed by the game. Unset: nothing is shown.

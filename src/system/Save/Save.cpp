@@ -38,17 +38,6 @@ std::set<int32_t> Save::s_damagedSlots;
 
 namespace {
 
-// The autosave written last: which game, at which second of play, into which slot.
-struct LastAutosave {
-    const Save* game = nullptr;
-    int32_t second = 0;
-    int32_t slot = -1;
-};
-LastAutosave& lastAutosave() {
-    static LastAutosave last;
-    return last;
-}
-
 std::shared_ptr<ShipData> startShip() {
     if (Save::makeStartShip) {
         if (auto s = Save::makeStartShip()) return s;
@@ -121,13 +110,12 @@ void Save::registerAliases() {
 
 void Save::resetStatics() {
     CurrSession = 0;
-    lastAutosave() = LastAutosave();
     current = nullptr;
     s_damagedSlots.clear();
 }
 
 void Save::ContinueRingFrom(int32_t slot) {
-    lastAutosave() = LastAutosave();
+    lastAutosaveSlot_ = -1;
     CurrSession = slot + 1;
     if (CurrSession > 2) CurrSession = 0;
 }
@@ -149,12 +137,11 @@ bool Save::SaveGame(int32_t slot, bool full) {
     }
     const bool autosave = slot < 0;
     const int32_t second = _progress ? engine::toInt32(_progress->timeSpentInGame) : 0;
-    const LastAutosave& last = lastAutosave();
-    const bool sameMoment = slot < 0 && last.game == this && last.second == second && last.slot == CurrSession &&
-                            last.slot >= 0 && !IsSlotDamaged(last.slot);
+    const bool sameMoment = slot < 0 && lastAutosaveSecond_ == second && lastAutosaveSlot_ == CurrSession &&
+                            lastAutosaveSlot_ >= 0 && !IsSlotDamaged(lastAutosaveSlot_);
     if (sameMoment) {
         // Nothing was played since the last autosave: it is written again in place.
-        slot = last.slot;
+        slot = lastAutosaveSlot_;
     } else if (slot < 0) {
         // Next ring slot; a slot whose stored game could not be read is
         // skipped so that an autosave never replaces it.
@@ -194,8 +181,12 @@ bool Save::SaveGame(int32_t slot, bool full) {
         return failed("SaveErrWrite", cut == std::string::npos ? std::string() : why.substr(cut + 2));
     }
     s_damagedSlots.erase(slot);
-    if (autosave) lastAutosave() = LastAutosave{this, second, slot};
-    else if (slot == lastAutosave().slot) lastAutosave() = LastAutosave();
+    if (autosave) {
+        lastAutosaveSecond_ = second;
+        lastAutosaveSlot_ = slot;
+    } else if (slot == lastAutosaveSlot_) {
+        lastAutosaveSlot_ = -1;
+    }
     return true;
 }
 

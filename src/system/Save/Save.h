@@ -91,9 +91,10 @@ public:
     static std::shared_ptr<Save> GetSaveFromBytes(engine::ByteArray* bytes);
     // The game in a slot (a new game for a slot never written).
     static std::shared_ptr<Save> LoadGame(int32_t slot);
-    // What the game root does when it takes a loaded save: the ring goes on
-    // after that save's slot.
-    static void ContinueRingFrom(int32_t slot);
+    // What the game root does when it takes this game (loaded or new): the
+    // ring goes on after `slot` (the game's own), and its autosaves begin the
+    // same-moment rule afresh.
+    void ContinueRingFrom(int32_t slot);
 
     static std::string SlotStoreName(int32_t slot) { return "OV2_" + std::to_string(slot); }
     static bool IsSlotDamaged(int32_t slot) { return s_damagedSlots.count(slot) != 0; }
@@ -103,4 +104,8 @@ public:
 private:
     void fillDefaults(bool fromDamagedStream);
     static std::set<int32_t> s_damagedSlots;
+    // This game's last autosave, at which second of play into which slot (-1:
+    // none since it was loaded or started); memory only.
+    int32_t lastAutosaveSecond_ = 0;
+    int32_t lastAutosaveSlot_ = -1;
 };

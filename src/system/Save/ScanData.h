@@ -4,7 +4,9 @@
 // FreshDataValue, a parallel list).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@ public:
     std::vector<std::shared_ptr<VisitedStarSystem>> Visited;
     std::vector<std::shared_ptr<VisitedStarSystem>> FreshData;
     std::vector<uint32_t> FreshDataValue;
+    // Discovered bodies beyond the 32nd, by system id: a fresh entry's word has
+    // no room for them, so they are known while this game is in play and not stored.
+    std::map<uint32_t, std::set<int32_t>> moreDiscovered;
 
     // Name of a star system for the sale list; set by the galaxy map. Unset or
     // returning "" gives "<UnknownSystem> XxY: index".

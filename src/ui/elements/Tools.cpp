@@ -1,6 +1,5 @@
 #include "ui/elements/Tools.h"
 
-#include <set>
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
@@ -169,8 +168,7 @@ std::shared_ptr<engine::Texture> Tools::FirstTexture(const std::shared_ptr<engin
         auto list = atlas->getTextures(prefix);
         if (!list.empty() && list.front()) return list.front();
     }
-    static std::set<std::string> reported;
-    if (reported.insert(prefix).second) engine::Log::warning("row art missing: no texture named " + prefix);
+    engine::Log::warningOnce("row art missing: no texture named " + prefix);
     return nullptr;
 }
 

@@ -79,7 +79,7 @@ BarScreen::BarScreen() : PortScreen("BarHeader") {
 
 BarScreen::~BarScreen() { stopMusic(); }
 
-std::string BarScreen::PlayerLang() { return StoryMod::playerLang ? StoryMod::playerLang() : std::string("en"); }
+std::string BarScreen::PlayerLang() { return StoryMod::PlayerLang(); }
 
 int32_t BarScreen::DrinkPoints(int32_t i, int32_t prev) {
     int32_t points = drinksValue[static_cast<size_t>(i)];
@@ -292,13 +292,12 @@ void BarScreen::UpdateBarText() {
                                QuestItemPlnel::Difficulty::Of(d));
         return;
     }
-    if (!StoryMod::Rumors) return;
     questIndexShowed = -1;
-    const std::vector<int32_t> candidates = RumourCandidates(*StoryMod::Rumors, lang);
+    const std::vector<int32_t> candidates = RumourCandidates(StoryMod::Rumors, lang);
     if (candidates.empty()) return;
     const int32_t r = candidates[static_cast<size_t>(Rndm::integer(0, static_cast<double>(candidates.size())))];
     QuestPanel->ChangeData(0, FirstTexture(GameAtlases::VECTOR_SPRITES, "icon_bar"), "", true, Text("BarDefaultTalkHeader"),
-                           (*StoryMod::Rumors)[static_cast<size_t>(r)].text, 32, QuestItemPlnel::Difficulty::Story());
+                           StoryMod::Rumors[static_cast<size_t>(r)].text, 32, QuestItemPlnel::Difficulty::Story());
 }
 
 void BarScreen::onQuestSelected() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@
 #include "system/modules/ModuleType.h"
 #include "system/modules/Modules.h"
 #include "ui/MarketMenu.h"
-#include "ui/hud/HudScreenData.h"
+#include "ui/screens/GarageScreen.h"
+#include "ui/screens/ShipsModulesGarage.h"
 #include "ui/screens/DockRules.h"
 #include "ui/screens/DockScreen.h"
 #include "ui/elements/ModulePanel.h"
@@ -84,11 +86,6 @@ std::optional<std::string> dockScnRecords() {
     return out;
 }
 
-std::string& dockScnRemembered() {
-    static std::string remembered;
-    return remembered;
-}
-
 // Counts the fitted modules that pass `test`.
 template <typename Test> std::optional<double> dockScnFitted(Test test) {
     Ship* p = DockScreen::playerShip();
@@ -102,6 +99,8 @@ template <typename Test> std::optional<double> dockScnFitted(Test test) {
 } // namespace
 
 void DockScenario::install() {
+    // The records the last dock-remember noted, for this scenario run.
+    auto remembered = std::make_shared<std::string>();
     const std::pair<const char*, const std::string*> pages[] = {
         {"dock_hub", &MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID},
         {"dock_slots", &MarketMenu::SCREEN_MODULES_SHOP_ID},
@@ -153,7 +152,7 @@ void DockScenario::install() {
         ModulesData* d = dockScnStore();
         if (!d) return std::nullopt;
         double n = 0;
-        for (const auto& s : d->Station) n += s == HudScreenData::modulesShopStation;
+        for (const auto& s : d->Station) n += s == ModulesShopScreen::StationName;
         return n;
     });
     ScenarioHooks::addProbe("owned_ships", []() -> std::optional<double> {
@@ -164,7 +163,7 @@ void DockScenario::install() {
         Save* s = Save::current.get();
         if (!s) return std::nullopt;
         double n = 0;
-        for (const auto& d : s->_ships) n += d && d->Station == HudScreenData::garageStation;
+        for (const auto& d : s->_ships) n += d && d->Station == GarageScreen::currentStation;
         return n;
     });
     ScenarioHooks::addProbe("ship_type_index", []() -> std::optional<double> {
@@ -195,16 +194,16 @@ void DockScenario::install() {
         });
     });
     // The dock's records equal those noted by dock-remember (1) or not (0).
-    ScenarioHooks::addProbe("dock_records_same", []() -> std::optional<double> {
+    ScenarioHooks::addProbe("dock_records_same", [remembered]() -> std::optional<double> {
         const auto now = dockScnRecords();
         if (!now) return std::nullopt;
-        if (*now != dockScnRemembered()) engine::Log::info("dock records now:  " + *now);
-        return *now == dockScnRemembered() ? 1.0 : 0.0;
+        if (*now != *remembered) engine::Log::info("dock records now:  " + *now);
+        return *now == *remembered ? 1.0 : 0.0;
     });
-    ScenarioHooks::addAction("dock-remember", [](const std::vector<std::string>&) -> std::string {
+    ScenarioHooks::addAction("dock-remember", [remembered](const std::vector<std::string>&) -> std::string {
         const auto now = dockScnRecords();
         if (!now) return "no game in flight";
-        dockScnRemembered() = *now;
+        *remembered = *now;
         engine::Log::info("dock records noted: " + *now);
         return "";
     });
@@ -264,9 +263,9 @@ void DockScenario::install() {
     // docked station (engineers keep to a few far systems).
     ScenarioHooks::addAction("dock-engineer-visit", [](const std::vector<std::string>&) -> std::string {
         if (Engineer::enum_.empty() || !Engineer::enum_.front()) return "no engineers";
-        if (HudScreenData::modulesGarageStation.empty()) return "not docked at a shipyard";
+        if (ShipsModulesGarage::currentStation.empty()) return "not docked at a shipyard";
         auto visitor = std::make_shared<Engineer>(*Engineer::enum_.front());
-        visitor->StationName = HudScreenData::modulesGarageStation;
+        visitor->StationName = ShipsModulesGarage::currentStation;
         Engineer::enum_.insert(Engineer::enum_.begin(), visitor);
         return "";
     });

@@ -35,8 +35,7 @@ GamePadScreen::GamePadScreen() : ScreenFrame("GamePadHeader") {
 GamePadScreen::~GamePadScreen() = default;
 
 void GamePadScreen::SyncPad() {
-    SettingsSave* s = GameGlobals::save_settings.get();
-    GamePad::UseSettings(s ? &s->_settings2 : nullptr, s ? &s->_settings3 : nullptr);
+    GamePad::UseSettings();
 }
 
 void GamePadScreen::buildPage() {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,11 +35,6 @@ struct MenuScenarioGame {
     std::string ship;
     uint32_t balance = 0;
 };
-
-std::optional<MenuScenarioGame>& menuScenarioRemembered() {
-    static std::optional<MenuScenarioGame> g;
-    return g;
-}
 
 std::optional<MenuScenarioGame> menuScenarioNow() {
     Universe* u = Universe::getInstance();
@@ -80,6 +76,8 @@ std::string menuScenarioPress(engine::Button* b) {
 
 void MenuScenario::install() {
     using engine::ScenarioHooks;
+    // The game the last remember-game noted, for this scenario run.
+    auto remembered = std::make_shared<std::optional<MenuScenarioGame>>();
     ScenarioHooks::addProbe("page_title", [] { return menuScenarioOn(true, MainMenu::MAIN_SCREEN_ID); });
     ScenarioHooks::addProbe("page_slots", [] { return menuScenarioOn(true, MainMenu::LOAD_SLOTS_SCREEN_ID); });
     ScenarioHooks::addProbe("page_credits", [] { return menuScenarioOn(true, MainMenu::CREDITS_SCREEN_ID); });
@@ -98,9 +96,9 @@ void MenuScenario::install() {
         return static_cast<double>(Save::current->_cargo->balance);
     });
     // 1 when the game in play has the remembered system, ship type and balance.
-    ScenarioHooks::addProbe("same_game", []() -> std::optional<double> {
+    ScenarioHooks::addProbe("same_game", [remembered]() -> std::optional<double> {
         auto now = menuScenarioNow();
-        const auto& then = menuScenarioRemembered();
+        const auto& then = *remembered;
         if (!now || !then) return 0.0;
         return now->system == then->system && now->ship == then->ship && now->balance == then->balance ? 1.0 : 0.0;
     });
@@ -176,9 +174,9 @@ void MenuScenario::install() {
         page->closeButton_triggeredHandler();
         return "";
     });
-    ScenarioHooks::addAction("remember-game", [](const std::vector<std::string>&) -> std::string {
-        menuScenarioRemembered() = menuScenarioNow();
-        return menuScenarioRemembered() ? "" : "no game in flight";
+    ScenarioHooks::addAction("remember-game", [remembered](const std::vector<std::string>&) -> std::string {
+        *remembered = menuScenarioNow();
+        return *remembered ? "" : "no game in flight";
     });
     ScenarioHooks::addAction("set-balance", [](const std::vector<std::string>& args) -> std::string {
         if (args.empty() || !Save::current || !Save::current->_cargo) return "set-balance N (in flight)";

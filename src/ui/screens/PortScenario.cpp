@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,9 +91,8 @@ std::shared_ptr<MissionCard> portScnDelivery() {
 }
 
 // The station of this system the accepted delivery goes to (once handed in,
-// the station it went to), or null.
-StationBase* portScnDeliveryStation() {
-    static std::string lastTarget;
+// the station it went to, kept in `lastTarget`), or null.
+StationBase* portScnDeliveryStation(std::string& lastTarget) {
     if (auto card = portScnDelivery()) lastTarget = card->TargetStation->Name;
     Universe* u = Universe::getInstance();
     if (lastTarget.empty() || !u || !u->stationsManager) return nullptr;
@@ -178,6 +178,8 @@ std::string portScnPlace(engine::DisplayObject* object, double& x, double& y) {
 
 void PortScenario::install() {
     using engine::ScenarioHooks;
+    // The delivery's station, remembered through this scenario run.
+    auto deliveryTarget = std::make_shared<std::string>();
     ScenarioHooks::addProbe("port_open", [] { return portScnFlag(MarketMenu::_instance && MarketMenu::_instance->visible()); });
     ScenarioHooks::addProbe("port_page_market", [] { return portScnFlag(portScnPageAs<MarketScreen>()); });
     ScenarioHooks::addProbe("port_page_trade", [] { return portScnFlag(portScnPageAs<BuySellScreen>()); });
@@ -285,10 +287,13 @@ void PortScenario::install() {
         return "";
     });
     // The accepted delivery's station lies in this system.
-    ScenarioHooks::addProbe("delivery_here", [] { return portScnFlag(portScnDeliveryStation() != nullptr); });
+    ScenarioHooks::addProbe("delivery_here", [deliveryTarget] {
+        return portScnFlag(portScnDeliveryStation(*deliveryTarget) != nullptr);
+    });
     // move-near-delivery [DISTANCE]: the player's ship beside the delivery's station.
-    ScenarioHooks::addAction("move-near-delivery", [](const std::vector<std::string>& args) -> std::string {
-        StationBase* station = portScnDeliveryStation();
+    ScenarioHooks::addAction("move-near-delivery",
+                             [deliveryTarget](const std::vector<std::string>& args) -> std::string {
+        StationBase* station = portScnDeliveryStation(*deliveryTarget);
         Ship* ship = ShipsManager::player_ship.get();
         if (!station || !ship) return "the delivery's station is not in this system";
         ship->setPosition(station->x() + portScnArg(args, 0, 160), station->y());
@@ -613,8 +618,9 @@ void PortScenario::install() {
         return portScnPlace(b->panels[static_cast<size_t>(i)], x, y);
     });
     // delivery-station: where the accepted delivery's station is drawn (its centre).
-    ScenarioHooks::addPlace("delivery-station", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
-        StationBase* station = portScnDeliveryStation();
+    ScenarioHooks::addPlace("delivery-station", [deliveryTarget](const std::vector<std::string>&, double& x,
+                                                                 double& y) -> std::string {
+        StationBase* station = portScnDeliveryStation(*deliveryTarget);
         if (!station || !station->stage()) return "the delivery's station is not in this system";
         const engine::Point at = station->localToGlobal(engine::Point{0, 0});
         x = at.x;

@@ -171,9 +171,8 @@ void SaveInGameScreen::Load_alert_closeHandler(const std::string* chosen) {
     auto game = selectedSave;
     closeButton_triggeredHandler();  // this page goes with the move
     Save::current = game;
-    GameGlobals::selectedSave = game;
     if (game->_player) game->_player->canSave = false;
-    Save::ContinueRingFrom(game->_slot);
+    game->ContinueRingFrom(game->_slot);
     if (game->_progress) game->_progress->CheckValidBounties();
     if (Universe* u = Universe::getInstance()) u->ReLoadGame();
     if (game->_player) game->_player->canSave = true;

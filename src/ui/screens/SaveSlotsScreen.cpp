@@ -234,7 +234,6 @@ void SaveSlotsScreen::newGame_alert_closeHandler(const std::string* chosen) {
         auto game = std::make_shared<Save>();
         game->_slot = NewGameSlot(ringGames_);
         selectedSave = game;
-        GameGlobals::selectedSave = game;
         go(MainMenu::LOADING_SCREEN_ID);
     }
     PlayButton();
@@ -259,7 +258,6 @@ void SaveSlotsScreen::LoadButton_triggeredHandler() {
         ShowAlert("SaveSlotDamagedAlert", "SaveSlotDamagedAlertH", {"OkButton"});
         return;
     }
-    GameGlobals::selectedSave = selectedSave;
     go(MainMenu::LOADING_SCREEN_ID);
 }
 

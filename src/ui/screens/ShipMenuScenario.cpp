@@ -130,7 +130,7 @@ std::string shipMenuGoods(const std::string& name) {
 
 } // namespace
 
-void ShipMenuScenario::install() {
+void ShipMenuScenario::install(const EventScenarioSteps::Picked& picked) {
     ScenarioHooks::addProbe("ship_page", [] { return shipMenuPageIndex(GameMenu::_instance, GameMenu::pages()); });
     ScenarioHooks::addProbe("map_page", [] { return shipMenuPageIndex(MapMenu::_instance, MapMenu::pages()); });
     ScenarioHooks::addProbe("help_page", [] { return shipMenuPageIndex(HelpMenu::_instance, HelpMenu::pages()); });
@@ -389,10 +389,11 @@ void ShipMenuScenario::install() {
     // event-ship-row [civilians [escort]]: the Objects-page row of the nearest
     // live ship of the picked event's hostile side (or of its other side; with
     // "escort", not its first ship), the next one a player picks in its fight.
-    ScenarioHooks::addPlace("event-ship-row", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
+    ScenarioHooks::addPlace("event-ship-row", [picked](const std::vector<std::string>& args, double& x,
+                                                       double& y) -> std::string {
         auto* page = shipMenuActive<SystemObjectsScreen>();
         Ship* player = ShipsManager::player_ship.get();
-        auto ev = EventScenarioSteps::picked();
+        auto ev = picked();
         if (!page || !player) return "the Objects page is not on show";
         if (!ev) return "no picked event";
         const bool civilians = !args.empty() && args[0] == "civilians";

@@ -5,7 +5,10 @@
 // later), and the few set-ups no input reaches (cargo, a story delivery, a
 // failed mission, a damaged module with a repair module, an escort, the
 // point proposed for a bookmark).
+#include "universe/Managers/EventScenarioSteps.h"
+
 class ShipMenuScenario {
 public:
-    static void install();
+    // `picked` gives the star-system event the event steps picked.
+    static void install(const EventScenarioSteps::Picked& picked);
 };

@@ -48,9 +48,7 @@ inline std::shared_ptr<engine::ImageSkin> gridSkin(const std::shared_ptr<engine:
     auto s = std::make_shared<engine::ImageSkin>(t);
     // A grid that does not fit the art would tear it apart: stretch its middle instead.
     if (t && (grid.x + grid.width > t->width() || grid.y + grid.height > t->height())) {
-        static bool told = false;
-        if (!told) engine::Log::warning("theme: a nine-slice grid is larger than its atlas region; using the region's middle");
-        told = true;
+        engine::Log::warningOnce("theme: a nine-slice grid is larger than its atlas region; using the region's middle");
         s->setScale9Grid(engine::Rectangle(t->width() * 0.4, t->height() * 0.4, t->width() * 0.2, t->height() * 0.2));
     } else {
         s->setScale9Grid(grid);

@@ -1,6 +1,5 @@
 #include "universe/Landing/LandingArt.h"
 
-#include <set>
 
 #include "engine/Log.h"
 #include "engine/display/Image.h"
@@ -16,9 +15,7 @@ std::shared_ptr<engine::Texture> LandingArt::Texture(const std::string& prefix, 
         std::vector<std::shared_ptr<engine::Texture>> found = atlas->getTextures(prefix);
         if (!found.empty()) return found.front();
     }
-    static std::set<std::string> reported;
-    if (reported.insert(prefix).second)
-        engine::Log::warning("surface: no picture named " + prefix + (atlas ? "" : " (atlas not loaded)"));
+    engine::Log::warningOnce("surface: no picture named " + prefix + (atlas ? "" : " (atlas not loaded)"));
     return nullptr;
 }
 

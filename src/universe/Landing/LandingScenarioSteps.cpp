@@ -4,6 +4,7 @@
 #include <box2d/b2_world.h>
 
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -91,26 +92,24 @@ std::string surfaceButton(const Args& args) {
 struct NoticeCounts {
     int landed = 0, minedDone = 0, miningEnd = 0, left = 0;
 };
-NoticeCounts& notices() {
-    static NoticeCounts counts;
-    return counts;
-}
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 } // namespace
 
 void LandingScenarioSteps::install() {
+    // The counts of one scenario run, shared by its steps.
+    auto notices = std::make_shared<NoticeCounts>();
     // notices-mark: count the surface's notices (landing, mined material, take-off) from now on.
-    ScenarioHooks::addAction("notices-mark", [](const Args&) -> std::string {
+    ScenarioHooks::addAction("notices-mark", [notices](const Args&) -> std::string {
         static const int owner = 0;
         auto& bus = engine::Bus::get();
-        notices() = {};
+        *notices = {};
         bus.removeEventListener(Events::BUTTON_END_TOUCH, &owner);
-        bus.addEventListener(Events::BUTTON_END_TOUCH, &owner, [](engine::Event& e) {
+        bus.addEventListener(Events::BUTTON_END_TOUCH, &owner, [notices](engine::Event& e) {
             const auto* s = std::any_cast<std::string>(&e.data());
             if (!s) return;
-            NoticeCounts& n = notices();
+            NoticeCounts& n = *notices;
             if (startsWith(*s, ButtonNames::BUTTON_LAND_ON_PLANET_)) ++n.landed;
             else if (startsWith(*s, ButtonNames::BUTTON_PLANET_MINING_DONE_)) ++n.minedDone;
             else if (*s == ButtonNames::BUTTON_PLANET_MINING_END) ++n.miningEnd;
@@ -118,10 +117,10 @@ void LandingScenarioSteps::install() {
         });
         return "";
     });
-    ScenarioHooks::addProbe("notice_landed", []() -> std::optional<double> { return notices().landed; });
-    ScenarioHooks::addProbe("notice_mined", []() -> std::optional<double> { return notices().minedDone; });
-    ScenarioHooks::addProbe("notice_mining_end", []() -> std::optional<double> { return notices().miningEnd; });
-    ScenarioHooks::addProbe("notice_left", []() -> std::optional<double> { return notices().left; });
+    ScenarioHooks::addProbe("notice_landed", [notices]() -> std::optional<double> { return notices->landed; });
+    ScenarioHooks::addProbe("notice_mined", [notices]() -> std::optional<double> { return notices->minedDone; });
+    ScenarioHooks::addProbe("notice_mining_end", [notices]() -> std::optional<double> { return notices->miningEnd; });
+    ScenarioHooks::addProbe("notice_left", [notices]() -> std::optional<double> { return notices->left; });
     // fit-rover: the player ship gets a rover hangar when it has none.
     ScenarioHooks::addAction("fit-rover", [](const Args&) -> std::string {
         Ship* ship = ShipsManager::player_ship.get();

@@ -47,10 +47,12 @@
 
 namespace {
 
-std::weak_ptr<StarSystemEvent>& evScnPicked() {
-    static std::weak_ptr<StarSystemEvent> picked;
-    return picked;
-}
+// What the steps of one scenario run remember between them.
+struct EvScnMemory {
+    std::weak_ptr<StarSystemEvent> picked;
+    int helperSteps = 0;                  // steps of the daily task of helping civilian ships, heard on the bus
+    std::array<double, 4> noted{};        // the values at the last note
+};
 
 const StarSystemEventType* evScnKind(const std::string& name) {
     for (const StarSystemEventType* t : StarSystemEventType::AllTypes)
@@ -58,14 +60,14 @@ const StarSystemEventType* evScnKind(const std::string& name) {
     return nullptr;
 }
 
-std::optional<double> evScnFlag(bool StarSystemEvent::*flag) {
-    auto ev = evScnPicked().lock();
+std::optional<double> evScnFlag(const EvScnMemory& memory, bool StarSystemEvent::*flag) {
+    auto ev = memory.picked.lock();
     if (!ev) return std::nullopt;
     return (*ev).*flag ? 1.0 : 0.0;
 }
 
-std::optional<double> evScnLive(StarSystemEvent::ShipList StarSystemEvent::*side) {
-    auto ev = evScnPicked().lock();
+std::optional<double> evScnLive(const EvScnMemory& memory, StarSystemEvent::ShipList StarSystemEvent::*side) {
+    auto ev = memory.picked.lock();
     if (!ev) return std::nullopt;
     double n = 0;
     for (size_t k = 0; k < StarSystemEvent::Size((*ev).*side); ++k)
@@ -81,37 +83,25 @@ std::optional<double> evScnCount(const StarSystemEventType* kind) {
     return n;
 }
 
-// Steps of the daily task of helping civilian ships, heard on the bus.
-int& evScnHelperSteps() {
-    static int n = 0;
-    return n;
-}
-
 // Balance, fuel, karma and helper steps, in that order.
-std::optional<std::array<double, 4>> evScnValues() {
+std::optional<std::array<double, 4>> evScnValues(const EvScnMemory& memory) {
     const Save* save = Save::current.get();
     Ship* ship = ShipsManager::player_ship.get();
     if (!save || !save->_cargo || !save->_extra || !ship || !ship->info) return std::nullopt;
     return std::array<double, 4>{static_cast<double>(save->_cargo->balance), ship->info->Fuel(),
-                                 static_cast<double>(save->_extra->karma), static_cast<double>(evScnHelperSteps())};
-}
-
-std::array<double, 4>& evScnNoted() {
-    static std::array<double, 4> noted{};
-    return noted;
+                                 static_cast<double>(save->_extra->karma), static_cast<double>(memory.helperSteps)};
 }
 
 } // namespace
 
-std::shared_ptr<StarSystemEvent> EventScenarioSteps::picked() { return evScnPicked().lock(); }
-
-void EventScenarioSteps::install() {
+EventScenarioSteps::Picked EventScenarioSteps::install() {
     using engine::ScenarioHooks;
+    auto memory = std::make_shared<EvScnMemory>();
     static const int listenerTag = 0;
     engine::Bus::get().removeEventListener(Events::DAILY_TASK_EVENT, &listenerTag);
-    engine::Bus::get().addEventListener(Events::DAILY_TASK_EVENT, &listenerTag, [](engine::Event& e) {
+    engine::Bus::get().addEventListener(Events::DAILY_TASK_EVENT, &listenerTag, [memory](engine::Event& e) {
         if (const auto* d = e.dataAs<std::shared_ptr<DailyEvent>>(); d && *d && (*d)->type == &DailyTaskType::NPCHelper)
-            evScnHelperSteps() += static_cast<int>((*d)->count);
+            memory->helperSteps += static_cast<int>((*d)->count);
     });
     // random-seed N: the unseeded source repeats from N (kinds, hulls, portraits of new events).
     ScenarioHooks::addAction("random-seed", [](const std::vector<std::string>& args) -> std::string {
@@ -164,21 +154,21 @@ void EventScenarioSteps::install() {
         return "no inhabited star on the map";
     });
     // pick-event KIND: the first open event of that kind in the system becomes the picked one.
-    ScenarioHooks::addAction("pick-event", [](const std::vector<std::string>& args) -> std::string {
+    ScenarioHooks::addAction("pick-event", [memory](const std::vector<std::string>& args) -> std::string {
         if (args.empty()) return "pick-event needs an event kind";
         const StarSystemEventType* kind = evScnKind(args[0]);
         if (!kind) return "no event kind " + args[0];
         if (!EventManager::events) return "no system events yet";
         for (const auto& ev : *EventManager::events)
             if (ev && ev->type == kind && !ev->ended) {
-                evScnPicked() = ev;
+                memory->picked = ev;
                 return "";
             }
         return "no open " + args[0] + " event in the system";
     });
     // move-near-event [DISTANCE]: the player's ship at rest, DISTANCE system units short of the picked event.
-    ScenarioHooks::addAction("move-near-event", [](const std::vector<std::string>& args) -> std::string {
-        auto ev = evScnPicked().lock();
+    ScenarioHooks::addAction("move-near-event", [memory](const std::vector<std::string>& args) -> std::string {
+        auto ev = memory->picked.lock();
         Ship* ship = ShipsManager::player_ship.get();
         if (!ev || !ev->point || !ship) return "no picked event or no player ship";
         const double d = (args.empty() ? 150 : std::stod(args[0])) * screen::systemScale;
@@ -187,7 +177,7 @@ void EventScenarioSteps::install() {
         return "";
     });
     // rescue-request KIND: a stranded ship asks for help beside the player, as a rescue mission sends it.
-    ScenarioHooks::addAction("rescue-request", [](const std::vector<std::string>& args) -> std::string {
+    ScenarioHooks::addAction("rescue-request", [memory](const std::vector<std::string>& args) -> std::string {
         Ship* ship = ShipsManager::player_ship.get();
         if (!ship || !EventManager::_instance) return "no player ship or no event manager";
         const StarSystemEventType* kind = evScnKind(args.empty() ? "NPCRefueling" : args[0]);
@@ -206,13 +196,13 @@ void EventScenarioSteps::install() {
         ev->x = static_cast<int32_t>(ship->x() + 600 * screen::systemScale);
         ev->y = static_cast<int32_t>(ship->y());
         engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
-        evScnPicked() = ev;
+        memory->picked = ev;
         return ev->point ? "" : "the request was not placed";
     });
     // attack-event [auto]: the player's guns on the first live ship of the picked event's hostile side
     // (as the attack action does for a lone pirate); "auto" lets the ship's own pilot go on to the next.
-    ScenarioHooks::addAction("attack-event", [](const std::vector<std::string>& args) -> std::string {
-        auto ev = evScnPicked().lock();
+    ScenarioHooks::addAction("attack-event", [memory](const std::vector<std::string>& args) -> std::string {
+        auto ev = memory->picked.lock();
         Ship* p = ShipsManager::player_ship.get();
         if (!ev || !p) return "no picked event or no player ship";
         Ship* target = nullptr;
@@ -231,8 +221,8 @@ void EventScenarioSteps::install() {
     // event's hostile side (or its other side, the target of a contract, say)
     // at SHARE of their maximum, their shields down; FIRST, when given, is the
     // share of that side's first ship (its leader).
-    ScenarioHooks::addAction("weaken-event-ships", [](const std::vector<std::string>& args) -> std::string {
-        auto ev = evScnPicked().lock();
+    ScenarioHooks::addAction("weaken-event-ships", [memory](const std::vector<std::string>& args) -> std::string {
+        auto ev = memory->picked.lock();
         if (!ev || args.empty()) return "no picked event or no share";
         const double share = std::stod(args[0]);
         const bool civilians = args.size() > 1 && args[1] == "civilians";
@@ -249,7 +239,7 @@ void EventScenarioSteps::install() {
     // AnglerVsNPC, Shipwreck) waits 600 units from the player, as the system's
     // arrival would have placed one of its events; its sides are the ones the
     // arrival draws for the kind, with fixed hulls and names.
-    ScenarioHooks::addAction("seed-event", [](const std::vector<std::string>& args) -> std::string {
+    ScenarioHooks::addAction("seed-event", [memory](const std::vector<std::string>& args) -> std::string {
         Ship* ship = ShipsManager::player_ship.get();
         if (!ship || !EventManager::_instance) return "no player ship or no event manager";
         const StarSystemEventType* kind = evScnKind(args.empty() ? "" : args[0]);
@@ -271,12 +261,12 @@ void EventScenarioSteps::install() {
         ev->x = static_cast<int32_t>(ship->x() + 600 * screen::systemScale);
         ev->y = static_cast<int32_t>(ship->y());
         engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
-        evScnPicked() = ev;
+        memory->picked = ev;
         return ev->point ? "" : "the event was not placed";
     });
     // event-fight-report: one log line on the player's ship and each hostile ship of the picked event.
-    ScenarioHooks::addAction("event-fight-report", [](const std::vector<std::string>&) -> std::string {
-        auto ev = evScnPicked().lock();
+    ScenarioHooks::addAction("event-fight-report", [memory](const std::vector<std::string>&) -> std::string {
+        auto ev = memory->picked.lock();
         Ship* p = ShipsManager::player_ship.get();
         std::ostringstream o;
         o << "event fight:";
@@ -300,13 +290,13 @@ void EventScenarioSteps::install() {
     });
     ScenarioHooks::addProbe("events_open", [] { return evScnCount(nullptr); });
     ScenarioHooks::addProbe("pirate_activity_events", [] { return evScnCount(&StarSystemEventType::PirateActivity); });
-    ScenarioHooks::addProbe("event_spawned", [] { return evScnFlag(&StarSystemEvent::spawned); });
-    ScenarioHooks::addProbe("event_dialog", [] { return evScnFlag(&StarSystemEvent::dialog_active); });
-    ScenarioHooks::addProbe("event_ended", [] { return evScnFlag(&StarSystemEvent::ended); });
-    ScenarioHooks::addProbe("event_armed", [] { return evScnFlag(&StarSystemEvent::checkForReward); });
+    ScenarioHooks::addProbe("event_spawned", [memory] { return evScnFlag(*memory, &StarSystemEvent::spawned); });
+    ScenarioHooks::addProbe("event_dialog", [memory] { return evScnFlag(*memory, &StarSystemEvent::dialog_active); });
+    ScenarioHooks::addProbe("event_ended", [memory] { return evScnFlag(*memory, &StarSystemEvent::ended); });
+    ScenarioHooks::addProbe("event_armed", [memory] { return evScnFlag(*memory, &StarSystemEvent::checkForReward); });
     // 1 while the player's target is a live ship of the picked event (either side).
-    ScenarioHooks::addProbe("event_target_alive", []() -> std::optional<double> {
-        auto ev = evScnPicked().lock();
+    ScenarioHooks::addProbe("event_target_alive", [memory]() -> std::optional<double> {
+        auto ev = memory->picked.lock();
         Ship* p = ShipsManager::player_ship.get();
         if (!ev || !p) return std::nullopt;
         for (const auto* side : {&ev->pirateLink, &ev->npcLink})
@@ -316,27 +306,29 @@ void EventScenarioSteps::install() {
             }
         return 0.0;
     });
-    ScenarioHooks::addProbe("event_hostiles_alive", [] { return evScnLive(&StarSystemEvent::pirateLink); });
-    ScenarioHooks::addProbe("event_civilians_alive", [] { return evScnLive(&StarSystemEvent::npcLink); });
-    ScenarioHooks::addProbe("event_ship_stranded", []() -> std::optional<double> {
-        auto ev = evScnPicked().lock();
+    ScenarioHooks::addProbe("event_hostiles_alive",
+                            [memory] { return evScnLive(*memory, &StarSystemEvent::pirateLink); });
+    ScenarioHooks::addProbe("event_civilians_alive",
+                            [memory] { return evScnLive(*memory, &StarSystemEvent::npcLink); });
+    ScenarioHooks::addProbe("event_ship_stranded", [memory]() -> std::optional<double> {
+        auto ev = memory->picked.lock();
         Ship* s = ev ? StarSystemEvent::At(ev->npcLink, 0) : nullptr;
         if (!s) return std::nullopt;
         return s->AFKTime > 1000 ? 1.0 : 0.0;
     });
     // note-values: balance, fuel, karma and helper steps now, for the *_change probes.
-    ScenarioHooks::addAction("note-values", [](const std::vector<std::string>&) -> std::string {
-        const auto now = evScnValues();
+    ScenarioHooks::addAction("note-values", [memory](const std::vector<std::string>&) -> std::string {
+        const auto now = evScnValues(*memory);
         if (!now) return "no game in flight";
-        evScnNoted() = *now;
+        memory->noted = *now;
         return "";
     });
     for (int i = 0; i < 4; ++i) {
         static const char* const names[4] = {"balance_change", "fuel_change", "karma_change", "helper_steps_change"};
-        ScenarioHooks::addProbe(names[i], [i]() -> std::optional<double> {
-            const auto now = evScnValues();
+        ScenarioHooks::addProbe(names[i], [i, memory]() -> std::optional<double> {
+            const auto now = evScnValues(*memory);
             if (!now) return std::nullopt;
-            return (*now)[static_cast<size_t>(i)] - evScnNoted()[static_cast<size_t>(i)];
+            return (*now)[static_cast<size_t>(i)] - memory->noted[static_cast<size_t>(i)];
         });
     }
     ScenarioHooks::addProbe("karma", []() -> std::optional<double> {
@@ -363,4 +355,5 @@ void EventScenarioSteps::install() {
             if (st) sum += Save::current->_progress->GetStationReputation(st->Name);
         return sum;
     });
+    return [memory] { return memory->picked.lock(); };
 }

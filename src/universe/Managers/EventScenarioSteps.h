@@ -4,13 +4,15 @@
 // rescue request into the system as a mission would, and read the picked
 // event's flags and ships, the player's balance, fuel, karma, materials and
 // station reputation.
+#include <functional>
 #include <memory>
 
 class StarSystemEvent;
 
 class EventScenarioSteps {
 public:
-    static void install();
     // The event the last pick-event, rescue-request or seed-event chose (null when gone).
-    static std::shared_ptr<StarSystemEvent> picked();
+    using Picked = std::function<std::shared_ptr<StarSystemEvent>()>;
+    // Installs the steps; returns what they picked, for the steps of other pages.
+    static Picked install();
 };

@@ -38,17 +38,13 @@
 
 namespace {
 
+// What the steps of one scenario run remember between them.
 struct MissionScnState {
     MissionGenerator::Cards board;
     int32_t boards = 0;
     bool lastTwoAlike = false;
     std::shared_ptr<MissionCard> accepted;
 };
-
-MissionScnState& missionScn() {
-    static MissionScnState s;
-    return s;
-}
 
 std::string missionScnText(const MissionGenerator::Cards& cards) {
     std::string s;
@@ -60,16 +56,15 @@ std::string missionScnText(const MissionGenerator::Cards& cards) {
 
 // The pirate hunt the run follows: the last hunt the player accepted on a
 // board (remembered from then on).
-std::shared_ptr<MissionCard> missionScnAccepted() {
-    auto& s = missionScn();
+std::shared_ptr<MissionCard> missionScnAccepted(MissionScnState& s) {
     if (s.accepted || !Save::current || !Save::current->_progress) return s.accepted;
     for (const auto& m : Save::current->_progress->missions)
         if (auto c = std::dynamic_pointer_cast<MissionCard>(m); c && c->Type == &MissionType::PirateHunt) s.accepted = c;
     return s.accepted;
 }
 
-std::shared_ptr<Ship> missionScnTarget() {
-    auto card = missionScnAccepted();
+std::shared_ptr<Ship> missionScnTarget(MissionScnState& s) {
+    auto card = missionScnAccepted(s);
     Universe* u = Universe::getInstance();
     if (!card || !u || !u->shipsManager) return nullptr;
     for (const auto& s : u->shipsManager->shipsNPC)
@@ -82,30 +77,30 @@ std::shared_ptr<Ship> missionScnTarget() {
 void MissionScenarioSteps::install() {
     using engine::ScenarioHooks;
     static const int listenerTag = 0;
-    missionScn() = {};
+    auto memory = std::make_shared<MissionScnState>();
     engine::Bus::get().removeEventListener(Events::SET_MISSIONS, &listenerTag);
-    engine::Bus::get().addEventListener(Events::SET_MISSIONS, &listenerTag, [](engine::Event& e) {
+    engine::Bus::get().addEventListener(Events::SET_MISSIONS, &listenerTag, [memory](engine::Event& e) {
         const auto* cards = e.dataAs<MissionGenerator::Cards>();
         if (!cards) return;
-        auto& s = missionScn();
+        auto& s = *memory;
         s.lastTwoAlike = s.boards > 0 && missionScnText(s.board) == missionScnText(*cards);
         s.board = *cards;
         ++s.boards;
     });
     // Offers on the last board the HUD handed to the mission page; boards seen.
-    ScenarioHooks::addProbe("board_offers", [] { return std::optional<double>(missionScn().board.size()); });
-    ScenarioHooks::addProbe("boards_seen", [] { return std::optional<double>(missionScn().boards); });
+    ScenarioHooks::addProbe("board_offers", [memory] { return std::optional<double>(memory->board.size()); });
+    ScenarioHooks::addProbe("boards_seen", [memory] { return std::optional<double>(memory->boards); });
     // 1 when the last two boards listed the same offers, card for card.
-    ScenarioHooks::addProbe("board_same", [] { return std::optional<double>(missionScn().lastTwoAlike ? 1 : 0); });
-    ScenarioHooks::addProbe("board_hunts", [] {
+    ScenarioHooks::addProbe("board_same", [memory] { return std::optional<double>(memory->lastTwoAlike ? 1 : 0); });
+    ScenarioHooks::addProbe("board_hunts", [memory] {
         double n = 0;
-        for (const auto& c : missionScn().board)
+        for (const auto& c : memory->board)
             if (c->Type == &MissionType::PirateHunt) n += 1;
         return std::optional<double>(n);
     });
-    ScenarioHooks::addProbe("board_low_hunts", [] {
+    ScenarioHooks::addProbe("board_low_hunts", [memory] {
         double n = 0;
-        for (const auto& c : missionScn().board)
+        for (const auto& c : memory->board)
             if (c->Type == &MissionType::PirateHunt && c->Level == &ReputationLevel::LowLevel) n += 1;
         return std::optional<double>(n);
     });
@@ -113,8 +108,8 @@ void MissionScenarioSteps::install() {
         if (!Save::current || !Save::current->_progress) return std::nullopt;
         return static_cast<double>(Save::current->_progress->missions.size());
     });
-    ScenarioHooks::addProbe("mission_complete", [] {
-        auto c = missionScnAccepted();
+    ScenarioHooks::addProbe("mission_complete", [memory] {
+        auto c = missionScnAccepted(*memory);
         return std::optional<double>(c && c->Complete ? 1 : 0);
     });
     ScenarioHooks::addProbe("mission_tasks", []() -> std::optional<double> {
@@ -122,7 +117,8 @@ void MissionScenarioSteps::install() {
         if (!u || !u->missionManager) return std::nullopt;
         return static_cast<double>(u->missionManager->activeTasks.size());
     });
-    ScenarioHooks::addProbe("mission_target_alive", [] { return std::optional<double>(missionScnTarget() ? 1 : 0); });
+    ScenarioHooks::addProbe("mission_target_alive",
+                            [memory] { return std::optional<double>(missionScnTarget(*memory) ? 1 : 0); });
     // Accepted missions whose goal is met (to be handed in for their reward).
     ScenarioHooks::addProbe("missions_done", []() -> std::optional<double> {
         if (!Save::current || !Save::current->_progress) return std::nullopt;
@@ -183,9 +179,9 @@ void MissionScenarioSteps::install() {
         return "";
     });
     // mission-fight-report: one log line on the hunt (the target's range, hull and shield, the player's target).
-    ScenarioHooks::addAction("mission-fight-report", [](const std::vector<std::string>&) -> std::string {
+    ScenarioHooks::addAction("mission-fight-report", [memory](const std::vector<std::string>&) -> std::string {
         Ship* p = ShipsManager::player_ship.get();
-        auto target = missionScnTarget();
+        auto target = missionScnTarget(*memory);
         std::ostringstream o;
         o << "hunt:";
         if (p) {

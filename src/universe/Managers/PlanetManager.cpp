@@ -53,7 +53,6 @@ uint32_t PlanetManager::systemSeed = 0;
 std::shared_ptr<PlanetConfig> PlanetManager::currentAsteroidBelt;
 double PlanetManager::currentAsteroidBeltDistance = std::numeric_limits<double>::max();
 PlanetManager* PlanetManager::_instance = nullptr;
-std::map<uint32_t, std::set<int32_t>> PlanetManager::moreDiscoveries;
 PlanetManager::Hooks PlanetManager::hooks;
 
 namespace {
@@ -339,7 +338,11 @@ void PlanetManager::MakePlanets(const PlanetType* star, uint32_t seed, const std
     // 9.
     AsteroidsExist = false;
     const double scale = screen::systemScale;
-    const auto found = moreDiscoveries.find(seed);
+    const std::set<int32_t>* beyondSaved = nullptr;
+    if (Save::current && Save::current->_scan) {
+        const auto& more = Save::current->_scan->moreDiscovered;
+        if (const auto it = more.find(seed); it != more.end()) beyondSaved = &it->second;
+    }
 
     // 10. One display object per body.
     for (size_t i = 0; i < systemObjects.size(); ++i) {
@@ -440,7 +443,7 @@ void PlanetManager::MakePlanets(const PlanetType* star, uint32_t seed, const std
         } else if (!c.discovered) {
             if (static_cast<int32_t>(i) < kSavedDiscoveryBits) {
                 if (savedRecord && ((savedRecord->discovered >> i) & 1u)) c.discovered = true;
-            } else if (found != moreDiscoveries.end() && found->second.count(static_cast<int32_t>(i))) {
+            } else if (beyondSaved && beyondSaved->count(static_cast<int32_t>(i))) {
                 c.discovered = true;
             }
         }
@@ -624,12 +627,12 @@ void PlanetManager::MarkDiscovered(uint32_t systemId, int32_t index) {
         engine::Log::error("PlanetManager::MarkDiscovered: negative body index refused");
         return;
     }
-    if (index >= kSavedDiscoveryBits) {
-        moreDiscoveries[systemId].insert(index);
-        return;
-    }
     if (!Save::current || !Save::current->_scan) return;
     ScanData& scan = *Save::current->_scan;
+    if (index >= kSavedDiscoveryBits) {
+        scan.moreDiscovered[systemId].insert(index);
+        return;
+    }
     const int32_t id = scan.GetDataId(systemId);
     if (id < 0 || static_cast<size_t>(id) >= scan.FreshData.size() || !scan.FreshData[static_cast<size_t>(id)]) return;
     scan.FreshData[static_cast<size_t>(id)]->discovered |= 1u << static_cast<uint32_t>(index);
@@ -637,11 +640,12 @@ void PlanetManager::MarkDiscovered(uint32_t systemId, int32_t index) {
 
 bool PlanetManager::IsDiscoveredSaved(uint32_t systemId, int32_t index) {
     if (index < 0) return false;
-    if (index >= kSavedDiscoveryBits) {
-        auto it = moreDiscoveries.find(systemId);
-        return it != moreDiscoveries.end() && it->second.count(index) > 0;
-    }
     if (!Save::current || !Save::current->_scan) return false;
+    if (index >= kSavedDiscoveryBits) {
+        const auto& more = Save::current->_scan->moreDiscovered;
+        auto it = more.find(systemId);
+        return it != more.end() && it->second.count(index) > 0;
+    }
     for (const auto& rec : Save::current->_scan->FreshData) {
         if (rec && rec->systemId == systemId) return ((rec->discovered >> static_cast<uint32_t>(index)) & 1u) != 0;
     }
@@ -656,7 +660,6 @@ void PlanetManager::resetStatics() {
     currentAsteroidBelt.reset();
     currentAsteroidBeltDistance = std::numeric_limits<double>::max();
     _instance = nullptr;
-    moreDiscoveries.clear();
     hooks = Hooks{};
 }
 

@@ -83,15 +83,13 @@ public:
     static double currentAsteroidBeltDistance;
     static PlanetManager* _instance;
 
-    // Records that body `index` of the system `systemId` is discovered: bodies
-    // 0..31 set their bit of the save's fresh scan record, later bodies are
-    // kept in `moreDiscoveries` for the rest of the run (the saved word has no
-    // room for them). Negative indices are refused.
+    // Records that body `index` of the system `systemId` is discovered in the
+    // game in play: bodies 0..31 set their bit of the save's fresh scan record,
+    // later bodies go to the scan record's moreDiscovered (the saved word has
+    // no room for them). Negative indices are refused.
     static void MarkDiscovered(uint32_t systemId, int32_t index);
-    // Whether the save (or, beyond the 32nd body, the run) knows that body as discovered.
+    // Whether the game in play knows that body as discovered.
     static bool IsDiscoveredSaved(uint32_t systemId, int32_t index);
-    // Discoveries of bodies beyond the 32nd, by system id.
-    static std::map<uint32_t, std::set<int32_t>> moreDiscoveries;
 
     // What the manager asks of parts of the game that may be absent.
     struct Hooks {

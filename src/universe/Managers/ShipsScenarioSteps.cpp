@@ -55,12 +55,6 @@ std::string unreachableByName(const std::string& name) {
     return name + " is not drawn on the galaxy map (near Sol only stars within 7 ly of the galactic plane are)";
 }
 
-// The pirate the last spawn-pirate made.
-std::weak_ptr<Ship>& shipsScnPirate() {
-    static std::weak_ptr<Ship> pirate;
-    return pirate;
-}
-
 // How the last spawned pirate ended: its SHIP_DESTROYED heard, and whether
 // the player's fire had a part in it (its bounty goes to the player).
 struct ShipsScnPirateEnd {
@@ -68,10 +62,11 @@ struct ShipsScnPirateEnd {
     bool byPlayer = false;
 };
 
-ShipsScnPirateEnd& shipsScnPirateEnd() {
-    static ShipsScnPirateEnd end;
-    return end;
-}
+// What the steps of one scenario run remember between them.
+struct ShipsScnMemory {
+    std::weak_ptr<Ship> pirate;   // the pirate the last spawn-pirate made
+    ShipsScnPirateEnd end;
+};
 
 ShipsManager* shipsScnManager() {
     Universe* u = Universe::getInstance();
@@ -91,21 +86,22 @@ std::optional<double> shipsScnCount(const NPCType* kind) {
 
 void ShipsScenarioSteps::install() {
     using engine::ScenarioHooks;
+    auto memory = std::make_shared<ShipsScnMemory>();
     static const int listenerTag = 0;
     engine::Bus::get().removeEventListener(Events::SHIP_DESTROYED, &listenerTag);
-    engine::Bus::get().addEventListener(Events::SHIP_DESTROYED, &listenerTag, [](engine::Event& e) {
+    engine::Bus::get().addEventListener(Events::SHIP_DESTROYED, &listenerTag, [memory](engine::Event& e) {
         const auto* s = e.dataAs<std::shared_ptr<Ship>>();
-        auto pirate = shipsScnPirate().lock();
+        auto pirate = memory->pirate.lock();
         if (!s || !*s || !pirate || s->get() != pirate.get()) return;
-        shipsScnPirateEnd().destroyed = true;
-        shipsScnPirateEnd().byPlayer = (*s)->bountyForPlayer;
+        memory->end.destroyed = true;
+        memory->end.byPlayer = (*s)->bountyForPlayer;
     });
     // 1 once the spawned pirate was destroyed (not merely gone from the system).
     ScenarioHooks::addProbe("pirate_destroyed",
-                            [] { return std::optional<double>(shipsScnPirateEnd().destroyed ? 1 : 0); });
+                            [memory] { return std::optional<double>(memory->end.destroyed ? 1 : 0); });
     // 1 when the player's weapons had a part in destroying it.
-    ScenarioHooks::addProbe("pirate_destroyed_by_player", [] {
-        const auto& end = shipsScnPirateEnd();
+    ScenarioHooks::addProbe("pirate_destroyed_by_player", [memory] {
+        const auto& end = memory->end;
         return std::optional<double>(end.destroyed && end.byPlayer ? 1 : 0);
     });
     ScenarioHooks::addProbe("npc_police", [] { return shipsScnCount(&NPCType::LawForces); });
@@ -118,29 +114,29 @@ void ShipsScenarioSteps::install() {
         return *a + *b + *c + *d;
     });
     // 1 while the spawned pirate flies, 0 once it is gone.
-    ScenarioHooks::addProbe("pirate_alive", []() -> std::optional<double> {
-        auto p = shipsScnPirate().lock();
+    ScenarioHooks::addProbe("pirate_alive", [memory]() -> std::optional<double> {
+        auto p = memory->pirate.lock();
         return p && !p->killMe ? 1.0 : 0.0;
     });
-    ScenarioHooks::addProbe("pirate_hull", []() -> std::optional<double> {
-        auto p = shipsScnPirate().lock();
+    ScenarioHooks::addProbe("pirate_hull", [memory]() -> std::optional<double> {
+        auto p = memory->pirate.lock();
         if (!p || !p->info) return std::nullopt;
         return p->info->Hull();
     });
-    ScenarioHooks::addProbe("pirate_shield", []() -> std::optional<double> {
-        auto p = shipsScnPirate().lock();
+    ScenarioHooks::addProbe("pirate_shield", [memory]() -> std::optional<double> {
+        auto p = memory->pirate.lock();
         if (!p || !p->info) return std::nullopt;
         return p->info->Shield();
     });
     // Distance from the player's ship to the spawned pirate.
-    ScenarioHooks::addProbe("pirate_distance", []() -> std::optional<double> {
-        auto p = shipsScnPirate().lock();
+    ScenarioHooks::addProbe("pirate_distance", [memory]() -> std::optional<double> {
+        auto p = memory->pirate.lock();
         Ship* me = ShipsManager::player_ship.get();
         if (!p || !me) return std::nullopt;
         return std::hypot(p->x() - me->x(), p->y() - me->y());
     });
-    ScenarioHooks::addProbe("pirate_rendered", []() -> std::optional<double> {
-        auto p = shipsScnPirate().lock();
+    ScenarioHooks::addProbe("pirate_rendered", [memory]() -> std::optional<double> {
+        auto p = memory->pirate.lock();
         if (!p) return std::nullopt;
         return p->rendered ? 1.0 : 0.0;
     });
@@ -238,7 +234,7 @@ void ShipsScenarioSteps::install() {
     });
 
     // spawn-pirate [TYPE] [HULL SHARE] [DISTANCE]: a hostile ship by order, a little ahead of the player, with cargo to drop.
-    ScenarioHooks::addAction("spawn-pirate", [](const std::vector<std::string>& args) -> std::string {
+    ScenarioHooks::addAction("spawn-pirate", [memory](const std::vector<std::string>& args) -> std::string {
         Ship* p = ShipsManager::player_ship.get();
         if (!p) return "no player ship";
         auto task = std::make_shared<MissionTask>();
@@ -258,8 +254,8 @@ void ShipsScenarioSteps::install() {
         task->linkRequest = true;
         engine::Bus::get().dispatchEventWith(Events::SPAWN_PIRATE, true, task);
         if (task->link.empty() || !task->link.front()) return "the pirate was not spawned";
-        shipsScnPirate() = task->link.front();
-        shipsScnPirateEnd() = {};
+        memory->pirate = task->link.front();
+        memory->end = {};
         // It came for the player, battered: its shields are down to the same share as its hull.
         Ship& pirate = *task->link.front();
         pirate.setTarget(p);
@@ -269,9 +265,9 @@ void ShipsScenarioSteps::install() {
     });
     // attack [auto]: the player targets the spawned pirate, weapons on, attack held;
     // with "auto" the ship also flies itself at the target (the autopilot).
-    ScenarioHooks::addAction("attack", [](const std::vector<std::string>& args) -> std::string {
+    ScenarioHooks::addAction("attack", [memory](const std::vector<std::string>& args) -> std::string {
         Ship* p = ShipsManager::player_ship.get();
-        auto target = shipsScnPirate().lock();
+        auto target = memory->pirate.lock();
         if (!p) return "no player ship";
         if (!target) return "no pirate";
         p->setTarget(target.get());
@@ -291,9 +287,9 @@ void ShipsScenarioSteps::install() {
         return "";
     });
     // fight-report: one log line on the fight (target, range, pirate hull and shield).
-    ScenarioHooks::addAction("fight-report", [](const std::vector<std::string>&) -> std::string {
+    ScenarioHooks::addAction("fight-report", [memory](const std::vector<std::string>&) -> std::string {
         Ship* p = ShipsManager::player_ship.get();
-        auto pirate = shipsScnPirate().lock();
+        auto pirate = memory->pirate.lock();
         std::ostringstream o;
         o << "fight:";
         if (p) {

@@ -54,14 +54,14 @@ StoryManager* storyScnMain() {
     return u ? dynamic_cast<StoryManager*>(u->storyManager.get()) : nullptr;
 }
 
-std::shared_ptr<MissionCard>& storyScnAccepted() {
-    static std::shared_ptr<MissionCard> card;
-    return card;
-}
+// What the steps of one scenario run remember between them.
+struct StoryScnMemory {
+    std::shared_ptr<MissionCard> accepted;   // the story card accepted last
+};
 
 // The live ship the current step spawned, else the target of the story card
 // accepted last; null when neither is in the system.
-std::shared_ptr<Ship> storyScnShip() {
+std::shared_ptr<Ship> storyScnShip(const StoryScnMemory& memory) {
     StoryManager* m = storyScnMain();
     StoryPart* step = m ? m->currentStep() : nullptr;
     Universe* u = Universe::getInstance();
@@ -69,8 +69,8 @@ std::shared_ptr<Ship> storyScnShip() {
     std::string name;
     if (step && !step->shipSpawn.empty())
         name = step->shipSpawn.back()->Name;
-    else if (storyScnAccepted())
-        name = storyScnAccepted()->TargetShipName;
+    else if (memory.accepted)
+        name = memory.accepted->TargetShipName;
     if (name.empty()) return nullptr;
     for (const auto& s : u->shipsManager->shipsNPC)
         if (s && !s->killMe && s->Name == name) return s;
@@ -97,6 +97,7 @@ std::string storyScnJoin(const std::vector<std::string>& args) {
 
 void StoryScenarioSteps::install() {
     using engine::ScenarioHooks;
+    auto memory = std::make_shared<StoryScnMemory>();
     // The number of the current main story step (1 to 71; 72 when it is over), -1 without a runner.
     ScenarioHooks::addProbe("story_step", []() -> std::optional<double> {
         StoryManager* m = storyScnMain();
@@ -154,15 +155,16 @@ void StoryScenarioSteps::install() {
         const DialogView* b = DialogManager::board;
         return std::optional<double>(b && b->isOpen() && b->hasOptions() && b->typedAll() ? 1 : 0);
     });
-    ScenarioHooks::addProbe("story_ship_alive", [] { return std::optional<double>(storyScnShip() ? 1 : 0); });
+    ScenarioHooks::addProbe("story_ship_alive",
+                            [memory] { return std::optional<double>(storyScnShip(*memory) ? 1 : 0); });
     // The story ship's hull share (0 to 1) and its distance from the player's ship.
-    ScenarioHooks::addProbe("story_ship_hull", []() -> std::optional<double> {
-        auto s = storyScnShip();
+    ScenarioHooks::addProbe("story_ship_hull", [memory]() -> std::optional<double> {
+        auto s = storyScnShip(*memory);
         if (!s || !s->info || s->info->HullMax <= 0) return std::nullopt;
         return s->info->Hull() / s->info->HullMax;
     });
-    ScenarioHooks::addProbe("story_ship_distance", []() -> std::optional<double> {
-        auto s = storyScnShip();
+    ScenarioHooks::addProbe("story_ship_distance", [memory]() -> std::optional<double> {
+        auto s = storyScnShip(*memory);
         Ship* me = ShipsManager::player_ship.get();
         if (!s || !me) return std::nullopt;
         return std::hypot(s->x() - me->x(), s->y() - me->y());
@@ -183,7 +185,7 @@ void StoryScenarioSteps::install() {
     });
     // story-accept: the current step's story card accepted as the mission
     // board does it (a copy, started now, then the board's notice).
-    ScenarioHooks::addAction("story-accept", [](const std::vector<std::string>&) -> std::string {
+    ScenarioHooks::addAction("story-accept", [memory](const std::vector<std::string>&) -> std::string {
         StoryManager* m = storyScnMain();
         StoryPart* step = m ? m->currentStep() : nullptr;
         if (!step || !step->task_on_station) return "the current step offers no story card";
@@ -191,7 +193,7 @@ void StoryScenarioSteps::install() {
         auto copy = step->task_on_station->Clone();
         copy->TimeStart = engine::toInt32(Save::current->_progress->timeSpentInGame);
         Save::current->_progress->missions.push_back(copy);
-        storyScnAccepted() = copy;
+        memory->accepted = copy;
         engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true,
                                              std::string(ButtonNames::BUTTON_CLICK_ACCEPT_STORY_MISSION));
         return "";
@@ -279,9 +281,9 @@ void StoryScenarioSteps::install() {
     // pips, the story ship's steering, its pass-by clock (seconds since its
     // last shot), weapon power, hull and range; then each hired escort: its
     // target, hull, shield and range, or its wait.
-    ScenarioHooks::addAction("story-fight-report", [](const std::vector<std::string>&) -> std::string {
+    ScenarioHooks::addAction("story-fight-report", [memory](const std::vector<std::string>&) -> std::string {
         Ship* p = ShipsManager::player_ship.get();
-        auto s = storyScnShip();
+        auto s = storyScnShip(*memory);
         std::ostringstream o;
         o << "story fight:";
         if (p && p->info)
@@ -324,8 +326,8 @@ void StoryScenarioSteps::install() {
     // card accepted last) battered before the player fights it: its hull down
     // to that share (0 to 1), its shield broken. Only for fights a scenario
     // cannot afford to play at full length.
-    ScenarioHooks::addAction("story-weaken", [](const std::vector<std::string>& args) -> std::string {
-        auto target = storyScnShip();
+    ScenarioHooks::addAction("story-weaken", [memory](const std::vector<std::string>& args) -> std::string {
+        auto target = storyScnShip(*memory);
         if (args.empty()) return "story-weaken needs a hull share";
         if (!target || !target->info) return "the step's story ship is not in the system";
         target->info->Hull(target->info->HullMax * std::stod(args[0]));
@@ -337,9 +339,9 @@ void StoryScenarioSteps::install() {
     // target of the story card accepted last), flies at it and opens fire;
     // HULL (0 to 1) first batters the ship: its hull down to that share, its
     // shield broken.
-    ScenarioHooks::addAction("story-attack", [](const std::vector<std::string>& args) -> std::string {
+    ScenarioHooks::addAction("story-attack", [memory](const std::vector<std::string>& args) -> std::string {
         Ship* p = ShipsManager::player_ship.get();
-        auto target = storyScnShip();
+        auto target = storyScnShip(*memory);
         if (!p) return "no player ship";
         if (!target) return "the step's story ship is not in the system";
         ShipsScenarioSteps::openFire(*p, *target, args);

@@ -12,14 +12,8 @@ namespace {
 
 class MarketGen : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Rndm::resetInstance();
-        MarketGenerator::resetSources();
-    }
-    void TearDown() override {
-        MarketGenerator::resetSources();
-        Rndm::resetInstance();
-    }
+    void SetUp() override { Rndm::resetInstance(); }
+    void TearDown() override { Rndm::resetInstance(); }
     static MarketGenerator::StationMarkets station() {
         MarketGenerator::StationMarkets s;
         s.Name = "Meridian City";
@@ -75,7 +69,7 @@ TEST_F(MarketGen, LinesFollowTheCategoriesWithDemandAndPrices) {
 TEST_F(MarketGen, SameStationAndPeriodGiveTheSameMarket) {
     MarketGenerator gen;
     uint32_t period = 3;
-    MarketGenerator::periodSource = [&] { return period; };
+    gen.gamePeriod = [&] { return period; };
     const auto first = gen.Generate(station(), 777);
     Rndm::seed(42);
     Rndm::integer(0, 10);  // other draws in between change nothing
@@ -90,7 +84,7 @@ TEST_F(MarketGen, SameStationAndPeriodGiveTheSameMarket) {
 TEST_F(MarketGen, TraderRankMovesPricesInThePlayersFavour) {
     MarketGenerator gen;
     const auto plain = gen.Generate(station(), 5);
-    MarketGenerator::tradeProgressSource = [] { return 700000000.0; };
+    gen.gameTradeProgress = [] { return 700000000.0; };
     const auto elite = gen.Generate(station(), 5);
     ASSERT_EQ(plain.size(), elite.size());
     const double shift = TraderRanks::Level9._bonus - TraderRanks::Level1._bonus;

@@ -9,6 +9,7 @@
 #include "engine/events/Bus.h"
 #include "engine/input/GameInput.h"
 #include "engine/input/GameInputDevice.h"
+#include "base/GameGlobals.h"
 #include "system/BindButtons.h"
 #include "system/Events.h"
 #include "system/GamePad.h"
@@ -16,6 +17,7 @@
 #include "system/GamePadButtons.h"
 #include "system/Save/SettingsData2.h"
 #include "system/Save/SettingsData3.h"
+#include "system/Save/SettingsSave.h"
 
 using namespace engine;
 
@@ -43,9 +45,9 @@ protected:
         sdl_ = true;
         clock_.install();
         GamePad::reset();
+        settingsBefore_ = GameGlobals::save_settings;
+        GameGlobals::save_settings = store_;
         controls_.stickControl = false;
-        GamePad::settings = &settings_;
-        GamePad::controls = &controls_;
         for (const char* type : {GamePad::GAMEPAD_ADDED, GamePad::GAMEPAD_REMOVED, GamePad::GAMEPAD_BUTTON,
                                  GamePad::GAMEPAD_EVENT}) {
             Bus::get().addEventListener(type, this, [this](Event& e) {
@@ -77,6 +79,7 @@ protected:
         if (sdl_) SDL_QuitSubSystem(kJoystick);
         Bus::reset();
         GamePad::reset();
+        if (GameGlobals::save_settings == store_) GameGlobals::save_settings = settingsBefore_;
         Clock::reset();
     }
 
@@ -137,8 +140,11 @@ protected:
     };
     bool sdl_ = false;
     ManualClock clock_;
-    SettingsData3 settings_;
-    SettingsData2 controls_;
+    // The player's settings the pad reads, fresh for each test.
+    std::shared_ptr<SettingsSave> store_ = std::make_shared<SettingsSave>();
+    std::shared_ptr<SettingsSave> settingsBefore_;
+    SettingsData3& settings_ = store_->_settings3;
+    SettingsData2& controls_ = store_->_settings2;
     std::unique_ptr<GamePad> pad_;
     std::vector<Pad> pads_;
     std::vector<Heard> heard_;

@@ -10,10 +10,12 @@
 
 #include "assets/DBs.h"
 #include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
 #include "engine/assets/AssetManager.h"
 #include "system/ShipType.h"
 #include "base/lang.h"
 #include "system/Missions/DialogText.h"
+#include "system/Save/SettingsSave.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
 #include "system/Missions/ShipSpawn.h"
@@ -63,14 +65,18 @@ protected:
     void SetUp() override {
         MissionFixture::SetUp();
         StoryMod::reset();
-        StoryMod::Rumors = &rumours;
-        StoryMod::playerLang = [] { return std::string("de"); };
+        settingsBefore = GameGlobals::save_settings;
+        GameGlobals::save_settings = std::make_shared<SettingsSave>();
+        GameGlobals::save_settings->_settings.lang = "de";
     }
     void TearDown() override {
         StoryMod::reset();
+        GameGlobals::eQuestInitialCount = 0;
+        GameGlobals::save_settings = settingsBefore;
         MissionFixture::TearDown();
     }
-    std::vector<BarRumor> rumours;
+    std::shared_ptr<SettingsSave> settingsBefore;
+    std::vector<BarRumor>& rumours = StoryMod::Rumors;
 };
 
 TEST_F(StoryModTest, AGoodModIsReadAndRegistered) {
@@ -229,7 +235,7 @@ TEST_F(StoryModTest, RumoursAreToldAlsoWhenTheQuestIsNotRegistered) {
     EXPECT_EQ(rumours.size(), 6u);
     EXPECT_EQ(rumours.back().Lang, "de");
     // A mod's rumours go with the mods, registered or not, so a reload tells them once.
-    StoryMod::eQuestInitialCount = 1;
+    GameGlobals::eQuestInitialCount = 1;
     EXPECT_FALSE(StoryMod::LoadStoryMod(one, true));
     ASSERT_TRUE(StoryMod::LoadStoryMod(goodQuest(12), true));
     EXPECT_EQ(rumours.size(), 10u);
@@ -311,7 +317,7 @@ TEST_F(StoryModTest, LenientValuesReadAsTheFormatSays) {
 
 TEST_F(StoryModTest, DuplicatesAndModReloadsDoNotPileUp) {
     ASSERT_TRUE(StoryMod::LoadStoryMod(goodQuest(100), false));
-    StoryMod::eQuestInitialCount = 1;
+    GameGlobals::eQuestInitialCount = 1;
     ASSERT_TRUE(StoryMod::LoadStoryMod(goodQuest(200), true));
     const size_t rumoursWithMods = rumours.size();
     std::string why;

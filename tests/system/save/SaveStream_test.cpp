@@ -278,7 +278,7 @@ TEST_F(SaveStream, DamagedSlotIsReportedAndKept) {
         for (int slot : {0, 1, 2, 3}) EXPECT_EQ(fileBytes(storeFile(dir, slot)), before[slot]) << c.what << slot;
 
         // The ring continues after slot 2 but never writes it: 0, 1, 0, 1 ...
-        Save::ContinueRingFrom(1);
+        loaded->ContinueRingFrom(1);
         std::vector<int32_t> written;
         for (int i = 0; i < 3; ++i) {
             loaded->_progress->timeSpentInGame += 60;
@@ -324,7 +324,7 @@ TEST_F(SaveStream, AutosaveRingOrder) {
         int32_t loadedFrom, next;
     } cases[] = {{1, 0}, {0, 2}, {2, 1}, {4, 1}};
     for (const auto& c : cases) {
-        Save::ContinueRingFrom(c.loadedFrom);
+        s.ContinueRingFrom(c.loadedFrom);
         ASSERT_TRUE(s.SaveGame(-1, false));
         EXPECT_EQ(s._slot, c.next) << c.loadedFrom;
     }

@@ -51,7 +51,6 @@ public:
         makeHud();
         HudScanning::reset();
         HudScreenData::reset();
-        PlanetManager::moreDiscoveries.clear();
         for (auto [k, v] : std::vector<std::pair<const char*, const char*>>{
                  {"PlanetScanAlreadyDone", "Already scanned"}, {"LandingNotAllow", "No landing here"},
                  {"ModuleSubTypePlanetScanner", "planet scanner"}, {"ModuleSubTypePlanetaryVehicle", "rover"},
@@ -71,7 +70,6 @@ public:
         HudScreens::onOpen = nullptr;
         HudPlanetActions::createPlanetUniverse = nullptr;
         HudScanning::reset();
-        PlanetManager::moreDiscoveries.clear();
         HudTest::TearDown();
     }
     // The current system stands far from Sol (true) or at Sol.

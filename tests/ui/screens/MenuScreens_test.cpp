@@ -193,7 +193,7 @@ TEST_F(MenuScreensTest, NewGameAutosavesSpareTheLatestSavesOfTheRing) {
         // As the world start does with the stamped slot, then the first autosave.
         Save fresh;
         fresh._slot = SaveSlotsScreen::NewGameSlot(read);
-        Save::ContinueRingFrom(fresh._slot);
+        fresh.ContinueRingFrom(fresh._slot);
         ASSERT_TRUE(fresh.SaveGame(-1, false));
         EXPECT_EQ(fresh._slot, c.firstAutosave);
         for (int32_t slot = 0; slot < 3; ++slot) {
@@ -512,7 +512,6 @@ TEST_F(MenuScreensTest, GamePadPageBindsAControlOfAVirtualPad) {
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
         if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
     SDL_QuitSubSystem(kScreensJoystick);
-    GamePad::settings = nullptr;
     Clock::reset();
 }
 

@@ -13,8 +13,10 @@
 #include "objects/Ships/ShipsWorld.h"
 #include "system/ShipType.h"
 #include "render/Render.h"
+#include "base/globalSettings.h"
 #include "base/screen.h"
 #include "system/Events.h"
+#include "system/Goods/MarketGenerator.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
@@ -216,6 +218,20 @@ TEST_F(UniverseLoop, OnceASecondMeasuresFpsTicksSideStoriesAndCountsMarketTime) 
     EXPECT_EQ(screen::calc_fps, 120);
     EXPECT_EQ(Save::current->_extra->marketCounter, 4000u);
     EXPECT_EQ(regenerated, 1);
+}
+
+TEST_F(UniverseLoop, MarketsReadTheGameInPlay) {
+    ASSERT_TRUE(world->Markets);
+    Save::current->_extra->marketCounter = 3 * globalSettings::marketUpdateSec + 5;
+    Save::current->_progress->tradeProgress = 1234;
+    EXPECT_EQ(world->Markets->CurrentPeriod(), 3u);
+    EXPECT_DOUBLE_EQ(world->Markets->TradeProgress(), 1234);
+    // Another game loaded in the same run: the markets read that one.
+    Save::current = std::make_shared<Save>();
+    EXPECT_EQ(world->Markets->CurrentPeriod(), 0u);
+    EXPECT_DOUBLE_EQ(world->Markets->TradeProgress(), 0);
+    Save::current.reset();
+    EXPECT_EQ(world->Markets->CurrentPeriod(), 0u);
 }
 
 TEST_F(UniverseLoop, NegativeKarmaDriftsTowardZeroEvery480Seconds) {
