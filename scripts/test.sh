@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 # The layers and loops of the source tree first: it takes a second.
 python3 scripts/structure.py --check
+# Every mutable static of the game layer listed with its owner and kind.
+python3 scripts/statics.py --check
 bash scripts/build.sh test
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
