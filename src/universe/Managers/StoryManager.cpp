@@ -42,7 +42,6 @@
 #include "system/Save/Achievement.h"
 
 StoryManager::Hooks StoryManager::hooks;
-int32_t StoryManager::finalUnlocks = 0;
 
 namespace {
 
@@ -122,7 +121,6 @@ bool StoryManager::isForeignAnswerCode(int32_t stepID) {
 
 void StoryManager::resetStatics() {
     hooks = Hooks{};
-    finalUnlocks = 0;
 }
 
 StoryManager::StoryManager(int32_t id) : managerID(id) {

@@ -51,9 +51,9 @@ public:
         std::function<void()> playRewardSound;
     };
     static Hooks hooks;
-    // How often the end of the main story unlocked its achievement in this run.
-    static int32_t finalUnlocks;
     static void resetStatics();
+    // How often the end of the story unlocked its achievement in this runner's life.
+    int32_t finalUnlocks = 0;
 
     explicit StoryManager(int32_t managerID);
     ~StoryManager() override;

@@ -175,7 +175,11 @@ void StoryScenarioSteps::install() {
         StoryPart* step = m ? m->currentStep() : nullptr;
         return std::optional<double>(step && step->task_on_station && !step->task_on_station->HomeStation.empty() ? 1 : 0);
     });
-    ScenarioHooks::addProbe("story_final_unlocks", [] { return std::optional<double>(StoryManager::finalUnlocks); });
+    ScenarioHooks::addProbe("story_final_unlocks", []() -> std::optional<double> {
+        StoryManager* m = storyScnMain();
+        if (!m) return std::nullopt;
+        return m->finalUnlocks;
+    });
     // story-id ID...: the id (its words joined by spaces) on the button channel,
     // for a step that waits for a screen of the game not built yet.
     ScenarioHooks::addAction("story-id", [](const std::vector<std::string>& args) -> std::string {
