@@ -9,9 +9,9 @@
 #include "engine/textures/Texture.h"
 #include "objects/Planets/PlanetNew.h"
 #include "base/Rndm.h"
+#include "base/screen.h"
 
 const std::vector<uint32_t> Asteroid::colors = {0xFF503723, 0xFF5E6A73, 0xFF757575, 0xFF85735B};
-double Asteroid::calc_fps = 1.0;
 
 namespace {
 }
@@ -41,7 +41,8 @@ Asteroid::Asteroid(int32_t sizeArg, int32_t radiusArg, double speedArg, double a
 
 void Asteroid::Update(double dt) {
     if (killMe) return;
-    angle += speed * dt * calc_fps;
+    // The orbit speed is a step per frame at the measured frame rate.
+    angle += speed * dt * screen::calc_fps;
     imgX = std::sin(angle / kPi) * radius;
     imgY = std::cos(angle / kPi) / 6 * radius;
     if (img) img->setPosition(imgX, imgY);

@@ -32,6 +32,4 @@ public:
     static constexpr int32_t DEPTH_BEHIND = -2;
     static constexpr int32_t DEPTH_FRONT = 14;
     static const std::vector<uint32_t> colors;
-    // Frame-rate factor of the screen metrics the orbit speed is scaled by.
-    static double calc_fps;
 };

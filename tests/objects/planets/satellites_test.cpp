@@ -17,6 +17,7 @@
 #include "system/Events.h"
 #include "system/EventData/MiningInfo.h"
 #include "base/Rndm.h"
+#include "base/screen.h"
 
 namespace {
 
@@ -78,6 +79,21 @@ TEST_F(SatelliteTest, AsteroidDepthFollowsItsOrbit) {
     rock.Update(0);
     EXPECT_LT(rock.imgY, 0);
     EXPECT_EQ(rock.depth, Asteroid::DEPTH_BEHIND);
+}
+
+TEST_F(SatelliteTest, AsteroidStepsItsOrbitAtTheMeasuredFrameRate) {
+    const int32_t measured = screen::calc_fps;
+    struct Case {
+        int32_t fps;
+        double dt;
+    } cases[] = {{60, 0.5}, {30, 0.5}, {10, 0.1}};
+    for (const Case& c : cases) {
+        screen::calc_fps = c.fps;
+        Asteroid rock(12, 60, 0.02, 1.0);
+        rock.Update(c.dt);
+        EXPECT_DOUBLE_EQ(rock.angle, 1.0 + 0.02 * c.dt * c.fps) << c.fps;
+    }
+    screen::calc_fps = measured;
 }
 
 TEST_F(SatelliteTest, SortTouchAndDestroy) {
