@@ -7,12 +7,15 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "engine/textures/Bitmap.h"
 #include "objects/Planets/PlanetNew.h"
 #include "data/PlanetType.h"
+#include "base/GameGlobals.h"
 #include "base/Rndm.h"
+#include "system/Save/SettingsSave.h"
 
 namespace {
 std::atomic<long> g_allocs{0};
@@ -42,7 +45,9 @@ constexpr int KIND_COUNT = 15;
 void BM_BodyPicture(benchmark::State& state) {
     const PlanetType* type = kinds(static_cast<int>(state.range(0)));
     PlanetNew::resetStatics();
-    PlanetNew::graphics_planets_displ = state.range(1) / 10.0;
+    // The player's planet-detail setting the body is drawn at.
+    GameGlobals::save_settings = std::make_shared<SettingsSave>();
+    GameGlobals::save_settings->_settings.graphics_planets_displ = state.range(1) / 10.0;
     Rndm::resetInstance();
     uint32_t seed = 1000;
     long allocs = 0;
@@ -57,6 +62,7 @@ void BM_BodyPicture(benchmark::State& state) {
     state.SetLabel(type->_typeName);
     state.counters["drawing_px"] = side;
     state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
+    GameGlobals::save_settings = nullptr;
     PlanetNew::resetStatics();
 }
 BENCHMARK(BM_BodyPicture)

@@ -26,8 +26,11 @@
 #include "render/SpaceBackground.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/SpotlightFilter.h"
+#include "system/Save/SettingsData.h"
+#include "system/Save/SettingsSave.h"
 #include "base/screen.h"
 #include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
 #include "base/Platform.h"
 #include "base/Rndm.h"
 
@@ -85,13 +88,15 @@ MainMenuBG::MainMenuBG() {
     // The title's two bodies are dressed at once (their shading is set below).
     const bool keptSpread = PlanetNew::spreadDisplayBuilds;
     PlanetNew::spreadDisplayBuilds = false;
-    const double keptDispl = PlanetNew::graphics_planets_displ;
-    PlanetNew::graphics_planets_displ = 0.5;
+    // The title's planet is drawn at the medium detail whatever the player chose.
+    SettingsData* settings = GameGlobals::save_settings ? &GameGlobals::save_settings->_settings : nullptr;
+    const double keptDispl = settings ? settings->graphics_planets_displ : 0.5;
+    if (settings) settings->graphics_planets_displ = 0.5;
     PlanetNew::shadowTextureName = "PlanetShadowDark";
     PlanetNew::shadowOuterTextureName = "PlanetOuterShadowDark";
     PlanetNew::forceClouds = true;
     auto planetObj = std::make_shared<PlanetNew>(planetType, 350, 0, 0, "", 0, 350);
-    PlanetNew::graphics_planets_displ = keptDispl;
+    if (settings) settings->graphics_planets_displ = keptDispl;
     auto starObj = std::make_shared<PlanetNew>(starType, 4000, 0, 0, "", 0, 100);
 
     static const std::vector<uint32_t> kSky = {0xFF333333, 0xFF000000};

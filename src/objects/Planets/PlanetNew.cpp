@@ -30,6 +30,9 @@
 #include "engine/particles/PDParticleSystem.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/Texture.h"
+#include "base/GameGlobals.h"
+#include "system/Save/SettingsData.h"
+#include "system/Save/SettingsSave.h"
 #include "data/AtmosphereType.h"
 #include "data/CompositionType.h"
 #include "data/VulcanismType.h"
@@ -49,7 +52,6 @@ using engine::toUint32;
 
 PlanetNew::Atlases PlanetNew::atlases;
 PlanetNew::Effects PlanetNew::effects;
-double PlanetNew::graphics_planets_displ = 0.5;
 bool PlanetNew::displayEnabled = false;
 bool PlanetNew::spreadDisplayBuilds = false;
 
@@ -181,10 +183,14 @@ void PlanetNew::ArgbBitmap::reset(int w, int h, uint32_t fill) {
     argb.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
 }
 
+double PlanetNew::planetDetail() {
+    const auto& settings = GameGlobals::save_settings;
+    return settings ? settings->_settings.graphics_planets_displ : 0.5;
+}
+
 void PlanetNew::resetStatics() {
     atlases = Atlases{};
     effects = Effects{};
-    graphics_planets_displ = 0.5;
     displayEnabled = false;
     spreadDisplayBuilds = false;
     displayQueue().clear();
@@ -225,7 +231,7 @@ void PlanetNew::MakePlanet(const PlanetType* type, int32_t temperature, int32_t 
         Rndm::pointer(seed);
     }
     // 2. Quality.
-    double q = graphics_planets_displ;
+    double q = planetDetail();
     displFactor = q == 1 ? 0.5 : ((q < 1 && q > 0.4) ? 0.4 : 0.25);
     // 3. Sea level.
     seaLevelDraw = Rndm::Float(0.4, 0.5);

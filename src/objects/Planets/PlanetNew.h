@@ -92,8 +92,9 @@ public:
     };
     static Effects effects;
 
-    // The player's planet-displacement quality setting (0.5 by default).
-    static double graphics_planets_displ;
+    // The player's planet-detail setting (graphics_planets_displ of the
+    // settings; 0.5 while none are loaded).
+    static double planetDetail();
     // Whether bodies build their textures and images (needs a GPU context).
     static bool displayEnabled;
     // When set (the running game), a new body does not build its display in

@@ -369,7 +369,7 @@ void PlanetNew::branchGasGiant() {
     static const char* const kLow[] = {"map_gasGiant1Low", "map_gasGiant2Low", "map_gasGiant3Low", "map_gasGiant4Low"};
     static const char* const kHigh[] = {"map_gasGiant1High", "map_gasGiant2High", "map_gasGiant3High",
                                   "map_gasGiant4High"};
-    const char* const* list = graphics_planets_displ < 1 ? kLow : kHigh;
+    const char* const* list = PlanetNew::planetDetail() < 1 ? kLow : kHigh;
     int32_t ti = std::clamp(Rndm::integer(0, 4), 0, 3);
     params.displacementMap = displacementTexture(list[ti]);
     const auto& palettes = PlanetPalettes::gasGiant(t);
@@ -551,7 +551,7 @@ void PlanetNew::branchStar(const std::string& name) {
     PlanetLightAlpha = 0.3;
     bg_color = 0xFFFF7550;
     bg_brightness = 0.4;
-    params.displacementMap = displacementTexture(graphics_planets_displ < 1 ? "map_starLow" : "map_starHigh");
+    params.displacementMap = displacementTexture(PlanetNew::planetDetail() < 1 ? "map_starLow" : "map_starHigh");
     GenType = type_star;
     StarGroup group = starGroupOf(planetType);
 

@@ -14,7 +14,9 @@
 #include "data/VulcanismType.h"
 #include "objects/Planets/PlanetNew.h"
 #include "data/PlanetType.h"
+#include "base/GameGlobals.h"
 #include "base/Rndm.h"
+#include "system/Save/SettingsSave.h"
 
 namespace {
 
@@ -33,10 +35,12 @@ uint64_t planetFnv(const std::vector<uint32_t>& v, uint64_t h = 1469598103934665
 class PlanetTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        GameGlobals::save_settings = nullptr;
         PlanetNew::resetStatics();
         Rndm::resetInstance();
     }
     void TearDown() override {
+        GameGlobals::save_settings = nullptr;
         PlanetNew::resetStatics();
         Rndm::resetInstance();
     }
@@ -82,18 +86,22 @@ TEST_F(PlanetTest, PrologueDrawsAndQuality) {
     EXPECT_DOUBLE_EQ(random.seaLevelDraw, sea);
     EXPECT_EQ(random.planetType, &P::Enum[static_cast<size_t>(idx)]);
 
+    // The player's planet-detail setting gives the drawing factor; without settings, medium.
+    EXPECT_DOUBLE_EQ(PlanetNew(P::planetIcy, 200, 0, 0, "", 5).displFactor, 0.4);
+    GameGlobals::save_settings = std::make_shared<SettingsSave>();
     struct Q {
         double q, factor;
     };
     for (Q c : {Q{1, 0.5}, Q{0.5, 0.4}, Q{0.4, 0.25}, Q{1.5, 0.25}, Q{0.41, 0.4}, Q{0, 0.25}}) {
-        PlanetNew::graphics_planets_displ = c.q;
+        GameGlobals::save_settings->_settings.graphics_planets_displ = c.q;
         PlanetNew body(P::planetIcy, 200, 0, 0, "", 5);
         EXPECT_DOUBLE_EQ(body.displFactor, c.factor) << c.q;
     }
 }
 
 TEST_F(PlanetTest, SizeRoundingAndOverrides) {
-    PlanetNew::graphics_planets_displ = 1;
+    GameGlobals::save_settings = std::make_shared<SettingsSave>();
+    GameGlobals::save_settings->_settings.graphics_planets_displ = 1;
     PlanetNew dwarf(P::StarM_RedDwarf, 3000, 0, 0, "", 7, 380);
     EXPECT_DOUBLE_EQ(dwarf.displFactor, 0.125);
     EXPECT_DOUBLE_EQ(dwarf.rotationSpeed, 10.0 / 380);
