@@ -107,7 +107,6 @@ void Game::reset() {
     SaveSlotsScreen::selectedSave = std::make_shared<Save>();
     makeMenuHosts = nullptr;
     makeInGameUI = nullptr;
-    SoftKeyboard::reset();
     GoogleGameServices::reset();
     CloudSaves = std::make_shared<CloudSave>();
     CloudAchives = std::make_shared<CloudAchievements>();

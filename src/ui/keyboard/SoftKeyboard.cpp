@@ -18,7 +18,6 @@
 #include "ui/keyboard/KeyRow.h"
 #include "ui/keyboard/Layout.h"
 
-std::shared_ptr<engine::TextureAtlas> SoftKeyboard::atlas;
 
 namespace {
 std::shared_ptr<engine::DisplayObject> skinOf(const char* region, double grid, double size) {
@@ -40,7 +39,7 @@ SoftKeyboard::SoftKeyboard() {
 SoftKeyboard::~SoftKeyboard() = default;
 
 std::shared_ptr<engine::Texture> SoftKeyboard::getTexture(const std::string& name) {
-    if (!atlas && GameAtlases::AM) atlas = GameAtlases::AM->getTextureAtlas("keyboard");
+    const auto atlas = GameAtlases::AM ? GameAtlases::AM->getTextureAtlas("keyboard") : nullptr;
     if (!atlas) {
         engine::Log::errorOnce("keyboard art is not loaded: keys fall back to plain skins");
         return nullptr;

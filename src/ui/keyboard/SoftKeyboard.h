@@ -57,8 +57,6 @@ public:
     static void setKeyStyles(Key& key);
     static void setSoftKeyboardStyles(SoftKeyboard& keyboard);
     static std::shared_ptr<engine::Texture> getTexture(const std::string& name);
-    static std::shared_ptr<engine::TextureAtlas> atlas;
-    static void reset() { atlas = nullptr; }
 
 protected:
     void initialize() override;

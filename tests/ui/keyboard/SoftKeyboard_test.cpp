@@ -38,7 +38,6 @@ protected:
         screen::width = kStageW;
         screen::height = kStageH;
         Main::_SHIFT_LEFT = Main::_SHIFT_RIGHT = Main::_SHIFT_BOTTOM = 0;
-        SoftKeyboard::reset();
         engine::Log::setSink([this](engine::LogLevel, std::string_view m) { logged.emplace_back(m); });
     }
     void TearDown() override {
