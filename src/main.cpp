@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FrameReport.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetPrefetch.h"
 #include "engine/app/RunOptions.h"
@@ -249,9 +250,25 @@ int main(int argc, char** argv) {
             if (opts->bench == "memory")
                 memoryHook = app.addFrameHook(
                     [&residentByFrame](double) { residentByFrame.push_back(static_cast<int>(std::lround(residentMbNow()))); });
+            // The frame report's summary counts the frames from the title on.
+            int framesHook = 0;
+            if (opts->bench == "frames") {
+                engine::FrameReport::start();
+                engine::EventDispatcher::timeDispatches(&engine::Bus::get());
+                framesHook = app.addFrameHook([&game, &app, &framesHook](double) {
+                    if (!game.game() || !game.game()->titleReached()) return;
+                    engine::FrameReport::countFromNextFrame();
+                    app.removeFrameHook(framesHook);
+                });
+            }
             bool passed = runner.run(*scenario);
             if (memoryHook) app.removeFrameHook(memoryHook);
+            if (framesHook) app.removeFrameHook(framesHook);
+            engine::FrameReport::stop();
+            engine::EventDispatcher::timeDispatches(nullptr);
             for (const auto& line : runner.report()) std::printf("%s\n", line.c_str());
+            if (opts->bench == "frames")
+                for (const auto& line : engine::FrameReport::lines()) std::printf("%s\n", line.c_str());
             status = passed ? 0 : 1;
             if (opts->bench == "memory")
                 std::printf("memory: peak resident %.0f MB, textures at most %.0f MB (%.0f MB at the end), "

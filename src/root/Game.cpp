@@ -15,6 +15,7 @@
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
+#include "engine/TimedSection.h"
 #include "engine/app/PlayerNotices.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetManager.h"
@@ -559,6 +560,8 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     };
     // Called with a progress report by the title's loading page.
     const bool loadingFromTitle = static_cast<bool>(progress);
+    engine::FrameReport::markLoading();
+    ORVANDEL_TIMED_SECTION("new world");
     if (universe) {
         engine::Log::error("the world is made once a run");
         return;

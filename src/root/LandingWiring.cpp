@@ -2,6 +2,7 @@
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
+#include "engine/TimedSection.h"
 #include "engine/app/Application.h"
 #include "engine/display/Stage.h"
 #include "objects/Planets/PlanetNew.h"
@@ -84,6 +85,7 @@ PlanetGenInfo LandingWiring::MakeInfo(const PlanetConfig& body, const std::vecto
 }
 
 bool LandingWiring::CreatePlanetUniverse(int32_t index) {
+    ORVANDEL_TIMED_SECTION("landing");
     const PlanetManager::Bodies* all = systemBodies();
     if (!all || index < 0 || static_cast<size_t>(index) >= all->size() || !(*all)[static_cast<size_t>(index)]) return false;
     const PlanetConfig& body = *(*all)[static_cast<size_t>(index)];
@@ -110,6 +112,7 @@ bool LandingWiring::CreatePlanetUniverse(int32_t index) {
 
 void LandingWiring::DestroyPlanetUniverse() {
     if (UniversePlanet* p = UniversePlanet::getInstance(); p && !p->destroyed()) {
+        ORVANDEL_TIMED_SECTION("surface.Destroy");
         p->Destroy();
         Game::UnLoadLandTextures();
     }

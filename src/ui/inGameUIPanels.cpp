@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/TimedSection.h"
 #include "engine/Clock.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
@@ -75,6 +76,7 @@
 // ------------------------------------------------------------------ per-frame refresh
 
 void inGameUI::onEnterFrame() {
+    ORVANDEL_TIMED_SECTION("HUD frame");
     // 1. Time step.
     const double now = engine::Clock::getTimer();
     if (lastTick == 0) lastTick = now;

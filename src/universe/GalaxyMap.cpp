@@ -1,5 +1,7 @@
 #include "universe/GalaxyMap.h"
 
+#include "engine/TimedSection.h"
+
 #include "universe/GalaxyMapParts.h"
 
 GalaxyMap* GalaxyMap::_instance = nullptr;
@@ -154,6 +156,7 @@ void GalaxyMap::placeStaticBG() {
 }
 
 void GalaxyMap::onEnterFrame(double dt) {
+    ORVANDEL_TIMED_SECTION("galaxy map frame");
     const double W = screen::width, H = screen::height;
     if (inited_ && (W != screenW_ || H != screenH_)) fitScreen(W, H);
     double s = scale();
@@ -381,6 +384,7 @@ void GalaxyMap::OnGalaxyMapRedrawRequest() {
 // ---------------------------------------------------------------- drawing
 
 void GalaxyMap::DrawStars() {
+    ORVANDEL_TIMED_SECTION("galaxy map.DrawStars");
     NebulasFound.clear();
     double s = scale();
     if (s >= StarsVisibleZoom && prev_scale < StarsVisibleZoom) prev_draw_x = prev_draw_y = 3000;
@@ -456,6 +460,7 @@ void GalaxyMap::SetStarsAlphas() {
 }
 
 void GalaxyMap::ShowStarLabels() {
+    ORVANDEL_TIMED_SECTION("galaxy map.ShowStarLabels");
     double s = scale();
     if (s < StarsVisibleZoom) return;
     bool selectedFound = false;
@@ -513,6 +518,7 @@ void GalaxyMap::ShowStarLabels() {
 }
 
 void GalaxyMap::DrawGrid(bool labelsOnly, double dx, double dy) {
+    ORVANDEL_TIMED_SECTION("galaxy map.DrawGrid");
     const double W = screen::width, H = screen::height;
     double s = scale();
     uint32_t b = GalaxyStars::GetPixelBrightness(
@@ -622,6 +628,7 @@ void GalaxyMap::DrawMapPoints() {
 }
 
 void GalaxyMap::DrawAllNebulas() {
+    ORVANDEL_TIMED_SECTION("galaxy map.DrawAllNebulas");
     const bool generated =
         s_proceduralNebulas ||
         std::any_of(NebulaDB::nebulas.begin(), NebulaDB::nebulas.end(),

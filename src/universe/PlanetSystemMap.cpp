@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/TimedSection.h"
 #include "engine/Clock.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
@@ -256,6 +257,7 @@ double PlanetSystemMap::mapX(double px) const { return w / 2.0 + px * distMultip
 double PlanetSystemMap::mapY(double py) const { return h / 2.0 + py * distMultiplier * zoom * yScale; }
 
 void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
+    ORVANDEL_TIMED_SECTION("system map.Draw");
     const bool canSee = CheckCanSeeUnknown();
     planets = bodies;
     stations = stationList;
@@ -744,6 +746,7 @@ bool PlanetSystemMap::CheckCanSeeUnknown() const {
 }
 
 void PlanetSystemMap::onEnterFrame() {
+    ORVANDEL_TIMED_SECTION("system map frame");
     if (!visible()) {
         lastTick = engine::Clock::getTimer();
         return;

@@ -1,6 +1,7 @@
 #include "universe/Universe.h"
 
 #include <cmath>
+#include <iterator>
 #include <exception>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/TimedSection.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "engine/geom/Point.h"
@@ -238,7 +240,20 @@ void Universe::sixtyFrameChecks() {
     }
 }
 
+namespace {
+
+// The frame report's names of the places of MANAGERS (the main story is the ninth).
+const char* managerSection(size_t slot) {
+    static constexpr const char* names[] = {"planets.Update",   "ships.Update",    "fleet.Update",
+                                            "stations.Update",  "particles.Update", "missions.Update",
+                                            "events.Update",    "own station.Update", "story.Update"};
+    return slot < std::size(names) ? names[slot] : "manager.Update";
+}
+
+} // namespace
+
 void Universe::onEnterFrame() {
+    ORVANDEL_TIMED_SECTION("Universe frame");
     if (hooks.pumpNetworkTime) hooks.pumpNetworkTime();
     // 1. The step, from the millisecond clock, capped at 0.1 s.
     const double t = engine::Clock::getTimer();
@@ -249,6 +264,7 @@ void Universe::onEnterFrame() {
 
     // 2. Paused (the planet surface): only the dialogs and side stories run.
     if (pause_) {
+        ORVANDEL_TIMED_SECTION("dialogs and side stories");
         if (dialogManager) dialogManager->Update(dt);
         if (sideStoryManager1) sideStoryManager1->Update(dt);
         if (sideStoryManager2) sideStoryManager2->Update(dt);
@@ -257,6 +273,7 @@ void Universe::onEnterFrame() {
     }
     // 3. Back from the surface: its world goes.
     if (destroyPlanet) {
+        ORVANDEL_TIMED_SECTION("take-off");
         if (hooks.destroyPlanetWorld) hooks.destroyPlanetWorld();
         destroyPlanet = false;
     }
@@ -278,9 +295,15 @@ void Universe::onEnterFrame() {
     perfomanceTimer += dt;
     mainStoryID = hooks.storyQuestID ? hooks.storyQuestID() : -1;
     // 7. Once a second.
-    if (perfomanceTimer >= 1) onceASecond();
+    if (perfomanceTimer >= 1) {
+        ORVANDEL_TIMED_SECTION("once a second");
+        onceASecond();
+    }
     // 8. Dialog queue, with the full step.
-    if (dialogManager) dialogManager->Update(dt);
+    if (dialogManager) {
+        ORVANDEL_TIMED_SECTION("dialogs.Update");
+        dialogManager->Update(dt);
+    }
     // 9. The player's ship: respawn when missing, music when present.
     Ship* player = ShipsManager::player_ship.get();
     if (!player) {
@@ -318,13 +341,18 @@ void Universe::onEnterFrame() {
     // 12. Managers in list order; a handler may append to the list during the pass.
     for (size_t i = 0; i < MANAGERS.size(); ++i) {
         std::shared_ptr<ManagerBase> manager = MANAGERS[i];
+        ORVANDEL_TIMED_SECTION(managerSection(i));
         if (manager) manager->Update(dt);
     }
     // 13. The scene.
-    if (RENDER) RENDER->Update(dt);
+    if (RENDER) {
+        ORVANDEL_TIMED_SECTION("Render.Update");
+        RENDER->Update(dt);
+    }
     // 14. Every 60th frame.
     if (updateCounter % 60 == 0) sixtyFrameChecks();
     // 15. Sound.
+    ORVANDEL_TIMED_SECTION("sound");
     if (hooks.soundUpdate)
         hooks.soundUpdate(dt);
     else if (SoundLite* sound = SoundLite::get())
@@ -462,6 +490,7 @@ void universeUnlock(const Achievement* a) {
 } // namespace
 
 void Universe::enterSystem(const std::shared_ptr<RoutePoint>& p) {
+    ORVANDEL_TIMED_SECTION("arrival");
     ShipsManager::security = p->security;
     ShipsManager::currSystem = p->name;
     if (stationsManager) stationsManager->SetSystemName(p->name);
@@ -669,6 +698,8 @@ void Universe::ReLoadGame() {
             if (Save::current && Save::current->_player) Save::current->_player->canSave = true;
         }
     } restore;
+    engine::FrameReport::markLoading();
+    ORVANDEL_TIMED_SECTION("reload");
     isReload = true;
     try {
         // 2. Daily task, expeditions, network time.

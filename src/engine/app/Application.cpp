@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/FrameReport.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/TimedSection.h"
 #include "engine/anim/Juggler.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Bus.h"
@@ -321,6 +323,12 @@ void Application::setActive(bool a) {
     Bus::get().dispatchEventWith(type);
 }
 
+void Application::pumpEvents() {
+    FrameReport::beginCarried();
+    pollEvents();
+    FrameReport::endCarried();
+}
+
 void Application::pollEvents() {
     SDL_Event ev;
     Stage& stage = *impl_->stage;
@@ -403,9 +411,19 @@ void Application::pollEvents() {
 }
 
 void Application::advance(double dt) {
-    impl_->touches->advanceTime(dt);
-    impl_->stage->advanceTime(dt);
-    impl_->juggler->advanceTime(dt);
+    {
+        ORVANDEL_TIMED_SECTION("touches");
+        impl_->touches->advanceTime(dt);
+    }
+    {
+        ORVANDEL_TIMED_SECTION("stage");
+        impl_->stage->advanceTime(dt);
+    }
+    {
+        ORVANDEL_TIMED_SECTION("tweens");
+        impl_->juggler->advanceTime(dt);
+    }
+    ORVANDEL_TIMED_SECTION("frame hooks");
     // Index loop: a hook may add hooks; removed ones are skipped and pruned after.
     for (size_t i = 0; i < hooks_.size(); ++i) {
         auto fn = hooks_[i].second;
@@ -458,7 +476,16 @@ void Application::removeLoadingFrameObserver(int id) {
 bool Application::step(bool draw) {
     if (!ok_) return false;
     painting_ = draw;
-    pollEvents();
+    // The frame report's bracket: what the frame did, painted or not.
+    struct ReportedFrame {
+        bool painted = false;
+        ReportedFrame() { FrameReport::beginFrame(); }
+        ~ReportedFrame() { FrameReport::endFrame(painted); }
+    } reported;
+    {
+        ORVANDEL_TIMED_SECTION("input");
+        pollEvents();
+    }
     if (quit_) return false;
     if (config_.virtualClock && config_.fixedStep > 0) virtualMs_ += config_.fixedStep * 1000.0;
     int now = Clock::getTimer();
@@ -471,12 +498,18 @@ bool Application::step(bool draw) {
     }
     advance(dt);
     if (draw) {
-        render();
+        {
+            ORVANDEL_TIMED_SECTION("render");
+            render();
+        }
         ++frames_;
         ++paintedFrames_;
+        reported.painted = true;
+        ORVANDEL_TIMED_SECTION("swap");
         SDL_GL_SwapWindow(impl_->window);
         impl_->boundFramesInFlight();
     } else {
+        ORVANDEL_TIMED_SECTION("layout");
         LayoutPass::run(*impl_->stage);
         ++frames_;
     }

@@ -109,7 +109,8 @@ public:
     void removeLoadingFrameObserver(int id);
 
     // Reads the platform's pending input now (as every frame does first).
-    void pumpEvents() { pollEvents(); }
+    // (Counted into the next frame of the frame report.)
+    void pumpEvents();
     // The window's size in points (the coordinates of mouse events).
     void windowSize(int& w, int& h) const;
     // Resizes the window as a player dragging its edge would: the size change

@@ -17,7 +17,7 @@ bool parseInt(const std::string& s, int lo, int hi, int& out) {
 
 const char* RunOptions::usage() {
     return "usage: orvandel [--headless] [--frames N] [--screenshot FILE.png] [--size WIDTHxHEIGHT]\n"
-           "                [--scenario FILE [--output DIR]] [--draw-scale F] [--bench startup|memory]\n"
+           "                [--scenario FILE [--output DIR]] [--draw-scale F] [--bench startup|memory|frames]\n"
            "  --headless         run without a window (offscreen video, no sound device)\n"
            "  --frames N         run N frames at a fixed time step, then exit\n"
            "  --screenshot FILE  write the last frame as a PNG (needs --frames)\n"
@@ -28,7 +28,9 @@ const char* RunOptions::usage() {
            "  --draw-scale F     draw the frames at F (0.05 to 1) of the window's pixels, the\n"
            "                     game and its layout unchanged; screenshots stay full size\n"
            "  --bench startup    time the start-up to the title screen and print it with the peak memory\n"
-           "  --bench memory     play the --scenario and print the peak memory and texture bytes\n";
+           "  --bench memory     play the --scenario and print the peak memory and texture bytes\n"
+           "  --bench frames     play the --scenario and print each frame's game-thread CPU and wall\n"
+           "                     time, what ran in every long frame, and a summary\n";
 }
 
 std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -67,8 +69,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             if (!value(o.output)) return std::nullopt;
         } else if (a == "--bench") {
             if (!value(v)) return std::nullopt;
-            if (v != "startup" && v != "memory") {
-                error = "--bench takes 'startup' or 'memory', not '" + v + "'";
+            if (v != "startup" && v != "memory" && v != "frames") {
+                error = "--bench takes 'startup', 'memory' or 'frames', not '" + v + "'";
                 return std::nullopt;
             }
             o.bench = v;
@@ -98,8 +100,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
         error = "--output needs --scenario FILE";
         return std::nullopt;
     }
-    if (o.bench == "memory" && o.scenario.empty()) {
-        error = "--bench memory needs --scenario FILE";
+    if ((o.bench == "memory" || o.bench == "frames") && o.scenario.empty()) {
+        error = "--bench " + o.bench + " needs --scenario FILE";
         return std::nullopt;
     }
     if (!o.screenshot.empty() && o.frames == 0) {

@@ -13,7 +13,7 @@ struct RunOptions {
     std::string scenario;            // a scripted play-through to run, then exit
     std::string output;              // the scripted run's output folder (empty: the default)
     int width = 1280, height = 720;  // window size in points
-    std::string bench;               // a measurement to run and print, then exit ("startup", "memory")
+    std::string bench;               // a measurement to run and print, then exit ("startup", "memory", "frames")
     double drawScale = 1;            // frames drawn at this fraction of the window's pixels
     bool help = false;
 

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "engine/Convert.h"
+#include "engine/FrameReport.h"
 #include "engine/Log.h"
 #include "engine/app/Application.h"
 #include "engine/app/Scenario.h"
@@ -294,6 +295,7 @@ bool ScenarioRunner::run(const Scenario& scenario) {
 bool ScenarioRunner::step(const Scenario& sc, size_t index) {
     const ScenarioStep& s = sc.steps()[index];
     const auto& a = s.args;
+    if (FrameReport::on()) FrameReport::setStep("line " + std::to_string(s.line) + " " + s.command + (a.empty() ? "" : " " + joined(a)));
     auto wasHeard = [&](const std::string& n) { return std::find(heard_.begin(), heard_.end(), n) != heard_.end(); };
     auto frame = [&](bool paint = false) { return advance(sc, s, paint); };
     // The step's last frame is painted when a later step reads the painted frame.

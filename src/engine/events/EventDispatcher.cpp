@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FrameReport.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -87,8 +88,31 @@ void EventDispatcher::traceDispatches(const EventDispatcher* target, std::functi
     trace_.observer = std::move(observer);
 }
 
+namespace {
+
+// Times one dispatch of the timed dispatcher into the frame report.
+class TimedDispatch {
+public:
+    TimedDispatch(bool timed, const Event& event)
+        : event_(timed && FrameReport::on() ? &event : nullptr) {
+        if (event_) start_ = FrameReport::threadCpuMs();
+    }
+    ~TimedDispatch() {
+        if (event_) FrameReport::addEvent(event_->type(), FrameReport::threadCpuMs() - start_);
+    }
+    TimedDispatch(const TimedDispatch&) = delete;
+    TimedDispatch& operator=(const TimedDispatch&) = delete;
+
+private:
+    const Event* event_;
+    double start_ = 0;
+};
+
+} // namespace
+
 void EventDispatcher::dispatchEvent(Event& event) {
     if (trace_.target == this) trace_.observer(event.type());
+    TimedDispatch timing(timed_ == this, event);
     event.target_ = this;
     event.stopsPropagation_ = event.stopsImmediatePropagation_ = false;
     if (!event.bubbles()) {

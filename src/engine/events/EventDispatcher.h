@@ -42,6 +42,9 @@ public:
     // One dispatcher's events, each type as it is dispatched, handed to an observer
     // (a scripted run's trace of the game bus). One at a time; an empty observer ends it.
     static void traceDispatches(const EventDispatcher* target, std::function<void(const std::string&)> observer);
+    // One dispatcher whose events are timed into the frame report while it is on
+    // (the game bus); null: none.
+    static void timeDispatches(const EventDispatcher* target) { timed_ = target; }
 
 protected:
     // The next dispatcher a bubbling event reaches (display objects: the parent).
@@ -67,6 +70,7 @@ private:
         std::function<void(const std::string&)> observer;
     };
     static Trace trace_;
+    static inline const EventDispatcher* timed_ = nullptr;
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "base/Platform.h"
+#include "engine/TimedSection.h"
 #include "engine/Clock.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
@@ -118,6 +119,7 @@ void UniversePlanet::Message(const std::string& key, const std::string& suffix, 
 }
 
 void UniversePlanet::Create(const PlanetGenInfo& info, Environment env) {
+    ORVANDEL_TIMED_SECTION("surface.Create");
     env_ = std::move(env);
     created_ = true;
     LandingArt::landing = env_.landingAtlas;
@@ -308,6 +310,7 @@ void UniversePlanet::PlaceSky(double W, double H) {
 }
 
 void UniversePlanet::updateWorld() {
+    ORVANDEL_TIMED_SECTION("surface frame");
     const double t = engine::Clock::getTimer();
     if (lastTick == 0) lastTick = t;
     const double dt = std::min((t - lastTick) / 1000, 0.1);

@@ -3,6 +3,7 @@
 #include <any>
 #include <cmath>
 
+#include "engine/TimedSection.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
@@ -168,6 +169,7 @@ void StoryManager::Destroy() {
 void StoryManager::SetStory(const Steps& steps) { SetStory(steps, kFreeSlot); }
 
 void StoryManager::SetStory(const Steps& steps, uint32_t questId) {
+    ORVANDEL_TIMED_SECTION("story.SetStory");
     // The runner keeps its own copies of the steps: the quest's list stays as
     // loaded, so a quest played a second time waits for its ticks unchanged.
     auto own = std::make_shared<Steps>();
@@ -252,6 +254,7 @@ void StoryManager::Update(double dt) {
 }
 
 void StoryManager::check() {
+    ORVANDEL_TIMED_SECTION("story.check");
     checkTimeIntervalTemp = std::fmod(checkTimeIntervalTemp, checkTimeInterval);
     hooker->Update(checkTimeInterval);
     if (storyQuestID >= questCount()) return;
@@ -321,6 +324,7 @@ void StoryManager::CheckBtns(bool force) {
 }
 
 void StoryManager::findNextStep() {
+    ORVANDEL_TIMED_SECTION("story.findNextStep");
     if (nextQuestSelected >= 0 && storyTasks) {
         for (size_t i = 0; i < storyTasks->size(); ++i) {
             const auto& s = (*storyTasks)[i];
@@ -474,6 +478,7 @@ void StoryManager::CheckFailure() {
 }
 
 void StoryManager::SaveProgress() {
+    ORVANDEL_TIMED_SECTION("story.SaveProgress");
     if (managerID < 0) {
         if (Save::current && Save::current->_progress) Save::current->_progress->storyQuestID = storyQuestID;
         return;

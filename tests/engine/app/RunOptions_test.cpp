@@ -24,11 +24,13 @@ TEST(RunOptions, DrawScaleTakesAFractionOfTheWindow) {
 TEST(RunOptions, BenchNamesAMeasurement) {
     std::string error;
     EXPECT_EQ(RunOptions::parse({"--bench", "startup"}, error)->bench, "startup");
-    auto o = RunOptions::parse({"--bench", "memory", "--scenario", "busy.scn"}, error);
-    ASSERT_TRUE(o) << error;
-    EXPECT_EQ(o->bench, "memory");
-    EXPECT_FALSE(RunOptions::parse({"--bench", "memory"}, error));
-    EXPECT_EQ(error, "--bench memory needs --scenario FILE");
+    for (const char* played : {"memory", "frames"}) {
+        auto p = RunOptions::parse({"--bench", played, "--scenario", "busy.scn"}, error);
+        ASSERT_TRUE(p) << error;
+        EXPECT_EQ(p->bench, played);
+        EXPECT_FALSE(RunOptions::parse({"--bench", played}, error));
+        EXPECT_EQ(error, std::string("--bench ") + played + " needs --scenario FILE");
+    }
     EXPECT_FALSE(RunOptions::parse({"--bench", "speed"}, error));
-    EXPECT_EQ(error, "--bench takes 'startup' or 'memory', not 'speed'");
+    EXPECT_EQ(error, "--bench takes 'startup', 'memory' or 'frames', not 'speed'");
 }

@@ -1,0 +1,144 @@
+#include "engine/FrameReport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/TimedSection.h"
+#include "engine/events/EventDispatcher.h"
+
+using engine::FrameReport;
+
+namespace {
+
+// Spends this much of the thread's CPU time (the report's measure, which a
+// loaded machine does not stretch).
+void spendCpu(double ms) {
+    const double until = FrameReport::threadCpuMs() + ms;
+    volatile double sink = 0;
+    while (FrameReport::threadCpuMs() < until) sink = sink + 1;
+}
+
+void frame(bool painted, double ms, const char* section = nullptr) {
+    FrameReport::beginFrame();
+    if (section) {
+        ORVANDEL_TIMED_SECTION(section);
+        spendCpu(ms);
+    } else {
+        spendCpu(ms);
+    }
+    FrameReport::endFrame(painted);
+}
+
+struct ReportOff {
+    ~ReportOff() {
+        FrameReport::stop();
+        engine::EventDispatcher::timeDispatches(nullptr);
+    }
+};
+
+} // namespace
+
+TEST(FrameReport, LongFramesNameTheirStepEventsAndLargestSections) {
+    ReportOff off;
+    FrameReport::start();
+    engine::EventDispatcher bus;
+    engine::EventDispatcher::timeDispatches(&bus);
+    bus.addEventListener("ARRIVED", this, [](engine::Event&) {
+        ORVANDEL_TIMED_SECTION("bodies");
+        spendCpu(18);
+    });
+    frame(true, 1);
+    FrameReport::setStep("line 7 click-on Land");
+    FrameReport::beginFrame();
+    {
+        ORVANDEL_TIMED_SECTION("stars");
+        spendCpu(1);
+    }
+    bus.dispatchEventWith("ARRIVED");
+    FrameReport::endFrame(false);
+
+    ASSERT_EQ(FrameReport::frames().size(), 2u);
+    const FrameReport::Frame& quick = FrameReport::frames()[0];
+    EXPECT_TRUE(quick.painted);
+    EXPECT_TRUE(quick.sections.empty());  // a short frame keeps no detail
+    const FrameReport::Frame& slow = FrameReport::frames()[1];
+    EXPECT_EQ(slow.index, 2);
+    EXPECT_FALSE(slow.painted);
+    EXPECT_GE(slow.cpuMs, 19);
+    EXPECT_GE(slow.wallMs, slow.cpuMs * 0.5);
+    EXPECT_EQ(slow.step, "line 7 click-on Land");
+    ASSERT_EQ(slow.sections.size(), 3u);
+    EXPECT_EQ(slow.sections[0].name, "event ARRIVED");
+    EXPECT_EQ(slow.sections[1].name, "bodies");
+    EXPECT_EQ(slow.sections[2].name, "stars");
+    EXPECT_GE(slow.sections[1].cpuMs, 18);
+
+    const std::vector<std::string> lines = FrameReport::lines();
+    ASSERT_EQ(lines.size(), 5u);  // heading, two frames, one long frame, the summary
+    EXPECT_EQ(lines[1].rfind("frame 1 ", 0), 0u);
+    EXPECT_EQ(lines[1].back(), 'p');
+    EXPECT_EQ(lines[2].back(), '-');
+    EXPECT_NE(lines[3].find("long frame 2: CPU "), std::string::npos) << lines[3];
+    EXPECT_NE(lines[3].find("not painted; step line 7 click-on Land; sections: event ARRIVED "), std::string::npos)
+        << lines[3];
+}
+
+TEST(FrameReport, SummaryCountsPlayFramesFromTheTitleAndLoadingApart) {
+    ReportOff off;
+    FrameReport::start();
+    frame(true, 20);  // start-up, before the title
+    FrameReport::countFromNextFrame();
+    frame(true, 1);
+    frame(false, 9);
+    frame(true, 18);
+    frame(false, 2);
+    FrameReport::beginFrame();
+    FrameReport::markLoading();
+    spendCpu(30);
+    FrameReport::endFrame(true);
+    frame(false, 1);
+
+    const FrameReport::Summary s = FrameReport::summary();
+    EXPECT_EQ(s.frames, 5);
+    EXPECT_EQ(s.painted, 2);
+    EXPECT_EQ(s.longestPaintedFrame, 4);
+    EXPECT_EQ(s.longestUnpaintedFrame, 3);
+    EXPECT_EQ(s.overLong, 1);
+    EXPECT_EQ(s.unpaintedOverLogic, 1);
+    EXPECT_GE(s.medianCpuMs, 2);
+    EXPECT_LT(s.medianCpuMs, 9);
+    EXPECT_EQ(s.loading, 1);
+    EXPECT_EQ(s.longestLoadingFrame, 6);
+    EXPECT_GE(s.longestLoadingMs, 30);
+}
+
+TEST(FrameReport, WorkBetweenFramesCountsIntoTheNextAndNothingRunsWhileOff) {
+    ReportOff off;
+    {
+        // Off: no frame is kept and a section records nothing.
+        FrameReport::beginFrame();
+        ORVANDEL_TIMED_SECTION("idle");
+        FrameReport::endFrame(true);
+    }
+    FrameReport::start();
+    EXPECT_TRUE(FrameReport::frames().empty());
+    FrameReport::beginCarried();
+    {
+        ORVANDEL_TIMED_SECTION("key press");
+        spendCpu(17);
+    }
+    FrameReport::endCarried();
+    {
+        ORVANDEL_TIMED_SECTION("between steps");  // not carried: not counted
+        spendCpu(5);
+    }
+    frame(true, 1);
+    ASSERT_EQ(FrameReport::frames().size(), 1u);
+    const FrameReport::Frame& f = FrameReport::frames()[0];
+    EXPECT_GE(f.cpuMs, 18);
+    EXPECT_LT(f.cpuMs, 23);
+    ASSERT_EQ(f.sections.size(), 1u);
+    EXPECT_EQ(f.sections[0].name, "key press");
+}
