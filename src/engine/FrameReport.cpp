@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <utility>
 
 namespace engine {
@@ -25,9 +26,16 @@ bool isLong(const FrameReport::Frame& f) {
 }
 
 // How many sections a long frame names.
-constexpr size_t kSectionsShown = 8;
+constexpr size_t kSectionsShown = 12;
 
 } // namespace
+
+FrameReport::Sample FrameReport::sample() {
+    // The usage counters give the faults; their times go by the scheduler's tick.
+    rusage use{};
+    getrusage(RUSAGE_THREAD, &use);
+    return {threadCpuMs(), use.ru_minflt + use.ru_majflt};
+}
 
 double FrameReport::threadCpuMs() {
     timespec ts{};
@@ -39,6 +47,7 @@ void FrameReport::start() {
     on_ = true;
     inFrame_ = carrying_ = false;
     pendingCpu_ = pendingWall_ = 0;
+    pendingFaults_ = 0;
     pendingLoading_ = false;
     pendingSections_.clear();
     step_.clear();
@@ -53,11 +62,13 @@ void FrameReport::stop() {
 
 void FrameReport::openInterval() {
     openCpu_ = threadCpuMs();
+    openFaults_ = sample().faults;
     openWall_ = wallMs();
 }
 
 void FrameReport::closeInterval() {
     pendingCpu_ += threadCpuMs() - openCpu_;
+    pendingFaults_ += sample().faults - openFaults_;
     pendingWall_ += wallMs() - openWall_;
 }
 
@@ -76,6 +87,7 @@ void FrameReport::endFrame(bool painted) {
     f.index = static_cast<long>(frames_.size()) + 1;
     f.cpuMs = pendingCpu_;
     f.wallMs = pendingWall_;
+    f.faults = pendingFaults_;
     f.painted = painted;
     f.loading = pendingLoading_;
     if (isLong(f)) {
@@ -86,6 +98,7 @@ void FrameReport::endFrame(bool painted) {
         if (f.sections.size() > kSectionsShown) f.sections.resize(kSectionsShown);
     }
     frames_.push_back(std::move(f));
+    pendingFaults_ = 0;
     pendingCpu_ = pendingWall_ = 0;
     pendingLoading_ = false;
     pendingSections_.clear();
@@ -111,25 +124,29 @@ void FrameReport::markLoading() {
     if (on_) pendingLoading_ = true;
 }
 
-void FrameReport::record(std::vector<Section>& into, const std::string& name, double cpuMs) {
+void FrameReport::record(std::vector<Section>& into, const std::string& name, const Sample& since) {
+    const Sample now = sample();
+    const double cpuMs = now.cpuMs - since.cpuMs;
+    const long faults = now.faults - since.faults;
     for (Section& s : into) {
         if (s.name == name) {
             s.cpuMs += cpuMs;
+            s.faults += faults;
             ++s.count;
             return;
         }
     }
-    into.push_back({name, cpuMs, 1});
+    into.push_back({name, cpuMs, faults, 1});
 }
 
-void FrameReport::addSection(const char* name, double cpuMs) {
+void FrameReport::addSection(const char* name, const Sample& since) {
     if (!on_ || !(inFrame_ || carrying_)) return;
-    record(pendingSections_, name, cpuMs);
+    record(pendingSections_, name, since);
 }
 
-void FrameReport::addEvent(const std::string& type, double cpuMs) {
+void FrameReport::addEvent(const std::string& type, const Sample& since) {
     if (!on_ || !(inFrame_ || carrying_)) return;
-    record(pendingSections_, "event " + type, cpuMs);
+    record(pendingSections_, "event " + type, since);
 }
 
 FrameReport::Summary FrameReport::summary() {
@@ -181,12 +198,14 @@ std::vector<std::string> FrameReport::lines() {
         std::string line = "long frame " + std::to_string(f.index) +
                            (f.index < countFrom_ ? " (start-up)" : f.loading ? " (loading)" : "") +
                            ": CPU " + fixed(f.cpuMs, 1) + " ms, wall " + fixed(f.wallMs, 1) + " ms, " +
+                           std::to_string(f.faults) + " page faults, " +
                            (f.painted ? "painted" : "not painted") + "; step " +
                            (f.step.empty() ? std::string("(none)") : f.step) + "; sections:";
         if (f.sections.empty()) line += " (none timed)";
         for (const Section& s : f.sections) {
             line += " " + s.name + " " + fixed(s.cpuMs, 1);
             if (s.count > 1) line += " (x" + std::to_string(s.count) + ")";
+            if (s.faults > 0) line += " [" + std::to_string(s.faults) + " faults]";
             line += ",";
         }
         if (line.back() == ',') line.pop_back();

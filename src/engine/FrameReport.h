@@ -39,21 +39,30 @@ public:
     // summary gives such frames apart from those of play.
     static void markLoading();
     // A timed section or bus event of the open frame (see TimedSection).
-    static void addSection(const char* name, double cpuMs);
-    static void addEvent(const std::string& type, double cpuMs);
+    // The calling thread's CPU time and page faults so far (the faults it made
+    // the system fill: fresh memory touched for the first time).
+    struct Sample {
+        double cpuMs = 0;
+        long faults = 0;
+    };
+    static Sample sample();
+    static void addSection(const char* name, const Sample& since);
+    static void addEvent(const std::string& type, const Sample& since);
 
-    // The game thread's CPU time so far, in milliseconds.
+    // The calling thread's CPU time so far, in milliseconds.
     static double threadCpuMs();
 
     struct Section {
         std::string name;  // an event's as "event TYPE"
         double cpuMs = 0;
+        long faults = 0;
         int count = 0;
     };
     struct Frame {
         long index = 0;  // 1 for the run's first frame
         double cpuMs = 0;
         double wallMs = 0;
+        long faults = 0;
         bool painted = false;
         bool loading = false;
         std::string step;
@@ -85,12 +94,14 @@ public:
 private:
     static void openInterval();
     static void closeInterval();
-    static void record(std::vector<Section>& into, const std::string& name, double cpuMs);
+    static void record(std::vector<Section>& into, const std::string& name, const Sample& since);
 
     static inline bool on_ = false;
     static inline bool inFrame_ = false;
     static inline bool carrying_ = false;
     static inline double openCpu_ = 0;
+    static inline long openFaults_ = 0;
+    static inline long pendingFaults_ = 0;
     static inline double openWall_ = 0;
     static inline double pendingCpu_ = 0;
     static inline double pendingWall_ = 0;

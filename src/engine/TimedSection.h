@@ -1,5 +1,6 @@
 #pragma once
-// A named stretch of the frame loop, timed in the game thread's CPU time while
+// A named stretch of the frame loop, timed in the game thread's CPU time (and
+// counted in page faults) while
 // the frame report is on (see FrameReport) and costing a test of one flag while
 // it is off. Sections nest; each counts all the time spent inside it.
 //
@@ -13,17 +14,17 @@ namespace engine {
 class TimedSection {
 public:
     explicit TimedSection(const char* name) : name_(FrameReport::on() ? name : nullptr) {
-        if (name_) start_ = FrameReport::threadCpuMs();
+        if (name_) start_ = FrameReport::sample();
     }
     ~TimedSection() {
-        if (name_) FrameReport::addSection(name_, FrameReport::threadCpuMs() - start_);
+        if (name_) FrameReport::addSection(name_, start_);
     }
     TimedSection(const TimedSection&) = delete;
     TimedSection& operator=(const TimedSection&) = delete;
 
 private:
     const char* name_;
-    double start_ = 0;
+    FrameReport::Sample start_;
 };
 
 } // namespace engine

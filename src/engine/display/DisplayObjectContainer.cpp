@@ -1,7 +1,14 @@
 #include "engine/display/DisplayObjectContainer.h"
 
-#include <algorithm>
+#include <cxxabi.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+#include <unordered_set>
+
+#include "engine/TimedSection.h"
 #include "engine/display/Stage.h"
 #include "engine/rendering/Painter.h"
 
@@ -142,7 +149,31 @@ DisplayObject* DisplayObjectContainer::hitTest(const Point& localPoint) {
     return nullptr;
 }
 
+namespace {
+
+// While the frame report is on, the drawing of the objects near the top of
+// the display tree is timed, each under its class's name.
+constexpr int kTimedDrawDepth = 4;
+
+int depthOf(const DisplayObject& o) {
+    int d = 0;
+    for (const DisplayObjectContainer* p = o.parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+const char* drawSectionName(const DisplayObject& o) {
+    static std::unordered_set<std::string> names;  // the report keeps the pointers
+    int status = 0;
+    char* plain = abi::__cxa_demangle(typeid(o).name(), nullptr, nullptr, &status);
+    const std::string name = "draw " + std::string(status == 0 && plain ? plain : typeid(o).name());
+    std::free(plain);
+    return names.insert(name).first->c_str();
+}
+
+} // namespace
+
 void DisplayObjectContainer::render(Painter& painter) {
+    const bool timed = FrameReport::on() && depthOf(*this) < kTimedDrawDepth;
     // Copy: a child's render must not invalidate our iteration.
     for (size_t i = 0; i < children_.size(); ++i) {
         DisplayObjectPtr c = children_[i];
@@ -150,7 +181,12 @@ void DisplayObjectContainer::render(Painter& painter) {
         painter.pushState();
         painter.setupFor(*c);
         if (c->mask()) painter.drawMask(*c->mask(), *c);
-        c->render(painter);
+        if (timed) {
+            TimedSection section(drawSectionName(*c));
+            c->render(painter);
+        } else {
+            c->render(painter);
+        }
         if (c->mask()) painter.eraseMask(*c->mask(), *c);
         painter.popState();
     }

@@ -95,17 +95,17 @@ class TimedDispatch {
 public:
     TimedDispatch(bool timed, const Event& event)
         : event_(timed && FrameReport::on() ? &event : nullptr) {
-        if (event_) start_ = FrameReport::threadCpuMs();
+        if (event_) start_ = FrameReport::sample();
     }
     ~TimedDispatch() {
-        if (event_) FrameReport::addEvent(event_->type(), FrameReport::threadCpuMs() - start_);
+        if (event_) FrameReport::addEvent(event_->type(), start_);
     }
     TimedDispatch(const TimedDispatch&) = delete;
     TimedDispatch& operator=(const TimedDispatch&) = delete;
 
 private:
     const Event* event_;
-    double start_ = 0;
+    FrameReport::Sample start_;
 };
 
 } // namespace

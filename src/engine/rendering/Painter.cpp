@@ -10,6 +10,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Mesh.h"
 #include "engine/rendering/GlProgram.h"
+#include "engine/TimedSection.h"
 #include "engine/filters/FragmentFilter.h"
 #include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
@@ -254,6 +255,7 @@ void Painter::batchMesh(const Mesh& mesh) {
 }
 
 void Painter::flush() {
+    ORVANDEL_TIMED_SECTION("draw calls");
     Impl& d = *impl_;
     if (foreign_) {
         ForeignBatch* f = foreign_;

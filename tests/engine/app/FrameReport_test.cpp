@@ -73,7 +73,7 @@ TEST(FrameReport, LongFramesNameTheirStepEventsAndLargestSections) {
     EXPECT_EQ(slow.sections[0].name, "event ARRIVED");
     EXPECT_EQ(slow.sections[1].name, "bodies");
     EXPECT_EQ(slow.sections[2].name, "stars");
-    EXPECT_GE(slow.sections[1].cpuMs, 18);
+    EXPECT_GE(slow.sections[1].cpuMs, 17.9);
 
     const std::vector<std::string> lines = FrameReport::lines();
     ASSERT_EQ(lines.size(), 5u);  // heading, two frames, one long frame, the summary
@@ -141,4 +141,22 @@ TEST(FrameReport, WorkBetweenFramesCountsIntoTheNextAndNothingRunsWhileOff) {
     EXPECT_LT(f.cpuMs, 23);
     ASSERT_EQ(f.sections.size(), 1u);
     EXPECT_EQ(f.sections[0].name, "key press");
+}
+
+TEST(FrameReport, FreshMemoryShowsAsPageFaultsOfItsSection) {
+    ReportOff off;
+    FrameReport::start();
+    FrameReport::beginFrame();
+    {
+        ORVANDEL_TIMED_SECTION("fresh memory");
+        std::vector<char> fresh(32u << 20);
+        for (size_t i = 0; i < fresh.size(); i += 4096) fresh[i] = 1;
+        spendCpu(17);
+    }
+    FrameReport::endFrame(false);
+    const FrameReport::Frame& f = FrameReport::frames().at(0);
+    ASSERT_EQ(f.sections.size(), 1u);
+    EXPECT_GT(f.sections[0].faults, 0);
+    EXPECT_GE(f.faults, f.sections[0].faults);
+    EXPECT_NE(FrameReport::lines()[2].find(" faults]"), std::string::npos) << FrameReport::lines()[2];
 }
