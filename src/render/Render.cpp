@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Convert.h"
+#include "engine/rendering/Painter.h"
 #include "engine/Log.h"
 #include "engine/anim/Juggler.h"
 #include "engine/app/Application.h"
@@ -287,12 +288,29 @@ void Render::Update(double dt) {
     if (particlesSetting() == 3 && front_particals) {
         const bool warpIn = hooks.warpIn && hooks.warpIn();
         const bool warpOut = hooks.warpOut && hooks.warpOut();
+        // The filter's pass is a texture well larger than the screen: it is made
+        // during the count-down (not in its first frames, which answer the
+        // player's press), so the jump's frame (which builds the next system)
+        // does not make it too.
+        warpOutFrames_ = warpOut && !warpIn ? warpOutFrames_ + 1 : 0;
+        if (warpOutFrames_ >= kWarpFilterAheadFrames && !warpFilter && warpMapTexture) prepareWarpFilter();
+        if (!warpOut && !warpIn && spareWarp_.filter) {
+            spareWarp_.filter->dispose();  // the jump was called off
+            spareWarp_ = SpareWarpFilter{};
+        }
         if (warpIn && !warpFilter && warpMapTexture) {
             warpFilterWidth = engine::toInt32(warpMapTexture->width() * filterScale);
             warpFilterHeight = engine::toInt32(warpMapTexture->height() * filterScale);
-            warpFilter = std::make_shared<engine::DisplacementMapFilter>(
-                warpMapTexture, engine::DisplacementMapFilter::Green, engine::DisplacementMapFilter::Red,
-                warpFilterWidth, warpFilterHeight);
+            if (spareWarp_.filter && spareWarp_.map == warpMapTexture && spareWarp_.width == warpFilterWidth &&
+                spareWarp_.height == warpFilterHeight) {
+                warpFilter = std::move(spareWarp_.filter);
+            } else {
+                if (spareWarp_.filter) spareWarp_.filter->dispose();
+                warpFilter = std::make_shared<engine::DisplacementMapFilter>(
+                    warpMapTexture, engine::DisplacementMapFilter::Green, engine::DisplacementMapFilter::Red,
+                    warpFilterWidth, warpFilterHeight);
+            }
+            spareWarp_ = SpareWarpFilter{};
             front_particals->setFilter(warpFilter);
         }
         if (warpFilter) {
@@ -398,33 +416,73 @@ void Render::Update(double dt) {
     }
 }
 
+Render::SkyChoice Render::chooseSky(const std::vector<uint32_t>* nebulaColors, uint32_t steps, const PlanetType* star,
+                                   uint32_t density, const std::vector<uint32_t>* starColors, Rndm& draws) {
+    SkyChoice c;
+    if (nebulaColors) {
+        c.colours = nebulaColors;
+        c.steps = steps;
+        c.density = density;
+        return c;
+    }
+    if (particlesSetting() < 2) {
+        c.steps = 10;
+        c.density = density;
+        return c;
+    }
+    c.steps = 15;
+    c.density = density * 25;
+    if (GameGlobals::save_settings && GameGlobals::save_settings->_settings2.colorBG) {
+        c.colours = starColors;
+        if (!c.colours) {
+            if (!defaultBGs) defaultBGs = std::make_unique<ColorBackgrounds>();
+            c.colours = defaultBGs->GetBG(star, draws);
+        }
+    } else {
+        static const std::vector<uint32_t> kDefault = {0xFF3D270B, 0xFF281C0C, 0xFF000000};
+        c.colours = &kDefault;
+    }
+    return c;
+}
+
 void Render::SetNebulaColors(const std::vector<uint32_t>* nebulaColors, uint32_t steps, const std::string& nebulaName,
                              const PlanetType* star, uint32_t density, const std::vector<uint32_t>* starColors) {
     if (destroyed_ || !spaceBg) return;
-    const int32_t ps = particlesSetting();
-    if (nebulaColors) {
-        const uint32_t seed = static_cast<uint32_t>(Rndm::integer(0, 2147483647));
-        spaceBg->Draw(seed, density, nebulaColors, steps, 0.5, true);
+    const SkyChoice c = chooseSky(nebulaColors, steps, star, density, starColors, Rndm::instance());
+    const uint32_t seed = static_cast<uint32_t>(Rndm::integer(0, 2147483647));
+    spaceBg->Draw(seed, c.density, c.colours, c.steps, 0.5, true);
+    if (nebulaColors)
         engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true,
                                              std::string("BUTTON_ACTION_NEBULA_") + nebulaName);
-    } else if (ps < 2) {
-        const uint32_t seed = static_cast<uint32_t>(Rndm::integer(0, 2147483647));
-        spaceBg->Draw(seed, density, nullptr, 10, 0.5, true);
-    } else if (GameGlobals::save_settings && GameGlobals::save_settings->_settings2.colorBG) {
-        const std::vector<uint32_t>* colours = starColors;
-        if (!colours) {
-            if (!defaultBGs) defaultBGs = std::make_unique<ColorBackgrounds>();
-            colours = defaultBGs->GetBG(star);
-        }
-        const uint32_t seed = static_cast<uint32_t>(Rndm::integer(0, 2147483647));
-        spaceBg->Draw(seed, density * 25, colours, 15, 0.5, true);
-    } else {
-        static const std::vector<uint32_t> kDefault = {0xFF3D270B, 0xFF281C0C, 0xFF000000};
-        const uint32_t seed = static_cast<uint32_t>(Rndm::integer(0, 2147483647));
-        spaceBg->Draw(seed, density * 25, &kDefault, 15, 0.5, true);
-    }
     spaceBg->setAlpha(0);
     tweenSpot(0, 0, 1.5, 0, 0, 0);
+}
+
+void Render::PrepareNebulaColors(const std::vector<uint32_t>* nebulaColors, uint32_t steps, const PlanetType* star,
+                                 uint32_t density, const std::vector<uint32_t>* starColors, uint32_t seededWith) {
+    if (destroyed_ || !spaceBg) return;
+    // The sky's draws are the first after the shared generator is seeded for
+    // the system: drawn here from a generator of our own.
+    Rndm own(seededWith);
+    const SkyChoice c = chooseSky(nebulaColors, steps, star, density, starColors, own);
+    if (!c.colours) return;
+    const uint32_t seed = static_cast<uint32_t>(own.nextInteger(0, 2147483647));
+    spaceBg->PrepareNebula(seed, *c.colours, c.steps);
+}
+
+void Render::prepareWarpFilter() {
+    const int32_t w = engine::toInt32(warpMapTexture->width() * filterScale);
+    const int32_t h = engine::toInt32(warpMapTexture->height() * filterScale);
+    if (spareWarp_.filter && spareWarp_.map == warpMapTexture && spareWarp_.width == w && spareWarp_.height == h) return;
+    if (spareWarp_.filter) spareWarp_.filter->dispose();
+    spareWarp_.filter = std::make_shared<engine::DisplacementMapFilter>(
+        warpMapTexture, engine::DisplacementMapFilter::Green, engine::DisplacementMapFilter::Red, w, h);
+    spareWarp_.map = warpMapTexture;
+    spareWarp_.width = w;
+    spareWarp_.height = h;
+    // As the jump's frames cut it (below).
+    spareWarp_.filter->setClipToTarget(0.5 * std::max(w, h));
+    if (engine::Painter* painter = engine::Painter::current()) spareWarp_.filter->preparePass(*painter);
 }
 
 void Render::Destroy() {
@@ -466,6 +524,8 @@ void Render::Destroy() {
         front_particals = nullptr;
     }
     warpFilter.reset();
+    if (spareWarp_.filter) spareWarp_.filter->dispose();
+    spareWarp_ = SpareWarpFilter{};
     light = nullptr;
     lightAmb = nullptr;
     CAMERA_OBJECT.reset();

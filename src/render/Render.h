@@ -27,6 +27,7 @@ class Texture;
 } // namespace engine
 class BG_Data;
 class ColorBackgrounds;
+class Rndm;
 class GameObject;
 class PlanetType;
 class SpaceBackground;
@@ -88,6 +89,21 @@ public:
     void SetNebulaColors(const std::vector<uint32_t>* nebulaColors, uint32_t steps, const std::string& nebulaName,
                          const PlanetType* star, uint32_t density, const std::vector<uint32_t>* starColors = nullptr);
 
+    // Paints ahead of need, on a worker thread, the sky that SetNebulaBG with
+    // these arguments paints once the shared generator is seeded with
+    // `seededWith` (a coming arrival); the arrival then only shows it.
+    template <class Nebula>
+    void PrepareNebulaBG(const Nebula* nebula, const PlanetType* star, uint32_t density,
+                         const std::vector<uint32_t>* starColors, uint32_t seededWith) {
+        if (nebula)
+            PrepareNebulaColors(&nebula->colors, static_cast<uint32_t>(nebula->colors_steps), star, density,
+                                starColors, seededWith);
+        else
+            PrepareNebulaColors(nullptr, 0, star, density, starColors, seededWith);
+    }
+    void PrepareNebulaColors(const std::vector<uint32_t>* nebulaColors, uint32_t steps, const PlanetType* star,
+                             uint32_t density, const std::vector<uint32_t>* starColors, uint32_t seededWith);
+
     // Depth order of two objects: 1, -1 or 0.
     static int32_t zort(const GameObject* a, const GameObject* b);
 
@@ -105,6 +121,15 @@ public:
     SpaceParticalsSystem* front_particals = nullptr;
     std::weak_ptr<GameObject> CAMERA_OBJECT;
     std::shared_ptr<engine::DisplacementMapFilter> warpFilter;
+    // The coming jump's filter, made during the count-down with what it was made from.
+    struct SpareWarpFilter {
+        std::shared_ptr<engine::DisplacementMapFilter> filter;
+        std::shared_ptr<engine::Texture> map;
+        int32_t width = 0, height = 0;
+    };
+    SpareWarpFilter spareWarp_;
+    static constexpr int32_t kWarpFilterAheadFrames = 20;
+    int32_t warpOutFrames_ = 0;  // frames of the count-down so far
     std::shared_ptr<engine::Texture> warpMapTexture;
     int32_t warpFilterWidth = 1;
     int32_t warpFilterHeight = 1;
@@ -128,6 +153,16 @@ public:
 
 private:
     static int32_t particlesSetting();
+    void prepareWarpFilter();
+    // The sky a star system gets: its palette (nullptr: stars only), gradient steps and stamps.
+    struct SkyChoice {
+        const std::vector<uint32_t>* colours = nullptr;
+        uint32_t steps = 0;
+        uint32_t density = 0;
+    };
+    // Draws from `draws` as the painting does (a palette among the star's).
+    SkyChoice chooseSky(const std::vector<uint32_t>* nebulaColors, uint32_t steps, const PlanetType* star,
+                        uint32_t density, const std::vector<uint32_t>* starColors, Rndm& draws);
     // Moves a child just added to the object layer to its place in depth order.
     void placeByDepth(GameObject* added);
     void tweenSpot(double x, double y, double radius, double red, double green, double blue);

@@ -8,6 +8,7 @@
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/app/Application.h"
+#include "engine/app/WorkerThread.h"
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/events/Event.h"
@@ -130,11 +131,122 @@ std::vector<std::vector<uint32_t>>& SpaceBackground::Normilize(std::vector<std::
     return pixels;
 }
 
+struct SpaceBackground::PreparedNebula {
+    NebulaOrder order;
+    engine::Bitmap pixels;
+    std::shared_future<void> done;
+};
+
+namespace {
+
+// Nebulae painted ahead of need, one after another.
+engine::WorkerThread& nebulaPainter() {
+    static engine::WorkerThread* worker = new engine::WorkerThread();  // lives to the end of the run
+    return *worker;
+}
+
+} // namespace
+
+bool SpaceBackground::geometry(Geometry& g) const {
+    const int32_t wb = SizeX + 2 * static_cast<int32_t>(bgExtraBorders);
+    const int32_t hb = SizeY + 2 * static_cast<int32_t>(bgExtraBorders);
+    double limit = 1200;
+    if (GameGlobals::save_settings) {
+        const double q = GameGlobals::save_settings->_settings.graphics_planets_displ;
+        if (q == 0.5) limit = 900;
+        else if (q == 0.25) limit = 600;
+    }
+    double scaleKoef = limit / std::max(1, std::max(wb, hb));
+    if (scaleKoef > 1) scaleKoef = 1;
+    int32_t w = engine::toInt32(wb * scaleKoef), h = engine::toInt32(hb * scaleKoef);
+    // A texture over the device limit cannot be made: retry smaller, down to one point.
+    while ((w * scaleKoef > maxTextureSide || h * scaleKoef > maxTextureSide) && w > 1 && h > 1) {
+        scaleKoef *= 0.9;
+        w = engine::toInt32(wb * scaleKoef);
+        h = engine::toInt32(hb * scaleKoef);
+    }
+    if (w < 1 || h < 1 || w * scaleKoef > maxTextureSide || h * scaleKoef > maxTextureSide) return false;
+    g.w = w;
+    g.h = h;
+    g.scaleKoef = scaleKoef;
+    return true;
+}
+
+SpaceBackground::NebulaOrder SpaceBackground::nebulaOrder(const Geometry& g, uint32_t seed,
+                                                          const std::vector<uint32_t>& nebulaColors,
+                                                          uint32_t nebulaStepsMultiply) const {
+    NebulaOrder order;
+    order.width = g.w;
+    order.height = g.h;
+    order.borders = bgExtraBorders;
+    order.seed = seed;
+    order.palette = Gradientmaker::MakeGradient(nebulaColors, nebulaStepsMultiply, 0);
+    if (order.palette.empty()) order.palette = nebulaColors;
+    return order;
+}
+
+engine::Bitmap SpaceBackground::PaintNebula(const NebulaOrder& order) {
+    const int32_t w = order.width, h = order.height;
+    const double hScale = static_cast<double>(w) / h;
+    std::vector<uint32_t> px;
+    double bx = (w - 2.0 * order.borders) * 2.5, by = (h - 2.0 * order.borders) * 2.5 * hScale;
+    if (!(bx > 0)) bx = 1;
+    if (!(by > 0)) by = 1;
+    PerlinNoise::perlinNoise(px, w, h, bx, by, 6, static_cast<int32_t>(order.seed), true, false, 20, true);
+    // Normilize over the noise's bytes: every value's colour is looked up once,
+    // by the same arithmetic as for every pixel.
+    const size_t n = std::min(px.size(), static_cast<size_t>(w) * static_cast<size_t>(h));
+    double mn = 1000000, mx = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double v = px[i] & 0xFF;
+        if (v < mn) mn = v;
+        if (v > mx) mx = v;
+    }
+    const std::vector<uint32_t>& colors = order.palette;
+    uint32_t lookup[256];
+    for (uint32_t v = 0; v < 256; ++v) {
+        if (colors.empty()) {
+            lookup[v] = v;
+            continue;
+        }
+        uint32_t idx = engine::toUint32((static_cast<double>(colors.size()) - 1) * ((v - mn) / (mx - mn)));
+        if (idx >= colors.size()) idx = 0;
+        lookup[v] = colors[idx];
+    }
+    engine::Bitmap bmp(w, h, 0xFF404040);
+    uint8_t* out = bmp.data();
+    for (size_t i = 0; i < n; ++i, out += 4) {
+        const uint32_t argb = 0xFF000000u | lookup[px[i] & 0xFF];
+        out[0] = (argb >> 16) & 0xFF;
+        out[1] = (argb >> 8) & 0xFF;
+        out[2] = argb & 0xFF;
+        out[3] = 0xFF;
+    }
+    return bmp;
+}
+
+void SpaceBackground::PrepareNebula(uint32_t seed, const std::vector<uint32_t>& nebulaColors,
+                                    uint32_t nebulaStepsMultiply) {
+    Geometry g;
+    if (!canPaint() || !geometry(g)) return;
+    NebulaOrder order = nebulaOrder(g, seed, nebulaColors, nebulaStepsMultiply);
+    if (prepared_ && prepared_->order == order) return;
+    auto job = std::make_shared<PreparedNebula>();
+    job->order = std::move(order);
+    // A nebula given up before its turn (another was asked for since) is not painted.
+    std::weak_ptr<PreparedNebula> wanted = job;
+    job->done = nebulaPainter().post([wanted] {
+        if (auto j = wanted.lock()) j->pixels = PaintNebula(j->order);
+    });
+    prepared_ = std::move(job);
+}
+
 engine::RenderTexture* SpaceBackground::Draw(uint32_t seed, uint32_t density, const std::vector<uint32_t>* nebulaColors,
                                              uint32_t nebulaStepsMultiply, double nebulaAlpha, bool) {
     _seed = seed;
     _density = density;
     lastStamps.clear();
+    lastNebulaPrepared = false;
     try {
         if (!inited) initStamps();
         // The previous sky goes, lens included.
@@ -146,61 +258,46 @@ engine::RenderTexture* SpaceBackground::Draw(uint32_t seed, uint32_t density, co
             removeChild(_img, true);
             _img = nullptr;
         }
-        if (_texture) {
-            _texture->dispose();
-            _texture.reset();
-        }
         // Painted for the screen as it is now: no stretch.
         paintedX = SizeX;
         paintedY = SizeY;
         setScale(1);
-        const int32_t wb = SizeX + 2 * static_cast<int32_t>(bgExtraBorders);
-        const int32_t hb = SizeY + 2 * static_cast<int32_t>(bgExtraBorders);
-        double limit = 1200;
-        if (GameGlobals::save_settings) {
-            const double q = GameGlobals::save_settings->_settings.graphics_planets_displ;
-            if (q == 0.5) limit = 900;
-            else if (q == 0.25) limit = 600;
-        }
-        double scaleKoef = limit / std::max(1, std::max(wb, hb));
-        if (scaleKoef > 1) scaleKoef = 1;
-        int32_t w = engine::toInt32(wb * scaleKoef), h = engine::toInt32(hb * scaleKoef);
-        // A texture over the device limit cannot be made: retry smaller, down to one point.
-        while ((w * scaleKoef > maxTextureSide || h * scaleKoef > maxTextureSide) && w > 1 && h > 1) {
-            scaleKoef *= 0.9;
-            w = engine::toInt32(wb * scaleKoef);
-            h = engine::toInt32(hb * scaleKoef);
-        }
-        if (w < 1 || h < 1 || w * scaleKoef > maxTextureSide || h * scaleKoef > maxTextureSide)
-            throw std::runtime_error("no render texture size fits");
+        // A prepared nebula is used by this Draw or by none.
+        std::shared_ptr<PreparedNebula> prepared = std::move(prepared_);
+        Geometry g;
+        if (!geometry(g)) throw std::runtime_error("no render texture size fits");
+        const int32_t w = g.w, h = g.h;
+        const double scaleKoef = g.scaleKoef;
         lastScaleKoef = scaleKoef;
         lastWidth = w;
         lastHeight = h;
         const bool paint = canPaint();
-        if (paint) _texture = std::make_unique<engine::RenderTexture>(w, h, true, scaleKoef);
+        // A sky of the same size is painted into the last one's texture, cleared.
+        if (_texture && (!paint || _texture->width() != w || _texture->height() != h || textureScale_ != scaleKoef)) {
+            _texture->dispose();
+            _texture.reset();
+        }
+        if (paint && _texture) {
+            _texture->clear(0, 0);
+        } else if (paint) {
+            _texture = std::make_unique<engine::RenderTexture>(w, h, true, scaleKoef);
+            textureScale_ = scaleKoef;
+        }
 
         // Nebula.
         std::shared_ptr<engine::Image> nebulaImg;
         std::shared_ptr<engine::Texture> nebulaTex;
         if (nebulaColors && paint) {
-            std::vector<uint32_t> palette = Gradientmaker::MakeGradient(*nebulaColors, nebulaStepsMultiply, 0);
-            if (palette.empty()) palette = *nebulaColors;
-            const double hScale = static_cast<double>(w) / h;
-            std::vector<uint32_t> px;
-            double bx = (w - 2.0 * bgExtraBorders) * 2.5, by = (h - 2.0 * bgExtraBorders) * 2.5 * hScale;
-            if (!(bx > 0)) bx = 1;
-            if (!(by > 0)) by = 1;
-            PerlinNoise::perlinNoise(px, w, h, bx, by, 6, static_cast<int32_t>(seed), true, false, 20, true);
-            std::vector<std::vector<uint32_t>> grid(static_cast<size_t>(h) * 2);
-            for (int32_t i = 0; i < h; ++i) grid[static_cast<size_t>(i)].resize(static_cast<size_t>(w));
-            for (size_t i = 0; i < px.size() && i < static_cast<size_t>(w) * h; ++i)
-                grid[i / static_cast<size_t>(w)][i % static_cast<size_t>(w)] = px[i] & 0xFF;
-            Normilize(grid, palette, h, w);
-            engine::Bitmap bmp(w, h, 0xFF404040);
-            for (int32_t y = 0; y < h; ++y)
-                for (int32_t x = 0; x < w; ++x)
-                    bmp.setPixel32(x, y, 0xFF000000 | grid[static_cast<size_t>(y)][static_cast<size_t>(x)]);
-            nebulaTex = engine::Texture::fromBitmap(bmp, false, 1.0);
+            NebulaOrder order = nebulaOrder(g, seed, *nebulaColors, nebulaStepsMultiply);
+            engine::Bitmap painted;
+            if (prepared && prepared->order == order) {
+                prepared->done.wait();
+                painted = std::move(prepared->pixels);
+                lastNebulaPrepared = !painted.empty();
+            }
+            if (painted.empty()) painted = PaintNebula(order);
+            // Opaque pixels are their own premultiplied form.
+            nebulaTex = engine::Texture::fromPremultiplied(painted.width(), painted.height(), painted.data(), 1.0);
             nebulaImg = std::make_shared<engine::Image>(nebulaTex);
         }
 

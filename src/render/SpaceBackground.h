@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/textures/Bitmap.h"
 
 namespace engine {
 class DisplacementMapFilter;
@@ -47,6 +48,24 @@ public:
                                                          const std::vector<uint32_t>& colors, int32_t rows,
                                                          int32_t cols);
 
+    // Everything a nebula's pixels follow from.
+    struct NebulaOrder {
+        int32_t width = 0, height = 0;  // the texture's pixels
+        uint32_t borders = 0;           // the margin around the view
+        uint32_t seed = 0;
+        std::vector<uint32_t> palette;  // the gradient the noise is mapped onto
+        bool operator==(const NebulaOrder&) const = default;
+    };
+    // The nebula's opaque pixels, from its order alone (any thread): the noise
+    // normalised onto the palette, as Draw paints it.
+    static engine::Bitmap PaintNebula(const NebulaOrder& order);
+    // Paints the nebula of a coming Draw with these arguments on a worker
+    // thread, so that the Draw finds its pixels made; a Draw with any other
+    // arguments (or other settings by then) paints its own, as without.
+    void PrepareNebula(uint32_t seed, const std::vector<uint32_t>& nebulaColors, uint32_t nebulaStepsMultiply);
+    // Whether a prepared nebula waits for its Draw.
+    bool nebulaPrepared() const { return prepared_ != nullptr; }
+
     std::unique_ptr<engine::RenderTexture> _texture;
     engine::Image* _img = nullptr;
     uint32_t _seed = 0;
@@ -62,6 +81,8 @@ public:
     // Scale factor and size of the last painted texture (tests, screenshots).
     double lastScaleKoef = 1;
     int32_t lastWidth = 0, lastHeight = 0;
+    // Whether the last Draw showed a nebula prepared ahead (PrepareNebula).
+    bool lastNebulaPrepared = false;
     // Every stamp of the last Draw, in drawing order (tests): stamp index,
     // tint index, x, y.
     struct Stamp {
@@ -82,4 +103,15 @@ public:
 
 private:
     static void initStamps();
+    struct Geometry {
+        int32_t w = 1, h = 1;
+        double scaleKoef = 1;
+    };
+    // The texture's size for this sky's size and the settings; false when no size fits.
+    bool geometry(Geometry& g) const;
+    NebulaOrder nebulaOrder(const Geometry& g, uint32_t seed, const std::vector<uint32_t>& nebulaColors,
+                            uint32_t nebulaStepsMultiply) const;
+    struct PreparedNebula;
+    std::shared_ptr<PreparedNebula> prepared_;
+    double textureScale_ = 0;  // the scale _texture was made at
 };

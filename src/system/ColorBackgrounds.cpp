@@ -105,7 +105,9 @@ ColorBackgrounds::ColorBackgrounds() {
                               {StarT_TauriF, StarF_YellowGiant}));
 }
 
-const std::vector<uint32_t>* ColorBackgrounds::GetBG(int32_t typeId) const {
+const std::vector<uint32_t>* ColorBackgrounds::GetBG(int32_t typeId) const { return GetBG(typeId, Rndm::instance()); }
+
+const std::vector<uint32_t>* ColorBackgrounds::GetBG(int32_t typeId, Rndm& from) const {
     if (starTypes.size() != backgrounds.size()) return nullptr;
     std::vector<const std::vector<uint32_t>*> candidates;
     for (size_t i = 0; i < starTypes.size(); ++i) {
@@ -114,6 +116,6 @@ const std::vector<uint32_t>* ColorBackgrounds::GetBG(int32_t typeId) const {
             candidates.push_back(&backgrounds[i]);
     }
     if (candidates.empty()) return nullptr;
-    const int32_t k = Rndm::integer(0, static_cast<double>(candidates.size()));
+    const int32_t k = from.nextInteger(0, static_cast<double>(candidates.size()));
     return candidates[static_cast<size_t>(k)];
 }

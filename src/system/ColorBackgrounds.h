@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+class Rndm;
+
 class ColorBackgrounds {
 public:
     ColorBackgrounds();
@@ -16,6 +18,12 @@ public:
     template <typename Type>
     const std::vector<uint32_t>* GetBG(const Type* type) const {
         return type ? GetBG(static_cast<int32_t>(type->_id)) : nullptr;
+    }
+    // The same pick drawn from another generator (a prediction of the shared one's).
+    const std::vector<uint32_t>* GetBG(int32_t typeId, Rndm& from) const;
+    template <typename Type>
+    const std::vector<uint32_t>* GetBG(const Type* type, Rndm& from) const {
+        return type ? GetBG(static_cast<int32_t>(type->_id), from) : nullptr;
     }
 
     std::vector<std::vector<int32_t>> starTypes;

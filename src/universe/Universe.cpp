@@ -515,6 +515,30 @@ void Universe::enterSystem(const std::shared_ptr<RoutePoint>& p) {
         missionManager->CheckSystemChange(p->name);
 }
 
+bool Universe::arrivesAsBlackSol(const RoutePoint& p) const {
+    return p.name == "Sol" && (storyManager || hooks.storyQuestID) && mainStoryStep() > 66;
+}
+
+void Universe::prepareArrival(const RoutePoint& next) {
+    if (!RENDER) return;
+    ORVANDEL_TIMED_SECTION("arrival ahead");
+    // As OnWarped and enterSystem will enter it.
+    const RoutePoint* p = &next;
+    std::shared_ptr<RoutePoint> changed;
+    if (arrivesAsBlackSol(next)) {
+        changed = universeBlackSol(next);
+        p = changed.get();
+    }
+    const uint32_t id =
+        GalaxyCoords::GetStarGlobalId(static_cast<uint32_t>(p->secX), static_cast<uint32_t>(p->secY), p->starId);
+    const std::vector<uint32_t>* palette = p->name == "Sol" ? &SolPalette() : nullptr;
+    const uint32_t density = p->density < 0 ? 0u : static_cast<uint32_t>(p->density);
+    if (p->Nebula)
+        RENDER->PrepareNebulaBG(p->Nebula.get(), p->star, density, palette, id);
+    else
+        RENDER->PrepareNebulaColors(nullptr, 0, p->star, density, palette, id);
+}
+
 void Universe::OnWarped() {
     if (route.size() < 2 || !route[1]) {
         engine::Log::error("Universe::OnWarped: the route holds no system to enter; arrival skipped");
@@ -522,7 +546,7 @@ void Universe::OnWarped() {
     }
     std::shared_ptr<RoutePoint> p = route[1];
     // 1. Black Sol.
-    if (p->name == "Sol" && (storyManager || hooks.storyQuestID) && mainStoryStep() > 66) {
+    if (arrivesAsBlackSol(*p)) {
         p = universeBlackSol(*p);
         route[1] = p;
     }
@@ -609,6 +633,8 @@ void Universe::OnRouteChanged(const std::vector<RoutePoint*>& points) {
     Ship* player = ShipsManager::player_ship.get();
     if (!player || player->killMe) return;
     route = universeRouteFromRaw(points, galaxyRoute());
+    // The next system's sky is painted while the ship flies there.
+    if (route.size() >= 2 && route[1]) prepareArrival(*route[1]);
     if (!player->info) return;
     if (route.size() >= 2 && route[0] && route[1]) {
         const double d = std::sqrt(std::pow(route[0]->secYf - route[1]->secYf, 2) +

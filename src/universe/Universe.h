@@ -256,6 +256,10 @@ private:
     // seeding, background, bodies, missions).
     void enterSystem(const std::shared_ptr<RoutePoint>& p);
     int32_t mainStoryStep() const;
+    // Whether entering this point enters the late story's Black Sol instead.
+    bool arrivesAsBlackSol(const RoutePoint& p) const;
+    // Prepares on worker threads what entering the point will paint (its sky).
+    void prepareArrival(const RoutePoint& next);
     std::vector<std::shared_ptr<RoutePoint>> galaxyRoute() const;
     void setGalaxyRoute(const std::vector<std::shared_ptr<RoutePoint>>& r);
 };

@@ -1,3 +1,4 @@
+#include "engine/TimedSection.h"
 #include "engine/filters/FragmentFilter.h"
 
 #include <epoxy/gl.h>
@@ -115,12 +116,31 @@ Rectangle visibleBounds(DisplayObject& object, DisplayObject* space) {
 }
 } // namespace
 
+void FragmentFilter::preparePass(const Painter& painter) {
+    if (clipMargin_ < 0 || rendering_ || !(painter.targetWidth() > 0) || !(painter.targetHeight() > 0)) return;
+    const double res = painter.pixelWidth() / painter.targetWidth();
+    const Rectangle area(-clipMargin_, -clipMargin_, painter.targetWidth() + 2 * clipMargin_,
+                         painter.targetHeight() + 2 * clipMargin_);
+    const int pw = static_cast<int>(std::ceil(std::min(area.width * res, double(kMaxPassSize))));
+    const int ph = static_cast<int>(std::ceil(std::min(area.height * res, double(kMaxPassSize))));
+    if (pw < 1 || ph < 1) return;
+    if (pass_ && pass_->pixelWidth == pw && pass_->pixelHeight == ph && pass_->scale == res && pass_->ok()) return;
+    pass_.reset();
+    pass_ = std::make_unique<Pass>(pw, ph, res);
+    if (!pass_->ok()) pass_.reset();
+}
+
 bool FragmentFilter::beginPass(Painter& painter, DisplayObject& object) {
+    ORVANDEL_TIMED_SECTION("filter begin");
     if (rendering_) return false;
     // The pass covers the object's visible bounds as they lie in the target
     // (axis-aligned), so a turned or scaled object is filtered at the size it shows.
     const Matrix outer = painter.state().modelview;
-    Rectangle local = visibleBounds(object, &object);
+    Rectangle local;
+    {
+        ORVANDEL_TIMED_SECTION("filter bounds");
+        local = visibleBounds(object, &object);
+    }
     double l = 0, t = 0, r = 0, btm = 0;
     const double xs[4] = {local.x, local.x + local.width, local.x, local.x + local.width};
     const double ys[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
@@ -151,6 +171,7 @@ bool FragmentFilter::beginPass(Painter& painter, DisplayObject& object) {
     int ph = static_cast<int>(std::ceil(std::min(b.height * res, double(kMaxPassSize))));
     if (pw < 1 || ph < 1) return false;
     if (!pass_ || pass_->pixelWidth != pw || pass_->pixelHeight != ph || pass_->scale != res || !pass_->ok()) {
+        ORVANDEL_TIMED_SECTION("filter pass made");
         pass_.reset();
         pass_ = std::make_unique<Pass>(pw, ph, res);
         if (!pass_->ok()) {
@@ -165,6 +186,7 @@ bool FragmentFilter::beginPass(Painter& painter, DisplayObject& object) {
     Pass* pass = pass_.get();
     std::function<bool()> attach;
     if (!pass->stencil.attached()) attach = [pass] { return pass->stencil.attach(pass->fbo, pass->pixelWidth, pass->pixelHeight); };
+    ORVANDEL_TIMED_SECTION("filter clear");
     painter.pushRenderTarget(pass_->fbo, pw, ph, res, std::move(attach));
     glClearColor(0, 0, 0, 0);
     glClearStencil(0);
@@ -179,6 +201,7 @@ bool FragmentFilter::beginPass(Painter& painter, DisplayObject& object) {
 }
 
 void FragmentFilter::endPass(Painter& painter, double alpha, BlendMode blend) {
+    ORVANDEL_TIMED_SECTION("filter end");
     if (!rendering_) return;
     painter.flush();
     painter.popRenderTarget();

@@ -58,6 +58,11 @@ public:
     // Releases the pass texture and the effect's program; both come back when needed.
     virtual void dispose();
 
+    // With the cut to the target on: makes the pass now, ahead of the first
+    // drawing, at the size it has when the object covers the whole target and
+    // margin (a pass of another size is made at the drawing, as without).
+    void preparePass(const Painter& painter);
+
     // Used by the painter around the drawing of the filtered object.
     bool beginPass(Painter& painter, DisplayObject& object);
     void endPass(Painter& painter, double alpha, BlendMode blend);

@@ -7,6 +7,7 @@
 #include "engine/filters/DisplacementMapFilter.h"
 #include "engine/filters/FilterEffect.h"
 #include "engine/textures/Bitmap.h"
+#include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 #include "support/GlFixture.h"
 
@@ -248,4 +249,47 @@ TEST_F(FilterTest, DisplacementCutToTheTargetStaysSharpAndInPlace) {
     px = renderAll();
     EXPECT_FALSE(colorNear(px[32 * 64 + 21], 0xFF0000) && colorNear(px[32 * 64 + 22], 0x00FF00));
     EXPECT_DOUBLE_EQ(f->passOffsetX(), 0);
+}
+
+TEST_F(FilterTest, APassMadeAheadIsTheOneTheFirstDrawingCutToTheTargetUses) {
+    // As the warp's filter, made during the count-down: its pass (larger than the
+    // screen by the margin) exists before the first drawing, which draws the same.
+    auto* field = stage().addChild(std::make_shared<Sprite>());
+    addHalves(stage());
+    field->addChild(stage().removeChildAt(1, false));
+    for (double corner : {-3000.0, 3000.0}) {
+        auto* marker = field->addChild(std::make_shared<Quad>(1, 1, 0x000000));
+        marker->setPosition(corner, corner);
+    }
+    auto map = Texture::fromColor(16, 16, 0xFFC08080);
+    auto make = [&] {
+        auto f = std::make_shared<DisplacementMapFilter>(map, DisplacementMapFilter::Red, DisplacementMapFilter::Green,
+                                                         40, 40);
+        f->setMapX(3000);
+        f->setMapY(3000);
+        f->setMapScaleX(5);
+        f->setMapScaleY(5);
+        f->setClipToTarget(20);
+        return f;
+    };
+    auto plain = make();
+    field->setFilter(plain);
+    const auto expected = renderAll();
+    field->setFilter(nullptr);
+    plain->dispose();
+
+    auto ahead = make();
+    const uint64_t before = GlTexture::liveBytes();
+    ahead->preparePass(app().painter());
+    const uint64_t made = GlTexture::liveBytes() - before;
+    EXPECT_GE(made, uint64_t{(kWidth + 40) * (kHeight + 40) * 4}) << "the screen and the margin on every side";
+    field->setFilter(ahead);
+    EXPECT_EQ(renderAll(), expected);
+    EXPECT_EQ(GlTexture::liveBytes() - before, made) << "no second pass was made";
+    // Without the cut there is no size to know ahead: nothing is made.
+    auto uncut = make();
+    uncut->setClipToTarget(-1);
+    const uint64_t now = GlTexture::liveBytes();
+    uncut->preparePass(app().painter());
+    EXPECT_EQ(GlTexture::liveBytes(), now);
 }

@@ -8,6 +8,7 @@
 #include "engine/display/Quad.h"
 #include "engine/events/Bus.h"
 #include "objects/GameObject.h"
+#include "objects/Planets/PerlinNoise.h"
 #include "render/Render.h"
 #include "render/SpaceBackground.h"
 #include "render/SpaceParticalsSystem.h"
@@ -284,4 +285,77 @@ TEST_F(SceneTest, TheObjectLayerKeepsTheOrderOfAStableSortByDepth) {
         for (const auto& c : r->layer1->children()) got.push_back(static_cast<GameObject*>(c.get()));
         ASSERT_EQ(got, want) << "after adding object " << i;
     }
+}
+
+TEST_F(SceneTest, ANebulaPaintedAheadShowsTheSkyItsDrawWouldPaint) {
+    const std::vector<uint32_t> colours = {0xFF102040, 0xFF406080, 0xFFC0A020};
+    auto sky = std::make_shared<SpaceBackground>(kWidth, kHeight, 4);
+    stage().addChild(sky);
+    sky->Draw(321, 12, &colours, 10, 1.0, true);
+    EXPECT_FALSE(sky->lastNebulaPrepared);
+    const auto painted = renderAll();
+    const auto stamps = sky->lastStamps;
+    const uint32_t pointer = Rndm::pointer();
+
+    sky->PrepareNebula(321, colours, 10);
+    EXPECT_TRUE(sky->nebulaPrepared());
+    sky->Draw(321, 12, &colours, 10, 1.0, true);
+    EXPECT_TRUE(sky->lastNebulaPrepared);
+    EXPECT_FALSE(sky->nebulaPrepared());
+    EXPECT_EQ(renderAll(), painted);
+    EXPECT_EQ(Rndm::pointer(), pointer);
+    ASSERT_EQ(sky->lastStamps.size(), stamps.size());
+
+    // Prepared for another sky (seed, colours or steps), the Draw paints its own.
+    for (int other = 0; other < 3; ++other) {
+        std::vector<uint32_t> c = colours;
+        if (other == 1) c[0] = 0xFF000000;
+        sky->PrepareNebula(other == 0 ? 322 : 321, c, other == 2 ? 11 : 10);
+        sky->Draw(321, 12, &colours, 10, 1.0, true);
+        EXPECT_FALSE(sky->lastNebulaPrepared) << other;
+        EXPECT_FALSE(sky->nebulaPrepared()) << other;
+        EXPECT_EQ(renderAll(), painted) << other;
+    }
+}
+
+TEST_F(SceneTest, TheRendererPreparesTheSkyOfTheSeedItWillBeGiven) {
+    auto r = makeRender(1);
+    const std::vector<uint32_t> nebula = {0xFF200010, 0xFF603050};
+    for (const std::vector<uint32_t>* colours : {&nebula, static_cast<const std::vector<uint32_t>*>(nullptr)}) {
+        r->PrepareNebulaColors(colours, 6, nullptr, 9, nullptr, 777);
+        // The arrival seeds the shared generator for the system, then paints.
+        Rndm::seed(777);
+        Rndm::reset();
+        r->SetNebulaColors(colours, 6, "Veil", nullptr, 9);
+        EXPECT_TRUE(r->spaceBg->lastNebulaPrepared) << (colours ? "a nebula" : "the plain sky");
+        // Prepared for another system, it is painted at the arrival.
+        r->PrepareNebulaColors(colours, 6, nullptr, 9, nullptr, 778);
+        Rndm::seed(777);
+        Rndm::reset();
+        r->SetNebulaColors(colours, 6, "Veil", nullptr, 9);
+        EXPECT_FALSE(r->spaceBg->lastNebulaPrepared);
+    }
+    r->Destroy();
+}
+
+TEST(SpaceBackgroundMaths, APaintedNebulaIsTheNoiseNormalisedOntoThePalette) {
+    SpaceBackground::NebulaOrder order;
+    order.width = 37;
+    order.height = 23;
+    order.borders = 3;
+    order.seed = 99;
+    order.palette = {0xFF000010, 0xFF203040, 0xFF8090A0, 0xFFFFFFFF, 0xFF102030};
+    // Step by step, as the sky was always painted.
+    std::vector<uint32_t> px;
+    const double hScale = 37.0 / 23;
+    PerlinNoise::perlinNoise(px, 37, 23, (37 - 6) * 2.5, (23 - 6) * 2.5 * hScale, 6, 99, true, false, 20, true);
+    std::vector<std::vector<uint32_t>> grid(23, std::vector<uint32_t>(37));
+    for (size_t i = 0; i < px.size(); ++i) grid[i / 37][i % 37] = px[i] & 0xFF;
+    SpaceBackground::Normilize(grid, order.palette, 23, 37);
+    const engine::Bitmap painted = SpaceBackground::PaintNebula(order);
+    ASSERT_EQ(painted.width(), 37);
+    ASSERT_EQ(painted.height(), 23);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            ASSERT_EQ(painted.getPixel32(x, y), 0xFF000000u | grid[y][x]) << x << "," << y;
 }
