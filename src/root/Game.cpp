@@ -18,6 +18,7 @@
 #include "engine/TimedSection.h"
 #include "engine/app/PlayerNotices.h"
 #include "engine/app/Application.h"
+#include "engine/app/WorkerThread.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/AssetPrefetch.h"
 #include "engine/events/Bus.h"
@@ -342,6 +343,13 @@ void Game::onMainQueueProgress(double ratio) {
 #endif
     auto* app = engine::Application::current();
     titleFrame_ = app ? app->frameCount() : 0;
+    // The late atlases' pixels are made on a worker while the title settles.
+    lateSheets_.clear();
+    if (!(save_settings && save_settings->_mods.isTexturesOn))
+        for (size_t i = lateAtlasNext_; i < lateAtlases_.size(); ++i) {
+            lateSheets_.resize(i + 1);
+            lateSheets_[i] = prepareSheet(lateAtlases_[i]);
+        }
     if (app && app->ok()) {
         settleHook_ = app->addFrameHook([this](double) {
             if (!titleSettled()) return;
@@ -475,11 +483,38 @@ bool Game::titleSettled() const {
     return !app || app->frameCount() >= titleFrame_ + kTitleFramesFirst;
 }
 
+Game::SheetJob Game::prepareSheet(const VectorAtlasRow& row) {
+    if (!sheetPrep_) sheetPrep_ = std::make_unique<engine::WorkerThread>();
+    SheetJob job;
+    job.sheet = std::make_shared<PreparedSheet>();
+    const int maxSide = DynamicAtlas::maxTextureSize();
+    const bool premultiply = !DynamicAtlas::textureExportOn();
+    job.done = sheetPrep_->post([p = job.sheet, name = std::string(row.name), sheet = std::string(row.sheet),
+                                 scale = row.scale, maxSide, premultiply, loader = sheetLoader] {
+        p->drawings = loader ? loader(sheet) : VectorSheet::load(sheet);
+        if (p->drawings)
+            p->kept = DynamicAtlas::prepare(*p->drawings, name, scale, 0, true, true, maxSide, premultiply);
+    });
+    return job;
+}
+
 void Game::LoadLateAtlases(bool all) {
     if (!all && !titleSettled()) return;
+    const auto* app = engine::Application::current();
+    // Played on the frames, each atlas is made at its frame whatever the
+    // worker's pace (the run repeats); else a frame does not wait for it.
+    const bool waits = all || !app || app->onFrames();
     while (lateAtlasNext_ < lateAtlases_.size()) {
+        std::shared_ptr<PreparedSheet> prepared;
+        if (lateAtlasNext_ < lateSheets_.size() && lateSheets_[lateAtlasNext_].sheet) {
+            SheetJob& job = lateSheets_[lateAtlasNext_];
+            if (!waits && job.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            job.done.wait();
+            prepared = std::move(job.sheet);
+            job = SheetJob{};
+        }
         const VectorAtlasRow& row = lateAtlases_[lateAtlasNext_++];
-        *row.atlas = obtainAtlas(row.name, row.sheet, row.scale);
+        *row.atlas = obtainAtlas(row.name, row.sheet, row.scale, prepared.get());
         if (!all) break;
     }
     if (lateAtlasNext_ < lateAtlases_.size() || !lateAtlasesHook_) return;
@@ -714,7 +749,22 @@ void Game::LoadQuests() {
 }
 
 void Game::LoadLandTextures() {
-    VECTOR_SPRITES_LANDING = obtainAtlas("txtr_landing", "AtlasLanding", 1);
+    std::shared_ptr<PreparedSheet> prepared;
+    if (instance && instance->landSheet_.sheet) {
+        instance->landSheet_.done.wait();
+        prepared = std::move(instance->landSheet_.sheet);
+        instance->landSheet_ = SheetJob{};
+    }
+    VECTOR_SPRITES_LANDING = obtainAtlas("txtr_landing", "AtlasLanding", 1, prepared.get());
+}
+
+void Game::PrepareLandTextures() {
+    if (!instance || instance->landSheet_.sheet || VECTOR_SPRITES_LANDING) return;
+    if (save_settings && save_settings->_mods.isTexturesOn) return;
+    const auto* app = engine::Application::current();
+    if (!app || !app->ok()) return;
+    for (const VectorAtlasRow& row : vectorAtlasTable())
+        if (row.atlas == &VECTOR_SPRITES_LANDING) instance->landSheet_ = instance->prepareSheet(row);
 }
 
 void Game::UnLoadLandTextures() {

@@ -22,6 +22,7 @@
 namespace engine {
 class AssetManager;
 class TextureAtlas;
+class WorkerThread;
 }
 class GamePadButtonState;
 class SoftKeyboard;
@@ -145,6 +146,9 @@ public:
     void onGamePad(const GamePadButtonState* state);
     static void LoadLandTextures();
     static void UnLoadLandTextures();
+    // Makes the planet-surface atlas's pixels on a worker thread ahead of a
+    // landing; LoadLandTextures then only hands them to the GPU.
+    static void PrepareLandTextures();
 
     // True once the title menu, catalogues, databases and quests are ready.
     bool titleReached() const { return titleReached_; }
@@ -160,6 +164,15 @@ private:
     static std::shared_ptr<engine::TextureAtlas> obtainAtlas(const std::string& name, const std::string& sheet,
                                                              double scale, PreparedSheet* prepared = nullptr);
     std::vector<std::pair<std::string, std::future<std::shared_ptr<PreparedSheet>>>> preparedSheets_;
+    // A sheet made ready on the sheet worker after the title (the late atlases, the landing's).
+    struct SheetJob {
+        std::shared_ptr<PreparedSheet> sheet;
+        std::shared_future<void> done;
+    };
+    SheetJob prepareSheet(const VectorAtlasRow& row);
+    std::unique_ptr<engine::WorkerThread> sheetPrep_;
+    std::vector<SheetJob> lateSheets_;
+    SheetJob landSheet_;
     std::future<void> sheetWorker_;
     bool titleReached_ = false;
     int servicesHook_ = 0;

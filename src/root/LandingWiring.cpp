@@ -120,5 +120,6 @@ void LandingWiring::DestroyPlanetUniverse() {
 
 void LandingWiring::install() {
     if (!HudPlanetActions::createPlanetUniverse) HudPlanetActions::createPlanetUniverse = CreatePlanetUniverse;
+    if (!HudPlanetActions::prepareLanding) HudPlanetActions::prepareLanding = Game::PrepareLandTextures;
     if (!Universe::hooks.destroyPlanetWorld) Universe::hooks.destroyPlanetWorld = DestroyPlanetUniverse;
 }

@@ -219,6 +219,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(SystemObjectPanel::eventMarkerLine),
         // ui/hud/HudPlanetActions.h
         HOOK(HudPlanetActions::createPlanetUniverse),
+        HOOK(HudPlanetActions::prepareLanding),
         // ui/hud/HudScanning.h
         HOOK(HudScanning::onScanReward),
         // ui/hud/HudScreens.h

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/app/Application.h"
 #include "engine/geom/Rectangle.h"
+#include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "system/VectorToRaster/SheetCache.h"
@@ -216,6 +217,8 @@ std::shared_ptr<engine::TextureAtlas> DynamicAtlas::upload(const Sheet& sheet) {
         texture = engine::Texture::whenDrawn(sheet.packedWidth, sheet.packedHeight,
                                              [packed = sheet.packed, w = sheet.packedWidth, h = sheet.packedHeight,
                                               name = sheet.name] { return SheetCache::unpack(*packed, w, h, name); });
+    } else if (sheet.premultiplied && !sheet.bitmap.empty()) {
+        texture = engine::Texture::fromPremultiplied(sheet.bitmap.width(), sheet.bitmap.height(), sheet.bitmap.data());
     } else {
         texture = engine::Texture::fromBitmap(sheet.bitmap);
     }
@@ -242,17 +245,17 @@ std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromKeptOrContainer(std::uni
                                                                         const std::string& exportName, double scale,
                                                                         double margin, bool preserveColor,
                                                                         bool checkBounds) {
+    // Exported pictures are straight alpha: a sheet made ready for the GPU is drawn again.
+    if (kept && kept->premultiplied && gTexturesOn) kept.reset();
     if (!kept) return fromMovieClipContainer(container, exportName, scale, margin, preserveColor, checkBounds);
     auto atlas = upload(*kept);
     if (atlas && gTexturesOn) exportSheet(*kept, gExportFolder);
     return atlas;
 }
 
-std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromMovieClipContainer(const VectorSheet& container,
-                                                                           const std::string& exportName,
-                                                                           double scale, double margin,
-                                                                           bool preserveColor, bool checkBounds) {
-    const int maxSide = maxTextureSize();
+std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::prepare(const VectorSheet& container, const std::string& exportName,
+                                                           double scale, double margin, bool preserveColor,
+                                                           bool checkBounds, int maxSide, bool premultiplied) {
     std::unique_ptr<Sheet> sheet;
     uint64_t key = 0;
     std::string kept;
@@ -266,6 +269,21 @@ std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromMovieClipContainer(const
         if (!sheet) return nullptr;
         if (!kept.empty()) SheetCache::store(kept, key, *sheet);
     }
+    if (premultiplied && !sheet->bitmap.empty()) {
+        engine::GlTexture::premultiply(sheet->bitmap.data(), sheet->bitmap.data(),
+                                       static_cast<size_t>(sheet->bitmap.width()) * sheet->bitmap.height());
+        sheet->premultiplied = true;
+    }
+    return sheet;
+}
+
+std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromMovieClipContainer(const VectorSheet& container,
+                                                                           const std::string& exportName,
+                                                                           double scale, double margin,
+                                                                           bool preserveColor, bool checkBounds) {
+    std::unique_ptr<Sheet> sheet =
+        prepare(container, exportName, scale, margin, preserveColor, checkBounds, maxTextureSize(), false);
+    if (!sheet) return nullptr;
     auto atlas = upload(*sheet);
     if (atlas && gTexturesOn) exportSheet(*sheet, gExportFolder);
     return atlas;

@@ -23,12 +23,13 @@ public:
     // A sheet drawn and packed on the CPU, not yet on the GPU.
     struct Sheet {
         std::string name;                 // the export name ("txtr_main")
-        engine::Bitmap bitmap;            // straight alpha
+        engine::Bitmap bitmap;            // straight alpha, unless premultiplied
         std::vector<TextureItem> items;   // drawing order; graphics already freed; unplaced ones left out of the atlas
         // A kept sheet loaded with its pixels still packed (the bitmap empty):
         // they are unpacked when the atlas is first drawn (see upload).
         std::shared_ptr<const std::vector<uint8_t>> packed;
         int packedWidth = 0, packedHeight = 0;
+        bool premultiplied = false;       // the bitmap's colours already times alpha, as the GPU takes them
     };
 
     // Every child of the sheet drawn at the scale and packed into one atlas whose
@@ -69,6 +70,13 @@ public:
     // The GPU half: one texture from the sheet and its regions (a sheet with
     // packed pixels: a texture made when first drawn). GL thread only.
     static std::shared_ptr<engine::TextureAtlas> upload(const Sheet& sheet);
+    // All of fromMovieClipContainer but the upload: the kept sheet, or the sheet
+    // drawn and kept. Needs no GPU (any thread), given the GPU's largest texture
+    // side. `premultiplied`: the pixels made ready for the GPU as well, so that
+    // the upload is only a copy (not while textures are exported).
+    static std::unique_ptr<Sheet> prepare(const VectorSheet& container, const std::string& exportName, double scale,
+                                          double margin, bool preserveColor, bool checkBounds, int maxTextureSize,
+                                          bool premultiplied);
 
     // Sheets drawn once are kept in this folder ("<name>.sheet") and loaded
     // from there while their drawings are unchanged; empty (the default): every

@@ -27,6 +27,7 @@
 #include "universe/Universe.h"
 
 std::function<bool(int32_t)> HudPlanetActions::createPlanetUniverse;
+std::function<void()> HudPlanetActions::prepareLanding;
 
 namespace {
 

@@ -21,6 +21,9 @@ public:
     // Starts the planet-surface mode on body `index`; false when the body does
     // not allow landing. Unset: every landing is refused.
     static std::function<bool(int32_t index)> createPlanetUniverse;
+    // Makes ready ahead what a landing will show (the planet menu of a body one
+    // can land on is open), so that the landing itself is quick. Unset: nothing.
+    static std::function<void()> prepareLanding;
     // The four body types one can land on.
     static bool CanLandOn(const class PlanetType* type);
 };

@@ -36,6 +36,7 @@
 #include "ui/hud/HudScreens.h"
 #include "ui/HudSupport.h"
 #include "ui/hud/HudTargetArrow.h"
+#include "ui/hud/HudPlanetActions.h"
 #include "ui/hud/HudScanning.h"
 #include "ui/inGameUI.h"
 #include "universe/GalaxyMap.h"
@@ -149,6 +150,10 @@ void HudWorldHandlers::onPlanetSelected(inGameUI& ui, int32_t index) {
     ui.planetSelected = index;
     if (ui.planetMenu) ui.planetMenu->ShowHide();
     ui.HideMenusBut(ui.planetMenu);
+    if (index >= 0 && static_cast<size_t>(index) < ui.systemPlanets.size() && ui.systemPlanets[index] &&
+        HudPlanetActions::CanLandOn(ui.systemPlanets[static_cast<size_t>(index)]->type) &&
+        HudPlanetActions::prepareLanding)
+        HudPlanetActions::prepareLanding();
 }
 
 void HudWorldHandlers::onStationSelected(inGameUI& ui, int32_t index) {

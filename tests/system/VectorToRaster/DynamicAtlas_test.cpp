@@ -319,6 +319,54 @@ TEST_F(DynamicAtlasTest, AKeptSheetsAtlasTakesItsGpuMemoryWhenFirstDrawn) {
     DynamicAtlas::setCacheFolder("");
 }
 
+TEST_F(DynamicAtlasTest, ASheetMadeReadyForTheGpuOnAnotherThreadDrawsTheSame) {
+    // As the ship and landing atlases are made ahead: drawn (or loaded) and
+    // premultiplied on a worker, then only copied to the GPU.
+    writeSmallSheet();
+    const int maxSide = DynamicAtlas::maxTextureSize();
+    auto drawings = sheet();
+    auto drawn = DynamicAtlas::fromMovieClipContainer(*drawings, "txtr_test", 2.0, 0, true, true);
+    ASSERT_TRUE(drawn);
+    auto show = [this](const std::shared_ptr<engine::TextureAtlas>& atlas) {
+        stage().removeChildren(0, -1, true);
+        for (const char* name : {"box_00000", "spin_00000", "spin_00001"}) {
+            auto img = stage().addChild(std::make_shared<engine::Image>(atlas->getTexture(name)));
+            img->setX(stage().numChildren() * 12);
+            img->setY(10);
+        }
+        return renderAll();
+    };
+    const auto expected = show(drawn);
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept in the cache folder" : "drawn");
+        DynamicAtlas::setCacheFolder(kept ? (dir_ / "kept").string() : "");
+        if (kept) DynamicAtlas::fromMovieClipContainer(*drawings, "txtr_test", 2.0, 0, true, true);  // keeps it
+        auto ready = std::async(std::launch::async, [&] {
+            return DynamicAtlas::prepare(*drawings, "txtr_test", 2.0, 0, true, true, maxSide, true);
+        }).get();
+        ASSERT_TRUE(ready);
+        EXPECT_TRUE(ready->premultiplied);
+        auto atlas = DynamicAtlas::fromKeptOrContainer(std::move(ready), *drawings, "txtr_test", 2.0, 0, true, true);
+        ASSERT_TRUE(atlas);
+        EXPECT_EQ(atlas->getNames(""), drawn->getNames(""));
+        EXPECT_EQ(show(atlas), expected);
+    }
+    // While textures are exported (straight alpha), a premultiplied sheet is drawn again.
+    DynamicAtlas::setTextureExport(true, (dir_ / "export").string());
+    auto ready = DynamicAtlas::prepare(*drawings, "txtr_test", 2.0, 0, true, true, maxSide, true);
+    auto atlas = DynamicAtlas::fromKeptOrContainer(std::move(ready), *drawings, "txtr_test", 2.0, 0, true, true);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(show(atlas), expected);
+    const engine::Bitmap exported = engine::Bitmap::loadPng((dir_ / "export" / "txtr_test.png").string());
+    ASSERT_FALSE(exported.empty());
+    bool straight = false;
+    for (int y = 0; y < exported.height() && !straight; ++y)
+        for (int x = 0; x < exported.width() && !straight; ++x)
+            straight = (exported.getPixel32(x, y) >> 24) > 0x70 && (exported.getPixel32(x, y) >> 24) < 0x90 &&
+                       (exported.getPixel32(x, y) & 0xFF) > 0xF0;
+    EXPECT_TRUE(straight) << "half-transparent blue is exported as blue";
+}
+
 TEST_F(DynamicAtlasTest, ADamagedKeptSheetIsDrawnAgain) {
     writeSmallSheet();
     const fs::path kept = dir_ / "kept";
