@@ -1,6 +1,8 @@
 // The seeded generator's costs: the first draw after a change of seed (it makes
-// one lazy chunk of the table: 4,096 entries, 16,384 generator steps), a whole
-// table (200,000 entries, 800,000 generator steps), and drawing.
+// one lazy chunk of the table: 4,096 entries, 16,384 generator steps), the same
+// far into the table (where a body's stream starts: the chunk is made from the
+// state the whole fill would reach there), a whole table (200,000 entries,
+// 800,000 generator steps), and drawing.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -26,13 +28,28 @@ void BM_RndmFirstDrawAfterSeedChange(benchmark::State& state) {
 }
 BENCHMARK(BM_RndmFirstDrawAfterSeedChange)->Unit(benchmark::kMicrosecond);
 
+void BM_RndmFirstDrawFarIntoTheTable(benchmark::State& state) {
+    Rndm::resetInstance();
+    uint32_t seed = 150000;
+    for (auto _ : state) {
+        // As a body is drawn: the seed, and the stream read from the seed's place on.
+        Rndm::seed(++seed);
+        Rndm::pointer(seed);
+        benchmark::DoNotOptimize(Rndm::random());
+    }
+    state.SetItemsProcessed(state.iterations() * kChunkEntries * kStepsPerEntry); // generator steps
+    Rndm::resetInstance();
+}
+BENCHMARK(BM_RndmFirstDrawFarIntoTheTable)->Unit(benchmark::kMicrosecond);
+
 void BM_RndmFullTableFill(benchmark::State& state) {
     Rndm::resetInstance();
     uint32_t seed = 1;
     for (auto _ : state) {
         Rndm::seed(++seed);
-        // The last entry: every chunk of the table is made.
-        benchmark::DoNotOptimize(Rndm::instance().tableValue(Rndm::TABLE_SIZE - 1));
+        // An entry of every chunk: the whole table is made.
+        for (uint32_t p = 0; p < Rndm::TABLE_SIZE; p += kChunkEntries)
+            benchmark::DoNotOptimize(Rndm::instance().tableValue(p));
     }
     state.SetItemsProcessed(state.iterations() * int64_t{Rndm::TABLE_SIZE} * kStepsPerEntry); // generator steps
     Rndm::resetInstance();

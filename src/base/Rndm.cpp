@@ -52,21 +52,42 @@ uint32_t Rndm::step(uint32_t v) {
     return static_cast<uint32_t>(r);
 }
 
+namespace {
+
+constexpr uint64_t kModulus = 0x7FFFFFFFu;
+
+// a^n mod (2^31 - 1): the multiplier that takes the generator n steps on at once.
+uint64_t stepsMultiplier(uint64_t n) {
+    uint64_t result = 1, base = 16807;
+    while (n) {
+        if (n & 1) result = result * base % kModulus;
+        base = base * base % kModulus;
+        n >>= 1;
+    }
+    return result;
+}
+
+} // namespace
+
 void Rndm::fillTo(uint32_t position) {
     if (seedInvalid) {
-        if (_seed == 0) state_ = 1;
-        else if (_seed >= 0x7FFFFFFEu) state_ = 0x7FFFFFFEu;
-        else state_ = _seed;
-        filled_ = 0;
+        if (_seed == 0) base_ = 1;
+        else if (_seed >= 0x7FFFFFFEu) base_ = 0x7FFFFFFEu;
+        else base_ = _seed;
+        chunksMade_ = 0;
         seedInvalid = false;
     }
-    if (position < filled_) return;
-    // Most seeds are used for a few hundred draws: make the table in chunks.
-    constexpr uint32_t kChunk = 4096;
-    const uint32_t target = std::min<uint32_t>(TABLE_SIZE, (position / kChunk + 1) * kChunk);
+    // Most seeds are used for a few hundred draws from one place (a body's
+    // stream starts where its seed points): the table is made a chunk at a
+    // time, each from the state the whole fill would have reached there.
+    const uint32_t chunk = position / kChunk;
+    if (chunksMade_ & (uint64_t{1} << chunk)) return;
+    const uint32_t first = chunk * kChunk;
+    const uint32_t target = std::min<uint32_t>(TABLE_SIZE, first + kChunk);
     const auto& rt = roundTrip().table;
-    uint32_t v = state_;
-    for (uint32_t i = filled_; i < target; ++i) {
+    // Four steps an entry.
+    uint32_t v = first == 0 ? base_ : static_cast<uint32_t>(stepsMultiplier(uint64_t{4} * first) * base_ % kModulus);
+    for (uint32_t i = first; i < target; ++i) {
         v = step(v);
         const uint32_t red = v & 0xFFu;
         v = step(v);
@@ -87,8 +108,7 @@ void Rndm::fillTo(uint32_t position) {
         }
         bmpd[i] = out;
     }
-    state_ = v;
-    filled_ = target;
+    chunksMade_ |= uint64_t{1} << chunk;
 }
 
 uint32_t Rndm::tableValue(uint32_t position) {

@@ -73,16 +73,19 @@ public:
     static double toUnit(uint32_t v) { return (v * 0.999999999999998 + 1e-15) / 4294967295.0; }
 
 private:
-    // Fills the table up to and including `position` (the table is made lazily,
-    // in chunks, in the same order as a whole fill: a draw reads the same value).
+    // Makes the table's entry at `position` (the table is made lazily, in
+    // chunks: a draw reads the same value as from a whole fill).
     void fillTo(uint32_t position);
 
     uint32_t _seed;
     uint32_t _pointer = 0;
     std::vector<uint32_t> bmpd; // read-back (un-premultiplied) values, row by row
     bool seedInvalid = true;
-    uint32_t filled_ = 0;     // entries of the table made for the current seed
-    uint32_t state_ = 1;      // generator state after the last entry made
+    // The table is made in chunks of entries, in any order.
+    static constexpr uint32_t kChunk = 4096;
+    static_assert((TABLE_SIZE + kChunk - 1) / kChunk <= 64, "one bit a chunk");
+    uint64_t chunksMade_ = 0;  // the chunks of the table made for the current seed
+    uint32_t base_ = 1;        // the generator state the seed starts from
 
     static std::unique_ptr<Rndm> _instance;
 };

@@ -229,3 +229,37 @@ TEST(RndmTable, MadeOnDemandInAnyOrderGivesTheSameValues) {
     EXPECT_EQ(other.tableValue(199999), sequential[199999]);
     EXPECT_EQ(other.tableValue(4096), sequential[4096]);
 }
+
+TEST(RndmTable, EveryChunkHoldsWhatTheWholeFillFromTheSeedGives) {
+    // A plain fill, one minimal-standard step after another from the seed's
+    // start (0 starts at 1, the top seeds at 2^31 - 2), compared with the table
+    // at the edges of every chunk, read far ahead first.
+    for (uint32_t seed : {0u, 1u, 977u, 123456789u, 0x7FFFFFFEu, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(seed);
+        uint32_t v = seed == 0 ? 1u : seed >= 0x7FFFFFFEu ? 0x7FFFFFFEu : seed;
+        std::vector<uint32_t> plain;
+        for (uint32_t i = 0; i < Rndm::TABLE_SIZE; ++i) {
+            uint32_t px = 0;
+            for (int k = 0; k < 4; ++k) {
+                v = Rndm::step(v);
+                px = (px << 8) | (v & 0xFFu);   // red, green, blue, alpha
+            }
+            plain.push_back(px);
+        }
+        Rndm table(seed);
+        for (uint32_t at = Rndm::TABLE_SIZE; at-- > 0;) {
+            if (at % 4096 != 0 && at % 4096 != 4095 && at != Rndm::TABLE_SIZE - 1) continue;
+            const uint32_t rgba = plain[at];
+            const uint32_t alpha = rgba & 0xFFu;
+            const uint32_t got = table.tableValue(at);
+            // The read-back keeps the alpha and, where the pixel is opaque, its colour.
+            EXPECT_EQ(got >> 24, alpha) << at;
+            if (alpha == 255) {
+                EXPECT_EQ(got & 0xFFFFFFu, rgba >> 8) << at;
+            }
+            if (alpha == 0) {
+                EXPECT_EQ(got, 0u) << at;
+            }
+        }
+    }
+}
