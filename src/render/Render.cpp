@@ -8,6 +8,7 @@
 #include "engine/Convert.h"
 #include "engine/rendering/Painter.h"
 #include "engine/Log.h"
+#include "engine/TimedSection.h"
 #include "engine/anim/Juggler.h"
 #include "engine/app/Application.h"
 #include "engine/display/Canvas.h"
@@ -290,14 +291,11 @@ void Render::Update(double dt) {
         const bool warpOut = hooks.warpOut && hooks.warpOut();
         // The filter's pass is a texture well larger than the screen: it is made
         // during the count-down (not in its first frames, which answer the
-        // player's press), so the jump's frame (which builds the next system)
-        // does not make it too.
+        // player's press) by a painted frame, so the jump's frame (which builds
+        // the next system) and a frame of logic alone do not make it, and it
+        // is kept for the next jump.
         warpOutFrames_ = warpOut && !warpIn ? warpOutFrames_ + 1 : 0;
-        if (warpOutFrames_ >= kWarpFilterAheadFrames && !warpFilter && warpMapTexture) prepareWarpFilter();
-        if (!warpOut && !warpIn && spareWarp_.filter) {
-            spareWarp_.filter->dispose();  // the jump was called off
-            spareWarp_ = SpareWarpFilter{};
-        }
+        warpPassWanted_ = warpOutFrames_ >= kWarpFilterAheadFrames && !warpFilter && warpMapTexture;
         if (warpIn && !warpFilter && warpMapTexture) {
             warpFilterWidth = engine::toInt32(warpMapTexture->width() * filterScale);
             warpFilterHeight = engine::toInt32(warpMapTexture->height() * filterScale);
@@ -330,7 +328,7 @@ void Render::Update(double dt) {
                 filterScaleDynamic -= 5 * dt;
                 if (filterScaleDynamic <= 0) {
                     front_particals->setFilter(nullptr);
-                    warpFilter->dispose();
+                    keepWarpFilter(std::move(warpFilter));
                     warpFilter.reset();
                 }
             }
@@ -470,19 +468,39 @@ void Render::PrepareNebulaColors(const std::vector<uint32_t>* nebulaColors, uint
     spaceBg->PrepareNebula(seed, *c.colours, c.steps);
 }
 
-void Render::prepareWarpFilter() {
+void Render::render(engine::Painter& painter) {
+    if (warpPassWanted_ && !destroyed_ && warpMapTexture) {
+        ORVANDEL_TIMED_SECTION("warp filter made ahead");
+        warpPassWanted_ = false;
+        prepareWarpFilter(painter);
+    }
+    engine::Sprite::render(painter);
+}
+
+void Render::prepareWarpFilter(engine::Painter& painter) {
     const int32_t w = engine::toInt32(warpMapTexture->width() * filterScale);
     const int32_t h = engine::toInt32(warpMapTexture->height() * filterScale);
-    if (spareWarp_.filter && spareWarp_.map == warpMapTexture && spareWarp_.width == w && spareWarp_.height == h) return;
-    if (spareWarp_.filter) spareWarp_.filter->dispose();
-    spareWarp_.filter = std::make_shared<engine::DisplacementMapFilter>(
-        warpMapTexture, engine::DisplacementMapFilter::Green, engine::DisplacementMapFilter::Red, w, h);
-    spareWarp_.map = warpMapTexture;
-    spareWarp_.width = w;
-    spareWarp_.height = h;
-    // As the jump's frames cut it (below).
+    const bool kept = spareWarp_.filter && spareWarp_.map == warpMapTexture && spareWarp_.width == w && spareWarp_.height == h;
+    if (!kept) {
+        if (spareWarp_.filter) spareWarp_.filter->dispose();
+        spareWarp_.filter = std::make_shared<engine::DisplacementMapFilter>(
+            warpMapTexture, engine::DisplacementMapFilter::Green, engine::DisplacementMapFilter::Red, w, h);
+        spareWarp_.map = warpMapTexture;
+        spareWarp_.width = w;
+        spareWarp_.height = h;
+    }
+    // As the jump's frames cut it (below); a kept pass of the screen's size is not made again.
     spareWarp_.filter->setClipToTarget(0.5 * std::max(w, h));
-    if (engine::Painter* painter = engine::Painter::current()) spareWarp_.filter->preparePass(*painter);
+    spareWarp_.filter->preparePass(painter);
+}
+
+void Render::keepWarpFilter(std::shared_ptr<engine::DisplacementMapFilter> filter) {
+    if (!filter) return;
+    if (spareWarp_.filter && spareWarp_.filter != filter) spareWarp_.filter->dispose();
+    spareWarp_.filter = std::move(filter);
+    spareWarp_.map = warpMapTexture;
+    spareWarp_.width = warpFilterWidth;
+    spareWarp_.height = warpFilterHeight;
 }
 
 void Render::Destroy() {

@@ -66,6 +66,9 @@ public:
     // The active renderer is the sound listener.
     double GetDistancePercent(double x, double y) const override;
     void Update(double dt);
+    // Makes the coming jump's filter pass (a GPU texture) while a frame is
+    // painted, before the objects are drawn.
+    void render(engine::Painter& painter) override;
     void MakeBG(uint32_t color, double brightness);
     // The screen's resize notice: the background covers the new screen.
     void fitToScreen();
@@ -121,7 +124,8 @@ public:
     SpaceParticalsSystem* front_particals = nullptr;
     std::weak_ptr<GameObject> CAMERA_OBJECT;
     std::shared_ptr<engine::DisplacementMapFilter> warpFilter;
-    // The coming jump's filter, made during the count-down with what it was made from.
+    // The coming jump's filter, made during the count-down with what it was
+    // made from, and kept after a jump for the next one.
     struct SpareWarpFilter {
         std::shared_ptr<engine::DisplacementMapFilter> filter;
         std::shared_ptr<engine::Texture> map;
@@ -130,6 +134,7 @@ public:
     SpareWarpFilter spareWarp_;
     static constexpr int32_t kWarpFilterAheadFrames = 20;
     int32_t warpOutFrames_ = 0;  // frames of the count-down so far
+    bool warpPassWanted_ = false;  // the count-down asks the next painted frame for the pass
     std::shared_ptr<engine::Texture> warpMapTexture;
     int32_t warpFilterWidth = 1;
     int32_t warpFilterHeight = 1;
@@ -153,7 +158,9 @@ public:
 
 private:
     static int32_t particlesSetting();
-    void prepareWarpFilter();
+    void prepareWarpFilter(engine::Painter& painter);
+    // The warp's filter done with (the jump over or called off), kept for the next jump.
+    void keepWarpFilter(std::shared_ptr<engine::DisplacementMapFilter> filter);
     // The sky a star system gets: its palette (nullptr: stars only), gradient steps and stamps.
     struct SkyChoice {
         const std::vector<uint32_t>* colours = nullptr;

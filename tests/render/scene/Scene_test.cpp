@@ -7,6 +7,8 @@
 
 #include "engine/display/Quad.h"
 #include "engine/events/Bus.h"
+#include "engine/filters/DisplacementMapFilter.h"
+#include "engine/textures/Texture.h"
 #include "objects/GameObject.h"
 #include "objects/Planets/PerlinNoise.h"
 #include "render/Render.h"
@@ -358,4 +360,55 @@ TEST(SpaceBackgroundMaths, APaintedNebulaIsTheNoiseNormalisedOntoThePalette) {
     for (int y = 0; y < 23; ++y)
         for (int x = 0; x < 37; ++x)
             ASSERT_EQ(painted.getPixel32(x, y), 0xFF000000u | grid[y][x]) << x << "," << y;
+}
+
+TEST_F(SceneTest, TheWarpFilterIsMadeByAPaintedFrameOfTheCountDownAndKeptForTheNextJump) {
+    auto r = makeRender(1);
+    ASSERT_NE(r->front_particals, nullptr);
+    r->warpMapTexture = engine::Texture::empty(32, 32, 1);
+    bool out = false, in = false;
+    Render::hooks.warpOut = [&] { return out; };
+    Render::hooks.warpIn = [&] { return in; };
+    Render::hooks.playerWarpSize = [] { return 1.0; };
+    const double dt = 1.0 / 60;
+    const auto countDown = [&] {
+        out = true;
+        in = false;
+        // Frames of logic alone make nothing, however long the count-down.
+        for (int i = 0; i < Render::kWarpFilterAheadFrames + 5; ++i) r->Update(dt);
+    };
+
+    countDown();
+    EXPECT_EQ(r->spareWarp_.filter, nullptr);
+    renderAll();
+    const auto made = r->spareWarp_.filter;
+    ASSERT_NE(made, nullptr);
+    in = true;
+    r->Update(dt);
+    EXPECT_EQ(r->warpFilter, made);
+    EXPECT_EQ(r->front_particals->filter().get(), static_cast<engine::FragmentFilter*>(made.get()));
+
+    // The jump over, the filter fades out and is kept.
+    in = out = false;
+    for (int i = 0; i < 60 && r->warpFilter; ++i) r->Update(dt);
+    EXPECT_EQ(r->warpFilter, nullptr);
+    EXPECT_EQ(r->front_particals->filter(), nullptr);
+    EXPECT_EQ(r->spareWarp_.filter, made);
+
+    // The next jump takes it again, as it does after a count-down called off.
+    for (int jump = 0; jump < 2; ++jump) {
+        countDown();
+        renderAll();
+        EXPECT_EQ(r->spareWarp_.filter, made) << jump;
+        if (jump == 0) {
+            out = false;  // called off
+            r->Update(dt);
+            EXPECT_EQ(r->spareWarp_.filter, made);
+            continue;
+        }
+        in = true;
+        r->Update(dt);
+        EXPECT_EQ(r->warpFilter, made);
+    }
+    r->Destroy();
 }
