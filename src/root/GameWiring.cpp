@@ -80,6 +80,7 @@
 #include "ui/inGameUI.h"
 #include "ui/weaponControl.h"
 #include "ui/enemiesControl.h"
+#include "objects/Ships/Ship.h"
 #include "universe/Managers/ShipsManager.h"
 #include "ui/screens/MenuScreens.h"
 
@@ -113,6 +114,11 @@ void GameWiring::install() {
         ModuleUpgrades::MakeUpgrades();
         Engineer::MakeEngineers();
     };
+    // A hull variant is priced as a share of the player's current hull type while the player's ship exists.
+    if (!BaseModule::hasHullCostBase()) ShipType::setPlayerShipTypeSource([]() -> const ShipType* {
+        const auto& p = ShipsManager::player_ship;
+        return p ? p->type : nullptr;
+    });
     if (!Game::onLoadDB) Game::onLoadDB = [] { DBs::LoadDB(); };
     if (!Game::onLoadExternalRMR) Game::onLoadExternalRMR = [] {
         std::string code = Game::save_settings ? Game::save_settings->_settings.lang : std::string();

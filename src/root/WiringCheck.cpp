@@ -8,6 +8,7 @@
 #include "objects/Particles/ParticleServicesLive.h"
 #include "objects/Particles/SesmicChargeParticle.h"
 #include "objects/Planets/AsteroidSpace.h"
+#include "system/modules/BaseModule.h"
 #include "objects/Planets/PlanetNew.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipServices.h"
@@ -233,6 +234,8 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         // ui/screens/SettingsComboScreen.h
         HOOK(SettingsComboScreen::setStoryStep),
         HOOK(SettingsComboScreen::applyUIScale),
+        // system/modules/BaseModule.h (the player's hull type, through ShipType::setPlayerShipTypeSource)
+        WiringCheck::Hook{"BaseModule::setHullCostBase", BaseModule::hasHullCostBase()},
         // objects/Particles/SesmicChargeParticle.h (the event manager's, while the world exists)
         HOOK(SesmicChargeParticle::piratesToMiner),
         // universe/Managers/EventManager.h

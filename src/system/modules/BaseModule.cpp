@@ -92,3 +92,5 @@ void BaseModule::clearEntries() {
 }
 
 void BaseModule::setHullCostBase(std::function<double()> source) { catalogue().hullCostBase = std::move(source); }
+
+bool BaseModule::hasHullCostBase() { return static_cast<bool>(catalogue().hullCostBase); }

@@ -86,6 +86,7 @@ public:
     // ship type, NaN while there is none; unset: none. The ship-type table
     // fills it (ShipType::setPlayerShipTypeSource).
     static void setHullCostBase(std::function<double()> source);
+    static bool hasHullCostBase();
 
 protected:
     BaseModule(const std::string& code, const ModuleSubType& category, const ModuleType& type,
