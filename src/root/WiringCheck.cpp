@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "assets/MarkerInfo.h"
 #include "objects/Particles/ParticleServices.h"
 #include "objects/Particles/ParticleServicesLive.h"
 #include "objects/Particles/SesmicChargeParticle.h"
@@ -234,6 +235,8 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         // ui/screens/SettingsComboScreen.h
         HOOK(SettingsComboScreen::setStoryStep),
         HOOK(SettingsComboScreen::applyUIScale),
+        // assets/MarkerInfo.h
+        HOOK(MarkerInfo::shipStoredAt),
         // system/modules/BaseModule.h (the player's hull type, through ShipType::setPlayerShipTypeSource)
         WiringCheck::Hook{"BaseModule::setHullCostBase", BaseModule::hasHullCostBase()},
         // objects/Particles/SesmicChargeParticle.h (the event manager's, while the world exists)

@@ -34,6 +34,7 @@
 #include "system/modules/Engineer.h"
 #include "data/CharacterType.h"
 #include "ui/hud/HudScanning.h"
+#include "assets/MarkerInfo.h"
 #include "universe/GalaxyCoords.h"
 #include "universe/GalaxyStars.h"
 #include "universe/Managers/FleetManager.h"
@@ -63,6 +64,7 @@ protected:
         ShipServices::reset();
         ShipInfo::resetConnections();
         MapLinks::reset();
+        MarkerInfo::shipStoredAt = nullptr;
         ScanData::systemName = nullptr;
         HudScanning::reset();
         DailyTaskProcessor::CurrentTask = nullptr;
@@ -161,6 +163,18 @@ TEST_F(LiveWorld, OwnStationGuardsFlyAndAnAssaultCountsTheFleet) {
     EXPECT_EQ(OwnStationManger::hooks.fleetSize(), 0);
     FleetManager::fleet.resize(3);
     EXPECT_EQ(OwnStationManger::hooks.fleetSize(), 3);
+}
+
+TEST_F(LiveWorld, AStarsMarkerKnowsTheFleetsShipsStoredAtItsStations) {
+    const auto marker = [] { return MarkerInfo(0, 0, nullptr, 0, "Home", 0, 0, 0, nullptr, 0, true); };
+    EXPECT_TRUE(marker().hasStations);
+    EXPECT_FALSE(marker().hasShips);
+    auto stored = std::make_shared<ShipData>();
+    stored->Station = "Elsewhere Port";
+    Save::current->_ships.push_back(stored);
+    EXPECT_FALSE(marker().hasShips);
+    stored->Station = "Home Port";
+    EXPECT_TRUE(marker().hasShips);
 }
 
 TEST_F(LiveWorld, MapsShowTheGateAndTheEngineersStars) {
