@@ -27,7 +27,11 @@
 #include "ui/screens/MenuScenario.h"
 #include "ui/screens/PortScenario.h"
 #include "ui/screens/ShipMenuScenario.h"
+#include "base/Text.h"
+#include "engine/text/TextField.h"
+#include "engine/display/Image.h"
 #include "universe/GalaxyMap.h"
+#include "universe/InfoPanel.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/Managers/MissionScenarioSteps.h"
 #include "universe/Managers/StoryScenarioSteps.h"
@@ -131,6 +135,16 @@ void ScenarioCommands::install() {
     ScenarioHooks::addProbe("galaxy_map", []() -> std::optional<double> {
         if (!GalaxyMap::_instance) return std::nullopt;
         return GalaxyMap::_instance->visible() ? 1.0 : 0.0;
+    });
+    // The picked star's box on the galaxy map shows, its text kept to the box
+    // measured for it (not the whole screen, which draws nothing).
+    ScenarioHooks::addProbe("galaxy_star_box", []() -> std::optional<double> {
+        const GalaxyMap* map = GalaxyMap::_instance;
+        if (!map || !map->infoPanel) return std::nullopt;
+        const InfoPanel& box = *map->infoPanel;
+        const bool fits = box.txt && box.txt->text_field && box.bgImage &&
+                          box.txt->text_field->boxWidth() <= box.bgImage->width();
+        return map->visible() && box.visible() && fits ? 1.0 : 0.0;
     });
     // Rocks of the space particle field that have their picture.
     ScenarioHooks::addProbe("asteroid_images", []() -> std::optional<double> {

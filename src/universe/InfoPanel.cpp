@@ -8,7 +8,6 @@
 #include "base/screen.h"
 #include "base/GameAtlases.h"
 #include "base/Platform.h"
-#include "base/ScreenFit.h"
 
 InfoPanel::InfoPanel() {
     auto tex = MapTextures::First(GameAtlases::MAIN_SPRITES, "blackPanel", "MAIN_SPRITES");
@@ -38,9 +37,8 @@ InfoPanel::InfoPanel() {
             t->text_field->setAutoSize(engine::TextFieldAutoSize::None);
             t->text_field->setWordWrap(false);
             t->text_field->setIsHtmlText(true);
-            ScreenFit::keep(t, [](auto& o, double W, double H) {
-                if (auto* text = static_cast<Text&>(o).text_field) text->setBoxSize(W, H);
-            });
+            // A first box until SetText measures the text: a resize keeps the measured one.
+            t->text_field->setBoxSize(screen::width, screen::height);
         }
         return t;
     };
