@@ -405,7 +405,7 @@ std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const std::string& name,
         engine::PlayerNotices::add("NoticeAtlasMissing", sheet);
         return nullptr;
     }
-    atlas = !prepared && takenWhenDrawn(name)
+    atlas = takenWhenDrawn(name)
                 ? DynamicAtlas::fromKeptWhenDrawn(*vs, name, scale, 0, true, true)
                 : DynamicAtlas::fromKeptOrContainer(prepared ? std::move(prepared->kept) : nullptr, *vs, name, scale,
                                                     0, true, true);
@@ -492,7 +492,8 @@ Game::SheetJob Game::prepareSheet(const VectorAtlasRow& row) {
     job.done = sheetPrep_->post([p = job.sheet, name = std::string(row.name), sheet = std::string(row.sheet),
                                  scale = row.scale, maxSide, premultiply, loader = sheetLoader] {
         p->drawings = loader ? loader(sheet) : VectorSheet::load(sheet);
-        if (p->drawings)
+        // An atlas taken when first drawn keeps its pixels packed until then: only its drawings are read here.
+        if (p->drawings && !takenWhenDrawn(name))
             p->kept = DynamicAtlas::prepare(*p->drawings, name, scale, 0, true, true, maxSide, premultiply);
     });
     return job;
