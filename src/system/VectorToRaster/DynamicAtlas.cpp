@@ -69,6 +69,11 @@ void blit(const engine::Bitmap& src, engine::Bitmap& dst, int dx, int dy) {
                     src.data() + static_cast<size_t>(y) * src.width() * 4, static_cast<size_t>(w) * 4);
 }
 
+
+// Where a sheet drawn for this export name is kept in the cache folder.
+std::string keptPath(const std::string& exportName) {
+    return (fs::path(gCacheFolder) / (exportName + ".sheet")).string();
+}
 } // namespace
 
 std::string DynamicAtlas::appendIntToString(int32_t number, int32_t places) {
@@ -237,7 +242,7 @@ std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::loadKept(const VectorSheet& c
                                                             int maxTextureSize) {
     if (gCacheFolder.empty()) return nullptr;
     const uint64_t key = SheetCache::keyOf(container, exportName, scale, margin, checkBounds, maxTextureSize);
-    return SheetCache::load((fs::path(gCacheFolder) / (exportName + ".sheet")).string(), key);
+    return SheetCache::load(keptPath(exportName), key);
 }
 
 std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromKeptOrContainer(std::unique_ptr<Sheet> kept,
@@ -261,7 +266,7 @@ std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::prepare(const VectorSheet& co
     std::string kept;
     if (!gCacheFolder.empty()) {
         key = SheetCache::keyOf(container, exportName, scale, margin, checkBounds, maxSide);
-        kept = (fs::path(gCacheFolder) / (exportName + ".sheet")).string();
+        kept = keptPath(exportName);
         sheet = SheetCache::load(kept, key);
     }
     if (!sheet) {
@@ -295,7 +300,7 @@ std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromKeptWhenDrawn(const Vect
                                                                       bool checkBounds) {
     if (!gCacheFolder.empty() && !gTexturesOn) {
         const uint64_t key = SheetCache::keyOf(container, exportName, scale, margin, checkBounds, maxTextureSize());
-        const std::string kept = (fs::path(gCacheFolder) / (exportName + ".sheet")).string();
+        const std::string kept = keptPath(exportName);
         if (auto sheet = SheetCache::load(kept, key, false)) return upload(*sheet);
     }
     return fromMovieClipContainer(container, exportName, scale, margin, preserveColor, checkBounds);
