@@ -42,14 +42,20 @@ public:
 
     // What the object is, for the checks made every frame: reading a tag is
     // far cheaper than a dynamic_cast. Set by the constructors of the kinds.
-    enum TypeTag : uint8_t {
-        TagShip = 1,      // a Ship (derived kinds included)
-        TagPooled = 2,    // a ParticleBase: pooled, recycled through its lifeNumber
-        TagCargoBox = 4,  // a CargoBox
-        TagStation = 8,   // a StationOrbital
-        TagBody = 16,     // a PlanetSputAst (a body with its picture)
+    // The tags also let a ship tell what it targets without knowing the
+    // classes of the things it can target.
+    enum TypeTag : uint16_t {
+        TagShip = 1,          // a Ship (derived kinds included)
+        TagPooled = 2,        // a ParticleBase: pooled, recycled through its lifeNumber
+        TagCargoBox = 4,      // a CargoBox
+        TagStation = 8,       // a StationOrbital
+        TagBody = 16,         // a PlanetSputAst (a body with its picture)
+        TagStationBase = 32,  // a StationBase (a StationOrbital included)
+        TagGates = 64,        // a Gates
+        TagEventPoint = 128,  // an EventPoint
+        TagDestPoint = 256,   // a DestPoint
     };
-    bool hasTag(uint8_t tag) const { return (typeTags_ & tag) != 0; }
+    bool hasTag(uint16_t tag) const { return (typeTags_ & tag) != 0; }
 
     static int32_t _global_id;
     static int32_t _total_count;
@@ -57,8 +63,8 @@ public:
     static void resetCounters() { _global_id = 0; _total_count = 0; }
 
 protected:
-    void addTag(uint8_t tag) { typeTags_ = static_cast<uint8_t>(typeTags_ | tag); }
+    void addTag(uint16_t tag) { typeTags_ = static_cast<uint16_t>(typeTags_ | tag); }
 
 private:
-    uint8_t typeTags_ = 0;
+    uint16_t typeTags_ = 0;
 };

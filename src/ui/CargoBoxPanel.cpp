@@ -5,7 +5,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/input/TouchEvent.h"
-#include "objects/Particles/CargoBox.h"
+#include "objects/CargoBox.h"
 #include "objects/Ships/Ship.h"
 #include "objects/ui/MapTextures.h"
 #include "base/GameAtlases.h"

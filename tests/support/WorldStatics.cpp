@@ -3,7 +3,7 @@
 #include "assets/DBs.h"
 #include "engine/app/PlayerNotices.h"
 #include "engine/events/Bus.h"
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 #include "objects/Ships/Ship.h"
 #include "render/Render.h"
 #include "render/SpaceParticalsSystem.h"

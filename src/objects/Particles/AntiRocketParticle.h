@@ -2,7 +2,7 @@
 // The interceptor a ship's missile defence throws at an incoming missile: it
 // closes 1.5 of the remaining gap per second, blows the missile up within 45
 // pixels and gives up after 1.5 s.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class RocketParticle;
 

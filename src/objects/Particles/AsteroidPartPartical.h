@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class AsteroidPartPartical : public ParticleBase {
 public:

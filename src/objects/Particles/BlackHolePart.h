@@ -4,7 +4,7 @@
 // then fading for one more second.
 #include <vector>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class BlackHolePart : public ParticleBase {
 public:

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 #include "objects/Particles/WorldRef.h"
 
 

@@ -17,6 +17,7 @@ std::weak_ptr<Ship> weakShip(Ship* ship) {
 
 DestPoint::DestPoint(const std::string& textureName, Ship* ship)
     : ParticleBase(textureName, ship ? ship->x() : 0, ship ? ship->y() : 0, 0, 0) {
+    addTag(TagDestPoint);
     imgPivotCentre();
     if (_img) _img->setVisible(false);
     UpdateParams(ship);

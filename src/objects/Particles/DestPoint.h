@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class Ship;
 

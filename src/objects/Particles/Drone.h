@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 #include "objects/Particles/WorldRef.h"
 
 class PlanetSputAst;

@@ -5,7 +5,7 @@
 
 #include "engine/display/Image.h"
 #include "sound/SoundLite.h"
-#include "objects/Particles/ParticleFactory.h"
+#include "objects/ParticleFactory.h"
 
 ParticleCache<ExplosionPartical> ExplosionPartical::cache("ExplosionPartical");
 

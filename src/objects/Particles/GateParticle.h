@@ -1,7 +1,7 @@
 #pragma once
 // A particle of a jump gate's stream: flies at right angles to the gate's
 // rotation and peaks in opacity half way through its life.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class GateParticle : public ParticleBase {
 public:

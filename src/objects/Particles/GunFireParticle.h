@@ -1,7 +1,7 @@
 #pragma once
 // A muzzle flash that follows a ship for a moment. Nothing requests it at
 // present; the class keeps its pool like the others.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class GunFireParticle : public ParticleBase {
 public:

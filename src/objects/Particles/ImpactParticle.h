@@ -1,6 +1,6 @@
 #pragma once
 // The additive flash where a bullet or beam hits: peaks at half its lifetime.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class ImpactParticle : public ParticleBase {
 public:

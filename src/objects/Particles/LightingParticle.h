@@ -1,7 +1,7 @@
 #pragma once
 // A lightning bolt hanging from the middle of its image's bottom edge; shown
 // fully opaque and gone half a second later.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class LightingParticle : public ParticleBase {
 public:

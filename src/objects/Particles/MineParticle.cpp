@@ -8,7 +8,7 @@
 #include "objects/Ships/Ship.h"
 #include "system/ShipType.h"
 #include "base/screen.h"
-#include "objects/Particles/ParticleFactory.h"
+#include "objects/ParticleFactory.h"
 #include "objects/Ships/ShipsWorld.h"
 
 ParticleCache<MineParticle> MineParticle::cache("MineParticle");

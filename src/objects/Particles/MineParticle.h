@@ -7,7 +7,7 @@
 // light blinks on every check without a hit.
 #include <memory>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 namespace engine {
 class Image;

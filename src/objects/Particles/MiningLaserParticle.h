@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 namespace engine {
 class Image;

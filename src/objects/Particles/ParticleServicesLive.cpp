@@ -1,8 +1,8 @@
 #include "objects/Particles/ParticleServicesLive.h"
 
 #include "engine/Log.h"
-#include "objects/Particles/CargoBox.h"
-#include "objects/Particles/ParticleFactory.h"
+#include "objects/CargoBox.h"
+#include "objects/ParticleFactory.h"
 #include "data/DamageType.h"
 #include "objects/Particles/RailgunTailParticial.h"
 #include "objects/Planets/AsteroidSpace.h"

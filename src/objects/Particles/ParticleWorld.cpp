@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "objects/GameObject.h"
 #include "data/DamageType.h"
-#include "objects/Particles/RocketParticle.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "system/ShipType.h"
@@ -12,7 +11,7 @@
 #include "sound/SoundLite.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/ModuleSubType.h"
-#include "objects/Particles/ParticleFactory.h"
+#include "objects/ParticleFactory.h"
 #include "objects/Ships/ShipsWorld.h"
 
 namespace {
@@ -117,10 +116,9 @@ void ParticleWorld::AddExplosion(GameObject* obj, double direction, double delay
 void ParticleWorld::AddTorpedoExplosionEffect(GameObject* obj, double ignored, double size) {
     if (auto m = worldManager()) m->AddTorpedoExplosionEffect(obj, ignored, size);
 }
-void ParticleWorld::AddDefenceParticle(GameObject* ship, GameObject* missile) {
+void ParticleWorld::AddDefenceParticle(GameObject* ship, RocketParticle* missile) {
     auto m = worldManager();
-    auto rocket = dynamic_cast<RocketParticle*>(missile);
-    if (m && rocket) m->AddDefenceParticle(ship, rocket);
+    if (m && missile) m->AddDefenceParticle(ship, missile);
 }
 void ParticleWorld::AddSmoke(GameObject* obj) {
     if (auto m = worldManager()) m->AddSmoke(obj);

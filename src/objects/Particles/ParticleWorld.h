@@ -10,6 +10,7 @@
 class DamageType;
 class EffectsSound;
 class GameObject;
+class RocketParticle;
 
 class ParticleWorld {
 public:
@@ -49,7 +50,7 @@ public:
     virtual void AddRailgunTail(double x, double y, double angle, double width);
     virtual void AddExplosion(GameObject* obj, double direction, double delay);
     virtual void AddTorpedoExplosionEffect(GameObject* obj, double ignored, double size);
-    virtual void AddDefenceParticle(GameObject* ship, GameObject* missile);
+    virtual void AddDefenceParticle(GameObject* ship, RocketParticle* missile);
     virtual void AddSmoke(GameObject* obj);
     virtual void AddBlueSmoke(GameObject* obj, double rotation, double lifetime);
     virtual void AddChaffToCoords(double x, double y, double spread);

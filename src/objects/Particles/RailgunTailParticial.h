@@ -1,6 +1,6 @@
 #pragma once
 // One segment of a railgun slug's trail: flashes up and out in 0.3 s.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class RailgunTailParticial : public ParticleBase {
 public:

@@ -5,7 +5,7 @@
 // by its drawn aim error, wakes the target's missile defence once when it comes
 // close, and on a hit deals explosive damage scaled by its aim and asks for an
 // explosion.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class RocketParticle : public ParticleBase {
 public:

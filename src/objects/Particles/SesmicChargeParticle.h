@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 #include "objects/Particles/WorldRef.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class ShipPartBigParticle : public ParticleBase {
 public:

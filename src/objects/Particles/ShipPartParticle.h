@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class ShipPartParticle : public ParticleBase {
 public:

@@ -3,7 +3,7 @@
 // keeps full opacity for its lifetime, then fades out in a third of a second.
 #include <limits>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class ShipPartParticleBio : public ParticleBase {
 public:

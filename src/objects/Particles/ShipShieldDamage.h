@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class ShipShieldDamage : public ParticleBase {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A puff of a torpedo, drone or engine trail: opaque for its lifetime (its
 // callers set alpha 1), then fading out in one second (a third with lifetime 0).
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class SmokeBlueParticle : public ParticleBase {
 public:

@@ -2,7 +2,7 @@
 // A slowly turning coloured cloud (one of three cloud pictures, picked with the
 // seeded generator when the instance is built); its opacity rises to the peak
 // at half its lifetime and falls back to 0 at the end.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class SmokeColorParticle : public ParticleBase {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A puff of rocket or explosion smoke: turns about a point two thirds across
 // its image, fades in and out, drifts by speedX/speedY per frame.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class SmokeParticle : public ParticleBase {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // A small grey puff of asteroid dust or ship smoke; drifts at the measured frame rate.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class SmokeSimpleParticle : public ParticleBase {
 public:

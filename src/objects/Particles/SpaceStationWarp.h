@@ -2,7 +2,7 @@
 // The show around a station that prepares to jump: black and violet clouds
 // and a lightning bolt with thunder every three seconds, for fifteen seconds.
 // Built anew for each request, disposed at its end.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class SpaceStationWarp : public ParticleBase {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A spark flying from a point to a target (fuel scoop and the like): it keeps
 // the direction taken at launch and is brightest between its two ends.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class SparkParticle : public ParticleBase {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A flickering spark at a boosting ship's engine: grows, turns, fades in, holds
 // and fades out while drifting at the measured frame rate.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class SparkParticleStatic : public ParticleBase {
 public:

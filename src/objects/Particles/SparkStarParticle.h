@@ -1,7 +1,7 @@
 #pragma once
 // A chaff spark: drifts off with its source's velocity plus a random push,
 // flickers, fades in fast and holds two seconds before fading out.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class SparkStarParticle : public ParticleBase {
 public:

@@ -2,7 +2,7 @@
 // A flare or tail part of a star: stands still, grows by half its base scale
 // over ten seconds and peaks in opacity at five. A reused part asked for
 // another picture swaps its image.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class StarTailPart : public ParticleBase {
 public:

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class DamageType;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The flash of a warp at an object: opaque within a fifth of a second, then
 // shrinking away. Its size follows the ship's radius.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class WarpPartical : public ParticleBase {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The marker on a ship's travel destination. It follows the destination every
 // frame and ends with its ship. Its pool is kept over a change of star system.
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class WayPoint : public ParticleBase {
 public:

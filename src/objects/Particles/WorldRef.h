@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class WorldRef {
 public:

@@ -12,7 +12,7 @@
 #include "engine/events/Bus.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
-#include "objects/Particles/CargoBox.h"
+#include "objects/CargoBox.h"
 #include "data/DamageType.h"
 #include "objects/Ships/NPCLeaveStationInfo.h"
 #include "data/NPCType.h"

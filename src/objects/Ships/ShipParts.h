@@ -14,7 +14,7 @@
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
-#include "objects/Particles/CargoBox.h"
+#include "objects/CargoBox.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "system/Events.h"

@@ -1,14 +1,8 @@
 #include "objects/Ships/ShipServices.h"
 
-#include "objects/Particles/CargoBox.h"
-#include "objects/Particles/DestPoint.h"
-#include "objects/Particles/ParticleFactory.h"
-#include "objects/Planets/PlanetSputAst.h"
-#include "objects/Ships/Ship.h"
-#include "objects/Stations/Gates.h"
-#include "objects/Stations/StationBase.h"
-#include "objects/Stations/StationOrbital.h"
-#include "objects/ui/EventPoint.h"
+#include "objects/CargoBox.h"
+#include "objects/GameObject.h"
+#include "objects/ParticleFactory.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 
@@ -20,9 +14,9 @@ std::function<bool(const GameObject*)> ShipServices::isPlanetSputAst;
 std::function<bool(const GameObject*)> ShipServices::isEventPoint;
 std::function<bool(const GameObject*)> ShipServices::isDestPoint;
 
-std::function<void(Ship*, double, double, const std::string&, int32_t)> ShipServices::addCargoBox;
-std::function<void(Ship*, double, double, const std::string&, int32_t)> ShipServices::addMaterialCargo;
-std::function<void(Ship*, CargoBox*, double, bool)> ShipServices::addCargoDrone;
+std::function<void(GameObject*, double, double, const std::string&, int32_t)> ShipServices::addCargoBox;
+std::function<void(GameObject*, double, double, const std::string&, int32_t)> ShipServices::addMaterialCargo;
+std::function<void(GameObject*, CargoBox*, double, bool)> ShipServices::addCargoDrone;
 std::function<void(GameObject*)> ShipServices::addChaff;
 std::function<void(double, double, double, double)> ShipServices::addSimpleSmoke;
 std::function<void(double, double, double, double, uint32_t)> ShipServices::addColorSmoke;
@@ -56,9 +50,10 @@ std::function<std::vector<std::shared_ptr<CargoBox>>()> ShipServices::cargoBoxes
 
 namespace {
 
-template <class T>
+// The class tests read the tags the kinds set in their constructors.
+template <uint16_t Tag>
 bool is(const GameObject* o) {
-    return dynamic_cast<const T*>(o) != nullptr;
+    return o && o->hasTag(Tag);
 }
 
 ParticleFactory* pm() { return ParticleFactory::world; }
@@ -98,21 +93,21 @@ std::vector<std::string> ShipServices::standIns() {
 }
 
 void ShipServices::reset() {
-    isCargoBox = is<CargoBox>;
-    isStationBase = is<StationBase>;
-    isStationOrbital = is<StationOrbital>;
-    isGates = is<Gates>;
-    isPlanetSputAst = is<PlanetSputAst>;
-    isEventPoint = is<EventPoint>;
-    isDestPoint = is<DestPoint>;
+    isCargoBox = is<GameObject::TagCargoBox>;
+    isStationBase = is<GameObject::TagStationBase>;
+    isStationOrbital = is<GameObject::TagStation>;
+    isGates = is<GameObject::TagGates>;
+    isPlanetSputAst = is<GameObject::TagBody>;
+    isEventPoint = is<GameObject::TagEventPoint>;
+    isDestPoint = is<GameObject::TagDestPoint>;
 
-    addCargoBox = [](Ship* s, double x, double y, const std::string& goods, int32_t count) {
+    addCargoBox = [](GameObject* s, double x, double y, const std::string& goods, int32_t count) {
         if (auto* p = pm()) p->AddCargoBox(s, x, y, goods, count);
     };
-    addMaterialCargo = [](Ship* s, double x, double y, const std::string& material, int32_t count) {
+    addMaterialCargo = [](GameObject* s, double x, double y, const std::string& material, int32_t count) {
         if (auto* p = pm()) p->AddMaterialCargo(s, x, y, material, count);
     };
-    addCargoDrone = [](Ship* s, CargoBox* box, double speed, bool brake) {
+    addCargoDrone = [](GameObject* s, CargoBox* box, double speed, bool brake) {
         if (auto* p = pm()) p->AddCargoDrone(s, box, speed, brake);
     };
     addChaff = [](GameObject* o) {

@@ -33,9 +33,10 @@ public:
     static std::function<bool(const GameObject*)> isDestPoint;
 
     // --- particle manager ---
-    static std::function<void(Ship*, double x, double y, const std::string& goods, int32_t count)> addCargoBox;
-    static std::function<void(Ship*, double x, double y, const std::string& material, int32_t count)> addMaterialCargo;
-    static std::function<void(Ship*, CargoBox*, double speed, bool brake)> addCargoDrone;
+    static std::function<void(GameObject* ship, double x, double y, const std::string& goods, int32_t count)> addCargoBox;
+    static std::function<void(GameObject* ship, double x, double y, const std::string& material, int32_t count)>
+        addMaterialCargo;
+    static std::function<void(GameObject* ship, CargoBox*, double speed, bool brake)> addCargoDrone;
     static std::function<void(GameObject*)> addChaff;
     // A smoke puff at the point drifting with (vx, vy): plain, or coloured (swarm fog).
     static std::function<void(double x, double y, double vx, double vy)> addSimpleSmoke;

@@ -10,7 +10,7 @@
 #include "engine/input/TouchEvent.h"
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Particles/ParticleFactory.h"
+#include "objects/ParticleFactory.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipsWorld.h"
 #include "base/PixelateFilter.h"
@@ -36,6 +36,7 @@ std::shared_ptr<engine::Texture> stationTexture(const char* name) {
 } // namespace
 
 Gates::Gates(const std::string& currentSystem_) : GameObject(0, 0) {
+    addTag(TagGates);
     gatesID = -1;
     destination.clear();
     filterMaxTime = 2;

@@ -6,6 +6,7 @@
 #include "system/Events.h"
 
 StationBase::StationBase() : GameObject(0, 0) {
+    addTag(TagStationBase);
     stationID = -1;
     planetID = -1;
     meshBatch = addChild(std::make_shared<engine::MeshBatch>());

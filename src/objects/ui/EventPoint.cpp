@@ -1,7 +1,9 @@
 #include "objects/ui/EventPoint.h"
 
 EventPoint::EventPoint(int32_t x, int32_t y, const StarSystemEventType* type, int32_t level)
-    : GameObject(x, y), Level(level), type(type) {}
+    : GameObject(x, y), Level(level), type(type) {
+    addTag(TagEventPoint);
+}
 
 void EventPoint::Update(double) {
     if (!follow) return;

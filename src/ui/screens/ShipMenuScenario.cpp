@@ -19,7 +19,7 @@
 #include "engine/geom/Rectangle.h"
 #include "engine/input/TouchProcessor.h"
 #include "engine/ui/StackScreenNavigator.h"
-#include "objects/Particles/CargoBox.h"
+#include "objects/CargoBox.h"
 #include "objects/Ships/Ship.h"
 #include "system/Fleet.h"
 #include "data/GoodsType.h"

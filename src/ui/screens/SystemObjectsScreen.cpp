@@ -9,7 +9,7 @@
 #include "engine/ui/TabBar.h"
 #include "engine/ui/VerticalLayout.h"
 #include "objects/GameObject.h"
-#include "objects/Particles/CargoBox.h"
+#include "objects/CargoBox.h"
 #include "objects/Planets/PlanetSputAst.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"

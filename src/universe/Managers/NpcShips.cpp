@@ -16,7 +16,7 @@
 #include "objects/GameObject.h"
 #include "data/DamageType.h"
 #include "objects/Particles/DestPoint.h"
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "data/PlanetType.h"
 #include "data/NPCType.h"

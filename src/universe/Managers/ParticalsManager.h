@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/Particles/ParticleFactory.h"
+#include "objects/ParticleFactory.h"
 #include "universe/Managers/VisualManager.h"
 
 class EffectsSound;

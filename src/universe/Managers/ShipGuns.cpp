@@ -8,7 +8,7 @@
 #include "engine/MathConstants.h"
 #include "engine/Random.h"
 #include "engine/events/Bus.h"
-#include "objects/Particles/CargoBox.h"
+#include "objects/CargoBox.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "objects/Planets/PlanetSputAst.h"
 #include "data/NPCType.h"

@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/events/Bus.h"
-#include "objects/Particles/CargoBox.h"
+#include "objects/CargoBox.h"
 #include "data/NPCType.h"
 #include "objects/ui/StarMarker.h"
 #include "objects/Ships/Ship.h"

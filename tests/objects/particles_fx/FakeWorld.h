@@ -12,7 +12,7 @@
 #include "engine/Random.h"
 #include "objects/GameObject.h"
 #include "data/DamageType.h"
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 #include "objects/Particles/ParticleWorld.h"
 #include "base/screen.h"
 #include "sound/EffectsSound.h"
@@ -101,7 +101,7 @@ public:
     void AddTorpedoExplosionEffect(GameObject*, double, double) override {
         calls.push_back("AddTorpedoExplosionEffect");
     }
-    void AddDefenceParticle(GameObject*, GameObject*) override { calls.push_back("AddDefenceParticle"); }
+    void AddDefenceParticle(GameObject*, RocketParticle*) override { calls.push_back("AddDefenceParticle"); }
     void AddSmoke(GameObject*) override { calls.push_back("AddSmoke"); }
     void AddBlueSmoke(GameObject*, double, double) override { calls.push_back("AddBlueSmoke"); }
     void AddChaffToCoords(double, double, double) override { calls.push_back("AddChaffToCoords"); }

@@ -1,6 +1,6 @@
 // Police scans and fines, fighter orders, cargo pickup and module repair.
 #include "ShipTestSupport.h"
-#include "objects/Particles/CargoBox.h"
+#include "objects/CargoBox.h"
 #include "data/DamageType.h"
 #include "data/ShipSlaveAction.h"
 #include "objects/Ships/ShipTarget.h"

@@ -124,10 +124,10 @@ protected:
         ShipServices::dailyTask = [this](const std::string& t, uint32_t, const std::string& info) {
             log.push_back({"daily", t, info});
         };
-        ShipServices::addCargoBox = [this](Ship*, double, double, const std::string& g, int32_t n) {
+        ShipServices::addCargoBox = [this](GameObject*, double, double, const std::string& g, int32_t n) {
             log.push_back({"box", g, std::to_string(n)});
         };
-        ShipServices::addMaterialCargo = [this](Ship*, double, double, const std::string& g, int32_t n) {
+        ShipServices::addMaterialCargo = [this](GameObject*, double, double, const std::string& g, int32_t n) {
             log.push_back({"material", g, std::to_string(n)});
         };
     }

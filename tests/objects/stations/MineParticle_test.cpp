@@ -6,7 +6,7 @@
 
 #include "engine/events/Bus.h"
 #include "objects/Particles/MineParticle.h"
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/ButtonGroup.h"
 #include "engine/ui/Button.h"
 #include "objects/GameObject.h"
-#include "objects/Particles/CargoBox.h"
+#include "objects/CargoBox.h"
 #include "data/PlanetType.h"
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"

@@ -13,7 +13,7 @@
 #include "engine/Clock.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 #include "data/PlanetType.h"
 #include "objects/Ships/Ship.h"
 #include "system/ShipType.h"

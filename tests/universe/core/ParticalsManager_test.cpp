@@ -5,10 +5,10 @@
 
 #include "engine/events/Bus.h"
 #include "objects/GameObject.h"
-#include "objects/Particles/CargoBox.h"
+#include "objects/CargoBox.h"
 #include "objects/Particles/DestPoint.h"
 #include "objects/Particles/ExplosionPartical.h"
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 #include "objects/Particles/SmokeSimpleParticle.h"
 #include "objects/Particles/StarTailPart.h"
 #include "root/Game.h"

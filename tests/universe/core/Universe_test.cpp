@@ -8,7 +8,7 @@
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "objects/GameObject.h"
-#include "objects/Particles/ParticleFactory.h"
+#include "objects/ParticleFactory.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipsWorld.h"
 #include "system/ShipType.h"

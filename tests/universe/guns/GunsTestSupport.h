@@ -12,7 +12,7 @@
 #include "engine/MathConstants.h"
 #include "engine/Random.h"
 #include "engine/events/Bus.h"
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"

@@ -13,7 +13,7 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/events/Bus.h"
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 #include "data/PlanetType.h"
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"

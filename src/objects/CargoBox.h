@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 class CargoBox : public ParticleBase {
 public:

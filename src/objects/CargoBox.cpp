@@ -1,4 +1,4 @@
-#include "objects/Particles/CargoBox.h"
+#include "objects/CargoBox.h"
 
 #include <algorithm>
 #include <cmath>

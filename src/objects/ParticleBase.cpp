@@ -1,4 +1,4 @@
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "objects/Particles/ParticleFactory.h"
+#include "objects/ParticleFactory.h"
 
 #include "base/GameGlobals.h"
 #include "system/Save/SettingsSave.h"
