@@ -32,6 +32,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "base/Platform.h"
 #include "base/WorldProgress.h"
+#include "universe/Managers/WorldDepths.h"
 
 class Render;
 class ManagerBase;
@@ -52,7 +53,7 @@ class ExpeditionProcessor;
 class Achievement;
 class Ship;
 
-class Universe : public engine::Sprite, public WorldProgress {
+class Universe : public engine::Sprite, public WorldProgress, public WorldDepths {
 public:
     // Indices of the eight places of MANAGERS.
     enum ManagerSlot : int32_t {
@@ -152,10 +153,6 @@ public:
 
     // --- statics ---
     static Universe* _instance;
-    static constexpr int32_t depthPlanets = 0;
-    static constexpr int32_t depthStations = 1;
-    static constexpr int32_t depthShips = 2;
-    static constexpr int32_t depthEffects = 3;
     static bool isReload;
     // The run's daily-task and expedition processors, made with the first world.
     static std::shared_ptr<DailyTaskProcessor> DailyTaskProcc;

@@ -16,7 +16,7 @@
 #include "objects/Particles/BlackHoleDisk.h"
 #include "objects/Particles/BlackHolePart.h"
 #include "objects/Particles/BulletParticle.h"
-#include "objects/Particles/CargoBox.h"
+#include "objects/CargoBox.h"
 #include "objects/Particles/CargoDrone.h"
 #include "objects/Particles/DestPoint.h"
 #include "objects/Particles/Drone.h"
@@ -34,7 +34,7 @@
 #include "objects/Particles/MineParticle.h"
 #include "objects/Particles/MiningLaserParticle.h"
 #include "objects/Particles/NeutronPart.h"
-#include "objects/Particles/ParticleBase.h"
+#include "objects/ParticleBase.h"
 #include "objects/Particles/ParticleServices.h"
 #include "objects/Particles/ParticleServicesLive.h"
 #include "objects/Particles/PlasmaBulletParticle.h"
@@ -69,7 +69,7 @@
 #include "system/Events.h"
 #include "base/Rndm.h"
 #include "system/Save/SettingsSave.h"
-#include "universe/Universe.h"
+#include "universe/Managers/WorldDepths.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ void ParticalsManager::Destroy() {
 
 void ParticalsManager::AddObject(std::shared_ptr<GameObject> object) {
     if (!object) return;
-    object->depth = Universe::depthEffects;
+    object->depth = WorldDepths::depthEffects;
     VisualManager::AddObject(std::move(object));
 }
 

@@ -28,7 +28,7 @@
 #include "system/chances/PlanetConfig.h"
 #include "data/CharacterType.h"
 #include "data/RealStar.h"
-#include "universe/Universe.h"
+#include "universe/Managers/WorldDepths.h"
 
 bool StationsManager::initialized = false;
 bool StationsManager::StationClose = false;
@@ -108,7 +108,7 @@ void StationsManager::MakeStations(const std::string& name, const Bodies& planet
         s->setScale(kStationScale);
         placeAtBody(*s, *planets[static_cast<size_t>(r->planetID)]);
         s->planetID = r->planetID;
-        s->depth = Universe::depthStations;
+        s->depth = WorldDepths::depthStations;
         s->Name = r->Name;
         s->stationID = static_cast<int32_t>(stations.size());
         AddObject(s);
@@ -140,7 +140,7 @@ void StationsManager::MakeStations(const std::string& name, const Bodies& planet
         }
         own->_stationPosX = o->x();
         own->_stationPosY = o->y();
-        o->depth = Universe::depthStations;
+        o->depth = WorldDepths::depthStations;
         o->Name = own->_stationName;
         o->stationID = static_cast<int32_t>(stations.size());
         AddObject(o);
