@@ -253,7 +253,8 @@ int Tools::CancelButtonIndex(const std::vector<std::string>& labels) {
     for (size_t i = 0; i < labels.size(); ++i)
         for (const char* key : kRefusals)
             if (!labels[i].empty() && labels[i] == TextOrKey(key)) return static_cast<int>(i);
-    return -1;
+    // A notice with one button offers no choice: Escape closes it as the tap would.
+    return labels.size() == 1 ? 0 : -1;
 }
 
 engine::Alert* Tools::ShowAlert(const std::string& message, const std::string& title,

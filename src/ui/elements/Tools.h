@@ -87,8 +87,8 @@ public:
                                     const std::vector<std::string>& buttons,
                                     std::function<void(const std::string& label)> onClose = {});
     // The alert button that Escape presses: the first whose label is an answer
-    // that leaves things as they are ("No", "Cancel", "Keep", "Carry on", ...);
-    // -1 when there is none (a notice with only "OK" stays until it is tapped).
+    // that leaves things as they are ("No", "Cancel", "Keep", "Carry on", ...), or
+    // the only button of a notice ("OK"); -1 when a question has no such answer.
     static int CancelButtonIndex(const std::vector<std::string>& labels);
     // Plays a feedback effect once (nothing without a sound manager).
     static void PlayEffect(const EffectsSound& effect);

@@ -162,7 +162,10 @@ TEST(ToolsAlerts, TheCancelButtonIsTheAnswerThatChangesNothing) {
         std::vector<std::string> labels;
         int cancel;
     } cases[] = {
-        {{"OK"}, -1},
+        // A notice's only button: Escape closes it as a tap would.
+        {{"OK"}, 0},
+        {{"Show on map"}, 0},
+        {{"Accept", "Show on map"}, -1},
         {{"Yes", "No"}, 1},
         {{"Accept", "Decline", "Show on map"}, 1},
         // Giving a mission up is never what Escape does.
