@@ -27,7 +27,7 @@
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleCatalogue.h"
 #include "system/modules/Engineer.h"
-#include "system/modules/ModuleUpgrades.h"
+#include "system/Fitting/ModuleUpgrades.h"
 #include "ui/GameMenu.h"
 #include "ui/HelpMenu.h"
 #include "ui/MapMenu.h"

@@ -28,7 +28,7 @@
 #include "root/Game.h"
 #include "root/GameWiring.h"
 #include "system/Events.h"
-#include "system/GamePad.h"
+#include "system/Input/GamePad.h"
 #include "system/StickControl.h"
 #include "universe/Managers/ShipsManager.h"
 #include "system/Save/SettingsSave.h"

@@ -21,7 +21,7 @@
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
-#include "system/modules/GetAvailableModules.h"
+#include "system/Fitting/GetAvailableModules.h"
 #include "ui/elements/MissionRewardGroup.h"
 #include "ui/hud/HudStationActions.h"
 #include "ui/screens/SettingsComboScreen.h"

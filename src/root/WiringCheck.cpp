@@ -31,7 +31,7 @@
 #include "system/Save/Save.h"
 #include "system/Save/ScanData.h"
 #include "system/StickControl.h"
-#include "system/modules/GetAvailableModules.h"
+#include "system/Fitting/GetAvailableModules.h"
 #include "ui/elements/SystemObjectPanel.h"
 #include "ui/hud/HudPlanetActions.h"
 #include "ui/hud/HudScanning.h"

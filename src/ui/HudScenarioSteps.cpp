@@ -21,7 +21,7 @@
 #include "system/Events.h"
 #include "system/chances/PlanetConfig.h"
 #include "system/Save/SettingsSave.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "render/CanvasButton.h"
 #include "ui/DialogBoard.h"

@@ -3,7 +3,7 @@
 #include "objects/Ships/Ship.h"
 #include "system/Save/Module.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "ui/HudSupport.h"
 
 

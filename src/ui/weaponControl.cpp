@@ -14,7 +14,7 @@
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "system/chances/PlanetConfig.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "data/ArrowTarget.h"
 #include "universe/systemMapInfo.h"
 #include "universe/Managers/ShipsManager.h"

@@ -11,7 +11,7 @@
 #include "root/Main.h"
 #include "support/GlFixture.h"
 #include "system/Events.h"
-#include "system/GamePad.h"
+#include "system/Input/GamePad.h"
 #include "system/GamePadButtonState.h"
 #include "system/GamePadButtons.h"
 #include "system/Save/SettingsSave.h"

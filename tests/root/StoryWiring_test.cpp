@@ -15,7 +15,7 @@
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
-#include "system/modules/GetAvailableModules.h"
+#include "system/Fitting/GetAvailableModules.h"
 #include "ui/screens/SettingsComboScreen.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Universe.h"

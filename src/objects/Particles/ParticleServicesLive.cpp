@@ -19,7 +19,7 @@
 #include "system/Save/Module.h"
 #include "system/Save/Save.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 
 namespace {
 Ship* liveShipOf(GameObject* obj) { return obj && obj->hasTag(GameObject::TagShip) ? static_cast<Ship*>(obj) : nullptr; }

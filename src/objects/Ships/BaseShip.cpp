@@ -2,7 +2,7 @@
 
 #include "objects/Ships/ShipInfo.h"
 #include "system/ShipType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 
 BaseShip::BaseShip(const ShipType* shipType) : GameObject(0, 0), type(shipType) {
     modules = std::make_shared<Modules>(*type);

@@ -51,7 +51,7 @@
 #include "system/modules/Hull.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleUpgradeBoost.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/PowerDistributor.h"
 #include "system/modules/RepairModule.h"
 #include "system/modules/ShieldCellBank.h"

@@ -14,7 +14,7 @@
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 
 int32_t ShipHelper::CalculateRepairCost(Modules& modules, const ShipInfo& info, const ShipType& type) {
     int32_t total = 0;

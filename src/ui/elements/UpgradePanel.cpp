@@ -9,7 +9,7 @@
 #include "system/Save/ExtraData.h"
 #include "system/Save/Module.h"
 #include "system/Save/Save.h"
-#include "system/modules/ModuleUpgrade.h"
+#include "system/Fitting/ModuleUpgrade.h"
 #include "system/modules/ModuleUpgradeBoost.h"
 #include "system/modules/ModuleUpgradeBoostInfo.h"
 #include "ui/elements/ParamsPanel.h"

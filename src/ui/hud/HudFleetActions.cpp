@@ -8,7 +8,7 @@
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "data/ButtonNames.h"
 #include "ui/ModuleReadiness.h"
 #include "ui/RoundMenu.h"

@@ -20,7 +20,7 @@
 #include "system/modules/FuelTank.h"
 #include "system/modules/ModuleParams.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/Shields.h"
 #include "data/ButtonNames.h"
 #include "ui/MarketMenu.h"

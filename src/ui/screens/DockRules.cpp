@@ -12,7 +12,7 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 #include "system/modules/ModuleUpgradeBoost.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 
 using engine::toInt32;
 

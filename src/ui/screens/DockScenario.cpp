@@ -28,7 +28,7 @@
 #include "system/modules/Engineer.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "ui/MarketMenu.h"
 #include "ui/screens/GarageScreen.h"
 #include "ui/screens/ShipsModulesGarage.h"

@@ -11,7 +11,7 @@
 #include "base/GameGlobals.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
-#include "system/GamePad.h"
+#include "system/Input/GamePad.h"
 #include "system/GamePadButtonState.h"
 #include "system/GamePadButtons.h"
 #include "system/Save/SettingsSave.h"

@@ -6,7 +6,7 @@
 #include "engine/io/NumberFormat.h"
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 
 std::array<double, 3> ModulePowerTable::Requirements(const Modules& modules) {
     std::array<double, 3> p{0, 0, 0};

@@ -8,7 +8,7 @@
 #include "system/Save/Module.h"
 #include "system/Save/ModulesData.h"
 #include "system/Save/Save.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "ui/screens/DockRules.h"
 #include "ui/screens/DockScreen.h"
 

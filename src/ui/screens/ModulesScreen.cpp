@@ -16,7 +16,7 @@
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "data/ButtonNames.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/ModulesPanlelItem.h"

@@ -22,7 +22,7 @@
 #include "system/modules/BaseModule.h"
 #include "system/modules/FighterHangar.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "ui/MarketMenu.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/ModulePanel.h"

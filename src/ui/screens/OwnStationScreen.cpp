@@ -33,7 +33,7 @@
 #include "system/Save/ShipData.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "data/CharacterType.h"
 #include "ui/elements/AddCargoPanel.h"
 #include "ui/elements/AddGuardPanel.h"

@@ -12,7 +12,7 @@
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/RepairModule.h"
 #include "ui/elements/Tools.h"
 #include "ui/screens/RepairPrices.h"

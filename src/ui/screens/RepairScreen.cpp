@@ -25,7 +25,7 @@
 #include "system/StringSupport.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "data/ButtonNames.h"
 #include "ui/MarketMenu.h"
 #include "ui/elements/ColumnsLayout.h"

@@ -31,7 +31,7 @@
 #include "system/Save/Module.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/RepairModule.h"
 #include "ui/GameMenu.h"
 #include "ui/HelpMenu.h"

@@ -32,7 +32,7 @@
 #include "system/modules/LifeSupport.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/PowerDistributor.h"
 #include "system/modules/PowerPlant.h"
 #include "system/modules/Sensors.h"

@@ -21,7 +21,7 @@
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "system/chances/PlanetConfig.h"
 #include "data/PlanetType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "data/ArrowTarget.h"
 #include "data/ButtonNames.h"
 #include "ui/elements/SystemObjectPanel.h"

@@ -27,7 +27,7 @@
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/VehicleHangar.h"
 #include "render/CanvasButton.h"
 #include "objects/GameObject.h"

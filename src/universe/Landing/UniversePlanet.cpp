@@ -32,7 +32,7 @@
 #include "base/Rndm.h"
 #include "system/Save/Module.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "data/ButtonNames.h"
 #include "data/TextColor.h"
 #include "render/MessagePanel.h"

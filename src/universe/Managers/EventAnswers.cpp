@@ -30,7 +30,7 @@
 #include "system/SystemEvents/StarSystemEventPlace.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "data/CharacterType.h"
 #include "universe/Managers/EventApproach.h"
 #include "universe/Managers/EventManager.h"

@@ -33,7 +33,7 @@
 #include "system/SystemEvents/StarSystemEventPlace.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/Save/Module.h"
 #include "data/ArrowTarget.h"
 #include "data/ButtonNames.h"

@@ -30,7 +30,7 @@
 #include "system/Missions/DailyEvent.h"
 #include "system/Missions/DailyTaskType.h"
 #include "system/StickControl.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"

@@ -23,7 +23,7 @@
 #include "system/Save/Module.h"
 #include "system/Save/Save.h"
 #include "system/modules/BaseModule.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ShipsManager.h"
 #include "assets/RoutePoint.h"

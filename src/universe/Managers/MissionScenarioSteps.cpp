@@ -30,7 +30,7 @@
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 #include "system/StickControl.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "universe/Managers/MissionManger.h"
 #include "universe/Managers/ShipsManager.h"
 #include "data/RealStar.h"

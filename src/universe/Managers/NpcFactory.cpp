@@ -37,7 +37,7 @@
 #include "system/modules/ModuleGrade.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/PlanetScanner.h"
 #include "system/modules/RepairModule.h"
 #include "system/modules/ShieldCellBank.h"

@@ -56,7 +56,7 @@
 #include "system/chances/PlanetConfig.h"
 #include "system/modules/ModuleGrade.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/BaseModule.h"
 #include "data/ArrowTarget.h"
 #include "data/ButtonNames.h"

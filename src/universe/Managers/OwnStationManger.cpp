@@ -38,7 +38,7 @@
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "data/CharacterType.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ParticalsManager.h"

@@ -41,7 +41,7 @@
 #include "system/modules/MiningWeapon.h"
 #include "system/modules/MissileWeapon.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/PlasmaGunWeapon.h"
 #include "system/modules/PulseLaserWeapon.h"
 #include "system/modules/RailgunWeapon.h"

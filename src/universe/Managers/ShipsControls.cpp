@@ -11,7 +11,7 @@
 #include "system/Save/Save.h"
 #include "system/Save/ShipData.h"
 #include "system/StickControl.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"

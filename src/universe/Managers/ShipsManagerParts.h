@@ -70,7 +70,7 @@
 #include "system/modules/DeepSpaceDrive.h"
 #include "system/modules/FuelScoop.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "data/ArrowTarget.h"
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"

@@ -29,7 +29,7 @@
 #include "system/Missions/MissionTask.h"
 #include "system/Missions/MissionTaskType.h"
 #include "system/StickControl.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "universe/GalaxyMap.h"
 #include "universe/GalaxyStars.h"
 #include "universe/Managers/DialogManager.h"

@@ -36,7 +36,7 @@
 #include "system/Save/ShipData.h"
 #include "system/Save/Save.h"
 #include "system/StickControl.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "data/ButtonNames.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/DialogManager.h"

@@ -12,7 +12,7 @@
 #include "system/Save/SystemProgressData.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "system/modules/BaseModule.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/RepairModule.h"
 
 using namespace shiptest;

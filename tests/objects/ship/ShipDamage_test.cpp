@@ -7,7 +7,7 @@
 #include "system/Save/Module.h"
 #include "system/Save/ProgressData.h"
 #include "system/modules/Hull.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 
 using namespace shiptest;
 

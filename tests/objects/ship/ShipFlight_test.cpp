@@ -9,7 +9,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "system/Save/Module.h"
 #include "system/Save/ShipData.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 
 using namespace shiptest;
 

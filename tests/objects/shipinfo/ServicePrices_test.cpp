@@ -14,7 +14,7 @@
 #include "system/Save/Module.h"
 #include "system/modules/ChaffLauncher.h"
 #include "system/modules/Hull.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "base/GameGlobals.h"
 #include "system/BindButtons.h"
 #include "system/Events.h"
-#include "system/GamePad.h"
+#include "system/Input/GamePad.h"
 #include "system/GamePadButtonState.h"
 #include "system/GamePadButtons.h"
 #include "system/Save/SettingsData2.h"

@@ -22,7 +22,7 @@
 #include "system/modules/ExperimentalModule2.h"
 #include "system/modules/LaserWeapon.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/Shields.h"
 #include "objects/Ships/ShipInfo.h"
 #include "system/save/SaveTestSupport.h"

@@ -21,7 +21,7 @@
 #include "system/modules/LifeSupport.h"
 #include "system/modules/MiningWeapon.h"
 #include "system/modules/ModuleType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/PlanetScanner.h"
 #include "system/modules/PowerPlant.h"
 #include "system/modules/PulseLaserWeapon.h"

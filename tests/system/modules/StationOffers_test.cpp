@@ -16,7 +16,7 @@
 #include "system/Save/ScanData.h"
 #include "system/Save/VisitedStarSystem.h"
 #include "system/modules/BaseModule.h"
-#include "system/modules/GetAvailableModules.h"
+#include "system/Fitting/GetAvailableModules.h"
 #include "system/modules/HookWeapon.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"

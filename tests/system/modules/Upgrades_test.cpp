@@ -12,10 +12,10 @@
 #include "system/Save/Save.h"
 #include "system/modules/Engineer.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/ModuleUpgrade.h"
+#include "system/Fitting/ModuleUpgrade.h"
 #include "system/modules/ModuleUpgradeBoost.h"
 #include "system/modules/ModuleUpgradeBoostInfo.h"
-#include "system/modules/ModuleUpgrades.h"
+#include "system/Fitting/ModuleUpgrades.h"
 #include "data/CharacterType.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "system/Fleet.h"
 #include "system/Goods/TradeRouteInfo.h"
 #include "system/Save/Module.h"
-#include "system/modules/ModuleUpgrade.h"
+#include "system/Fitting/ModuleUpgrade.h"
 #include "ui/elements/DiscoveryItem.h"
 #include "ui/elements/MarketPanel_Item.h"
 #include "ui/elements/OwnStationCargo.h"

@@ -19,7 +19,7 @@
 #include "system/Goods/TradeRouteInfo.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Module.h"
-#include "system/modules/ModuleUpgrade.h"
+#include "system/Fitting/ModuleUpgrade.h"
 #include "data/TextColor.h"
 #include "ui/elements/CharacterPanel.h"
 #include "ui/elements/DiscoveryItem.h"

@@ -25,7 +25,7 @@
 #include "system/modules/ModuleCatalogue.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
-#include "system/modules/ModuleUpgrades.h"
+#include "system/Fitting/ModuleUpgrades.h"
 #include "ui/elements/BookmarkItem.h"
 #include "ui/elements/ButtonPanleWithIcon.h"
 #include "ui/elements/CargoPanel.h"

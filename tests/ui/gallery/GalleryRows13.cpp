@@ -21,7 +21,7 @@
 #include "system/Save/OwnStationData.h"
 #include "system/Save/Save.h"
 #include "system/Save/ShipData.h"
-#include "system/modules/ModuleUpgrade.h"
+#include "system/Fitting/ModuleUpgrade.h"
 #include "data/CharacterType.h"
 #include "ui/elements/AddCargoPanel.h"
 #include "ui/elements/AddGuardPanel.h"

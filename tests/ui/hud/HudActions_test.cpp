@@ -9,7 +9,7 @@
 #include "system/Save/Module.h"
 #include "system/modules/Heatsink.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/ShieldCellBank.h"
 #include "system/modules/Shields.h"
 #include "data/ArrowTarget.h"

@@ -21,7 +21,7 @@
 #include "base/lang.h"
 #include "support/GlFixture.h"
 #include "system/Events.h"
-#include "system/GamePad.h"
+#include "system/Input/GamePad.h"
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
 #include "system/StickControl.h"

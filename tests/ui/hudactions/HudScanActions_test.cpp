@@ -15,7 +15,7 @@
 #include "system/Save/ScanData.h"
 #include "system/Save/VisitedStarSystem.h"
 #include "system/chances/PlanetConfig.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/PlanetScanner.h"
 #include "system/modules/VehicleHangar.h"
 #include "engine/text/TextField.h"

@@ -54,7 +54,7 @@
 #include "system/Save/SettingsSave.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleCatalogue.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "ui/MarketMenu.h"
 #include "ui/PlaceholderScreen.h"
 #include "ui/elements/ColumnsLayout.h"

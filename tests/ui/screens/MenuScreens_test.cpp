@@ -45,7 +45,7 @@
 #include "root/Game.h"
 #include "base/lang.h"
 #include "system/Events.h"
-#include "system/GamePad.h"
+#include "system/Input/GamePad.h"
 #include "system/GamePadButtonState.h"
 #include "system/GamePadButtons.h"
 #include "system/Save/CargoData.h"

@@ -26,7 +26,7 @@
 #include "system/StringSupport.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/PulseLaserWeapon.h"
 #include "ui/screens/BookmarkNote.h"
 #include "ui/screens/CargoJettison.h"

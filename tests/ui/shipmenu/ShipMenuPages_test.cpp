@@ -67,7 +67,7 @@
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleCatalogue.h"
 #include "system/modules/ModuleType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "data/PlanetType.h"
 #include "ui/GameMenu.h"
 #include "ui/HelpMenu.h"

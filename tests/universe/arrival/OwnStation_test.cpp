@@ -9,7 +9,7 @@
 #include "system/Save/ShipData.h"
 #include "system/modules/LaserWeapon.h"
 #include "system/modules/MiningWeapon.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "objects/Ships/NPCLeaveStationInfo.h"
 
 using arrival::point;

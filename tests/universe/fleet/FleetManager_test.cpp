@@ -29,7 +29,7 @@
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleCatalogue.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"

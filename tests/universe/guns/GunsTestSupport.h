@@ -28,7 +28,7 @@
 #include "system/modules/ModuleCatalogue.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "universe/Managers/DialogManager.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipGuns.h"

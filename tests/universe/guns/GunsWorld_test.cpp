@@ -7,7 +7,7 @@
 #include "data/NPCType.h"
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "universe/Managers/ParticalsManager.h"
 
 namespace {

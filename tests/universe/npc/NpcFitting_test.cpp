@@ -25,7 +25,7 @@
 #include "system/modules/ModuleGrade.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "system/modules/PulseLaserWeapon.h"
 #include "system/modules/Shields.h"
 #include "system/modules/ShieldsBooster.h"

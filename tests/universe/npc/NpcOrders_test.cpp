@@ -20,7 +20,7 @@
 #include "system/Save/Module.h"
 #include "system/modules/FighterHangar.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "universe/Managers/NpcFactory.h"
 #include "universe/Managers/NpcShips.h"
 

@@ -15,7 +15,7 @@
 #include "data/GoodsType.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/OwnStationData.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "data/ButtonNames.h"
 #include "universe/Managers/NpcFactory.h"
 #include "universe/GalaxyMap.h"

@@ -12,7 +12,7 @@
 #include "data/GoodsType.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/Module.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 
 using namespace shipsmgr;
 

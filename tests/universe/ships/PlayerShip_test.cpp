@@ -10,7 +10,7 @@
 #include "system/modules/LaserWeapon.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "universe/Managers/ShipsControls.h"
 
 using namespace shipsmgr;

@@ -8,7 +8,7 @@
 #include "system/Save/Module.h"
 #include "data/SystemSafety.h"
 #include "system/modules/DeepSpaceDrive.h"
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 #include "universe/Managers/PlanetManager.h"
 #include "assets/RoutePoint.h"
 #include "system/MathE.h"

@@ -1,11 +1,11 @@
-#include "system/modules/ModuleUpgrades.h"
+#include "system/Fitting/ModuleUpgrades.h"
 
 #include <functional>
 #include <string>
 
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/modules/ModuleSubType.h"
-#include "system/modules/ModuleUpgrade.h"
+#include "system/Fitting/ModuleUpgrade.h"
 
 std::vector<std::shared_ptr<const ModuleUpgrade>> ModuleUpgrades::upgrades;
 

@@ -1,4 +1,4 @@
-#include "system/GamePad.h"
+#include "system/Input/GamePad.h"
 
 #include <algorithm>
 #include <cctype>

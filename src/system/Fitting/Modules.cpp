@@ -1,4 +1,4 @@
-#include "system/modules/Modules.h"
+#include "system/Fitting/Modules.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "system/modules/GetAvailableModules.h"
+#include "system/Fitting/GetAvailableModules.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "system/modules/ModuleUpgrade.h"
+#include "system/Fitting/ModuleUpgrade.h"
 
 #include "engine/Log.h"
 #include "base/lang.h"
