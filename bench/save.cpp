@@ -8,6 +8,7 @@
 
 #include "engine/Random.h"
 #include "engine/io/ByteArray.h"
+#include "system/Missions/MissionCard.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ExtraData2.h"
@@ -27,6 +28,7 @@ namespace {
 std::shared_ptr<Save> lateGame() {
     ModuleCatalogue::Init();
     Save::registerAliases();
+    MissionCard::registerAlias();
     engine::Random::seed(7);
     auto s = std::make_shared<Save>();
     const auto& entries = BaseModule::Enum();

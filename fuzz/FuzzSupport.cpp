@@ -12,6 +12,7 @@
 #include "engine/io/ByteArray.h"
 #include "system/ShipType.h"
 #include "system/CraftMaterials/CraftMaterial.h"
+#include "system/Missions/MissionCard.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ExtraData2.h"
@@ -94,6 +95,7 @@ void prepareGameTables() {
         ShipType::Init();
         CraftMaterial::MakeCategories();
         Save::registerAliases();
+        MissionCard::registerAlias();
         return true;
     }();
     (void)done;

@@ -99,6 +99,9 @@ StoryManager* storyRunner(int32_t slot) {
 
 // Hooks already set (by tests, or by a part that installs its own) are kept.
 void GameWiring::install() {
+    // The save holds the accepted missions through their record interface:
+    // their alias is known before any save is read or written.
+    MissionCard::registerAlias();
     // The title, save-slot and settings pages in their menus; the title menu itself.
     MenuScreens::install();
     ShipsControls::install();

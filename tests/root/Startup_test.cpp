@@ -14,6 +14,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
+#include "engine/io/ClassAliasRegistry.h"
 #include "engine/geom/Point.h"
 #include "engine/sound/SoundDecoder.h"
 #include "engine/textures/TextureAtlas.h"
@@ -105,6 +106,9 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
         EXPECT_TRUE(e.bubbles());
     });
 
+    // Nothing known before the launch: the save's records that it holds
+    // through their interface are registered by the game's wiring.
+    engine::ClassAliasRegistry::reset();
     Main main(app());
     ASSERT_NE(Game::save_settings, nullptr);
     bool sawLoadScreen = false;
@@ -117,6 +121,8 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     }
     ASSERT_TRUE(main.launched());
     ASSERT_TRUE(main.game() && main.game()->titleReached());
+    EXPECT_EQ(engine::ClassAliasRegistry::kindOf("MissionCard"), engine::ClassAliasRegistry::Kind::Externalizable)
+        << "a save's accepted missions are readable from the start";
     EXPECT_TRUE(sawLoadScreen);
 
     // Device set-up: 1280x720 at UI scale 1.25 gives a logical 711x400.

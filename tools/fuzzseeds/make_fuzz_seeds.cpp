@@ -19,6 +19,7 @@
 #include "root/Main.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Save/BackupSave.h"
+#include "system/Missions/MissionCard.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Module.h"
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
     ShipType::Init();
     CraftMaterial::MakeCategories();
     Save::registerAliases();
+    MissionCard::registerAlias();
     Save::nowMs = [] { return 1.7e12; };
 
     std::shared_ptr<Save> games[] = {newGame(), lateGame()};

@@ -15,7 +15,9 @@
 #include "system/Events.h"
 #include "system/MathE.h"
 #include "system/Save/CargoData.h"
+#include "system/Save/ExtraData2.h"
 #include "system/Save/Module.h"
+#include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/CargoRack.h"
@@ -241,10 +243,13 @@ void ShipInfo::recalc(bool keepIntegrity, bool announce) {
         KineticDamageBoost = 0;
         EnergyDamageBoost = 0;
         ExplosionDamageBoost = 0;
+        // A new experimental module takes its seed from the game in play.
+        const auto& game = Save::current;
+        int32_t* gameSeed = game && game->_extra2 ? &game->_extra2->experementalModuleRndSeed : nullptr;
         for (int32_t k : list) {
             Module* m = mods.at(k);
             if (!m) continue;
-            m->SetExperementalStats();
+            m->SetExperementalStats(gameSeed);
             dsdBoost += m->fsdBoost;
             ShieldMax += shieldsBase * m->shieldsBoost;
             ShieldReg += R0 * m->shieldsRegBoost;

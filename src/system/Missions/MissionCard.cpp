@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfWriter.h"
+#include "engine/io/ClassAliasRegistry.h"
 #include "engine/io/DataError.h"
 #include "system/ShipType.h"
 #include "data/StationDBItem.h"
@@ -95,6 +96,8 @@ MissionCard::MissionCard()
       TargetShipType(ShipType::ION),
       TargetGoods(GoodsType::Alexandrite),
       Level(&ReputationLevel::LowLevel) {}
+
+void MissionCard::registerAlias() { engine::ClassAliasRegistry::registerExternalizable<MissionCard>("MissionCard"); }
 
 std::shared_ptr<RealStar> MissionCard::HomeSystem() {
     if (HomeSystem_found) return HomeSystem_found;

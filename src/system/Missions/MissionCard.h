@@ -26,6 +26,12 @@ public:
 
     MissionCard();
 
+    // Registers "MissionCard", the alias under which a save stream stores the
+    // accepted missions (the save holds them through their record interface,
+    // so it does not register them itself). A program that reads or writes
+    // saves calls it once at start, beside Save::registerAliases.
+    static void registerAlias();
+
     const MissionType* Type;
     int32_t Reward = 0;
     double Reputation = 0;

@@ -6,8 +6,6 @@
 #include "engine/Log.h"
 #include "engine/io/DataError.h"
 #include "base/Rndm.h"
-#include "system/Save/ExtraData2.h"
-#include "system/Save/Save.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/CanonWeapon.h"
 #include "system/modules/CargoDroneController.h"
@@ -181,12 +179,11 @@ std::shared_ptr<Module> Module::Clone() const {
     return m;
 }
 
-void Module::SetExperementalStats() {
+void Module::SetExperementalStats(int32_t* gameSeed) {
     if (!dynamic_cast<const ExperimentalModule2*>(_Type)) return;
-    if (fuel == -1 && Save::current && Save::current->_extra2) {
-        auto& seed = Save::current->_extra2->experementalModuleRndSeed;
-        seed = engine::wrapAdd(seed, 1);
-        fuel = seed;
+    if (fuel == -1 && gameSeed) {
+        *gameSeed = engine::wrapAdd(*gameSeed, 1);
+        fuel = *gameSeed;
     }
     // The same seed always assigns the same values: nothing to redo.
     if (bonusesDrawn && drawnSeed == fuel) return;

@@ -71,10 +71,12 @@ public:
     // An independent copy of the saved state.
     std::shared_ptr<Module> Clone() const;
     // Draws the bonuses of an experimental module of the second kind from the
-    // seed in `fuel` (given one from the game in play when unset). The draws
-    // come from a generator of the module's own seeded the same way as the
-    // shared one, so sequences in progress elsewhere are untouched.
-    void SetExperementalStats();
+    // seed in `fuel`. An unset seed takes the next number of `gameSeed`, the
+    // game in play's counter (ExtraData2::experementalModuleRndSeed; nullptr
+    // without a game: the seed stays unset). The draws come from a generator
+    // of the module's own seeded the same way as the shared one, so sequences
+    // in progress elsewhere are untouched.
+    void SetExperementalStats(int32_t* gameSeed);
     // The entry's parameters plus this copy's bonuses (percent, the jump-drive bonus as it is).
     ModuleParams GetParamsIndividual() const;
     void Print() const {}

@@ -12,7 +12,6 @@
 #include "engine/io/DataError.h"
 #include "engine/io/LocalStore.h"
 #include "system/ShipType.h"
-#include "system/Missions/MissionCard.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ExtraData2.h"
@@ -98,7 +97,6 @@ void Save::registerAliases() {
     R::registerExternalizable<StationProgressData>("StationProgressData");
     R::registerExternalizable<Voucher>("Voucher");
     R::registerExternalizable<SystemProgressData>("SystemProgressData");
-    R::registerExternalizable<MissionCard>("MissionCard");
     R::registerExternalizable<ModsData>("ModsData");
     R::registerExternalizable<SettingsData>("SettingsData");
     R::registerExternalizable<ExtraData>("ExtraData");

@@ -73,7 +73,9 @@ public:
     // Milliseconds since 1970 (the save time); unset: the system clock.
     static std::function<double()> nowMs;
 
-    // Registers the class aliases of every save record.
+    // Registers the class aliases of the save's own records. The mission
+    // cards it holds through their record interface are registered by their
+    // owner (MissionCard::registerAlias), once at start.
     static void registerAliases();
 
     // Writes the game to `slot`, or to the next autosave slot when `slot` is

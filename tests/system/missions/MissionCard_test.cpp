@@ -164,6 +164,7 @@ TEST_F(MissionCardTest, ShortTailsReadAsTheRecordSays) {
 
 TEST_F(MissionCardTest, AnAcceptedCardInsideASaveStreamSurvivesAndLaterRecordsStillRead) {
     Save::registerAliases();
+    MissionCard::registerAlias();
     auto progress = std::make_shared<ProgressData>();
     auto card = std::make_shared<MissionCard>();
     card->Type = &MissionType::Courier;

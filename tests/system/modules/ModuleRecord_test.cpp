@@ -193,8 +193,8 @@ TEST_F(ModuleRecord, ExperimentalBonusesComeFromTheirOwnGenerator) {
     Rndm::random();
     auto a = Module::setModule(exp2);
     auto b = Module::setModule(exp2);
-    a->SetExperementalStats();
-    b->SetExperementalStats();
+    a->SetExperementalStats(&Save::current->_extra2->experementalModuleRndSeed);
+    b->SetExperementalStats(&Save::current->_extra2->experementalModuleRndSeed);
     EXPECT_EQ(a->fuel, 42);
     EXPECT_EQ(b->fuel, 43);
     // The shared stream is where it was.
@@ -217,14 +217,18 @@ TEST_F(ModuleRecord, ExperimentalBonusesComeFromTheirOwnGenerator) {
     // A copy carries the seed and redraws the same bonuses.
     auto copy = a->Clone();
     EXPECT_EQ(copy->fsdBoost, 0);
-    copy->SetExperementalStats();
+    copy->SetExperementalStats(&Save::current->_extra2->experementalModuleRndSeed);
     EXPECT_EQ(copy->fsdBoost, a->fsdBoost);
     EXPECT_EQ(copy->powerBoost, a->powerBoost);
     EXPECT_EQ(Save::current->_extra2->experementalModuleRndSeed, 43);
+    // Without a game in play no counter is passed: the seed stays unset.
+    auto loose = Module::setModule(exp2);
+    loose->SetExperementalStats(nullptr);
+    EXPECT_EQ(loose->fuel, -1);
 
     // Other kinds draw nothing; the parameter dictionary shows percentages.
     auto laser = Module::setModule(firstOf<LaserWeapon>());
-    laser->SetExperementalStats();
+    laser->SetExperementalStats(&Save::current->_extra2->experementalModuleRndSeed);
     EXPECT_EQ(laser->fuel, -1);
     const auto params = a->GetParamsIndividual();
     EXPECT_EQ(params.number("fsdBoost"), a->fsdBoost);

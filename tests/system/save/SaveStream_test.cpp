@@ -409,12 +409,12 @@ TEST_F(SaveStream, ExperimentalSeedsComeFromTheGameInPlay) {
     Save::current->_extra2->experementalModuleRndSeed = 10;
     auto a = Module::setModule(exp2);
     auto b = Module::setModule(exp2);
-    a->SetExperementalStats();
-    b->SetExperementalStats();
+    a->SetExperementalStats(&Save::current->_extra2->experementalModuleRndSeed);
+    b->SetExperementalStats(&Save::current->_extra2->experementalModuleRndSeed);
     EXPECT_EQ(a->fuel, 11);
     EXPECT_EQ(b->fuel, 12);
     auto again = a->Clone();
-    again->SetExperementalStats();
+    again->SetExperementalStats(&Save::current->_extra2->experementalModuleRndSeed);
     EXPECT_EQ(again->fsdBoost, a->fsdBoost);
     EXPECT_EQ(again->powerBoost, a->powerBoost);
     EXPECT_EQ(again->shieldsBoost, a->shieldsBoost);

@@ -13,6 +13,7 @@
 #include "engine/io/ByteArray.h"
 #include "engine/io/ClassAliasRegistry.h"
 #include "base/Rndm.h"
+#include "system/Missions/MissionCard.h"
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/BaseModule.h"
@@ -70,6 +71,7 @@ protected:
         Rndm::resetInstance();
         Rndm::seed(1);
         Save::registerAliases();
+        MissionCard::registerAlias();
     }
     void TearDown() override {
         Save::resetStatics();
