@@ -18,7 +18,6 @@
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 #include "system/StringSupport.h"
-#include "system/Tasks/DailyTaskProcessor.h"
 #include "system/Missions/DailyTaskType.h"
 #include "system/modules/ModuleSubType.h"
 
@@ -45,9 +44,14 @@ std::shared_ptr<DailyTask> DailyTask::GetTodayEvent(const UtcDate& date) {
     return GetTodayEventFor(date, t->_level, e->_level, c->_level);
 }
 
+uint32_t DailyTask::GetTodaySeed(const UtcDate& date) {
+    return engine::toUint32(engine::toUint32(date.date) * 1000000.0 + engine::toUint32(date.month) * 10000.0 +
+                            engine::toUint32(date.fullYear));
+}
+
 std::shared_ptr<DailyTask> DailyTask::GetTodayEventFor(const UtcDate& date, uint32_t t, uint32_t e, uint32_t c) {
     auto task = std::make_shared<DailyTask>();
-    task->seed = DailyTaskProcessor::GetTodaySeed(date);
+    task->seed = GetTodaySeed(date);
     Rndm::seed(task->seed);
     task->type = DailyTaskType::Enum[static_cast<size_t>(std::clamp(Rndm::integer(0, 11), 0, 10))];
     task->info = "";

@@ -33,6 +33,9 @@ public:
     std::string rewardMaterialsStr() const;
     std::string timeLeft() const;
 
+    // The seed of the day: day of month x 1,000,000 + month (0-11) x 10,000 +
+    // year, in UTC.
+    static uint32_t GetTodaySeed(const UtcDate& date);
     // The day's task for the ranks of the current save; null without a save.
     static std::shared_ptr<DailyTask> GetTodayEvent(const UtcDate& date);
     // The same for given rank levels (trader, exploration, combat).

@@ -2,7 +2,6 @@
 
 #include <any>
 
-#include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
@@ -61,11 +60,6 @@ void DailyTaskProcessor::Destroy() {
     CurrentTask = nullptr;
 }
 
-uint32_t DailyTaskProcessor::GetTodaySeed(const UtcDate& date) {
-    return engine::toUint32(engine::toUint32(date.date) * 1000000.0 + engine::toUint32(date.month) * 10000.0 +
-                            engine::toUint32(date.fullYear));
-}
-
 void DailyTaskProcessor::Store() {
     if (CurrentTask && Save::current && Save::current->_extra)
         Save::current->_extra->dailyTaskData = DailyTask::PackTask(*CurrentTask);
@@ -73,7 +67,7 @@ void DailyTaskProcessor::Store() {
 
 void DailyTaskProcessor::onGlobalTimeChanged(const UtcDate& date) {
     if (!Save::current || !Save::current->_extra) return;
-    const uint32_t seed = GetTodaySeed(date);
+    const uint32_t seed = DailyTask::GetTodaySeed(date);
     const std::string& stored = Save::current->_extra->dailyTaskData;
     size_t pieces = 1;
     for (char ch : stored) pieces += ch == '|';

@@ -24,9 +24,6 @@ public:
     void onGlobalTimeChanged(const UtcDate& date);
     void ProcessEvent(const DailyEvent& daily);
 
-    // Day of month x 1,000,000 + month (0-11) x 10,000 + year, in UTC.
-    static uint32_t GetTodaySeed(const UtcDate& date);
-
 private:
     bool listening_ = false;
     static void Store();

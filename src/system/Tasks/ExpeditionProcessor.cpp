@@ -2,7 +2,6 @@
 
 #include <any>
 
-#include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
@@ -58,16 +57,12 @@ void ExpeditionProcessor::Destroy() {
     CurrentExpeditions = nullptr;
 }
 
-uint32_t ExpeditionProcessor::GetTodaySeed(const UtcDate& date) {
-    return engine::toUint32(engine::toUint32(date.month) * 10000.0 + engine::toUint32(date.fullYear));
-}
-
 void ExpeditionProcessor::onGlobalTimeChanged(const UtcDate& date) {
     const auto& save = Save::current;
     if (!save || !save->_progress || !save->_extra2) return;
     const auto* rank = ExplorationRanks::GetRank(save->_progress->discoveryProgress);
     if (!rank || rank->_level < kRankLevel) return;
-    const uint32_t seed = GetTodaySeed(date);
+    const uint32_t seed = ExpeditionTask::GetTodaySeed(date);
     const auto pieces = StringSupport::split(save->_extra2->expeditionsData, '#');
     std::vector<std::shared_ptr<ExpeditionTask>> goals;
     bool renew = false;

@@ -25,9 +25,6 @@ public:
     void onGlobalTimeChanged(const UtcDate& date);
     void ProcessEvent(const ExpeditionEvent& notice);
 
-    // Month (0-11) x 10,000 + year, in UTC.
-    static uint32_t GetTodaySeed(const UtcDate& date);
-
 private:
     bool listening_ = false;
 };

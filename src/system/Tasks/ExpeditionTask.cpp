@@ -10,7 +10,6 @@
 #include "base/Rndm.h"
 #include "system/StringSupport.h"
 #include "system/TimeSpan.h"
-#include "system/Tasks/ExpeditionProcessor.h"
 #include "system/Tasks/ExpeditionTasksItem.h"
 #include "system/Tasks/ExpeditionType.h"
 #include "assets/NebulaDB.h"
@@ -48,8 +47,12 @@ bool ExpeditionTask::isCompleted() const {
     return done >= count;
 }
 
+uint32_t ExpeditionTask::GetTodaySeed(const UtcDate& date) {
+    return engine::toUint32(engine::toUint32(date.month) * 10000.0 + engine::toUint32(date.fullYear));
+}
+
 std::vector<std::shared_ptr<ExpeditionTask>> ExpeditionTask::GetTodayEvents(const UtcDate& date) {
-    const uint32_t seed = ExpeditionProcessor::GetTodaySeed(date);
+    const uint32_t seed = GetTodaySeed(date);
     Rndm::seed(seed);
     Rndm::reset();
     using E = ExpeditionType;

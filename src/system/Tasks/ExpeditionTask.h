@@ -31,6 +31,8 @@ public:
     // Days, hours, minutes and seconds left in the month, from `now`.
     std::string timeLeft(const UtcDate& now) const;
 
+    // The seed of the month: month (0-11) x 10,000 + year, in UTC.
+    static uint32_t GetTodaySeed(const UtcDate& date);
     // The month's three goals (an entry is null when its making failed).
     static std::vector<std::shared_ptr<ExpeditionTask>> GetTodayEvents(const UtcDate& date);
     static std::string PackTask(const ExpeditionTask& task);

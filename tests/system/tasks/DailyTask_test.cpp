@@ -51,11 +51,11 @@ std::shared_ptr<DailyTask> taskOfKind(const DailyTaskType& kind, uint32_t level)
 }
 
 TEST_F(DailyTaskTest, TheDaySeedJoinsDayMonthAndYear) {
-    EXPECT_EQ(DailyTaskProcessor::GetTodaySeed(UtcDate::FromUtc(2024, 2, 15)), 15022024u);
-    EXPECT_EQ(DailyTaskProcessor::GetTodaySeed(UtcDate::FromUtc(2025, 0, 1)), 1002025u);
+    EXPECT_EQ(DailyTask::GetTodaySeed(UtcDate::FromUtc(2024, 2, 15)), 15022024u);
+    EXPECT_EQ(DailyTask::GetTodaySeed(UtcDate::FromUtc(2025, 0, 1)), 1002025u);
     // The day changes at midnight UTC.
-    EXPECT_EQ(DailyTaskProcessor::GetTodaySeed(UtcDate::FromUtc(2025, 0, 1, 23, 59, 59)), 1002025u);
-    EXPECT_EQ(DailyTaskProcessor::GetTodaySeed(UtcDate::FromUtc(2025, 0, 2, 0, 0, 0)), 2002025u);
+    EXPECT_EQ(DailyTask::GetTodaySeed(UtcDate::FromUtc(2025, 0, 1, 23, 59, 59)), 1002025u);
+    EXPECT_EQ(DailyTask::GetTodaySeed(UtcDate::FromUtc(2025, 0, 2, 0, 0, 0)), 2002025u);
 }
 
 TEST_F(DailyTaskTest, AmountsAndRewardsAtRanksOneAndNine) {
@@ -163,7 +163,7 @@ TEST_F(DailyTaskTest, TheProcessorKeepsTheDaysTaskAndRenewsItAfterMidnight) {
     engine::Bus::get().dispatchEventWith(Events::GLOBAL_TIME_RECEIVED, true, evening.time);
     auto task = DailyTaskProcessor::CurrentTask;
     ASSERT_TRUE(task);
-    EXPECT_EQ(task->seed, DailyTaskProcessor::GetTodaySeed(evening));
+    EXPECT_EQ(task->seed, DailyTask::GetTodaySeed(evening));
     EXPECT_EQ(stored, DailyTask::PackTask(*task));
     EXPECT_EQ(announced, 1);
     // Progress of the task's kind is counted, stored and announced.
@@ -181,11 +181,11 @@ TEST_F(DailyTaskTest, TheProcessorKeepsTheDaysTaskAndRenewsItAfterMidnight) {
     // After midnight UTC: the new day's task, nothing done, no reward taken.
     const UtcDate morning = UtcDate::FromUtc(2025, 5, 11, 0, 1, 0);
     engine::Bus::get().dispatchEventWith(Events::GLOBAL_TIME_RECEIVED, true, morning.time);
-    EXPECT_EQ(DailyTaskProcessor::CurrentTask->seed, DailyTaskProcessor::GetTodaySeed(morning));
+    EXPECT_EQ(DailyTaskProcessor::CurrentTask->seed, DailyTask::GetTodaySeed(morning));
     EXPECT_EQ(DailyTaskProcessor::CurrentTask->done, 0u);
     EXPECT_EQ(DailyTaskProcessor::CurrentTask->rewardTaked, 0u);
     // A stored kind that no longer exists renews the task instead of leaving none.
-    stored = std::to_string(DailyTaskProcessor::GetTodaySeed(morning)) + "|Gardening|2||0|0|5|";
+    stored = std::to_string(DailyTask::GetTodaySeed(morning)) + "|Gardening|2||0|0|5|";
     engine::Bus::get().dispatchEventWith(Events::GLOBAL_TIME_RECEIVED, true, morning.time);
     ASSERT_TRUE(DailyTaskProcessor::CurrentTask);
     EXPECT_NE(stored.find(DailyTaskProcessor::CurrentTask->type->_typeName), std::string::npos);

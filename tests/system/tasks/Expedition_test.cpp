@@ -69,10 +69,10 @@ std::string packSet(const std::vector<std::shared_ptr<ExpeditionTask>>& goals, u
 }
 
 TEST_F(ExpeditionTest, TheMonthSeedIgnoresTheDay) {
-    EXPECT_EQ(ExpeditionProcessor::GetTodaySeed(UtcDate::FromUtc(2024, 2, 1)), 22024u);
-    EXPECT_EQ(ExpeditionProcessor::GetTodaySeed(UtcDate::FromUtc(2024, 2, 31, 23, 59, 59)), 22024u);
-    EXPECT_EQ(ExpeditionProcessor::GetTodaySeed(UtcDate::FromUtc(2025, 0, 1)), 2025u);
-    EXPECT_EQ(ExpeditionProcessor::GetTodaySeed(UtcDate::FromUtc(2024, 3, 1)), 32024u);
+    EXPECT_EQ(ExpeditionTask::GetTodaySeed(UtcDate::FromUtc(2024, 2, 1)), 22024u);
+    EXPECT_EQ(ExpeditionTask::GetTodaySeed(UtcDate::FromUtc(2024, 2, 31, 23, 59, 59)), 22024u);
+    EXPECT_EQ(ExpeditionTask::GetTodaySeed(UtcDate::FromUtc(2025, 0, 1)), 2025u);
+    EXPECT_EQ(ExpeditionTask::GetTodaySeed(UtcDate::FromUtc(2024, 3, 1)), 32024u);
 }
 
 TEST_F(ExpeditionTest, FixedMonthsGiveFixedPackedSets) {
@@ -82,10 +82,10 @@ TEST_F(ExpeditionTest, FixedMonthsGiveFixedPackedSets) {
         const UtcDate d = UtcDate::FromUtc(mo.y, mo.m, 12);
         const auto goals = ExpeditionTask::GetTodayEvents(d);
         ASSERT_EQ(goals.size(), 3u);
-        EXPECT_EQ(packSet(goals, ExpeditionProcessor::GetTodaySeed(d)), mo.packed);
+        EXPECT_EQ(packSet(goals, ExpeditionTask::GetTodaySeed(d)), mo.packed);
         // The whole month draws the same set.
         EXPECT_EQ(packSet(ExpeditionTask::GetTodayEvents(UtcDate::FromUtc(mo.y, mo.m, 27)),
-                          ExpeditionProcessor::GetTodaySeed(d)),
+                          ExpeditionTask::GetTodaySeed(d)),
                   mo.packed);
     }
 }
