@@ -28,11 +28,10 @@
 #include "base/ScreenFit.h"
 
 bool AddCargoPanel::isOpened = false;
-std::weak_ptr<engine::FeathersControl> AddCargoPanel::toast_;
 double (*AddCargoPanel::clockMs)() = [] { return static_cast<double>(engine::Clock::getTimer()); };
 
 void AddCargoPanel::setToast(engine::Toast* t) { toast_ = t ? t->weak() : std::weak_ptr<engine::FeathersControl>(); }
-engine::Toast* AddCargoPanel::toast() { return ToastOf(toast_); }
+engine::Toast* AddCargoPanel::toast() const { return ToastOf(toast_); }
 
 CargoData* AddCargoPanel::ShipCargo() {
     auto ship = ShipsManager::player_ship;

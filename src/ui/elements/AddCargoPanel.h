@@ -22,8 +22,9 @@ public:
     ~AddCargoPanel() override;
 
     static bool isOpened;
-    static void setToast(engine::Toast* t);
-    static engine::Toast* toast();
+    // The toast this dialog is shown in (the page that opens it hands it over).
+    void setToast(engine::Toast* t);
+    engine::Toast* toast() const;
 
     engine::NumericStepper* SellBuyStepper = nullptr;
     engine::PickerList* comboBoxGoods = nullptr;
@@ -49,7 +50,7 @@ public:
     static int32_t FreeStorage(const OwnStationData& station);
 
 private:
-    static std::weak_ptr<engine::FeathersControl> toast_;
+    std::weak_ptr<engine::FeathersControl> toast_;
     // The goods of each listed hold line, by line index: the hold may change
     // while the dialog is open, so goods are found again by name.
     std::vector<std::string> lineTypes_;

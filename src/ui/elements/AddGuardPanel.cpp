@@ -19,10 +19,9 @@
 #include "ui/elements/Tools.h"
 
 bool AddGuardPanel::isOpened = false;
-std::weak_ptr<engine::FeathersControl> AddGuardPanel::toast_;
 
 void AddGuardPanel::setToast(engine::Toast* t) { toast_ = t ? t->weak() : std::weak_ptr<engine::FeathersControl>(); }
-engine::Toast* AddGuardPanel::toast() { return ToastOf(toast_); }
+engine::Toast* AddGuardPanel::toast() const { return ToastOf(toast_); }
 
 AddGuardPanel::AddGuardPanel() : OwnStationDialog("OwnStationGuardsH7") {
     isOpened = true;

@@ -16,8 +16,9 @@ public:
     ~AddGuardPanel() override;
 
     static bool isOpened;
-    static void setToast(engine::Toast* t);
-    static engine::Toast* toast();
+    // The toast this dialog is shown in (the page that opens it hands it over).
+    void setToast(engine::Toast* t);
+    engine::Toast* toast() const;
 
     engine::PickerList* comboBoxShips = nullptr;
 
@@ -26,7 +27,7 @@ public:
     void dispose() override;
 
 private:
-    static std::weak_ptr<engine::FeathersControl> toast_;
+    std::weak_ptr<engine::FeathersControl> toast_;
     // The listed ships, by picker value.
     std::vector<std::weak_ptr<ShipData>> listed_;
 };

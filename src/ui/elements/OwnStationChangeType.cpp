@@ -16,12 +16,11 @@
 #include "ui/elements/Tools.h"
 
 bool OwnStationChangeType::isOpened = false;
-std::weak_ptr<engine::FeathersControl> OwnStationChangeType::toast_;
 
 void OwnStationChangeType::setToast(engine::Toast* t) {
     toast_ = t ? t->weak() : std::weak_ptr<engine::FeathersControl>();
 }
-engine::Toast* OwnStationChangeType::toast() { return ToastOf(toast_); }
+engine::Toast* OwnStationChangeType::toast() const { return ToastOf(toast_); }
 
 OwnStationChangeType::OwnStationChangeType() : OwnStationDialog("OwnStationTypeH1") {
     isOpened = true;

@@ -14,8 +14,9 @@ public:
     ~OwnStationChangeType() override;
 
     static bool isOpened;
-    static void setToast(engine::Toast* t);
-    static engine::Toast* toast();
+    // The toast this dialog is shown in (the page that opens it hands it over).
+    void setToast(engine::Toast* t);
+    engine::Toast* toast() const;
 
     engine::PickerList* comboStationTypes = nullptr;
 
@@ -24,5 +25,5 @@ public:
     void dispose() override;
 
 private:
-    static std::weak_ptr<engine::FeathersControl> toast_;
+    std::weak_ptr<engine::FeathersControl> toast_;
 };

@@ -441,7 +441,7 @@ void OwnStationScreen::onChangeStationType() {
     PlaySound(EffectsSound::btn_click);
     if (AnyDialogOpened()) return;
     auto panel = std::make_shared<OwnStationChangeType>();
-    OwnStationChangeType::setToast(Toast::showContent(panel, 0));
+    panel->setToast(Toast::showContent(panel, 0));
 }
 
 void OwnStationScreen::onAddGuards() {
@@ -450,7 +450,8 @@ void OwnStationScreen::onAddGuards() {
     PlaySound(EffectsSound::btn_click);
     if (AnyDialogOpened()) return;
     auto panel = std::make_shared<AddGuardPanel>();
-    AddGuardPanel::setToast(Toast::showContent(panel, 0));
+    panel->setToast(Toast::showContent(panel, 0));
+    guardDialog_ = panel;
 }
 
 void OwnStationScreen::onAddCargo() {
@@ -459,7 +460,8 @@ void OwnStationScreen::onAddCargo() {
     PlaySound(EffectsSound::btn_click);
     if (AnyDialogOpened()) return;
     auto panel = std::make_shared<AddCargoPanel>();
-    AddCargoPanel::setToast(Toast::showContent(panel, 0));
+    panel->setToast(Toast::showContent(panel, 0));
+    cargoDialog_ = panel;
 }
 
 namespace {
@@ -635,10 +637,10 @@ void OwnStationScreen::dispose() {
     CargoPanels.clear();
     GuardsPanels.clear();
     TradePanels.clear();
-    if (AddCargoPanel::isOpened)
-        if (Toast* t = AddCargoPanel::toast()) t->close();
-    if (AddGuardPanel::isOpened)
-        if (Toast* t = AddGuardPanel::toast()) t->close();
+    if (auto cargo = cargoDialog_.lock(); cargo && AddCargoPanel::isOpened)
+        if (Toast* t = cargo->toast()) t->close();
+    if (auto guards = guardDialog_.lock(); guards && AddGuardPanel::isOpened)
+        if (Toast* t = guards->toast()) t->close();
     buttons.clear();
     repairLabels_.clear();
     TradeProfitContent = BalanceContent = TradePointsContent = JumpRangeContent = nullptr;

@@ -6,6 +6,7 @@
 // traders, take to the ship, discard) and the traders' routes with an income
 // estimate. Everything it changes lives in the save's own-station record.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class CargoData;
 class ColumnsLayout;
 class CombatRanks;
 class GoodsType;
+class AddCargoPanel;
+class AddGuardPanel;
 class OwnStationCargo;
 class OwnStationData;
 class OwnStationGuardsPanel;
@@ -119,4 +122,7 @@ private:
     void refreshJumpRange();
     engine::Button* addButton(const std::string& label, void (OwnStationScreen::*handler)(), int column);
     std::vector<engine::Label*> repairLabels_;
+    // The cargo and guard dialogs this page opened, closed with it.
+    std::weak_ptr<AddCargoPanel> cargoDialog_;
+    std::weak_ptr<AddGuardPanel> guardDialog_;
 };

@@ -213,7 +213,7 @@ TEST_F(OwnStationDialogs, CargoAddReadsBeforeClosingAndRechecks) {
     hold().cargoCount = {25};
     auto dlg = std::make_shared<AddCargoPanel>();
     auto* toast = engine::Toast::showContent(dlg, 100);
-    AddCargoPanel::setToast(toast);
+    dlg->setToast(toast);
     frame();
     dlg->SellBuyStepper->setValue(25);
     // The hold lost goods while the dialog was open: only what is aboard moves.
