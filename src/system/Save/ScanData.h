@@ -22,6 +22,8 @@ public:
     // Discovered bodies beyond the 32nd, by system id: a fresh entry's word has
     // no room for them, so they are known while this game is in play and not stored.
     std::map<uint32_t, std::set<int32_t>> moreDiscovered;
+    // Scanned bodies beyond the 32nd, by system id, kept the same way.
+    std::map<uint32_t, std::set<int32_t>> moreScanned;
 
     // Name of a star system for the sale list; set by the galaxy map. Unset or
     // returning "" gives "<UnknownSystem> XxY: index".

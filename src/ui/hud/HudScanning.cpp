@@ -40,13 +40,6 @@ std::function<void(const std::string&)> HudScanning::onScanReward;
 
 namespace {
 
-// Scanned bodies past the 32 bits of the save's masks, per system id (the
-// discovered ones beyond are the planet manager's).
-std::map<uint32_t, std::set<int32_t>>& scannerLedger() {
-    static std::map<uint32_t, std::set<int32_t>> ledger;
-    return ledger;
-}
-
 VisitedStarSystem* scannerEntry(int32_t dataId) {
     const auto& save = Save::current;
     if (!save || !save->_scan || dataId < 0) return nullptr;
@@ -94,8 +87,10 @@ bool HudScanning::IsScanned(int32_t dataId, int32_t index) {
     const VisitedStarSystem* e = scannerEntry(dataId);
     if (!e || index < 0) return false;
     if (index < 32) return ((e->scanned >> index) & 1u) != 0;
-    auto it = scannerLedger().find(e->systemId);
-    return it != scannerLedger().end() && it->second.count(index) > 0;
+    // Past the entry's 32 bits: the game's scan record keeps them while it is in play.
+    const auto& more = Save::current->_scan->moreScanned;
+    auto it = more.find(e->systemId);
+    return it != more.end() && it->second.count(index) > 0;
 }
 
 bool HudScanning::IsDiscovered(int32_t dataId, int32_t index) {
@@ -107,7 +102,7 @@ void HudScanning::MarkScanned(int32_t dataId, int32_t index) {
     VisitedStarSystem* e = scannerEntry(dataId);
     if (!e || index < 0) return;
     if (index < 32) e->scanned |= 1u << index;
-    else scannerLedger()[e->systemId].insert(index);
+    else Save::current->_scan->moreScanned[e->systemId].insert(index);
 }
 
 void HudScanning::MarkDiscovered(int32_t dataId, int32_t index) {
@@ -116,7 +111,6 @@ void HudScanning::MarkDiscovered(int32_t dataId, int32_t index) {
 }
 
 void HudScanning::reset() {
-    scannerLedger().clear();
     onScanReward = nullptr;
 }
 

@@ -36,6 +36,6 @@ public:
     // A paid scan of a body of this type (daily tasks and expeditions count it); unset: nothing.
     static std::function<void(const std::string& typeName)> onScanReward;
 
-    // Forgets the ledger of bodies past the save's masks (tests, new game).
+    // Forgets the scan-reward hook (tests).
     static void reset();
 };

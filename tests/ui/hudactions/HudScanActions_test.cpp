@@ -149,6 +149,25 @@ TEST_F(HudScanTest, CompletedScansTrackEveryBodyWithoutAliasing) {
     EXPECT_EQ(rewarded, (std::vector<std::string>{rocky, rocky}));   // the unpaid scan counts for nothing
 }
 
+// The scans past an entry's 32 bits belong to the game in play: a game loaded
+// next, with its own record of the same system, starts without them.
+TEST_F(HudScanTest, ScansPastTheMaskStayWithTheirGame) {
+    makeSystem();
+    const int32_t id = hud->systemScanDataId;
+    HudScanning::MarkScanned(id, 40);
+    ASSERT_TRUE(HudScanning::IsScanned(id, 40));
+    const auto first = Save::current->_scan;
+    auto next = std::make_shared<ScanData>();
+    const int32_t nextId = next->GetDataId(kSystemId);
+    Save::current->_scan = next;
+    EXPECT_FALSE(HudScanning::IsScanned(nextId, 40));
+    HudScanning::MarkScanned(nextId, 41);
+    EXPECT_TRUE(HudScanning::IsScanned(nextId, 41));
+    Save::current->_scan = first;   // the earlier game's record still holds its own
+    EXPECT_TRUE(HudScanning::IsScanned(id, 40));
+    EXPECT_FALSE(HudScanning::IsScanned(id, 41));
+}
+
 TEST_F(HudScanTest, DiscoveryFindsBodiesInRangeAndStarsAnywhere) {
     makeSystem();
     ship->info->PlanetScannerDistance = 120;   // light seconds; 1000 units are 50 ls
