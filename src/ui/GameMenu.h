@@ -4,6 +4,8 @@
 // Pages navigate by dispatching, on themselves, an event named by the id of
 // the page to show; only the active page is listened to. The host's static
 // _instance is the newest host (null once it is freed).
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 namespace engine {
 class StackScreenNavigator;
 }
+class PlanetConfig;
 
 class GameMenu : public engine::Screen {
 public:
@@ -43,6 +46,13 @@ public:
     ~GameMenu() override;
 
     engine::StackScreenNavigator* navigator() const { return _navigator; }
+
+    // The planet information sheet's body, its seed and whether it counts as
+    // scanned, as the HUD opens the sheet (the sheet lets go of the body when
+    // it closes).
+    std::shared_ptr<PlanetConfig> planetInfoObject;
+    int32_t planetInfoSeed = 0;
+    bool planetInfoScanned = false;
 
 protected:
     // Builds the navigator; runs once, when the host first reaches the stage.

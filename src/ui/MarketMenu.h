@@ -9,6 +9,7 @@
 
 #include "engine/ui/LayoutGroup.h"
 #include "ui/MenuPage.h"
+#include "ui/PortHandOver.h"
 
 namespace engine {
 class StackScreenNavigator;
@@ -48,6 +49,11 @@ public:
     ~MarketMenu() override;
 
     engine::StackScreenNavigator* navigator() const { return _navigator; }
+
+    // What the HUD hands the port's pages and what they tally, for this game.
+    PortHandOver handOver;
+    // The newest host's, or null while there is none.
+    static PortHandOver* portHandOver() { return _instance ? &_instance->handOver : nullptr; }
 
 protected:
     // Builds the navigator; runs once, when the host first reaches the stage.

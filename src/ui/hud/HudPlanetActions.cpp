@@ -16,7 +16,6 @@
 #include "ui/ModuleReadiness.h"
 #include "ui/RoundMenu.h"
 #include "data/TextColor.h"
-#include "ui/hud/HudScreenData.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/HudSupport.h"
 #include "ui/hud/HudScanning.h"
@@ -67,9 +66,11 @@ void HudPlanetActions::PlanetInfo(inGameUI& ui) {
         engine::Log::warning("HUD: planet information without the system's scan record");
         return;
     }
-    HudScreenData::planetInfoSeed = static_cast<int32_t>(body->seed);
-    HudScreenData::planetInfoScanned = SelectedCountsAsScanned(ui);
-    HudScreenData::planetInfoObject = ui.systemPlanets[static_cast<size_t>(ui.planetSelected)];
+    if (GameMenu* menu = GameMenu::_instance) {
+        menu->planetInfoSeed = static_cast<int32_t>(body->seed);
+        menu->planetInfoScanned = SelectedCountsAsScanned(ui);
+        menu->planetInfoObject = ui.systemPlanets[static_cast<size_t>(ui.planetSelected)];
+    }
     HudScreens::Open(HudScreens::Host::Game, GameMenu::SCREEN_MAIN_ID, GameMenu::SCREEN_PLANET_INFO_ID);
     if (ui.planetMenu) ui.planetMenu->Hide();
 }

@@ -14,9 +14,9 @@
 #include "system/chances/PlanetConfig.h"
 #include "data/ButtonNames.h"
 #include "ui/MarketMenu.h"
-#include "ui/hud/HudScreenData.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/HudSupport.h"
+#include "ui/hud/HudScreenData.h"
 #include "ui/inGameUI.h"
 #include "universe/GalaxyMap.h"
 #include "data/RealStar.h"
@@ -139,30 +139,35 @@ void HudStationActions::Discoveries(inGameUI& ui) {
     HudScreens::ShowHost(HudScreens::Host::Market);
     StationBase* st = stationActionsDocked(ui);
     if (!st) return;
-    HudScreenData::discoveriesStation = st->Name;
+    if (PortHandOver* port = MarketMenu::portHandOver()) port->discoveriesStation = st->Name;
     stationActionsOpen(MarketMenu::SCREEN_DISCOVERIES_ID);
 }
 
 void HudStationActions::Bar(inGameUI& ui) {
     if (stationActionsRefuseFacility(ui, &OwnStationData::_level_bar)) return;
-    HudScreenData::barStationID = StationSeed(ui.selected_stationID);
+    PortHandOver* port = MarketMenu::portHandOver();
+    if (port) port->barStationID = StationSeed(ui.selected_stationID);
     HudScreens::ShowHost(HudScreens::Host::Market);
     StationBase* st = stationActionsDocked(ui);
     if (!st) return;
-    HudScreenData::barStationName = st->Name;
+    if (port) port->barStationName = st->Name;
     if (inGameUI::isOwnStationSelected) {
         OwnStationData* own = stationActionsOwn();
         if (!own) return;
-        HudScreenData::barXSpace = engine::toInt32(own->_secX);
-        HudScreenData::barYSpace = engine::toInt32(own->_secY);
+        if (port) {
+            port->barXSpace = engine::toInt32(own->_secX);
+            port->barYSpace = engine::toInt32(own->_secY);
+        }
     } else {
         auto record = DBs::GetStation(st->Name);
         if (!record || !record->systemObject) {
             engine::Log::warning("HUD: the bar's station has no database record");
             return;
         }
-        HudScreenData::barXSpace = engine::toInt32(record->systemObject->x);
-        HudScreenData::barYSpace = engine::toInt32(record->systemObject->y);
+        if (port) {
+            port->barXSpace = engine::toInt32(record->systemObject->x);
+            port->barYSpace = engine::toInt32(record->systemObject->y);
+        }
     }
     stationActionsOpen(MarketMenu::SCREEN_BAR_ID);
 }
@@ -175,7 +180,7 @@ void HudStationActions::Market(inGameUI& ui) {
     stationActionsOpen(MarketMenu::SCREEN_MARKET_SHOP_ID);
     // The market page subscribes when the push makes it, so the lines follow the push.
     engine::Bus::get().dispatchEventWith(Events::SET_MARKET, true, goods);
-    HudScreenData::buySellStation = st->Name;
+    if (PortHandOver* port = MarketMenu::portHandOver()) port->buySellStation = st->Name;
 }
 
 void HudStationActions::Missions(inGameUI& ui) {
@@ -187,7 +192,7 @@ void HudStationActions::Missions(inGameUI& ui) {
     if (GalaxyMap::_instance && GalaxyMap::_instance->PointCurrent) systemName = GalaxyMap::_instance->PointCurrent->name;
     std::any offers;
     if (makeMissions) offers = makeMissions(goods, systemName, st->Name, StationSeed(ui.selected_stationID));
-    HudScreenData::missionsStation = st->Name;
+    if (PortHandOver* port = MarketMenu::portHandOver()) port->missionsStation = st->Name;
     stationActionsOpen(MarketMenu::SCREEN_MISSIONS_ID);
     if (offers.has_value()) engine::Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, offers);
 }

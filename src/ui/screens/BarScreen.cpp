@@ -43,7 +43,7 @@
 #include "ui/elements/RowIndexData.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"
-#include "ui/hud/HudScreenData.h"
+#include "ui/MarketMenu.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"
@@ -66,10 +66,22 @@ const std::vector<std::string>& BarScreen::DrinkKeys() {
     return keys;
 }
 
-std::string BarScreen::stationName() { return HudScreenData::barStationName; }
-int32_t BarScreen::stationID() { return HudScreenData::barStationID; }
-int32_t BarScreen::x_space() { return HudScreenData::barXSpace; }
-int32_t BarScreen::y_space() { return HudScreenData::barYSpace; }
+std::string BarScreen::stationName() {
+    const PortHandOver* port = MarketMenu::portHandOver();
+    return port ? port->barStationName : std::string();
+}
+int32_t BarScreen::stationID() {
+    const PortHandOver* port = MarketMenu::portHandOver();
+    return port ? port->barStationID : 0;
+}
+int32_t BarScreen::x_space() {
+    const PortHandOver* port = MarketMenu::portHandOver();
+    return port ? port->barXSpace : 0;
+}
+int32_t BarScreen::y_space() {
+    const PortHandOver* port = MarketMenu::portHandOver();
+    return port ? port->barYSpace : 0;
+}
 
 BarScreen::BarScreen() : PortScreen("BarHeader") {
     setHeaderForm(HeaderForm::Return, "MenuClose");

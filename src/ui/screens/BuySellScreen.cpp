@@ -34,7 +34,6 @@
 #include "data/ButtonNames.h"
 #include "ui/MarketMenu.h"
 #include "ui/elements/Tools.h"
-#include "ui/hud/HudScreenData.h"
 #include "ui/screens/MarketScreen.h"
 #include "universe/Universe.h"
 #include "base/ScreenFit.h"
@@ -218,7 +217,8 @@ void BuySellScreen::ApplyTransaction() {
     if (!hold || !SellBuyStepper || !MarketScreen::selectedGoods) return;
     const MarketSource line = *MarketScreen::selectedGoods;
     const int32_t v = toInt32(SellBuyStepper->value());
-    const std::string& here = HudScreenData::buySellStation;
+    PortHandOver* port = MarketMenu::portHandOver();
+    const std::string here = port ? port->buySellStation : std::string();
     Outcome out;
     if (Mode == 0) {
         out = Buy(*hold, line, v, FullCargo() - hold->cargoTotal());
@@ -230,7 +230,7 @@ void BuySellScreen::ApplyTransaction() {
     }
     for (const auto& n : out.notices) Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, n);
     if (out.heavyCargo) {
-        ++heavySales;
+        if (port) ++port->heavySales;
         unlock(Achievement::HeavyCargo);
     }
     if (out.dailyTask && line.goods)
@@ -238,7 +238,7 @@ void BuySellScreen::ApplyTransaction() {
                                      std::make_shared<DailyEvent>(&DailyTaskType::IllegalTrader,
                                                                   static_cast<uint32_t>(v), line.goods->_typeName));
     if (out.newPeriod) {
-        ++newPeriods;
+        if (port) ++port->newPeriods;
         if (Universe::hooks.updateMarkets) Universe::hooks.updateMarkets();
     }
     SellBuyStepper->setValue(0);

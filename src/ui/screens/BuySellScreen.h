@@ -29,13 +29,9 @@ class ProgressData;
 
 class BuySellScreen : public PortScreen {
 public:
-    // The station of the last purchase (the station traded at now is the
-    // HUD's HudScreenData::buySellStation).
+    // The station of the last purchase (the station traded at now is the one
+    // the HUD handed the port host, PortHandOver::buySellStation).
     static inline std::string prevStationName;
-    // Sales of this run that began a market period, and sales of more than
-    // 500 units (the heavy-cargo achievement).
-    static inline int32_t newPeriods = 0;
-    static inline int32_t heavySales = 0;
     // The runtime clock in milliseconds, read by the stepper (tests replace it).
     static double (*clockMs)();
 

@@ -22,7 +22,7 @@
 #include "ui/elements/DiscoveryItem.h"
 #include "ui/elements/MissionRewardGroup.h"
 #include "ui/elements/Tools.h"
-#include "ui/hud/HudScreenData.h"
+#include "ui/MarketMenu.h"
 #include "universe/Managers/PlanetManager.h"
 
 using namespace engine;
@@ -34,7 +34,10 @@ DiscoveriesPortMenu::DiscoveriesPortMenu() : PortScreen("DiscoveriesScreen") {
 
 DiscoveriesPortMenu::~DiscoveriesPortMenu() = default;
 
-std::string DiscoveriesPortMenu::CurrentStation() { return HudScreenData::discoveriesStation; }
+std::string DiscoveriesPortMenu::CurrentStation() {
+    const PortHandOver* port = MarketMenu::portHandOver();
+    return port ? port->discoveriesStation : std::string();
+}
 
 uint32_t DiscoveriesPortMenu::Profit(const std::vector<ScanSource>& records, double bonus) {
     uint64_t sum = 0;

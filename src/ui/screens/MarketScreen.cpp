@@ -22,9 +22,7 @@ MarketScreen::MarketScreen() : PortScreen("MenuMarket") {
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 
-MarketScreen::~MarketScreen() {
-    if (live_ == this) live_ = nullptr;
-}
+MarketScreen::~MarketScreen() = default;
 
 void MarketScreen::KeepLines() {
     static const int tag = 0;
@@ -32,8 +30,9 @@ void MarketScreen::KeepLines() {
     Bus::get().addEventListener(Events::SET_MARKET, &tag, [](Event& e) {
         const auto* lines = e.dataAs<std::vector<MarketSource>>();
         if (!lines) return;
-        if (live_ && !live_->isDisposed()) live_->onSetMarket(*lines);
-        else marketData = *lines;
+        // A market page that is built hears the lines next (it listens after
+        // this keeper) and shows them with the hold's units.
+        marketData = *lines;
     });
 }
 
@@ -45,7 +44,9 @@ void MarketScreen::buildPage() {
     layout->gap = 0;
     setLayout(layout);
     usePicture("market");
-    live_ = this;
+    listen(Events::SET_MARKET, [this](Event& e) {
+        if (const auto* lines = e.dataAs<std::vector<MarketSource>>()) onSetMarket(*lines);
+    });
     listen(Events::MARKET_ITEM_SELECTED, [this](Event& e) {
         if (const auto* d = e.dataAs<MarketItemSelection>()) onItemSelected(d->index);
     });
@@ -125,7 +126,6 @@ void MarketScreen::onItemSelected(int32_t index) {
 void MarketScreen::backButton_triggeredHandler() { leavePort(); }
 
 void MarketScreen::dispose() {
-    if (live_ == this) live_ = nullptr;
     Destory();
     PortScreen::dispose();
 }

@@ -52,7 +52,6 @@ protected:
     void buildPage() override;
 
 private:
-    static inline MarketScreen* live_ = nullptr;
     // Rows of lines the market does not list: kept, never shown.
     std::vector<std::shared_ptr<MarketPanel_Item>> hiddenRows_;
 };

@@ -45,7 +45,6 @@
 #include "ui/elements/ReputationBar.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"
-#include "ui/hud/HudScreenData.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/FleetManager.h"
 #include "data/RealStar.h"
@@ -71,9 +70,7 @@ MissionsScreen::MissionsScreen() : PortScreen("MissionsBoardHeader") {
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 
-MissionsScreen::~MissionsScreen() {
-    if (live_ == this) live_ = nullptr;
-}
+MissionsScreen::~MissionsScreen() = default;
 
 void MissionsScreen::KeepOffers() {
     static const int tag = 0;
@@ -81,8 +78,9 @@ void MissionsScreen::KeepOffers() {
     Bus::get().addEventListener(Events::SET_MISSIONS, &tag, [](Event& e) {
         const auto* cards = e.dataAs<Cards>();
         if (!cards) return;
-        if (live_ && !live_->isDisposed()) live_->onSetMissions(*cards);
-        else pending_ = *cards;
+        // A board that is built hears the offers next (it listens after this
+        // keeper) and takes them from the port host at once.
+        if (PortHandOver* port = MarketMenu::portHandOver()) port->boardOffers = *cards;
     });
 }
 
@@ -90,7 +88,12 @@ void MissionsScreen::buildPage() {
     useEdgePaddings();
     useColumnLayout(10);
     usePicture("menumissions");
-    live_ = this;
+    listen(Events::SET_MISSIONS, [this](Event& e) {
+        const auto* cards = e.dataAs<Cards>();
+        if (!cards) return;
+        if (PortHandOver* port = MarketMenu::portHandOver()) port->boardOffers.reset();
+        onSetMissions(*cards);
+    });
     // The tap is handled after the touch that sent it: the board rebuilds its
     // cards, the tapped one too, which must outlive its own touch event.
     listen(Events::MISSION_SELECTED, [this](Event& e) {
@@ -103,9 +106,9 @@ void MissionsScreen::buildPage() {
         }, 0);
     });
     PlaySound(EffectsSound::menu_open);
-    if (pending_) {
-        Cards offers = std::move(*pending_);
-        pending_.reset();
+    if (PortHandOver* port = MarketMenu::portHandOver(); port && port->boardOffers) {
+        Cards offers = std::move(*port->boardOffers);
+        port->boardOffers.reset();
         onSetMissions(offers);
     }
 }
@@ -113,7 +116,8 @@ void MissionsScreen::buildPage() {
 std::string MissionsScreen::BoardStation() const {
     if (!missions.empty() && missions.front() && !missions.front()->HomeStation.empty())
         return missions.front()->HomeStation;
-    return HudScreenData::missionsStation;
+    const PortHandOver* port = MarketMenu::portHandOver();
+    return port ? port->missionsStation : std::string();
 }
 
 MissionsScreen::Cards MissionsScreen::Accepted(const Save& save) {
@@ -406,7 +410,7 @@ void MissionsScreen::handInActive(std::shared_ptr<MissionCard> card, bool forceC
                                      std::make_shared<DailyEvent>(&DailyTaskType::CourierWork, 1, ""));
     for (const Achievement* a : HandInAchievements(*card)) unlock(a);
     RemoveAccepted(*save, card.get());
-    ++handIns;
+    if (PortHandOver* port = MarketMenu::portHandOver()) ++port->handIns;
     save->SaveGame(-1, true);
     onSetMissions(Cards(missions));
     PlaySound(EffectsSound::missionReward);
@@ -512,7 +516,7 @@ void MissionsScreen::MissionNotEnoughReqs_Handler() {
 void MissionsScreen::ShowMissionResult(const std::string& text, double reputation, const std::string& station,
                                        int32_t credits) {
     auto group = std::make_shared<MissionRewardGroup>(text, reputation, station, credits, "");
-    resultShown = group;
+    if (PortHandOver* port = MarketMenu::portHandOver()) port->resultShown = group;
     group->setToast(Toast::showContent(group, 0));
 }
 
@@ -539,7 +543,6 @@ void MissionsScreen::GoToMissionPoint() {
 void MissionsScreen::backButton_triggeredHandler() { leavePort(); }
 
 void MissionsScreen::dispose() {
-    if (live_ == this) live_ = nullptr;
     stopListening(Events::MISSION_SELECTED);
     ClearCards();
     missions.clear();

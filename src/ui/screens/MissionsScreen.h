@@ -29,11 +29,6 @@ class Achievement;
 class MissionsScreen : public PortScreen {
 public:
     using Cards = std::vector<std::shared_ptr<MissionCard>>;
-    // Missions handed in during this run.
-    static inline int32_t handIns = 0;
-    // The last result card shown (gone once its toast has closed).
-    static inline std::weak_ptr<engine::DisplayObject> resultShown;
-
     // Keeps the offers that SET_MISSIONS brings, also when they come before
     // the board pushed for them has built itself (installed with the port pages).
     static void KeepOffers();
@@ -66,7 +61,7 @@ public:
     void ShowMissionResult(const std::string& text, double reputation, const std::string& station, int32_t credits);
 
     // The board station: the first offer's home station, else the docked
-    // station the HUD handed over (HudScreenData::missionsStation).
+    // station the HUD handed the port host (PortHandOver::missionsStation).
     std::string BoardStation() const;
 
     // --- the rules, without the page ---
@@ -98,8 +93,6 @@ protected:
     void buildPage() override;
 
 private:
-    static inline MissionsScreen* live_ = nullptr;
-    static inline std::optional<Cards> pending_;
     void showActive(const std::shared_ptr<MissionCard>& card, int32_t& counter);
     void askText(const std::string& message, const std::string& titleKey, const std::vector<std::string>& buttons,
                  std::function<void(const std::string*)> handler);

@@ -18,7 +18,7 @@
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/MenuBackgroundWithImage.h"
 #include "ui/elements/Tools.h"
-#include "ui/hud/HudScreenData.h"
+#include "ui/GameMenu.h"
 
 using namespace engine;
 
@@ -96,7 +96,8 @@ void PlanetInfoScreen::buildPage() {
     background->AddImage("discoveries");
     setBackgroundSkin(background);
     columnLayout = addItem(std::make_shared<ColumnsLayout>(Columns(), "justify", "justify"));
-    const auto body = HudScreenData::planetInfoObject;
+    const GameMenu* menu = GameMenu::_instance;
+    const auto body = menu ? menu->planetInfoObject : nullptr;
     if (!body) {
         auto none = std::make_shared<Label>();
         none->setText(Text("ScanReq"));
@@ -122,7 +123,7 @@ void PlanetInfoScreen::buildPage() {
                                       InterfaceTexture("bg_tab_bg"), 1, 0xFFFFD270, 9);
     FitColumn(*titles, Columns());
     columnLayout->addChildToColumn(titles, 1);
-    for (const Row& r : TableRows(*body, HudScreenData::planetInfoScanned)) {
+    for (const Row& r : TableRows(*body, menu->planetInfoScanned)) {
         auto row = CreateLayoutContent({r.name, r.value}, true, nullptr, 1, r.colour, 8);
         FitColumn(*row, Columns());
         columnLayout->addChildToColumn(row, 1);
@@ -136,6 +137,6 @@ void PlanetInfoScreen::dispose() {
     releaseBuilt();
     if (columnLayout) columnLayout->Destroy();
     columnLayout = nullptr;
-    HudScreenData::planetInfoObject = nullptr;
+    if (GameMenu::_instance) GameMenu::_instance->planetInfoObject = nullptr;
     ShipMenuPage::dispose();
 }

@@ -207,8 +207,14 @@ void PortScenario::install() {
         if (!Save::current || !Save::current->_extra) return std::nullopt;
         return static_cast<double>(Save::current->_extra->marketCounter);
     });
-    ScenarioHooks::addProbe("market_periods", [] { return std::optional<double>(BuySellScreen::newPeriods); });
-    ScenarioHooks::addProbe("heavy_cargo_sales", [] { return std::optional<double>(BuySellScreen::heavySales); });
+    ScenarioHooks::addProbe("market_periods", [] {
+        const PortHandOver* port = MarketMenu::portHandOver();
+        return std::optional<double>(port ? port->newPeriods : 0);
+    });
+    ScenarioHooks::addProbe("heavy_cargo_sales", [] {
+        const PortHandOver* port = MarketMenu::portHandOver();
+        return std::optional<double>(port ? port->heavySales : 0);
+    });
     ScenarioHooks::addProbe("board_offers_shown", []() -> std::optional<double> {
         auto* b = portScnPageAs<MissionsScreen>();
         return b ? std::optional<double>(static_cast<double>(b->cardsNew.size())) : std::nullopt;
@@ -269,7 +275,8 @@ void PortScenario::install() {
         return n;
     });
     ScenarioHooks::addProbe("mission_result_shown", [] {
-        auto card = MissionsScreen::resultShown.lock();
+        const PortHandOver* port = MarketMenu::portHandOver();
+        auto card = port ? port->resultShown.lock() : nullptr;
         return portScnFlag(card && card->stage() && card->visible());
     });
     // log-board: one report line per offer on the board (kind, goods, target).
@@ -536,7 +543,10 @@ void PortScenario::install() {
         Save::current->_progress->battleProgress = std::stod(args[0]);
         return "";
     });
-    ScenarioHooks::addProbe("board_hand_ins", [] { return std::optional<double>(MissionsScreen::handIns); });
+    ScenarioHooks::addProbe("board_hand_ins", [] {
+        const PortHandOver* port = MarketMenu::portHandOver();
+        return std::optional<double>(port ? port->handIns : 0);
+    });
     ScenarioHooks::addAction("market-counter", [](const std::vector<std::string>& args) -> std::string {
         if (!Save::current || !Save::current->_extra) return "no save";
         Save::current->_extra->marketCounter = static_cast<uint32_t>(portScnArg(args, 0, 0));

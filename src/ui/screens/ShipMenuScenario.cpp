@@ -248,8 +248,9 @@ void ShipMenuScenario::install(const EventScenarioSteps::Picked& picked) {
         const size_t i = static_cast<size_t>(std::stoul(args[0]));
         const auto& bodies = u->planetManager->systemObjects;
         if (i >= bodies.size() || !bodies[i]) return "no body " + args[0];
-        HudScreenData::planetInfoObject = bodies[i];
-        HudScreenData::planetInfoScanned = args.size() > 1 && args[1] == "1";
+        if (!GameMenu::_instance) return "planet-sheet needs the ship menu";
+        GameMenu::_instance->planetInfoObject = bodies[i];
+        GameMenu::_instance->planetInfoScanned = args.size() > 1 && args[1] == "1";
         HudScreens::Open(HudScreens::Host::Game, GameMenu::SCREEN_MAIN_ID, GameMenu::SCREEN_PLANET_INFO_ID);
         return "";
     });

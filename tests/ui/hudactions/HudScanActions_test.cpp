@@ -32,6 +32,7 @@
 #include "ui/hud/HudScreens.h"
 #include "ui/hud/HudStationActions.h"
 #include "ui/hud/HudWorldHandlers.h"
+#include "ui/skin/MetalWorksMobileTheme.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/PlanetManager.h"
 #include "assets/RoutePoint.h"
@@ -70,6 +71,7 @@ public:
         HudScreens::onOpen = nullptr;
         HudPlanetActions::createPlanetUniverse = nullptr;
         HudScanning::reset();
+        MetalWorksMobileTheme::releaseShared();   // a port host made by a test styled itself with it
         HudTest::TearDown();
     }
     // The current system stands far from Sol (true) or at Sol.
@@ -260,6 +262,8 @@ TEST_F(HudScanTest, PlanetActionVerdicts) {
 }
 
 TEST_F(HudScanTest, StationPortVerdicts) {
+    // The port's host keeps what the HUD hands its pages.
+    auto port = std::make_shared<MarketMenu>();
     auto station = std::make_shared<StationBase>();
     station->Name = "Port Ariel";
     station->setPosition(120.7, -33.2);
@@ -313,9 +317,9 @@ TEST_F(HudScanTest, StationPortVerdicts) {
     EXPECT_EQ(HudScreenData::shipShopStation, "Port Ariel");
     EXPECT_EQ(HudScreenData::shipShopStationX, 120);
     EXPECT_EQ(HudScreenData::garageStationY, -33);
-    EXPECT_EQ(HudScreenData::barXSpace, 812);   // the own station's place, not a database one
-    EXPECT_EQ(HudScreenData::barYSpace, 1400);
-    EXPECT_EQ(HudScreenData::discoveriesStation, "Port Ariel");
+    EXPECT_EQ(port->handOver.barXSpace, 812);   // the own station's place, not a database one
+    EXPECT_EQ(port->handOver.barYSpace, 1400);
+    EXPECT_EQ(port->handOver.discoveriesStation, "Port Ariel");
 }
 
 TEST_F(HudScanTest, TargetArrowSwitchesBetweenFrameAndBorderWithHysteresis) {

@@ -208,7 +208,7 @@ TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
 }
 
 TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
-    HudScreenData::missionsStation = "Alpha";
+    host_->handOver.missionsStation = "Alpha";
     open(MarketMenu::SCREEN_MISSIONS_ID);
     auto* board = page<MissionsScreen>();
     ASSERT_NE(board, nullptr);
@@ -244,7 +244,7 @@ TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
 // untimed one never expires.
 TEST_F(PortPages, AcceptedCardsFailAreHandedInOrWait) {
     lang::dic["MissionStillActiveAnswerDecline"] = "<decline>";
-    HudScreenData::missionsStation = "Alpha";
+    host_->handOver.missionsStation = "Alpha";
     open(MarketMenu::SCREEN_MISSIONS_ID);
     auto* board = page<MissionsScreen>();
     ASSERT_NE(board, nullptr);
@@ -300,7 +300,7 @@ TEST_F(PortPages, AcceptedCardsFailAreHandedInOrWait) {
 // no other owner; the hand-in reads it to its end (the result, the story's
 // reward notice) and the board closes.
 TEST_F(PortPages, BoardHandsInAStoryCard) {
-    HudScreenData::missionsStation = "Alpha";
+    host_->handOver.missionsStation = "Alpha";
     open(MarketMenu::SCREEN_MISSIONS_ID);
     auto* board = page<MissionsScreen>();
     ASSERT_NE(board, nullptr);

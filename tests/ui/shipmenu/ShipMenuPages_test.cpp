@@ -545,8 +545,8 @@ TEST_F(ShipMenuPages, RatingRowsShowTheLocalScoresAndEveryAchievement) {
 TEST_F(ShipMenuPages, PlanetSheetLeavesTheSharedGeneratorAlone) {
     auto body = std::make_shared<PlanetConfig>(&PlanetType::Enum[0], 0, 0, false, 288, 0, 0, 7);
     body->_prop_CraftMaterials = {CraftMaterial::Enum[0], CraftMaterial::Enum[1], CraftMaterial::Enum[2]};
-    HudScreenData::planetInfoObject = body;
-    HudScreenData::planetInfoScanned = true;
+    game->planetInfoObject = body;
+    game->planetInfoScanned = true;
     Rndm::seed(4242);
     Rndm::pointer(17);
     ASSERT_NE(openAs<PlanetInfoScreen>(GameMenu::SCREEN_PLANET_INFO_ID), nullptr);
