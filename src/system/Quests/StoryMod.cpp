@@ -38,7 +38,6 @@
 std::vector<StoryMod::Steps> StoryMod::eQuests;
 std::vector<std::shared_ptr<QuestSettings>> StoryMod::eQuestsSettings;
 std::vector<BarRumor> StoryMod::Rumors;
-size_t StoryMod::modRumourStart_ = static_cast<size_t>(-1);
 
 namespace {
 
@@ -392,7 +391,7 @@ bool StoryMod::LoadStoryMod(const json& given, bool isMod, std::string* why) {
                 rumour.isGlobal = questText(e, "type") == "global";
                 if (!rumour.isGlobal) rumour.StationName = q->StationName;
                 rumour.Lang = q->Lang;
-                if (isMod && modRumourStart_ == static_cast<size_t>(-1)) modRumourStart_ = Rumors.size();
+                rumour.fromMod = isMod;
                 Rumors.push_back(rumour);
             }
         }
@@ -421,9 +420,7 @@ void StoryMod::RemoveModQuests() {
     if (eQuests.size() > keep) eQuests.resize(keep);
     if (eQuestsSettings.size() > keep) eQuestsSettings.resize(keep);
     // Rumours of the earlier mod load go with it, so a reload does not double them.
-    if (modRumourStart_ != static_cast<size_t>(-1) && modRumourStart_ <= Rumors.size())
-        Rumors.resize(modRumourStart_);
-    modRumourStart_ = static_cast<size_t>(-1);
+    std::erase_if(Rumors, [](const BarRumor& r) { return r.fromMod; });
 }
 
 int32_t StoryMod::QuestIndex(uint32_t id) {
@@ -441,5 +438,4 @@ void StoryMod::reset() {
     eQuests.clear();
     eQuestsSettings.clear();
     Rumors.clear();
-    modRumourStart_ = static_cast<size_t>(-1);
 }

@@ -46,7 +46,4 @@ public:
     static int32_t QuestIndex(uint32_t id);
     // Empties the lists (tests).
     static void reset();
-
-private:
-    static size_t modRumourStart_;
 };

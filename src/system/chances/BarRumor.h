@@ -8,4 +8,6 @@ public:
     std::string text;
     std::string StationName;
     std::string Lang;
+    // Told by a mod's quest file: such rumours go when the mods are loaded again.
+    bool fromMod = false;
 };
