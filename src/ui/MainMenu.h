@@ -10,6 +10,7 @@
 
 #include "engine/ui/LayoutGroup.h"
 #include "ui/MenuPage.h"
+#include "ui/ModReport.h"
 
 namespace engine {
 class StackScreenNavigator;
@@ -36,6 +37,9 @@ public:
     ~MainMenu() override;
 
     engine::StackScreenNavigator* navigator() const { return _navigator; }
+
+    // What happened to each mod file of the last loading run (the mods page shows them).
+    std::vector<ModReport> modReports;
 
 protected:
     // Builds the navigator; runs once, when the host first reaches the stage.

@@ -84,7 +84,6 @@ void MainMenuScreen::resetStatics() {
     twitterURL.clear();
     discordURL.clear();
     redditURL.clear();
-    modReports.clear();
 }
 
 void MainMenuScreen::buildPage() {
@@ -290,6 +289,12 @@ bool mainMenuProbeFile(const std::string& path) {
     std::string error;
     return Folders::readBytes(path, &error).has_value();
 }
+
+// A loading run whose reports the title's host keeps for the mods page.
+void mainMenuLoadMods() {
+    auto reports = MainMenuScreen::LoadMods();
+    if (MainMenu::_instance) MainMenu::_instance->modReports = std::move(reports);
+}
 } // namespace
 
 void MainMenuScreen::StartLoadMods() {
@@ -301,7 +306,7 @@ void MainMenuScreen::StartLoadMods() {
     }
     const std::string probed = Folders::join(folder, files.front());
     if (mainMenuProbeFile(probed)) {
-        LoadMods();
+        mainMenuLoadMods();
         return;
     }
     // The file is there but cannot be read: ask before trying again.
@@ -321,7 +326,7 @@ void MainMenuScreen::allowMods_alert_closeHandler(const std::string* chosen) {
     if (chosen && *chosen == Text("ModsAllowYes")) {
         const std::string path = Folders::join(modFolder, QuestFileName(1));
         if (Folders::exists(path)) {
-            if (mainMenuProbeFile(path)) LoadMods();
+            if (mainMenuProbeFile(path)) mainMenuLoadMods();
             else showModsError();
         }
     }
@@ -330,8 +335,8 @@ void MainMenuScreen::allowMods_alert_closeHandler(const std::string* chosen) {
 
 void MainMenuScreen::showModsError() { ShowAlert("ModsError", "ModsErrorHeader", {"ModsLoadedOk"}); }
 
-void MainMenuScreen::LoadMods() {
-    modReports.clear();
+std::vector<MainMenuScreen::ModReport> MainMenuScreen::LoadMods() {
+    std::vector<ModReport> reports;
     if (onModsReload) onModsReload();
     const std::string folder = ModFolder();
     const bool starsOn = GameGlobals::save_settings && GameGlobals::save_settings->_mods.isStarsOn;
@@ -371,8 +376,9 @@ void MainMenuScreen::LoadMods() {
             Log::error("mods: " + file + " skipped: " + report.message);
             engine::PlayerNotices::add("NoticeModFailed", file + ": " + report.message);
         }
-        modReports.push_back(report);
+        reports.push_back(report);
     }
+    return reports;
 }
 
 void MainMenuScreen::dispose() {

@@ -3,7 +3,7 @@
 // (side buttons heard on the button channel by name) and a footer with the
 // community icons and the version. Its first showing in a run also loads the
 // player's quest and stars-and-stations mods from the mod folder; a broken
-// mod file is reported (modReports, shown on the mods page) and skipped.
+// mod file is reported (kept by the title's host, shown on the mods page) and skipped.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "ui/ModReport.h"
 #include "ui/screens/ScreenFrame.h"
 
 namespace engine {
@@ -32,13 +33,8 @@ public:
     // Opens an address in the system browser (tests replace it).
     static std::function<void(const std::string& url)> openURL;
 
-    // What happened to each mod file of the last loading run.
-    struct ModReport {
-        std::string file;
-        bool loaded = false;
-        std::string message;
-    };
-    static inline std::vector<ModReport> modReports;
+    // What happened to a mod file of a loading run.
+    using ModReport = ::ModReport;
     // Hand a checked mod to the game: a quest object, the stars-and-stations
     // object. Return false with a reason when the content is refused.
     static std::function<bool(const std::string& name, const nlohmann::json& quest, std::string& why)> questModLoader;
@@ -79,8 +75,9 @@ public:
     void ShowPlayerNotices();
     // Probes a mod file and starts LoadMods, or tells the player what is wrong.
     void StartLoadMods();
-    // Reads every mod file and hands the good ones to their loaders.
-    static void LoadMods();
+    // Reads every mod file and hands the good ones to their loaders; what
+    // happened to each file, in order.
+    static std::vector<ModReport> LoadMods();
     static std::string QuestFileName(int n) { return "Quest" + std::to_string(n) + ".json"; }
     static constexpr int kQuestFiles = 200;
 

@@ -82,9 +82,9 @@ void ModsScreen::buildPage() {
 }
 
 void ModsScreen::addReports() {
-    if (MainMenuScreen::modReports.empty()) return;
+    if (!MainMenu::_instance || MainMenu::_instance->modReports.empty()) return;
     columnLayout->addChildToColumn(CreateHeader(Text("ModsLoadedHeader"), InterfaceTexture("bg_blue_small"), 1), 1);
-    for (const auto& r : MainMenuScreen::modReports) {
+    for (const auto& r : MainMenu::_instance->modReports) {
         auto label = std::make_shared<Label>();
         label->setText(r.file + ": " + (r.loaded ? Text("ModsLoadedOk") : r.message));
         StyleLabel(*label, 11, r.loaded ? kModsGreen : kModsRed, false, false);

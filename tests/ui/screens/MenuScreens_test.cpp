@@ -644,21 +644,21 @@ TEST_F(MenuScreensTest, BrokenModsAreReportedAndSkipped) {
     auto keepHook = Game::onLoadStoryMod;
     Game::onLoadStoryMod = [&](const std::string& name, const nlohmann::json&) { handed.push_back(name); };
     Game::save_settings->_mods.isStarsOn = false;
-    MainMenuScreen::LoadMods();
-    ASSERT_EQ(MainMenuScreen::modReports.size(), 3u);  // no stars file while its switch is off
-    EXPECT_EQ(MainMenuScreen::modReports[0].file, "Quest0.json");
-    EXPECT_TRUE(MainMenuScreen::modReports[0].loaded);
-    EXPECT_EQ(MainMenuScreen::modReports[1].file, "Quest7.json");
-    EXPECT_FALSE(MainMenuScreen::modReports[1].loaded);
-    EXPECT_NE(MainMenuScreen::modReports[1].message.find("JSON"), std::string::npos);
-    EXPECT_FALSE(MainMenuScreen::modReports[2].loaded) << "a quest file holds one object";
+    auto reports = MainMenuScreen::LoadMods();
+    ASSERT_EQ(reports.size(), 3u);  // no stars file while its switch is off
+    EXPECT_EQ(reports[0].file, "Quest0.json");
+    EXPECT_TRUE(reports[0].loaded);
+    EXPECT_EQ(reports[1].file, "Quest7.json");
+    EXPECT_FALSE(reports[1].loaded);
+    EXPECT_NE(reports[1].message.find("JSON"), std::string::npos);
+    EXPECT_FALSE(reports[2].loaded) << "a quest file holds one object";
     EXPECT_EQ(handed, std::vector<std::string>{"Quest0"});
 
     Game::save_settings->_mods.isStarsOn = true;
-    MainMenuScreen::LoadMods();
-    ASSERT_EQ(MainMenuScreen::modReports.size(), 4u);
-    EXPECT_EQ(MainMenuScreen::modReports[3].file, "StarsStations.json");
-    EXPECT_FALSE(MainMenuScreen::modReports[3].loaded);
+    reports = MainMenuScreen::LoadMods();
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_EQ(reports[3].file, "StarsStations.json");
+    EXPECT_FALSE(reports[3].loaded);
     EXPECT_EQ(ModsScreen::CountQuestFiles(mods.string()), 3);
     EXPECT_EQ(ModsScreen::CountQuestFiles((dir_ / "missing").string()), 0);
 
