@@ -14,6 +14,7 @@
 #include "engine/ui/Header.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PopUpManager.h"
 #include "engine/ui/ScrollContainer.h"
 #include "engine/ui/TiledLayout.h"
 #include "engine/ui/Toast.h"
@@ -80,16 +81,21 @@ void ScreenFrame::StyleLabel(Label& label, double size, uint32_t colour, bool bo
 }
 
 namespace {
-std::weak_ptr<FeathersControl>& screenFrameLastAlert() {
-    static std::weak_ptr<FeathersControl> alert;
-    return alert;
-}
+// The name a page's alerts carry, so that the pop-up layer finds them again.
+const char* const kPageAlert = "pageAlert";
 } // namespace
 
 Alert* ScreenFrame::OpenAlert() {
-    auto a = screenFrameLastAlert().lock();
-    if (!a || a->isDisposed() || !a->parent()) return nullptr;
-    return dynamic_cast<Alert*>(a.get());
+    // The pop-ups stand in the order they opened: the last page alert is the
+    // topmost one; it counts while it is still open.
+    DisplayObjectContainer* layer = PopUpManager::root();
+    if (!layer) return nullptr;
+    for (int i = layer->numChildren() - 1; i >= 0; --i) {
+        auto* a = dynamic_cast<Alert*>(layer->getChildAt(i));
+        if (!a || a->name() != kPageAlert) continue;
+        return a->isDisposed() ? nullptr : a;
+    }
+    return nullptr;
 }
 
 bool ScreenFrame::AnswerAlert(int index) {
@@ -118,7 +124,7 @@ void ScreenFrame::ShowAlertText(const std::string& message, const std::string& t
     auto buttons = std::make_shared<ArrayCollection>(ArrayCollection::fromStrings(texts));
     Alert* alert = Alert::show(message, Text(titleKey), buttons);
     if (alert) {
-        screenFrameLastAlert() = alert->weak();
+        alert->setName(kPageAlert);
         alert->setCancelButtonIndex(Tools::CancelButtonIndex(texts));
     }
     if (!alert || !onClose) return;
