@@ -5,15 +5,12 @@
 
 #include "render/HyperSpacePartical.h"
 
-namespace {
-double defaultRandom() {
-    static std::mt19937_64 gen{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
-}
-} // namespace
-
-HyperSpaceEffect::HyperSpaceEffect(int32_t count, double centerX, double centerY, double (*random)()) {
-    if (!random) random = defaultRandom;
+HyperSpaceEffect::HyperSpaceEffect(int32_t count, double centerX, double centerY, std::function<double()> random) {
+    std::mt19937_64 own;
+    if (!random) {
+        own.seed(std::random_device{}());
+        random = [&own] { return std::uniform_real_distribution<double>(0.0, 1.0)(own); };
+    }
     for (int32_t i = 0; i < count; ++i) {
         auto p = std::make_shared<HyperSpacePartical>(random);
         p->setPosition(1, 1);

@@ -10,15 +10,10 @@
 #include "base/screen.h"
 #include "base/GameAtlases.h"
 
-namespace {
-double hyperDefaultRandom() {
-    static std::mt19937_64 gen{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
-}
-} // namespace
-
-HyperSpacePartical::HyperSpacePartical(double (*random)()) {
-    if (!random) random = hyperDefaultRandom;
+HyperSpacePartical::HyperSpacePartical(const std::function<double()>& draw) {
+    std::mt19937_64 own;
+    if (!draw) own.seed(std::random_device{}());
+    auto random = [&] { return draw ? draw() : std::uniform_real_distribution<double>(0.0, 1.0)(own); };
     maxTime = 1;
     fullTime = 1;
     std::shared_ptr<engine::Texture> tex;

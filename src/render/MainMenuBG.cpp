@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 #include <random>
 
@@ -34,17 +35,15 @@
 #include "base/Platform.h"
 #include "base/Rndm.h"
 
-namespace {
-double menuDefaultRandom() {
-    static std::mt19937_64 gen{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
-}
-} // namespace
-
 double (*MainMenuBG::unseededRandom)() = nullptr;
 
 MainMenuBG::MainMenuBG() {
-    double (*rnd)() = unseededRandom ? unseededRandom : menuDefaultRandom;
+    // The scene's unseeded draws, all made here: the hook's, else a generator of its own.
+    std::mt19937_64 own;
+    if (!unseededRandom) own.seed(std::random_device{}());
+    std::function<double()> rnd = [&own] {
+        return unseededRandom ? unseededRandom() : std::uniform_real_distribution<double>(0.0, 1.0)(own);
+    };
     const double W = screen::width, H = screen::height;
     bgFilterSpot = std::make_shared<SpotlightFilter>(0.5, 0.5, 0, 0);
     bg = addChild(std::make_shared<engine::Sprite>());
