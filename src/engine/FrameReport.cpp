@@ -25,6 +25,11 @@ bool isLong(const FrameReport::Frame& f) {
     return f.cpuMs > FrameReport::kLongMs || (!f.painted && f.cpuMs > FrameReport::kLongLogicMs);
 }
 
+// A frame's name in the report: a loading frame shown inside frame N is N.part.
+std::string name(long index, int part) {
+    return std::to_string(index) + (part > 0 ? "." + std::to_string(part) : std::string());
+}
+
 // How many sections a long frame names.
 constexpr size_t kSectionsShown = 12;
 
@@ -53,6 +58,9 @@ void FrameReport::start() {
     step_.clear();
     countFrom_ = 1;
     frames_.clear();
+    frameCount_ = 0;
+    parts_ = 0;
+    floorSet_ = false;
 }
 
 void FrameReport::stop() {
@@ -76,6 +84,8 @@ void FrameReport::beginFrame() {
     if (!on_ || inFrame_) return;
     if (carrying_) endCarried();
     inFrame_ = true;
+    parts_ = 0;
+    floorSet_ = false;
     openInterval();
 }
 
@@ -83,8 +93,28 @@ void FrameReport::endFrame(bool painted) {
     if (!on_ || !inFrame_) return;
     closeInterval();
     inFrame_ = false;
+    floorSet_ = false;
+    keep(painted, 0);
+    ++frameCount_;
+}
+
+void FrameReport::loadingFrame(bool painted) {
+    if (!on_ || !inFrame_) return;
+    closeInterval();
+    pendingLoading_ = true;
+    keep(painted, ++parts_);
+    // The frame goes on as loading too: it is the rest of the same load.
+    pendingLoading_ = true;
+    openInterval();
+    floorCpu_ = openCpu_;
+    floorFaults_ = openFaults_;
+    floorSet_ = true;
+}
+
+void FrameReport::keep(bool painted, int part) {
     Frame f;
-    f.index = static_cast<long>(frames_.size()) + 1;
+    f.index = frameCount_ + 1;
+    f.part = part;
     f.cpuMs = pendingCpu_;
     f.wallMs = pendingWall_;
     f.faults = pendingFaults_;
@@ -118,7 +148,7 @@ void FrameReport::endCarried() {
 
 void FrameReport::setStep(std::string step) { step_ = std::move(step); }
 
-void FrameReport::countFromNextFrame() { countFrom_ = static_cast<long>(frames_.size()) + (inFrame_ ? 2 : 1); }
+void FrameReport::countFromNextFrame() { countFrom_ = frameCount_ + (inFrame_ ? 2 : 1); }
 
 void FrameReport::markLoading() {
     if (on_) pendingLoading_ = true;
@@ -126,8 +156,10 @@ void FrameReport::markLoading() {
 
 void FrameReport::record(std::vector<Section>& into, const std::string& name, const Sample& since) {
     const Sample now = sample();
-    const double cpuMs = now.cpuMs - since.cpuMs;
-    const long faults = now.faults - since.faults;
+    const double fromCpu = floorSet_ ? std::max(since.cpuMs, floorCpu_) : since.cpuMs;
+    const long fromFaults = floorSet_ ? std::max(since.faults, floorFaults_) : since.faults;
+    const double cpuMs = now.cpuMs - fromCpu;
+    const long faults = now.faults - fromFaults;
     for (Section& s : into) {
         if (s.name == name) {
             s.cpuMs += cpuMs;
@@ -159,6 +191,7 @@ FrameReport::Summary FrameReport::summary() {
             if (f.cpuMs > s.longestLoadingMs) {
                 s.longestLoadingMs = f.cpuMs;
                 s.longestLoadingFrame = f.index;
+                s.longestLoadingPart = f.part;
             }
             continue;
         }
@@ -191,11 +224,11 @@ std::vector<std::string> FrameReport::lines() {
     std::vector<std::string> out;
     out.push_back("frames: frame, game-thread CPU ms, wall ms, painted (p) or not (-)");
     for (const Frame& f : frames_)
-        out.push_back("frame " + std::to_string(f.index) + " " + fixed(f.cpuMs) + " " + fixed(f.wallMs) + " " +
+ out.push_back("frame " + name(f.index, f.part) + " " + fixed(f.cpuMs) + " " + fixed(f.wallMs) + " " +
                       (f.painted ? "p" : "-"));
     for (const Frame& f : frames_) {
         if (!isLong(f)) continue;
-        std::string line = "long frame " + std::to_string(f.index) +
+        std::string line = "long frame " + name(f.index, f.part) +
                            (f.index < countFrom_ ? " (start-up)" : f.loading ? " (loading)" : "") +
                            ": CPU " + fixed(f.cpuMs, 1) + " ms, wall " + fixed(f.wallMs, 1) + " ms, " +
                            std::to_string(f.faults) + " page faults, " +
@@ -220,7 +253,7 @@ std::vector<std::string> FrameReport::lines() {
                   "), over " + fixed(kLongMs, 1) + " ms: " + std::to_string(s.overLong) + ", not painted over " +
                   fixed(kLongLogicMs, 0) + " ms: " + std::to_string(s.unpaintedOverLogic) +
                   "; loading a game apart: " + std::to_string(s.loading) + " frames, longest " +
-                  fixed(s.longestLoadingMs, 1) + " ms (frame " + std::to_string(s.longestLoadingFrame) + ")");
+                  fixed(s.longestLoadingMs, 1) + " ms (frame " + name(s.longestLoadingFrame, s.longestLoadingPart) + ")");
     return out;
 }
 

@@ -31,6 +31,11 @@ public:
     static void endFrame(bool painted);
     static void beginCarried();
     static void endCarried();
+    // A loading frame shown inside the open frame (Application::presentLoadingFrame):
+    // what the frame did so far is kept as a frame of its own, part of the open
+    // one and counted as loading, and the open frame goes on from here. A timed
+    // section running across it counts only its time after it.
+    static void loadingFrame(bool painted);
     // What a scripted run is doing now (its step), named with every long frame.
     static void setStep(std::string step);
     // The summary counts frames from the next one on (the title's first frame).
@@ -60,6 +65,7 @@ public:
     };
     struct Frame {
         long index = 0;  // 1 for the run's first frame
+        int part = 0;    // > 0: the part-th loading frame shown inside frame `index`
         double cpuMs = 0;
         double wallMs = 0;
         long faults = 0;
@@ -83,6 +89,7 @@ public:
         long loading = 0;             // frames that made or loaded a game, apart from the above
         double longestLoadingMs = 0;
         long longestLoadingFrame = 0;
+        int longestLoadingPart = 0;  // > 0: a loading frame shown inside that frame
     };
     // Over the frames counted (see countFromNextFrame), those of play and apart
     // from them those that made or loaded a game.
@@ -95,6 +102,7 @@ private:
     static void openInterval();
     static void closeInterval();
     static void record(std::vector<Section>& into, const std::string& name, const Sample& since);
+    static void keep(bool painted, int part);
 
     static inline bool on_ = false;
     static inline bool inFrame_ = false;
@@ -107,6 +115,11 @@ private:
     static inline double pendingWall_ = 0;
     static inline bool pendingLoading_ = false;
     static inline std::vector<Section> pendingSections_;
+    static inline double floorCpu_ = 0;
+    static inline long floorFaults_ = 0;
+    static inline bool floorSet_ = false;
+    static inline int parts_ = 0;
+    static inline long frameCount_ = 0;
     static inline std::string step_;
     static inline long countFrom_ = 1;
     static inline std::vector<Frame> frames_;

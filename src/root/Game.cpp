@@ -27,6 +27,7 @@
 #include "engine/services/GameServices.h"
 #include "engine/sound/SoundDecoder.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TexturesAhead.h"
 #include "engine/ui/FocusManager.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/textures/TextureAtlas.h"
@@ -679,7 +680,17 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
                         loadingFrame();
                     });
     report(0.9);
-    loadingFrame();
+    // The first frame of flight draws atlases whose pixels stay packed until
+    // first drawn (the player's hull family, the ships and anomalies met at
+    // arrival): they are unpacked on workers while the loading page shows and
+    // made before it, so that frame only draws them.
+    if (loadingFromTitle) {
+        engine::TexturesAhead ahead(*this);
+        loadingFrame();
+        // The page goes on at the display's pace while the workers unpack.
+        while (!ahead.waitFor(1000 / std::max(1, screen::fps))) loadingFrame();
+        ahead.make();
+    }
     for (bool ready : {PlanetManager::initialized, StationsManager::initialized, ShipsManager::initialized})
         if (!ready) report(0.95);
     if (!PlanetManager::initialized || !StationsManager::initialized || !ShipsManager::initialized)

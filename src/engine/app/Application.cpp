@@ -454,6 +454,7 @@ void Application::presentLoadingFrame(DisplayObject& shown) {
         SDL_GL_SwapWindow(impl_->window);
         impl_->boundFramesInFlight();
     }
+    FrameReport::loadingFrame(painting_);
     // Index loop: an observer may add observers; removed ones are skipped and pruned after.
     for (size_t i = 0; i < loadingObservers_.size(); ++i)
         if (auto fn = loadingObservers_[i].second) fn();

@@ -86,6 +86,14 @@ void GlTexture::makeNow() {
     else clearTransparent();
 }
 
+void GlTexture::makeWithPremultiplied(const Bitmap& premultiplied) {
+    if (!waitsForPixels()) return;
+    pixels_ = nullptr;
+    const bool fits = premultiplied.width() == width_ && premultiplied.height() == height_ && !coverage();
+    create(fits ? premultiplied.data() : nullptr);
+    if (!fits) clearTransparent();
+}
+
 void GlTexture::create(const uint8_t* pixels) {
     GLuint id = 0;
     glGenTextures(1, &id);

@@ -40,6 +40,14 @@ public:
     // False while a texture made when first drawn has not been drawn.
     bool made() const { return id_ != 0; }
     bool coverage() const { return bytesPerPixel_ == 1; }
+    // A texture made when first drawn and not drawn yet: what makes its pixels
+    // (straight RGBA; safe to call on any thread), and makes it now on the GL
+    // thread with the pixels so made, premultiplied already (as
+    // premultiply() does), as its first drawing would have. A picture of another
+    // size (a broken one) leaves it transparent; a texture made already stays.
+    bool waitsForPixels() const { return id_ == 0 && static_cast<bool>(pixels_); }
+    std::function<Bitmap()> pixelMaker() const { return pixels_; }
+    void makeWithPremultiplied(const Bitmap& premultiplied);
 
     void upload(const Bitmap& bitmap);   // premultiplies on the way
     // The premultiplication upload() makes: `pixels` straight RGBA pixels from

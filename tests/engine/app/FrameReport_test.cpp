@@ -160,3 +160,49 @@ TEST(FrameReport, FreshMemoryShowsAsPageFaultsOfItsSection) {
     EXPECT_GE(f.faults, f.sections[0].faults);
     EXPECT_NE(FrameReport::lines()[2].find(" faults]"), std::string::npos) << FrameReport::lines()[2];
 }
+
+TEST(FrameReport, LoadingFramesInsideAFrameAreFramesOfTheirOwn) {
+    ReportOff off;
+    FrameReport::start();
+    frame(true, 1);
+    // A step that makes a game and shows two loading frames on the way; a
+    // section running across them counts only what ran after the last.
+    FrameReport::beginFrame();
+    {
+        ORVANDEL_TIMED_SECTION("new world");
+        FrameReport::markLoading();
+        spendCpu(20);
+        FrameReport::loadingFrame(true);
+        spendCpu(1);
+        FrameReport::loadingFrame(true);
+        spendCpu(18);
+    }
+    FrameReport::endFrame(true);
+    frame(true, 1);
+
+    const auto& frames = FrameReport::frames();
+    ASSERT_EQ(frames.size(), 5u);
+    const long indices[] = {1, 2, 2, 2, 3};
+    const int parts[] = {0, 1, 2, 0, 0};
+    for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].index, indices[i]) << i;
+        EXPECT_EQ(frames[i].part, parts[i]) << i;
+        EXPECT_EQ(frames[i].loading, i >= 1 && i <= 3) << i;
+    }
+    EXPECT_GE(frames[1].cpuMs, 20);
+    EXPECT_LT(frames[2].cpuMs, 10);
+    EXPECT_GE(frames[3].cpuMs, 18);
+    EXPECT_LT(frames[3].cpuMs, 25);
+    ASSERT_FALSE(frames[3].sections.empty());
+    EXPECT_EQ(frames[3].sections[0].name, "new world");
+    EXPECT_LT(frames[3].sections[0].cpuMs, 25);
+
+    const FrameReport::Summary s = FrameReport::summary();
+    EXPECT_EQ(s.frames, 2);
+    EXPECT_EQ(s.loading, 3);
+    EXPECT_EQ(s.longestLoadingFrame, 2);
+    const std::vector<std::string> lines = FrameReport::lines();
+    EXPECT_EQ(lines[2].rfind("frame 2.1 ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[4].rfind("frame 2 ", 0), 0u) << lines[4];
+    EXPECT_EQ(lines[5].rfind("frame 3 ", 0), 0u) << lines[5];
+}
