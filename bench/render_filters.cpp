@@ -12,7 +12,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/filters/DisplacementMapFilter.h"
-#include "engine/lighting/LightSource.h"
+#include "engine/display/LightSource.h"
 #include "engine/lighting/LightStyle.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"

@@ -15,7 +15,7 @@
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "engine/filters/DisplacementMapFilter.h"
-#include "engine/lighting/LightSource.h"
+#include "engine/display/LightSource.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "objects/GameObject.h"

@@ -10,7 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/WorkerThread.h"
 #include "engine/display/Image.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/events/Event.h"
 #include "engine/filters/DisplacementMapFilter.h"
 #include "engine/input/Touch.h"

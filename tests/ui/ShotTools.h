@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/display/Stage.h"
 #include "engine/geom/Matrix.h"
 #include "engine/rendering/Painter.h"

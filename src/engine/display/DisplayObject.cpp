@@ -1,10 +1,11 @@
 #include "engine/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/DisplayObjectContainer.h"
-#include "engine/display/Stage.h"
 #include "engine/filters/FragmentFilter.h"
+#include "engine/rendering/Painter.h"
 
 namespace engine {
 
@@ -94,6 +95,51 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m, bool inverted) {
 
 void DisplayObject::setFilter(std::shared_ptr<FragmentFilter> f) { filter_ = std::move(f); }
 
+namespace {
+// The part of an object that can show, in a space: its bounds, where a mask on
+// the display list cuts a part down to the mask's bounds (a body's surface is
+// three discs wide and shows one through its round mask).
+bool cutByMask(DisplayObject& object) {
+    if (object.mask() && !object.maskInverted() && object.mask()->parent()) return true;
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
+    if (!container) return false;
+    for (int i = 0; i < container->numChildren(); ++i)
+        if (cutByMask(*container->getChildAt(i))) return true;
+    return false;
+}
+
+Rectangle visibleBoundsIn(DisplayObject& object, DisplayObject* space) {
+    if (!cutByMask(object)) return object.getBounds(space);
+    Rectangle b;
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
+    if (container && container->numChildren() > 0) {
+        bool first = true;
+        for (int i = 0; i < container->numChildren(); ++i) {
+            Rectangle c = visibleBoundsIn(*container->getChildAt(i), space);
+            if (first) {
+                b = c;
+                first = false;
+                continue;
+            }
+            const double l = std::min(b.x, c.x), t = std::min(b.y, c.y);
+            b = Rectangle(l, t, std::max(b.right(), c.right()) - l, std::max(b.bottom(), c.bottom()) - t);
+        }
+    } else {
+        b = object.getBounds(space);
+    }
+    const auto& mask = object.mask();
+    if (mask && !object.maskInverted() && mask->parent()) {
+        Rectangle cut = b.intersection(mask->getBounds(space));
+        if (cut.width > 0 && cut.height > 0) b = cut;
+    }
+    return b;
+}
+} // namespace
+
+Rectangle DisplayObject::visibleBounds() {
+    return visibleBoundsIn(*this, this);
+}
+
 bool DisplayObject::hitTestMask(const Point& localPoint) {
     if (!mask_) return true;
     Point p = localPoint;
@@ -117,7 +163,7 @@ DisplayObject* DisplayObject::hitTest(const Point& localPoint) {
 DisplayObject* DisplayObject::root() {
     DisplayObject* o = this;
     while (o->parent_) {
-        if (dynamic_cast<Stage*>(o->parent_)) return o;
+        if (o->parent_->asStage()) return o;
         o = o->parent_;
     }
     return o;
@@ -126,8 +172,48 @@ DisplayObject* DisplayObject::root() {
 Stage* DisplayObject::stage() {
     DisplayObject* o = this;
     while (o->parent_) o = o->parent_;
-    return dynamic_cast<Stage*>(o);
+    return o->asStage();
 }
+
+void DisplayObject::setupPainter(Painter& painter) {
+    Painter::State& s = painter.state();
+    s.modelview.prepend(transformationMatrix());
+    s.alpha *= alpha_;
+    if (blendMode_ != BlendMode::Auto) s.blendMode = blendMode_;
+    if (filter_ && painter.filtersEnabled()) beginFilter(painter);
+}
+
+void DisplayObject::beginFilter(Painter& painter) {
+    // Only inside a pushState/popState pair; a filter already drawing is not nested into itself.
+    if (painter.stateDepth() == 0 || filter_->isRendering()) return;
+    std::shared_ptr<FragmentFilter> filter = filter_;
+    const Painter::State outer = painter.state();
+    if (!filter->beginPass(painter, *this)) return;
+    painter.endPassAtPop(std::move(filter), outer);
+}
+
+Matrix DisplayObject::maskTransform() {
+    // A mask on the display list keeps its own place: it is drawn through
+    // the clipped object's current frame, so it lands right also where
+    // that frame is not the screen's (inside a filter's or a render
+    // texture's drawing).
+    return mask_->stage() ? mask_->getTransformationMatrix(this) : mask_->transformationMatrix();
+}
+
+void DisplayObject::drawMask(Painter& painter) { painter.drawMask(*mask_, maskTransform(), maskInverted_); }
+
+void DisplayObject::eraseMask(Painter& painter) { painter.eraseMask(*mask_, maskTransform(), maskInverted_); }
+
+void DisplayObject::renderAlone(Painter& painter, const Matrix* transform, double alpha) {
+    Painter::State& s = painter.state();
+    s.modelview = transform ? *transform : transformationMatrix();
+    s.alpha = alpha * alpha_;
+    if (blendMode_ != BlendMode::Auto) s.blendMode = blendMode_;
+    if (mask_) drawMask(painter);
+    render(painter);
+    if (mask_) eraseMask(painter);
+}
+
 
 void DisplayObject::removeFromParent(bool dispose) {
     if (parent_) {

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "engine/anim/TweenTarget.h"
-#include "engine/display/BlendMode.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/geom/Matrix.h"
+#include "engine/rendering/BlendMode.h"
+#include "engine/rendering/Drawable.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ class Painter;
 
 class DisplayObject : public EventDispatcher,
                       public TweenTarget,
+                      public Drawable,
                       public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
@@ -80,6 +82,8 @@ public:
     DisplayObjectContainer* parent() const { return parent_; }
     DisplayObject* root();
     Stage* stage();
+    // The stage itself when this is one.
+    virtual Stage* asStage() { return nullptr; }
     // Takes this object off its parent; with dispose it is also disposed.
     void removeFromParent(bool dispose = false);
 
@@ -95,7 +99,18 @@ public:
     // visible and touchable; nullptr when none.
     virtual DisplayObject* hitTest(const Point& localPoint);
 
-    virtual void render(Painter& painter) {}
+    void render(Painter& painter) override {}
+    void renderAlone(Painter& painter, const Matrix* transform, double alpha) override;
+    Rectangle visibleBounds() override;
+
+    // Multiplies this object's transform, alpha and blend mode into the
+    // painter's state, and begins its filter's pass (ended by the painter at
+    // the matching popState).
+    void setupPainter(Painter& painter);
+    // Draws this object's mask into the stencil before its drawing, and takes
+    // it out again after.
+    void drawMask(Painter& painter);
+    void eraseMask(Painter& painter);
     // Releases GPU resources and listeners; the object should not be used afterwards.
     virtual void dispose();
     bool isDisposed() const { return disposed_; }
@@ -123,6 +138,8 @@ protected:
 private:
     friend class DisplayObjectContainer;
     void setParent(DisplayObjectContainer* p) { parent_ = p; }
+    void beginFilter(Painter& painter);
+    Matrix maskTransform();
 
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
     double alpha_ = 1;

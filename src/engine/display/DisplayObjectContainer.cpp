@@ -9,7 +9,6 @@
 #include <unordered_set>
 
 #include "engine/TimedSection.h"
-#include "engine/display/Stage.h"
 #include "engine/rendering/Painter.h"
 
 namespace engine {
@@ -179,15 +178,15 @@ void DisplayObjectContainer::render(Painter& painter) {
         DisplayObjectPtr c = children_[i];
         if (!c->visible() || c->alpha() <= 0 || c->scaleX() == 0 || c->scaleY() == 0 || c->isMask()) continue;
         painter.pushState();
-        painter.setupFor(*c);
-        if (c->mask()) painter.drawMask(*c->mask(), *c);
+        c->setupPainter(painter);
+        if (c->mask()) c->drawMask(painter);
         if (timed) {
             TimedSection section(drawSectionName(*c));
             c->render(painter);
         } else {
             c->render(painter);
         }
-        if (c->mask()) painter.eraseMask(*c->mask(), *c);
+        if (c->mask()) c->eraseMask(painter);
         painter.popState();
     }
 }

@@ -87,8 +87,8 @@ DisplayObject* Mesh::hitTest(const Point& p) {
 }
 
 void Mesh::render(Painter& painter) {
-    if (style_ && style_->render(*this, painter)) return;
-    painter.batchMesh(*this);
+    if (style_ && style_->render(vertices_, indices_, texture_, smoothing_, painter)) return;
+    painter.batchMesh(vertices_, indices_, texture_.get(), smoothing_, repeat_);
 }
 
 void Mesh::dispose() {

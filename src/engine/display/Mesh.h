@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/rendering/MeshVertex.h"
 #include "engine/textures/TextureSmoothing.h"
 
 namespace engine {
 
 class LightStyle;
 class Texture;
-
-struct MeshVertex {
-    float x = 0, y = 0, u = 0, v = 0;
-    uint32_t color = 0xFFFFFF;
-    float alpha = 1;
-};
 
 class Mesh : public DisplayObject {
 public:

@@ -19,6 +19,8 @@ public:
     // object on the stage that listens, in display-list order.
     void advanceTime(double seconds);
 
+    Stage* asStage() override { return this; }
+
     // The stage itself answers for points on it that hit no child.
     DisplayObject* hitTest(const Point& p) override;
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/display/BlendMode.h"
+#include "engine/rendering/BlendMode.h"
 #include "engine/geom/Matrix.h"
 #include "engine/geom/Rectangle.h"
 

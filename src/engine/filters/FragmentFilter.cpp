@@ -7,11 +7,10 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "engine/display/DisplayObject.h"
-#include "engine/display/DisplayObjectContainer.h"
-#include "engine/display/RenderTexture.h"
 #include "engine/filters/FilterEffect.h"
+#include "engine/rendering/Drawable.h"
 #include "engine/rendering/Painter.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/StencilBuffer.h"
 #include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
@@ -75,47 +74,6 @@ void FragmentFilter::dispose() {
     if (effect_) effect_->releaseProgram();
 }
 
-namespace {
-// The part of an object that can show, in a space: its bounds, where a mask on
-// the display list cuts a part down to the mask's bounds (a body's surface is
-// three discs wide and shows one through its round mask).
-bool cutByMask(DisplayObject& object) {
-    if (object.mask() && !object.maskInverted() && object.mask()->parent()) return true;
-    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
-    if (!container) return false;
-    for (int i = 0; i < container->numChildren(); ++i)
-        if (cutByMask(*container->getChildAt(i))) return true;
-    return false;
-}
-
-Rectangle visibleBounds(DisplayObject& object, DisplayObject* space) {
-    if (!cutByMask(object)) return object.getBounds(space);
-    Rectangle b;
-    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
-    if (container && container->numChildren() > 0) {
-        bool first = true;
-        for (int i = 0; i < container->numChildren(); ++i) {
-            Rectangle c = visibleBounds(*container->getChildAt(i), space);
-            if (first) {
-                b = c;
-                first = false;
-                continue;
-            }
-            const double l = std::min(b.x, c.x), t = std::min(b.y, c.y);
-            b = Rectangle(l, t, std::max(b.right(), c.right()) - l, std::max(b.bottom(), c.bottom()) - t);
-        }
-    } else {
-        b = object.getBounds(space);
-    }
-    const auto& mask = object.mask();
-    if (mask && !object.maskInverted() && mask->parent()) {
-        Rectangle cut = b.intersection(mask->getBounds(space));
-        if (cut.width > 0 && cut.height > 0) b = cut;
-    }
-    return b;
-}
-} // namespace
-
 void FragmentFilter::preparePass(const Painter& painter) {
     if (clipMargin_ < 0 || rendering_ || !(painter.targetWidth() > 0) || !(painter.targetHeight() > 0)) return;
     const double res = painter.pixelWidth() / painter.targetWidth();
@@ -130,7 +88,7 @@ void FragmentFilter::preparePass(const Painter& painter) {
     if (!pass_->ok()) pass_.reset();
 }
 
-bool FragmentFilter::beginPass(Painter& painter, DisplayObject& object) {
+bool FragmentFilter::beginPass(Painter& painter, Drawable& object) {
     ORVANDEL_TIMED_SECTION("filter begin");
     if (rendering_) return false;
     // The pass covers the object's visible bounds as they lie in the target
@@ -139,7 +97,7 @@ bool FragmentFilter::beginPass(Painter& painter, DisplayObject& object) {
     Rectangle local;
     {
         ORVANDEL_TIMED_SECTION("filter bounds");
-        local = visibleBounds(object, &object);
+        local = object.visibleBounds();
     }
     double l = 0, t = 0, r = 0, btm = 0;
     const double xs[4] = {local.x, local.x + local.width, local.x, local.x + local.width};
@@ -211,7 +169,7 @@ void FragmentFilter::endPass(Painter& painter, double alpha, BlendMode blend) {
     e->render(painter, *pass_->texture, bounds_, Matrix(), alpha, blend);
 }
 
-std::unique_ptr<RenderTexture> FragmentFilter::bake(DisplayObject& object, Rectangle* outBounds) {
+std::unique_ptr<RenderTexture> FragmentFilter::bake(Drawable& object, Rectangle* outBounds) {
     Painter* painter = Painter::current();
     if (!painter) {
         Log::error("a filter cannot be baked without a painter");

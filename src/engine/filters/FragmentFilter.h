@@ -5,22 +5,22 @@
 // The effect is made on first need.
 #include <memory>
 
-#include "engine/display/BlendMode.h"
 #include "engine/geom/Matrix.h"
 #include "engine/geom/Rectangle.h"
+#include "engine/rendering/BlendMode.h"
+#include "engine/rendering/Painter.h"
 
 namespace engine {
 
-class DisplayObject;
+class Drawable;
 class FilterEffect;
-class Painter;
 class RenderTexture;
 class Texture;
 
-class FragmentFilter {
+class FragmentFilter : public Painter::Pass {
 public:
     FragmentFilter();
-    virtual ~FragmentFilter();
+    ~FragmentFilter() override;
     FragmentFilter(const FragmentFilter&) = delete;
     FragmentFilter& operator=(const FragmentFilter&) = delete;
 
@@ -53,7 +53,7 @@ public:
     // a new texture: the filter "baked" so that it need not run every frame. bounds
     // receives the area (in the object's points) the texture covers. nullptr when
     // nothing could be drawn.
-    std::unique_ptr<RenderTexture> bake(DisplayObject& object, Rectangle* bounds = nullptr);
+    std::unique_ptr<RenderTexture> bake(Drawable& object, Rectangle* bounds = nullptr);
 
     // Releases the pass texture and the effect's program; both come back when needed.
     virtual void dispose();
@@ -63,9 +63,10 @@ public:
     // margin (a pass of another size is made at the drawing, as without).
     void preparePass(const Painter& painter);
 
-    // Used by the painter around the drawing of the filtered object.
-    bool beginPass(Painter& painter, DisplayObject& object);
-    void endPass(Painter& painter, double alpha, BlendMode blend);
+    // Around the drawing of the filtered object: the object begins the pass as
+    // it sets up its drawing, and the painter ends it when it pops that state.
+    bool beginPass(Painter& painter, Drawable& object);
+    void endPass(Painter& painter, double alpha, BlendMode blend) override;
     bool isRendering() const { return rendering_; }
 
 protected:

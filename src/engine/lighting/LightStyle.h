@@ -3,11 +3,15 @@
 // which red is the normal's x, green its "up" and blue its z towards the viewer)
 // and the share of ambient, diffuse and specular light, with the shininess of the
 // highlights. A mesh with a style is drawn by the lit batch with the lights of the stage.
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "engine/rendering/MeshVertex.h"
+#include "engine/textures/TextureSmoothing.h"
 
 namespace engine {
 
-class Mesh;
 class Painter;
 class Texture;
 
@@ -23,9 +27,10 @@ public:
     double specularRatio = 0.1;
     double shininess = 1.0;
 
-    // Draws the mesh lit; false when it cannot (no usable normal map or texture),
-    // so the caller draws it plainly.
-    bool render(const Mesh& mesh, Painter& painter) const;
+    // Draws a mesh's triangles lit; false when it cannot (no usable normal map
+    // or texture), so the caller draws them plainly.
+    bool render(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices,
+                const std::shared_ptr<Texture>& texture, TextureSmoothing smoothing, Painter& painter) const;
 
 private:
     std::shared_ptr<Texture> normalTexture_;

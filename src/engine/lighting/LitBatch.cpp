@@ -7,9 +7,6 @@
 
 #include "engine/Log.h"
 #include "engine/rendering/GlProgram.h"
-#include "engine/display/Mesh.h"
-#include "engine/lighting/LightSource.h"
-#include "engine/lighting/LightStyle.h"
 #include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 
@@ -90,7 +87,10 @@ uint8_t litToByte(double v) {
 }
 
 const int kPainterKey = 0;
+LitBatch::LightsSource g_lights = nullptr;
 } // namespace
+
+void LitBatch::setLightsSource(LightsSource source) { g_lights = source; }
 
 struct LitBatch::Impl {
     GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
@@ -150,33 +150,32 @@ LitBatch::~LitBatch() {
     glDeleteVertexArrays(1, &d.vao);
 }
 
-void LitBatch::add(const Mesh& mesh, const LightStyle& style, Painter& painter) {
+void LitBatch::add(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices, const Texture& tex,
+                   const Texture& nrm, TextureSmoothing smoothing, const Material& style, Painter& painter) {
     Impl& d = *impl_;
-    if (mesh.indices().empty() || !d.program) return;
-    const Texture& tex = *mesh.texture();
-    const Texture& nrm = *style.normalTexture();
+    if (indices.empty() || !d.program) return;
     BlendMode blend = painter.state().blendMode == BlendMode::Auto ? BlendMode::Normal : painter.state().blendMode;
     if (painter.foreignBatch() == this && !d.indices.empty() &&
         (tex.base() != d.texture || nrm.base() != d.normals || blend != d.blend ||
-         mesh.textureSmoothing() != d.smoothing || d.vertices.size() > 60000))
+         smoothing != d.smoothing || d.vertices.size() > 60000))
         flushBatch(painter);
     painter.useForeignBatch(this);   // flushes the painter's own batch first
     if (d.indices.empty()) {
         d.texture = tex.base();
         d.normals = nrm.base();
         d.blend = blend;
-        d.smoothing = mesh.textureSmoothing();
+        d.smoothing = smoothing;
     }
     const Matrix& m = painter.state().modelview;
     // The turn of the normals: the transform's columns, made unit length.
     double la = std::hypot(m.a, m.b), lc = std::hypot(m.c, m.d);
     float turn[4] = {la > 0 ? float(m.a / la) : 1.f, la > 0 ? float(m.b / la) : 0.f, lc > 0 ? float(m.c / lc) : 0.f,
                      lc > 0 ? float(m.d / lc) : 1.f};
-    float material[4] = {float(style.ambientRatio), float(style.diffuseRatio), float(style.specularRatio),
+    float material[4] = {float(style.ambient), float(style.diffuse), float(style.specular),
                          float(style.shininess > 0 ? style.shininess : 1e-3)};
     double alpha = painter.state().alpha;
     uint32_t base = static_cast<uint32_t>(d.vertices.size());
-    for (const MeshVertex& v : mesh.vertices()) {
+    for (const MeshVertex& v : vertices) {
         LitVertex o;
         o.x = static_cast<float>(m.a * v.x + m.c * v.y + m.tx);
         o.y = static_cast<float>(m.b * v.x + m.d * v.y + m.ty);
@@ -189,7 +188,7 @@ void LitBatch::add(const Mesh& mesh, const LightStyle& style, Painter& painter) 
         for (int i = 0; i < 4; ++i) { o.turn[i] = turn[i]; o.material[i] = material[i]; }
         d.vertices.push_back(o);
     }
-    for (uint32_t i : mesh.indices()) d.indices.push_back(base + i);
+    for (uint32_t i : indices) d.indices.push_back(base + i);
 }
 
 void LitBatch::flushBatch(Painter& painter) {
@@ -203,19 +202,17 @@ void LitBatch::flushBatch(Painter& painter) {
     float ambient[3] = {0, 0, 0};
     float dirs[kMaxLights * 3] = {0}, colors[kMaxLights * 3] = {0};
     int count = 0;
-    for (LightSource* l : LightSource::activeLights()) {
-        uint32_t c = l->color();
-        double k = l->brightness();
+    for (const Light& l : g_lights ? g_lights() : std::vector<Light>()) {
+        uint32_t c = l.color;
+        double k = l.brightness;
         float rgb[3] = {float(((c >> 16) & 0xFF) / 255.0 * k), float(((c >> 8) & 0xFF) / 255.0 * k),
                         float((c & 0xFF) / 255.0 * k)};
-        if (l->type() == LightSource::Type::Ambient) {
+        if (l.ambient) {
             for (int i = 0; i < 3; ++i) ambient[i] += rgb[i];
         } else if (count < kMaxLights) {
-            double x, y, z;
-            l->towardsLight(x, y, z);
-            dirs[count * 3] = float(x);
-            dirs[count * 3 + 1] = float(y);
-            dirs[count * 3 + 2] = float(z);
+            dirs[count * 3] = float(l.towardsX);
+            dirs[count * 3 + 1] = float(l.towardsY);
+            dirs[count * 3 + 2] = float(l.towardsZ);
             for (int i = 0; i < 3; ++i) colors[count * 3 + i] = rgb[i];
             ++count;
         }

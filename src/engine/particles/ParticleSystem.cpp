@@ -118,7 +118,7 @@ void ParticleSystem::buildGeometry() {
 void ParticleSystem::render(Painter& painter) {
     if (particles_.empty()) return;
     buildGeometry();
-    painter.batchMesh(*this);
+    painter.batchMesh(vertices_, indices_, texture_.get(), smoothing_, repeat_);
 }
 
 Rectangle ParticleSystem::getBounds(DisplayObject* targetSpace) {

@@ -7,11 +7,9 @@
 #include <map>
 
 #include "engine/Log.h"
-#include "engine/display/DisplayObject.h"
-#include "engine/display/Mesh.h"
-#include "engine/rendering/GlProgram.h"
 #include "engine/TimedSection.h"
-#include "engine/filters/FragmentFilter.h"
+#include "engine/rendering/Drawable.h"
+#include "engine/rendering/GlProgram.h"
 #include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 
@@ -171,22 +169,12 @@ void Painter::popState() {
     stack_.pop_back();
 }
 
-void Painter::setupFor(DisplayObject& o) {
-    state_.modelview.prepend(o.transformationMatrix());
-    state_.alpha *= o.alpha();
-    if (o.blendMode() != BlendMode::Auto) state_.blendMode = o.blendMode();
-    if (o.filter() && filtersEnabled_) beginFilter(o);
-}
-
-void Painter::beginFilter(DisplayObject& o) {
-    // Only inside a pushState/popState pair; a filter already drawing is not nested into itself.
-    if (stack_.empty() || o.filter()->isRendering()) return;
-    FilterPass pass;
-    pass.filter = o.filter();
-    pass.depth = stack_.size();
-    pass.outer = state_;
-    if (!pass.filter->beginPass(*this, o)) return;
-    filterPasses_.push_back(std::move(pass));
+void Painter::endPassAtPop(std::shared_ptr<Pass> pass, const State& outer) {
+    FilterPass p;
+    p.filter = std::move(pass);
+    p.depth = stack_.size();
+    p.outer = outer;
+    filterPasses_.push_back(std::move(p));
 }
 
 void Painter::useForeignBatch(ForeignBatch* batch) {
@@ -217,29 +205,29 @@ void Painter::applyBlend(BlendMode m) {
     }
 }
 
-void Painter::batchMesh(const Mesh& mesh) {
+void Painter::batchMesh(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices,
+                        const Texture* tex, TextureSmoothing smoothing, bool textureRepeat) {
     Impl& d = *impl_;
-    if (mesh.indices().empty()) return;
+    if (indices.empty()) return;
     if (foreign_) flush();
-    const std::shared_ptr<Texture>& tex = mesh.texture();
     std::shared_ptr<GlTexture> gl = tex ? tex->base() : nullptr;
     if (tex && (!gl || gl->disposed())) return;   // a disposed texture draws nothing
     GlTexture* key = gl ? gl.get() : d.white.get();
     BlendMode blend = state_.blendMode == BlendMode::Auto ? BlendMode::Normal : state_.blendMode;
-    bool repeat = mesh.textureRepeat() && tex && !tex->isSubTexture();
-    if (!d.indices.empty() && (key != d.texture || mesh.textureSmoothing() != d.smoothing || repeat != d.repeat ||
+    bool repeat = textureRepeat && tex && !tex->isSubTexture();
+    if (!d.indices.empty() && (key != d.texture || smoothing != d.smoothing || repeat != d.repeat ||
                                blend != d.blend || d.vertices.size() > 60000))
         flush();
     if (d.indices.empty()) {
         d.texture = key;
         d.textureKeep = gl ? gl : d.white;
-        d.smoothing = mesh.textureSmoothing();
+        d.smoothing = smoothing;
         d.repeat = repeat;
         d.blend = blend;
     }
     const Matrix& m = state_.modelview;
     uint32_t base = static_cast<uint32_t>(d.vertices.size());
-    for (const MeshVertex& v : mesh.vertices()) {
+    for (const MeshVertex& v : vertices) {
         BatchVertex b;
         b.x = static_cast<float>(m.a * v.x + m.c * v.y + m.tx);
         b.y = static_cast<float>(m.b * v.x + m.d * v.y + m.ty);
@@ -251,7 +239,7 @@ void Painter::batchMesh(const Mesh& mesh) {
         b.a = toByte(v.alpha * state_.alpha);
         d.vertices.push_back(b);
     }
-    for (uint32_t i : mesh.indices()) d.indices.push_back(base + i);
+    for (uint32_t i : indices) d.indices.push_back(base + i);
 }
 
 void Painter::flush() {
@@ -286,17 +274,9 @@ void Painter::flush() {
     d.texture = nullptr;
 }
 
-void Painter::drawMaskGeometry(DisplayObject& mask, DisplayObject& maskee) {
+void Painter::drawMaskGeometry(Drawable& mask, const Matrix& maskTransform) {
     pushState();
-    if (mask.stage()) {
-        // A mask on the display list keeps its own place: it is drawn through
-        // the clipped object's current frame, so it lands right also where
-        // that frame is not the screen's (inside a filter's or a render
-        // texture's drawing).
-        state_.modelview.prepend(mask.getTransformationMatrix(&maskee));
-    } else {
-        state_.modelview.prepend(mask.transformationMatrix());
-    }
+    state_.modelview.prepend(maskTransform);
     state_.alpha = 1;
     state_.blendMode = BlendMode::Normal;
     mask.render(*this);
@@ -314,16 +294,16 @@ bool Painter::stencilReady() {
     return ok;
 }
 
-void Painter::drawMask(DisplayObject& mask, DisplayObject& maskee) {
+void Painter::drawMask(Drawable& mask, const Matrix& maskTransform, bool inverted) {
     flush();
     if (!stencilReady()) return;
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_EQUAL, stencilRef_, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    drawMaskGeometry(mask, maskee);
+    drawMaskGeometry(mask, maskTransform);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (maskee.maskInverted()) {
+    if (inverted) {
         glStencilFunc(GL_EQUAL, stencilRef_, 0xFF);
     } else {
         ++stencilRef_;
@@ -332,16 +312,16 @@ void Painter::drawMask(DisplayObject& mask, DisplayObject& maskee) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
-void Painter::eraseMask(DisplayObject& mask, DisplayObject& maskee) {
+void Painter::eraseMask(Drawable& mask, const Matrix& maskTransform, bool inverted) {
     flush();
     if (target_.noStencil) return;
-    int drawnAt = maskee.maskInverted() ? stencilRef_ + 1 : stencilRef_;
+    int drawnAt = inverted ? stencilRef_ + 1 : stencilRef_;
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_EQUAL, drawnAt, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
-    drawMaskGeometry(mask, maskee);
+    drawMaskGeometry(mask, maskTransform);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (!maskee.maskInverted()) --stencilRef_;
+    if (!inverted) --stencilRef_;
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     if (stencilRef_ == 0) {
         glDisable(GL_STENCIL_TEST);

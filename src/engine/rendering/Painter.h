@@ -1,21 +1,23 @@
 #pragma once
-// Draws the display list. Geometry is transformed on the CPU and collected into
-// one vertex batch per run of equal state (texture, sampling, blend mode), so a
-// scene of thousands of sprites from one atlas takes a handful of draw calls.
+// Draws what the display tree hands it: triangles with a texture, under a state
+// of transform, alpha and blend mode. Geometry is transformed on the CPU and
+// collected into one vertex batch per run of equal state (texture, sampling,
+// blend mode), so a scene of thousands of sprites from one atlas takes a
+// handful of draw calls. It knows what it draws only as plain data and as
+// drawables (masks), so it needs nothing of the display tree.
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "engine/display/BlendMode.h"
 #include "engine/geom/Matrix.h"
+#include "engine/rendering/BlendMode.h"
+#include "engine/rendering/MeshVertex.h"
 #include "engine/textures/TextureSmoothing.h"
 
 namespace engine {
 
-class DisplayObject;
-class FragmentFilter;
+class Drawable;
 class GlTexture;
-class Mesh;
 class Texture;
 
 class Painter {
@@ -47,11 +49,27 @@ public:
     State& state() { return state_; }
     void pushState();
     void popState();
-    // Multiplies the object's transform, alpha and blend mode into the state.
-    void setupFor(DisplayObject& object);
+    // How many states are pushed now.
+    size_t stateDepth() const { return stack_.size(); }
 
-    void batchMesh(const Mesh& mesh);
+    // Adds triangles to the batch: the vertices in the space of the state's
+    // modelview, drawn with the texture (none: plain colour); repeat tiles a
+    // whole texture instead of clamping it.
+    void batchMesh(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices,
+                   const Texture* texture, TextureSmoothing smoothing, bool repeat);
     void flush();
+
+    // A drawing into a texture of its own (a filter's pass) that ends when the
+    // state it began in is popped, and then shows what was drawn.
+    class Pass {
+    public:
+        virtual ~Pass() = default;
+        // outerAlpha and outerBlend are the state's as it would be drawn without the pass.
+        virtual void endPass(Painter& painter, double outerAlpha, BlendMode outerBlend) = 0;
+    };
+    // Ends the pass at the popState that takes the state back below the
+    // current depth; outer is the state it began in.
+    void endPassAtPop(std::shared_ptr<Pass> pass, const State& outer);
 
     // A batch collected by a renderer with a program of its own (lit sprites).
     // The painter flushes it before it draws anything itself and at every flush.
@@ -72,15 +90,17 @@ public:
     void projection(float out[4]) const;
     // Sets the GL blend function of a blend mode (for programs of their own).
     void setBlendFunction(BlendMode m) { applyBlend(m == BlendMode::Auto ? BlendMode::Normal : m); }
-    // Draws filters: an object with a filter set up by setupFor renders into the
-    // filter's pass texture until the matching popState, which draws the pass
-    // through the filter's program.
+    // Draws filters: an object with a filter renders into the filter's pass
+    // texture until the matching popState, which draws the pass through the
+    // filter's program.
     bool filtersEnabled() const { return filtersEnabled_; }
     void setFiltersEnabled(bool on) { filtersEnabled_ = on; }
 
-    // Stencil masks around an object's drawing.
-    void drawMask(DisplayObject& mask, DisplayObject& maskee);
-    void eraseMask(DisplayObject& mask, DisplayObject& maskee);
+    // Stencil masks around an object's drawing: the mask is drawn through
+    // maskTransform (from the mask's space into the object's); an inverted
+    // mask shows the object outside it.
+    void drawMask(Drawable& mask, const Matrix& maskTransform, bool inverted);
+    void eraseMask(Drawable& mask, const Matrix& maskTransform, bool inverted);
 
     // Render targets: drawing goes into the texture until popped. A target
     // without a stencil gives the call that attaches one when the first mask
@@ -114,11 +134,10 @@ private:
     bool stencilReady();
     void applyTarget();
     void applyBlend(BlendMode m);
-    void drawMaskGeometry(DisplayObject& mask, DisplayObject& maskee);
-    void beginFilter(DisplayObject& object);
+    void drawMaskGeometry(Drawable& mask, const Matrix& maskTransform);
 
     struct FilterPass {
-        std::shared_ptr<FragmentFilter> filter;
+        std::shared_ptr<Pass> filter;
         size_t depth = 0;   // the state stack's size when the pass began
         State outer;        // the object's state as it would be drawn unfiltered
     };

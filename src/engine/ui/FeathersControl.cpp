@@ -196,7 +196,7 @@ void FeathersControl::render(Painter& painter) {
     f->setPosition(focusPadding_, focusPadding_);
     sizeObject(f, std::max(0.0, actualWidth_ - 2 * focusPadding_), std::max(0.0, actualHeight_ - 2 * focusPadding_));
     painter.pushState();
-    painter.setupFor(*f);
+    f->setupPainter(painter);
     f->render(painter);
     painter.popState();
 }

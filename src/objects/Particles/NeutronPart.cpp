@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/display/BlendMode.h"
+#include "engine/rendering/BlendMode.h"
 #include "engine/display/Image.h"
 
 ParticleCache<NeutronPart> NeutronPart::cache("NeutronPart");

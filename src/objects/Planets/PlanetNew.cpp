@@ -19,7 +19,7 @@
 #include "engine/app/WorkerThread.h"
 #include "engine/anim/Juggler.h"
 #include "engine/display/Image.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/filters/DisplacementMapFilter.h"
 #include "engine/filters/FilterEffect.h"
 #include "engine/filters/FragmentFilter.h"

@@ -13,7 +13,7 @@
 #include "engine/app/Application.h"
 #include "engine/anim/Juggler.h"
 #include "engine/display/Image.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/filters/DisplacementMapFilter.h"
 #include "engine/filters/FragmentFilter.h"
 #include "engine/io/Folders.h"

@@ -7,7 +7,7 @@
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/display/BlendMode.h"
+#include "engine/rendering/BlendMode.h"
 #include "engine/display/Image.h"
 #include "engine/events/Bus.h"
 #include "engine/textures/Texture.h"

@@ -1,6 +1,6 @@
 #include "ui/elements/ShipPaintBrush.h"
 
-#include "engine/display/BlendMode.h"
+#include "engine/rendering/BlendMode.h"
 #include "engine/display/Image.h"
 #include "base/GameAtlases.h"
 #include "ui/elements/Tools.h"

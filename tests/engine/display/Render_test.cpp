@@ -10,7 +10,7 @@
 #include "engine/display/Canvas.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/filters/ColorMatrixFilter.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"

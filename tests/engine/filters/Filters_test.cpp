@@ -2,7 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/filters/ColorMatrixFilter.h"
 #include "engine/filters/DisplacementMapFilter.h"
 #include "engine/filters/FilterEffect.h"

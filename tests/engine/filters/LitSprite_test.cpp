@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/display/Image.h"
-#include "engine/lighting/LightSource.h"
+#include "engine/display/LightSource.h"
 #include "engine/lighting/LightStyle.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/Texture.h"

@@ -11,7 +11,7 @@
 #include "support/UiFixture.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/display/Stage.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/display/Image.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/filters/DisplacementMapFilter.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"

@@ -15,7 +15,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/events/Bus.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"

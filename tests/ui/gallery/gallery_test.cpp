@@ -14,7 +14,7 @@
 #include "GalleryRows.h"
 #include "engine/Log.h"
 #include "engine/display/Quad.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Bus.h"
 #include "engine/geom/Matrix.h"

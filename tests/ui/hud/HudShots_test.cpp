@@ -13,7 +13,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Painter.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/Bitmap.h"

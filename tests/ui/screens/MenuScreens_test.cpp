@@ -20,7 +20,7 @@
 #include "ui/elements/Tools.h"
 #include "engine/Clock.h"
 #include "engine/display/Image.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/display/Stage.h"
 #include "engine/geom/Matrix.h"
 #include "engine/rendering/Painter.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "support/UiFixture.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Bus.h"
 #include "engine/geom/Matrix.h"

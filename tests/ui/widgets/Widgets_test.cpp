@@ -12,7 +12,7 @@
 
 #include "engine/MathConstants.h"
 #include "engine/display/Quad.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Painter.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/Bitmap.h"

@@ -12,7 +12,7 @@
 
 #include "assets/DBs.h"
 #include "engine/display/Quad.h"
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"
 #include "data/PlanetType.h"

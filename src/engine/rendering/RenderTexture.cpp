@@ -1,9 +1,9 @@
-#include "engine/display/RenderTexture.h"
+#include "engine/rendering/RenderTexture.h"
 
 #include <epoxy/gl.h>
 
 #include "engine/Log.h"
-#include "engine/display/DisplayObject.h"
+#include "engine/rendering/Drawable.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
@@ -63,7 +63,7 @@ void RenderTexture::end() {
     drawing_ = false;
 }
 
-void RenderTexture::draw(DisplayObject& object, const Matrix* matrix, double alpha) {
+void RenderTexture::draw(Drawable& object, const Matrix* matrix, double alpha) {
     Painter* p = Painter::current();
     if (!p || !fbo_) {
         Log::errorOnce("render texture drawn without a painter");
@@ -73,12 +73,7 @@ void RenderTexture::draw(DisplayObject& object, const Matrix* matrix, double alp
     if (!nested) begin();
     p->pushState();
     p->state() = Painter::State();
-    p->state().modelview = matrix ? *matrix : object.transformationMatrix();
-    p->state().alpha = alpha * object.alpha();
-    if (object.blendMode() != BlendMode::Auto) p->state().blendMode = object.blendMode();
-    if (object.mask()) p->drawMask(*object.mask(), object);
-    object.render(*p);
-    if (object.mask()) p->eraseMask(*object.mask(), object);
+    object.renderAlone(*p, matrix, alpha);
     p->popState();
     if (!nested) end();
 }

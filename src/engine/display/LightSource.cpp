@@ -1,7 +1,9 @@
-#include "engine/lighting/LightSource.h"
+#include "engine/display/LightSource.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/lighting/LitBatch.h"
 
 namespace engine {
 
@@ -10,12 +12,27 @@ std::vector<LightSource*>& registry() {
     static std::vector<LightSource*> lights;
     return lights;
 }
+
+// The lights on a stage as the lit batch draws with them.
+std::vector<LitBatch::Light> shiningLights() {
+    std::vector<LitBatch::Light> out;
+    for (LightSource* l : LightSource::activeLights()) {
+        LitBatch::Light light;
+        light.ambient = l->type() == LightSource::Type::Ambient;
+        light.color = l->color();
+        light.brightness = l->brightness();
+        if (!light.ambient) l->towardsLight(light.towardsX, light.towardsY, light.towardsZ);
+        out.push_back(light);
+    }
+    return out;
+}
 } // namespace
 
 LightSource::LightSource(Type type, uint32_t rgb, double brightness)
     : type_(type), color_(rgb & 0xFFFFFF), brightness_(brightness) {
     setTouchable(false);
     registry().push_back(this);
+    LitBatch::setLightsSource(&shiningLights);
 }
 
 LightSource::~LightSource() {

@@ -1,6 +1,6 @@
 #pragma once
-// A texture that display objects are drawn into. Persistent by default: each draw
-// adds to what is there until it is cleared.
+// A texture that display objects (any drawable) are drawn into. Persistent by
+// default: each draw adds to what is there until it is cleared.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class DisplayObject;
+class Drawable;
 class Texture;
 
 class RenderTexture {
@@ -26,7 +26,7 @@ public:
     bool persistent() const { return persistent_; }
 
     // Draws the object with its own transform, or the given matrix when there is one.
-    void draw(DisplayObject& object, const Matrix* matrix = nullptr, double alpha = 1.0);
+    void draw(Drawable& object, const Matrix* matrix = nullptr, double alpha = 1.0);
     // Several draws in one pass (cheaper than separate draws).
     void drawBundled(const std::function<void()>& drawing);
     void clear(uint32_t rgb = 0, double alpha = 0);
