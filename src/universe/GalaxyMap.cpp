@@ -193,8 +193,6 @@ void GalaxyMap::onEnterFrame(double dt) {
         if (visible()) {
             setVisible(false);
             MapLinks::ScannerSound(false);
-            // Picture pixels read ahead become the picture rather than wait in memory.
-            if (picturePrefetched_) takePicture();
         } else {
             setVisible(true);
             MapLinks::ScannerSound(true);
@@ -227,6 +225,8 @@ void GalaxyMap::onEnterFrame(double dt) {
         }
     }
     if (currPosition && PointCurrent) currPosition->setPosition(PointCurrent->secXf, PointCurrent->secYf);
+    // Picture pixels read ahead become the picture rather than wait in memory.
+    takePictureWhenReady();
     if (visible()) {
         ticktack += dt;
         if (ticktack > 1) ticktack = 0;

@@ -12,16 +12,17 @@
 // zoomOut, calcPath, addPoint, visibleChange), served by the next frame update.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/textures/Bitmap.h"
 #include "universe/GalaxyCoords.h"
 #include "assets/RoutePoint.h"
 
 namespace engine {
-class Bitmap;
 class Event;
 class Image;
 class TouchEvent;
@@ -185,15 +186,18 @@ private:
     void relayout();
     // The galaxy picture (see GalaxyMapPicture.cpp): the image made at Init, the
     // few texels the first frame shows, the pixels read ahead from the first
-    // zoom out, the whole picture once it shows, and its alpha.
+    // zoom out, the whole picture once they are ready or it shows, and its alpha.
     void makePicture();
     void pictureForFirstFrame();
     void showPatch(const engine::Bitmap& patch, int texelX, int texelY);
     void preparePicture();
     bool takePicture();
+    // Makes the picture once the pixels read ahead are ready (no waiting).
+    void takePictureWhenReady();
     void showPicture(double alpha);
     bool pictureMissing_ = false;
-    bool picturePrefetched_ = false;
+    // The picture's pixels read ahead and premultiplied on a worker.
+    std::future<engine::Bitmap> pictureAhead_;
     // A new screen size keeps the map point at the centre where it was, the
     // backdrop covering the whole screen and the stars, grid and hit areas laid
     // out for the new view.

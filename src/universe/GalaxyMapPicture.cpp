@@ -1,18 +1,19 @@
 // The galaxy picture behind the map's stars: a 2048 x 2048 texture, 16 MB on
 // the GPU, that only shows once the player zooms well out (its alpha is 0 at
-// the map's usual zoom). So it is made when it is first seen, its pixels read
-// on a worker from the first zoom out on; until then the map's image holds
-// only the texels its very first frame shows, before the map has laid itself
-// out at its zoom (a corner of the picture, at the start zoom).
+// the map's usual zoom). So it is made when it is first seen or, from the first
+// zoom out on, as soon as a worker has read and premultiplied its pixels (the
+// frame that makes it only hands them to the GPU); until then the map's image
+// holds only the texels its very first frame shows, before the map has laid
+// itself out at its zoom (a corner of the picture, at the start zoom).
 #include "universe/GalaxyMap.h"
 
 #include <cstring>
 
 #include "assets/galaxyMap2.h"
-#include "engine/assets/AssetPrefetch.h"
 #include "engine/display/Stage.h"
 #include "engine/io/Folders.h"
 #include "engine/textures/Bitmap.h"
+#include "engine/textures/GlTexture.h"
 #include "engine/textures/PngRows.h"
 
 #include "universe/GalaxyMapParts.h"
@@ -42,7 +43,6 @@ std::shared_ptr<engine::Texture> pictureOf(const std::shared_ptr<engine::Texture
 
 void GalaxyMap::makePicture() {
     pictureMissing_ = false;
-    picturePrefetched_ = false;
     // A player's own picture is loaded with the textures at start-up.
     if (!textureColor && GameAtlases::AM) textureColor = pictureOf(GameAtlases::AM->getTextureAtlas("galaxyMapColor"));
     auto picture = std::make_shared<engine::Image>(textureColor ? textureColor : MapTextures::Missing());
@@ -121,21 +121,44 @@ void GalaxyMap::showPatch(const engine::Bitmap& patch, int texelX, int texelY) {
 }
 
 void GalaxyMap::preparePicture() {
-    if (textureColor || pictureMissing_ || picturePrefetched_) return;
-    picturePrefetched_ = true;
+    if (textureColor || pictureMissing_ || pictureAhead_.valid()) return;
     const std::string path = picturePath();
-    if (!path.empty()) engine::AssetPrefetch::start({path});
+    if (path.empty()) return;
+    pictureAhead_ = std::async(std::launch::async, [path] {
+        engine::Bitmap pixels = engine::Bitmap::loadPng(path);
+        // Only the whole picture of its usual size is taken as it stands.
+        if (pixels.width() != kPictureSide || pixels.height() != kPictureSide) return engine::Bitmap();
+        engine::GlTexture::premultiply(pixels.data(), pixels.data(),
+                                       static_cast<size_t>(pixels.width()) * static_cast<size_t>(pixels.height()));
+        return pixels;
+    });
+}
+
+void GalaxyMap::takePictureWhenReady() {
+    if (pictureAhead_.valid() && pictureAhead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        takePicture();
 }
 
 bool GalaxyMap::takePicture() {
     if (textureColor) return true;
     if (pictureMissing_) return false;
     std::shared_ptr<engine::TextureAtlas> atlas = GameAtlases::AM ? GameAtlases::AM->getTextureAtlas("galaxyMapColor") : nullptr;
+    if (!atlas && pictureAhead_.valid()) {
+        // The picture read ahead is the atlas's one region, "map": the whole picture.
+        const engine::Bitmap pixels = pictureAhead_.get();
+        if (!pixels.empty()) {
+            if (auto texture = engine::Texture::fromPremultiplied(pixels.width(), pixels.height(), pixels.data())) {
+                atlas = std::make_shared<engine::TextureAtlas>(texture);
+                atlas->addRegion("map", engine::Rectangle(0, 0, pixels.width(), pixels.height()));
+                if (GameAtlases::AM) GameAtlases::AM->addTextureAtlas("galaxyMapColor", atlas);
+            }
+        }
+    }
     if (!atlas && GameAtlases::AM) {
+        // Read now; the manager's loading says what is wrong with a picture not read ahead.
         GameAtlases::AM->loadCatalogueNow(galaxyMap2::catalogue());
         atlas = GameAtlases::AM->getTextureAtlas("galaxyMapColor");
     }
-    picturePrefetched_ = false;
     textureColor = pictureOf(atlas);
     if (!mapBG) return static_cast<bool>(textureColor);
     if (!textureColor) {

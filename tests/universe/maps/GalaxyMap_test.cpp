@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -8,8 +9,12 @@
 
 #include "assets/DBs.h"
 #include "base/GameAtlases.h"
+#include "assets/galaxyMap2.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/io/Folders.h"
+#include "engine/textures/Bitmap.h"
 #include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
 #include "engine/display/Image.h"
 #include "engine/events/Bus.h"
 #include "engine/input/TouchEvent.h"
@@ -150,6 +155,54 @@ TEST_F(GalaxyMapTest, GalaxyPictureIsMadeWhenItFirstShows) {
     EXPECT_DOUBLE_EQ(map->mapBG->y(), -188);
     map->Destroy();
     map = nullptr;
+    GameAtlases::AM = kept;
+}
+
+TEST_F(GalaxyMapTest, GalaxyPictureReadAheadIsMadeWhileStillTransparentAndDrawsAsTheFile) {
+    auto kept = GameAtlases::AM;
+    GameAtlases::AM = std::make_shared<engine::AssetManager>();
+    map = std::make_shared<GalaxyMap>();
+    stage().addChild(map);
+    map->Init(1025, 1591);
+    map->onEnterFrame(1.0 / 60);
+    // One zoom out: the picture is still transparent, its pixels are read on a worker.
+    GalaxyMap::zoomOut = true;
+    map->onEnterFrame(1.0 / 60);
+    ASSERT_DOUBLE_EQ(map->scale(), 300);
+    // A later frame makes it once they are ready, without showing it.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!GalaxyMap::textureColor && std::chrono::steady_clock::now() < until) map->onEnterFrame(1.0 / 60);
+    ASSERT_NE(GalaxyMap::textureColor, nullptr);
+    EXPECT_EQ(map->mapBG->texture(), GalaxyMap::textureColor);
+    EXPECT_EQ(map->mapBG->alpha(), 0);
+    EXPECT_DOUBLE_EQ(map->mapBG->x(), -88);
+    EXPECT_DOUBLE_EQ(map->mapBG->y(), -188);
+    ASSERT_NE(GameAtlases::AM->getTextureAtlas("galaxyMapColor"), nullptr);
+    EXPECT_EQ(GameAtlases::AM->getTextureAtlas("galaxyMapColor")->getTexture("map")->width(), 2048);
+    EXPECT_EQ(GameAtlases::AM->getTextureAtlas("galaxyMapColor")->getTexture("map")->height(), 2048);
+    map->Destroy();
+    map = nullptr;
+
+    // Drawn beside the same file read by the texture loader: the same pixels,
+    // at a spot of the picture of many colours.
+    std::string path;
+    for (const auto& item : galaxyMap2::catalogue().items)
+        if (item.name == "galaxyMapColor") path = engine::Folders::join(engine::Folders::applicationFolder(), item.path);
+    auto fromFile = engine::Texture::fromPngFile(path);
+    ASSERT_NE(fromFile, nullptr);
+    auto drawn = [this](const std::shared_ptr<engine::Texture>& t) {
+        auto image = std::make_shared<engine::Image>(t);
+        image->setScale(4);
+        image->setPosition(-4 * 1300, -4 * 900);
+        stage().addChild(image);
+        std::vector<uint32_t> pixels = renderAll();
+        stage().removeChild(image.get());
+        return pixels;
+    };
+    const std::vector<uint32_t> ahead = drawn(GalaxyMap::textureColor), file = drawn(fromFile);
+    ASSERT_EQ(ahead.size(), file.size());
+    EXPECT_EQ(ahead, file);
+    EXPECT_GT(std::count_if(file.begin(), file.end(), [&](uint32_t c) { return c != file.front(); }), 0);
     GameAtlases::AM = kept;
 }
 
