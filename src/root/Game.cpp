@@ -165,6 +165,8 @@ Game::~Game() {
         if (auto* app = engine::Application::current()) app->removeFrameHook(servicesHook_);
     if (lateAtlasesHook_ != 0)
         if (auto* app = engine::Application::current()) app->removeFrameHook(lateAtlasesHook_);
+    if (landAtlasHook_ != 0)
+        if (auto* app = engine::Application::current()) app->removeFrameHook(landAtlasHook_);
     if (settleHook_ != 0)
         if (auto* app = engine::Application::current()) app->removeFrameHook(settleHook_);
     if (bodiesHook_ != 0) {
@@ -761,6 +763,12 @@ void Game::LoadQuests() {
 }
 
 void Game::LoadLandTextures() {
+    if (instance && instance->landAtlasHook_) {
+        if (auto* app = engine::Application::current()) app->removeFrameHook(instance->landAtlasHook_);
+        instance->landAtlasHook_ = 0;
+    }
+    if (VECTOR_SPRITES_LANDING && !(instance && instance->landSheet_.sheet)) return;   // made ahead
+    ORVANDEL_TIMED_SECTION("land textures");
     std::shared_ptr<PreparedSheet> prepared;
     if (instance && instance->landSheet_.sheet) {
         instance->landSheet_.done.wait();
@@ -777,6 +785,22 @@ void Game::PrepareLandTextures() {
     if (!app || !app->ok()) return;
     for (const VectorAtlasRow& row : vectorAtlasTable())
         if (row.atlas == &VECTOR_SPRITES_LANDING) instance->landSheet_ = instance->prepareSheet(row);
+    if (!instance->landSheet_.sheet || instance->landAtlasHook_) return;
+    instance->landSheetFrame_ = app->frameCount();
+    instance->landAtlasHook_ =
+        engine::Application::current()->addFrameHook([](double) { if (instance) instance->MakeLandTexturesWhenReady(); });
+}
+
+void Game::MakeLandTexturesWhenReady() {
+    const auto* app = engine::Application::current();
+    // Not in the frame that asked (the tap's own work is there).
+    if (!app || app->frameCount() <= landSheetFrame_) return;
+    // Played on the frames, the atlas is made at the next frame whatever the
+    // worker's pace (the run repeats); else a frame does not wait for it.
+    if (landSheet_.sheet && !app->onFrames() &&
+        landSheet_.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    LoadLandTextures();
 }
 
 void Game::UnLoadLandTextures() {

@@ -147,7 +147,8 @@ public:
     static void LoadLandTextures();
     static void UnLoadLandTextures();
     // Makes the planet-surface atlas's pixels on a worker thread ahead of a
-    // landing; LoadLandTextures then only hands them to the GPU.
+    // landing and hands them to the GPU at a later frame, once they are ready
+    // (while the planet menu is open): the landing's frame finds the atlas made.
     static void PrepareLandTextures();
 
     // True once the title menu, catalogues, databases and quests are ready.
@@ -181,6 +182,10 @@ private:
     std::vector<VectorAtlasRow> lightAtlases_;
     size_t lateAtlasNext_ = 0;
     int lateAtlasesHook_ = 0;
+    // The frame hook that makes the landing's atlas once its sheet is ready, and the frame it was asked at.
+    int landAtlasHook_ = 0;
+    long landSheetFrame_ = 0;
+    void MakeLandTexturesWhenReady();
     int settleHook_ = 0;
     long titleFrame_ = -1;
 };

@@ -132,6 +132,10 @@ void ScenarioCommands::install() {
         if (!u || !u->stationsManager) return std::nullopt;
         return static_cast<double>(u->stationsManager->stations.size());
     });
+    // The planet surface's atlas is on the GPU (made ahead while the planet menu is open).
+    ScenarioHooks::addProbe("land_atlas", []() -> std::optional<double> {
+        return Game::VECTOR_SPRITES_LANDING ? 1.0 : 0.0;
+    });
     ScenarioHooks::addProbe("galaxy_map", []() -> std::optional<double> {
         if (!GalaxyMap::_instance) return std::nullopt;
         return GalaxyMap::_instance->visible() ? 1.0 : 0.0;
