@@ -6,7 +6,9 @@
 //                      /0 jumps at once after the route, as a jump gate does
 //   BM_Landing/ahead   lands on a body of the system and takes off again; /1
 //                      opens the planet menu first (as a player does), /0 not
-//   BM_MapOpening/map  opens and closes the galaxy map (/0) or the system map (/1)
+//   BM_MapOpening/map  opens and closes the galaxy map (/0) or the system map (/1);
+//                      /2 opens the galaxy map and zooms out once (from which
+//                      on the galaxy picture is read ahead and made) before closing
 // Each counter is the CPU of one frame, the change's own work counted into
 // it: `*_cpu_ms` the frame of the change, `after_cpu_ms` the longest of the
 // frames that follow it (what the change leaves to them), `plain_cpu_ms` the
@@ -21,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Log.h"
@@ -198,8 +201,9 @@ void BM_MapOpening(benchmark::State& state) {
         state.SkipWithError("the game did not reach flight (GPU context, assets?)");
         return;
     }
+    const bool systemMap = state.range(0) == 1, zoomsOut = state.range(0) == 2;
     const std::string button =
-        state.range(0) == 0 ? ButtonNames::BUTTON_SCREEN_GALAXY_MAP : ButtonNames::BUTTON_SCREEN_SYSTEM_OBJECTS_MAP;
+        systemMap ? ButtonNames::BUTTON_SCREEN_SYSTEM_OBJECTS_MAP : ButtonNames::BUTTON_SCREEN_GALAXY_MAP;
     auto press = [](const std::string& name) {
         return [name] { engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, name); };
     };
@@ -210,14 +214,23 @@ void BM_MapOpening(benchmark::State& state) {
         state.ResumeTiming();
         change += f.frame(press(button));
         wall += f.lastWallMs;
+        if (zoomsOut) {
+            after = std::max(after, f.frame([] { GalaxyMap::zoomOut = true; }));
+            // The picture's worker has time to finish while the map stays open.
+            for (int i = 0; i < 30; ++i) {
+                after = std::max(after, f.frames(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            after = std::max(after, f.frame([] { GalaxyMap::zoomIn = true; }));
+        }
         after = std::max(after, f.frames(30));
         // Closed: the galaxy map by its button again, the system map as its close button does.
-        closing = std::max(closing, f.frame(state.range(0) == 0 ? press(button) : press("ExitSystemMap")));
+        closing = std::max(closing, f.frame(systemMap ? press("ExitSystemMap") : press(button)));
         after = std::max(after, f.frames(30));
     }
     report(state, "opening", change, wall, after, plain);
     state.counters["closing_cpu_ms"] = closing;
 }
-BENCHMARK(BM_MapOpening)->ArgName("map")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MapOpening)->ArgName("map")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
