@@ -72,6 +72,8 @@ Render::Render() {
     auto sky = std::make_shared<SpaceBackground>(screen::width, screen::height, 100);
     sky->setBlendMode(engine::BlendMode::Add);
     sky->setTouchable(true);
+    // The sky fades in after an arrival: a nebula not painted ahead may join its stars a few frames late.
+    sky->nebulaMayComeLate = true;
     spaceBg = addChild(sky);
     bg->setFilter(bgFilterSpot);
 
@@ -274,6 +276,8 @@ void Render::Update(double dt) {
     if (destroyed_) return;
     ++bgUpdateSkip;
     ++camDistUpdateSkip;
+    // The next system's sky, painted ahead a step a frame while the ship flies there.
+    if (spaceBg) spaceBg->AdvancePrepared();
 
     // Zoom easing.
     if (viewScaleDest != viewScale) {
@@ -465,7 +469,8 @@ void Render::PrepareNebulaColors(const std::vector<uint32_t>* nebulaColors, uint
     const SkyChoice c = chooseSky(nebulaColors, steps, star, density, starColors, own);
     if (!c.colours) return;
     const uint32_t seed = static_cast<uint32_t>(own.nextInteger(0, 2147483647));
-    spaceBg->PrepareNebula(seed, *c.colours, c.steps);
+    // The sky as SetNebulaColors will paint it, stamps and all.
+    spaceBg->PrepareSky(seed, c.density, *c.colours, c.steps, 0.5);
 }
 
 void Render::render(engine::Painter& painter) {

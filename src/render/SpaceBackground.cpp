@@ -1,12 +1,14 @@
 #include "render/SpaceBackground.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
+#include "engine/TimedSection.h"
 #include "engine/app/Application.h"
 #include "engine/app/WorkerThread.h"
 #include "engine/display/Image.h"
@@ -16,6 +18,7 @@
 #include "engine/input/Touch.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/textures/Bitmap.h"
+#include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Planets/PerlinNoise.h"
@@ -102,9 +105,49 @@ void SpaceBackground::initStamps() {
     inited = true;
 }
 
-int32_t SpaceBackground::weightedRandom(int32_t n) {
-    const double r = Rndm::Float(0, 1);
+namespace {
+int32_t weightedDraw(Rndm& draws, int32_t n) {
+    const double r = draws.nextFloat(0, 1);
     return engine::toInt32(std::floor(n - std::sqrt(r) * n));
+}
+} // namespace
+
+int32_t SpaceBackground::weightedRandom(int32_t n) { return weightedDraw(Rndm::instance(), n); }
+
+std::vector<SpaceBackground::Stamp> SpaceBackground::drawStamps(Rndm& draws, uint32_t density, int32_t w, int32_t h) {
+    std::vector<Stamp> out;
+    out.reserve(density);
+    for (uint32_t i = 0; i < density; ++i) {
+        Stamp s{};
+        s.k = weightedDraw(draws, 6);
+        s.c = weightedDraw(draws, 4);
+        s.x = draws.nextInteger(0, w);
+        s.y = draws.nextInteger(0, h);
+        out.push_back(s);
+    }
+    return out;
+}
+
+double SpaceBackground::stampScale() {
+    return (GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.UIScale : 1.25) * kStampScalePerUIScale;
+}
+
+void SpaceBackground::paintSky(engine::RenderTexture& target, engine::Image* nebula, double nebulaAlpha,
+                               const std::vector<Stamp>& stamps) {
+    const double scale = stampScale();
+    target.drawBundled([&] {
+        if (nebula) target.draw(*nebula, nullptr, nebulaAlpha);
+        for (const Stamp& s : stamps) {
+            if (s.k < 0 || s.k >= static_cast<int32_t>(bgStars.size())) continue;
+            engine::Image& img = *bgStars[static_cast<size_t>(s.k)];
+            const auto& cols = bgStarsColors[static_cast<size_t>(s.k)];
+            img.setColor(cols[static_cast<size_t>(std::clamp(s.c, 0, 3))] & 0xFFFFFF);
+            img.setTextureSmoothing(engine::TextureSmoothing::Bilinear);
+            img.setPosition(s.x, s.y);
+            img.setScale(scale);
+            target.draw(img, nullptr, 1.0);
+        }
+    });
 }
 
 std::vector<std::vector<uint32_t>>& SpaceBackground::Normilize(std::vector<std::vector<uint32_t>>& pixels,
@@ -135,7 +178,49 @@ struct SpaceBackground::PreparedNebula {
     NebulaOrder order;
     engine::Bitmap pixels;
     std::shared_future<void> done;
+    // The whole sky, when asked for (PrepareSky): what else it follows from,
+    // the nebula uploaded, then the sky painted with its stamps.
+    bool skyWanted = false;
+    uint32_t density = 0;
+    double nebulaAlpha = 0.5;
+    double scaleKoef = 1;
+    double stampScale = 0;
+    std::shared_ptr<engine::Texture> nebula;
+    int32_t uploadedRows = 0;  // of the nebula's pixels, a band a call
+    std::vector<Stamp> stamps;
+    std::unique_ptr<engine::RenderTexture> sky;
+    ~PreparedNebula() {
+        if (nebula) nebula->dispose();
+        if (sky) sky->dispose();
+    }
 };
+
+namespace {
+
+// Sends the next band of a made nebula's pixels to its texture (a quarter of
+// the rows a call, so that no frame sends them all); true once every row is
+// sent and the pixels are let go. False with no texture when none can be made.
+constexpr int32_t kUploadBands = 4;
+
+} // namespace
+
+bool SpaceBackground::uploadBand(PreparedNebula& p) {
+    const int32_t w = p.pixels.width(), h = p.pixels.height();
+    if (!p.nebula) p.nebula = engine::Texture::empty(w, h, 1.0);
+    if (!p.nebula || !p.nebula->base()) {
+        p.nebula.reset();
+        return false;
+    }
+    const int32_t band = (h + kUploadBands - 1) / kUploadBands;
+    const int32_t rows = std::min(band, h - p.uploadedRows);
+    // Opaque pixels are their own premultiplied form.
+    p.nebula->base()->uploadRegion(0, p.uploadedRows, w, rows,
+                                   p.pixels.data() + static_cast<size_t>(p.uploadedRows) * static_cast<size_t>(w) * 4);
+    p.uploadedRows += rows;
+    if (p.uploadedRows < h) return false;
+    p.pixels = engine::Bitmap();
+    return true;
+}
 
 namespace {
 
@@ -247,6 +332,8 @@ engine::RenderTexture* SpaceBackground::Draw(uint32_t seed, uint32_t density, co
     _density = density;
     lastStamps.clear();
     lastNebulaPrepared = false;
+    lastSkyPrepared = false;
+    late_.reset();
     try {
         if (!inited) initStamps();
         // The previous sky goes, lens included.
@@ -272,6 +359,22 @@ engine::RenderTexture* SpaceBackground::Draw(uint32_t seed, uint32_t density, co
         lastWidth = w;
         lastHeight = h;
         const bool paint = canPaint();
+        // The whole sky painted ahead for these arguments (its stamps follow
+        // from them) is shown as it is; the stamps' draws are taken all the same.
+        if (paint && prepared && prepared->sky && nebulaColors && prepared->density == density &&
+            prepared->nebulaAlpha == nebulaAlpha && prepared->scaleKoef == scaleKoef &&
+            prepared->stampScale == stampScale() &&
+            prepared->order == nebulaOrder(g, seed, *nebulaColors, nebulaStepsMultiply)) {
+            Rndm::seed(_seed);
+            Rndm::reset();
+            lastStamps = drawStamps(Rndm::instance(), density, w, h);
+            if (_texture) _texture->dispose();
+            _texture = std::move(prepared->sky);
+            textureScale_ = scaleKoef;
+            lastNebulaPrepared = lastSkyPrepared = true;
+            showTexture(scaleKoef);
+            return _texture.get();
+        }
         // A sky of the same size is painted into the last one's texture, cleared.
         if (_texture && (!paint || _texture->width() != w || _texture->height() != h || textureScale_ != scaleKoef)) {
             _texture->dispose();
@@ -292,53 +395,48 @@ engine::RenderTexture* SpaceBackground::Draw(uint32_t seed, uint32_t density, co
             engine::Bitmap painted;
             if (prepared && prepared->order == order) {
                 prepared->done.wait();
-                painted = std::move(prepared->pixels);
-                lastNebulaPrepared = !painted.empty();
+                if (prepared->nebula && prepared->pixels.empty()) {
+                    // Uploaded ahead, not painted yet.
+                    nebulaTex = std::move(prepared->nebula);
+                    lastNebulaPrepared = true;
+                } else {
+                    painted = std::move(prepared->pixels);
+                    lastNebulaPrepared = !painted.empty();
+                }
             }
-            if (painted.empty()) painted = PaintNebula(order);
-            // Opaque pixels are their own premultiplied form.
-            nebulaTex = engine::Texture::fromPremultiplied(painted.width(), painted.height(), painted.data(), 1.0);
-            nebulaImg = std::make_shared<engine::Image>(nebulaTex);
+            if (!nebulaTex && painted.empty() && nebulaMayComeLate) {
+                // The stars now, the nebula under them when the worker has made it.
+                auto job = std::make_shared<PreparedNebula>();
+                job->order = std::move(order);
+                job->nebulaAlpha = nebulaAlpha;
+                job->scaleKoef = scaleKoef;
+                std::weak_ptr<PreparedNebula> wanted = job;
+                job->done = nebulaPainter().post([wanted] {
+                    if (auto j = wanted.lock()) j->pixels = PaintNebula(j->order);
+                });
+                late_ = std::move(job);
+            } else if (!nebulaTex) {
+                if (painted.empty()) painted = PaintNebula(order);
+                // Opaque pixels are their own premultiplied form.
+                nebulaTex = engine::Texture::fromPremultiplied(painted.width(), painted.height(), painted.data(), 1.0);
+            }
+            if (nebulaTex) nebulaImg = std::make_shared<engine::Image>(nebulaTex);
         }
 
         // The stamps follow from the seed alone: four draws each (k, c, x, y).
         Rndm::seed(_seed);
         Rndm::reset();
-        lastStamps.reserve(density);
-        for (uint32_t i = 0; i < density; ++i) {
-            Stamp s{};
-            s.k = weightedRandom(6);
-            s.c = weightedRandom(4);
-            s.x = Rndm::integer(0, w);
-            s.y = Rndm::integer(0, h);
-            lastStamps.push_back(s);
-        }
+        lastStamps = drawStamps(Rndm::instance(), density, w, h);
+        if (late_) late_->stamps = lastStamps;
         if (paint && _texture) {
-            const double stampScale =
-                (GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.UIScale : 1.25) * kStampScalePerUIScale;
-            _texture->drawBundled([&] {
-                if (nebulaImg) _texture->draw(*nebulaImg, nullptr, nebulaAlpha);
-                for (const Stamp& s : lastStamps) {
-                    if (s.k < 0 || s.k >= static_cast<int32_t>(bgStars.size())) continue;
-                    engine::Image& img = *bgStars[static_cast<size_t>(s.k)];
-                    const auto& cols = bgStarsColors[static_cast<size_t>(s.k)];
-                    img.setColor(cols[static_cast<size_t>(std::clamp(s.c, 0, 3))] & 0xFFFFFF);
-                    img.setTextureSmoothing(engine::TextureSmoothing::Bilinear);
-                    img.setPosition(s.x, s.y);
-                    img.setScale(stampScale);
-                    _texture->draw(img, nullptr, 1.0);
-                }
-            });
-            auto image = std::make_shared<engine::Image>(_texture->texture());
-            image->setTextureSmoothing(engine::TextureSmoothing::Bilinear);
-            image->setScale(1 / scaleKoef);
-            image->setPosition(-static_cast<double>(bgExtraBorders), -static_cast<double>(bgExtraBorders));
-            _img = addChild(image);
+            paintSky(*_texture, nebulaImg.get(), nebulaAlpha, lastStamps);
+            showTexture(scaleKoef);
         }
         if (nebulaTex) nebulaTex->dispose();
     } catch (const std::exception& e) {
         engine::Log::error(std::string("space background: the sky could not be painted (") + e.what() +
                            "); an empty one stands in");
+        late_.reset();
         if (_img) {
             removeChild(_img, true);
             _img = nullptr;
@@ -347,6 +445,14 @@ engine::RenderTexture* SpaceBackground::Draw(uint32_t seed, uint32_t density, co
         if (canPaint()) _texture = std::make_unique<engine::RenderTexture>(200, 200, true, 1.0);
     }
     return _texture.get();
+}
+
+void SpaceBackground::showTexture(double scaleKoef) {
+    auto image = std::make_shared<engine::Image>(_texture->texture());
+    image->setTextureSmoothing(engine::TextureSmoothing::Bilinear);
+    image->setScale(1 / scaleKoef);
+    image->setPosition(-static_cast<double>(bgExtraBorders), -static_cast<double>(bgExtraBorders));
+    _img = addChild(image);
 }
 
 void SpaceBackground::onTouch(engine::Event& event) {
@@ -413,6 +519,7 @@ void SpaceBackground::RemoveFilter() {
 }
 
 void SpaceBackground::Clear() {
+    late_.reset();
     RemoveFilter();
     if (_img) {
         removeChild(_img, true);
@@ -429,4 +536,83 @@ void SpaceBackground::Destroy() {
     Clear();
     removeFromParent(true);
     dispose();
+}
+
+void SpaceBackground::PrepareSky(uint32_t seed, uint32_t density, const std::vector<uint32_t>& nebulaColors,
+                                 uint32_t nebulaStepsMultiply, double nebulaAlpha) {
+    PrepareNebula(seed, nebulaColors, nebulaStepsMultiply);
+    PreparedNebula* p = prepared_.get();
+    if (!p) return;
+    if (p->skyWanted && p->density == density && p->nebulaAlpha == nebulaAlpha) return;
+    if (p->sky) {
+        p->sky->dispose();
+        p->sky.reset();
+    }
+    p->skyWanted = true;
+    p->density = density;
+    p->nebulaAlpha = nebulaAlpha;
+}
+
+bool SpaceBackground::skyPrepared() const { return prepared_ && prepared_->sky != nullptr; }
+
+void SpaceBackground::advanceLate() {
+    PreparedNebula* p = late_.get();
+    if (p->done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (!p->pixels.empty()) {
+        ORVANDEL_TIMED_SECTION("sky late: nebula");
+        uploadBand(*p);
+        if (!p->nebula) late_.reset();
+        return;  // painted once every band is sent
+    }
+    if (!p->nebula) {
+        late_.reset();
+        return;
+    }
+    // Under the stars of the sky on show, as its Draw would have painted them together.
+    if (_texture && _texture->width() == p->order.width && _texture->height() == p->order.height &&
+        textureScale_ == p->scaleKoef) {
+        ORVANDEL_TIMED_SECTION("sky late: painted");
+        _texture->clear(0, 0);
+        engine::Image nebula(p->nebula);
+        paintSky(*_texture, &nebula, p->nebulaAlpha, p->stamps);
+    }
+    late_.reset();
+}
+
+void SpaceBackground::AdvancePrepared() {
+    if (late_) {
+        if (canPaint()) advanceLate();
+        return;
+    }
+    PreparedNebula* p = prepared_.get();
+    if (!p || !p->skyWanted || p->sky || !canPaint()) return;
+    if (p->done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (!p->pixels.empty()) {
+        ORVANDEL_TIMED_SECTION("sky ahead: nebula");
+        uploadBand(*p);
+        if (!p->nebula) p->skyWanted = false;
+        return;  // painted once every band is sent
+    }
+    if (!p->nebula) {
+        p->skyWanted = false;
+        return;
+    }
+    // Painted for the sky's size as it is now; a size changed since leaves it to the Draw.
+    Geometry g;
+    if (!geometry(g) || g.w != p->order.width || g.h != p->order.height) {
+        p->skyWanted = false;
+        return;
+    }
+    ORVANDEL_TIMED_SECTION("sky ahead: stamps");
+    if (!inited) initStamps();
+    Rndm draws(p->order.seed);
+    p->stamps = drawStamps(draws, p->density, g.w, g.h);
+    p->scaleKoef = g.scaleKoef;
+    p->stampScale = stampScale();
+    auto sky = std::make_unique<engine::RenderTexture>(g.w, g.h, true, g.scaleKoef);
+    engine::Image nebula(p->nebula);
+    paintSky(*sky, &nebula, p->nebulaAlpha, p->stamps);
+    p->nebula->dispose();
+    p->nebula.reset();
+    p->sky = std::move(sky);
 }

@@ -21,6 +21,8 @@ class RenderTexture;
 class Texture;
 } // namespace engine
 
+class Rndm;
+
 class SpaceBackground : public engine::Sprite {
 public:
     // A width or height of 0 means the screen's.
@@ -63,8 +65,21 @@ public:
     // thread, so that the Draw finds its pixels made; a Draw with any other
     // arguments (or other settings by then) paints its own, as without.
     void PrepareNebula(uint32_t seed, const std::vector<uint32_t>& nebulaColors, uint32_t nebulaStepsMultiply);
+    // As PrepareNebula, and the whole sky of that Draw (nebula and stamps,
+    // `density` of them at `nebulaAlpha`) is then painted ahead too, on the
+    // game thread a step a frame (AdvancePrepared), so that the Draw only
+    // shows it. The Draw still takes its stamps' draws from the shared
+    // generator and shows the sky painted ahead only when they match.
+    void PrepareSky(uint32_t seed, uint32_t density, const std::vector<uint32_t>& nebulaColors,
+                    uint32_t nebulaStepsMultiply, double nebulaAlpha = 0.5);
+    // One step of a sky painted ahead, once its nebula's pixels are made:
+    // the upload of the nebula, then (the next call) the painting. Called
+    // every frame; does nothing when no sky waits.
+    void AdvancePrepared();
     // Whether a prepared nebula waits for its Draw.
     bool nebulaPrepared() const { return prepared_ != nullptr; }
+    // Whether the whole sky of the coming Draw is painted and waits for it.
+    bool skyPrepared() const;
 
     std::unique_ptr<engine::RenderTexture> _texture;
     engine::Image* _img = nullptr;
@@ -83,10 +98,20 @@ public:
     int32_t lastWidth = 0, lastHeight = 0;
     // Whether the last Draw showed a nebula prepared ahead (PrepareNebula).
     bool lastNebulaPrepared = false;
+    // Whether the last Draw showed the whole sky painted ahead (PrepareSky).
+    bool lastSkyPrepared = false;
+    // Whether a Draw may show its stars before its nebula: a nebula not
+    // prepared ahead is then painted on the worker and put under the same
+    // stars a few frames later (AdvancePrepared), while the sky fades in.
+    // Off: the Draw paints it at once.
+    bool nebulaMayComeLate = false;
+    // Whether the last Draw's nebula is still to come.
+    bool nebulaLate() const { return late_ != nullptr; }
     // Every stamp of the last Draw, in drawing order (tests): stamp index,
     // tint index, x, y.
     struct Stamp {
         int32_t k, c, x, y;
+        bool operator==(const Stamp&) const = default;
     };
     std::vector<Stamp> lastStamps;
 
@@ -103,6 +128,14 @@ public:
 
 private:
     static void initStamps();
+    // The stamps of a sky: four draws each from `draws` (k, c, x, y).
+    static std::vector<Stamp> drawStamps(Rndm& draws, uint32_t density, int32_t w, int32_t h);
+    static double stampScale();
+    // Shows _texture as the sky.
+    void showTexture(double scaleKoef);
+    // Paints the nebula (when given) and the stamps into `target`.
+    static void paintSky(engine::RenderTexture& target, engine::Image* nebula, double nebulaAlpha,
+                         const std::vector<Stamp>& stamps);
     struct Geometry {
         int32_t w = 1, h = 1;
         double scaleKoef = 1;
@@ -113,5 +146,9 @@ private:
                             uint32_t nebulaStepsMultiply) const;
     struct PreparedNebula;
     std::shared_ptr<PreparedNebula> prepared_;
+    std::shared_ptr<PreparedNebula> late_;  // the shown sky's nebula, still to come
+    // Paints a late nebula under the shown stars once it is made (a step a call).
+    void advanceLate();
+    static bool uploadBand(PreparedNebula& p);
     double textureScale_ = 0;  // the scale _texture was made at
 };

@@ -494,13 +494,17 @@ void Universe::enterSystem(const std::shared_ptr<RoutePoint>& p) {
     ShipsManager::security = p->security;
     ShipsManager::currSystem = p->name;
     if (stationsManager) stationsManager->SetSystemName(p->name);
-    if (hooks.eventsSystemChange) hooks.eventsSystemChange(*p);
+    if (hooks.eventsSystemChange) {
+        ORVANDEL_TIMED_SECTION("arrival.events");
+        hooks.eventsSystemChange(*p);
+    }
     // Everything seeded from here on repeats for the same star.
     const uint32_t id =
         GalaxyCoords::GetStarGlobalId(static_cast<uint32_t>(p->secX), static_cast<uint32_t>(p->secY), p->starId);
     Rndm::seed(id);
     Rndm::reset();
     if (RENDER) {
+        ORVANDEL_TIMED_SECTION("arrival.sky");
         const std::vector<uint32_t>* palette = p->name == "Sol" ? &SolPalette() : nullptr;
         const uint32_t density = p->density < 0 ? 0u : static_cast<uint32_t>(p->density);
         if (p->Nebula)
@@ -508,7 +512,11 @@ void Universe::enterSystem(const std::shared_ptr<RoutePoint>& p) {
         else
             RENDER->SetNebulaBG(nullptr, p->star, density, palette);
     }
-    if (planetManager) planetManager->MakePlanets(p->star, id, p->name, p->secX, p->secY);
+    if (planetManager) {
+        ORVANDEL_TIMED_SECTION("arrival.bodies");
+        planetManager->MakePlanets(p->star, id, p->name, p->secX, p->secY);
+    }
+    ORVANDEL_TIMED_SECTION("arrival.missions");
     if (hooks.missionsSystemChange)
         hooks.missionsSystemChange(p->name);
     else if (missionManager)
@@ -570,7 +578,10 @@ void Universe::OnWarped() {
         hooks.expeditionEvent(ExpeditionKind::FamousStarExploration, p->name);
     }
     // 11. Autosave (writes nothing while saving is held).
-    if (Save::current) Save::current->SaveGame(-1, true);
+    if (Save::current) {
+        ORVANDEL_TIMED_SECTION("arrival.autosave");
+        Save::current->SaveGame(-1, true);
+    }
     // 12. The system map closes and recentres.
     if (PlanetSystemMap* map = PlanetSystemMap::_instance) {
         map->setVisible(false);

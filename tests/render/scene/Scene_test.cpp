@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/display/Quad.h"
@@ -318,6 +320,77 @@ TEST_F(SceneTest, ANebulaPaintedAheadShowsTheSkyItsDrawWouldPaint) {
         EXPECT_FALSE(sky->nebulaPrepared()) << other;
         EXPECT_EQ(renderAll(), painted) << other;
     }
+}
+
+TEST_F(SceneTest, ASkyPaintedAheadIsTheSkyItsDrawWouldPaint) {
+    const std::vector<uint32_t> colours = {0xFF102040, 0xFF406080, 0xFFC0A020};
+    auto sky = std::make_shared<SpaceBackground>(kWidth, kHeight, 4);
+    stage().addChild(sky);
+    sky->Draw(321, 12, &colours, 10, 0.5, true);
+    const auto painted = renderAll();
+    const auto stamps = sky->lastStamps;
+    const uint32_t pointer = Rndm::pointer();
+    // Painted ahead a step a call, once the worker has made the nebula's pixels.
+    auto prepare = [&](uint32_t seed, uint32_t density) {
+        sky->PrepareSky(seed, density, colours, 10, 0.5);
+        for (int i = 0; i < 2000 && !sky->skyPrepared(); ++i) {
+            sky->AdvancePrepared();
+            if (!sky->skyPrepared()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(sky->skyPrepared());
+    };
+    prepare(321, 12);
+    sky->Draw(321, 12, &colours, 10, 0.5, true);
+    EXPECT_TRUE(sky->lastSkyPrepared);
+    EXPECT_FALSE(sky->nebulaPrepared());
+    EXPECT_EQ(renderAll(), painted);
+    // The stamps' draws are taken from the shared generator all the same.
+    EXPECT_EQ(Rndm::pointer(), pointer);
+    EXPECT_EQ(sky->lastStamps, stamps);
+
+    // Painted ahead for another count of stamps or another alpha, the Draw paints its own.
+    prepare(321, 13);
+    sky->Draw(321, 12, &colours, 10, 0.5, true);
+    EXPECT_FALSE(sky->lastSkyPrepared);
+    EXPECT_EQ(renderAll(), painted);
+    sky->PrepareSky(321, 12, colours, 10, 0.8);
+    sky->Draw(321, 12, &colours, 10, 0.5, true);
+    EXPECT_FALSE(sky->lastSkyPrepared);
+    EXPECT_EQ(renderAll(), painted);
+}
+
+TEST_F(SceneTest, ALateNebulaEndsAsTheSkyItsDrawWouldPaint) {
+    const std::vector<uint32_t> colours = {0xFF102040, 0xFF406080, 0xFFC0A020};
+    auto sky = std::make_shared<SpaceBackground>(kWidth, kHeight, 4);
+    stage().addChild(sky);
+    sky->Draw(321, 12, &colours, 10, 0.5, true);
+    const auto painted = renderAll();
+    const uint32_t pointer = Rndm::pointer();
+    sky->Draw(77, 12, &colours, 10, 0.5, true);  // another sky in between
+    const auto other = renderAll();
+
+    sky->nebulaMayComeLate = true;
+    sky->Draw(321, 12, &colours, 10, 0.5, true);
+    EXPECT_TRUE(sky->nebulaLate());
+    EXPECT_EQ(Rndm::pointer(), pointer);
+    const auto starsAlone = renderAll();
+    EXPECT_NE(starsAlone, painted);
+    for (int i = 0; i < 2000 && sky->nebulaLate(); ++i) {
+        sky->AdvancePrepared();
+        if (sky->nebulaLate()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_FALSE(sky->nebulaLate());
+    EXPECT_EQ(renderAll(), painted);
+
+    // A Draw before the late nebula came shows its own sky, never the late one.
+    sky->Draw(321, 12, &colours, 10, 0.5, true);
+    sky->nebulaMayComeLate = false;
+    sky->Draw(77, 12, &colours, 10, 0.5, true);
+    for (int i = 0; i < 50; ++i) {
+        sky->AdvancePrepared();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(renderAll(), other);
 }
 
 TEST_F(SceneTest, TheRendererPreparesTheSkyOfTheSeedItWillBeGiven) {
