@@ -24,6 +24,7 @@ bool BitmapFont::registerFont(const std::string& name, const std::string& family
     int face = GlyphCache::instance().openFace(file);
     info.smoothing = !GlyphCache::instance().isBitmapFace(face);
     fonts()[name] = info;
+    FontLibrary::changed();
     return true;
 }
 
@@ -32,6 +33,9 @@ const BitmapFont::Info* BitmapFont::find(const std::string& name) {
     return it == fonts().end() ? nullptr : &it->second;
 }
 
-void BitmapFont::reset() { fonts().clear(); }
+void BitmapFont::reset() {
+    fonts().clear();
+    FontLibrary::changed();
+}
 
 } // namespace engine

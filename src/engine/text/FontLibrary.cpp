@@ -1,6 +1,7 @@
 #include "engine/text/FontLibrary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,9 @@ bool exists(const std::string& p) {
 
 struct Registry {
     std::map<std::string, Entry> families;
+    // What resolve found for a family as asked for (bold after a tab): every
+    // text laid out asks, and the answer stays until the families change.
+    std::map<std::string, std::string> resolved;
     bool loaded = false;
 
     void load() {
@@ -68,10 +72,8 @@ Registry& registry() {
 std::mutex g_mutex;
 } // namespace
 
-std::string FontLibrary::resolve(const std::string& family, bool bold) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    Registry& r = registry();
-    r.load();
+namespace {
+std::string resolveUncached(Registry& r, const std::string& family, bool bold) {
     auto it = r.families.find(lower(family));
     if (it != r.families.end()) {
         if (bold && exists(it->second.bold)) return it->second.bold;
@@ -85,6 +87,20 @@ std::string FontLibrary::resolve(const std::string& family, bool bold) {
     }
     Log::errorOnce("no font file found for family '" + family + "'");
     return {};
+}
+} // namespace
+
+std::string FontLibrary::resolve(const std::string& family, bool bold) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Registry& r = registry();
+    r.load();
+    std::string key = family;
+    key += bold ? "\tb" : "\tr";
+    auto known = r.resolved.find(key);
+    if (known != r.resolved.end()) return known->second;
+    std::string file = resolveUncached(r, family, bold);
+    r.resolved.emplace(std::move(key), file);
+    return file;
 }
 
 const std::vector<std::string>& FontLibrary::fallbackFiles() {
@@ -106,11 +122,21 @@ void FontLibrary::registerFamily(const std::string& family, const std::string& f
     r.load();
     Entry& e = r.families[lower(family)];
     (bold ? e.bold : e.regular) = file;
+    r.resolved.clear();
+    changed();
 }
 
 void FontLibrary::reset() {
     std::lock_guard<std::mutex> lock(g_mutex);
     registry() = Registry();
+    changed();
 }
+
+namespace {
+std::atomic<uint32_t> g_generation{0};
+} // namespace
+
+uint32_t FontLibrary::generation() { return g_generation.load(); }
+void FontLibrary::changed() { ++g_generation; }
 
 } // namespace engine

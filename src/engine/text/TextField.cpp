@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "engine/text/BitmapFont.h"
 #include "engine/text/FontLibrary.h"
@@ -272,6 +275,10 @@ void TextField::layoutOnce() {
 
     if (autoSize_ == TextFieldAutoSize::Horizontal || autoSize_ == TextFieldAutoSize::BothDirections) boxW_ = std::ceil(textW) + 4;
     if (autoSize_ == TextFieldAutoSize::Vertical || autoSize_ == TextFieldAutoSize::BothDirections) boxH_ = std::ceil(textH) + 4;
+    if (measureOnly_) {
+        generation_ = cache.generation();
+        return;
+    }
 
     double top;
     switch (format_.verticalAlign) {
@@ -321,6 +328,58 @@ void TextField::layoutOnce() {
     setGeometry(std::move(verts), std::move(idx));
     texture_ = cache.pageTexture();
     generation_ = cache.generation();
+}
+
+namespace {
+
+struct MeasureKey {
+    std::string text, font;
+    double size, leading, letterSpacing, maxWidth, smallest;
+    bool bold;
+    uint32_t fonts;
+    bool operator<(const MeasureKey& o) const {
+        return std::tie(text, font, size, leading, letterSpacing, maxWidth, smallest, bold, fonts) <
+               std::tie(o.text, o.font, o.size, o.leading, o.letterSpacing, o.maxWidth, o.smallest, o.bold, o.fonts);
+    }
+};
+
+// The boxes measured lately; emptied when full (a screen's texts fit many times over).
+constexpr size_t kKeptMeasures = 2048;
+
+std::mutex& measuresMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<MeasureKey, std::pair<double, double>>& keptMeasures() {
+    static auto* kept = new std::map<MeasureKey, std::pair<double, double>>();  // lives to the end of the run
+    return *kept;
+}
+
+} // namespace
+
+std::pair<double, double> TextField::measureBox(const std::string& text, const TextFormat& format, double maxWidth) {
+    const bool wrapped = maxWidth > 0;
+    MeasureKey key{text, format.font, format.size, format.leading, format.letterSpacing, wrapped ? maxWidth : -1.0,
+                   smallestSize(), format.bold, FontLibrary::generation()};
+    // Only numbers that order: a size that is not one is measured each time.
+    const bool keep = std::isfinite(key.size) && std::isfinite(key.leading) && std::isfinite(key.letterSpacing) &&
+                      std::isfinite(key.maxWidth) && std::isfinite(key.smallest);
+    if (keep) {
+        std::lock_guard<std::mutex> lock(measuresMutex());
+        auto it = keptMeasures().find(key);
+        if (it != keptMeasures().end()) return it->second;
+    }
+    TextField tf(wrapped ? maxWidth : 1, 1, text, format);
+    tf.measureOnly_ = true;
+    tf.setWordWrap(wrapped);
+    tf.setAutoSize(wrapped ? TextFieldAutoSize::Vertical : TextFieldAutoSize::BothDirections);
+    const std::pair<double, double> box{tf.boxWidth(), tf.boxHeight()};
+    if (!keep) return box;
+    std::lock_guard<std::mutex> lock(measuresMutex());
+    auto& kept = keptMeasures();
+    if (kept.size() >= kKeptMeasures) kept.clear();
+    kept.emplace(std::move(key), box);
+    return box;
 }
 
 Rectangle TextField::getBounds(DisplayObject* targetSpace) {

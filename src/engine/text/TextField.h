@@ -3,6 +3,7 @@
 // auto-size, and a small HTML subset (<font color="#RRGGBB">, <b>, <br/>, entities).
 // Characters the face lacks are drawn from fallback faces, not as boxes.
 #include <string>
+#include <utility>
 
 #include "engine/display/Mesh.h"
 #include "engine/text/TextFormat.h"
@@ -23,6 +24,12 @@ public:
     // own space (0: none). Every field lays itself out again when it changes.
     static void setSmallestSize(double size);
     static double smallestSize();
+    // The box a text needs in a format, as a field sized to its text gives it:
+    // on one line (maxWidth <= 0), or wrapped at maxWidth and as high as its
+    // lines. Measured without making its drawing, and kept: the same text in
+    // the same face, size and spacing is measured once (the colour and the
+    // alignment do not change the box).
+    static std::pair<double, double> measureBox(const std::string& text, const TextFormat& format, double maxWidth);
     void setFormat(const TextFormat& f);
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool w);
@@ -50,6 +57,7 @@ private:
     void layoutIfNeeded();
     void layout();
     void layoutOnce();
+    bool measureOnly_ = false;  // lays out the box alone, no drawing
 
     std::string text_;
     TextFormat format_;

@@ -67,15 +67,7 @@ void Label::setBackgroundDisabledSkin(std::shared_ptr<DisplayObject> skin) {
 }
 
 std::pair<double, double> Label::measureText(const std::string& text, const TextFormat& f, double maxWidth) {
-    TextField tf(maxWidth > 0 ? maxWidth : 1, 1, text.empty() ? std::string(" ") : text, f);
-    if (maxWidth > 0) {
-        tf.setWordWrap(true);
-        tf.setAutoSize(TextFieldAutoSize::Vertical);
-    } else {
-        tf.setWordWrap(false);
-        tf.setAutoSize(TextFieldAutoSize::BothDirections);
-    }
-    double w = tf.boxWidth(), h = tf.boxHeight();
+    auto [w, h] = TextField::measureBox(text.empty() ? std::string(" ") : text, f, maxWidth);
     if (text.empty()) w = 0;
     if (maxWidth > 0) w = std::min(w, maxWidth);
     return {w, h};

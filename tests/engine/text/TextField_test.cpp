@@ -215,3 +215,14 @@ TEST_F(TextRender, AFullPageDoublesAndKeepsItsGlyphs) {
     (void)early;
     GlyphCache::reset();
 }
+
+TEST(FontFiles, AFamilyRegisteredAfterItWasAskedForIsFoundAnew) {
+    // The answers are kept; a family changed since must not be answered from what was kept.
+    const std::string mono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+    const std::string sans = FontLibrary::resolve("DejaVu Sans");
+    ASSERT_FALSE(sans.empty());
+    EXPECT_EQ(FontLibrary::resolve("Late Family"), sans);  // unknown: the default face
+    FontLibrary::registerFamily("Late Family", mono);
+    EXPECT_EQ(FontLibrary::resolve("Late Family"), mono);
+    EXPECT_EQ(FontLibrary::resolve("late family", true), mono);  // no bold file: the regular one
+}
