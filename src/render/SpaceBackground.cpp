@@ -393,7 +393,15 @@ engine::RenderTexture* SpaceBackground::Draw(uint32_t seed, uint32_t density, co
         if (nebulaColors && paint) {
             NebulaOrder order = nebulaOrder(g, seed, *nebulaColors, nebulaStepsMultiply);
             engine::Bitmap painted;
-            if (prepared && prepared->order == order) {
+            const bool making = prepared && prepared->order == order &&
+                                prepared->done.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+            if (making && nebulaMayComeLate) {
+                // Still being painted (a jump just after its route): it comes late rather than be waited for.
+                prepared->skyWanted = false;
+                prepared->nebulaAlpha = nebulaAlpha;
+                prepared->scaleKoef = scaleKoef;
+                late_ = std::move(prepared);
+            } else if (prepared && prepared->order == order) {
                 prepared->done.wait();
                 if (prepared->nebula && prepared->pixels.empty()) {
                     // Uploaded ahead, not painted yet.
@@ -404,7 +412,9 @@ engine::RenderTexture* SpaceBackground::Draw(uint32_t seed, uint32_t density, co
                     lastNebulaPrepared = !painted.empty();
                 }
             }
-            if (!nebulaTex && painted.empty() && nebulaMayComeLate) {
+            if (late_) {
+                lastNebulaPrepared = true;
+            } else if (!nebulaTex && painted.empty() && nebulaMayComeLate) {
                 // The stars now, the nebula under them when the worker has made it.
                 auto job = std::make_shared<PreparedNebula>();
                 job->order = std::move(order);

@@ -226,3 +226,24 @@ TEST(FontFiles, AFamilyRegisteredAfterItWasAskedForIsFoundAnew) {
     EXPECT_EQ(FontLibrary::resolve("Late Family"), mono);
     EXPECT_EQ(FontLibrary::resolve("late family", true), mono);  // no bold file: the regular one
 }
+
+TEST(TextLayout, AKeptMeasureFollowsTheSmallestSizeAndTheFontsKnown) {
+    // A text's box is kept; what changes the box since must give it anew.
+    GlFixture::app();
+    const TextFormat small = fmt("DejaVu Sans", 8);
+    const auto before = TextField::measureBox("Kept measures", small, -1);
+    TextField field(1, 1, "Kept measures", small);
+    field.setWordWrap(false);
+    field.setAutoSize(TextFieldAutoSize::BothDirections);
+    EXPECT_EQ(before, std::make_pair(field.boxWidth(), field.boxHeight()));
+    TextField::setSmallestSize(16);
+    const auto raised = TextField::measureBox("Kept measures", small, -1);
+    TextField::setSmallestSize(0);
+    EXPECT_GT(raised.first, before.first * 1.5);
+    EXPECT_EQ(TextField::measureBox("Kept measures", small, -1), before);
+    // A bitmap font registered again at another size under the same name.
+    ASSERT_TRUE(BitmapFont::registerFont("kept-measure-font", "DejaVu Sans", 10));
+    const auto ten = TextField::measureBox("Kept measures", fmt("kept-measure-font", 10), -1);
+    ASSERT_TRUE(BitmapFont::registerFont("kept-measure-font", "DejaVu Sans Mono", 10));
+    EXPECT_NE(TextField::measureBox("Kept measures", fmt("kept-measure-font", 10), -1), ten);
+}
