@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 std::mutex g_mutex;
+// Messages come from worker threads too: a sink gets them one at a time (a sink
+// that logs again from inside gets its own message through).
+std::recursive_mutex g_sinkMutex;
 Log::Sink g_sink;
 LogLevel g_min = LogLevel::Info;
 std::unordered_set<std::string> g_seen;
@@ -30,6 +33,7 @@ void Log::write(LogLevel level, std::string_view msg) {
         sink = g_sink;
     }
     if (sink) {
+        std::lock_guard<std::recursive_mutex> one(g_sinkMutex);
         sink(level, msg);
     } else {
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(msg.size()), msg.data());
