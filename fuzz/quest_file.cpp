@@ -132,9 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Lists before = lists();
     FUZZ_CHECK(before.quests == builtIn && before.settings == builtIn);
 
-    MainMenuScreen::LoadMods();
-    FUZZ_CHECK(MainMenuScreen::modReports.size() == 1);
-    const auto report = MainMenuScreen::modReports.front();
+    const std::vector<MainMenuScreen::ModReport> reports = MainMenuScreen::LoadMods();
+    FUZZ_CHECK(reports.size() == 1);
+    const auto report = reports.front();
     FUZZ_CHECK(report.file == file);
     const Lists after = lists();
     FUZZ_CHECK(after.rumours >= before.rumours);
@@ -150,13 +150,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         checkQuest(*q, StoryMod::eQuests.back());
     }
     // The page's next load comes to the same, without a second copy of the rumours.
-    MainMenuScreen::LoadMods();
-    FUZZ_CHECK(MainMenuScreen::modReports.size() == 1 && MainMenuScreen::modReports.front().loaded == report.loaded);
+    const std::vector<MainMenuScreen::ModReport> again = MainMenuScreen::LoadMods();
+    FUZZ_CHECK(again.size() == 1 && again.front().loaded == report.loaded);
     FUZZ_CHECK(lists() == after);
     // Mods switched off: the built-in quests alone.
     fuzz::clearFolder(folder);
-    MainMenuScreen::LoadMods();
-    FUZZ_CHECK(MainMenuScreen::modReports.empty());
+    FUZZ_CHECK(MainMenuScreen::LoadMods().empty());
     FUZZ_CHECK(lists() == before);
     return 0;
 }

@@ -108,9 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeFile(engine::Folders::join(folder, MainMenuScreen::kStarsFile), data, size);
     MainMenuScreen::modFolder = folder;
 
-    MainMenuScreen::LoadMods();
-    FUZZ_CHECK(MainMenuScreen::modReports.size() == 1);
-    const auto& report = MainMenuScreen::modReports.front();
+    const std::vector<MainMenuScreen::ModReport> reports = MainMenuScreen::LoadMods();
+    FUZZ_CHECK(reports.size() == 1);
+    const auto& report = reports.front();
     FUZZ_CHECK(report.file == MainMenuScreen::kStarsFile);
     if (!report.loaded) {
         // Named and skipped with its reason; the galaxy is the one it was.
