@@ -10,6 +10,8 @@
 // Run with SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy.
 #include <benchmark/benchmark.h>
 
+#include "GameInFlight.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,12 +38,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double threadCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1.0e6;
-}
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 

@@ -13,6 +13,8 @@
 // Run with SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy.
 #include <benchmark/benchmark.h>
 
+#include "GameInFlight.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -38,32 +40,13 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
 // The calling thread's CPU time so far, in milliseconds.
-double threadCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1.0e6;
-}
-
 struct Flight {
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<Main> main;
     bool ok = false;
 
     Flight() {
-        engine::Log::setMinLevel(engine::LogLevel::Error);
-        engine::AppConfig cfg;
-        cfg.width = 1280;
-        cfg.height = 720;
-        cfg.headless = true;
-        cfg.fixedStep = 1.0 / 60.0;  // no waiting between frames
-        cfg.virtualClock = true;
-        app = std::make_unique<engine::Application>(cfg);
-        if (!app->ok()) return;
-        main = std::make_unique<Main>(*app);
-        for (int i = 0; i < 3000 && !(main->game() && main->game()->titleReached()); ++i) app->step();
-        if (!main->game() || !main->game()->titleReached()) return;
-        SaveSlotsScreen::selectedSave = std::make_shared<Save>();
-        Game::instance->LoadUniverse();
+        if (!startNewGame(app, main)) return;
         for (int i = 0; i < 120; ++i) app->step();
         ok = Game::instance->universe && Game::instance->universe->planetManager;
     }
