@@ -31,6 +31,8 @@ import os
 import re
 import sys
 
+from statics import untemplate  # the statics check beside this script reads declarations the same way
+
 root = next((a for a in sys.argv[1:] if not a.startswith('--')), '.')
 listing = '--list' in sys.argv
 checking, pruning, draw_wanted = '--check' in sys.argv, '--prune' in sys.argv, '--draw' in sys.argv
@@ -126,18 +128,6 @@ def strip(t):
     t = re.sub(r'//[^\n]*', '', t)
     t = re.sub(r'"(\\.|[^"\\])*"', '""', t)
     return re.sub(r"'(\\.|[^'\\])'", "''", t)
-
-
-def untemplate(s):
-    out, depth = [], 0
-    for ch in s:
-        if ch == '<':
-            depth += 1
-        elif ch == '>' and depth:
-            depth -= 1
-        elif not depth:
-            out.append(ch)
-    return ''.join(out)
 
 
 def statics(t):
