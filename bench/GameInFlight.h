@@ -13,6 +13,7 @@
 #include "system/Save/Save.h"
 #include "ui/screens/SaveSlotsScreen.h"
 
+// The calling thread's CPU time so far, in milliseconds.
 inline double threadCpuMs() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);

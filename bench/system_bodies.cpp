@@ -39,7 +39,6 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-// The calling thread's CPU time so far, in milliseconds.
 struct Flight {
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<Main> main;
