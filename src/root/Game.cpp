@@ -685,12 +685,15 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     // The first frame of flight draws atlases whose pixels stay packed until
     // first drawn (the player's hull family, the ships and anomalies met at
     // arrival): they are unpacked on workers while the loading page shows and
-    // made before it, so that frame only draws them.
-    if (loadingFromTitle) {
+    // made before it, so that frame only draws them. A world made without the
+    // loading page (a scenario's set-up) waits for them here.
+    {
         engine::TexturesAhead ahead(*this);
-        loadingFrame();
-        // The page goes on at the display's pace while the workers unpack.
-        while (!ahead.waitFor(1000 / std::max(1, screen::fps))) loadingFrame();
+        if (loadingFromTitle) {
+            loadingFrame();
+            // The page goes on at the display's pace while the workers unpack.
+            while (!ahead.waitFor(1000 / std::max(1, screen::fps))) loadingFrame();
+        }
         ahead.make();
     }
     for (bool ready : {PlanetManager::initialized, StationsManager::initialized, ShipsManager::initialized})
