@@ -11,7 +11,6 @@
 #include "objects/Planets/AsteroidSpace.h"
 #include "system/modules/BaseModule.h"
 #include "objects/Planets/PlanetNew.h"
-#include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipServices.h"
 #include "objects/Stations/Gates.h"
 #include "objects/ui/MapLinks.h"
@@ -79,11 +78,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(ParticleServicesLive::links.asteroidAt),
         HOOK(ParticleServicesLive::links.asteroidsColor),
         HOOK(ParticleServicesLive::links.sectorSum),
-        // objects/Ships/ShipInfo.h
-        HOOK(ShipInfo::playerInfo),
-        HOOK(ShipInfo::playerType),
-        HOOK(ShipInfo::neutronCharging),
-        HOOK(ShipInfo::unlockLongJump),
         // objects/Ships/ShipServices.h
         HOOK(ShipServices::isCargoBox),
         HOOK(ShipServices::isStationBase),

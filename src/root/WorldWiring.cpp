@@ -11,7 +11,6 @@
 #include "engine/events/Bus.h"
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
-#include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
 #include "objects/Ships/ShipServices.h"
 #include "objects/Stations/Gates.h"
@@ -72,12 +71,12 @@ void wireAchievements() {
     if (standsIn("unlockAchievement")) ShipServices::unlockAchievement = [](const std::string& name) {
         const std::pair<const char*, const Achievement*> byName[] = {{"Lawbreaker", Achievement::Lawbreaker},
                                                                      {"AlienTech", Achievement::AlienTech},
-                                                                     {"SwarmHunter", Achievement::SwarmHunter}};
+                                                                     {"SwarmHunter", Achievement::SwarmHunter},
+                                                                     {"FlightToDistantStars", Achievement::FlightToDistantStars}};
         for (const auto& [constant, a] : byName)
             if (name == constant) return unlock(a);
         engine::Log::errorOnce("achievements: no achievement \"" + name + "\"");
     };
-    if (!ShipInfo::unlockLongJump) ShipInfo::unlockLongJump = [] { unlock(Achievement::FlightToDistantStars); };
 }
 
 // The guards of the own station: police mercenaries of level 4, spawned by

@@ -51,7 +51,6 @@ protected:
     void SetUp() override {
         World::SetUp();
         ShipServices::reset();
-        ShipInfo::resetConnections();
         MapLinks::reset();
         HudScanning::reset();
         WorldWiring::install();
@@ -62,7 +61,6 @@ protected:
         GoogleGameServices::reset();
         Game::GameAchivesReady = false;
         ShipServices::reset();
-        ShipInfo::resetConnections();
         MapLinks::reset();
         MarkerInfo::shipStoredAt = nullptr;
         ScanData::systemName = nullptr;
@@ -99,8 +97,8 @@ TEST_F(LiveWorld, ShipsReachTheAchievementsOfTheGameServices) {
     ASSERT_NE(police, nullptr);
     // The player destroys a police ship: its shields break, then its hull.
     for (int i = 0; i < 2; ++i) police->AddDamage(1e9, &DamageType::Kinetic, ShipsManager::player_ship.get(), 0);
-    ASSERT_TRUE(ShipInfo::unlockLongJump);
-    ShipInfo::unlockLongJump();
+    // A ship names the long-jump achievement to the same service.
+    ShipServices::unlockAchievement("FlightToDistantStars");
     s->pump();
     EXPECT_EQ(unlocked, (std::vector<std::string>{Achievement::Lawbreaker->_typeName,
                                                   Achievement::FlightToDistantStars->_typeName}));

@@ -4,9 +4,9 @@
 #include "system/ShipType.h"
 #include "system/Fitting/Modules.h"
 
-BaseShip::BaseShip(const ShipType* shipType) : GameObject(0, 0), type(shipType) {
+BaseShip::BaseShip(const ShipType* shipType, const PlayerFigures* player) : GameObject(0, 0), type(shipType) {
     modules = std::make_shared<Modules>(*type);
-    info = std::make_shared<ShipInfo>(modules.get(), type);
+    info = std::make_shared<ShipInfo>(modules.get(), type, player);
     modules->info = info.get();
     calculateSpecs();
 }

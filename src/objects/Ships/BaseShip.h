@@ -8,11 +8,13 @@
 
 class ShipType;
 class Modules;
+class PlayerFigures;
 class ShipInfo;
 
 class BaseShip : public GameObject {
 public:
-    explicit BaseShip(const ShipType* type);
+    // The figures compare themselves with the player's ship that `player` names.
+    BaseShip(const ShipType* type, const PlayerFigures* player);
     ~BaseShip() override;
 
     // Derived figures of the fitted ship; null after Destroy.

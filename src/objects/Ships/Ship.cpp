@@ -15,6 +15,7 @@
 #include "objects/CargoBox.h"
 #include "data/DamageType.h"
 #include "objects/Ships/NPCLeaveStationInfo.h"
+#include "objects/Ships/PlayerFigures.h"
 #include "data/NPCType.h"
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
@@ -68,11 +69,34 @@
 double Ship::shipBaseScale = 0.23;
 int32_t Ship::totalAllyCount = 0;
 
+namespace {
+
+// The player whom every ship's figures compare themselves with: the ships'
+// own player ship.
+class ShipsPlayer final : public PlayerFigures {
+public:
+    const ShipInfo* playerInfo() const override {
+        const Ship* p = ShipsWorld::player_ship.get();
+        return p ? p->info.get() : nullptr;
+    }
+    const ShipType* playerType() const override {
+        const Ship* p = ShipsWorld::player_ship.get();
+        return p ? p->type : nullptr;
+    }
+    void unlockLongJump() const override {
+        if (ShipServices::unlockAchievement) ShipServices::unlockAchievement("FlightToDistantStars");
+    }
+};
+
+const ShipsPlayer shipsPlayer;
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // Construction and look
 
 Ship::Ship(const ShipType* shipType, bool wantFrontEngines)
-    : BaseShip(shipType),
+    : BaseShip(shipType, &shipsPlayer),
       rotationBase(PI * -0.5),
       behaivor(&NPCType::Player),
       Level(&ShipLevel::Level1),

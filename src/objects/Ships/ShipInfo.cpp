@@ -8,7 +8,7 @@
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
-#include "objects/Ships/Ship.h"
+#include "objects/Ships/PlayerFigures.h"
 #include "system/ShipType.h"
 #include "base/GameGlobals.h"
 #include "objects/Ships/ShipsWorld.h"
@@ -43,11 +43,6 @@
 #include "system/modules/ShieldsBooster.h"
 #include "system/modules/Thrusters.h"
 
-std::function<const ShipInfo*()> ShipInfo::playerInfo;
-std::function<const ShipType*()> ShipInfo::playerType;
-std::function<double()> ShipInfo::neutronCharging;
-std::function<void()> ShipInfo::unlockLongJump;
-
 namespace {
 
 template <class Kind>
@@ -57,40 +52,15 @@ const Kind* entryOf(const Modules* modules, int32_t slot) {
     return m ? dynamic_cast<const Kind*>(m->Type()) : nullptr;
 }
 
-// By default the player is the ships manager's player ship.
-void installDefaults() {
-    if (!ShipInfo::playerInfo)
-        ShipInfo::playerInfo = [] {
-            const auto& p = ShipsWorld::player_ship;
-            return p ? static_cast<const ShipInfo*>(p->info.get()) : nullptr;
-        };
-    if (!ShipInfo::playerType)
-        ShipInfo::playerType = [] {
-            const auto& p = ShipsWorld::player_ship;
-            return p ? p->type : nullptr;
-        };
-    if (!ShipInfo::neutronCharging) ShipInfo::neutronCharging = [] { return ShipsWorld::neutronCharging; };
-}
-
 } // namespace
 
-void ShipInfo::resetConnections() {
-    playerInfo = nullptr;
-    playerType = nullptr;
-    neutronCharging = nullptr;
-    unlockLongJump = nullptr;
-    installDefaults();
-}
-
-ShipInfo::ShipInfo(Modules* modules, const ShipType* type)
-    : cargo(std::make_shared<CargoData>()), modulesLink(modules), typeLink(type) {
-    installDefaults();
+ShipInfo::ShipInfo(Modules* modules, const ShipType* type, const PlayerFigures* player)
+    : cargo(std::make_shared<CargoData>()), modulesLink(modules), typeLink(type), playerLink(player) {
     recalc(false, true);
 }
 
 bool ShipInfo::isPlayer() const {
-    installDefaults();
-    const ShipInfo* p = playerInfo();
+    const ShipInfo* p = playerLink ? playerLink->playerInfo() : nullptr;
     return p != nullptr && p == this;
 }
 
@@ -219,7 +189,7 @@ void ShipInfo::recalc(bool keepIntegrity, bool announce) {
         const double w = MassTotal + cargo->cargoTotal();
         if (prevMass != w) engine::Bus::get().dispatchEventWith(Events::SHIP_RECALC, true);
         prevMass = w;
-        if (r > 30 && unlockLongJump) unlockLongJump();
+        if (r > 30 && playerLink) playerLink->unlockLongJump();
     }
 
     // 15
@@ -552,7 +522,6 @@ int32_t ShipInfo::fullCargo() const {
 double ShipInfo::CalcJump(double fuelMass, double jumpDistance) {
     const auto* D = entryOf<DeepSpaceDrive>(modulesLink, 4);
     if (!D) return 0;
-    installDefaults();
     const ModuleUpgradeBoost& u = modulesLink->at(4)->upgrade;
     const double F = D->maxFuel * (1 + u.maxFuel);
     const double O = D->optimalMass * (1 + u.optimalMass);
@@ -562,7 +531,7 @@ double ShipInfo::CalcJump(double fuelMass, double jumpDistance) {
         JumpMaxFullFuel = range;
         return range;
     }
-    const double n = neutronCharging() >= 1 ? 5 : 1;
+    const double n = ShipsWorld::neutronCharging >= 1 ? 5 : 1;
     if (!(range > 0)) {
         // No range at all: no jump is possible, whatever the distance.
         FuelJump = 0;
@@ -571,7 +540,7 @@ double ShipInfo::CalcJump(double fuelMass, double jumpDistance) {
     FuelJump = std::pow(F, (jumpDistance / n) / range);
     if (range < jumpDistance && typeLink->baseOvercharge >= 2) {
         double c = n;
-        const ShipType* pt = playerType();
+        const ShipType* pt = playerLink ? playerLink->playerType() : nullptr;
         if (pt && pt->baseOvercharge >= 2) c = std::max(engine::toInt32(n), pt->baseOvercharge);
         FuelJump = std::pow(F, (jumpDistance / c) / range);
     }

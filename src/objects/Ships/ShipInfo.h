@@ -8,7 +8,6 @@
 // in the fitted modules and are reached through Hull, Shield and Fuel.
 // recalc recomputes the figures whenever the fittings change.
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -20,6 +19,7 @@ class CargoData;
 class ModuleGrade;
 class ModuleSubType;
 class Modules;
+class PlayerFigures;
 class Ship;
 class ShipType;
 
@@ -27,8 +27,9 @@ class ShipInfo : public FittedFigures {
 public:
     static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-    // Links the slot set and the hull type and runs the first recalc(false, true).
-    ShipInfo(Modules* modules, const ShipType* type);
+    // Links the slot set, the hull type and the player the figures compare
+    // themselves with (none: never the player's), and runs the first recalc(false, true).
+    ShipInfo(Modules* modules, const ShipType* type, const PlayerFigures* player = nullptr);
     ShipInfo(const ShipInfo&) = delete;
     ShipInfo& operator=(const ShipInfo&) = delete;
 
@@ -177,18 +178,6 @@ public:
     Modules* modules() const { return modulesLink; }
     const ShipType* type() const { return typeLink; }
 
-    // --- connections to the rest of the game (tests replace them) ---
-    // The figures of the player's ship, or nullptr.
-    static std::function<const ShipInfo*()> playerInfo;
-    // The player's hull type, or nullptr (the jump overcharge reads it).
-    static std::function<const ShipType*()> playerType;
-    // The neutron-star charge of the player's ship.
-    static std::function<double()> neutronCharging;
-    // Unlocks the achievement for a full-tank jump range above 30.
-    static std::function<void()> unlockLongJump;
-    // Restores the default connections.
-    static void resetConnections();
-
 private:
     // Hull mass clamped to 0.8 M .. 2 M.
     double hullMass() const;
@@ -199,6 +188,7 @@ private:
 
     Modules* modulesLink;
     const ShipType* typeLink;
+    const PlayerFigures* playerLink;
     int32_t _ChaffId = 0;
     int32_t _RockDefId = 0;
     int32_t _ShieldsId = 0;

@@ -29,15 +29,6 @@ ShipsManager::ShipsManager(Render* render) : VisualManager(render) {
     hiddenTarget = std::make_shared<ShipTarget>();
     VisualManager::AddObject(hiddenTarget);
     currentTime = 0;
-    ShipInfo::playerInfo = [] {
-        Ship* p = ShipsManager::player_ship.get();
-        return p ? static_cast<const ShipInfo*>(p->info.get()) : nullptr;
-    };
-    ShipInfo::playerType = [] {
-        Ship* p = ShipsManager::player_ship.get();
-        return p ? p->type : nullptr;
-    };
-    ShipInfo::neutronCharging = [] { return ShipsManager::neutronCharging; };
     // The world's own manager brings the player's ship in at once.
     if (Universe::getInstance()) MakeStartPlayerShip();
     addListeners();

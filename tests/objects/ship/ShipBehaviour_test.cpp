@@ -1,5 +1,10 @@
-// Police scans and fines, fighter orders, cargo pickup and module repair.
+// Police scans and fines, fighter orders, cargo pickup, module repair and
+// what a ship's figures know of the player's ship.
 #include "ShipTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "objects/CargoBox.h"
 #include "data/DamageType.h"
 #include "data/ShipSlaveAction.h"
@@ -12,6 +17,9 @@
 #include "system/Save/SystemProgressData.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "system/modules/BaseModule.h"
+#include "system/modules/DeepSpaceDrive.h"
+#include "system/modules/DeepSpaceDriveBooster.h"
+#include "system/modules/ModuleType.h"
 #include "system/Fitting/Modules.h"
 #include "system/modules/RepairModule.h"
 
@@ -177,4 +185,52 @@ TEST_F(ShipBehaviour, ModuleRepair) {
     EXPECT_TRUE(thr->IsOnManual());
     EXPECT_FALSE(s->RepairProcessActivated);
     EXPECT_EQ(unit->totalAmmo, 0);
+}
+
+TEST_F(ShipBehaviour, FiguresKnowThePlayersShip) {
+    auto npc = make(ShipType::NEMESIS);
+    makePlayer(ShipType::ION);
+    EXPECT_FALSE(npc->info->isPlayers());
+    EXPECT_TRUE(ShipsManager::player_ship->info->isPlayers());
+
+    // A jump half again beyond the NPC's range: the player's hull (ION, no
+    // overcharge) leaves the plain cost; a player in a NEMESIS divides the
+    // distance by its overcharge.
+    ShipInfo& i = *npc->info;
+    const double range = i.JumpMaxFullFuel, far = range * 1.5;
+    const double F = dynamic_cast<const DeepSpaceDrive*>(npc->modules->at(4)->Type())->maxFuel *
+                     (1 + npc->modules->at(4)->upgrade.maxFuel);
+    const double plain = std::pow(F, far / range), charged = std::pow(F, far / 5 / range);
+    i.CalcJump(i.FuelMax(), far);
+    EXPECT_EQ(i.FuelJump, plain > i.Fuel() ? 0 : plain);
+    auto me = makePlayer(ShipType::NEMESIS);
+    EXPECT_TRUE(me->info->isPlayers());
+    EXPECT_FALSE(npc->info->isPlayers());
+    i.CalcJump(i.FuelMax(), far);
+    ASSERT_LE(charged, i.Fuel());
+    EXPECT_DOUBLE_EQ(i.FuelJump, charged);
+
+    // The largest drive and a booster take a full-tank range above 30: the
+    // player's ship unlocks the long jump, the NPC's does not.
+    auto bigDrive = [](Ship& s) {
+        Modules& m = *s.modules;
+        m.usePowerLimit = false;
+        m.Remove(4, false);
+        m.AddToSlotNew(DeepSpaceDrive::EightA, 4);
+        for (int32_t k = m.size() - 1; k >= 0; --k)
+            if (!m.at(k) && m.ModulesRestriction[static_cast<size_t>(k)] == &ModuleType::Optional)
+                return m.AddToSlotNew(DeepSpaceDriveBooster::ThirdC, k);
+    };
+    auto longJumps = [this] {
+        return std::count_if(log.begin(), log.end(),
+                             [](const Entry& e) { return e.what == "achievement" && e.text == "FlightToDistantStars"; });
+    };
+    bigDrive(*npc);
+    npc->info->recalc(false, true);
+    EXPECT_GT(npc->info->JumpMaxFullFuel, 30);
+    EXPECT_EQ(longJumps(), 0);
+    bigDrive(*me);
+    me->info->recalc(false, true);
+    EXPECT_GT(me->info->JumpMaxFullFuel, 30);
+    EXPECT_GE(longJumps(), 1);
 }

@@ -32,7 +32,6 @@ class ServicePrices : public ::testing::Test {
 protected:
     void SetUp() override {
         ShipType::Init();
-        ShipInfo::resetConnections();
     }
 };
 

@@ -9,7 +9,9 @@
 
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
+#include "objects/Ships/PlayerFigures.h"
 #include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipsWorld.h"
 #include "system/ShipType.h"
 #include "system/Events.h"
 #include "system/MathE.h"
@@ -38,9 +40,20 @@
 
 namespace {
 
+// The player as a test names it: the figures it points at; the long-jump
+// unlocks it is asked for are counted.
+struct NamedPlayer final : PlayerFigures {
+    const ShipInfo* mine = nullptr;
+    mutable int unlocked = 0;
+    const ShipInfo* playerInfo() const override { return mine; }
+    const ShipType* playerType() const override { return mine ? mine->type() : nullptr; }
+    void unlockLongJump() const override { ++unlocked; }
+};
+
 struct FittedShip {
-    explicit FittedShip(const ShipType* t) : type(t), slots(std::make_unique<Modules>(*t)) {
-        info = std::make_unique<ShipInfo>(slots.get(), t);
+    explicit FittedShip(const ShipType* t, const PlayerFigures* player = nullptr)
+        : type(t), slots(std::make_unique<Modules>(*t)) {
+        info = std::make_unique<ShipInfo>(slots.get(), t, player);
         slots->info = info.get();
         info->Fuel(info->FuelMax());
         info->recalc(false, false);
@@ -114,12 +127,11 @@ protected:
     void SetUp() override {
         ShipType::Init();
         ModuleUpgrades::MakeUpgrades();
-        ShipInfo::resetConnections();
         engine::Bus::reset();
         Save::current = nullptr;
     }
     void TearDown() override {
-        ShipInfo::resetConnections();
+        ShipsWorld::neutronCharging = 0;
         engine::Bus::reset();
         Save::current = nullptr;
     }
@@ -371,10 +383,10 @@ TEST_F(ShipFigures, JumpRangeFuelCostAndBoosters) {
     i.CalcJump(i.FuelMax(), range * 3);
     EXPECT_DOUBLE_EQ(i.FuelJump, orZero(std::pow(D->maxFuel, 3.0)));
     // A neutron charge divides the distance by 5.
-    ShipInfo::neutronCharging = [] { return 1.0; };
+    ShipsWorld::neutronCharging = 1;
     i.CalcJump(i.FuelMax(), range);
     EXPECT_DOUBLE_EQ(i.FuelJump, orZero(std::pow(D->maxFuel, 0.2)));
-    ShipInfo::resetConnections();
+    ShipsWorld::neutronCharging = 0;
 
     // A running drive booster adds its range; a switched-off one does not.
     m.usePowerLimit = false;
@@ -389,6 +401,27 @@ TEST_F(ShipFigures, JumpRangeFuelCostAndBoosters) {
     m.Remove(4, false);
     EXPECT_EQ(i.CalcJump(i.FuelMax(), -1), 0);
     EXPECT_EQ(i.JumpMaxFullFuel, before);
+}
+
+TEST_F(ShipFigures, ThePlayersHullOverchargesALongJump) {
+    // A hull that overcharges (NEMESIS: 5) divides a jump longer than its
+    // range by the player's hull overcharge; figures without the player's
+    // hull pay the plain cost.
+    NamedPlayer player;
+    FittedShip f(ShipType::NEMESIS, &player);
+    ShipInfo& i = *f.info;
+    ASSERT_GE(ShipType::NEMESIS->baseOvercharge, 2);
+    const double range = i.JumpMaxFullFuel;
+    const double F = entry<DeepSpaceDrive>(*f.slots, 4)->maxFuel * (1 + f.slots->at(4)->upgrade.maxFuel);
+    const double far = range * 1.5;
+    i.Fuel(i.FuelMax());
+    i.CalcJump(i.FuelMax(), far);
+    EXPECT_EQ(i.FuelJump, std::pow(F, far / range) > i.Fuel() ? 0 : std::pow(F, far / range));
+    player.mine = f.info.get();
+    i.CalcJump(i.FuelMax(), far);
+    const double c = ShipType::NEMESIS->baseOvercharge;
+    ASSERT_LE(std::pow(F, (far / c) / range), i.Fuel());
+    EXPECT_DOUBLE_EQ(i.FuelJump, std::pow(F, (far / c) / range));
 }
 
 TEST_F(ShipFigures, ExperimentalBonusesAddFromTheFiguresBeforeThem) {
@@ -414,14 +447,13 @@ TEST_F(ShipFigures, ExperimentalBonusesAddFromTheFiguresBeforeThem) {
 }
 
 TEST_F(ShipFigures, PlayerAnnouncesMassChanges) {
-    FittedShip f(ShipType::ION);
-    int heard = 0, unlocked = 0;
+    NamedPlayer player;
+    FittedShip f(ShipType::ION, &player);
+    int heard = 0;
     engine::Bus::get().addEventListener(Events::SHIP_RECALC, this, [&](engine::Event&) { ++heard; });
-    ShipInfo::unlockLongJump = [&] { ++unlocked; };
     f.info->recalc(false, true);
     EXPECT_EQ(heard, 0); // not the player's ship
-    const ShipInfo* mine = f.info.get();
-    ShipInfo::playerInfo = [mine] { return mine; };
+    player.mine = f.info.get();
     f.info->recalc(false, true);
     EXPECT_EQ(heard, 1);
     f.info->recalc(false, true);
@@ -431,7 +463,7 @@ TEST_F(ShipFigures, PlayerAnnouncesMassChanges) {
     EXPECT_EQ(heard, 1);
     f.info->recalc(false, true);
     EXPECT_EQ(heard, 2);
-    EXPECT_EQ(unlocked, f.info->JumpMaxFullFuel > 30 ? 3 : 0);
+    EXPECT_EQ(player.unlocked, f.info->JumpMaxFullFuel > 30 ? 3 : 0);
     // The player's weapon reach: widest arc and longest range of any fitted module.
     double angle = 0.02, dist = 10;
     for (int32_t k = 0; k < f.slots->size(); ++k)

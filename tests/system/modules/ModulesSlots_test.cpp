@@ -8,6 +8,7 @@
 
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
+#include "objects/Ships/PlayerFigures.h"
 #include "objects/Ships/ShipInfo.h"
 #include "system/ShipType.h"
 #include "system/Events.h"
@@ -31,9 +32,20 @@
 namespace {
 
 // A slot set with its figures linked, as the ship makes them.
+// The player as a test names it: the figures it points at; the long-jump
+// unlocks it is asked for are counted.
+struct NamedPlayer final : PlayerFigures {
+    const ShipInfo* mine = nullptr;
+    mutable int unlocked = 0;
+    const ShipInfo* playerInfo() const override { return mine; }
+    const ShipType* playerType() const override { return mine ? mine->type() : nullptr; }
+    void unlockLongJump() const override { ++unlocked; }
+};
+
 struct Fitted {
-    explicit Fitted(const ShipType* t) : type(t), slots(std::make_unique<Modules>(*t)) {
-        info = std::make_unique<ShipInfo>(slots.get(), t);
+    explicit Fitted(const ShipType* t, const PlayerFigures* player = nullptr)
+        : type(t), slots(std::make_unique<Modules>(*t)) {
+        info = std::make_unique<ShipInfo>(slots.get(), t, player);
         slots->info = info.get();
     }
     const ShipType* type;
@@ -51,11 +63,9 @@ class ModulesSlots : public ::testing::Test {
 protected:
     void SetUp() override {
         ShipType::Init();
-        ShipInfo::resetConnections();
         engine::Bus::reset();
     }
     void TearDown() override {
-        ShipInfo::resetConnections();
         engine::Bus::reset();
     }
 };
@@ -278,7 +288,8 @@ TEST_F(ModulesSlots, FittingRemovingAndSavedModules) {
 }
 
 TEST_F(ModulesSlots, WeaponSwitchesAndGroups) {
-    Fitted f(ShipType::VERTEX);
+    NamedPlayer player;
+    Fitted f(ShipType::VERTEX, &player);
     Modules& m = *f.slots;
     int announced = 0;
     engine::Bus::get().addEventListener(Events::CHANGED_WEAPONS_ATTACK, this,
@@ -316,8 +327,7 @@ TEST_F(ModulesSlots, WeaponSwitchesAndGroups) {
     EXPECT_EQ(announced, 0); // not the player's ship
 
     // The player's ship announces the change.
-    const ShipInfo* mine = f.info.get();
-    ShipInfo::playerInfo = [mine] { return mine; };
+    player.mine = f.info.get();
     m.SwitchWeaponsGroup(false);
     EXPECT_EQ(announced, 1);
 

@@ -134,7 +134,6 @@ class ShipModules : public ::testing::Test {
 protected:
     void SetUp() override {
         ShipType::Init();
-        ShipInfo::resetConnections();
         engine::Bus::reset();
         slots = std::make_unique<Modules>(*ShipType::VERTEX);
         info = std::make_unique<ShipInfo>(slots.get(), ShipType::VERTEX);
@@ -143,7 +142,6 @@ protected:
     void TearDown() override {
         slots.reset();
         info.reset();
-        ShipInfo::resetConnections();
         engine::Bus::reset();
     }
     // The weapon slots of the hull, in slot order.
