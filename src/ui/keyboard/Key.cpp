@@ -12,7 +12,6 @@
 #include "base/Platform.h"
 #include "ui/keyboard/CharCode.h"
 #include "ui/keyboard/KeyEvent.h"
-#include "ui/keyboard/SoftKeyboard.h"
 
 using engine::TouchPhase;
 
@@ -35,7 +34,6 @@ Key::Key(int32_t code, Variants variants, std::string type, std::optional<std::s
          double relativeHeight, const LayoutClass* switchTo)
     : switchToLayoutClass(switchTo), _charCode(code), _relativeWidth(relativeWidth),
       _relativeHeight(relativeHeight), _type(std::move(type)), _variants(std::move(variants)) {
-    SoftKeyboard::setKeyStyles(*this);
     if (_variants)
         for (auto& v : *_variants)
             if (v) v->isVariant(true);

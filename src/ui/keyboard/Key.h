@@ -45,6 +45,8 @@ public:
     const LayoutClass* switchToLayoutClass = nullptr;
     uint32_t keyVariantsDelay = 150;
     std::shared_ptr<engine::DisplayObject> icon, selectedIcon;
+    // The skins by kind and state, given by the keyboard that builds the key's
+    // layout (null: a plain grey skin).
     std::shared_ptr<engine::DisplayObject> regularKeyUpSkin, regularKeyHoverSkin, regularKeyDownSkin;
     std::shared_ptr<engine::DisplayObject> specialKeyUpSkin, specialKeyHoverSkin, specialKeyDownSkin;
     std::shared_ptr<engine::DisplayObject> hasVariantsKeyUpSkin, hasVariantsKeyHoverSkin, hasVariantsKeyDownSkin;

@@ -84,7 +84,18 @@ engine::Sprite* SoftKeyboard::currentConfiguration() const {
 std::shared_ptr<engine::Sprite> SoftKeyboard::_buildConfiguration(const Layout& layout) {
     if (!layout.rows || layout.rows->empty()) return nullptr;
     auto configuration = std::make_shared<engine::Sprite>();
-    for (const auto& keys : *layout.rows) configuration->addChild(std::make_shared<KeyRow>(keys, layout.horizontalGap));
+    for (const auto& keys : *layout.rows) {
+        // The keyboard gives the keys of its layouts (and their variants) their
+        // skins before any of them is first shown.
+        for (const auto& key : keys) {
+            if (!key) continue;
+            setKeyStyles(*key);
+            if (key->variants())
+                for (const auto& variant : *key->variants())
+                    if (variant) setKeyStyles(*variant);
+        }
+        configuration->addChild(std::make_shared<KeyRow>(keys, layout.horizontalGap));
+    }
     return configuration;
 }
 

@@ -54,6 +54,8 @@ public:
     double unitWidth() const { return unitWidth_; }
     double unitHeight() const { return unitHeight_; }
 
+    // The nine skins of a key from the keyboard art; the keyboard gives them to
+    // the keys of its layouts, variants included, as it builds them.
     static void setKeyStyles(Key& key);
     static void setSoftKeyboardStyles(SoftKeyboard& keyboard);
     static std::shared_ptr<engine::Texture> getTexture(const std::string& name);

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Bus.h"
 #include "engine/ui/Callout.h"
+#include "base/GameAtlases.h"
 #include "base/screen.h"
 #include "root/Game.h"
 #include "root/Main.h"
@@ -239,4 +243,32 @@ TEST_F(SoftKeyboardTest, GameTurnsReleasesIntoTextInput) {
     EXPECT_EQ(clicks, 1);
     engine::Bus::get().removeListenersOf(this);
     Game::playKeyboardClick = nullptr;
+}
+
+TEST_F(SoftKeyboardTest, KeysAndTheirVariantsWearTheKeyboardArt) {
+    // A keyboard atlas of one grey square, a region for each of the nine skins.
+    auto kept = GameAtlases::AM;
+    GameAtlases::AM = std::make_shared<engine::AssetManager>();
+    auto art = std::make_shared<engine::TextureAtlas>(engine::Texture::fromColor(50, 50, 0xFF808080));
+    for (const char* kind : {"Regular", "Special", "HasVariants"})
+        for (const char* state : {"Up", "Hover", "Down"})
+            art->addRegion(std::string("SoftKeyboardKeySkin") + kind + state, engine::Rectangle{0, 0, 50, 50});
+    GameAtlases::AM->addTextureAtlas("keyboard", art);
+
+    auto layout = std::make_shared<Layout>();
+    auto variant = std::make_shared<Key>(CharCode::UPPERCASE_A);
+    auto e = std::make_shared<Key>(CharCode::UPPERCASE_E, std::vector<std::shared_ptr<Key>>{variant});
+    auto tab = std::make_shared<Key>(CharCode::TAB, std::nullopt, Key::NAVIGATION_KEY, "TAB");
+    layout->rows = std::make_shared<std::vector<std::vector<std::shared_ptr<Key>>>>();
+    layout->rows->push_back({e, tab});
+    make({layout});
+    for (Key* k : {e.get(), tab.get(), variant.get()}) {
+        EXPECT_NE(k->regularKeyUpSkin, nullptr);
+        EXPECT_NE(k->specialKeyDownSkin, nullptr);
+        EXPECT_NE(k->hasVariantsKeyHoverSkin, nullptr);
+    }
+    // The shown keys wear the skin of their kind, not the plain grey one.
+    EXPECT_EQ(e->skin(), e->hasVariantsKeyUpSkin.get());
+    EXPECT_EQ(tab->skin(), tab->specialKeyUpSkin.get());
+    GameAtlases::AM = kept;
 }
