@@ -179,6 +179,23 @@ void SoundData::keepOneChannel(void* c) {
     ch->allocated = 0;
 }
 
+int SoundData::play(double startMs, int loops, double volume,
+                    std::function<void(int channel, bool natural)> onFinished) {
+    SoundMixer& m = SoundMixer::get();
+    if (!valid() || !m.open()) return -1;
+    if (!chunk()) return -1;  // a deferred decode that failed (logged)
+    SoundMixer::Source source;
+    source.owner = shared_from_this();
+    source.chunk = chunk();
+    source.samples = samples();
+    source.byteLength = byteLength();
+    source.offset = bytesAt(startMs);
+    source.stream = stream_.get();
+    source.oneChannel = keptAsOneChannel() ? &oneChannel_ : nullptr;
+    source.label = &label_;
+    return m.start(source, loops, volume, std::move(onFinished));
+}
+
 void* SoundData::chunk() const {
     const_cast<SoundData*>(this)->decodeNow();
     return chunk_.load();

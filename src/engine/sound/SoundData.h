@@ -12,16 +12,19 @@
 // from the decoder's thread at the same time (decodeNow is thread-safe).
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "engine/sound/Decodable.h"
+
 namespace engine {
 
 class SoundStream;
 
-class SoundData {
+class SoundData final : public Decodable, public std::enable_shared_from_this<SoundData> {
 public:
     ~SoundData();
     SoundData(const SoundData&) = delete;
@@ -47,9 +50,9 @@ public:
     bool valid() const;
     bool isStreamed() const { return stream_ != nullptr; }
     // True once the samples are in memory (always for a streamed recording).
-    bool decoded() const;
+    bool decoded() const override;
     // Decodes a deferred recording now (waits when another thread is at it).
-    void decodeNow();
+    void decodeNow() override;
     const std::string& label() const { return label_; }
     // Length of the recording in milliseconds (0 when empty).
     double length() const;
@@ -62,7 +65,12 @@ public:
     // aligned; a time between two frames gives the later one).
     uint32_t bytesAt(double ms) const;
     double msOf(uint64_t bytes) const;
-    // The mixer's chunk (a Mix_Chunk*), for the mixer only.
+    // Starts a playback on the mixer from `startMs` (a deferred recording is
+    // decoded first; a streamed one decodes while it plays), repeated `loops`
+    // more times (negative: endlessly) at `volume` (0..1); `onFinished` as the
+    // mixer's. Returns the mixer's channel, or -1.
+    int play(double startMs, int loops, double volume, std::function<void(int channel, bool natural)> onFinished);
+    // The mixer's chunk (a Mix_Chunk*).
     void* chunk() const;
     // The stream's source, for the mixer only (null unless streamed).
     const SoundStream* stream() const { return stream_.get(); }

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include "engine/sound/SoundData.h"
-
 namespace engine {
 
 SoundDecoder& SoundDecoder::get() {
@@ -13,7 +11,7 @@ SoundDecoder& SoundDecoder::get() {
 
 SoundDecoder::~SoundDecoder() { stop(); }
 
-void SoundDecoder::add(const std::shared_ptr<SoundData>& data) {
+void SoundDecoder::add(const std::shared_ptr<Decodable>& data) {
     if (!data) return;
     std::lock_guard<std::mutex> lock(lock_);
     queue_.push_back(data);
@@ -24,9 +22,9 @@ void SoundDecoder::add(const std::shared_ptr<SoundData>& data) {
     wake_.notify_one();
 }
 
-std::shared_ptr<SoundData> SoundDecoder::take() {
+std::shared_ptr<Decodable> SoundDecoder::take() {
     while (!queue_.empty()) {
-        std::shared_ptr<SoundData> d = queue_.front().lock();
+        std::shared_ptr<Decodable> d = queue_.front().lock();
         queue_.pop_front();
         if (d && !d->decoded()) return d;
     }
@@ -40,7 +38,7 @@ void SoundDecoder::run() {
             wake_.wait(lock, [this] { return stopping_ || !held_; });
             continue;
         }
-        std::shared_ptr<SoundData> d = take();
+        std::shared_ptr<Decodable> d = take();
         if (!d) {
             wake_.wait(lock, [this] { return stopping_ || held_ || !queue_.empty(); });
             continue;
@@ -60,7 +58,7 @@ void SoundDecoder::run() {
 
 void SoundDecoder::drain() {
     for (;;) {
-        std::shared_ptr<SoundData> d, busy;
+        std::shared_ptr<Decodable> d, busy;
         {
             std::lock_guard<std::mutex> lock(lock_);
             d = take();

@@ -11,16 +11,16 @@
 #include <mutex>
 #include <thread>
 
-namespace engine {
+#include "engine/sound/Decodable.h"
 
-class SoundData;
+namespace engine {
 
 class SoundDecoder {
 public:
     static SoundDecoder& get();
 
     // Queues a recording; starts the thread when it is not running.
-    void add(const std::shared_ptr<SoundData>& data);
+    void add(const std::shared_ptr<Decodable>& data);
     // Decodes everything queued on the calling thread, waits for the one the
     // thread is at, and returns (tests, tools).
     void drain();
@@ -36,12 +36,12 @@ private:
     SoundDecoder() = default;
     ~SoundDecoder();
     void run();
-    std::shared_ptr<SoundData> take();
+    std::shared_ptr<Decodable> take();
 
     mutable std::mutex lock_;
     std::condition_variable wake_;
-    std::deque<std::weak_ptr<SoundData>> queue_;
-    std::shared_ptr<SoundData> current_;  // the one the thread is decoding
+    std::deque<std::weak_ptr<Decodable>> queue_;
+    std::shared_ptr<Decodable> current_;  // the one the thread is decoding
     std::thread worker_;
     bool stopping_ = false;
     bool held_ = false;

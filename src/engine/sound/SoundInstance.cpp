@@ -40,10 +40,10 @@ SoundInstance* SoundInstance::play(double volume, double startTime, int loops, b
     volume_ = volume;
     if (!data_ || !data_->valid()) return this;  // silence
     std::weak_ptr<bool> alive = alive_;
-    int ch = SoundMixer::get().start(data_, startTime, loops, volume * (group_ ? group_->masterVolume() : 1.0),
-                                     [this, alive](int channel, bool natural) {
-                                         if (auto a = alive.lock(); a && *a) onFinished(channel, natural);
-                                     });
+    int ch = data_->play(startTime, loops, volume * (group_ ? group_->masterVolume() : 1.0),
+                         [this, alive](int channel, bool natural) {
+                             if (auto a = alive.lock(); a && *a) onFinished(channel, natural);
+                         });
     if (ch >= 0) playbacks_.push_back(Playback{ch, volume});
     return this;
 }

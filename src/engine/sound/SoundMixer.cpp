@@ -11,7 +11,6 @@
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
-#include "engine/sound/SoundData.h"
 #include "engine/sound/SoundDecoder.h"
 #include "engine/sound/SoundStream.h"
 
@@ -78,7 +77,7 @@ struct SoundMixer::Impl {
     struct Channel {
         bool busy = false;
         bool halted = false;
-        std::shared_ptr<SoundData> data;
+        std::shared_ptr<const void> owner;  // keeps what plays alive
         Mix_Chunk* part = nullptr;  // a view from the start offset, owned here
         std::unique_ptr<StreamPlay> stream;  // a streamed recording's decoder
         std::unique_ptr<OneChannelPlay> oneChannel;  // a recording kept as one channel
@@ -194,11 +193,9 @@ void SoundMixer::close() {
     m.allocated = 0;
 }
 
-int SoundMixer::start(const std::shared_ptr<SoundData>& data, double startMs, int loops, double volume,
-                      Finished onFinished) {
+int SoundMixer::start(const Source& source, int loops, double volume, Finished onFinished) {
     Impl& m = *impl_;
-    if (!data || !data->valid() || !open()) return -1;
-    if (!data->chunk()) return -1;  // a deferred decode that failed (logged)
+    if (!source.chunk || !open()) return -1;
     // A channel stays ours until its end has been handed out, so it is never
     // reused while its end is still queued.
     int ch = -1;
@@ -213,40 +210,40 @@ int SoundMixer::start(const std::shared_ptr<SoundData>& data, double startMs, in
         m.allocated = Mix_AllocateChannels(std::min(kMaxChannels, m.allocated * 2));
         if (ch >= m.allocated) return -1;
     }
-    uint32_t offset = data->bytesAt(startMs);
-    if (offset >= data->byteLength()) offset = 0;
+    const uint32_t offset = source.offset < source.byteLength ? source.offset : 0;
     Impl::Channel& c = m.channels[ch];
-    Mix_Chunk* chunk = static_cast<Mix_Chunk*>(data->chunk());
+    Mix_Chunk* chunk = static_cast<Mix_Chunk*>(source.chunk);
     if (offset > 0) {
-        c.part = Mix_QuickLoad_RAW(data->samples() + offset, data->byteLength() - offset);
+        c.part = Mix_QuickLoad_RAW(source.samples + offset, source.byteLength - offset);
         if (!c.part) return -1;
         chunk = c.part;
     }
     c.busy = true;
     c.halted = false;
-    c.data = data;
+    c.owner = source.owner;
     c.start = offset;
-    c.passLength = data->byteLength() - offset;
+    c.passLength = source.byteLength - offset;
     c.loops = loops < 0 ? -1 : loops;
     c.onFinished = std::move(onFinished);
     m.played[ch] = 0;
     Mix_RegisterEffect(ch, countBytes, nullptr, &m.played[ch]);
-    if (data->isStreamed()) {
+    if (source.stream) {
         c.stream = std::make_unique<StreamPlay>();
-        c.stream->reader = data->stream()->reader();
+        c.stream->reader = source.stream->reader();
         c.stream->start = offset;
         c.stream->passLength = c.passLength;
         Mix_RegisterEffect(ch, streamSamples, nullptr, c.stream.get());
-    } else if (data->keptAsOneChannel()) {
+    } else if (source.oneChannel) {
         c.oneChannel = std::make_unique<OneChannelPlay>();
-        c.oneChannel->samples = &data->oneChannel();
+        c.oneChannel->samples = source.oneChannel;
         c.oneChannel->start = offset;
         c.oneChannel->passLength = c.passLength;
         Mix_RegisterEffect(ch, oneChannelSamples, nullptr, c.oneChannel.get());
     }
     setVolume(ch, volume);
     if (Mix_PlayChannel(ch, chunk, c.loops) < 0) {
-        Log::errorOnce(std::string("sound: cannot play '") + data->label() + "': " + Mix_GetError());
+        Log::errorOnce(std::string("sound: cannot play '") + (source.label ? *source.label : std::string()) + "': " +
+                       Mix_GetError());
         Mix_UnregisterAllEffects(ch);
         m.release(c);
         return -1;

@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
 
-class SoundData;
+class SoundStream;
 
 class SoundMixer {
 public:
@@ -35,10 +36,23 @@ public:
     int channels() const;
     int sampleBits() const;
 
-    // Starts a playback of `data` from `startMs` (a deferred recording is
-    // decoded first; a streamed one decodes while it plays), repeated `loops` more times
+    // What a playback plays, as the recording hands it over (SoundData::play):
+    // its chunk (a Mix_Chunk*) and samples in the output format, the byte to
+    // start at, and how its samples are written while it plays (a stream's
+    // source, or one channel for both). `owner` keeps them alive while it plays.
+    struct Source {
+        std::shared_ptr<const void> owner;
+        void* chunk = nullptr;
+        uint8_t* samples = nullptr;
+        uint32_t byteLength = 0;
+        uint32_t offset = 0;
+        const SoundStream* stream = nullptr;
+        const std::vector<int16_t>* oneChannel = nullptr;  // null unless kept as one channel
+        const std::string* label = nullptr;                // for the log
+    };
+    // Starts a playback of `source` from its offset, repeated `loops` more times
     // (negative: endlessly) at `volume` (0..1). Returns the channel, or -1.
-    int start(const std::shared_ptr<SoundData>& data, double startMs, int loops, double volume, Finished onFinished);
+    int start(const Source& source, int loops, double volume, Finished onFinished);
     void setVolume(int channel, double volume);
     // Stops a playback; its Finished is called (not natural) on the next pump().
     void halt(int channel);
