@@ -15,7 +15,7 @@
 #include "render/SpaceBackground.h"
 #include "sound/SoundLite.h"
 #include "universe/Universe.h"
-#include "universe/Managers/ShipsControls.h"
+#include "universe/ShipsControls.h"
 #include "universe/Managers/FleetManager.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Goods/MarketGenerator.h"

@@ -24,6 +24,7 @@ bool s_proceduralNebulas = false;
 
 void GalaxyMap::resetStatics() {
     _instance = nullptr;
+    _view = nullptr;
     textureColor = nullptr;
     goodsFilter.clear();
     factionFilter.clear();
@@ -39,11 +40,13 @@ GalaxyMap::GalaxyMap() {
                                                  0, nullptr, &SystemSafety::High, 100);
     SelectedStar = PlanetType::BlackHole;
     _instance = this;
+    _view = this;
 }
 
 GalaxyMap::~GalaxyMap() {
     engine::Bus::get().removeListenersOf(this);
     if (_instance == this) _instance = nullptr;
+    if (_view == this) _view = nullptr;
 }
 
 double GalaxyMap::distFromSol() const {

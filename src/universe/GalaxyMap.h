@@ -21,6 +21,7 @@
 #include "engine/textures/Bitmap.h"
 #include "universe/GalaxyCoords.h"
 #include "assets/RoutePoint.h"
+#include "universe/Managers/GalaxyMapView.h"
 
 namespace engine {
 class Event;
@@ -45,7 +46,7 @@ class ShipInfo;
 class StarMarker;
 class Text;
 
-class GalaxyMap : public engine::Sprite {
+class GalaxyMap : public engine::Sprite, public GalaxyMapView {
 public:
     GalaxyMap();
     ~GalaxyMap() override;
@@ -65,7 +66,7 @@ public:
     }
     int32_t GetSectorId(int32_t x, int32_t y) const { return GalaxyCoords::GetSectorId(x, y); }
     // Light-years of the selected point from Sol and from the distant colony.
-    double distFromSol() const;
+    double distFromSol() const override;
     double distFromVoid() const;
 
     // The stars of a sector (database stars first); empty outside the map.
@@ -88,7 +89,7 @@ public:
     void OnShipRecalc();
     void OnWarped();
     void OnGalaxyMapRedrawRequest();
-    void onMarketFilerChange();
+    void onMarketFilerChange() override;
 
     // --- drawing ---
     void DrawStars();
@@ -131,6 +132,9 @@ public:
     int32_t maxZoom = 600;
     Route route;
     std::shared_ptr<RoutePoint> PointCurrent;
+    // What the managers read of the map (GalaxyMapView).
+    const Route& plannedRoute() const override { return route; }
+    const std::shared_ptr<RoutePoint>& currentPoint() const override { return PointCurrent; }
     std::shared_ptr<RoutePoint> PointSelected;
     StarMarker* PointMarker = nullptr;
     bool CalcStatistic = false;

@@ -36,7 +36,7 @@
 #include "data/ArrowTarget.h"
 #include "universe/systemMapInfo.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/Universe.h"
+#include "universe/Managers/ManagersWorld.h"
 #if __has_include("objects/Stations/StationBase.h")
 #include "objects/Stations/StationBase.h"
 #define ORVANDEL_HAS_STATION_BASE 1
@@ -777,7 +777,7 @@ void PlanetSystemMap::Update(double dt) {
     }
     if (timeSkip1sec > 1) {
         timeSkip1sec = std::fmod(timeSkip1sec, 1.0);
-        Universe* u = Universe::getInstance();
+        ManagersWorld* u = ManagersWorld::_world;
         if (u && u->shipsManager) {
             const size_t present = Markers.size();
             for (const auto& s : u->shipsManager->shipsNPC) {

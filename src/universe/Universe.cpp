@@ -75,7 +75,6 @@
 Universe* Universe::_instance = nullptr;
 std::shared_ptr<DailyTaskProcessor> Universe::DailyTaskProcc;
 std::shared_ptr<ExpeditionProcessor> Universe::ExpeditionTaskProcc;
-bool Universe::isReload = false;
 Universe::Hooks Universe::hooks;
 
 namespace {
@@ -101,6 +100,7 @@ Universe::Universe() {
         return game && game->_progress ? game->_progress->tradeProgress : 0.0;
     };
     _instance = this;
+    _world = this;
     ParticleFactory::world = nullptr;
     // 2. A fresh extra seed for the bar and the mission generator.
     movementSeed = engine::toUint32(engine::Random::next() * 4294967295.0);
@@ -168,6 +168,7 @@ Universe::~Universe() {
         _instance = nullptr;
         ParticleFactory::world = nullptr;
     }
+    if (_world == this) _world = nullptr;
 }
 
 void Universe::setPause(bool value) {
@@ -370,6 +371,7 @@ void Universe::Destroy() {
 
 void Universe::resetStatics() {
     _instance = nullptr;
+    _world = nullptr;
     ParticleFactory::world = nullptr;
     mainStoryID = -1;
     movementSeed = 0;
@@ -488,6 +490,10 @@ void universeUnlock(const Achievement* a) {
 }
 
 } // namespace
+
+void Universe::unlockAchievement(const Achievement* a) {
+    if (hooks.unlockAchievement) hooks.unlockAchievement(a);
+}
 
 void Universe::enterSystem(const std::shared_ptr<RoutePoint>& p) {
     ORVANDEL_TIMED_SECTION("arrival");

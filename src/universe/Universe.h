@@ -32,6 +32,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "base/Platform.h"
 #include "base/WorldProgress.h"
+#include "universe/Managers/ManagersWorld.h"
 #include "universe/Managers/WorldDepths.h"
 
 class Render;
@@ -53,7 +54,7 @@ class ExpeditionProcessor;
 class Achievement;
 class Ship;
 
-class Universe : public engine::Sprite, public WorldProgress, public WorldDepths {
+class Universe : public engine::Sprite, public WorldProgress, public WorldDepths, public ManagersWorld {
 public:
     // Indices of the eight places of MANAGERS.
     enum ManagerSlot : int32_t {
@@ -126,18 +127,11 @@ public:
     int32_t prevPlayerStepPosition = 0;
 
     std::shared_ptr<Render> RENDER;
-    // Typed places of the managers (owned through MANAGERS or the fields below;
-    // null while that manager is not part of the game).
-    ShipsManager* shipsManager = nullptr;
-    FleetManager* fleetManager = nullptr;
-    EventManager* eventManager = nullptr;
-    PlanetManager* planetManager = nullptr;
-    StationsManager* stationsManager = nullptr;
-    ParticalsManager* particalManager = nullptr;
-    MissionManger* missionManager = nullptr;
+    // The typed places of the managers are the ManagersWorld's fields (owned
+    // through MANAGERS or the fields below; null while that manager is not part
+    // of the game).
     std::shared_ptr<ManagerBase> dialogManager;
     std::shared_ptr<ManagerBase> storyManager;
-    OwnStationManger* ownStationManager = nullptr;
     std::shared_ptr<ManagerBase> sideStoryManager1, sideStoryManager2, sideStoryManager3;
 
     // The managers updated every frame, in order (entries may be null).
@@ -153,7 +147,6 @@ public:
 
     // --- statics ---
     static Universe* _instance;
-    static bool isReload;
     // The run's daily-task and expedition processors, made with the first world.
     static std::shared_ptr<DailyTaskProcessor> DailyTaskProcc;
     static std::shared_ptr<ExpeditionProcessor> ExpeditionTaskProcc;
@@ -230,6 +223,9 @@ public:
     static Hooks hooks;
     // The galaxy map's current point (through the hook when it is set), or null.
     static std::shared_ptr<RoutePoint> galaxyCurrentPoint();
+    // What the managers ask of the world (ManagersWorld).
+    std::shared_ptr<RoutePoint> currentPoint() const override { return galaxyCurrentPoint(); }
+    void unlockAchievement(const Achievement* a) override;
 
     // The manager at a place of MANAGERS, or null.
     ManagerBase* managerAt(int32_t slot) const;

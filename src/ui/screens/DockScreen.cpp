@@ -22,7 +22,7 @@
 #include "system/Save/ShipData.h"
 #include "system/modules/BaseModule.h"
 #include "ui/elements/Tools.h"
-#include "universe/Managers/ShipsControls.h"
+#include "universe/ShipsControls.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"
 

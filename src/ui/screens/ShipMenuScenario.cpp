@@ -57,7 +57,7 @@
 #include "engine/ui/Button.h"
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "universe/Managers/EventManager.h"
-#include "universe/Managers/EventScenarioSteps.h"
+#include "universe/EventScenarioSteps.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"

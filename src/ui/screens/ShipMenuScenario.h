@@ -5,7 +5,7 @@
 // later), and the few set-ups no input reaches (cargo, a story delivery, a
 // failed mission, a damaged module with a repair module, an escort, the
 // point proposed for a bookmark).
-#include "universe/Managers/EventScenarioSteps.h"
+#include "universe/EventScenarioSteps.h"
 
 class ShipMenuScenario {
 public:

@@ -36,7 +36,7 @@
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/Universe.h"
+#include "universe/Managers/ManagersWorld.h"
 
 namespace {
 
@@ -227,7 +227,7 @@ Flow EventAnswers::Stranded(EventManager& m, int32_t, StarSystemEvent& ev, int32
     }
     const std::string shipName = ship->Name;
     if (materials)
-        if (Universe* u = Universe::getInstance(); u && u->particalManager)
+        if (ManagersWorld* u = ManagersWorld::_world; u && u->particalManager)
             for (const CraftMaterial* mat : *materials)
                 if (mat) u->particalManager->AddMaterialCargo(ship, ship->x(), ship->y(), mat->_typeName, 1);
     anCloseOut(m, ev);

@@ -41,7 +41,7 @@
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/Universe.h"
+#include "universe/Managers/ManagersWorld.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ std::shared_ptr<Ship> apShared(Ship* s) {
 }
 
 ParticalsManager* apParticles() {
-    Universe* u = Universe::getInstance();
+    ManagersWorld* u = ManagersWorld::_world;
     return u ? u->particalManager : nullptr;
 }
 

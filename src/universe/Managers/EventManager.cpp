@@ -59,14 +59,15 @@
 #include "data/ButtonNames.h"
 #include "data/CharacterType.h"
 #include "data/DialogAnswer.h"
-#include "universe/GalaxyMap.h"
+#include "data/GalaxyScale.h"
+#include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/EventAnswers.h"
 #include "universe/Managers/EventApproach.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
 #include "assets/RoutePoint.h"
-#include "universe/Universe.h"
+#include "universe/Managers/ManagersWorld.h"
 
 std::unique_ptr<EventManager::EventList> EventManager::events;
 EventManager* EventManager::_instance = nullptr;
@@ -94,7 +95,7 @@ void evDialog(const CharacterType* character, const std::string& name, const std
 std::string evText(const std::string& key) { return lang::textOr(key, key); }
 
 ParticalsManager* evParticles() {
-    Universe* u = Universe::getInstance();
+    ManagersWorld* u = ManagersWorld::_world;
     return u ? u->particalManager : nullptr;
 }
 
@@ -198,9 +199,9 @@ void EventManager::DestroyEvents() {
 
 const StarSystemEventPlace* EventManager::PlaceOf(const RoutePoint& p, bool hasStations) {
     if (hasStations) return &EvPlace::HabitableBubble;
-    const double sol = std::sqrt(std::pow(p.secX - GalaxyMap::startX, 2) + std::pow(p.secY - GalaxyMap::startY, 2)) *
-                       GalaxyMap::yearsInPixel;
-    const double voidDist = std::sqrt(std::pow(p.secX - 973, 2) + std::pow(p.secY - 1682, 2)) * GalaxyMap::yearsInPixel;
+    const double sol = std::sqrt(std::pow(p.secX - GalaxyScale::startX, 2) + std::pow(p.secY - GalaxyScale::startY, 2)) *
+                       GalaxyScale::yearsInPixel;
+    const double voidDist = std::sqrt(std::pow(p.secX - 973, 2) + std::pow(p.secY - 1682, 2)) * GalaxyScale::yearsInPixel;
     if (sol > globalSettings::distFromSolToDiscover && voidDist > globalSettings::distFromVoidToDiscover)
         return &EvPlace::DeepSpace;
     return &EvPlace::NearSpace;
@@ -249,7 +250,7 @@ void EventManager::makeMarker(StarSystemEvent& ev) {
 
 void EventManager::onSystemChanged(const Planets& newPlanets) {
     DestroyEvents();
-    if (Universe::isReload) return;
+    if (ManagersWorld::isReload) return;
     ShipsManager::lastMiningTime = 0;
     ShipsManager::miningTime = 0;
     planets = newPlanets;
@@ -329,7 +330,7 @@ void EventManager::onCreateEvent(const std::shared_ptr<StarSystemEvent>& ev) {
     std::vector<std::shared_ptr<StationBase>> stations;
     if (hooks.stations) {
         stations = hooks.stations();
-    } else if (Universe* u = Universe::getInstance(); u && u->stationsManager) {
+    } else if (ManagersWorld* u = ManagersWorld::_world; u && u->stationsManager) {
         stations = u->stationsManager->stations;
     }
     if (ev->x == 0 && ev->y == 0) {
@@ -444,7 +445,7 @@ void EventManager::endChecks() {
             const ArenaLevel* next = ArenaLevel::At(save && save->_extra ? save->_extra->arenaLVL : L + 1);
             evDialog(&CharacterType::Assistant, "",
                      next ? evText("Arena_Done") + next->systemName : evText("Arena_FinishMax"), 3);
-            if (GalaxyMap::_instance) GalaxyMap::_instance->onMarketFilerChange();
+            if (GalaxyMapView::_view) GalaxyMapView::_view->onMarketFilerChange();
         } else if (t == &EvType::ZentarksVsAngler) {
             ev.checkForReward = false;
             ev.ended = true;
@@ -723,7 +724,7 @@ void EventManager::SpawnPirateToMiner() {
             task->supportShips = std::min(3, s);
     }
     if (Rndm::Float(0, 1) >= 0.9) {
-        if (Universe* u = Universe::getInstance(); u && u->shipsManager)
+        if (ManagersWorld* u = ManagersWorld::_world; u && u->shipsManager)
             for (const auto& s : u->shipsManager->shipsNPC)
                 if (s && s->behaivor == &NPCType::Miner) {
                     target = s;
@@ -731,7 +732,7 @@ void EventManager::SpawnPirateToMiner() {
                     break;
                 }
     }
-    if (Universe::getInstance() && hooks.sideStoryWaits) {
+    if (ManagersWorld::_world && hooks.sideStoryWaits) {
         for (int32_t slot = 1; slot <= 3; ++slot)
             if (hooks.sideStoryWaits(slot, ButtonNames::BUTTON_MINING_PIRATE_SPAWN)) {
                 task->straightX = task->straightY = MissionTask::NoPoint;

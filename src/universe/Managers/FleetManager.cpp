@@ -24,10 +24,10 @@
 #include "system/Save/Save.h"
 #include "system/modules/BaseModule.h"
 #include "system/Fitting/Modules.h"
-#include "universe/GalaxyMap.h"
-#include "universe/Managers/ShipsManager.h"
+#include "data/GalaxyScale.h"
+#include "objects/Ships/ShipsWorld.h"
 #include "assets/RoutePoint.h"
-#include "universe/Universe.h"
+#include "universe/Managers/ManagersWorld.h"
 
 std::vector<std::shared_ptr<Fleet>> FleetManager::fleet;
 double (*FleetManager::unseededRandom)() = nullptr;
@@ -111,7 +111,7 @@ void FleetManager::Update(double dt) {
 
 void FleetManager::InitFleet() {
     if (!needInit) return;
-    Ship* player = ShipsManager::player_ship.get();
+    Ship* player = ShipsWorld::player_ship.get();
     if (!player) return;  // placed at the first call that finds the player's ship
     const double scale = screen::systemScale;
     const double px = player->x() / scale, py = player->y() / scale;
@@ -141,14 +141,14 @@ void FleetManager::OnMapCurrentPointChanged(const RoutePoint* point) {
 
 void FleetManager::onWarpEnd() {
     canUpdate = true;
-    if (Ship* player = ShipsManager::player_ship.get()) {
+    if (Ship* player = ShipsWorld::player_ship.get()) {
         warpOutPosX = player->x() / screen::systemScale;
         warpOutPosY = player->y() / screen::systemScale;
         warpOutRotation = player->rotation();
         warpOutSpeedX = player->speedX;
         warpOutSpeedY = player->speedY;
     }
-    std::shared_ptr<RoutePoint> c = Universe::galaxyCurrentPoint();
+    std::shared_ptr<RoutePoint> c = ManagersWorld::galaxyPoint();
     if (!c) {
         engine::Log::debug("FleetManager: warp end without a current galaxy point; escort delays unchanged");
         return;
@@ -156,7 +156,7 @@ void FleetManager::onWarpEnd() {
     if (prevSecXf != kFleetNoPoint && prevSecYf != kFleetNoPoint && !fleet.empty()) {
         const double d = std::sqrt((prevSecXf - c->secXf) * (prevSecXf - c->secXf) +
                                    (prevSecYf - c->secYf) * (prevSecYf - c->secYf));
-        const double L = d * GalaxyMap::yearsInPixel;
+        const double L = d * GalaxyScale::yearsInPixel;
         for (const auto& f : fleet) {
             if (!f) continue;
             const int32_t jumps = (f->maxJump > 0 && L < f->maxJump)
@@ -199,7 +199,7 @@ void FleetManager::RemoveShipFromFleet(int32_t i) {
 
 void FleetManager::SpawnFleet(const std::shared_ptr<Fleet>& f, double x, double y, double rotation, double speedX,
                               double speedY, bool warpEffect) {
-    Ship* player = ShipsManager::player_ship.get();
+    Ship* player = ShipsWorld::player_ship.get();
     if (!f || !player) return;
     auto s = std::make_shared<ShipSpawn>();
     s->Name = f->Name;
@@ -242,7 +242,7 @@ double FleetManager::GetFleetReward() {
 }
 
 std::shared_ptr<Ship> FleetManager::GetNearestFleetShip() {
-    std::shared_ptr<Ship> player = ShipsManager::player_ship;
+    std::shared_ptr<Ship> player = ShipsWorld::player_ship;
     if (fleet.empty() || !player) return player;
     std::vector<std::shared_ptr<Ship>> near;
     for (const auto& f : fleet) {
@@ -256,7 +256,7 @@ std::shared_ptr<Ship> FleetManager::GetNearestFleetShip() {
 }
 
 void FleetManager::ChangeFleetColor() {
-    Ship* player = ShipsManager::player_ship.get();
+    Ship* player = ShipsWorld::player_ship.get();
     if (!player || !player->_img_color) return;
     const uint32_t color = player->_img_color->color();
     const double alpha = player->_img_color->alpha();
@@ -332,7 +332,7 @@ int32_t FleetManager::CalcDamage(Ship* ship) {
 }
 
 void FleetManager::OnWorldStep(int32_t step) {
-    Universe* world = Universe::getInstance();
+    ManagersWorld* world = ManagersWorld::_world;
     FleetManager* fm = world ? world->fleetManager : nullptr;
     if (!fm) return;
     switch (step) {

@@ -30,7 +30,7 @@
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "data/RealStar.h"
-#include "universe/Universe.h"
+#include "base/WorldProgress.h"
 
 std::function<void(const MissionManger::SystemEventOrder&)> MissionManger::raiseSystemEvent;
 std::function<double()> MissionManger::unseeded;
@@ -313,7 +313,7 @@ void MissionManger::Raise(const SystemEventOrder& order) {
 }
 
 bool MissionManger::SpawnPirate(MissionTask& task) {
-    if (task.setAsEvent && Universe::mainStoryID >= 35) {
+    if (task.setAsEvent && WorldProgress::mainStoryID >= 35) {
         SystemEventOrder e;
         e.Pirate_char = task.charType;
         e.namePirate = task.shipName;

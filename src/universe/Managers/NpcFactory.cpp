@@ -48,7 +48,8 @@
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/Universe.h"
+#include "universe/Managers/ManagersWorld.h"
+#include "universe/Managers/WorldDepths.h"
 
 namespace {
 
@@ -468,7 +469,7 @@ std::shared_ptr<Ship> NpcFactory::MakeSingleNPC(ShipsManager& manager, bool warp
             std::clamp(Rndm::integer(0, static_cast<double>(stations.size())), 0,
                        static_cast<int32_t>(stations.size()) - 1))];
     if (globalSettings::shipsSelectable) ship->setTouchable(true);
-    ship->depth = Universe::depthShips;
+    ship->depth = WorldDepths::depthShips;
 
     // Name.
     ship->Name = NameGenerator::GetName();
@@ -521,7 +522,7 @@ std::shared_ptr<Ship> NpcFactory::MakeSingleNPC(ShipsManager& manager, bool warp
         ship->speedY = std::sin(a) * 3;
         ship->setRotation(a + kPi / 2);
         ship->WarpOutScale = true;
-        if (Universe* u = Universe::getInstance(); u && u->particalManager) u->particalManager->AddWarpEffect(ship.get(), 0);
+        if (ManagersWorld* u = ManagersWorld::_world; u && u->particalManager) u->particalManager->AddWarpEffect(ship.get(), 0);
     } else if (!stations.empty() && !isMiner) {
         const int32_t n = static_cast<int32_t>(stations.size());
         const double r1 = Rndm::random();

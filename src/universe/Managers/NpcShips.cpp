@@ -61,14 +61,15 @@
 #include "data/ArrowTarget.h"
 #include "data/ButtonNames.h"
 #include "data/CharacterType.h"
-#include "universe/GalaxyMap.h"
+#include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/NpcFactory.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "assets/RoutePoint.h"
-#include "universe/Universe.h"
+#include "base/WorldProgress.h"
+#include "universe/Managers/ManagersWorld.h"
 
 namespace {
 
@@ -89,12 +90,12 @@ bool npcLive(const std::shared_ptr<Ship>& s) { return s && !s->killMe; }
 double npcFlame(const engine::Image* img) { return img ? img->alpha() : 0.0; }
 
 PlanetManager* npcPlanets() {
-    Universe* u = Universe::getInstance();
+    ManagersWorld* u = ManagersWorld::_world;
     return u ? u->planetManager : nullptr;
 }
 
 ParticalsManager* npcParticles() {
-    Universe* u = Universe::getInstance();
+    ManagersWorld* u = ManagersWorld::_world;
     return u ? u->particalManager : nullptr;
 }
 
@@ -591,7 +592,7 @@ void NpcShips::MakeNPC(ShipsManager& manager) {
                 return c && c->type && c->type->_id < PlanetType::StarM_RedDwarf->_id;
             });
         };
-        const RoutePoint* here = GalaxyMap::_instance ? GalaxyMap::_instance->PointCurrent.get() : nullptr;
+        const RoutePoint* here = GalaxyMapView::_view ? GalaxyMapView::_view->currentPoint().get() : nullptr;
         if (pm && here) {
             if (npcInBox(here->secXf, 1022.25, 1023.82) && npcInBox(here->secYf, 1598.25, 1599.53) &&
                 npcChance(globalSettings::automatonChance)) {
@@ -628,11 +629,11 @@ void NpcShips::MakeNPC(ShipsManager& manager) {
                     a->setPosition(x, y);
                 }
             }
-        } else if (GalaxyMap::_instance && GalaxyMap::_instance->route.size() >= 2) {
+        } else if (GalaxyMapView::_view && GalaxyMapView::_view->plannedRoute().size() >= 2) {
             const int32_t savedStep =
                 Save::current && Save::current->_progress ? Save::current->_progress->storyQuestID : -1;
-            const bool pastStep = Universe::mainStoryID > 62 || savedStep > 62;
-            const auto& next = GalaxyMap::_instance->route[1];
+            const bool pastStep = WorldProgress::mainStoryID > 62 || savedStep > 62;
+            const auto& next = GalaxyMapView::_view->plannedRoute()[1];
             if (pastStep && next && (next->name == "Eta Serpentis" || next->name == "58 Ophiuchi") &&
                 npcChance(globalSettings::anglersChance)) {
                 auto a = NpcFactory::MakeSingleNPC(manager, false, security, ShipType::ANGLER_MOTHER, &NPCType::Angler,

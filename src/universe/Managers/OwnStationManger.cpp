@@ -40,13 +40,13 @@
 #include "system/modules/ModuleType.h"
 #include "system/Fitting/Modules.h"
 #include "data/CharacterType.h"
-#include "universe/GalaxyMap.h"
+#include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
 #include "data/RealStar.h"
 #include "assets/RoutePoint.h"
-#include "universe/Universe.h"
+#include "universe/Managers/ManagersWorld.h"
 
 std::weak_ptr<GameObject> OwnStationManger::stationlink;
 double OwnStationManger::warpStationTimer = 16;
@@ -67,7 +67,7 @@ bool ownPlayerWarping() { return ShipsManager::warpIn || ShipsManager::warpOut; 
 
 double ownDistanceFromSol() {
     if (OwnStationManger::hooks.distFromSol) return OwnStationManger::hooks.distFromSol();
-    return GalaxyMap::_instance ? GalaxyMap::_instance->distFromSol() : std::numeric_limits<double>::infinity();
+    return GalaxyMapView::_view ? GalaxyMapView::_view->distFromSol() : std::numeric_limits<double>::infinity();
 }
 
 // A credit to the player's account: the balance stops at its largest value
@@ -137,13 +137,13 @@ bool OwnStationManger::repaired() const {
 
 bool OwnStationManger::inStationSystem() const {
     const OwnStationData* s = station();
-    auto p = Universe::galaxyCurrentPoint();
+    auto p = ManagersWorld::galaxyPoint();
     return s && p && p->name == s->_systemName;
 }
 
 std::shared_ptr<StationBase> OwnStationManger::findOwnStation() const {
     const OwnStationData* s = station();
-    Universe* world = Universe::getInstance();
+    ManagersWorld* world = ManagersWorld::_world;
     if (!s || !world || !world->stationsManager) return nullptr;
     for (const auto& st : world->stationsManager->stations) {
         if (st && st->Name == s->_stationName) return st;
@@ -180,7 +180,7 @@ void OwnStationManger::Update(double dt) {
 }
 
 void OwnStationManger::warpOutStep(double dt) {
-    Universe* world = Universe::getInstance();
+    ManagersWorld* world = ManagersWorld::_world;
     SoundLite* sound = SoundLite::get();
     const double t0 = warpStationTimer;
     // Only the player's own station jumps; the system's other stations stay.
@@ -579,7 +579,7 @@ void OwnStationManger::CheckTrade(double elapsed) {
     if (tradeSpentTime < tradeUpdateTime) return;
     tradeSpentTime = 0;
     const OwnStationData* s = station();
-    auto p = Universe::galaxyCurrentPoint();
+    auto p = ManagersWorld::galaxyPoint();
     if (!s || !p || p->name == s->_systemName) return;
     if (routes.empty()) return;
     const int32_t index = Rndm::integer(0, static_cast<double>(routes.size()));

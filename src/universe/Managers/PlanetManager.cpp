@@ -39,12 +39,13 @@
 #include "system/chances/StarConfig.h"
 #include "system/chances/StarSystemGenerator.h"
 #include "data/AnomalyDBItem.h"
-#include "universe/GalaxyCoords.h"
+#include "data/GalaxyScale.h"
 #include "universe/Managers/ParticalsManager.h"
-#include "universe/Managers/ShipsManager.h"
+#include "objects/Ships/ShipsWorld.h"
 #include "data/RealPlanetDBItem.h"
 #include "data/RealStar.h"
-#include "universe/Universe.h"
+#include "universe/Managers/ManagersWorld.h"
+#include "universe/Managers/WorldDepths.h"
 
 bool PlanetManager::initialized = false;
 bool PlanetManager::AsteroidsExist = false;
@@ -319,9 +320,9 @@ void PlanetManager::MakePlanets(const PlanetType* star, uint32_t seed, const std
     // 7.
     nearestStarGroup = 0;
     // 8. Discovery index: near the Sun and near the void point everything is known.
-    const double fromSun = std::sqrt(std::pow(x - GalaxyCoords::startX, 2) + std::pow(y - GalaxyCoords::startY, 2)) *
-                           GalaxyCoords::yearsInPixel;
-    const double fromVoid = std::sqrt(std::pow(x - 973, 2) + std::pow(y - 1682, 2)) * GalaxyCoords::yearsInPixel;
+    const double fromSun = std::sqrt(std::pow(x - GalaxyScale::startX, 2) + std::pow(y - GalaxyScale::startY, 2)) *
+                           GalaxyScale::yearsInPixel;
+    const double fromVoid = std::sqrt(std::pow(x - 973, 2) + std::pow(y - 1682, 2)) * GalaxyScale::yearsInPixel;
     int32_t discoveryIndex = -1;
     std::shared_ptr<VisitedStarSystem> savedRecord;
     if (fromSun > globalSettings::distFromSolToDiscover && fromVoid > globalSettings::distFromVoidToDiscover) {
@@ -410,7 +411,7 @@ void PlanetManager::MakePlanets(const PlanetType* star, uint32_t seed, const std
             body->discoveredAlways = true;
         }
         body->systemId = static_cast<int32_t>(i);
-        body->depth = Universe::depthPlanets;
+        body->depth = WorldDepths::depthPlanets;
         body->Name = c.fullName.empty() ? c.shortName : c.shortName + " " + c.fullName;
         body->fullName = c.fullName;
         AddObject(body);
@@ -589,8 +590,8 @@ void PlanetManager::onScanStart(int32_t index) {
     scanInProcess = true;
     if (hooks.startScanDrone) {
         hooks.startScanDrone(body);
-    } else if (Universe* u = Universe::getInstance(); u && u->particalManager) {
-        u->particalManager->AddPlanetScanDrone(ShipsManager::player_ship.get(), body);
+    } else if (ManagersWorld* u = ManagersWorld::_world; u && u->particalManager) {
+        u->particalManager->AddPlanetScanDrone(ShipsWorld::player_ship.get(), body);
     } else {
         engine::Log::warning("PlanetManager: no particle factory for the scan drone");
     }

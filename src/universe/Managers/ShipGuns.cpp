@@ -51,7 +51,7 @@
 #include "universe/Managers/DialogManager.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/Universe.h"
+#include "universe/Managers/ManagersWorld.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ double ShipGuns::BarrelShift(int32_t k, int32_t n, int32_t g) {
 }
 
 void ShipGuns::CheckAttack(ShipsManager& manager) {
-    Universe* world = Universe::getInstance();
+    ManagersWorld* world = ManagersWorld::_world;
     ParticalsManager* particles = world ? world->particalManager : nullptr;
     const double time = ShipsManager::currentTime;
 

@@ -30,7 +30,7 @@ ShipsManager::ShipsManager(Render* render) : VisualManager(render) {
     VisualManager::AddObject(hiddenTarget);
     currentTime = 0;
     // The world's own manager brings the player's ship in at once.
-    if (Universe::getInstance()) MakeStartPlayerShip();
+    if (ManagersWorld::_world) MakeStartPlayerShip();
     addListeners();
 }
 
@@ -189,9 +189,9 @@ void ShipsManager::onStationsChanged(const std::vector<std::shared_ptr<StationBa
     initialized = true;
     // A loaded game enters its system over a route of the saved point twice: no
     // warp began, and a story step waiting for one must not see it begin.
-    GalaxyMap* map = GalaxyMap::_instance;
-    if (map && map->route.size() > 1 && map->route[1] && !Universe::isReload) {
-        shipsMgrNotice("BUTTON_ACTION_WARP_IN_SYSTEM_" + map->route[1]->name);
+    GalaxyMapView* map = GalaxyMapView::_view;
+    if (map && map->plannedRoute().size() > 1 && map->plannedRoute()[1] && !ManagersWorld::isReload) {
+        shipsMgrNotice("BUTTON_ACTION_WARP_IN_SYSTEM_" + map->plannedRoute()[1]->name);
         shipsMgrNotice("BUTTON_ACTION_WARP_BEGIN");
     }
 }
@@ -280,7 +280,7 @@ std::shared_ptr<Ship> ShipsManager::MakePlayerShip(const ShipType* type) {
     if (p->_img) p->_img->setTouchable(true);
     Save* save = Save::current.get();
     if (save && save->_cargo && p->info) p->info->cargo = save->_cargo;
-    p->depth = Universe::depthShips;
+    p->depth = WorldDepths::depthShips;
     p->Level = &ShipLevel::Level1;
     shipsMgrApplyLevelFit(*p);
     if (p->info) {
@@ -341,7 +341,7 @@ void ShipsManager::LoadShip(bool full) {
     p->RightEngineOn = true;
     r->Station = "";
     if (p->info && save->_cargo) p->info->cargo = save->_cargo;
-    p->depth = Universe::depthShips;
+    p->depth = WorldDepths::depthShips;
     if (p->modules) {
         const size_t slots = p->modules->ModulesBlocks.size();
         std::vector<std::shared_ptr<Module>> saved = r->Modules;

@@ -74,11 +74,13 @@
 #include "data/ArrowTarget.h"
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
-#include "universe/GalaxyMap.h"
+#include "data/GalaxyScale.h"
+#include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/PlanetManager.h"
 #include "assets/RoutePoint.h"
-#include "universe/Universe.h"
+#include "universe/Managers/ManagersWorld.h"
+#include "universe/Managers/WorldDepths.h"
 
 // The NPC, factory and weapon halves of the manager.
 #include "universe/Managers/NpcFactory.h"
@@ -127,7 +129,7 @@ inline void shipsMgrWarpRefusal(const std::string& key) {
 inline double shipsMgrUnseeded() { return engine::Random::next(); }
 
 inline ParticalsManager* shipsMgrParticles() {
-    Universe* u = Universe::getInstance();
+    ManagersWorld* u = ManagersWorld::_world;
     return u ? u->particalManager : nullptr;
 }
 

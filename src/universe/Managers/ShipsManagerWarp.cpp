@@ -14,7 +14,7 @@ void ShipsManager::onRouteChanged(const ROUTE_Data* data) {
         return;
     }
     // Keep the galaxy map's own points where the sender gave them; copy others.
-    const Route* mapRoute = GalaxyMap::_instance ? &GalaxyMap::_instance->route : nullptr;
+    const Route* mapRoute = GalaxyMapView::_view ? &GalaxyMapView::_view->plannedRoute() : nullptr;
     route.clear();
     for (RoutePoint* raw : data->route) {
         std::shared_ptr<RoutePoint> shared;
@@ -172,7 +172,7 @@ bool ShipsManager::warpPrepare(double dt) {
     } else if (route.size() >= 2 && route[0] && route[1]) {
         const double dx = route[1]->secXf - route[0]->secXf;
         const double dy = route[1]->secYf - route[0]->secYf;
-        if (std::sqrt(dx * dx + dy * dy) > info.JumpMaxFullFuel / GalaxyMap::yearsInPixel) {
+        if (std::sqrt(dx * dx + dy * dy) > info.JumpMaxFullFuel / GalaxyScale::yearsInPixel) {
             wearDrive();
             info.recalc(false, false);
         }
@@ -215,8 +215,8 @@ void ShipsManager::warpInStep(double dt) {
         // The arrival carries the name the world entered the system under: late in
         // the story the map's "Sol" is entered as "Black Sol", and the story waits for that.
         std::string entered = currSystem;
-        if (GalaxyMap* map = GalaxyMap::_instance; entered.empty() && map && !map->route.empty() && map->route[0])
-            entered = map->route[0]->name;
+        if (GalaxyMapView* map = GalaxyMapView::_view; entered.empty() && map && !map->plannedRoute().empty() && map->plannedRoute()[0])
+            entered = map->plannedRoute()[0]->name;
         shipsMgrNotice("BUTTON_ACTION_WARP_END_SYSTEM_" + entered);
         inWarpTime = 0;
     }

@@ -33,13 +33,13 @@
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
 #include "data/DialogAnswer.h"
-#include "universe/GalaxyMap.h"
+#include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/DialogManager.h"
 #include "universe/Managers/DialogView.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "assets/RoutePoint.h"
-#include "universe/Universe.h"
+#include "universe/Managers/ManagersWorld.h"
 #include "system/Save/Achievement.h"
 
 StoryManager::Hooks StoryManager::hooks;
@@ -62,7 +62,7 @@ std::string storyCurrentSystem() {
     if (StoryManager::hooks.currentSystem) return StoryManager::hooks.currentSystem();
     // The name the world entered the system under: the map's "Sol" is "Black Sol" late in the story.
     if (!ShipsManager::currSystem.empty()) return ShipsManager::currSystem;
-    if (GalaxyMap::_instance && GalaxyMap::_instance->PointCurrent) return GalaxyMap::_instance->PointCurrent->name;
+    if (GalaxyMapView::_view && GalaxyMapView::_view->currentPoint()) return GalaxyMapView::_view->currentPoint()->name;
     return {};
 }
 
@@ -344,7 +344,7 @@ void StoryManager::finishMainStory() {
         hooks.unlockFinalAchievement();
         return;
     }
-    if (Universe::hooks.unlockAchievement) Universe::hooks.unlockAchievement(Achievement::SeeYouAgain);
+    if (ManagersWorld* w = ManagersWorld::_world) w->unlockAchievement(Achievement::SeeYouAgain);
 }
 
 void StoryManager::endSideStory(bool byAnswer) {

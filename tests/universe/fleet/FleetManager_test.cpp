@@ -32,11 +32,25 @@
 #include "system/Fitting/Modules.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/FleetManager.h"
+#include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/ShipsManager.h"
 #include "assets/RoutePoint.h"
-#include "universe/Universe.h"
 
 namespace {
+
+// The galaxy map as the escort reads it: standing at the point the test moved the player to.
+class MapAt : public GalaxyMapView {
+public:
+    explicit MapAt(const std::shared_ptr<RoutePoint>& at) : at_(at) {}
+    const Route& plannedRoute() const override { return route_; }
+    const std::shared_ptr<RoutePoint>& currentPoint() const override { return at_; }
+    double distFromSol() const override { return 0; }
+    void onMarketFilerChange() override {}
+
+private:
+    const std::shared_ptr<RoutePoint>& at_;
+    Route route_;
+};
 
 std::shared_ptr<Fleet> escort(const std::string& name, int32_t away = 0, double maxJump = 10) {
     auto f = std::make_shared<Fleet>();
@@ -62,7 +76,7 @@ protected:
         Rndm::seed(4242);
         FleetManager::unseededRandom = [] { return 0.5; };
         Save::current = std::make_shared<Save>();
-        Universe::hooks.mapCurrentPoint = [this] { return current; };
+        GalaxyMapView::_view = &map;
         player = std::make_shared<Ship>(ShipType::ION, true);
         player->behaivor = &NPCType::Player;
         player->Name = "player";
@@ -88,7 +102,7 @@ protected:
     }
     void TearDown() override {
         fm.reset();
-        Universe::hooks.mapCurrentPoint = nullptr;
+        GalaxyMapView::_view = nullptr;
         FleetManager::resetStatics();
         ShipsManager::reset();
         Save::current.reset();
@@ -115,6 +129,7 @@ protected:
     std::shared_ptr<Ship> player;
     std::unique_ptr<FleetManager> fm;
     std::shared_ptr<RoutePoint> current;
+    MapAt map{current};
     std::vector<ShipSpawn> orders;
     std::vector<std::shared_ptr<Ship>> live;
     int changes = 0;

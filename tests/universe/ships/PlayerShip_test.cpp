@@ -11,7 +11,7 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 #include "system/Fitting/Modules.h"
-#include "universe/Managers/ShipsControls.h"
+#include "universe/ShipsControls.h"
 
 using namespace shipsmgr;
 

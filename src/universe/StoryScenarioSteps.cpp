@@ -1,5 +1,5 @@
-#include "universe/Managers/ShipsScenarioSteps.h"
-#include "universe/Managers/StoryScenarioSteps.h"
+#include "universe/ShipsScenarioSteps.h"
+#include "universe/StoryScenarioSteps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "universe/Managers/EventScenarioSteps.h"
+#include "universe/EventScenarioSteps.h"
 
 #include <algorithm>
 #include <array>

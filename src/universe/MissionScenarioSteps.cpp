@@ -1,5 +1,5 @@
-#include "universe/Managers/ShipsScenarioSteps.h"
-#include "universe/Managers/MissionScenarioSteps.h"
+#include "universe/ShipsScenarioSteps.h"
+#include "universe/MissionScenarioSteps.h"
 
 #include <algorithm>
 #include <cmath>

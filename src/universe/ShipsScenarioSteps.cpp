@@ -1,4 +1,4 @@
-#include "universe/Managers/ShipsScenarioSteps.h"
+#include "universe/ShipsScenarioSteps.h"
 
 #include <algorithm>
 #include <cmath>

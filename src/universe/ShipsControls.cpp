@@ -1,4 +1,4 @@
-#include "universe/Managers/ShipsControls.h"
+#include "universe/ShipsControls.h"
 
 #include "engine/Convert.h"
 #include "engine/display/Image.h"
