@@ -173,7 +173,21 @@ def entries(path):
 
 order = entries(layers_file)
 rank = {p: i for i, p in enumerate(order)}
-layer = lambda f: 'root' if f.count('/') == 1 else f.split('/')[1]  # src/main.cpp is the root's
+
+
+def layer(f):
+    """The layer of a file: the deepest folder of src/LAYERS that holds it (a
+    line may name a folder inside a package, which then stands apart from the
+    rest of its package); src/main.cpp is the root's."""
+    if f.count('/') == 1:
+        return 'root'
+    parts = f.split('/')[1:-1]
+    for n in range(len(parts), 1, -1):
+        if '/'.join(parts[:n]) in rank:
+            return '/'.join(parts[:n])
+    return parts[0]
+
+
 short = lambda f: f[len('src/'):]
 unplaced = sorted({layer(f) for f in files} - set(rank))
 upward = sorted((f, t) for f, ts in edges.items() for t in ts
@@ -232,8 +246,9 @@ def unheld_fault(kind, what, g):
 
 
 def subfolders(p):
-    """The folders right under a package that hold its sources."""
-    return sorted({f.split('/')[2] for f in files if layer(f) == p and f.count('/') > 2})
+    """The folders right under a layer's folder that hold its sources."""
+    at = p.count('/') + 2  # the place of the folder under p in a path 'src/...'
+    return sorted({f.split('/')[at] for f in files if layer(f) == p and f.count('/') > at})
 
 
 def drawing():
@@ -288,10 +303,10 @@ def drawing():
 def marks(picture, svg):
     """The arrows and words of the picture: (from its Graphviz text, from the
     rendered SVG). The two are equal when the SVG was rendered from the text."""
-    want = (set(re.findall(r'^  "(\w+)" -> "(\w+)"(?: \[color|;)', picture, re.M)),
-            set(re.findall(r'<b>(\w+)</b>', picture)) | set(re.findall(r'point-size="9">([^<]*)</font>', picture))
+    want = (set(re.findall(r'^  "([\w/]+)" -> "([\w/]+)"(?: \[color|;)', picture, re.M)),
+            set(re.findall(r'<b>([\w/]+)</b>', picture)) | set(re.findall(r'point-size="9">([^<]*)</font>', picture))
             | set(re.search(r'label="([^"]*)"', picture).group(1).split('\\n')))
-    have = (set(re.findall(r'<title>(\w+)&#45;&gt;(\w+)</title>', svg)),
+    have = (set(re.findall(r'<title>([\w/]+)&#45;&gt;([\w/]+)</title>', svg)),
             set(re.findall(r'<text[^>]*>([^<]*)</text>', svg)))
     return want, have
 
