@@ -7,8 +7,8 @@
 #include "data/PlanetType.h"
 #include "system/chances/StarConfig.h"
 #include "system/chances/StarSystemGenerator.h"
-#include "universe/GalaxyCoords.h"
-#include "universe/GalaxyStars.h"
+#include "universe/Galaxy/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyStars.h"
 
 namespace {
 

@@ -51,7 +51,7 @@
 #include "system/modules/Engineer.h"
 #include "system/Fitting/ModuleUpgrades.h"
 #include "system/Fitting/Modules.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 #include "universe/Managers/DialogManager.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ParticalsManager.h"

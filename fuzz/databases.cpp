@@ -20,7 +20,7 @@
 #include "system/chances/StarConfig.h"
 #include "assets/AnomaliesDB.h"
 #include "data/AnomalyDBItem.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 #include "data/MapMarkerItem.h"
 #include "assets/MapMarkersDB.h"
 #include "assets/NebulaDB.h"

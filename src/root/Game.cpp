@@ -45,7 +45,7 @@
 #include "system/Save/Save.h"
 #include "ui/DialogBoard.h"
 #include "universe/GalaxyMap.h"
-#include "universe/GalaxyStars.h"
+#include "universe/Galaxy/GalaxyStars.h"
 #include "universe/PlanetSystemMap.h"
 #include "universe/Universe.h"
 #include "universe/Managers/DialogManager.h"

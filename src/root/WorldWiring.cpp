@@ -36,7 +36,7 @@
 #include "data/CharacterType.h"
 #include "ui/hud/HudScanning.h"
 #include "universe/GalaxyMap.h"
-#include "universe/GalaxyStars.h"
+#include "universe/Galaxy/GalaxyStars.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/ShipsManager.h"

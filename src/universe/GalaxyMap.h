@@ -19,7 +19,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/textures/Bitmap.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 #include "assets/RoutePoint.h"
 #include "universe/Managers/GalaxyMapView.h"
 

@@ -31,7 +31,7 @@
 #include "system/StickControl.h"
 #include "system/Fitting/Modules.h"
 #include "universe/GalaxyMap.h"
-#include "universe/GalaxyStars.h"
+#include "universe/Galaxy/GalaxyStars.h"
 #include "universe/Managers/DialogManager.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ParticalsManager.h"

@@ -35,8 +35,8 @@
 #include "data/CharacterType.h"
 #include "ui/hud/HudScanning.h"
 #include "assets/MarkerInfo.h"
-#include "universe/GalaxyCoords.h"
-#include "universe/GalaxyStars.h"
+#include "universe/Galaxy/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyStars.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/arrival/ArrivalEnv.h"
 

@@ -8,7 +8,7 @@
 #include "ui/elements/RowLook.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 
 std::string BookmarkItem::MiddleLineText(const MapBookmark& b) {
     const int32_t x = engine::toInt32((b.x - GalaxyCoords::startX) * GalaxyCoords::yearsInPixel);

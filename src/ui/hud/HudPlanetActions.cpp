@@ -20,7 +20,7 @@
 #include "ui/HudSupport.h"
 #include "ui/hud/HudScanning.h"
 #include "ui/inGameUI.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 #include "universe/Managers/ShipsManager.h"
 #include "assets/RoutePoint.h"
 #include "universe/Universe.h"

@@ -31,7 +31,7 @@
 #include "ui/HudSupport.h"
 #include "ui/inGameUI.h"
 #include "universe/Managers/PlanetManager.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 #include "universe/Managers/ShipsManager.h"
 #include "assets/RoutePoint.h"
 #include "universe/Universe.h"

@@ -3,7 +3,7 @@
 #include "system/Save/ScanData.h"
 #include "system/Save/VisitedStarSystem.h"
 #include "system/chances/SystemInfo.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 
 bool JourneyLine::Hidden(uint32_t systemId) {
     if (systemId == 0x4013E600u || systemId == 0x57520218u || systemId == 0x5752021Du) return true;

@@ -28,10 +28,10 @@
 #include "ui/keyboard/KeyEvent.h"
 #include "ui/keyboard/SoftKeyboard.h"
 #include "ui/screens/JourneyLine.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 #include "universe/GalaxyMap.h"
 #include "data/RealStar.h"
-#include "universe/SectorLabel.h"
+#include "universe/Galaxy/SectorLabel.h"
 #include "engine/io/Utf16.h"
 
 using namespace engine;

@@ -89,7 +89,7 @@
 #include "ui/screens/ModulesScreen.h"
 #include "ui/screens/PlanetInfoScreen.h"
 #include "ui/screens/ScreenFrame.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 #include "universe/Managers/ShipsManager.h"
 #include "data/RealStar.h"
 

@@ -20,7 +20,7 @@
 #include "system/StringSupport.h"
 #include "system/chances/PlanetConfig.h"
 #include "data/MessageInfo.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "data/NebulaItem.h"
 

@@ -17,7 +17,7 @@
 #include "system/SystemEvents/SystemRange.h"
 #include "system/chances/PlanetConfig.h"
 #include "data/CharacterType.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 #include "assets/RoutePoint.h"
 
 using eventtest::EventWorld;

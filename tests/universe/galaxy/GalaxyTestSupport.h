@@ -13,9 +13,9 @@
 #include "engine/Log.h"
 #include "base/Rndm.h"
 #include "system/chances/StarConfig.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 #include "assets/GalaxyDataFile.h"
-#include "universe/GalaxyStars.h"
+#include "universe/Galaxy/GalaxyStars.h"
 #include "universe/Universe.h"
 
 struct LogRecorder {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "universe/SectorLabel.h"
+#include "universe/Galaxy/SectorLabel.h"
 
 namespace {
 

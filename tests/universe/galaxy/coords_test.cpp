@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "system/chances/SystemInfo.h"
-#include "universe/SectorLabel.h"
+#include "universe/Galaxy/SectorLabel.h"
 
 namespace {
 

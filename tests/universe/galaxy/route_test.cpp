@@ -3,7 +3,7 @@
 
 #include "data/PlanetType.h"
 #include "data/SystemSafety.h"
-#include "universe/RoutePlanner.h"
+#include "universe/Galaxy/RoutePlanner.h"
 #include "assets/RoutePoint.h"
 
 namespace {

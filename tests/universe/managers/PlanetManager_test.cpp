@@ -22,7 +22,7 @@
 #include "system/chances/StarSystemGenerator.h"
 #include "assets/AnomaliesDB.h"
 #include "data/AnomalyDBItem.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 #include "data/RealPlanetDBItem.h"
 
 namespace {

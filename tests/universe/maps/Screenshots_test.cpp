@@ -24,7 +24,7 @@
 #include "system/chances/StarConfig.h"
 #include "system/chances/StarSystemGenerator.h"
 #include "universe/GalaxyMap.h"
-#include "universe/GalaxyStars.h"
+#include "universe/Galaxy/GalaxyStars.h"
 #include "universe/PlanetSystemMap.h"
 #include "universe/maps/MapTestEnv.h"
 

@@ -1,4 +1,4 @@
-#include "universe/SectorLabel.h"
+#include "universe/Galaxy/SectorLabel.h"
 
 #include <cmath>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "engine/io/NumberFormat.h"
 #include "engine/io/Utf16.h"
 #include "system/StringSupport.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 
 namespace {
 void appendCodePoint(std::string& s, uint32_t cp) {

@@ -1,4 +1,4 @@
-#include "universe/RoutePlanner.h"
+#include "universe/Galaxy/RoutePlanner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include "engine/Convert.h"
 #include "data/PlanetType.h"
-#include "universe/GalaxyCoords.h"
-#include "universe/GalaxyStars.h"
+#include "universe/Galaxy/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyStars.h"
 #include "assets/MarkerInfo.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 
 #include <cmath>
 #include <numbers>
@@ -7,7 +7,7 @@
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "assets/GalaxyDataFile.h"
-#include "universe/SectorLabel.h"
+#include "universe/Galaxy/SectorLabel.h"
 
 std::vector<std::string> GalaxyCoords::Sectors;
 std::vector<int32_t> GalaxyCoords::SectorsX;

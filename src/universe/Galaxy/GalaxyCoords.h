@@ -13,7 +13,7 @@
 
 #include "data/GalaxyScale.h"
 #include "system/chances/SystemInfo.h"
-#include "universe/SectorName.h"
+#include "universe/Galaxy/SectorName.h"
 
 class GalaxyCoords : public GalaxyScale {
 public:

@@ -1,4 +1,4 @@
-#include "universe/GalaxyStars.h"
+#include "universe/Galaxy/GalaxyStars.h"
 
 #include <algorithm>
 #include <atomic>
@@ -20,7 +20,7 @@
 #include "data/PlanetType.h"
 #include "base/Rndm.h"
 #include "data/SystemSafety.h"
-#include "universe/GalaxyCoords.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 #include "assets/NebulaDB.h"
 #include "data/NebulaItem.h"
 #include "data/RealStar.h"
