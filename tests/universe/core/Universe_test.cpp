@@ -20,7 +20,10 @@
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
+#include "assets/RoutePoint.h"
+#include "data/SystemSafety.h"
 #include "universe/Managers/ManagerBase.h"
+#include "universe/Managers/ManagersWorld.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/ParticalsManager.h"
@@ -114,17 +117,27 @@ TEST_F(UniverseLoop, ConstructionFillsTheEightPlacesInOrder) {
 }
 
 // The objects reach the effects and the ships of the world in play through the
-// world's factory and ships: the new world's while it stands, none once it is gone.
-TEST_F(UniverseLoop, ObjectsSeeTheFactoryAndShipsOfTheWorldWhileItStands) {
+// world's factory and ships, and the managers reach the world through its face:
+// the new world's while it stands, none once it is gone.
+TEST_F(UniverseLoop, ObjectsAndManagersSeeTheWorldWhileItStands) {
     world.reset();
     EXPECT_EQ(ParticleFactory::world, nullptr);
+    EXPECT_EQ(ManagersWorld::_world, nullptr);
     {
         Universe fresh;
         EXPECT_EQ(ParticleFactory::world, static_cast<ParticleFactory*>(fresh.particalManager));
         EXPECT_EQ(ShipsWorld::_instance, static_cast<ShipsWorld*>(fresh.shipsManager));
+        ASSERT_EQ(ManagersWorld::_world, static_cast<ManagersWorld*>(&fresh));
+        EXPECT_EQ(ManagersWorld::_world->shipsManager, fresh.shipsManager);
+        // The managers read the map's current point as the world does, through its hook.
+        auto there = std::make_shared<RoutePoint>(0, 0, 1.5, 2.5, "There", nullptr, 0u, nullptr, &SystemSafety::High, 1);
+        Universe::hooks.mapCurrentPoint = [there] { return there; };
+        EXPECT_EQ(ManagersWorld::galaxyPoint(), there);
+        Universe::hooks.mapCurrentPoint = nullptr;
     }
     EXPECT_EQ(ParticleFactory::world, nullptr);
     EXPECT_EQ(ShipsWorld::_instance, nullptr);
+    EXPECT_EQ(ManagersWorld::_world, nullptr);
 }
 
 TEST_F(UniverseLoop, StepIsMeasuredFromTheClockAndCapped) {

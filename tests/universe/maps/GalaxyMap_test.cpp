@@ -36,6 +36,7 @@
 #include "system/Save/Save.h"
 #include "universe/InfoPanel.h"
 #include "universe/GalaxyMap.h"
+#include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/ShipsManager.h"
 #include "assets/MarkerInfo.h"
 #include "data/RealStar.h"
@@ -96,6 +97,17 @@ protected:
     int sounds = 0, errors = 0, routeEvents = 0;
     size_t lastRouteSize = 999;
 };
+
+// The managers read the route and the current point of the map that stands, and nothing once it is gone.
+TEST_F(GalaxyMapTest, ManagersSeeTheRouteAndPointOfTheMapWhileItStands) {
+    auto m = std::make_shared<GalaxyMap>();
+    ASSERT_EQ(GalaxyMapView::_view, static_cast<GalaxyMapView*>(m.get()));
+    m->route = {m->PointCurrent, m->PointSelected};
+    EXPECT_EQ(&GalaxyMapView::_view->plannedRoute(), &m->route);
+    EXPECT_EQ(GalaxyMapView::_view->currentPoint(), m->PointCurrent);
+    m.reset();
+    EXPECT_EQ(GalaxyMapView::_view, nullptr);
+}
 
 TEST_F(GalaxyMapTest, OpensAtFullZoomWithTheNearestStarSelectedAndCurrent) {
     maptest::setDatabases({star("Near", 1025.2, 1591.1), star("Far", 1026.5, 1592.5)});
