@@ -99,7 +99,8 @@ void BM_WriteSaveStream(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
         engine::ByteArray out;
-        for (const auto& v : values) out.writeObject(v);
+        engine::AmfWriter writer(out);
+        for (const auto& v : values) writer.writeObject(v);
         bytes = out.length();
         benchmark::DoNotOptimize(out.data().data());
     }
@@ -111,7 +112,8 @@ BENCHMARK(BM_WriteSaveStream);
 void BM_ReadSaveStream(benchmark::State& state) {
     auto values = saveValues();
     engine::ByteArray stream;
-    for (const auto& v : values) stream.writeObject(v);
+    engine::AmfWriter writer(stream);
+    for (const auto& v : values) writer.writeObject(v);
     for (auto _ : state) {
         stream.setPosition(0);
         engine::AmfReader reader(stream);

@@ -1,8 +1,5 @@
 #include "engine/io/ByteArray.h"
 
-#include "engine/io/AmfReader.h"
-#include "engine/io/AmfValue.h"
-#include "engine/io/AmfWriter.h"
 #include "engine/io/DataError.h"
 #include "engine/io/EOFError.h"
 
@@ -155,16 +152,6 @@ std::vector<uint8_t> ByteArray::readBytes(size_t count) {
                              m_data.begin() + static_cast<std::ptrdiff_t>(m_position + count));
     m_position += count;
     return out;
-}
-
-void ByteArray::writeObject(const AmfValue& value) {
-    AmfWriter writer(*this);
-    writer.writeObject(value);
-}
-
-AmfValue ByteArray::readObject() {
-    AmfReader reader(*this);
-    return reader.readObject();
 }
 
 } // namespace engine

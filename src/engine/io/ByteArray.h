@@ -7,6 +7,10 @@
 // bytes throws engine::DataError and writes nothing. Callers that take
 // untrusted data catch DataError once around the whole read (the object reader
 // does this for you: see AmfReader::tryReadObject).
+//
+// The buffer knows bytes only: values of the object stream are written and
+// read by an AmfWriter or AmfReader given the buffer, e.g.
+// `AmfWriter(bytes).writeObject(value)`.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -15,8 +19,6 @@
 #include <vector>
 
 namespace engine {
-
-class AmfValue;
 
 class ByteArray {
 public:
@@ -63,11 +65,6 @@ public:
     std::string readUTF();
     std::string readUTFBytes(size_t count);
     std::vector<uint8_t> readBytes(size_t count);
-
-    // One AMF3 value with fresh reference tables (see AmfWriter / AmfReader).
-    // readObject throws DataError on a bad stream.
-    void writeObject(const AmfValue& value);
-    AmfValue readObject();
 
     bool operator==(const ByteArray& other) const { return m_data == other.m_data; }
 

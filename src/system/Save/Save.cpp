@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfValue.h"
+#include "engine/io/AmfWriter.h"
 #include "engine/io/ByteArray.h"
 #include "engine/io/ClassAliasRegistry.h"
 #include "engine/io/DataError.h"
@@ -57,13 +58,13 @@ double nowMilliseconds() {
 template <class T>
 void readRecord(engine::ByteArray& bytes, std::shared_ptr<T>& field) {
     if (bytes.position() + 1 >= bytes.length()) return;
-    engine::AmfValue v = bytes.readObject();
+    engine::AmfValue v = engine::AmfReader(bytes).readObject();
     field = v.as<T>();
 }
 
 void readShips(engine::ByteArray& bytes, std::vector<std::shared_ptr<ShipData>>& ships) {
     if (bytes.position() + 1 >= bytes.length()) return;
-    engine::AmfValue v = bytes.readObject();
+    engine::AmfValue v = engine::AmfReader(bytes).readObject();
     auto list = v.asRecordList<ShipData>();
     ships.clear();
     if (list)
@@ -201,17 +202,20 @@ std::shared_ptr<engine::ByteArray> Save::CreateByteSave(Save& save) {
     if (!save._extra2) save._extra2 = std::make_shared<ExtraData2>();
     auto bytes = std::make_shared<engine::ByteArray>();
     try {
-        bytes->writeObject(engine::AmfValue(save._player));
-        bytes->writeObject(engine::AmfValue(save._scan));
-        bytes->writeObject(engine::AmfValue(save._cargo));
-        bytes->writeObject(engine::AmfValue::recordVector("ShipData", save._ships));
-        bytes->writeObject(engine::AmfValue(save._modulesStorage));
-        bytes->writeObject(engine::AmfValue(save._progress));
-        bytes->writeObject(engine::AmfValue(save._extra));
-        bytes->writeObject(engine::AmfValue(save._shipCurrent));
-        bytes->writeObject(engine::AmfValue(save._quests));
-        bytes->writeObject(engine::AmfValue(save._ownStation));
-        bytes->writeObject(engine::AmfValue(save._extra2));
+        // Each value is a top-level value of its own: the writer starts fresh
+        // reference tables for every one.
+        engine::AmfWriter writer(*bytes);
+        writer.writeObject(engine::AmfValue(save._player));
+        writer.writeObject(engine::AmfValue(save._scan));
+        writer.writeObject(engine::AmfValue(save._cargo));
+        writer.writeObject(engine::AmfValue::recordVector("ShipData", save._ships));
+        writer.writeObject(engine::AmfValue(save._modulesStorage));
+        writer.writeObject(engine::AmfValue(save._progress));
+        writer.writeObject(engine::AmfValue(save._extra));
+        writer.writeObject(engine::AmfValue(save._shipCurrent));
+        writer.writeObject(engine::AmfValue(save._quests));
+        writer.writeObject(engine::AmfValue(save._ownStation));
+        writer.writeObject(engine::AmfValue(save._extra2));
     } catch (const std::exception& e) {
         engine::Log::error(std::string("save: the game could not be written: ") + e.what());
         return nullptr;

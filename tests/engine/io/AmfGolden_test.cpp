@@ -4,7 +4,9 @@
 #include "TestRecords.h"
 #include "engine/io/AmfArray.h"
 #include "engine/io/AmfObject.h"
+#include "engine/io/AmfReader.h"
 #include "engine/io/AmfVector.h"
+#include "engine/io/AmfWriter.h"
 #include "engine/io/ByteArray.h"
 
 using namespace engine;
@@ -13,7 +15,7 @@ using namespace engine::testing;
 namespace {
 std::vector<uint8_t> encode(const AmfValue& v) {
     ByteArray b;
-    b.writeObject(v);
+    AmfWriter(b).writeObject(v);
     return b.data();
 }
 
@@ -129,9 +131,9 @@ TEST_F(AmfGolden, TemporaryListsOfDifferentRecordsAreNeverMistakenForOneObject) 
         ships.push_back(ship);
     }
     ByteArray b;
-    b.writeObject(AmfValue::recordVector("ShipData", ships));
+    AmfWriter(b).writeObject(AmfValue::recordVector("ShipData", ships));
     b.setPosition(0);
-    auto back = b.readObject().asRecordList<TestShip>();
+    auto back = AmfReader(b).readObject().asRecordList<TestShip>();
     ASSERT_TRUE(back);
     ASSERT_EQ(back->size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
@@ -162,7 +164,7 @@ TEST_F(AmfGolden, VectorsWithAndWithoutTheFixedFlag) {
         EXPECT_EQ(encode(c.value), c.bytes);
         // And each reads back with its kind and fixed flag.
         ByteArray b(c.bytes);
-        AmfValue back = b.readObject();
+        AmfValue back = AmfReader(b).readObject();
         EXPECT_EQ(back.type(), c.value.type());
         EXPECT_EQ(encode(back), c.bytes);
     }
@@ -170,15 +172,16 @@ TEST_F(AmfGolden, VectorsWithAndWithoutTheFixedFlag) {
 
 TEST_F(AmfGolden, EachTopLevelWriteStartsFreshTables) {
     ByteArray b;
-    b.writeObject(AmfValue("abc"));
-    b.writeObject(AmfValue("abc"));
+    AmfWriter writer(b);
+    writer.writeObject(AmfValue("abc"));
+    writer.writeObject(AmfValue("abc"));
     EXPECT_EQ(b.data(), concat({{0x06, 0x07}, text("abc"), {0x06, 0x07}, text("abc")}));
 }
 
 TEST_F(AmfGolden, RecordWithoutAliasCannotBeWritten) {
     ClassAliasRegistry::reset();
     ByteArray b;
-    EXPECT_THROW(b.writeObject(AmfValue(makeModule("a", 1, 1))), DataError);
+    EXPECT_THROW(AmfWriter(b).writeObject(AmfValue(makeModule("a", 1, 1))), DataError);
 }
 
 TEST_F(AmfGolden, WriteReadWriteIsByteIdentical) {
@@ -197,15 +200,17 @@ TEST_F(AmfGolden, WriteReadWriteIsByteIdentical) {
     anon->set("self-free", AmfValue(-0.0));
 
     ByteArray first;
-    first.writeObject(AmfValue(ship1));
-    first.writeObject(AmfValue::recordVector("ShipData", std::vector<std::shared_ptr<TestShip>>{ship1, ship2, nullptr}));
-    first.writeObject(AmfValue(anon));
-    first.writeObject(AmfValue::doubleVector({0.1, -2.5, 1e300}, true));
-    first.writeObject(AmfValue::bytes(ByteArray(std::vector<uint8_t>{1, 2, 3})));
+    AmfWriter firstWriter(first);
+    firstWriter.writeObject(AmfValue(ship1));
+    firstWriter.writeObject(AmfValue::recordVector("ShipData", std::vector<std::shared_ptr<TestShip>>{ship1, ship2, nullptr}));
+    firstWriter.writeObject(AmfValue(anon));
+    firstWriter.writeObject(AmfValue::doubleVector({0.1, -2.5, 1e300}, true));
+    firstWriter.writeObject(AmfValue::bytes(ByteArray(std::vector<uint8_t>{1, 2, 3})));
 
     first.setPosition(0);
     std::vector<AmfValue> values;
-    while (first.bytesAvailable() > 0) values.push_back(first.readObject());
+    AmfReader reader(first);
+    while (first.bytesAvailable() > 0) values.push_back(reader.readObject());
     ASSERT_EQ(values.size(), 5u);
 
     auto readShip = values[0].as<TestShip>();
@@ -215,6 +220,7 @@ TEST_F(AmfGolden, WriteReadWriteIsByteIdentical) {
     EXPECT_EQ(readShip->modules[0]->integrity, 87.25);
 
     ByteArray second;
-    for (const auto& v : values) second.writeObject(v);
+    AmfWriter secondWriter(second);
+    for (const auto& v : values) secondWriter.writeObject(v);
     EXPECT_EQ(second.data(), first.data());
 }

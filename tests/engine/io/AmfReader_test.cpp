@@ -4,7 +4,9 @@
 #include "TestRecords.h"
 #include "engine/io/AmfArray.h"
 #include "engine/io/AmfObject.h"
+#include "engine/io/AmfReader.h"
 #include "engine/io/AmfVector.h"
+#include "engine/io/AmfWriter.h"
 #include "engine/io/ByteArray.h"
 
 using namespace engine;
@@ -34,11 +36,12 @@ protected:
         auto arr = std::make_shared<AmfArray>();
         arr->dense = {AmfValue(obj), AmfValue(obj), AmfValue(1.25), AmfValue("ION")};
         ByteArray b;
-        b.writeObject(AmfValue(ship));
-        b.writeObject(AmfValue::recordVector("ShipData", std::vector<std::shared_ptr<TestShip>>{ship, ship}));
-        b.writeObject(AmfValue(arr));
-        b.writeObject(AmfValue::intVector({1, 2, 3}, true));
-        b.writeObject(AmfValue::bytes(ByteArray(std::vector<uint8_t>{9, 8, 7})));
+        AmfWriter writer(b);
+        writer.writeObject(AmfValue(ship));
+        writer.writeObject(AmfValue::recordVector("ShipData", std::vector<std::shared_ptr<TestShip>>{ship, ship}));
+        writer.writeObject(AmfValue(arr));
+        writer.writeObject(AmfValue::intVector({1, 2, 3}, true));
+        writer.writeObject(AmfValue::bytes(ByteArray(std::vector<uint8_t>{9, 8, 7})));
         b.setPosition(0);
         return b;
     }
@@ -165,9 +168,9 @@ TEST_F(AmfReaderTest, UnknownTypedObjectReadsAsNullAndItsBodyIsSkipped) {
 
 TEST_F(AmfReaderTest, RecordListOfTheWrongKindIsRejected) {
     ByteArray b;
-    b.writeObject(AmfValue::objectVector("Module", {AmfValue(makeModule("a", 1, 1)), AmfValue(5)}));
+    AmfWriter(b).writeObject(AmfValue::objectVector("Module", {AmfValue(makeModule("a", 1, 1)), AmfValue(5)}));
     b.setPosition(0);
-    AmfValue v = b.readObject();
+    AmfValue v = AmfReader(b).readObject();
     EXPECT_FALSE(v.asRecordList<TestModule>().has_value());
     EXPECT_FALSE(v.asRecordList<TestShip>().has_value());
     EXPECT_FALSE(AmfValue(3).asRecordList<TestModule>().has_value());

@@ -4,6 +4,8 @@
 #include "TestRecords.h"
 #include "engine/Log.h"
 #include "engine/io/AmfObject.h"
+#include "engine/io/AmfReader.h"
+#include "engine/io/AmfWriter.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/ByteArray.h"
 #include "engine/io/Folders.h"
@@ -40,7 +42,7 @@ TEST_F(LocalStoreTest, KeepsValuesAcrossFlushAndReopen) {
         LocalStore store("OV2_1", dir.path());
         EXPECT_EQ(store.status(), LocalStore::Status::New);
         ByteArray stream;
-        stream.writeObject(AmfValue(makeModule("laser", 3, 99.5)));
+        AmfWriter(stream).writeObject(AmfValue(makeModule("laser", 3, 99.5)));
         store.set("BYTES", AmfValue::bytes(stream));
         store.set("count", AmfValue(42));
         store.set("ship", AmfValue(makeModule("shield", 1, 2)));
@@ -55,7 +57,7 @@ TEST_F(LocalStoreTest, KeepsValuesAcrossFlushAndReopen) {
     EXPECT_EQ(module->kind, "shield");
     auto bytes = again.get("BYTES").asByteArray();
     ASSERT_TRUE(bytes);
-    auto inner = bytes->readObject().as<TestModule>();
+    auto inner = AmfReader(*bytes).readObject().as<TestModule>();
     ASSERT_TRUE(inner);
     EXPECT_EQ(inner->integrity, 99.5);
     EXPECT_TRUE(again.get("missing").isUndefined());

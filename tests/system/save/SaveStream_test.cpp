@@ -8,6 +8,7 @@
 
 #include "SaveTestSupport.h"
 #include "engine/io/AmfValue.h"
+#include "engine/io/AmfWriter.h"
 #include "engine/io/LocalStore.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
@@ -198,14 +199,15 @@ TEST_F(SaveStream, ShortStreams) {
     // A stream of the first eight values: defaults for the last three.
     auto game = makeRichGame(1, 2, 2);
     engine::ByteArray eight;
-    eight.writeObject(engine::AmfValue(game->_player));
-    eight.writeObject(engine::AmfValue(game->_scan));
-    eight.writeObject(engine::AmfValue(game->_cargo));
-    eight.writeObject(engine::AmfValue::recordVector("ShipData", game->_ships));
-    eight.writeObject(engine::AmfValue(game->_modulesStorage));
-    eight.writeObject(engine::AmfValue(std::make_shared<PlayerInfo>()));   // another class where progress goes
-    eight.writeObject(engine::AmfValue(game->_extra));
-    eight.writeObject(engine::AmfValue(game->_shipCurrent));
+    engine::AmfWriter writer(eight);
+    writer.writeObject(engine::AmfValue(game->_player));
+    writer.writeObject(engine::AmfValue(game->_scan));
+    writer.writeObject(engine::AmfValue(game->_cargo));
+    writer.writeObject(engine::AmfValue::recordVector("ShipData", game->_ships));
+    writer.writeObject(engine::AmfValue(game->_modulesStorage));
+    writer.writeObject(engine::AmfValue(std::make_shared<PlayerInfo>()));   // another class where progress goes
+    writer.writeObject(engine::AmfValue(game->_extra));
+    writer.writeObject(engine::AmfValue(game->_shipCurrent));
     eight.setPosition(0);
     auto s = Save::GetSaveFromBytes(&eight);
     EXPECT_FALSE(s->damaged);
