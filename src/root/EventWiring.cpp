@@ -70,8 +70,6 @@ void EventWiring::install() {
         Universe* u = Universe::getInstance();
         if (u && u->eventManager) u->eventManager->CheckSystemChange(p);
     };
-    if (!MapLinks::systemEvents) MapLinks::systemEvents = systemEvents;
-    if (!MapLinks::nextArenaSystem) MapLinks::nextArenaSystem = nextArenaSystem;
     // The HUD's list of objects around the player names event markers by kind and danger.
     if (!SystemObjectPanel::eventMarkerLine)
         SystemObjectPanel::eventMarkerLine = [](const GameObject& object, std::string& line) {
@@ -125,4 +123,9 @@ void EventWiring::install() {
         ev->y = a.y;
         engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
     };
+}
+
+void EventWiring::linkMaps(MapLinks& links) {
+    links.systemEvents = systemEvents;
+    links.nextArenaSystem = nextArenaSystem;
 }

@@ -5,8 +5,12 @@
 // event markers in the HUD's list of objects around the player, the events
 // on the star-system map and the system of the next arena battle on the
 // galaxy map.
+class MapLinks;
+
 class EventWiring {
 public:
     // Hooks already set (by tests) are kept.
     static void install();
+    // The maps' view of the events and of the arena ladder.
+    static void linkMaps(MapLinks& links);
 };

@@ -37,6 +37,7 @@
 #include "assets/world_asset.h"
 #include "assets/DBs.h"
 #include "objects/Planets/PlanetNew.h"
+#include "objects/ui/MapLinks.h"
 #include "data/StationDBItem.h"
 #include "system/Goods/MarketGenerator.h"
 #include "system/Save/PlayerInfo.h"
@@ -133,7 +134,7 @@ void Game::noteStep(const char* step) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
-Game::Game() {
+Game::Game() : mapLinks(std::make_shared<MapLinks>()) {
     loadedQuestNames.clear();
     instance = this;
     loadUniverse = [this](const std::function<void(double)>& progress) { LoadUniverse(progress); };
@@ -639,7 +640,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     // The world and its screens, bottom to top.
     universe = std::make_shared<Universe>();
     report(0.1);
-    galaxyMap = std::make_shared<GalaxyMap>();
+    galaxyMap = std::make_shared<GalaxyMap>(mapLinks);
     report(0.2);
     std::shared_ptr<engine::DisplayObject> hud = makeInGameUI ? makeInGameUI() : nullptr;
     report(0.3);
@@ -648,7 +649,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     report(0.5);
     report(0.6);
     report(0.65);
-    systemMap = std::make_shared<PlanetSystemMap>(screen::width, screen::height);
+    systemMap = std::make_shared<PlanetSystemMap>(screen::width, screen::height, mapLinks);
     report(0.7);
     addChild(universe);
     addChild(galaxyMap);

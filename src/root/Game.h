@@ -29,6 +29,7 @@ class SoftKeyboard;
 class Save;
 class Universe;
 class GalaxyMap;
+class MapLinks;
 class PlanetSystemMap;
 class DialogBoard;
 class VectorSheet;
@@ -56,6 +57,9 @@ public:
     std::shared_ptr<Universe> universe;
     std::shared_ptr<GalaxyMap> galaxyMap;
     std::shared_ptr<PlanetSystemMap> systemMap;
+    // What the two maps ask of the game: filled by the root's wiring, handed to
+    // both maps when the world is made.
+    std::shared_ptr<MapLinks> mapLinks;
     std::shared_ptr<DialogBoard> dialogBoard;
     // Hosts made by the in-game menus as they land (settings, game, market, help, map), bottom to top.
     static std::function<std::vector<std::shared_ptr<engine::DisplayObject>>()> makeMenuHosts;

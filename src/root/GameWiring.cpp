@@ -216,34 +216,7 @@ void GameWiring::install() {
             if (index < 0 || static_cast<size_t>(index) >= StoryMod::eQuests.size()) return std::nullopt;
             return static_cast<int32_t>(StoryMod::eQuests[static_cast<size_t>(index)].size());
         };
-    if (!MapLinks::questStartsIn) MapLinks::questStartsIn = [](const std::string& system) {
-        return QuestSettings::isQuestInSystem(system, StoryMod::eQuestsSettings);
-    };
-    if (!MapLinks::missions) MapLinks::missions = [] {
-        std::vector<MapLinks::Mission> out;
-        if (!Save::current || !Save::current->_progress) return out;
-        for (const auto& m : Save::current->_progress->missions) {
-            auto card = std::dynamic_pointer_cast<MissionCard>(m);
-            if (!card) continue;
-            MapLinks::Mission row;
-            row.Complete = card->Complete;
-            row.isRescue = card->Type == &MissionType::RescueMission;
-            if (card->TargetSystem) row.TargetSystem = card->TargetSystem->Name;
-            if (auto home = card->HomeSystem()) row.HomeSystem = home->Name;
-            if (card->Type && card->Type->_description()) row.description = *card->Type->_description();
-            row.Reward = card->Reward;
-            out.push_back(row);
-        }
-        return out;
-    };
     // The ship menu and the map pages.
-    if (!MapLinks::showJourney) MapLinks::showJourney = [] { return MAP_FILTER_SCREEN::ShowJourney; };
-    if (!MapLinks::journey) MapLinks::journey = [] {
-        std::vector<std::pair<double, double>> line;
-        line.reserve(MAP_FILTER_SCREEN::Journey.size());
-        for (const RoutePoint& p : MAP_FILTER_SCREEN::Journey) line.emplace_back(p.secXf, p.secYf);
-        return line;
-    };
     // The ship services start with a stand-in answer: it is replaced like an unset hook.
     const auto standIns = ShipServices::standIns();
     const bool deliveryStandsIn =
@@ -288,6 +261,40 @@ void GameWiring::install() {
             m->storyTasks = nullptr;
             m->storyQuestID = -1;
         }
+    };
+}
+
+void GameWiring::linkMaps(MapLinks& links) {
+    WorldWiring::linkMaps(links);
+    EventWiring::linkMaps(links);
+    StoryWiring::linkMaps(links);
+    links.questStartsIn = [](const std::string& system) {
+        return QuestSettings::isQuestInSystem(system, StoryMod::eQuestsSettings);
+    };
+    links.missions = [] {
+        std::vector<MapLinks::Mission> out;
+        if (!Save::current || !Save::current->_progress) return out;
+        for (const auto& m : Save::current->_progress->missions) {
+            auto card = std::dynamic_pointer_cast<MissionCard>(m);
+            if (!card) continue;
+            MapLinks::Mission row;
+            row.Complete = card->Complete;
+            row.isRescue = card->Type == &MissionType::RescueMission;
+            if (card->TargetSystem) row.TargetSystem = card->TargetSystem->Name;
+            if (auto home = card->HomeSystem()) row.HomeSystem = home->Name;
+            if (card->Type && card->Type->_description()) row.description = *card->Type->_description();
+            row.Reward = card->Reward;
+            out.push_back(row);
+        }
+        return out;
+    };
+    // The journey view of the map filter page.
+    links.showJourney = [] { return MAP_FILTER_SCREEN::ShowJourney; };
+    links.journey = [] {
+        std::vector<std::pair<double, double>> line;
+        line.reserve(MAP_FILTER_SCREEN::Journey.size());
+        for (const RoutePoint& p : MAP_FILTER_SCREEN::Journey) line.emplace_back(p.secXf, p.secYf);
+        return line;
     };
 }
 

@@ -2,9 +2,14 @@
 // Connects the game root's start-up hooks to the parts of the game that fill
 // them: sound, the code-built catalogues, the galaxy databases, the bar rumours.
 // Installed once, before the root is made.
+class MapLinks;
+
 class GameWiring {
 public:
     static void install();
+    // Fills what the galaxy and star-system maps ask of the game (the root's
+    // links, handed to both maps when the world is made).
+    static void linkMaps(MapLinks& links);
     // The mods page's loaders: quest files and the stars-and-stations file go
     // through the game's own readers, a reload first dropping the earlier mods.
     static void installModLoaders();

@@ -224,6 +224,7 @@ void Main::fitRoot() {
 void Main::StartStarling() {
     GameWiring::install();
     game_ = std::make_shared<Game>();
+    GameWiring::linkMaps(*game_->mapLinks);
     app_.stage().addChild(game_);
     // Pop-ups (alerts, toasts, callouts) stand over the game in its units.
     popUps_ = std::make_shared<engine::Sprite>();

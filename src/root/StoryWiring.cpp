@@ -172,9 +172,6 @@ void StoryWiring::install() {
             StoryManager* m = runner(slot - 1);
             return m && m->CheckEventsForComplete(action);
         };
-    if (!MapLinks::isQuestInSystem) MapLinks::isQuestInSystem = [](const std::string& system) {
-        return QuestSettings::isQuestInSystem(system, StoryMod::eQuestsSettings);
-    };
     // The mission board lists the current story steps' cards ahead of its own offers.
     if (auto base = HudStationActions::makeMissions)
         HudStationActions::makeMissions = [base](const std::vector<MarketSource>& goods, const std::string& system,
@@ -183,4 +180,10 @@ void StoryWiring::install() {
             if (auto* cards = std::any_cast<MissionGenerator::Cards>(&offers)) addStoryCards(*cards, station);
             return offers;
         };
+}
+
+void StoryWiring::linkMaps(MapLinks& links) {
+    links.isQuestInSystem = [](const std::string& system) {
+        return QuestSettings::isQuestInSystem(system, StoryMod::eQuestsSettings);
+    };
 }

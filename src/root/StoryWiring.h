@@ -9,11 +9,14 @@
 // the mission board's offers get the story cards in front.
 #include <cstdint>
 
+class MapLinks;
 class StoryManager;
 
 class StoryWiring {
 public:
     static void install();
+    // The galaxy map's question whether an active quest takes place in a system.
+    static void linkMaps(MapLinks& links);
 
     // The live world's runners: -1 the main story, 0..2 the side stories; null when none.
     static StoryManager* runner(int32_t slot);

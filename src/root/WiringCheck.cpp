@@ -53,8 +53,11 @@
 
 // A hook by the expression that names it, set when it holds a callable.
 #define HOOK(expr) WiringCheck::Hook{#expr, static_cast<bool>(expr)}
+// A link of the maps, in the links the game hands them (none while there is no game).
+#define MAP_LINK(field) WiringCheck::Hook{"MapLinks::" #field, maps && static_cast<bool>(maps->field)}
 
 std::vector<WiringCheck::Hook> WiringCheck::hooks() {
+    const MapLinks* maps = Game::instance ? Game::instance->mapLinks.get() : nullptr;
     std::vector<Hook> list{
         // objects/Planets/AsteroidSpace.h
         HOOK(AsteroidSpace::world.playerShip),
@@ -119,22 +122,22 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(Gates::jumpHooks.planRoute),
         HOOK(Gates::jumpHooks.routeFirstName),
         HOOK(Gates::jumpHooks.currentGate),
-        // objects/ui/MapLinks.h
-        HOOK(MapLinks::playSelectSound),
-        HOOK(MapLinks::playErrorSound),
-        HOOK(MapLinks::scannerSound),
-        HOOK(MapLinks::setWorldVisible),
-        HOOK(MapLinks::isWarping),
-        HOOK(MapLinks::playerBaseOvercharge),
-        HOOK(MapLinks::missions),
-        HOOK(MapLinks::isQuestInSystem),
-        HOOK(MapLinks::questStartsIn),
-        HOOK(MapLinks::engineerIn),
-        HOOK(MapLinks::nextArenaSystem),
-        HOOK(MapLinks::showJourney),
-        HOOK(MapLinks::journey),
-        HOOK(MapLinks::systemEvents),
-        HOOK(MapLinks::systemGate),
+        // objects/ui/MapLinks.h (the links the game hands its maps)
+        MAP_LINK(playSelectSound),
+        MAP_LINK(playErrorSound),
+        MAP_LINK(scannerSound),
+        MAP_LINK(setWorldVisible),
+        MAP_LINK(isWarping),
+        MAP_LINK(playerBaseOvercharge),
+        MAP_LINK(missions),
+        MAP_LINK(isQuestInSystem),
+        MAP_LINK(questStartsIn),
+        MAP_LINK(engineerIn),
+        MAP_LINK(nextArenaSystem),
+        MAP_LINK(showJourney),
+        MAP_LINK(journey),
+        MAP_LINK(systemEvents),
+        MAP_LINK(systemGate),
         // ui/screens: the ship menu, map and help pages
         HOOK(ShipMenuPage::keyboard),
         HOOK(LeadersAndAchivsScreen::showAchievements),
@@ -311,6 +314,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
 }
 
 #undef HOOK
+#undef MAP_LINK
 
 const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
     static const std::vector<Waiting> list{};

@@ -143,19 +143,6 @@ void wireMaps() {
     auto& gates = Gates::jumpHooks;
     if (!gates.planRoute) gates.planRoute = planOnGalaxyMap;
     if (!gates.routeFirstName) gates.routeFirstName = gateArrivalName;
-    if (!MapLinks::systemGate) MapLinks::systemGate = [] {
-        MapLinks::Gate out;
-        Universe* u = Universe::getInstance();
-        if (!u || !u->stationsManager || !u->stationsManager->gate) return out;
-        out.obj = u->stationsManager->gate;
-        out.destination = u->stationsManager->gate->destination;
-        return out;
-    };
-    if (!MapLinks::engineerIn) MapLinks::engineerIn = [](const std::string& system) -> std::string {
-        const Engineer* e = Engineer::FindBySystem(system);
-        if (!e) return {};
-        return e->Character ? e->Character->Name() : e->Name();
-    };
 }
 
 // The system the ships fly in, its stations, and whether one is near.
@@ -196,8 +183,6 @@ void wireGalaxy() {
         const RoutePoint* p = map ? map->PointCurrent.get() : nullptr;
         return p && p->secXf > 977.74 && p->secXf < 979.01 && p->secYf > 1437.44 && p->secYf < 1438.72;
     };
-    if (!MapLinks::isWarping)
-        MapLinks::isWarping = [] { return ShipsManager::warpIn || ShipsManager::warpOut || ShipsManager::jumpOut; };
     if (!FactionInfo::reputationSource) FactionInfo::reputationSource = [] {
         FactionInfo::StationReputations out;
         const auto& game = Save::current;
@@ -244,4 +229,21 @@ void WorldWiring::install() {
     wireSystem();
     wireGalaxy();
     wireScans();
+}
+
+void WorldWiring::linkMaps(MapLinks& links) {
+    links.systemGate = [] {
+        MapLinks::Gate out;
+        Universe* u = Universe::getInstance();
+        if (!u || !u->stationsManager || !u->stationsManager->gate) return out;
+        out.obj = u->stationsManager->gate;
+        out.destination = u->stationsManager->gate->destination;
+        return out;
+    };
+    links.engineerIn = [](const std::string& system) -> std::string {
+        const Engineer* e = Engineer::FindBySystem(system);
+        if (!e) return {};
+        return e->Character ? e->Character->Name() : e->Name();
+    };
+    links.isWarping = [] { return ShipsManager::warpIn || ShipsManager::warpOut || ShipsManager::jumpOut; };
 }

@@ -9,7 +9,11 @@
 // scans that count for daily tasks and expeditions. Every answer looks the
 // live part up when it is asked, so a part that is not there gives nothing.
 // Hooks already set (by tests, or by a part that installs its own) are kept.
+class MapLinks;
+
 class WorldWiring {
 public:
     static void install();
+    // The maps' view of the system's gate, of the engineers' stars and of the player's warp.
+    static void linkMaps(MapLinks& links);
 };

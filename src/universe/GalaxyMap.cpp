@@ -33,7 +33,8 @@ void GalaxyMap::resetStatics() {
     s_proceduralNebulas = false;
 }
 
-GalaxyMap::GalaxyMap() {
+GalaxyMap::GalaxyMap(std::shared_ptr<const MapLinks> links)
+    : links_(links ? std::move(links) : std::make_shared<const MapLinks>()) {
     PointCurrent = std::make_shared<RoutePoint>(startX, startY, startX, startY, "Sol", PlanetType::StarG_WhiteYellow, 0,
                                                 nullptr, &SystemSafety::High, 100);
     PointSelected = std::make_shared<RoutePoint>(startX, startY, startX, startY, "Sol", PlanetType::StarG_WhiteYellow,
@@ -195,13 +196,13 @@ void GalaxyMap::onEnterFrame(double dt) {
     if (visibleChange) {
         if (visible()) {
             setVisible(false);
-            MapLinks::ScannerSound(false);
+            links_->ScannerSound(false);
         } else {
             setVisible(true);
-            MapLinks::ScannerSound(true);
+            links_->ScannerSound(true);
         }
-        if (MapLinks::setWorldVisible) {
-            MapLinks::setWorldVisible(!visible());
+        if (links_->setWorldVisible) {
+            links_->setWorldVisible(!visible());
         } else if (Universe* u = Universe::getInstance()) {
             u->setVisible(!visible());
         }
@@ -273,7 +274,7 @@ void GalaxyMap::relayout() {
 
 bool GalaxyMap::warping() const {
     if (ShipsManager::warpIn || ShipsManager::warpOut || ShipsManager::jumpOut) return true;
-    return MapLinks::isWarping && MapLinks::isWarping();
+    return links_->isWarping && links_->isWarping();
 }
 
 void GalaxyMap::Destroy() {
@@ -710,8 +711,8 @@ void GalaxyMap::DrawRoute() {
             if (longHop) GridRoute->lineStyle(2 / s, 0xFFFFA800, 1);
         }
     }
-    if (MapLinks::showJourney && MapLinks::showJourney() && MapLinks::journey) {
-        auto journey = MapLinks::journey();
+    if (links_->showJourney && links_->showJourney() && links_->journey) {
+        auto journey = links_->journey();
         if (journey.size() >= 2) {
             GridRoute->lineStyle(1.4 / s, 0xFFA9F249, 1);
             for (size_t i = 1; i < journey.size(); ++i) {
@@ -751,7 +752,7 @@ void GalaxyMap::UpdateJumpsInfo(bool dragging) {
     double m = RoutePlanner::isBoostingNeutronStar(E->star) ? 5 : 1;
     int32_t over = 0;
     if (ShipsManager::player_ship && ShipsManager::player_ship->type) over = ShipsManager::player_ship->type->baseOvercharge;
-    else if (MapLinks::playerBaseOvercharge) over = MapLinks::playerBaseOvercharge();
+    else if (links_->playerBaseOvercharge) over = links_->playerBaseOvercharge();
     if (over >= 2) m = std::floor(std::max(m, static_cast<double>(over)));
     double ly = std::floor(d * yearsInPixel * 10) / 10;
     char buf[64];
@@ -768,8 +769,8 @@ void GalaxyMap::onMarketFilerChange() {
     const std::string faction = factionFilter;
     const std::string goods = goodsFilter;
     std::vector<MapLinks::Mission> missions;
-    if (faction.empty() && goods.empty() && MapLinks::missions) missions = MapLinks::missions();
-    const std::string arena = MapLinks::nextArenaSystem ? MapLinks::nextArenaSystem() : std::string();
+    if (faction.empty() && goods.empty() && links_->missions) missions = links_->missions();
+    const std::string arena = links_->nextArenaSystem ? links_->nextArenaSystem() : std::string();
     for (auto& m : markersStars) {
         if (!m || !m->marketIcon) continue;
         MarketIcon* icon = m->marketIcon;
@@ -813,11 +814,11 @@ void GalaxyMap::onMarketFilerChange() {
                 }
             }
             if (done) continue;
-            if (MapLinks::questStartsIn && MapLinks::questStartsIn(name)) {
+            if (links_->questStartsIn && links_->questStartsIn(name)) {
                 icon->Set(9);
                 continue;
             }
-            if (MapLinks::engineerIn && !MapLinks::engineerIn(name).empty()) {
+            if (links_->engineerIn && !links_->engineerIn(name).empty()) {
                 icon->Set(8);
                 continue;
             }
@@ -837,15 +838,15 @@ void GalaxyMap::onMarketFilerChange() {
 // ---------------------------------------------------------------- route
 
 namespace {
-RoutePlanner::JumpFigures jumpFigures(const std::shared_ptr<ShipInfo>& info) {
+RoutePlanner::JumpFigures jumpFigures(const std::shared_ptr<ShipInfo>& info, const MapLinks& links) {
     RoutePlanner::JumpFigures f;
     f.known = info != nullptr;
     f.JumpMaxFullFuel = info ? info->JumpMaxFullFuel : 0;
     f.neutronCharging = ShipsManager::neutronCharging;
     if (ShipsManager::player_ship && ShipsManager::player_ship->type)
         f.baseOvercharge = ShipsManager::player_ship->type->baseOvercharge;
-    else if (MapLinks::playerBaseOvercharge)
-        f.baseOvercharge = MapLinks::playerBaseOvercharge();
+    else if (links.playerBaseOvercharge)
+        f.baseOvercharge = links.playerBaseOvercharge();
     return f;
 }
 } // namespace
@@ -863,9 +864,9 @@ void mapAssistantSays(const std::string& key) {
 
 void GalaxyMap::calculatePath() {
     if (!stars_ || !PointCurrent || !PointSelected) return;
-    RoutePlanner::Result r = RoutePlanner::calculatePath(route, *PointCurrent, *PointSelected, jumpFigures(shipInfo), *stars_);
+    RoutePlanner::Result r = RoutePlanner::calculatePath(route, *PointCurrent, *PointSelected, jumpFigures(shipInfo, *links_), *stars_);
     if (r.noRouteDialog) mapAssistantSays("UnableToBuildRouteMSG");
-    if (r.errorSound) MapLinks::ErrorSound();
+    if (r.errorSound) links_->ErrorSound();
     if (r.routeChanged) sendRouteChanged();
 }
 
@@ -875,13 +876,13 @@ void GalaxyMap::addNextRoutePoint() {
     // there is no route to extend, so there is no point to add.
     if (route.size() < 2 && PointSelected->secXf == PointCurrent->secXf &&
         PointSelected->secYf == PointCurrent->secYf) {
-        MapLinks::ErrorSound();
+        links_->ErrorSound();
         mapAssistantSays("RouteNothingPicked");
         return;
     }
-    RoutePlanner::Result r = RoutePlanner::addNextRoutePoint(route, *PointCurrent, *PointSelected, jumpFigures(shipInfo));
+    RoutePlanner::Result r = RoutePlanner::addNextRoutePoint(route, *PointCurrent, *PointSelected, jumpFigures(shipInfo, *links_));
     if (r.errorSound) {
-        MapLinks::ErrorSound();
+        links_->ErrorSound();
         mapAssistantSays("RoutePointOutOfRange");
     }
     if (r.routeChanged) sendRouteChanged();

@@ -33,6 +33,7 @@ class GalaxyStars;
 class GameObject;
 class InfoPanel;
 class LinesBatch;
+class MapLinks;
 class MapMarkersDB;
 class MapPoint;
 class MapSelection;
@@ -48,7 +49,9 @@ class Text;
 
 class GalaxyMap : public engine::Sprite, public GalaxyMapView {
 public:
-    GalaxyMap();
+    // `links`: what the map asks of the game (sounds, the world's visibility,
+    // missions, quests, engineers, the journey); null asks nothing.
+    explicit GalaxyMap(std::shared_ptr<const MapLinks> links);
     ~GalaxyMap() override;
 
     static GalaxyMap* _instance;
@@ -210,6 +213,7 @@ private:
     bool warping() const;
     void sendRouteChanged();
     void onTouchEvent(engine::Event& e);
+    std::shared_ptr<const MapLinks> links_;
     std::unique_ptr<GalaxyStars> stars_;
     bool inited_ = false;
     double screenW_ = 0, screenH_ = 0;   // the screen size the view is laid out for

@@ -180,7 +180,7 @@ void GalaxyMap::FindSelection() {
     const uint32_t globalId =
         GetStarGlobalId(static_cast<uint32_t>(P.secX), static_cast<uint32_t>(P.secY), P.starId);
     if (best->x() != P.secXf || best->y() != P.secYf) {
-        MapLinks::SelectSound();
+        links_->SelectSound();
     }
     xx_selection = best->x();
     yy_selection = best->y();
@@ -194,11 +194,11 @@ void GalaxyMap::FindSelection() {
     const std::string& name = P.name;
     const std::string yes = text("YesAnswer"), no = text("NoAnswer");
     const std::string scoop = (P.star && P.star->fuel) ? yes : no;
-    const bool quest = MapLinks::isQuestInSystem && MapLinks::isQuestInSystem(name);
-    const std::string engineer = MapLinks::engineerIn ? MapLinks::engineerIn(name) : std::string();
+    const bool quest = links_->isQuestInSystem && links_->isQuestInSystem(name);
+    const std::string engineer = links_->engineerIn ? links_->engineerIn(name) : std::string();
     std::string missionText;
-    if (MapLinks::missions) {
-        for (const auto& mc : MapLinks::missions()) {
+    if (links_->missions) {
+        for (const auto& mc : links_->missions()) {
             if (!mc.Complete && !mc.TargetSystem.empty() && mc.TargetSystem == name) {
                 missionText = mc.description + " (" + StringSupport::PriceAddDots(mc.Reward, "CR") + ")";
                 break;
@@ -209,7 +209,7 @@ void GalaxyMap::FindSelection() {
             }
         }
     }
-    const bool arena = MapLinks::nextArenaSystem && !name.empty() && MapLinks::nextArenaSystem() == name;
+    const bool arena = links_->nextArenaSystem && !name.empty() && links_->nextArenaSystem() == name;
     bool explored = distFromSol() <= globalSettings::distFromSolToDiscover ||
                     distFromVoid() <= globalSettings::distFromVoidToDiscover;
     if (!explored && Save::current && Save::current->_scan) {

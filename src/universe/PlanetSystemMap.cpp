@@ -88,7 +88,8 @@ int32_t PlanetSystemMap::planetIdOf(const GameObject* station) {
     return -1;
 }
 
-PlanetSystemMap::PlanetSystemMap(int32_t width, int32_t height) {
+PlanetSystemMap::PlanetSystemMap(int32_t width, int32_t height, std::shared_ptr<const MapLinks> links)
+    : links_(links ? std::move(links) : std::make_shared<const MapLinks>()) {
     lastTick = engine::Clock::getTimer();
     _instance = this;
     w = width;
@@ -168,7 +169,7 @@ PlanetSystemMap::PlanetSystemMap(int32_t width, int32_t height) {
     auto batch = std::make_shared<LinesBatch>();
     batch->setTouchable(false);
     drawBatch = filterLayer->addChild(std::move(batch));
-    auto sel = std::make_shared<SquareSelection>();
+    auto sel = std::make_shared<SquareSelection>(links_);
     sel->setTouchable(false);
     std::shared_ptr<SquareSelection> selKeep = sel;
 
@@ -365,8 +366,8 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
         AddLabel(st->Name, raw->x(), raw->y(), raw->width() * 0.5, 0xFF9FE3A6u);
     }
 
-    if (MapLinks::systemGate) {
-        MapLinks::Gate gate = MapLinks::systemGate();
+    if (links_->systemGate) {
+        MapLinks::Gate gate = links_->systemGate();
         if (gate.obj) {
             auto icon = iconImage("iconGates");
             icon->setScale(iconsScale);
@@ -376,8 +377,8 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
         }
     }
 
-    if (MapLinks::systemEvents) {
-        for (const auto& ev : MapLinks::systemEvents()) {
+    if (links_->systemEvents) {
+        for (const auto& ev : links_->systemEvents()) {
             if (ev.ended) continue;
             auto icon = iconImage("systemEventIcon");
             icon->setScale(iconsScale);
@@ -601,8 +602,8 @@ std::shared_ptr<GameObject> PlanetSystemMap::FindSelection() {
             bodyIndex = static_cast<int32_t>(k);
         }
     }
-    if (MapLinks::systemEvents) {
-        for (const auto& ev : MapLinks::systemEvents()) {
+    if (links_->systemEvents) {
+        for (const auto& ev : links_->systemEvents()) {
             if (ev.ended) continue;
             double d = dist(ev.X, ev.Y);
             if (d < bestEvent) {
@@ -621,7 +622,7 @@ std::shared_ptr<GameObject> PlanetSystemMap::FindSelection() {
         }
     }
     MapLinks::Gate gate;
-    if (MapLinks::systemGate) gate = MapLinks::systemGate();
+    if (links_->systemGate) gate = links_->systemGate();
     if (gate.obj) bestGate = std::trunc(dist(gate.obj->x() / ss, gate.obj->y() / ss));
 
     enum class Kind { None, Station, Event, Body, Gate } kind = Kind::None;

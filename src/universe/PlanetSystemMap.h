@@ -20,6 +20,7 @@ class TouchEvent;
 }
 class GameObject;
 class LinesBatch;
+class MapLinks;
 class MapRoundButton;
 class PlanetConfig;
 class PlanetSystemMapMarker;
@@ -31,7 +32,9 @@ public:
     using Bodies = std::vector<std::shared_ptr<PlanetConfig>>;
     using Objects = std::vector<std::shared_ptr<GameObject>>;
 
-    PlanetSystemMap(int32_t w, int32_t h);
+    // `links`: what the map asks of the game (the system's gate and events, the
+    // selection sound); null asks nothing.
+    PlanetSystemMap(int32_t w, int32_t h, std::shared_ptr<const MapLinks> links);
     // A screen of another size: the backdrop covers it, the bodies stand
     // around its centre, the info panel spans it and the buttons keep to its corners.
     void fitToScreen(int32_t width, int32_t height);
@@ -132,6 +135,7 @@ public:
     static void resetStatics();
 
 private:
+    std::shared_ptr<const MapLinks> links_;
     void placeFixedParts();
     void onTouchEvent(engine::Event& e);
     static int32_t planetIdOf(const GameObject* station);

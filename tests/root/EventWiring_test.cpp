@@ -43,7 +43,6 @@ protected:
         EventManager::hooks.showReward = nullptr;
         OwnStationManger::hooks.createPirateAttack = nullptr;
         SystemObjectPanel::eventMarkerLine = nullptr;
-        MapLinks::reset();
         lang::reset();
     }
 };
@@ -52,12 +51,14 @@ protected:
 
 TEST_F(EventWiringTest, EveryEventHookIsFilled) {
     EventWiring::install();
+    MapLinks links;
+    EventWiring::linkMaps(links);
     EXPECT_TRUE(Game::onArenaLevels);
     EXPECT_TRUE(Universe::hooks.eventsSystemChange);
     EXPECT_TRUE(OwnStationManger::hooks.createPirateAttack);
     EXPECT_TRUE(SystemObjectPanel::eventMarkerLine);
-    EXPECT_TRUE(MapLinks::systemEvents);
-    EXPECT_TRUE(MapLinks::nextArenaSystem);
+    EXPECT_TRUE(links.systemEvents);
+    EXPECT_TRUE(links.nextArenaSystem);
     EXPECT_TRUE(EventManager::hooks.showReward);
 }
 
@@ -104,8 +105,8 @@ class LiveEvents : public arrival::World {
 protected:
     void SetUp() override {
         World::SetUp();
-        MapLinks::reset();
         EventWiring::install();
+        EventWiring::linkMaps(links);
         DBs::STARS({arrival::star("Home", 0, 0, 1025, 1591), arrival::star("Away", 9, 0, 1100, 1500)});
         ArenaLevel::Levels.resize(2);
         ArenaLevel::Levels[0].systemName = "Home";
@@ -114,7 +115,6 @@ protected:
         ArenaLevel::Levels[1].Bots = {ArenaBot(ShipType::ION, &ShipLevel::Level2, "", 0)};
     }
     void TearDown() override {
-        MapLinks::reset();
         Game::onArenaLevels = nullptr;
         Universe::hooks.eventsSystemChange = nullptr;
         OwnStationManger::hooks.createPirateAttack = nullptr;
@@ -131,6 +131,8 @@ protected:
         engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
         return ev;
     }
+    // The maps' links as the game fills them.
+    MapLinks links;
     // The map's entry of an event: by its marker, or the first of a kind.
     static const MapLinks::SystemEvent* find(const std::vector<MapLinks::SystemEvent>& list,
                                              const std::shared_ptr<StarSystemEvent>& ev) {
@@ -154,7 +156,7 @@ TEST_F(LiveEvents, TheSystemMapSeesTheEventsAtTheirMarkers) {
     auto contract = sendEvent(StarSystemEventType::NPCKillContract, 900, -300);
     auto wreck = sendEvent(StarSystemEventType::Shipwreck, -2000, 640);
     wreck->ended = true;
-    const auto seen = MapLinks::systemEvents();
+    const auto seen = links.systemEvents();
     ASSERT_EQ(seen.size(), EventManager::events->size());
 
     const auto* c = find(seen, contract);
@@ -187,8 +189,8 @@ TEST_F(LiveEvents, TheGalaxyMapNamesTheSystemOfTheNextArenaBattle) {
     } cases[] = {{0, "Home"}, {1, "Away"}, {2, ""}, {255, ""}};
     for (const auto& c : cases) {
         Save::current->_extra->arenaLVL = c.level;
-        EXPECT_EQ(MapLinks::nextArenaSystem(), c.system) << "level " << c.level;
+        EXPECT_EQ(links.nextArenaSystem(), c.system) << "level " << c.level;
     }
     Save::current.reset();
-    EXPECT_EQ(MapLinks::nextArenaSystem(), "");
+    EXPECT_EQ(links.nextArenaSystem(), "");
 }

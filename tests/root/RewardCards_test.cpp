@@ -17,7 +17,6 @@
 #include "engine/ui/LinearLayout.h"
 #include "engine/ui/StyleNameFunctionStyleProvider.h"
 #include "engine/ui/Toast.h"
-#include "objects/ui/MapLinks.h"
 #include "root/EventWiring.h"
 #include "root/Game.h"
 #include "support/UiFixture.h"
@@ -58,7 +57,6 @@ protected:
         OwnStationManger::hooks.createPirateAttack = nullptr;
         MissionManger::raiseSystemEvent = nullptr;
         SystemObjectPanel::eventMarkerLine = nullptr;
-        MapLinks::reset();
         Toast::hideAll();
         StyleNameFunctionStyleProvider::resetAll();
         GameAtlases::VECTOR_INTERFACE = keep_;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/events/Bus.h"
-#include "objects/ui/MapLinks.h"
 #include "root/Game.h"
 #include "root/Main.h"
 #include "support/GlFixture.h"
@@ -41,7 +40,6 @@ protected:
         EventManager::hooks = EventManager::Hooks{};
         SettingsComboScreen::setStoryStep = nullptr;
         GetAvailableModules::storyState = nullptr;
-        MapLinks::isQuestInSystem = nullptr;
         engine::Bus::reset();
         Game::reset();
         Main::reset();

@@ -51,9 +51,9 @@ protected:
     void SetUp() override {
         World::SetUp();
         ShipServices::reset();
-        MapLinks::reset();
         HudScanning::reset();
         WorldWiring::install();
+        WorldWiring::linkMaps(links);
         DBs::STARS({arrival::star("Home", 0, 0, 1025, 1591), arrival::star("Away", 9, 0, 1100, 1500)});
         DBs::STATIONS({arrival::dbStation("Home Port", "Home")});
     }
@@ -61,7 +61,6 @@ protected:
         GoogleGameServices::reset();
         Game::GameAchivesReady = false;
         ShipServices::reset();
-        MapLinks::reset();
         MarkerInfo::shipStoredAt = nullptr;
         ScanData::systemName = nullptr;
         HudScanning::reset();
@@ -69,6 +68,8 @@ protected:
         ExpeditionProcessor::CurrentExpeditions = nullptr;
         World::TearDown();
     }
+    // The maps' links as the game fills them.
+    MapLinks links;
     void arriveHome() { warp(point("Away", 1100, 1500), point("Home", 1025, 1591)); }
     // The local game services, ready for achievements; unlocks are read back from them.
     std::shared_ptr<engine::GameServices> services() {
@@ -178,10 +179,10 @@ TEST_F(LiveWorld, AStarsMarkerKnowsTheFleetsShipsStoredAtItsStations) {
 TEST_F(LiveWorld, MapsShowTheGateAndTheEngineersStars) {
     Save::current->_extra2->GatesData.push_back(GatesInfo{"Home", "Away", true, true});
     makePlayer();
-    ASSERT_TRUE(MapLinks::systemGate);
-    EXPECT_EQ(MapLinks::systemGate().obj, nullptr);  // no world system yet
+    ASSERT_TRUE(links.systemGate);
+    EXPECT_EQ(links.systemGate().obj, nullptr);  // no world system yet
     arriveHome();
-    const MapLinks::Gate gate = MapLinks::systemGate();
+    const MapLinks::Gate gate = links.systemGate();
     ASSERT_NE(gate.obj, nullptr);
     EXPECT_EQ(gate.obj, world->stationsManager->gate);
     EXPECT_EQ(gate.destination, "Away");
@@ -190,8 +191,8 @@ TEST_F(LiveWorld, MapsShowTheGateAndTheEngineersStars) {
     ASSERT_FALSE(Engineer::Enum().empty());
     const Engineer& e = *Engineer::Enum().front();
     ASSERT_NE(e.Character, nullptr);
-    EXPECT_EQ(MapLinks::engineerIn(e.SystemName), e.Character->Name());
-    EXPECT_EQ(MapLinks::engineerIn("Nowhere"), "");
+    EXPECT_EQ(links.engineerIn(e.SystemName), e.Character->Name());
+    EXPECT_EQ(links.engineerIn("Nowhere"), "");
 }
 
 TEST_F(LiveWorld, TheDiscoverySaleNamesScannedSystemsAsTheGalaxyDoes) {

@@ -1,13 +1,14 @@
 #include "objects/ui/SquareSelection.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/display/Image.h"
 #include "objects/ui/MapLinks.h"
 #include "objects/ui/MapTextures.h"
 #include "base/GameAtlases.h"
 
-SquareSelection::SquareSelection() : GameObject(0, 0) {
+SquareSelection::SquareSelection(std::shared_ptr<const MapLinks> links) : GameObject(0, 0), links_(std::move(links)) {
     endColor = 0xFF33CCFF;
     setScale(0.3);
     c = addChild(MapTextures::MakeImage(GameAtlases::VECTOR_SYSTEM_MAP, "selection", true, "VECTOR_SYSTEM_MAP"));
@@ -34,7 +35,7 @@ void SquareSelection::Update(double dt) {
             c->setScale(1);
             c->setColor(endColor & 0xFFFFFF);
             anim = false;
-            MapLinks::SelectSound();
+            if (links_) links_->SelectSound();
         }
     }
     GameObject::Update(dt);

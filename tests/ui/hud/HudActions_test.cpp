@@ -262,7 +262,7 @@ TEST_F(HudActionsTest, SystemMapEntryClosesTheShipMenu) {
     for (const bool withMap : {true, false}) {
         std::shared_ptr<PlanetSystemMap> map;
         if (withMap) {
-            map = std::make_shared<PlanetSystemMap>(screen::width, screen::height);
+            map = std::make_shared<PlanetSystemMap>(screen::width, screen::height, nullptr);
             map->setVisible(false);
             stage().addChild(map);
         }

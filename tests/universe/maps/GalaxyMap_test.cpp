@@ -55,8 +55,9 @@ protected:
         screen::height = 540;
         maptest::resetWorld();
         Save::current = nullptr;
-        MapLinks::playSelectSound = [this] { ++sounds; };
-        MapLinks::playErrorSound = [this] { ++errors; };
+        links = std::make_shared<MapLinks>();
+        links->playSelectSound = [this] { ++sounds; };
+        links->playErrorSound = [this] { ++errors; };
         engine::Bus::get().addEventListener(Events::ROUTE_CHANGED, this, [this](engine::Event& e) {
             ++routeEvents;
             if (auto* d = e.dataAs<std::shared_ptr<ROUTE_Data>>()) lastRouteSize = (*d)->route.size();
@@ -72,7 +73,7 @@ protected:
     }
     // A map opened at (x, y) after its first frame (scale 600).
     GalaxyMap& open(double x, double y) {
-        map = std::make_shared<GalaxyMap>();
+        map = std::make_shared<GalaxyMap>(links);
         stage().addChild(map);
         map->Init(x, y);
         map->onEnterFrame(1.0 / 60);
@@ -93,6 +94,7 @@ protected:
         return m.get();
     }
 
+    std::shared_ptr<MapLinks> links;
     std::shared_ptr<GalaxyMap> map;
     int sounds = 0, errors = 0, routeEvents = 0;
     size_t lastRouteSize = 999;
@@ -129,7 +131,7 @@ TEST_F(GalaxyMapTest, GalaxyPictureIsMadeWhenItFirstShows) {
     // A manager without the picture: it comes from the shipped file when wanted.
     auto kept = GameAtlases::AM;
     GameAtlases::AM = std::make_shared<engine::AssetManager>();
-    map = std::make_shared<GalaxyMap>();
+    map = std::make_shared<GalaxyMap>(links);
     stage().addChild(map);
     map->Init(1025, 1591);
     // The first frame, before the map lays itself out, shows a corner of the
@@ -173,7 +175,7 @@ TEST_F(GalaxyMapTest, GalaxyPictureIsMadeWhenItFirstShows) {
 TEST_F(GalaxyMapTest, GalaxyPictureReadAheadIsMadeWhileStillTransparentAndDrawsAsTheFile) {
     auto kept = GameAtlases::AM;
     GameAtlases::AM = std::make_shared<engine::AssetManager>();
-    map = std::make_shared<GalaxyMap>();
+    map = std::make_shared<GalaxyMap>(links);
     stage().addChild(map);
     map->Init(1025, 1591);
     map->onEnterFrame(1.0 / 60);
@@ -447,7 +449,7 @@ TEST_F(GalaxyMapTest, MarketIconsFollowTheFilters) {
     neutral->GoodsBuyingNeutral = &MarketType::Food;
     highOnly->GoodsBuyingHigh = &MarketType::Food;
     Save::current = std::make_shared<Save>();
-    MapLinks::missions = [] {
+    links->missions = [] {
         MapLinks::Mission open;
         open.TargetSystem = "Empty";
         return std::vector<MapLinks::Mission>{open};
@@ -499,7 +501,7 @@ TEST_F(GalaxyMapTest, DataTextIsEscapedInTheInfoPanel) {
 TEST_F(GalaxyMapTest, VisibilityToggleHidesTheMapAndShowsTheWorld) {
     maptest::setDatabases({});
     std::vector<bool> world;
-    MapLinks::setWorldVisible = [&](bool v) { world.push_back(v); };
+    links->setWorldVisible = [&](bool v) { world.push_back(v); };
     GalaxyMap& m = open(1025, 1591);
     GalaxyMap::visibleChange = true;
     m.onEnterFrame(1.0 / 60);
@@ -560,7 +562,7 @@ TEST_F(GalaxyMapTest, ADragMovesTheMapWithTheFingerAndPicksTheStarAtTheCentre) {
     space->setScale(2);
     screen::width = stage().stageWidth() / 2.0;
     screen::height = stage().stageHeight() / 2.0;
-    map = std::make_shared<GalaxyMap>();
+    map = std::make_shared<GalaxyMap>(links);
     space->addChild(map);
     map->Init(1025.5, 1591.5);
     map->onEnterFrame(1.0 / 60);

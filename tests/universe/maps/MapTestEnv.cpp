@@ -12,7 +12,6 @@
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/TextureAtlas.h"
 #include "data/StationDBItem.h"
-#include "objects/ui/MapLinks.h"
 #include "objects/ui/PlanetSystemMapMarker.h"
 #include "objects/ui/StarMarker.h"
 #include "root/Game.h"
@@ -42,7 +41,6 @@ void resetWorld() {
     GalaxyMap::resetStatics();
     PlanetSystemMap::resetStatics();
     StarMarker::resetStatics();
-    MapLinks::reset();
     Rndm::resetInstance();
     GalaxyCoords::reset();
     NebulaDB::reset();

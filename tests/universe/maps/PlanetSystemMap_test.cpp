@@ -34,7 +34,8 @@ protected:
         screen::width = 960;
         screen::height = 540;
         maptest::resetWorld();
-        map = std::make_shared<PlanetSystemMap>(960, 540);
+        links = std::make_shared<MapLinks>();
+        map = std::make_shared<PlanetSystemMap>(960, 540, links);
         stage().addChild(map);
     }
     void TearDown() override {
@@ -57,6 +58,7 @@ protected:
     }
     std::string nameLine() const { return map->panel->PlanetNameText->text(); }
 
+    std::shared_ptr<MapLinks> links;
     std::shared_ptr<PlanetSystemMap> map;
 };
 
@@ -104,7 +106,7 @@ TEST_F(SystemMapTest, TheFirstStarOfEachGroupWearsAHalo) {
 TEST_F(SystemMapTest, TheGateCanBeChosenAsTheDestination) {
     auto gateObj = std::make_shared<GameObject>(0, 0);
     gateObj->Name = "Gate";
-    MapLinks::systemGate = [gateObj] { return MapLinks::Gate{gateObj, "Sol"}; };
+    links->systemGate = [gateObj] { return MapLinks::Gate{gateObj, "Sol"}; };
     auto star = body(PlanetType::StarG_WhiteYellow, 3000, 0, true);
     map->Draw({star}, PlanetSystemMap::Objects{});
     EXPECT_EQ(map->FindSelection(), gateObj);
@@ -141,7 +143,7 @@ TEST_F(SystemMapTest, EventsAreTintedByKindAndNamedWhenChosen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind->Name());
         auto marker = std::make_shared<GameObject>(0, 0);
-        MapLinks::systemEvents = [&] {
+        links->systemEvents = [&] {
             MapLinks::SystemEvent e;
             e.point = marker;
             e.type = c.kind->Name();
@@ -157,7 +159,7 @@ TEST_F(SystemMapTest, EventsAreTintedByKindAndNamedWhenChosen) {
         EXPECT_EQ(map->panel->PlanetInfo->text_field->format().color, c.infoColour);
     }
     // An ended event is neither drawn nor chosen.
-    MapLinks::systemEvents = [] {
+    links->systemEvents = [] {
         MapLinks::SystemEvent e;
         e.point = std::make_shared<GameObject>(0, 0);
         e.ended = true;

@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(MapScreenshots, GalaxyMapAroundSol) {
-    auto map = std::make_shared<GalaxyMap>();
+    auto map = std::make_shared<GalaxyMap>(nullptr);
     stage().addChild(map);
     map->Init(GalaxyMap::startX, GalaxyMap::startY);
     map->onEnterFrame(1.0 / 60);
@@ -108,7 +108,7 @@ TEST_F(MapScreenshots, StarSystemMap) {
         b->shortName = std::string(1, static_cast<char>('A' + n % 26));
         b->fullName = "Orvandel " + std::to_string(++n);
     }
-    auto map = std::make_shared<PlanetSystemMap>(kW, kH);
+    auto map = std::make_shared<PlanetSystemMap>(kW, kH, nullptr);
     stage().addChild(map);
     map->Draw(bodies, PlanetSystemMap::Objects{});
     map->onPlayerPosition(0, 0);

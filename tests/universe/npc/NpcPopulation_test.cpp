@@ -109,7 +109,7 @@ TEST_F(NpcWorld, AWarpBeginsWhenItsSystemIsBuiltButNotWhenALoadedGameIsEntered) 
     // The warp's begin and in-system notices come as the next system is built
     // on a route of two points; a loaded game builds its saved system on the
     // saved point twice, and no warp began.
-    GalaxyMap map;
+    GalaxyMap map(nullptr);
     auto here = map.PointCurrent->Clone();
     std::vector<std::string> notices;
     engine::Bus::get().addEventListener(Events::BUTTON_END_TOUCH, &notices, [&](engine::Event& e) {
