@@ -6,9 +6,6 @@ bool GameGlobals::StarModsUsed = false;
 int32_t GameGlobals::eQuestInitialCount = 0;
 std::vector<std::string> GameGlobals::externalLangs;
 bool GameGlobals::useNewSave = false;
-std::function<void()> GameGlobals::onSoundStart, GameGlobals::onTitleMusic, GameGlobals::onSoundOff,
-    GameGlobals::onSoundOn, GameGlobals::playMenuClick;
-std::function<std::shared_ptr<engine::DisplayObject>()> GameGlobals::makeTitleMenu;
 std::function<void(const std::string&, const nlohmann::json&)> GameGlobals::onLoadStoryMod;
 std::function<void(const std::function<void(double)>&)> GameGlobals::loadUniverse;
 std::function<void()> GameGlobals::onLightingOn;

@@ -1,7 +1,7 @@
 #pragma once
 // The few values of the game in play that every package reads: the player's
-// settings, the chosen save, the mod flags, and the hooks that packages below the root fill for it (sound, title menu,
-// story mods) or that the root fills for them (building the world). The game
+// settings, the chosen save, the mod flags, and the hooks that the root fills
+// for the packages below it (story mods, building the world, lighting). The game
 // root owns their lifetimes and puts them back with its reset.
 #include <cstdint>
 #include <functional>
@@ -24,13 +24,6 @@ public:
     static std::vector<std::string> externalLangs;
     static bool useNewSave;
 
-    // Filled by the sound package (unset: the step does nothing).
-    static std::function<void()> onSoundStart;        // sound manager and its volumes
-    static std::function<void()> onTitleMusic;        // the title music
-    static std::function<void()> onSoundOff, onSoundOn;
-    static std::function<void()> playMenuClick;      // the menu click of the pad buttons
-    // Filled by the menus: the title menu host.
-    static std::function<std::shared_ptr<engine::DisplayObject>()> makeTitleMenu;
     // Filled by the story: one story mod's quest read from the title's mod list.
     static std::function<void(const std::string& name, const nlohmann::json& quest)> onLoadStoryMod;
     // Filled by the game root while it lives: builds the in-flight game from

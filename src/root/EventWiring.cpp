@@ -11,7 +11,6 @@
 #include "root/Game.h"
 #include "base/lang.h"
 #include "system/Arena/ArenaLevel.h"
-#include "system/Arena/ArenaLevels.h"
 #include "system/Events.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"
@@ -65,7 +64,6 @@ void EventWiring::install() {
                                             int32_t credits) {
             MissionRewardGroup::ShowCard(header, reputation, station, credits, &EventManager::toastSkin);
         };
-    if (!Game::onArenaLevels) Game::onArenaLevels = [] { ArenaLevels::Build(); };
     if (!Universe::hooks.eventsSystemChange) Universe::hooks.eventsSystemChange = [](const RoutePoint& p) {
         Universe* u = Universe::getInstance();
         if (u && u->eventManager) u->eventManager->CheckSystemChange(p);

@@ -80,12 +80,7 @@
 
 Game* Game::instance = nullptr;
 std::shared_ptr<SoftKeyboard> Game::keyboard;
-std::function<std::vector<std::shared_ptr<engine::DisplayObject>>()> Game::makeMenuHosts;
-std::function<std::shared_ptr<engine::DisplayObject>()> Game::makeInGameUI;
 std::function<void()> Game::playKeyboardClick;
-std::function<void()> Game::onPrepareModules, Game::onLoadDB, Game::onLoadExternalRMR, Game::onArenaLevels;
-std::function<int32_t()> Game::questCount;
-std::function<std::shared_ptr<VectorSheet>(const std::string&)> Game::sheetLoader;
 
 namespace {
 constexpr double kVectorScale = 0.46637;
@@ -109,22 +104,15 @@ void Game::reset() {
     keyboard = nullptr;
     playKeyboardClick = nullptr;
     SaveSlotsScreen::selectedSave = std::make_shared<Save>();
-    makeMenuHosts = nullptr;
-    makeInGameUI = nullptr;
     GoogleGameServices::reset();
     CloudSaves = std::make_shared<CloudSave>();
     CloudAchives = std::make_shared<CloudAchievements>();
     CloudLeaderbords = std::make_shared<CloudLeaderboards>();
     externalLangs.clear();
     useNewSave = false;
-    onSoundStart = onTitleMusic = onSoundOff = onSoundOn = playMenuClick = nullptr;
-    makeTitleMenu = nullptr;
-    onPrepareModules = onLoadDB = onLoadExternalRMR = onArenaLevels = nullptr;
     onLoadStoryMod = nullptr;
     loadUniverse = nullptr;
     onLightingOn = nullptr;
-    questCount = nullptr;
-    sheetLoader = nullptr;
     DynamicAtlas::setCacheFolder("");
 }
 
@@ -134,7 +122,7 @@ void Game::noteStep(const char* step) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
-Game::Game() : mapLinks(std::make_shared<MapLinks>()) {
+Game::Game(GameParts gameParts) : mapLinks(std::make_shared<MapLinks>()), parts(std::move(gameParts)) {
     loadedQuestNames.clear();
     instance = this;
     loadUniverse = [this](const std::function<void(double)>& progress) { LoadUniverse(progress); };
@@ -243,7 +231,7 @@ void Game::PrepareVectorSheets() {
     }
     // One worker, in the order the atlases are made: each sheet is ready (or
     // nearly) when its turn comes, and only a few wait in memory at a time.
-    sheetWorker_ = std::async(std::launch::async, [rows, promises, maxSide, loader = sheetLoader] {
+    sheetWorker_ = std::async(std::launch::async, [rows, promises, maxSide, loader = parts.sheetLoader] {
         for (size_t i = 0; i < rows.size(); ++i) {
             auto p = std::make_shared<PreparedSheet>();
             p->drawings = loader ? loader(rows[i].sheet) : VectorSheet::load(rows[i].sheet);
@@ -337,7 +325,7 @@ void Game::onMainQueueProgress(double ratio) {
     noteStep("LanguageList");
     externalLangs = languageCodes(*AM);
     noteStep("ArenaLevels");
-    if (onArenaLevels) onArenaLevels();
+    if (parts.onArenaLevels) parts.onArenaLevels();
     titleReached_ = true;
 #if defined(__linux__)
     // The start-up's large blocks came on huge pages (see main); from here on
@@ -402,8 +390,10 @@ std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const std::string& name,
     std::shared_ptr<engine::TextureAtlas> atlas;
     if (save_settings && save_settings->_mods.isTexturesOn && AM) atlas = AM->getTextureAtlas(name);
     if (atlas) return atlas;
+    // The sheets come through the game's loader while there is a game.
+    const auto* loader = instance ? &instance->parts.sheetLoader : nullptr;
     std::shared_ptr<VectorSheet> vs =
-        prepared ? prepared->drawings : sheetLoader ? sheetLoader(sheet) : VectorSheet::load(sheet);
+        prepared ? prepared->drawings : loader && *loader ? (*loader)(sheet) : VectorSheet::load(sheet);
     if (!vs) {
         engine::Log::error("vector atlases: the sheet '" + sheet + "' could not be read");
         engine::PlayerNotices::add("NoticeAtlasMissing", sheet);
@@ -494,7 +484,7 @@ Game::SheetJob Game::prepareSheet(const VectorAtlasRow& row) {
     const int maxSide = DynamicAtlas::maxTextureSize();
     const bool premultiply = !DynamicAtlas::textureExportOn();
     job.done = sheetPrep_->post([p = job.sheet, name = std::string(row.name), sheet = std::string(row.sheet),
-                                 scale = row.scale, maxSide, premultiply, loader = sheetLoader] {
+                                 scale = row.scale, maxSide, premultiply, loader = parts.sheetLoader] {
         p->drawings = loader ? loader(sheet) : VectorSheet::load(sheet);
         // An atlas taken when first drawn keeps its pixels packed until then: only its drawings are read here.
         if (p->drawings && !takenWhenDrawn(name))
@@ -537,14 +527,14 @@ void Game::MakeLightAtlases() {
 
 void Game::StartGame() {
     noteStep("StartGame");
-    if (onSoundStart) onSoundStart();
+    if (parts.onSoundStart) parts.onSoundStart();
     const double fps = save_settings ? save_settings->_settings2.fps : 60;
     screen::fps = engine::toInt32(fps);
     if (screen::fps <= 0) screen::fps = 60;
     if (auto* app = engine::Application::current()) app->setFrameRate(screen::fps);
     std::string noSettings;
     const std::string langProblem = lang::Init(save_settings ? save_settings->_settings.lang : noSettings);
-    std::shared_ptr<engine::DisplayObject> menu = makeTitleMenu ? makeTitleMenu() : std::make_shared<engine::Sprite>();
+    std::shared_ptr<engine::DisplayObject> menu = parts.makeTitleMenu ? parts.makeTitleMenu() : std::make_shared<engine::Sprite>();
     try {
         auto bg = std::make_shared<MainMenuBG>();
         mainM_BG = addChild(bg);
@@ -555,7 +545,7 @@ void Game::StartGame() {
     if (menu) mainM = addChild(menu);
     // Without the language file every button shows its text key: say why, once.
     if (!langProblem.empty()) engine::Toast::showMessage(langProblem, 20);
-    if (onTitleMusic) onTitleMusic();
+    if (parts.onTitleMusic) parts.onTitleMusic();
     StartGameServices();
 }
 
@@ -642,9 +632,9 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     report(0.1);
     galaxyMap = std::make_shared<GalaxyMap>(mapLinks);
     report(0.2);
-    std::shared_ptr<engine::DisplayObject> hud = makeInGameUI ? makeInGameUI() : nullptr;
+    std::shared_ptr<engine::DisplayObject> hud = parts.makeInGameUI ? parts.makeInGameUI() : nullptr;
     report(0.3);
-    std::vector<std::shared_ptr<engine::DisplayObject>> hosts = makeMenuHosts ? makeMenuHosts() : decltype(hosts){};
+    std::vector<std::shared_ptr<engine::DisplayObject>> hosts = parts.makeMenuHosts ? parts.makeMenuHosts() : decltype(hosts){};
     report(0.4);
     report(0.5);
     report(0.6);
@@ -742,12 +732,12 @@ void Game::initialisedHandler() {
 
 void Game::PrepareModulesStaticClasses() {
     noteStep("PrepareModulesStaticClasses");
-    if (onPrepareModules) onPrepareModules();
+    if (parts.onPrepareModules) parts.onPrepareModules();
 }
 
 void Game::LoadDB() {
     noteStep("LoadDB");
-    if (onLoadDB) onLoadDB();
+    if (parts.onLoadDB) parts.onLoadDB();
 }
 
 void Game::LoadQuests() {
@@ -762,8 +752,8 @@ void Game::LoadQuests() {
         if (onLoadStoryMod) onLoadStoryMod(name, obj ? *obj : none);
         loadedQuestNames.push_back(name);
     }
-    if (onLoadExternalRMR) onLoadExternalRMR();
-    eQuestInitialCount = questCount ? questCount() : 0;
+    if (parts.onLoadExternalRMR) parts.onLoadExternalRMR();
+    eQuestInitialCount = parts.questCount ? parts.questCount() : 0;
 }
 
 void Game::LoadLandTextures() {
@@ -838,7 +828,7 @@ void Game::onGamePad(const GamePadButtonState* state) {
     const GamePadButtons* b = state->btn;
     const bool pressed = state->state();
     if (padWalksPopUp(b, pressed)) return;
-    auto click = [] { if (playMenuClick) playMenuClick(); };
+    auto click = [this] { if (parts.playMenuClick) parts.playMenuClick(); };
     auto send = [](const char* type, const char* action) {
         engine::Bus::get().dispatchEventWith(type, true, std::string(action));
     };

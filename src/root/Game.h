@@ -16,6 +16,7 @@
 #include "base/GameAtlases.h"
 #include "base/GameGlobals.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "root/GameParts.h"
 #include "system/Save/GameServiceFlags.h"
 #include "system/Save/GameServicesState.h"
 
@@ -39,7 +40,8 @@ class MainMenuBG;
 
 class Game : public engine::Sprite, public GameAtlases, public GameGlobals, public GameServicesState, public GameServiceFlags {
 public:
-    Game();
+    // `parts`: what the start-up and the new world ask of the rest of the game.
+    explicit Game(GameParts parts = {});
     ~Game() override;
 
     // --- global state ---
@@ -60,11 +62,9 @@ public:
     // What the two maps ask of the game: filled by the root's wiring, handed to
     // both maps when the world is made.
     std::shared_ptr<MapLinks> mapLinks;
+    // What the start-up and the new world ask of the rest of the game (given when the game is made).
+    GameParts parts;
     std::shared_ptr<DialogBoard> dialogBoard;
-    // Hosts made by the in-game menus as they land (settings, game, market, help, map), bottom to top.
-    static std::function<std::vector<std::shared_ptr<engine::DisplayObject>>()> makeMenuHosts;
-    // The in-flight interface, once it exists.
-    static std::function<std::shared_ptr<engine::DisplayObject>()> makeInGameUI;
     // The on-screen keyboard (iOS only; null elsewhere) and the click its releases play.
     static std::shared_ptr<SoftKeyboard> keyboard;
     static std::function<void()> playKeyboardClick;
@@ -78,14 +78,6 @@ public:
     // Has them prepared on worker threads (called before the GPU context is made).
     static void prefetchStartupFiles();
 
-    // --- what other subsystems fill in as they land (unset: the step does nothing) ---
-    static std::function<void()> onPrepareModules;    // code-built catalogues, in their order
-    static std::function<void()> onLoadDB;            // the databases
-    static std::function<void()> onLoadExternalRMR;   // built-in bar rumours
-    static std::function<int32_t()> questCount;       // quests loaded so far
-    static std::function<void()> onArenaLevels;       // the arena levels
-    // Where the vector sheets come from (tests use small ones).
-    static std::function<std::shared_ptr<VectorSheet>(const std::string& sheetClass)> sheetLoader;
     // Every start-up step of this root, in the order run (for the logs and tests).
     std::vector<std::string> startupSteps;
     // When each step began, in milliseconds of the steady clock (for the start-up benchmark).

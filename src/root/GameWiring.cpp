@@ -13,7 +13,9 @@
 #include "root/WorldWiring.h"
 #include "system/ShipType.h"
 #include "render/SpaceBackground.h"
+#include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
+#include "system/Arena/ArenaLevels.h"
 #include "universe/Universe.h"
 #include "universe/ShipsControls.h"
 #include "universe/Managers/FleetManager.h"
@@ -109,47 +111,22 @@ void GameWiring::install() {
     WorldWiring::install();
     LandingWiring::install();
     EventWiring::install();
-    if (!Game::onSoundStart) SoundLite::InstallGameHooks();
-    if (!Game::onPrepareModules) Game::onPrepareModules = [] {
-        ModuleCatalogue::Init();
-        ShipType::Init();
-        CraftMaterial::MakeCategories();
-        ModuleUpgrades::MakeUpgrades();
-        Engineer::MakeEngineers();
-    };
     // A hull variant is priced as a share of the player's current hull type while the player's ship exists.
     if (!BaseModule::hasHullCostBase()) ShipType::setPlayerShipTypeSource([]() -> const ShipType* {
         const auto& p = ShipsManager::player_ship;
         return p ? p->type : nullptr;
     });
-    if (!Game::onLoadDB) Game::onLoadDB = [] { DBs::LoadDB(); };
-    if (!Game::onLoadExternalRMR) Game::onLoadExternalRMR = [] {
-        std::string code = Game::save_settings ? Game::save_settings->_settings.lang : std::string();
-        externalRMR::LoadExternalRMR(&StoryMod::Rumors, code.empty() ? "en" : code);
-    };
     // The sky reads the name of the system the world is in.
     if (!SpaceBackground::currentSystemName) SpaceBackground::currentSystemName = []() -> std::string {
         Universe* u = Universe::getInstance();
         return u ? u->currSystemName : std::string();
     };
-    // The in-game menu hosts, bottom to top as the world stacks them.
-    if (!Game::makeMenuHosts) Game::makeMenuHosts = [] {
-        return std::vector<std::shared_ptr<engine::DisplayObject>>{
-            std::make_shared<SettingsMenu>(), std::make_shared<HelpMenu>(), std::make_shared<GameMenu>(),
-            std::make_shared<MarketMenu>(), std::make_shared<MapMenu>()};
-    };
     // The escort fleet follows the world's arrivals, reloads and respawns.
     if (!Universe::hooks.fleet) Universe::hooks.fleet = [](Universe::FleetStep step) {
         FleetManager::OnWorldStep(static_cast<int32_t>(step));
     };
-    // The in-flight HUD, above the world and the galaxy map; the world asks it to
-    // drop attack mode after a respawn and to refresh its panels after a reload.
-    if (!Game::makeInGameUI) Game::makeInGameUI = [] {
-        if (!StickControl::atlas) StickControl::atlas = Game::VECTOR_SPRITES;
-        auto ui = std::make_shared<inGameUI>();
-        HudActions::Attach(*ui);
-        return ui;
-    };
+    // The world asks the HUD to drop attack mode after a respawn and to refresh
+    // its panels after a reload.
     if (!Universe::hooks.hudAttackOff) Universe::hooks.hudAttackOff = [] {
         if (inGameUI::_instance) inGameUI::_instance->onSetAttack(false);
     };
@@ -208,7 +185,6 @@ void GameWiring::install() {
         std::string why;
         if (!StoryMod::LoadStoryMod(quest, false, &why)) engine::Log::warning("quests: " + name + " not added: " + why);
     };
-    if (!Game::questCount) Game::questCount = [] { return static_cast<int32_t>(StoryMod::eQuests.size()); };
     installModLoaders();
     if (!QuestsSave::questIndex) QuestsSave::questIndex = [](uint32_t id) { return StoryMod::QuestIndex(id); };
     if (!QuestsSave::questStepCount)
@@ -262,6 +238,54 @@ void GameWiring::install() {
             m->storyQuestID = -1;
         }
     };
+}
+
+GameParts GameWiring::gameParts() {
+    GameParts parts;
+    // The sound manager: made at start-up, the title music, muted while the
+    // application is in the background, the pad's menu click.
+    parts.onSoundStart = [] { SoundLite::Start(); };
+    parts.onTitleMusic = [] {
+        if (SoundLite* s = SoundLite::get()) s->PlayMenuMusic();
+    };
+    parts.onSoundOff = [] {
+        if (SoundLite* s = SoundLite::get()) s->TurnOffSound();
+    };
+    parts.onSoundOn = [] {
+        if (SoundLite* s = SoundLite::get()) s->TurnOnSound();
+    };
+    parts.playMenuClick = [] {
+        if (SoundLite* s = SoundLite::get()) s->play_effect(EffectsSound::menuClick);
+    };
+    parts.makeTitleMenu = [] { return MenuScreens::makeTitleMenu(); };
+    parts.onPrepareModules = [] {
+        ModuleCatalogue::Init();
+        ShipType::Init();
+        CraftMaterial::MakeCategories();
+        ModuleUpgrades::MakeUpgrades();
+        Engineer::MakeEngineers();
+    };
+    parts.onLoadDB = [] { DBs::LoadDB(); };
+    parts.onLoadExternalRMR = [] {
+        std::string code = Game::save_settings ? Game::save_settings->_settings.lang : std::string();
+        externalRMR::LoadExternalRMR(&StoryMod::Rumors, code.empty() ? "en" : code);
+    };
+    parts.questCount = [] { return static_cast<int32_t>(StoryMod::eQuests.size()); };
+    parts.onArenaLevels = [] { ArenaLevels::Build(); };
+    // The in-game menu hosts, bottom to top as the world stacks them.
+    parts.makeMenuHosts = [] {
+        return std::vector<std::shared_ptr<engine::DisplayObject>>{
+            std::make_shared<SettingsMenu>(), std::make_shared<HelpMenu>(), std::make_shared<GameMenu>(),
+            std::make_shared<MarketMenu>(), std::make_shared<MapMenu>()};
+    };
+    // The in-flight HUD, above the world and the galaxy map.
+    parts.makeInGameUI = [] {
+        if (!StickControl::atlas) StickControl::atlas = Game::VECTOR_SPRITES;
+        auto ui = std::make_shared<inGameUI>();
+        HudActions::Attach(*ui);
+        return ui;
+    };
+    return parts;
 }
 
 void GameWiring::linkMaps(MapLinks& links) {

@@ -2,11 +2,15 @@
 // Connects the game root's start-up hooks to the parts of the game that fill
 // them: sound, the code-built catalogues, the galaxy databases, the bar rumours.
 // Installed once, before the root is made.
+#include "root/GameParts.h"
+
 class MapLinks;
 
 class GameWiring {
 public:
     static void install();
+    // What the game root asks of the rest of the game, for the game to be made with.
+    static GameParts gameParts();
     // Fills what the galaxy and star-system maps ask of the game (the root's
     // links, handed to both maps when the world is made).
     static void linkMaps(MapLinks& links);

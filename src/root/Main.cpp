@@ -51,7 +51,8 @@ void Main::reset() {
     GamePad::reset();
 }
 
-Main::Main(engine::Application& app) : app_(app) {
+Main::Main(engine::Application& app, std::function<void(GameParts&)> adjustParts)
+    : app_(app), adjustParts_(std::move(adjustParts)) {
     _instance = this;
     Game::save_settings = SettingsSave::LoadSettings(4);
     if (Game::save_settings && Game::save_settings->_settings.lang.empty())
@@ -223,7 +224,9 @@ void Main::fitRoot() {
 
 void Main::StartStarling() {
     GameWiring::install();
-    game_ = std::make_shared<Game>();
+    GameParts parts = GameWiring::gameParts();
+    if (adjustParts_) adjustParts_(parts);
+    game_ = std::make_shared<Game>(std::move(parts));
     GameWiring::linkMaps(*game_->mapLinks);
     app_.stage().addChild(game_);
     // Pop-ups (alerts, toasts, callouts) stand over the game in its units.
@@ -238,7 +241,7 @@ void Main::StartStarling() {
 }
 
 void Main::stage_deactivateHandler() {
-    if (Game::onSoundOff) Game::onSoundOff();
+    if (game_ && game_->parts.onSoundOff) game_->parts.onSoundOff();
     if (Game::save_settings && Game::save_settings->_settings2.pauseInBG) {
         app_.setFrameRate(0);
         PAUSE_GLOBAL = true;
@@ -246,7 +249,7 @@ void Main::stage_deactivateHandler() {
 }
 
 void Main::stage_activateHandler() {
-    if (Game::onSoundOn) Game::onSoundOn();
+    if (game_ && game_->parts.onSoundOn) game_->parts.onSoundOn();
     app_.setFrameRate(screen::fps);
     PAUSE_GLOBAL = false;
 }

@@ -17,6 +17,7 @@ class DisplayObjectContainer;
 class Event;
 }
 class Game;
+class GameParts;
 class GamePad;
 
 class Main : public Platform {
@@ -26,7 +27,9 @@ public:
     static Main* _instance;
     static std::unique_ptr<GamePad> Gamepad;  // null when it could not be made
 
-    explicit Main(engine::Application& app);
+    // `adjustParts` sees the game's parts as the wiring filled them before the
+    // game is made with them (tests put their stand-ins there).
+    explicit Main(engine::Application& app, std::function<void(GameParts&)> adjustParts = {});
     ~Main();
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
@@ -60,6 +63,7 @@ private:
     static void publishScreenSize();
 
     engine::Application& app_;
+    std::function<void(GameParts&)> adjustParts_;
     std::shared_ptr<Game> game_;
     int frameHook_ = 0;
     int padHook_ = 0;

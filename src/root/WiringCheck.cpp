@@ -55,9 +55,12 @@
 #define HOOK(expr) WiringCheck::Hook{#expr, static_cast<bool>(expr)}
 // A link of the maps, in the links the game hands them (none while there is no game).
 #define MAP_LINK(field) WiringCheck::Hook{"MapLinks::" #field, maps && static_cast<bool>(maps->field)}
+// A part the game was made with (none while there is no game).
+#define GAME_PART(field) WiringCheck::Hook{"GameParts::" #field, parts && static_cast<bool>(parts->field)}
 
 std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     const MapLinks* maps = Game::instance ? Game::instance->mapLinks.get() : nullptr;
+    const GameParts* parts = Game::instance ? &Game::instance->parts : nullptr;
     std::vector<Hook> list{
         // objects/Planets/AsteroidSpace.h
         HOOK(AsteroidSpace::world.playerShip),
@@ -155,25 +158,25 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(SpaceParticalsSystem::hooks.spectrumActive),
         HOOK(SpaceParticalsSystem::hooks.currentSectorSum),
         HOOK(SpaceParticalsSystem::unseededRandom),
-        // root/Game.h
-        HOOK(Game::makeMenuHosts),
-        HOOK(Game::makeInGameUI),
+        // root/Game.h, root/GameParts.h (the parts the game was made with)
+        GAME_PART(makeMenuHosts),
+        GAME_PART(makeInGameUI),
         HOOK(Game::playKeyboardClick),
-        HOOK(GameGlobals::onSoundStart),
-        HOOK(GameGlobals::onTitleMusic),
-        HOOK(GameGlobals::onSoundOff),
-        HOOK(GameGlobals::onSoundOn),
-        HOOK(GameGlobals::playMenuClick),
-        HOOK(GameGlobals::makeTitleMenu),
-        HOOK(Game::onPrepareModules),
-        HOOK(Game::onLoadDB),
+        GAME_PART(onSoundStart),
+        GAME_PART(onTitleMusic),
+        GAME_PART(onSoundOff),
+        GAME_PART(onSoundOn),
+        GAME_PART(playMenuClick),
+        GAME_PART(makeTitleMenu),
+        GAME_PART(onPrepareModules),
+        GAME_PART(onLoadDB),
         HOOK(GameGlobals::onLoadStoryMod),
         HOOK(GameGlobals::loadUniverse),
         HOOK(GameGlobals::onLightingOn),
-        HOOK(Game::onLoadExternalRMR),
-        HOOK(Game::questCount),
-        HOOK(Game::onArenaLevels),
-        HOOK(Game::sheetLoader),
+        GAME_PART(onLoadExternalRMR),
+        GAME_PART(questCount),
+        GAME_PART(onArenaLevels),
+        GAME_PART(sheetLoader),
         // base/Platform.h
         HOOK(Platform::keyHooks.mainStoryID),
         HOOK(Platform::keyHooks.stopWarpOut),
@@ -315,6 +318,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
 
 #undef HOOK
 #undef MAP_LINK
+#undef GAME_PART
 
 const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
     static const std::vector<Waiting> list{};
@@ -341,7 +345,7 @@ const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
         {"MapLinks::setWorldVisible", "the world is shown exactly while the galaxy map is not"},
         {"MapLinks::playerBaseOvercharge", "the player's hull type's overcharge"},
         {"SpaceParticalsSystem::unseededRandom", "the engine's unseeded random source"},
-        {"Game::sheetLoader", "the vector sheets are loaded from the assets"},
+        {"GameParts::sheetLoader", "the vector sheets are loaded from the assets"},
         {"Save::makeStartShip", "a bare start-ship record; the world fits the start ship (Universe::hooks.makeStartShip)"},
         {"Save::nowMs", "the system clock"},
         {"HudScreens::onOpen", "an observer of page openings; the pages open without it"},

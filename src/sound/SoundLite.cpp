@@ -78,22 +78,6 @@ void SoundLite::ApplySettingsLevels() {
     if (s->musicGroup) s->musicGroup->setMasterVolume(std::min(music, master));
 }
 
-void SoundLite::InstallGameHooks() {
-    GameGlobals::onSoundStart = [] { Start(); };
-    GameGlobals::onTitleMusic = [] {
-        if (SoundLite* s = get()) s->PlayMenuMusic();
-    };
-    GameGlobals::onSoundOff = [] {
-        if (SoundLite* s = get()) s->TurnOffSound();
-    };
-    GameGlobals::onSoundOn = [] {
-        if (SoundLite* s = get()) s->TurnOnSound();
-    };
-    GameGlobals::playMenuClick = [] {
-        if (SoundLite* s = get()) s->play_effect(EffectsSound::menuClick);
-    };
-}
-
 double SoundLite::DistanceFactor(double x, double y) {
     const SoundListener* l = SoundListener::current();
     return l ? l->GetDistancePercent(x, y) : 0.0;

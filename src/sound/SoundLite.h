@@ -42,9 +42,6 @@ public:
     // Sets the master levels of the three groups from the settings record
     // (effects and engine: min(effects, master); music: min(music, master)).
     static void ApplySettingsLevels();
-    // Points the game root's sound steps (start-up, title music, muting on
-    // deactivation, the pad's menu click) at the sound manager.
-    static void InstallGameHooks();
     // The title-menu track: music_menu, 9999 loops.
     void PlayMenuMusic();
     // The world is built: the menu track stops and the first in-game track starts.

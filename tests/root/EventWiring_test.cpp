@@ -38,7 +38,6 @@ protected:
         engine::Bus::get().removeListenersOf(this);
     }
     static void clear() {
-        Game::onArenaLevels = nullptr;
         Universe::hooks.eventsSystemChange = nullptr;
         EventManager::hooks.showReward = nullptr;
         OwnStationManger::hooks.createPirateAttack = nullptr;
@@ -53,7 +52,6 @@ TEST_F(EventWiringTest, EveryEventHookIsFilled) {
     EventWiring::install();
     MapLinks links;
     EventWiring::linkMaps(links);
-    EXPECT_TRUE(Game::onArenaLevels);
     EXPECT_TRUE(Universe::hooks.eventsSystemChange);
     EXPECT_TRUE(OwnStationManger::hooks.createPirateAttack);
     EXPECT_TRUE(SystemObjectPanel::eventMarkerLine);
@@ -115,7 +113,6 @@ protected:
         ArenaLevel::Levels[1].Bots = {ArenaBot(ShipType::ION, &ShipLevel::Level2, "", 0)};
     }
     void TearDown() override {
-        Game::onArenaLevels = nullptr;
         Universe::hooks.eventsSystemChange = nullptr;
         OwnStationManger::hooks.createPirateAttack = nullptr;
         SystemObjectPanel::eventMarkerLine = nullptr;

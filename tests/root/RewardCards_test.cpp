@@ -52,7 +52,6 @@ protected:
     void TearDown() override {
         // What the wiring filled.
         EventManager::hooks = {};
-        Game::onArenaLevels = nullptr;
         Universe::hooks.eventsSystemChange = nullptr;
         OwnStationManger::hooks.createPirateAttack = nullptr;
         MissionManger::raiseSystemEvent = nullptr;

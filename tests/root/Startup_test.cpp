@@ -91,14 +91,16 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
         if (l == engine::LogLevel::Error) errors.emplace_back(m);
     });
     // Small sheets keep the rasterising short; two sheets are the real ones.
-    Game::sheetLoader = [](const std::string& cls) {
-        return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
-    };
     std::vector<std::string> hooks;
-    Game::onPrepareModules = [&] { hooks.push_back("modules"); };
-    Game::onLoadDB = [&] { hooks.push_back("db"); };
-    Game::onLoadExternalRMR = [&] { hooks.push_back("rumours"); };
-    Game::onArenaLevels = [&] { hooks.push_back("arena"); };
+    auto standIns = [&](GameParts& parts) {
+        parts.sheetLoader = [](const std::string& cls) {
+            return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
+        };
+        parts.onPrepareModules = [&] { hooks.push_back("modules"); };
+        parts.onLoadDB = [&] { hooks.push_back("db"); };
+        parts.onLoadExternalRMR = [&] { hooks.push_back("rumours"); };
+        parts.onArenaLevels = [&] { hooks.push_back("arena"); };
+    };
     std::vector<std::string> events;
     int owner = 0;
     engine::Bus::get().addEventListener("LogoShowEnd", &owner, [&](engine::Event& e) {
@@ -109,7 +111,7 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     // Nothing known before the launch: the save's records that it holds
     // through their interface are registered by the game's wiring.
     engine::ClassAliasRegistry::reset();
-    Main main(app());
+    Main main(app(), standIns);
     ASSERT_NE(Game::save_settings, nullptr);
     bool sawLoadScreen = false;
     for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) {
@@ -439,7 +441,7 @@ TEST_F(StartupTest, GamePadButtonsBecomeButtonActions) {
             const std::string* name = e.dataAs<std::string>();
             log.push_back(std::string(e.type() == Events::BUTTON_START_TOUCH ? "start:" : "end:") + (name ? *name : "?"));
         });
-    Game::playMenuClick = [&] { log.push_back("click"); };
+    game->parts.playMenuClick = [&] { log.push_back("click"); };
     GamePadButtonState st;
     auto report = [&](const GamePadButtons& b, double v) {
         st.btn = &b;

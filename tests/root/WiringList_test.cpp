@@ -20,8 +20,8 @@ const std::vector<std::string> kPerObject = {
     "ModuleReadiness::noAmmo",      "ModuleReadiness::already", "ModuleReadiness::extraSteps",
     "ModuleReadiness::extraFails",  "MissionRowData::onCompleteCleared", "Tools::onClose",
     "ScreenFrame::onHeaderButton",  "ParticleBase::clear",      "ParticleBase::size",
-    // given to the one instance by its maker (tests give fixed draws)
-    "SoundLite::unseeded_",
+    // given to the one instance by its maker (tests give fixed draws, or stand-in parts of the game)
+    "SoundLite::unseeded_", "Main::adjustParts_",
     // set by the world on the market generator it makes
     "MarketGenerator::gamePeriod",  "MarketGenerator::gameTradeProgress",
 };

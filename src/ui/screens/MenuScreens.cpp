@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "base/GameGlobals.h"
 #include "ui/MainMenu.h"
 #include "ui/MarketMenu.h"
 #include "ui/SettingsMenu.h"
@@ -131,13 +130,13 @@ void MenuScreens::install() {
     menuScreensPut(port, MarketMenu::SCREEN_GARAGE_ID, menuScreensMake<GarageScreen>());
     menuScreensPut(port, MarketMenu::SCREEN_ENGINEER_ID, menuScreensMake<EngineerScreen>());
     menuScreensPut(port, MarketMenu::SCREEN_REPAIR_ID, menuScreensMake<RepairScreen>());
-    if (!GameGlobals::makeTitleMenu)
-        GameGlobals::makeTitleMenu = [] {
-            auto menu = std::make_shared<MainMenu>();
-            // The menu put the theme in force; it goes before the statics it
-            // refers to, however the program ends.
-            static const bool themeReleasedAtExit = std::atexit([] { MetalWorksMobileTheme::releaseShared(); }) == 0;
-            (void)themeReleasedAtExit;
-            return std::static_pointer_cast<engine::DisplayObject>(menu);
-        };
+}
+
+std::shared_ptr<engine::DisplayObject> MenuScreens::makeTitleMenu() {
+    auto menu = std::make_shared<MainMenu>();
+    // The menu put the theme in force; it goes before the statics it
+    // refers to, however the program ends.
+    static const bool themeReleasedAtExit = std::atexit([] { MetalWorksMobileTheme::releaseShared(); }) == 0;
+    (void)themeReleasedAtExit;
+    return menu;
 }

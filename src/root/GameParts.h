@@ -1,0 +1,39 @@
+#pragma once
+// What the game root asks of the parts of the game as it starts and as it
+// makes the world: the sound manager, the title menu, the code-built
+// catalogues, the databases, the bar rumours, the quests, the arena ladder,
+// the vector sheets, the in-game menu hosts and the HUD. The root's wiring
+// fills one (GameWiring::gameParts) and the game is made with it; a part left
+// unset makes its step do nothing (the sheets are then read from the assets).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class DisplayObject;
+}
+class VectorSheet;
+
+class GameParts {
+public:
+    std::function<void()> onSoundStart;   // sound manager and its volumes
+    std::function<void()> onTitleMusic;   // the title music
+    // The application goes to the background and comes back.
+    std::function<void()> onSoundOff, onSoundOn;
+    std::function<void()> playMenuClick;   // the menu click of the pad buttons
+    // The title menu host.
+    std::function<std::shared_ptr<engine::DisplayObject>()> makeTitleMenu;
+    std::function<void()> onPrepareModules;    // code-built catalogues, in their order
+    std::function<void()> onLoadDB;            // the databases
+    std::function<void()> onLoadExternalRMR;   // built-in bar rumours
+    std::function<int32_t()> questCount;       // quests loaded so far
+    std::function<void()> onArenaLevels;       // the arena levels
+    // Where the vector sheets come from (tests use small ones).
+    std::function<std::shared_ptr<VectorSheet>(const std::string& sheetClass)> sheetLoader;
+    // Hosts made by the in-game menus (settings, game, market, help, map), bottom to top.
+    std::function<std::vector<std::shared_ptr<engine::DisplayObject>>()> makeMenuHosts;
+    // The in-flight interface.
+    std::function<std::shared_ptr<engine::DisplayObject>()> makeInGameUI;
+};
