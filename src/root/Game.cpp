@@ -80,7 +80,6 @@
 
 Game* Game::instance = nullptr;
 std::shared_ptr<SoftKeyboard> Game::keyboard;
-std::function<void()> Game::playKeyboardClick;
 
 namespace {
 constexpr double kVectorScale = 0.46637;
@@ -102,7 +101,6 @@ void Game::reset() {
     GameServiceReady = GameAchivesReady = GameLeaderboardsReady = false;
     GameServicesWorker = nullptr;
     keyboard = nullptr;
-    playKeyboardClick = nullptr;
     SaveSlotsScreen::selectedSave = std::make_shared<Save>();
     GoogleGameServices::reset();
     CloudSaves = std::make_shared<CloudSave>();
@@ -717,11 +715,11 @@ void Game::AddSoftKeyboard() {
             for (const auto& key : row) key->changeState(Key::UP_STATE);
 }
 
-void Game::passKeyUp(engine::Event& e) {
+void Game::passKeyUp(engine::Event& e, const std::function<void()>& click) {
     const auto& ke = static_cast<const KeyEvent&>(e);
     engine::Bus::get().dispatchEventWith(Events::TEXTINPUT, true,
                                          std::make_shared<KeyEvent>(ke.type(), ke.charCode(), ke.Char()));
-    if (playKeyboardClick) playKeyboardClick();
+    if (click) click();
 }
 
 void Game::initialisedHandler() {

@@ -65,9 +65,8 @@ public:
     // What the start-up and the new world ask of the rest of the game (given when the game is made).
     GameParts parts;
     std::shared_ptr<DialogBoard> dialogBoard;
-    // The on-screen keyboard (iOS only; null elsewhere) and the click its releases play.
+    // The on-screen keyboard (iOS only; null elsewhere).
     static std::shared_ptr<SoftKeyboard> keyboard;
-    static std::function<void()> playKeyboardClick;
     // The language codes of every language file the asset manager holds (the
     // part of the name after "lang_"), in the manager's order.
     static std::vector<std::string> languageCodes(const engine::AssetManager& am);
@@ -128,9 +127,9 @@ public:
     // Makes the on-screen keyboard with its letter and symbol layouts, hidden
     // at the bottom of the screen, above what the root holds so far.
     void AddSoftKeyboard();
-    void onKeyUp(engine::Event& e) { passKeyUp(e); }
+    void onKeyUp(engine::Event& e) { passKeyUp(e, parts.playKeyboardClick); }
     // A key release of the keyboard as "TEXTINPUT" on the bus, then the click.
-    static void passKeyUp(engine::Event& e);
+    static void passKeyUp(engine::Event& e, const std::function<void()>& click);
     void initialisedHandler();
     void PrepareModulesStaticClasses();
     void LoadDB();

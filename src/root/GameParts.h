@@ -1,6 +1,6 @@
 #pragma once
 // What the game root asks of the parts of the game as it starts and as it
-// makes the world: the sound manager, the title menu, the code-built
+// makes the world: the sound manager and its clicks, the title menu, the code-built
 // catalogues, the databases, the bar rumours, the quests, the arena ladder,
 // the vector sheets, the in-game menu hosts and the HUD. The root's wiring
 // fills one (GameWiring::gameParts) and the game is made with it; a part left
@@ -22,7 +22,8 @@ public:
     std::function<void()> onTitleMusic;   // the title music
     // The application goes to the background and comes back.
     std::function<void()> onSoundOff, onSoundOn;
-    std::function<void()> playMenuClick;   // the menu click of the pad buttons
+    std::function<void()> playMenuClick;       // the menu click of the pad buttons
+    std::function<void()> playKeyboardClick;   // the click of the on-screen keyboard's keys
     // The title menu host.
     std::function<std::shared_ptr<engine::DisplayObject>()> makeTitleMenu;
     std::function<void()> onPrepareModules;    // code-built catalogues, in their order

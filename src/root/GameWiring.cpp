@@ -257,6 +257,9 @@ GameParts GameWiring::gameParts() {
     parts.playMenuClick = [] {
         if (SoundLite* s = SoundLite::get()) s->play_effect(EffectsSound::menuClick);
     };
+    parts.playKeyboardClick = [] {
+        if (SoundLite* s = SoundLite::get()) s->play_effect(EffectsSound::keyboardClick, 0);
+    };
     parts.makeTitleMenu = [] { return MenuScreens::makeTitleMenu(); };
     parts.onPrepareModules = [] {
         ModuleCatalogue::Init();

@@ -170,7 +170,6 @@ void wireKeys() {
         const auto& zoom = in ? Platform::keyHooks.zoomIn : Platform::keyHooks.zoomOut;
         if (zoom) zoom();
     };
-    if (!Game::playKeyboardClick) Game::playKeyboardClick = [] { livePlay(EffectsSound::keyboardClick); };
 }
 
 // The scene in flight reads the player's warp from the ships manager, the

@@ -161,7 +161,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         // root/Game.h, root/GameParts.h (the parts the game was made with)
         GAME_PART(makeMenuHosts),
         GAME_PART(makeInGameUI),
-        HOOK(Game::playKeyboardClick),
+        GAME_PART(playKeyboardClick),
         GAME_PART(onSoundStart),
         GAME_PART(onTitleMusic),
         GAME_PART(onSoundOff),

@@ -41,7 +41,6 @@ void clearObjectHooks() {
     ProgressData::systemHasStations = nullptr;
     Main::keyHooks.systemMapZoom = nullptr;
     Main::keyHooks.wheelZoom = nullptr;
-    Game::playKeyboardClick = nullptr;
     Render::hooks = Render::Hooks{};
     SpaceParticalsSystem::hooks = SpaceParticalsSystem::Hooks{};
 }

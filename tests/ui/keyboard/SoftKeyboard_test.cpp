@@ -230,8 +230,9 @@ TEST_F(SoftKeyboardTest, LongPressShowsVariants) {
 TEST_F(SoftKeyboardTest, GameTurnsReleasesIntoTextInput) {
     make();
     int clicks = 0;
-    Game::playKeyboardClick = [&] { ++clicks; };
-    kb->addEventListener(KeyEvent::KEY_UP, kb.get(), [](engine::Event& e) { Game::passKeyUp(e); });
+    kb->addEventListener(KeyEvent::KEY_UP, kb.get(), [&clicks](engine::Event& e) {
+        Game::passKeyUp(e, [&clicks] { ++clicks; });
+    });
     std::vector<std::string> texts;
     engine::Bus::get().addEventListener(Events::TEXTINPUT, this, [&](engine::Event& ev) {
         auto k = *ev.dataAs<std::shared_ptr<KeyEvent>>();
@@ -242,7 +243,6 @@ TEST_F(SoftKeyboardTest, GameTurnsReleasesIntoTextInput) {
     EXPECT_EQ(texts, std::vector<std::string>{"w:119"});
     EXPECT_EQ(clicks, 1);
     engine::Bus::get().removeListenersOf(this);
-    Game::playKeyboardClick = nullptr;
 }
 
 TEST_F(SoftKeyboardTest, KeysAndTheirVariantsWearTheKeyboardArt) {
