@@ -7,5 +7,4 @@ int32_t GameGlobals::eQuestInitialCount = 0;
 std::vector<std::string> GameGlobals::externalLangs;
 bool GameGlobals::useNewSave = false;
 std::function<void(const std::string&, const nlohmann::json&)> GameGlobals::onLoadStoryMod;
-std::function<void(const std::function<void(double)>&)> GameGlobals::loadUniverse;
 std::function<void()> GameGlobals::onLightingOn;

@@ -1,7 +1,7 @@
 #pragma once
 // The few values of the game in play that every package reads: the player's
 // settings, the chosen save, the mod flags, and the hooks that the root fills
-// for the packages below it (story mods, building the world, lighting). The game
+// for the packages below it (story mods, lighting). The game
 // root owns their lifetimes and puts them back with its reset.
 #include <cstdint>
 #include <functional>
@@ -26,9 +26,6 @@ public:
 
     // Filled by the story: one story mod's quest read from the title's mod list.
     static std::function<void(const std::string& name, const nlohmann::json& quest)> onLoadStoryMod;
-    // Filled by the game root while it lives: builds the in-flight game from
-    // the chosen save, reporting its progress from 0 to 1.
-    static std::function<void(const std::function<void(double)>& progress)> loadUniverse;
     // Filled by the game root while it lives: dynamic lighting was turned on
     // (the pictures it draws with are made now if they were not).
     static std::function<void()> onLightingOn;

@@ -45,6 +45,7 @@
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"
 #include "ui/DialogBoard.h"
+#include "ui/MainMenu.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Galaxy/GalaxyStars.h"
 #include "universe/PlanetSystemMap.h"
@@ -109,7 +110,6 @@ void Game::reset() {
     externalLangs.clear();
     useNewSave = false;
     onLoadStoryMod = nullptr;
-    loadUniverse = nullptr;
     onLightingOn = nullptr;
     DynamicAtlas::setCacheFolder("");
 }
@@ -123,7 +123,6 @@ void Game::noteStep(const char* step) {
 Game::Game(GameParts gameParts) : mapLinks(std::make_shared<MapLinks>()), parts(std::move(gameParts)) {
     loadedQuestNames.clear();
     instance = this;
-    loadUniverse = [this](const std::function<void(double)>& progress) { LoadUniverse(progress); };
     onLightingOn = [this] { MakeLightAtlases(); };
     ConnectBodyArt();
     // Sound effects decode in the background once the title is up (or at
@@ -163,7 +162,6 @@ Game::~Game() {
     if (GoogleGameServices::extension) GoogleGameServices::extension->removeListenersOf(this);
     if (instance == this) {
         instance = nullptr;
-        loadUniverse = nullptr;
         onLightingOn = nullptr;
     }
 }
@@ -540,6 +538,9 @@ void Game::StartGame() {
         engine::Log::error(std::string("title background could not be made: ") + e.what());
         mainM_BG = nullptr;
     }
+    // The title's loading page builds the world through its menu.
+    if (auto* title = dynamic_cast<MainMenu*>(menu.get()))
+        title->loadUniverse = [this](const std::function<void(double)>& progress) { LoadUniverse(progress); };
     if (menu) mainM = addChild(menu);
     // Without the language file every button shows its text key: say why, once.
     if (!langProblem.empty()) engine::Toast::showMessage(langProblem, 20);

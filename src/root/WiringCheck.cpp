@@ -32,6 +32,7 @@
 #include "system/StickControl.h"
 #include "system/Fitting/GetAvailableModules.h"
 #include "ui/elements/SystemObjectPanel.h"
+#include "ui/MainMenu.h"
 #include "ui/hud/HudPlanetActions.h"
 #include "ui/hud/HudScanning.h"
 #include "ui/hud/HudScreens.h"
@@ -171,7 +172,10 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         GAME_PART(onPrepareModules),
         GAME_PART(onLoadDB),
         HOOK(GameGlobals::onLoadStoryMod),
-        HOOK(GameGlobals::loadUniverse),
+        // the title menu's builder of the world (nothing calls it once the title is gone)
+        WiringCheck::Hook{"MainMenu::loadUniverse",
+                          MainMenu::_instance ? static_cast<bool>(MainMenu::_instance->loadUniverse)
+                                              : Game::instance && Game::instance->universe},
         HOOK(GameGlobals::onLightingOn),
         GAME_PART(onLoadExternalRMR),
         GAME_PART(questCount),

@@ -5,6 +5,7 @@
 // Pages navigate by dispatching, on themselves, an event named by the id of
 // the page to show; only the active page is listened to. The host's static
 // _instance is the newest host (null once it is freed).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
 
     // What happened to each mod file of the last loading run (the mods page shows them).
     std::vector<ModReport> modReports;
+    // Builds the in-flight game from the chosen save, reporting its progress
+    // from 0 to 1 (the loading page runs it): given by the game that made the menu.
+    std::function<void(const std::function<void(double)>& progress)> loadUniverse;
 
 protected:
     // Builds the navigator; runs once, when the host first reaches the stage.

@@ -7,7 +7,6 @@
 #include "engine/display/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/VerticalLayout.h"
-#include "base/GameGlobals.h"
 #include "system/Events.h"
 #include "ui/MainMenu.h"
 
@@ -48,12 +47,14 @@ void LoadingScreen::onStart() {
     stopListening(Events::MENU_SWIPE_END);
     if (started) return;
     started = true;
-    if (!GameGlobals::loadUniverse) {
+    // The title menu's builder, as the game that made the menu gave it.
+    const auto load = MainMenu::_instance ? MainMenu::_instance->loadUniverse : nullptr;
+    if (!load) {
         Log::error("loading: there is no game root to build the world");
         return;
     }
     std::weak_ptr<FeathersControl> self = weak();
-    GameGlobals::loadUniverse([self, this](double fraction) {
+    load([self, this](double fraction) {
         if (self.expired()) return;
         onProgress(fraction);
     });

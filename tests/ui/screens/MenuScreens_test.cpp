@@ -392,6 +392,20 @@ TEST_F(MenuScreensTest, LoadingPageShowsWholePercentsAndHidesTheTitleOnlyAtTheEn
     }
 }
 
+TEST_F(MenuScreensTest, LoadingPageBuildsTheWorldOnceThroughItsMenu) {
+    auto host = std::make_shared<MainMenu>();
+    int builds = 0;
+    host->loadUniverse = [&](const std::function<void(double)>& progress) {
+        ++builds;
+        progress(0.5);
+    };
+    auto page = show<LoadingScreen>();
+    page->onStart();
+    page->onStart();
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(page->loadingLabel->text(), ScreenFrame::Text("MenuLoadingHeader") + " 50%");
+}
+
 TEST_F(MenuScreensTest, SettingsChangedOnThePageSurviveARestart) {
     auto page = show<SettingsComboScreen>();
     ASSERT_TRUE(page->inited);
