@@ -6,5 +6,4 @@ bool GameGlobals::StarModsUsed = false;
 int32_t GameGlobals::eQuestInitialCount = 0;
 std::vector<std::string> GameGlobals::externalLangs;
 bool GameGlobals::useNewSave = false;
-std::function<void(const std::string&, const nlohmann::json&)> GameGlobals::onLoadStoryMod;
 std::function<void()> GameGlobals::onLightingOn;

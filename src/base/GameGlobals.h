@@ -1,18 +1,14 @@
 #pragma once
 // The few values of the game in play that every package reads: the player's
-// settings, the chosen save, the mod flags, and the hooks that the root fills
-// for the packages below it (story mods, lighting). The game
-// root owns their lifetimes and puts them back with its reset.
+// settings, the chosen save, the mod flags, and the one hook the root fills for
+// the settings page (lighting). The game root owns their lifetimes and puts
+// them back with its reset.
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
-namespace engine {
-class DisplayObject;
-}
 class SettingsSave;
 class Save;
 
@@ -24,8 +20,6 @@ public:
     static std::vector<std::string> externalLangs;
     static bool useNewSave;
 
-    // Filled by the story: one story mod's quest read from the title's mod list.
-    static std::function<void(const std::string& name, const nlohmann::json& quest)> onLoadStoryMod;
     // Filled by the game root while it lives: dynamic lighting was turned on
     // (the pictures it draws with are made now if they were not).
     static std::function<void()> onLightingOn;

@@ -109,7 +109,6 @@ void Game::reset() {
     CloudLeaderbords = std::make_shared<CloudLeaderboards>();
     externalLangs.clear();
     useNewSave = false;
-    onLoadStoryMod = nullptr;
     onLightingOn = nullptr;
     DynamicAtlas::setCacheFolder("");
 }
@@ -748,7 +747,7 @@ void Game::LoadQuests() {
         // takes its stand-in then.
         static const nlohmann::json none;
         const nlohmann::json* obj = AM->getObject(name);
-        if (onLoadStoryMod) onLoadStoryMod(name, obj ? *obj : none);
+        if (parts.onLoadStoryMod) parts.onLoadStoryMod(name, obj ? *obj : none);
         loadedQuestNames.push_back(name);
     }
     if (parts.onLoadExternalRMR) parts.onLoadExternalRMR();

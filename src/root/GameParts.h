@@ -1,13 +1,14 @@
 #pragma once
 // What the game root asks of the parts of the game as it starts and as it
 // makes the world: the sound manager and its clicks, the title menu, the code-built
-// catalogues, the databases, the bar rumours, the quests, the arena ladder,
+// catalogues, the databases, the built-in quests and bar rumours, the arena ladder,
 // the vector sheets, the in-game menu hosts and the HUD. The root's wiring
 // fills one (GameWiring::gameParts) and the game is made with it; a part left
 // unset makes its step do nothing (the sheets are then read from the assets).
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     std::function<std::shared_ptr<engine::DisplayObject>()> makeTitleMenu;
     std::function<void()> onPrepareModules;    // code-built catalogues, in their order
     std::function<void()> onLoadDB;            // the databases
+    // One built-in quest file, read at start-up.
+    std::function<void(const std::string& name, const nlohmann::json& quest)> onLoadStoryMod;
     std::function<void()> onLoadExternalRMR;   // built-in bar rumours
     std::function<int32_t()> questCount;       // quests loaded so far
     std::function<void()> onArenaLevels;       // the arena levels

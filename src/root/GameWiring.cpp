@@ -181,10 +181,6 @@ void GameWiring::install() {
     // Quests: built-in files at start-up, mod files from the mods page, both
     // through the quest loader; the bar rumours they bring; the quest look-ups
     // of the save, the maps and the random quests in space.
-    if (!Game::onLoadStoryMod) Game::onLoadStoryMod = [](const std::string& name, const nlohmann::json& quest) {
-        std::string why;
-        if (!StoryMod::LoadStoryMod(quest, false, &why)) engine::Log::warning("quests: " + name + " not added: " + why);
-    };
     installModLoaders();
     if (!QuestsSave::questIndex) QuestsSave::questIndex = [](uint32_t id) { return StoryMod::QuestIndex(id); };
     if (!QuestsSave::questStepCount)
@@ -269,6 +265,10 @@ GameParts GameWiring::gameParts() {
         Engineer::MakeEngineers();
     };
     parts.onLoadDB = [] { DBs::LoadDB(); };
+    parts.onLoadStoryMod = [](const std::string& name, const nlohmann::json& quest) {
+        std::string why;
+        if (!StoryMod::LoadStoryMod(quest, false, &why)) engine::Log::warning("quests: " + name + " not added: " + why);
+    };
     parts.onLoadExternalRMR = [] {
         std::string code = Game::save_settings ? Game::save_settings->_settings.lang : std::string();
         externalRMR::LoadExternalRMR(&StoryMod::Rumors, code.empty() ? "en" : code);

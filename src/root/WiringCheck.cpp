@@ -171,7 +171,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         GAME_PART(makeTitleMenu),
         GAME_PART(onPrepareModules),
         GAME_PART(onLoadDB),
-        HOOK(GameGlobals::onLoadStoryMod),
+        GAME_PART(onLoadStoryMod),
         // the title menu's builder of the world (nothing calls it once the title is gone)
         WiringCheck::Hook{"MainMenu::loadUniverse",
                           MainMenu::_instance ? static_cast<bool>(MainMenu::_instance->loadUniverse)

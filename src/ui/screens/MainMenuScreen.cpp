@@ -44,12 +44,9 @@ std::function<bool(const std::string&, const nlohmann::json&, std::string&)> Mai
             why = "a quest file holds one JSON object";
             return false;
         }
-        if (!GameGlobals::onLoadStoryMod) {
-            why = "quests cannot be loaded in this build";
-            return false;
-        }
-        GameGlobals::onLoadStoryMod(name, quest);
-        return true;
+        // The game's wiring puts the quest reader here.
+        why = "quests cannot be loaded in this build";
+        return false;
     };
 
 std::function<void()> MainMenuScreen::onModsReload;

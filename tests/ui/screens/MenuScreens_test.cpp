@@ -655,8 +655,13 @@ TEST_F(MenuScreensTest, BrokenModsAreReportedAndSkipped) {
     MainMenuScreen::modFolder = mods.string();
 
     std::vector<std::string> handed;
-    auto keepHook = Game::onLoadStoryMod;
-    Game::onLoadStoryMod = [&](const std::string& name, const nlohmann::json&) { handed.push_back(name); };
+    // The game's quest reader takes the objects; the page's own loader refuses the rest.
+    const auto pageLoader = MainMenuScreen::questModLoader;
+    MainMenuScreen::questModLoader = [&](const std::string& name, const nlohmann::json& quest, std::string& why) {
+        if (!quest.is_object()) return pageLoader(name, quest, why);
+        handed.push_back(name);
+        return true;
+    };
     Game::save_settings->_mods.isStarsOn = false;
     auto reports = MainMenuScreen::LoadMods();
     ASSERT_EQ(reports.size(), 3u);  // no stars file while its switch is off
@@ -700,6 +705,6 @@ TEST_F(MenuScreensTest, BrokenModsAreReportedAndSkipped) {
     const double mid = caption->y() + caption->height() / 2;
     EXPECT_GE(mid, path->y());
     EXPECT_LE(mid, path->y() + path->height());
-    Game::onLoadStoryMod = keepHook;
+    MainMenuScreen::questModLoader = pageLoader;
     MainMenuScreen::resetStatics();
 }
