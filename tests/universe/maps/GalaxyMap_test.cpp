@@ -102,7 +102,7 @@ protected:
 
 // The managers read the route and the current point of the map that stands, and nothing once it is gone.
 TEST_F(GalaxyMapTest, ManagersSeeTheRouteAndPointOfTheMapWhileItStands) {
-    auto m = std::make_shared<GalaxyMap>();
+    auto m = std::make_shared<GalaxyMap>(links);
     ASSERT_EQ(GalaxyMapView::_view, static_cast<GalaxyMapView*>(m.get()));
     m->route = {m->PointCurrent, m->PointSelected};
     EXPECT_EQ(&GalaxyMapView::_view->plannedRoute(), &m->route);
