@@ -253,7 +253,7 @@ void GalaxyMap::relayout() {
     setX(currPositionX * s - W * 0.5 * (s - 1));
     setY(currPositionY * s - H * 0.5 * (s - 1));
     CheckBGBounds();
-    showPicture(clamp01((maxZoom * 0.5 - s) / (maxZoom * 0.5)));
+    showPicture(pictureAlpha());
     if (infoPanel) infoPanel->setVisible(s > 32);
     if (currPosition) currPosition->setScale(selectionZoom / s);
     if (selection) selection->setScale(selectionZoom / s);
@@ -294,6 +294,9 @@ void GalaxyMap::Destroy() {
     currPosition = nullptr;
     drop(mapBG);
     mapBG = nullptr;
+    pictureImage_ = nullptr;
+    pictureTiles.clear();
+    tilesAhead_.clear();
     drop(staticBG);
     staticBG = nullptr;
     for (auto& m : markersStars) {

@@ -19,6 +19,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/textures/Bitmap.h"
+#include "engine/textures/PictureTiles.h"
 #include "universe/Galaxy/GalaxyCoords.h"
 #include "assets/RoutePoint.h"
 #include "universe/Managers/GalaxyMapView.h"
@@ -121,7 +122,10 @@ public:
     // --- fields ---
     std::unique_ptr<NebulaDB> Nebulas;
     std::unique_ptr<MapMarkersDB> MarkerPoints;
-    engine::Image* mapBG = nullptr;
+    // The galaxy picture's layer, at the picture's place and scale: one image
+    // in it (the first frame's few texels, the stand-in of a missing picture,
+    // a picture loaded whole) or the tiles of the picture read ahead.
+    engine::Sprite* mapBG = nullptr;
     engine::Image* staticBG = nullptr;
     double sectorSize = 5;
     InfoPanel* infoPanel = nullptr;
@@ -179,6 +183,14 @@ public:
 
     // --- statics ---
     static std::shared_ptr<engine::Texture> textureColor;
+    // The picture read ahead, made a tile a map frame: the tiles made so far,
+    // each with its place in texels, all of them once it is complete.
+    struct PictureTile {
+        double x = 0, y = 0;
+        std::shared_ptr<engine::Texture> texture;
+    };
+    std::vector<PictureTile> pictureTiles;
+    bool pictureTilesComplete() const;
     static std::string goodsFilter;
     static std::string factionFilter;
     static bool visibility;
@@ -199,12 +211,25 @@ private:
     void showPatch(const engine::Bitmap& patch, int texelX, int texelY);
     void preparePicture();
     bool takePicture();
-    // Makes the picture once the pixels read ahead are ready (no waiting).
+    // Makes a tile of the picture read ahead once its pixels are ready (no
+    // waiting), and shows the whole once its last tile is made.
     void takePictureWhenReady();
+    // Makes the next tile still to be made; false when it could not be made
+    // (the tiles read ahead are dropped then, and the picture is loaded whole when it shows).
+    bool makePictureTile();
+    void showPictureTiles();
+    // Whether pixels read ahead are still on their way to tiles.
+    bool picturePending() const;
+    // The picture's alpha at the map's zoom: 0 until the player zooms well out.
+    double pictureAlpha() const;
     void showPicture(double alpha);
     bool pictureMissing_ = false;
-    // The picture's pixels read ahead and premultiplied on a worker.
-    std::future<engine::Bitmap> pictureAhead_;
+    // The image of the picture's layer while it holds one (see mapBG).
+    engine::Image* pictureImage_ = nullptr;
+    // The picture's pixels read ahead, premultiplied and cut into tiles on a
+    // worker; once taken, the tiles whose textures are still to be made.
+    std::future<std::vector<engine::PictureTiles::Tile>> pictureAhead_;
+    std::vector<engine::PictureTiles::Tile> tilesAhead_;
     // A new screen size keeps the map point at the centre where it was, the
     // backdrop covering the whole screen and the stars, grid and hit areas laid
     // out for the new view.

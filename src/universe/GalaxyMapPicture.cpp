@@ -1,10 +1,15 @@
-// The galaxy picture behind the map's stars: a 2048 x 2048 texture, 16 MB on
+// The galaxy picture behind the map's stars: 2048 x 2048 texels, 16 MB on
 // the GPU, that only shows once the player zooms well out (its alpha is 0 at
-// the map's usual zoom). So it is made when it is first seen or, from the first
-// zoom out on, as soon as a worker has read and premultiplied its pixels (the
-// frame that makes it only hands them to the GPU); until then the map's image
-// holds only the texels its very first frame shows, before the map has laid
-// itself out at its zoom (a corner of the picture, at the start zoom).
+// the map's usual zoom). From the first zoom out on a worker reads it,
+// premultiplies it and cuts it into tiles of 512, each with a texel of its
+// neighbours for the smoothing at the seams (see engine::PictureTiles), and
+// the map's frames make one tile's texture each once they are ready: a fresh
+// texture of the whole picture costs the driver some 9 ms in one frame
+// before a pixel is sent, a tile a sixteenth of it. Until the last tile is
+// made the picture stays transparent, as it was before it was made, and the
+// map's image holds only the texels its very first frame shows, before the
+// map has laid itself out at its zoom (a corner of the picture, at the start
+// zoom). A picture that cannot be read ahead is loaded whole when it shows.
 #include "universe/GalaxyMap.h"
 
 #include <cstring>
@@ -23,6 +28,10 @@ namespace {
 // Where the picture lies in map units: its top left corner and the map units a texel covers.
 constexpr double kPictureX = -88, kPictureY = -188, kPictureScale = 1.11;
 constexpr int kPictureSide = 2048;
+// The side of a tile of the picture read ahead, and how many tiles make it.
+constexpr int kTileSide = 512;
+constexpr size_t kTileCount = static_cast<size_t>((kPictureSide + kTileSide - 1) / kTileSide) *
+                              static_cast<size_t>((kPictureSide + kTileSide - 1) / kTileSide);
 // The first frame's patch is made when its texels fit in this many a side.
 constexpr int kPatchMostSide = 64;
 
@@ -43,24 +52,30 @@ std::shared_ptr<engine::Texture> pictureOf(const std::shared_ptr<engine::Texture
 
 void GalaxyMap::makePicture() {
     pictureMissing_ = false;
+    auto layer = std::make_shared<engine::Sprite>();
+    layer->setTouchable(false);
+    layer->setScale(kPictureScale);
+    layer->setX(kPictureX);
+    layer->setY(kPictureY);
+    mapBG = addChild(std::move(layer));
     // A player's own picture is loaded with the textures at start-up.
     if (!textureColor && GameAtlases::AM) textureColor = pictureOf(GameAtlases::AM->getTextureAtlas("galaxyMapColor"));
+    if (!textureColor && pictureTilesComplete()) {
+        showPictureTiles();
+        return;
+    }
     auto picture = std::make_shared<engine::Image>(textureColor ? textureColor : MapTextures::Missing());
     picture->setTouchable(false);
-    if (textureColor) {
-        picture->setScale(kPictureScale);
-    } else {
-        picture->setWidth(kPictureSide * kPictureScale);
-        picture->setHeight(kPictureSide * kPictureScale);
+    if (!textureColor) {
+        picture->setWidth(kPictureSide);
+        picture->setHeight(kPictureSide);
     }
-    picture->setY(kPictureY);
-    picture->setX(kPictureX);
     picture->setTextureSmoothing(engine::TextureSmoothing::Trilinear);
-    mapBG = addChild(std::move(picture));
+    pictureImage_ = mapBG->addChild(std::move(picture));
 }
 
 void GalaxyMap::pictureForFirstFrame() {
-    if (textureColor || !mapBG || pictureMissing_) return;
+    if (textureColor || !pictureImage_ || pictureMissing_) return;
     // The texels the screen shows now, two more on each side for the smoothing.
     engine::Stage* st = stage();
     int x0 = 0, y0 = 0, x1 = kPictureSide, y1 = kPictureSide;
@@ -113,78 +128,118 @@ void GalaxyMap::pictureForFirstFrame() {
 
 void GalaxyMap::showPatch(const engine::Bitmap& patch, int texelX, int texelY) {
     auto texture = engine::Texture::fromBitmap(patch);
-    if (!texture) return;
-    mapBG->setTexture(texture);
-    mapBG->setScale(kPictureScale);
-    mapBG->setX(kPictureX + texelX * kPictureScale);
-    mapBG->setY(kPictureY + texelY * kPictureScale);
+    if (!texture || !pictureImage_) return;
+    pictureImage_->setTexture(texture);
+    pictureImage_->setScale(1);
+    pictureImage_->setX(texelX);
+    pictureImage_->setY(texelY);
 }
 
+bool GalaxyMap::pictureTilesComplete() const { return pictureTiles.size() == kTileCount; }
+
+bool GalaxyMap::picturePending() const { return pictureAhead_.valid() || !tilesAhead_.empty(); }
+
+double GalaxyMap::pictureAlpha() const { return clamp01((maxZoom * 0.5 - scale()) / (maxZoom * 0.5)); }
+
 void GalaxyMap::preparePicture() {
-    if (textureColor || pictureMissing_ || pictureAhead_.valid()) return;
+    if (textureColor || pictureTilesComplete() || pictureMissing_ || picturePending()) return;
     const std::string path = picturePath();
     if (path.empty()) return;
     pictureAhead_ = std::async(std::launch::async, [path] {
         engine::Bitmap pixels = engine::Bitmap::loadPng(path);
         // Only the whole picture of its usual size is taken as it stands.
-        if (pixels.width() != kPictureSide || pixels.height() != kPictureSide) return engine::Bitmap();
+        if (pixels.width() != kPictureSide || pixels.height() != kPictureSide)
+            return std::vector<engine::PictureTiles::Tile>();
         engine::GlTexture::premultiply(pixels.data(), pixels.data(),
                                        static_cast<size_t>(pixels.width()) * static_cast<size_t>(pixels.height()));
-        return pixels;
+        return engine::PictureTiles::cut(pixels, kTileSide);
     });
 }
 
 void GalaxyMap::takePictureWhenReady() {
-    if (pictureAhead_.valid() && pictureAhead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        takePicture();
+    if (textureColor || pictureMissing_ || pictureTilesComplete()) return;
+    if (tilesAhead_.empty()) {
+        if (!pictureAhead_.valid() || pictureAhead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        tilesAhead_ = pictureAhead_.get();
+        // A picture not read (missing, broken, of another size): the manager's loading says what is wrong.
+        if (tilesAhead_.size() != kTileCount) {
+            tilesAhead_.clear();
+            takePicture();
+            return;
+        }
+    }
+    if (makePictureTile() && pictureTilesComplete()) {
+        showPictureTiles();
+        showPicture(pictureAlpha());
+    }
+}
+
+bool GalaxyMap::makePictureTile() {
+    if (pictureTiles.size() >= tilesAhead_.size()) return true;
+    engine::PictureTiles::Tile& tile = tilesAhead_[pictureTiles.size()];
+    std::shared_ptr<engine::Texture> texture = engine::PictureTiles::texture(tile);
+    if (!texture) {
+        tilesAhead_.clear();
+        return false;
+    }
+    pictureTiles.push_back({static_cast<double>(tile.x), static_cast<double>(tile.y), std::move(texture)});
+    tile.pixels = engine::Bitmap();
+    if (pictureTilesComplete()) tilesAhead_.clear();
+    return true;
+}
+
+void GalaxyMap::showPictureTiles() {
+    if (!mapBG) return;
+    if (pictureImage_) mapBG->removeChild(pictureImage_, true);
+    pictureImage_ = nullptr;
+    for (const PictureTile& tile : pictureTiles) {
+        auto image = std::make_shared<engine::Image>(tile.texture);
+        image->setTouchable(false);
+        image->setX(tile.x);
+        image->setY(tile.y);
+        image->setTextureSmoothing(engine::TextureSmoothing::Trilinear);
+        mapBG->addChild(std::move(image));
+    }
 }
 
 bool GalaxyMap::takePicture() {
-    if (textureColor) return true;
+    if (textureColor || pictureTilesComplete()) return true;
     if (pictureMissing_) return false;
     std::shared_ptr<engine::TextureAtlas> atlas = GameAtlases::AM ? GameAtlases::AM->getTextureAtlas("galaxyMapColor") : nullptr;
-    if (!atlas && pictureAhead_.valid()) {
-        // The picture read ahead is the atlas's one region, "map": the whole picture.
-        const engine::Bitmap pixels = pictureAhead_.get();
-        if (!pixels.empty()) {
-            if (auto texture = engine::Texture::fromPremultiplied(pixels.width(), pixels.height(), pixels.data())) {
-                atlas = std::make_shared<engine::TextureAtlas>(texture);
-                atlas->addRegion("map", engine::Rectangle(0, 0, pixels.width(), pixels.height()));
-                if (GameAtlases::AM) GameAtlases::AM->addTextureAtlas("galaxyMapColor", atlas);
-            }
-        }
-    }
     if (!atlas && GameAtlases::AM) {
         // Read now; the manager's loading says what is wrong with a picture not read ahead.
         GameAtlases::AM->loadCatalogueNow(galaxyMap2::catalogue());
         atlas = GameAtlases::AM->getTextureAtlas("galaxyMapColor");
     }
     textureColor = pictureOf(atlas);
-    if (!mapBG) return static_cast<bool>(textureColor);
+    if (!mapBG || !pictureImage_) return static_cast<bool>(textureColor);
     if (!textureColor) {
         engine::Log::errorOnce("galaxy map: the galaxy picture 'map' of atlas 'galaxyMapColor' is missing");
         pictureMissing_ = true;
-        mapBG->setTexture(MapTextures::Missing());
-        mapBG->setWidth(kPictureSide * kPictureScale);
-        mapBG->setHeight(kPictureSide * kPictureScale);
-        mapBG->setX(kPictureX);
-        mapBG->setY(kPictureY);
+        pictureImage_->setTexture(MapTextures::Missing());
+        pictureImage_->setScale(1);
+        pictureImage_->setWidth(kPictureSide);
+        pictureImage_->setHeight(kPictureSide);
+        pictureImage_->setX(0);
+        pictureImage_->setY(0);
         mapBG->setAlpha(0);
         return false;
     }
-    mapBG->setTexture(textureColor);
-    mapBG->setScale(kPictureScale);
-    mapBG->setX(kPictureX);
-    mapBG->setY(kPictureY);
+    pictureImage_->setTexture(textureColor);
+    pictureImage_->setScale(1);
+    pictureImage_->setX(0);
+    pictureImage_->setY(0);
     return true;
 }
 
 void GalaxyMap::showPicture(double alpha) {
     if (!mapBG || pictureMissing_) return;
-    if (!textureColor) {
-        // From the first zoom out on, the picture's pixels are read ahead.
+    if (!textureColor && !pictureTilesComplete()) {
+        // From the first zoom out on, the picture's pixels are read ahead; it
+        // stays transparent until their tiles are made (takePictureWhenReady).
         if (scale() < maxZoom) preparePicture();
-        if (alpha <= 0) {
+        if (alpha <= 0 || picturePending()) {
             mapBG->setAlpha(0);
             return;
         }

@@ -117,7 +117,7 @@ void GalaxyMap::onBGTouch(const engine::TouchEvent& e) {
         setY(currPositionY * s - (H / 2) * (s - 1));
         if (infoPanel) infoPanel->setVisible(s > 32);
         CheckBGBounds();
-        showPicture(clamp01((maxZoom / 2.0 - s) / (maxZoom / 2.0)));
+        showPicture(pictureAlpha());
         if (currPosition) currPosition->setScale(selectionZoom / s);
         if (selection) selection->setScale(selectionZoom / s);
         if (staticBG) {
@@ -292,7 +292,7 @@ void GalaxyMap::MoveToPoint(double px, double py) {
     double oldX = x(), oldY = y();
     setScale(maxZoom);
     const double s = scale();
-    showPicture(clamp01((maxZoom / 2.0 - s) / (maxZoom / 2.0)));
+    showPicture(pictureAlpha());
     if (staticBG) {
         staticBG->setAlpha(1);
         staticBG->setScale(staticBGBaseScale / s);

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,7 +128,13 @@ TEST_F(GalaxyMapTest, OpensAtFullZoomWithTheNearestStarSelectedAndCurrent) {
     EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [0]");
 }
 
-TEST_F(GalaxyMapTest, GalaxyPictureIsMadeWhenItFirstShows) {
+// The one image of the galaxy picture's layer, while it holds one.
+engine::Image* pictureImage(GalaxyMap& m) {
+    if (!m.mapBG || m.mapBG->numChildren() != 1) return nullptr;
+    return dynamic_cast<engine::Image*>(m.mapBG->getChildAt(0));
+}
+
+TEST_F(GalaxyMapTest, GalaxyPictureShowsOnceMadeAfterThePlayerZoomsWellOut) {
     // A manager without the picture: it comes from the shipped file when wanted.
     auto kept = GameAtlases::AM;
     GameAtlases::AM = std::make_shared<engine::AssetManager>();
@@ -139,16 +146,20 @@ TEST_F(GalaxyMapTest, GalaxyPictureIsMadeWhenItFirstShows) {
     ASSERT_NE(map->mapBG, nullptr);
     EXPECT_EQ(GalaxyMap::textureColor, nullptr);
     EXPECT_EQ(map->mapBG->alpha(), 1);
-    ASSERT_NE(map->mapBG->texture(), nullptr);
-    EXPECT_LE(map->mapBG->texture()->width(), 64);
-    EXPECT_LE(map->mapBG->texture()->height(), 64);
     EXPECT_DOUBLE_EQ(map->mapBG->scaleX(), 1.11);
-    const double texelX = (map->mapBG->x() + 88) / 1.11, texelY = (map->mapBG->y() + 188) / 1.11;
-    EXPECT_NEAR(texelX, std::round(texelX), 1e-9);
-    EXPECT_NEAR(texelY, std::round(texelY), 1e-9);
+    EXPECT_DOUBLE_EQ(map->mapBG->x(), -88);
+    EXPECT_DOUBLE_EQ(map->mapBG->y(), -188);
+    engine::Image* patch = pictureImage(*map);
+    ASSERT_NE(patch, nullptr);
+    ASSERT_NE(patch->texture(), nullptr);
+    EXPECT_LE(patch->texture()->width(), 64);
+    EXPECT_LE(patch->texture()->height(), 64);
+    EXPECT_DOUBLE_EQ(patch->scaleX(), 1);
+    EXPECT_EQ(patch->x(), std::round(patch->x()));
+    EXPECT_EQ(patch->y(), std::round(patch->y()));
     const engine::Point corner = map->globalToLocal(engine::Point(0, 0));
-    EXPECT_LE(map->mapBG->x(), corner.x);
-    EXPECT_LE(map->mapBG->y(), corner.y);
+    EXPECT_LE(-88 + patch->x() * 1.11, corner.x);
+    EXPECT_LE(-188 + patch->y() * 1.11, corner.y);
     EXPECT_EQ(GameAtlases::AM->getTextureAtlas("galaxyMapColor"), nullptr);
     // Laid out at the map's zoom (600) and at half of it the picture is transparent: not made.
     map->onEnterFrame(1.0 / 60);
@@ -156,23 +167,46 @@ TEST_F(GalaxyMapTest, GalaxyPictureIsMadeWhenItFirstShows) {
     GalaxyMap::zoomOut = true;
     map->onEnterFrame(1.0 / 60);
     EXPECT_DOUBLE_EQ(map->scale(), 300);
-    EXPECT_EQ(GalaxyMap::textureColor, nullptr);
-    // Zoomed out further it shows: the whole picture, where the picture always lay.
+    EXPECT_TRUE(map->pictureTiles.empty());
+    // Zoomed out further before it is made: transparent until its last tile is
+    // made, then the whole picture at the zoom's alpha, where it always lay.
     GalaxyMap::zoomOut = true;
     map->onEnterFrame(1.0 / 60);
-    ASSERT_NE(GalaxyMap::textureColor, nullptr);
-    EXPECT_EQ(GalaxyMap::textureColor->width(), 2048);
-    EXPECT_EQ(map->mapBG->texture(), GalaxyMap::textureColor);
+    EXPECT_DOUBLE_EQ(map->scale(), 150);
+    EXPECT_EQ(map->mapBG->alpha(), 0);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!map->pictureTilesComplete() && std::chrono::steady_clock::now() < until) {
+        EXPECT_EQ(map->mapBG->alpha(), 0);
+        map->onEnterFrame(1.0 / 60);
+    }
+    ASSERT_TRUE(map->pictureTilesComplete());
+    EXPECT_EQ(GalaxyMap::textureColor, nullptr);
     EXPECT_DOUBLE_EQ(map->mapBG->alpha(), 0.5);
     EXPECT_DOUBLE_EQ(map->mapBG->scaleX(), 1.11);
     EXPECT_DOUBLE_EQ(map->mapBG->x(), -88);
     EXPECT_DOUBLE_EQ(map->mapBG->y(), -188);
+    ASSERT_EQ(map->mapBG->numChildren(), 16);
+    double right = 0, bottom = 0;
+    for (int i = 0; i < map->mapBG->numChildren(); ++i) {
+        const engine::Rectangle b = map->mapBG->getChildAt(i)->getBounds(map->mapBG);
+        right = std::max(right, b.right());
+        bottom = std::max(bottom, b.bottom());
+    }
+    EXPECT_EQ(right, 2048);
+    EXPECT_EQ(bottom, 2048);
+    // Zoomed in again it fades out; out again it shows as made.
+    GalaxyMap::zoomIn = true;
+    map->onEnterFrame(1.0 / 60);
+    EXPECT_EQ(map->mapBG->alpha(), 0);
+    GalaxyMap::zoomOut = true;
+    map->onEnterFrame(1.0 / 60);
+    EXPECT_DOUBLE_EQ(map->mapBG->alpha(), 0.5);
     map->Destroy();
     map = nullptr;
     GameAtlases::AM = kept;
 }
 
-TEST_F(GalaxyMapTest, GalaxyPictureReadAheadIsMadeWhileStillTransparentAndDrawsAsTheFile) {
+TEST_F(GalaxyMapTest, GalaxyPictureReadAheadIsMadeATileAFrameWhileTransparentAndDrawsAsTheFile) {
     auto kept = GameAtlases::AM;
     GameAtlases::AM = std::make_shared<engine::AssetManager>();
     map = std::make_shared<GalaxyMap>(links);
@@ -183,40 +217,72 @@ TEST_F(GalaxyMapTest, GalaxyPictureReadAheadIsMadeWhileStillTransparentAndDrawsA
     GalaxyMap::zoomOut = true;
     map->onEnterFrame(1.0 / 60);
     ASSERT_DOUBLE_EQ(map->scale(), 300);
-    // A later frame makes it once they are ready, without showing it.
+    // Later frames make it a tile each once they are ready, without showing it.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!GalaxyMap::textureColor && std::chrono::steady_clock::now() < until) map->onEnterFrame(1.0 / 60);
-    ASSERT_NE(GalaxyMap::textureColor, nullptr);
-    EXPECT_EQ(map->mapBG->texture(), GalaxyMap::textureColor);
+    while (map->pictureTiles.empty() && std::chrono::steady_clock::now() < until) map->onEnterFrame(1.0 / 60);
+    for (size_t made = 1; made < 16; ++made) {
+        ASSERT_EQ(map->pictureTiles.size(), made);
+        EXPECT_NE(pictureImage(*map), nullptr);
+        map->onEnterFrame(1.0 / 60);
+    }
+    ASSERT_TRUE(map->pictureTilesComplete());
+    EXPECT_EQ(pictureImage(*map), nullptr);
+    EXPECT_EQ(map->mapBG->numChildren(), 16);
     EXPECT_EQ(map->mapBG->alpha(), 0);
     EXPECT_DOUBLE_EQ(map->mapBG->x(), -88);
     EXPECT_DOUBLE_EQ(map->mapBG->y(), -188);
-    ASSERT_NE(GameAtlases::AM->getTextureAtlas("galaxyMapColor"), nullptr);
-    EXPECT_EQ(GameAtlases::AM->getTextureAtlas("galaxyMapColor")->getTexture("map")->width(), 2048);
-    EXPECT_EQ(GameAtlases::AM->getTextureAtlas("galaxyMapColor")->getTexture("map")->height(), 2048);
-    map->Destroy();
-    map = nullptr;
+    EXPECT_EQ(GalaxyMap::textureColor, nullptr);
+    EXPECT_EQ(GameAtlases::AM->getTextureAtlas("galaxyMapColor"), nullptr);
 
     // Drawn beside the same file read by the texture loader: the same pixels,
-    // at a spot of the picture of many colours.
+    // magnified where the picture changes most across the seam of two tiles
+    // (texel column 1024), over the corner of four and at the size it shows whole.
     std::string path;
     for (const auto& item : galaxyMap2::catalogue().items)
         if (item.name == "galaxyMapColor") path = engine::Folders::join(engine::Folders::applicationFolder(), item.path);
-    auto fromFile = engine::Texture::fromPngFile(path);
-    ASSERT_NE(fromFile, nullptr);
-    auto drawn = [this](const std::shared_ptr<engine::Texture>& t) {
-        auto image = std::make_shared<engine::Image>(t);
-        image->setScale(4);
-        image->setPosition(-4 * 1300, -4 * 900);
-        stage().addChild(image);
+    const engine::Bitmap picture = engine::Bitmap::loadPng(path);
+    ASSERT_EQ(picture.width(), 2048);
+    int seamY = 0, most = -1;
+    for (int y = 0; y < 2048; ++y) {
+        const uint32_t a = picture.getPixel32(1023, y), b = picture.getPixel32(1024, y);
+        int change = 0;
+        for (int shift : {24, 16, 8, 0}) change += std::abs(testing_support::channel(a, shift) - testing_support::channel(b, shift));
+        if (change > most) {
+            most = change;
+            seamY = y;
+        }
+    }
+    ASSERT_GT(most, 0);
+    auto file = std::make_shared<engine::Image>(engine::Texture::fromBitmap(picture));
+    file->setTextureSmoothing(engine::TextureSmoothing::Trilinear);
+    // Each drawn with texel (texelX, texelY) at the middle of the canvas.
+    auto drawn = [this](engine::DisplayObject& picture, double scale, double texelX, double texelY) {
+        const double keptScale = picture.scaleX(), keptX = picture.x(), keptY = picture.y();
+        picture.setScale(scale);
+        picture.setPosition(-scale * texelX + 32, -scale * texelY + 32);
+        stage().addChild(picture.shared_from_this());
         std::vector<uint32_t> pixels = renderAll();
-        stage().removeChild(image.get());
+        stage().removeChild(&picture);
+        picture.setScale(keptScale);
+        picture.setPosition(keptX, keptY);
         return pixels;
     };
-    const std::vector<uint32_t> ahead = drawn(GalaxyMap::textureColor), file = drawn(fromFile);
-    ASSERT_EQ(ahead.size(), file.size());
-    EXPECT_EQ(ahead, file);
-    EXPECT_GT(std::count_if(file.begin(), file.end(), [&](uint32_t c) { return c != file.front(); }), 0);
+    map->mapBG->setAlpha(1);
+    auto layer = map->mapBG->shared_from_this();
+    map->removeChild(map->mapBG);
+    for (const auto& [scale, tx, ty] : {std::tuple{7.3, 1024.2, seamY + 0.5}, std::tuple{5.0, 1536.3, 1535.6},
+                                        std::tuple{0.03, 1024.0, 1024.0}}) {
+        SCOPED_TRACE(scale);
+        const std::vector<uint32_t> tiled = drawn(*layer, scale, tx, ty), whole = drawn(*file, scale, tx, ty);
+        ASSERT_EQ(tiled.size(), whole.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differing += tiled[i] != whole[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u);
+        EXPECT_GT(std::count_if(whole.begin(), whole.end(), [&](uint32_t c) { return c != whole.front(); }), 0);
+    }
+    map->addChild(layer);
+    map->Destroy();
+    map = nullptr;
     GameAtlases::AM = kept;
 }
 
