@@ -3,13 +3,14 @@
 // the map's usual zoom). From the first zoom out on a worker reads it,
 // premultiplies it and cuts it into tiles of 512, each with a texel of its
 // neighbours for the smoothing at the seams (see engine::PictureTiles), and
-// the map's frames make one tile's texture each once they are ready: a fresh
-// texture of the whole picture costs the driver some 9 ms in one frame
-// before a pixel is sent, a tile a sixteenth of it. Until the last tile is
-// made the picture stays transparent, as it was before it was made, and the
-// map's image holds only the texels its very first frame shows, before the
-// map has laid itself out at its zoom (a corner of the picture, at the start
-// zoom). A picture that cannot be read ahead is loaded whole when it shows.
+// once they are ready the map's frames make one tile's texture each (a few
+// while the zoom wants the picture shown): a fresh texture of the whole
+// picture costs the driver some 9 ms in one frame before a pixel is sent, a
+// tile a sixteenth of it. Until the last tile is made the picture stays
+// transparent, as it was before it was made, and the map's image holds only
+// the texels its very first frame shows, before the map has laid itself out
+// at its zoom (a corner of the picture, at the start zoom). A picture that
+// cannot be read ahead is loaded whole when it shows.
 #include "universe/GalaxyMap.h"
 
 #include <cstring>
@@ -32,6 +33,8 @@ constexpr int kPictureSide = 2048;
 constexpr int kTileSide = 512;
 constexpr size_t kTileCount = static_cast<size_t>((kPictureSide + kTileSide - 1) / kTileSide) *
                               static_cast<size_t>((kPictureSide + kTileSide - 1) / kTileSide);
+// Tiles made a frame while the zoom wants the picture shown (each well under a millisecond).
+constexpr int kTilesAFrameWhenWanted = 4;
 // The first frame's patch is made when its texels fit in this many a side.
 constexpr int kPatchMostSide = 64;
 
@@ -169,7 +172,12 @@ void GalaxyMap::takePictureWhenReady() {
             return;
         }
     }
-    if (makePictureTile() && pictureTilesComplete()) {
+    // A tile a frame while the picture is transparent; a few while the
+    // player has zoomed out far enough to see it, so that it shows sooner.
+    const int tiles = pictureAlpha() > 0 ? kTilesAFrameWhenWanted : 1;
+    bool made = true;
+    for (int i = 0; i < tiles && made && !pictureTilesComplete(); ++i) made = makePictureTile();
+    if (made && pictureTilesComplete()) {
         showPictureTiles();
         showPicture(pictureAlpha());
     }
