@@ -53,8 +53,11 @@ public:
     bool ok() const { return ok_; }
     const std::string& error() const { return error_; }
     static Application* current();
-    // Frames the GPU may still be drawing when the next one starts.
-    static constexpr size_t kFramesInFlight = 2;
+    // Frames the GPU may still be drawing when the next one starts. One: the
+    // game thread makes a frame while the GPU draws the one before, and a
+    // software rasteriser holds one binned scene behind it rather than two
+    // (megabytes each on a busy map).
+    static constexpr size_t kFramesInFlight = 1;
     size_t framesInFlight() const;
 
     Stage& stage();
