@@ -346,7 +346,6 @@ const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
         {"TimeServer::nowMs", "the system clock"},
         {"MapLinks::playErrorSound", "the sound manager's error sound"},
         {"MapLinks::scannerSound", "the sound manager's scanner loop"},
-        {"MapLinks::setWorldVisible", "the world is shown exactly while the galaxy map is not"},
         {"MapLinks::playerBaseOvercharge", "the player's hull type's overcharge"},
         {"SpaceParticalsSystem::unseededRandom", "the engine's unseeded random source"},
         {"GameParts::sheetLoader", "the vector sheets are loaded from the assets"},

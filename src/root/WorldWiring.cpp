@@ -232,6 +232,10 @@ void WorldWiring::install() {
 }
 
 void WorldWiring::linkMaps(MapLinks& links) {
+    // The flight view is hidden while the galaxy map covers it.
+    links.setWorldVisible = [](bool visible) {
+        if (Universe* u = Universe::getInstance()) u->setVisible(visible);
+    };
     links.systemGate = [] {
         MapLinks::Gate out;
         Universe* u = Universe::getInstance();

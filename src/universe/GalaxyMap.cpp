@@ -201,11 +201,7 @@ void GalaxyMap::onEnterFrame(double dt) {
             setVisible(true);
             links_->ScannerSound(true);
         }
-        if (links_->setWorldVisible) {
-            links_->setWorldVisible(!visible());
-        } else if (Universe* u = Universe::getInstance()) {
-            u->setVisible(!visible());
-        }
+        if (links_->setWorldVisible) links_->setWorldVisible(!visible());
         visibleChange = false;
         visibility = visible();
     }

@@ -61,7 +61,6 @@
 #include "data/RealPlanetDBItem.h"
 #include "universe/Galaxy/RoutePlanner.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/Universe.h"
 #include "data/StationDBItem.h"
 
 namespace {
