@@ -27,8 +27,8 @@ void StackScreenNavigator::setRootScreenID(const std::string& id) {
     pushScreen(id, false);
 }
 
-bool StackScreenNavigator::pushScreen(const std::string& id, bool animate) {
-    if (!show(id, animate)) return false;
+bool StackScreenNavigator::pushScreen(const std::string& id, bool animate, const std::any& handOver) {
+    if (!show(id, animate, handOver)) return false;
     history_.push_back(id);
     // Hosts whose pages push their parents again would grow the history with
     // every move: past the limit the oldest entries above the root go.
@@ -39,14 +39,14 @@ bool StackScreenNavigator::pushScreen(const std::string& id, bool animate) {
 bool StackScreenNavigator::popScreen(bool animate) {
     if (history_.size() < 2) return false;
     history_.pop_back();
-    return show(history_.back(), animate);
+    return show(history_.back(), animate, {});
 }
 
 void StackScreenNavigator::popToRootScreen(bool animate) {
     if (history_.empty()) return;
     std::string root = history_.front();
     history_.resize(1);
-    show(root, animate);
+    show(root, animate, {});
 }
 
 void StackScreenNavigator::sizeScreen(DisplayObject* s) {
@@ -55,7 +55,7 @@ void StackScreenNavigator::sizeScreen(DisplayObject* s) {
     if (w > 0 && h > 0) sizeObject(s, w, h);
 }
 
-bool StackScreenNavigator::show(const std::string& id, bool animate) {
+bool StackScreenNavigator::show(const std::string& id, bool animate, const std::any& handOver) {
     auto it = items_.find(id);
     if (it == items_.end() || !it->second.factory) {
         Log::error("screen navigator: no screen registered as \"" + id + "\"");
@@ -70,6 +70,7 @@ bool StackScreenNavigator::show(const std::string& id, bool animate) {
     if (auto* s = dynamic_cast<IScreen*>(screen.get())) {
         s->setScreenID(id);
         s->setOwner(this);
+        s->takeHandOver(handOver);
     }
     // The screen navigates by dispatching the registered events on itself.
     std::weak_ptr<FeathersControl> self = weak();
@@ -77,10 +78,10 @@ bool StackScreenNavigator::show(const std::string& id, bool animate) {
     const bool shared = !self.expired();
     for (const auto& pe : it->second.pushEvents) {
         std::string target = pe.second;
-        screen->addEventListener(pe.first, this, [self, shared, raw, target](Event&) {
+        screen->addEventListener(pe.first, this, [self, shared, raw, target](Event& e) {
             auto keep = self.lock();
             if ((shared && !keep) || raw->isDisposed()) return;
-            raw->pushScreen(target);
+            raw->pushScreen(target, true, e.data());
         });
     }
     for (const auto& ev : it->second.popEvents) {

@@ -2,7 +2,9 @@
 // Screens registered by id; pushing an id builds a new instance of that
 // screen and cross-fades it over the old one (0.5 s by default), which is
 // disposed when the fade ends. The history keeps ids only: going back builds
-// the previous screen again. Sends "transitionStart" and "transitionComplete".
+// the previous screen again. A push event's data travels to the screen it
+// makes (IScreen::takeHandOver). Sends "transitionStart" and "transitionComplete".
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,8 +33,9 @@ public:
     void setRootScreenID(const std::string& id);
     const std::string& rootScreenID() const { return rootID_; }
 
-    // Shows a new instance of the screen; false when the id is unknown.
-    bool pushScreen(const std::string& id, bool animate = true);
+    // Shows a new instance of the screen, handing it `handOver`; false when
+    // the id is unknown.
+    bool pushScreen(const std::string& id, bool animate = true, const std::any& handOver = {});
     // Builds the previous screen of the history again.
     bool popScreen(bool animate = true);
     void popToRootScreen(bool animate = true);
@@ -50,7 +53,7 @@ protected:
     void draw() override;
 
 private:
-    bool show(const std::string& id, bool animate);
+    bool show(const std::string& id, bool animate, const std::any& handOver);
     void finishTransition();
     void sizeScreen(DisplayObject* s);
     std::map<std::string, StackScreenNavigatorItem> items_;

@@ -26,17 +26,21 @@ std::string scoreText(int64_t value) {
 }
 } // namespace
 
-void GameServicesScreen::ShowBoard(const std::string& titleKey, const std::string& noteKey,
-                                   std::vector<GameServices::Score> list) {
-    kind = Kind::Leaderboard;
-    boardTitleKey = titleKey;
-    boardNoteKey = noteKey;
-    scores = std::move(list);
+GameServicesScreen::Content GameServicesScreen::Board(const std::string& titleKey, const std::string& noteKey,
+                                                     std::vector<GameServices::Score> list) {
+    Content c;
+    c.kind = Kind::Leaderboard;
+    c.boardTitleKey = titleKey;
+    c.boardNoteKey = noteKey;
+    c.scores = std::move(list);
+    return c;
 }
 
-void GameServicesScreen::ShowAchievements(std::vector<GameServices::Achievement> list) {
-    kind = Kind::Achievements;
-    achievements = std::move(list);
+GameServicesScreen::Content GameServicesScreen::Achievements(std::vector<GameServices::Achievement> list) {
+    Content c;
+    c.kind = Kind::Achievements;
+    c.achievements = std::move(list);
+    return c;
 }
 
 std::vector<GameServicesScreen::Entry> GameServicesScreen::AchievementList(
@@ -59,10 +63,16 @@ std::vector<GameServicesScreen::Entry> GameServicesScreen::AchievementList(
     return out;
 }
 
-GameServicesScreen::GameServicesScreen()
-    : ShipMenuPage(kind == Kind::Leaderboard ? boardTitleKey : std::string("AchievementsBtn")) {
+GameServicesScreen::GameServicesScreen() : ShipMenuPage("AchievementsBtn") {
     setHeaderForm(HeaderForm::Back, "MenuReturn");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
+}
+
+void GameServicesScreen::takeHandOver(const std::any& handOver) {
+    const auto* given = std::any_cast<Content>(&handOver);
+    if (!given) return;
+    content = *given;
+    if (content.kind == Kind::Leaderboard) setTitle(Text(content.boardTitleKey));
 }
 
 GameServicesScreen::~GameServicesScreen() = default;
@@ -75,7 +85,7 @@ void GameServicesScreen::addTo(int column, std::shared_ptr<DisplayObject> item) 
 
 void GameServicesScreen::buildPage() {
     usePlainPage(10, 10);
-    if (kind == Kind::Leaderboard) {
+    if (content.kind == Kind::Leaderboard) {
         columnLayout = addItem(std::make_shared<ColumnsLayout>(1, "justify", "justify"));
         buildBoard();
     } else {
@@ -84,8 +94,8 @@ void GameServicesScreen::buildPage() {
 }
 
 void GameServicesScreen::buildBoard() {
-    addTo(0, CreateHeader(Text(boardNoteKey), InterfaceTexture("bg_blue_small"), 1));
-    if (scores.empty()) {
+    addTo(0, CreateHeader(Text(content.boardNoteKey), InterfaceTexture("bg_blue_small"), 1));
+    if (content.scores.empty()) {
         auto note = Tools::CreateLabel(Text("ServicesNoScores"), 9, kValueColour, false, true);
         labels.push_back(note.get());
         addTo(0, note);
@@ -93,13 +103,13 @@ void GameServicesScreen::buildBoard() {
     }
     addTo(0, CreateLayoutContent({Text("ServicesRank"), Text("ServicesPilot"), Text("ServicesScore")}, true,
                                  InterfaceTexture("bg_tab_bg"), 1, kTitleColour, 9));
-    for (const GameServices::Score& s : scores)
+    for (const GameServices::Score& s : content.scores)
         addTo(0, CreateLayoutContent({std::to_string(s.rank), s.playerName, scoreText(s.value)}, false, nullptr, 1,
                                      kValueColour, 9));
 }
 
 void GameServicesScreen::buildAchievements() {
-    shown = AchievementList(achievements);
+    shown = AchievementList(content.achievements);
     const auto unlocked = std::count_if(shown.begin(), shown.end(), [](const Entry& e) { return e.unlocked; });
     addItem(CreateHeader(Text("ServicesUnlocked") + " " + std::to_string(unlocked) + " / " + std::to_string(shown.size()),
                          InterfaceTexture("bg_blue_small"), 1));

@@ -2,9 +2,10 @@
 // The game services' own page, as the desktop shows it in place of the
 // platform's: one leaderboard with the scores kept on this machine, best
 // first, or every achievement of the game, unlocked or not, with its name and
-// what earns it. The leaderboards-and-achievements page fills the hand-over
-// below from the service's answer and then moves here; the back button
-// returns to that page.
+// what earns it. The leaderboards-and-achievements page moves here with the
+// service's answer as the page's Content; the back button returns to that
+// page.
+#include <any>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,17 +27,19 @@ public:
         int32_t totalSteps = 0;
     };
 
-    // The hand-over: what the page shows next time it is made.
-    static inline Kind kind = Kind::Achievements;
-    static inline std::string boardTitleKey;   // the leaderboard's title (a text key)
-    static inline std::string boardNoteKey;    // what the board ranks (a text key)
-    static inline std::vector<engine::GameServices::Score> scores;
-    static inline std::vector<engine::GameServices::Achievement> achievements;
+    // What the page shows, handed over by the page that opens it.
+    struct Content {
+        Kind kind = Kind::Achievements;
+        std::string boardTitleKey;   // the leaderboard's title (a text key)
+        std::string boardNoteKey;    // what the board ranks (a text key)
+        std::vector<engine::GameServices::Score> scores;
+        std::vector<engine::GameServices::Achievement> achievements;
+    };
 
-    // Hand-over helpers for the two answers of the service.
-    static void ShowBoard(const std::string& titleKey, const std::string& noteKey,
-                          std::vector<engine::GameServices::Score> list);
-    static void ShowAchievements(std::vector<engine::GameServices::Achievement> list);
+    // The hand-over for each of the two answers of the service.
+    static Content Board(const std::string& titleKey, const std::string& noteKey,
+                         std::vector<engine::GameServices::Score> list);
+    static Content Achievements(std::vector<engine::GameServices::Achievement> list);
     // Every achievement of the game once (two constants share one identifier),
     // in the game's order, with its state from the service's list; an
     // identifier the game does not know is left out.
@@ -48,6 +51,10 @@ public:
     GameServicesScreen();
     ~GameServicesScreen() override;
 
+    // Takes the Content handed over with the move here.
+    void takeHandOver(const std::any& handOver) override;
+
+    Content content;
     ColumnsLayout* columnLayout = nullptr;
     std::vector<AchievementRow*> rows;
     // The achievements shown, in row order (empty for a leaderboard).

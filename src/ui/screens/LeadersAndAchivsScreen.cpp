@@ -81,15 +81,13 @@ void LeadersAndAchivsScreen::buildPage() {
             if (!list || awaiting.empty() || list->leaderboard != awaiting) return;
             awaiting.clear();
             const auto [title, note] = boardKeys(list->leaderboard);
-            GameServicesScreen::ShowBoard(title, note, list->scores);
-            go(HelpMenu::SCREEN_GAME_SERVICES_ID);
+            go(HelpMenu::SCREEN_GAME_SERVICES_ID, GameServicesScreen::Board(title, note, list->scores));
         });
         listened_->addEventListener(GameServices::ACHIEVEMENTS_LOADED, this, [this](Event& e) {
             const auto* list = e.dataAs<std::vector<GameServices::Achievement>>();
             if (!list || awaiting != kAchievements) return;
             awaiting.clear();
-            GameServicesScreen::ShowAchievements(*list);
-            go(HelpMenu::SCREEN_GAME_SERVICES_ID);
+            go(HelpMenu::SCREEN_GAME_SERVICES_ID, GameServicesScreen::Achievements(*list));
         });
     }
     _instance = this;

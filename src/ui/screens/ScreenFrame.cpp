@@ -1,6 +1,7 @@
 #include "ui/screens/ScreenFrame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
@@ -137,6 +138,7 @@ void ScreenFrame::ShowAlertText(const std::string& message, const std::string& t
 void ScreenFrame::ShowToast(const std::string& text, double seconds) { Toast::showMessage(text, seconds); }
 
 void ScreenFrame::go(const std::string& id) { dispatchEventWith(id, false); }
+void ScreenFrame::go(const std::string& id, std::any handOver) { dispatchEventWith(id, false, std::move(handOver)); }
 
 std::shared_ptr<Header> ScreenFrame::makeHeader() {
     auto header = std::make_shared<Header>();

@@ -109,6 +109,8 @@ public:
 
     // Moves the host to the page of `id` (dispatched on the page, not bubbling).
     void go(const std::string& id);
+    // The same, handing the new page what it is to show (its takeHandOver).
+    void go(const std::string& id, std::any handOver);
 
     // Called by the header's button.
     std::function<void()> onHeaderButton;

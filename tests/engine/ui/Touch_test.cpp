@@ -2,6 +2,7 @@
 // navigator pushes with their cross-fade, pickers, sliders, alerts, toasts.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
 
 #include "support/UiFixture.h"
@@ -174,6 +175,49 @@ TEST_F(KitTouch, NavigatorPushCrossFadesAndKeepsIdsOnly) {
     nav.reset();
     advance(1.0);
     EXPECT_EQ(TestPage::alive, 0);
+}
+
+// A page that keeps what it was handed, and whether it was on the stage then.
+class HandedPage : public PanelScreen {
+public:
+    void takeHandOver(const std::any& handOver) override {
+        const auto* text = std::any_cast<std::string>(&handOver);
+        given = text ? *text : std::string("(nothing)");
+        onStageWhenGiven = stage() != nullptr;
+    }
+    std::string given;
+    bool onStageWhenGiven = true;
+};
+
+TEST_F(KitTouch, NavigatorHandsThePushEventsDataToTheScreenItMakes) {
+    auto nav = std::make_shared<StackScreenNavigator>();
+    stage().addChild(nav);
+    auto make = [] { return std::static_pointer_cast<DisplayObject>(std::make_shared<HandedPage>()); };
+    StackScreenNavigatorItem a(make);
+    a.setScreenIDForPushEvent("showB", "B");
+    StackScreenNavigatorItem b(make);
+    b.setScreenIDForPushEvent("showA", "A");
+    nav->addScreen("A", a);
+    nav->addScreen("B", b);
+    nav->setRootScreenID("A");
+    auto* root = dynamic_cast<HandedPage*>(nav->activeScreen());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->given, "(nothing)");
+
+    root->dispatchEventWith("showB", false, std::string("board 7"));
+    auto* shown = dynamic_cast<HandedPage*>(nav->activeScreen());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->given, "board 7");
+    EXPECT_FALSE(shown->onStageWhenGiven) << "handed over before the page is built on the stage";
+
+    // The next page made gets only what its own request carried.
+    shown->dispatchEventWith("showA");
+    auto* again = dynamic_cast<HandedPage*>(nav->activeScreen());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->given, "(nothing)");
+    nav->popScreen(false);
+    EXPECT_EQ(dynamic_cast<HandedPage*>(nav->activeScreen())->given, "(nothing)");
+    stage().removeChild(nav.get(), true);
 }
 
 TEST_F(KitTouch, PickerSelectsFromCalloutAndFromDrawer) {

@@ -512,10 +512,10 @@ TEST_F(ShipMenuPages, RatingRowsShowTheLocalScoresAndEveryAchievement) {
     tapRow(2);   // arena score
     page = dynamic_cast<GameServicesScreen*>(help->navigator()->activeScreen());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(GameServicesScreen::kind, GameServicesScreen::Kind::Leaderboard);
-    EXPECT_EQ(GameServicesScreen::boardTitleKey, "Arena_Score");
-    ASSERT_EQ(GameServicesScreen::scores.size(), 1u);
-    EXPECT_EQ(GameServicesScreen::scores[0].value, 1234567);
+    EXPECT_EQ(page->content.kind, GameServicesScreen::Kind::Leaderboard);
+    EXPECT_EQ(page->content.boardTitleKey, "Arena_Score");
+    ASSERT_EQ(page->content.scores.size(), 1u);
+    EXPECT_EQ(page->content.scores[0].value, 1234567);
     EXPECT_TRUE(page->shown.empty());
     bool scoreShown = false;
     for (Label* l : page->labels) scoreShown = scoreShown || (l && l->text() == "1,234,567");
