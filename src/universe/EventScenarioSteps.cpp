@@ -1,4 +1,5 @@
 #include "universe/EventScenarioSteps.h"
+#include "universe/ShipsScenarioSteps.h"
 
 #include <algorithm>
 #include <array>
@@ -209,12 +210,7 @@ EventScenarioSteps::Picked EventScenarioSteps::install() {
         for (size_t k = 0; k < StarSystemEvent::Size(ev->pirateLink) && !target; ++k)
             if (Ship* s = StarSystemEvent::At(ev->pirateLink, k); EventManager::Live(s)) target = s;
         if (!target) return "";  // the band is beaten: nothing left to attack
-        p->setTarget(target);
-        p->AttackMode = true;
-        if (p->modules) p->modules->TurnOnOffWeapons(true);
-        ShipsManager::controls.fire = true;
-        ShipsManager::needCheckValid = true;
-        if (!args.empty() && args[0] == "auto") p->behaivor = &NPCType::Ally;
+        ShipsScenarioSteps::attack(*p, *target, !args.empty() && args[0] == "auto");
         return "";
     });
     // weaken-event-ships SHARE [civilians [FIRST]]: the hulls of the picked

@@ -270,12 +270,7 @@ void ShipsScenarioSteps::install() {
         auto target = memory->pirate.lock();
         if (!p) return "no player ship";
         if (!target) return "no pirate";
-        p->setTarget(target.get());
-        p->AttackMode = true;
-        if (p->modules) p->modules->TurnOnOffWeapons(true);
-        ShipsManager::controls.fire = true;
-        ShipsManager::needCheckValid = true;
-        if (!args.empty() && args[0] == "auto") p->behaivor = &NPCType::Ally;
+        attack(*p, *target, !args.empty() && args[0] == "auto");
         return "";
     });
     ScenarioHooks::addAction("cease-fire", [](const std::vector<std::string>&) -> std::string {
@@ -420,9 +415,14 @@ void ShipsScenarioSteps::openFire(Ship& player, Ship& target, const std::vector<
         target.info->Hull(target.info->HullMax * share);
         target.info->Shield(target.info->ShieldMax * share);
     }
+    attack(player, target, false);
+}
+
+void ShipsScenarioSteps::attack(Ship& player, Ship& target, bool autopilot) {
     player.setTarget(&target);
     player.AttackMode = true;
     if (player.modules) player.modules->TurnOnOffWeapons(true);
     ShipsManager::controls.fire = true;
     ShipsManager::needCheckValid = true;
+    if (autopilot) player.behaivor = &NPCType::Ally;
 }

@@ -14,4 +14,7 @@ public:
     // The player targets `target` and opens fire; a first argument (0 to 1)
     // batters the target's hull and shields to that share first.
     static void openFire(Ship& player, Ship& target, const std::vector<std::string>& args);
+    // The player targets `target` with its weapons on and fire held; with
+    // `autopilot` the ship also flies itself at the target.
+    static void attack(Ship& player, Ship& target, bool autopilot);
 };

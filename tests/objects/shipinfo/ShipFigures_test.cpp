@@ -10,6 +10,7 @@
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "objects/Ships/PlayerFigures.h"
+#include "support/NamedPlayer.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipsWorld.h"
 #include "system/ShipType.h"
@@ -39,16 +40,6 @@
 #include "system/modules/Thrusters.h"
 
 namespace {
-
-// The player as a test names it: the figures it points at; the long-jump
-// unlocks it is asked for are counted.
-struct NamedPlayer final : PlayerFigures {
-    const ShipInfo* mine = nullptr;
-    mutable int unlocked = 0;
-    const ShipInfo* playerInfo() const override { return mine; }
-    const ShipType* playerType() const override { return mine ? mine->type() : nullptr; }
-    void unlockLongJump() const override { ++unlocked; }
-};
 
 struct FittedShip {
     explicit FittedShip(const ShipType* t, const PlayerFigures* player = nullptr)

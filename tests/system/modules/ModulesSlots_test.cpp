@@ -9,6 +9,7 @@
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "objects/Ships/PlayerFigures.h"
+#include "support/NamedPlayer.h"
 #include "objects/Ships/ShipInfo.h"
 #include "system/ShipType.h"
 #include "system/Events.h"
@@ -32,16 +33,6 @@
 namespace {
 
 // A slot set with its figures linked, as the ship makes them.
-// The player as a test names it: the figures it points at; the long-jump
-// unlocks it is asked for are counted.
-struct NamedPlayer final : PlayerFigures {
-    const ShipInfo* mine = nullptr;
-    mutable int unlocked = 0;
-    const ShipInfo* playerInfo() const override { return mine; }
-    const ShipType* playerType() const override { return mine ? mine->type() : nullptr; }
-    void unlockLongJump() const override { ++unlocked; }
-};
-
 struct Fitted {
     explicit Fitted(const ShipType* t, const PlayerFigures* player = nullptr)
         : type(t), slots(std::make_unique<Modules>(*t)) {
