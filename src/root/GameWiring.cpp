@@ -30,11 +30,6 @@
 #include "system/modules/ModuleCatalogue.h"
 #include "system/modules/Engineer.h"
 #include "system/Fitting/ModuleUpgrades.h"
-#include "ui/GameMenu.h"
-#include "ui/HelpMenu.h"
-#include "ui/MapMenu.h"
-#include "ui/MarketMenu.h"
-#include "ui/SettingsMenu.h"
 #include "system/StickControl.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionGenerator.h"
@@ -104,7 +99,7 @@ void GameWiring::install() {
     // The save holds the accepted missions through their record interface:
     // their alias is known before any save is read or written.
     MissionCard::registerAlias();
-    // The title, save-slot and settings pages in their menus; the title menu itself.
+    // What the menus' pages keep past themselves.
     MenuScreens::install();
     ShipsControls::install();
     ObjectWiring::install();
@@ -276,11 +271,7 @@ GameParts GameWiring::gameParts() {
     parts.questCount = [] { return static_cast<int32_t>(StoryMod::eQuests.size()); };
     parts.onArenaLevels = [] { ArenaLevels::Build(); };
     // The in-game menu hosts, bottom to top as the world stacks them.
-    parts.makeMenuHosts = [] {
-        return std::vector<std::shared_ptr<engine::DisplayObject>>{
-            std::make_shared<SettingsMenu>(), std::make_shared<HelpMenu>(), std::make_shared<GameMenu>(),
-            std::make_shared<MarketMenu>(), std::make_shared<MapMenu>()};
-    };
+    parts.makeMenuHosts = [] { return MenuScreens::makeMenuHosts(); };
     // The in-flight HUD, above the world and the galaxy map.
     parts.makeInGameUI = [] {
         if (!StickControl::atlas) StickControl::atlas = Game::VECTOR_SPRITES;

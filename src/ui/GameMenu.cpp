@@ -28,7 +28,7 @@ const std::vector<MenuPage>& GameMenu::pages() {
     return list;
 }
 
-GameMenu::GameMenu() {
+GameMenu::GameMenu(MenuScreenFactories pageFactories) : screenFactories(std::move(pageFactories)) {
     // The one theme of the game styles this host and everything in it.
     MetalWorksMobileTheme::shared();
     setBackgroundSkin(std::make_shared<Quad>(100, 30, 0x333D45));

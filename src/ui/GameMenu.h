@@ -37,12 +37,13 @@ public:
     static inline const std::string SCREEN_FLEET_ID = "SCREEN_FLEET_ID";
 
     static inline GameMenu* _instance = nullptr;
-    // How each page is made, by id (pages without one show a placeholder).
-    static inline MenuScreenFactories screenFactories;
+    // How each page is made, by id, as the menu's maker handed it (pages
+    // without one show a placeholder).
+    MenuScreenFactories screenFactories;
     // The pages in registration order with the ids each one pushes.
     static const std::vector<MenuPage>& pages();
 
-    GameMenu();
+    explicit GameMenu(MenuScreenFactories pageFactories = {});
     ~GameMenu() override;
 
     engine::StackScreenNavigator* navigator() const { return _navigator; }

@@ -17,7 +17,7 @@ const std::vector<MenuPage>& HelpMenu::pages() {
     return list;
 }
 
-HelpMenu::HelpMenu() {
+HelpMenu::HelpMenu(MenuScreenFactories pageFactories) : screenFactories(std::move(pageFactories)) {
     // The one theme of the game styles this host and everything in it.
     MetalWorksMobileTheme::shared();
     setBackgroundSkin(std::make_shared<Quad>(100, 30, 0x333D45));

@@ -28,12 +28,13 @@ public:
     static inline const std::string SCREEN_GAME_SERVICES_ID = "SCREEN_GAME_SERVICES_ID";
 
     static inline HelpMenu* _instance = nullptr;
-    // How each page is made, by id (pages without one show a placeholder).
-    static inline MenuScreenFactories screenFactories;
+    // How each page is made, by id, as the menu's maker handed it (pages
+    // without one show a placeholder).
+    MenuScreenFactories screenFactories;
     // The pages in registration order with the ids each one pushes.
     static const std::vector<MenuPage>& pages();
 
-    HelpMenu();
+    explicit HelpMenu(MenuScreenFactories pageFactories = {});
     ~HelpMenu() override;
 
     engine::StackScreenNavigator* navigator() const { return _navigator; }

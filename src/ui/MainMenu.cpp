@@ -23,7 +23,7 @@ const std::vector<MenuPage>& MainMenu::pages() {
     return list;
 }
 
-MainMenu::MainMenu() {
+MainMenu::MainMenu(MenuScreenFactories pageFactories) : screenFactories(std::move(pageFactories)) {
     // The one theme of the game styles this host and everything in it.
     MetalWorksMobileTheme::shared();
     setAlpha(0.9);

@@ -29,12 +29,13 @@ public:
     static inline const std::string SCREEN_GAMEPAD_ID = "SCREEN_GAMEPAD_ID";
 
     static inline MainMenu* _instance = nullptr;
-    // How each page is made, by id (pages without one show a placeholder).
-    static inline MenuScreenFactories screenFactories;
+    // How each page is made, by id, as the menu's maker handed it (pages
+    // without one show a placeholder).
+    MenuScreenFactories screenFactories;
     // The pages in registration order with the ids each one pushes.
     static const std::vector<MenuPage>& pages();
 
-    MainMenu();
+    explicit MainMenu(MenuScreenFactories pageFactories = {});
     ~MainMenu() override;
 
     engine::StackScreenNavigator* navigator() const { return _navigator; }

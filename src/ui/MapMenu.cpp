@@ -16,7 +16,7 @@ const std::vector<MenuPage>& MapMenu::pages() {
     return list;
 }
 
-MapMenu::MapMenu() {
+MapMenu::MapMenu(MenuScreenFactories pageFactories) : screenFactories(std::move(pageFactories)) {
     setBackgroundSkin(std::make_shared<Quad>(100, 30, 0x333D45));
     setAlpha(0.9);
     _instance = this;

@@ -21,12 +21,13 @@ public:
     static inline const std::string BOOKMARKS_SCREEN_ID = "BOOKMARKS_SCREEN_ID";
 
     static inline MapMenu* _instance = nullptr;
-    // How each page is made, by id (pages without one show a placeholder).
-    static inline MenuScreenFactories screenFactories;
+    // How each page is made, by id, as the menu's maker handed it (pages
+    // without one show a placeholder).
+    MenuScreenFactories screenFactories;
     // The pages in registration order with the ids each one pushes.
     static const std::vector<MenuPage>& pages();
 
-    MapMenu();
+    explicit MapMenu(MenuScreenFactories pageFactories = {});
     ~MapMenu() override;
 
     engine::StackScreenNavigator* navigator() const { return _navigator; }

@@ -1,5 +1,7 @@
 #include "ui/MenuHostBuilder.h"
 
+#include <utility>
+
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
 #include "engine/display/Stage.h"
@@ -20,12 +22,12 @@ std::shared_ptr<DisplayObject> MenuHostBuilder::makePage(const MenuScreenFactori
 }
 
 std::shared_ptr<StackScreenNavigator> MenuHostBuilder::buildNavigator(const std::vector<MenuPage>& pages,
-                                                                      const MenuScreenFactories& factories,
+                                                                      MenuScreenFactories factories,
                                                                       const std::string& rootId,
                                                                       double transitionDuration) {
     auto navigator = std::make_shared<StackScreenNavigator>();
     navigator->transitionDuration = transitionDuration;
-    const MenuScreenFactories* f = &factories;   // a static of the host class: outlives the navigator
+    auto f = std::make_shared<const MenuScreenFactories>(std::move(factories));
     for (const MenuPage& page : pages) {
         StackScreenNavigatorItem item([f, id = page.id] { return makePage(*f, id); });
         for (const std::string& target : page.pushes) item.setScreenIDForPushEvent(target, target);

@@ -16,9 +16,10 @@ class StackScreenNavigator;
 
 class MenuHostBuilder {
 public:
-    // The factories are looked up when a page is pushed, so screens may fill them in later.
+    // The navigator keeps its own copy of the factories: a page is made from
+    // it on every push, whatever becomes of the host.
     static std::shared_ptr<engine::StackScreenNavigator> buildNavigator(const std::vector<MenuPage>& pages,
-                                                                        const MenuScreenFactories& factories,
+                                                                        MenuScreenFactories factories,
                                                                         const std::string& rootId,
                                                                         double transitionDuration);
     // A page for the id: the factory's, else a placeholder.

@@ -18,7 +18,7 @@ const std::vector<MenuPage>& SettingsMenu::pages() {
     return list;
 }
 
-SettingsMenu::SettingsMenu() {
+SettingsMenu::SettingsMenu(MenuScreenFactories pageFactories) : screenFactories(std::move(pageFactories)) {
     // The one theme of the game styles this host and everything in it.
     MetalWorksMobileTheme::shared();
     setBackgroundSkin(std::make_shared<Quad>(100, 30, 0x333D45));

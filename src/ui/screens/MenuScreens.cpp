@@ -64,76 +64,104 @@ namespace {
 template <typename T> MenuScreenFactory menuScreensMake() {
     return [] { return std::static_pointer_cast<engine::DisplayObject>(std::make_shared<T>()); };
 }
-void menuScreensPut(MenuScreenFactories& f, const std::string& id, MenuScreenFactory make) {
-    if (!f.count(id) || !f[id]) f[id] = std::move(make);
-}
 } // namespace
 
 void MenuScreens::install() {
-    auto& title = MainMenu::screenFactories;
-    menuScreensPut(title, MainMenu::MAIN_SCREEN_ID, menuScreensMake<MainMenuScreen>());
-    menuScreensPut(title, MainMenu::LOAD_SLOTS_SCREEN_ID, menuScreensMake<SaveSlotsScreen>());
-    menuScreensPut(title, MainMenu::SETTINGS_SCREEN_ID, menuScreensMake<SettingsComboScreen>());
-    menuScreensPut(title, MainMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>());
-    menuScreensPut(title, MainMenu::CREDITS_SCREEN_ID, menuScreensMake<CreditsScreen>());
-    menuScreensPut(title, MainMenu::MODS_SCREEN_ID, menuScreensMake<ModsScreen>());
-    menuScreensPut(title, MainMenu::LOADING_SCREEN_ID, menuScreensMake<LoadingScreen>());
-    auto& flight = SettingsMenu::screenFactories;
-    menuScreensPut(flight, SettingsMenu::SCREEN_SETTINGS_ID, menuScreensMake<SettingsScreen>());
-    menuScreensPut(flight, SettingsMenu::SCREEN_SETTINGS_COMBO_ID, menuScreensMake<SettingsComboScreen>());
-    menuScreensPut(flight, SettingsMenu::SCREEN_MANUAL_SAVES_ID, menuScreensMake<SaveInGameScreen>());
-    menuScreensPut(flight, SettingsMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>());
-    auto& port = MarketMenu::screenFactories;
+    // The market list's lines and the mission board's offers live past their pages.
     MarketScreen::KeepLines();
     MissionsScreen::KeepOffers();
-    menuScreensPut(port, MarketMenu::SCREEN_STATION_ID, menuScreensMake<StationMenu>());
-    menuScreensPut(port, MarketMenu::SCREEN_MARKET_SHOP_ID, menuScreensMake<MarketScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_BUY_SELL_ID, menuScreensMake<BuySellScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_MISSIONS_ID, menuScreensMake<MissionsScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_MISSION_RESULT_ID, menuScreensMake<MissionResultScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_PAYMENTS_ID, menuScreensMake<FinesBountiesPort>());
-    menuScreensPut(port, MarketMenu::SCREEN_RESCUE_SERVICE_ID, menuScreensMake<RescueAndBlackMarketScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_DISCOVERIES_ID, menuScreensMake<DiscoveriesPortMenu>());
-    menuScreensPut(port, MarketMenu::SCREEN_BAR_ID, menuScreensMake<BarScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_OWNSTATION_ID, menuScreensMake<OwnStationScreen>());
-    auto& ship = GameMenu::screenFactories;
-    menuScreensPut(ship, GameMenu::SCREEN_MAIN_ID, menuScreensMake<MainScreen>());
-    menuScreensPut(ship, GameMenu::SCREEN_CARGO_ID, menuScreensMake<CargoScreen>());
-    menuScreensPut(ship, GameMenu::SCREEN_OBJECTs_ID, menuScreensMake<SystemObjectsScreen>());
-    menuScreensPut(ship, GameMenu::SCREEN_MODULES_ID, menuScreensMake<ModulesScreen>());
-    menuScreensPut(ship, GameMenu::SCREEN_REPAIR_MODULE_ID, menuScreensMake<RepairModuleScreen>());
-    menuScreensPut(ship, GameMenu::SCREEN_FLEET_ID, menuScreensMake<FleetScreen>());
-    menuScreensPut(ship, GameMenu::SCREEN_SHIP_MISSIONS_ID, menuScreensMake<MissionsShipScreen>());
-    menuScreensPut(ship, GameMenu::SCREEN_INFO_ID, menuScreensMake<ShipInfoScreen>());
-    menuScreensPut(ship, GameMenu::SCREEN_RATING_BATTLES_ID, menuScreensMake<RatingBattlesScreen>());
-    menuScreensPut(ship, GameMenu::SCREEN_DISCOVERIES_ID, menuScreensMake<DiscoveriesScreen>());
-    menuScreensPut(ship, GameMenu::SCREEN_STARS_ID, menuScreensMake<StarsScreen>());
-    menuScreensPut(ship, GameMenu::SCREEN_PLANETS_ID, menuScreensMake<PlanetsScreen>());
-    menuScreensPut(ship, GameMenu::SCREEN_DISCOVERIES_PLANETS_ID, menuScreensMake<StarPlanetDiscovery>());
-    menuScreensPut(ship, GameMenu::SCREEN_PLANET_INFO_ID, menuScreensMake<PlanetInfoScreen>());
-    auto& map = MapMenu::screenFactories;
-    menuScreensPut(map, MapMenu::MAP_MAIN_SCREEN_ID, menuScreensMake<MAP_Screen>());
-    menuScreensPut(map, MapMenu::FILTER_SCREEN_ID, menuScreensMake<MAP_FILTER_SCREEN>());
-    menuScreensPut(map, MapMenu::BOOKMARKS_SCREEN_ID, menuScreensMake<MAP_BookmarksScreen>());
-    auto& help = HelpMenu::screenFactories;
-    menuScreensPut(help, HelpMenu::SCREEN_HELP_HEADERS_ID, menuScreensMake<Tutorial2Screen>());
-    menuScreensPut(help, HelpMenu::SCREEN_ACHIVES_ID, menuScreensMake<LeadersAndAchivsScreen>());
-    menuScreensPut(help, HelpMenu::SCREEN_GAME_SERVICES_ID, menuScreensMake<GameServicesScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID, menuScreensMake<ShipsModulesGarage>());
-    menuScreensPut(port, MarketMenu::SCREEN_MODULES_SHOP_ID, menuScreensMake<ModulesShopScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_MODULES_SHOP_AVAILABLE_ID, menuScreensMake<ModulesAvailableScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_MODULES_SHOP_BUY_ID, menuScreensMake<BuySellModuleScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_MODULES_MODULE_INFO_ID, menuScreensMake<ModuleInfoScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_MODULES_STORAGE_AVAILABLE_ID, menuScreensMake<ModulesStorageScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_SHIP_SHOP_ID, menuScreensMake<ShipShopScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_SHIP_SHOP_OVERVIEW_ID, menuScreensMake<ShipShopDetailsScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_GARAGE_ID, menuScreensMake<GarageScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_ENGINEER_ID, menuScreensMake<EngineerScreen>());
-    menuScreensPut(port, MarketMenu::SCREEN_REPAIR_ID, menuScreensMake<RepairScreen>());
+}
+
+MenuScreenFactories MenuScreens::titlePages() {
+    return {
+        {MainMenu::MAIN_SCREEN_ID, menuScreensMake<MainMenuScreen>()},
+        {MainMenu::LOAD_SLOTS_SCREEN_ID, menuScreensMake<SaveSlotsScreen>()},
+        {MainMenu::SETTINGS_SCREEN_ID, menuScreensMake<SettingsComboScreen>()},
+        {MainMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>()},
+        {MainMenu::CREDITS_SCREEN_ID, menuScreensMake<CreditsScreen>()},
+        {MainMenu::MODS_SCREEN_ID, menuScreensMake<ModsScreen>()},
+        {MainMenu::LOADING_SCREEN_ID, menuScreensMake<LoadingScreen>()},
+    };
+}
+
+MenuScreenFactories MenuScreens::settingsPages() {
+    return {
+        {SettingsMenu::SCREEN_SETTINGS_ID, menuScreensMake<SettingsScreen>()},
+        {SettingsMenu::SCREEN_SETTINGS_COMBO_ID, menuScreensMake<SettingsComboScreen>()},
+        {SettingsMenu::SCREEN_MANUAL_SAVES_ID, menuScreensMake<SaveInGameScreen>()},
+        {SettingsMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>()},
+    };
+}
+
+MenuScreenFactories MenuScreens::portPages() {
+    return {
+        {MarketMenu::SCREEN_STATION_ID, menuScreensMake<StationMenu>()},
+        {MarketMenu::SCREEN_MARKET_SHOP_ID, menuScreensMake<MarketScreen>()},
+        {MarketMenu::SCREEN_BUY_SELL_ID, menuScreensMake<BuySellScreen>()},
+        {MarketMenu::SCREEN_MISSIONS_ID, menuScreensMake<MissionsScreen>()},
+        {MarketMenu::SCREEN_MISSION_RESULT_ID, menuScreensMake<MissionResultScreen>()},
+        {MarketMenu::SCREEN_PAYMENTS_ID, menuScreensMake<FinesBountiesPort>()},
+        {MarketMenu::SCREEN_RESCUE_SERVICE_ID, menuScreensMake<RescueAndBlackMarketScreen>()},
+        {MarketMenu::SCREEN_DISCOVERIES_ID, menuScreensMake<DiscoveriesPortMenu>()},
+        {MarketMenu::SCREEN_BAR_ID, menuScreensMake<BarScreen>()},
+        {MarketMenu::SCREEN_OWNSTATION_ID, menuScreensMake<OwnStationScreen>()},
+        {MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID, menuScreensMake<ShipsModulesGarage>()},
+        {MarketMenu::SCREEN_MODULES_SHOP_ID, menuScreensMake<ModulesShopScreen>()},
+        {MarketMenu::SCREEN_MODULES_SHOP_AVAILABLE_ID, menuScreensMake<ModulesAvailableScreen>()},
+        {MarketMenu::SCREEN_MODULES_SHOP_BUY_ID, menuScreensMake<BuySellModuleScreen>()},
+        {MarketMenu::SCREEN_MODULES_MODULE_INFO_ID, menuScreensMake<ModuleInfoScreen>()},
+        {MarketMenu::SCREEN_MODULES_STORAGE_AVAILABLE_ID, menuScreensMake<ModulesStorageScreen>()},
+        {MarketMenu::SCREEN_SHIP_SHOP_ID, menuScreensMake<ShipShopScreen>()},
+        {MarketMenu::SCREEN_SHIP_SHOP_OVERVIEW_ID, menuScreensMake<ShipShopDetailsScreen>()},
+        {MarketMenu::SCREEN_GARAGE_ID, menuScreensMake<GarageScreen>()},
+        {MarketMenu::SCREEN_ENGINEER_ID, menuScreensMake<EngineerScreen>()},
+        {MarketMenu::SCREEN_REPAIR_ID, menuScreensMake<RepairScreen>()},
+    };
+}
+
+MenuScreenFactories MenuScreens::shipPages() {
+    return {
+        {GameMenu::SCREEN_MAIN_ID, menuScreensMake<MainScreen>()},
+        {GameMenu::SCREEN_CARGO_ID, menuScreensMake<CargoScreen>()},
+        {GameMenu::SCREEN_OBJECTs_ID, menuScreensMake<SystemObjectsScreen>()},
+        {GameMenu::SCREEN_MODULES_ID, menuScreensMake<ModulesScreen>()},
+        {GameMenu::SCREEN_REPAIR_MODULE_ID, menuScreensMake<RepairModuleScreen>()},
+        {GameMenu::SCREEN_FLEET_ID, menuScreensMake<FleetScreen>()},
+        {GameMenu::SCREEN_SHIP_MISSIONS_ID, menuScreensMake<MissionsShipScreen>()},
+        {GameMenu::SCREEN_INFO_ID, menuScreensMake<ShipInfoScreen>()},
+        {GameMenu::SCREEN_RATING_BATTLES_ID, menuScreensMake<RatingBattlesScreen>()},
+        {GameMenu::SCREEN_DISCOVERIES_ID, menuScreensMake<DiscoveriesScreen>()},
+        {GameMenu::SCREEN_STARS_ID, menuScreensMake<StarsScreen>()},
+        {GameMenu::SCREEN_PLANETS_ID, menuScreensMake<PlanetsScreen>()},
+        {GameMenu::SCREEN_DISCOVERIES_PLANETS_ID, menuScreensMake<StarPlanetDiscovery>()},
+        {GameMenu::SCREEN_PLANET_INFO_ID, menuScreensMake<PlanetInfoScreen>()},
+    };
+}
+
+MenuScreenFactories MenuScreens::mapPages() {
+    return {
+        {MapMenu::MAP_MAIN_SCREEN_ID, menuScreensMake<MAP_Screen>()},
+        {MapMenu::FILTER_SCREEN_ID, menuScreensMake<MAP_FILTER_SCREEN>()},
+        {MapMenu::BOOKMARKS_SCREEN_ID, menuScreensMake<MAP_BookmarksScreen>()},
+    };
+}
+
+MenuScreenFactories MenuScreens::helpPages() {
+    return {
+        {HelpMenu::SCREEN_HELP_HEADERS_ID, menuScreensMake<Tutorial2Screen>()},
+        {HelpMenu::SCREEN_ACHIVES_ID, menuScreensMake<LeadersAndAchivsScreen>()},
+        {HelpMenu::SCREEN_GAME_SERVICES_ID, menuScreensMake<GameServicesScreen>()},
+    };
+}
+
+std::vector<std::shared_ptr<engine::DisplayObject>> MenuScreens::makeMenuHosts() {
+    return {std::make_shared<SettingsMenu>(settingsPages()), std::make_shared<HelpMenu>(helpPages()),
+            std::make_shared<GameMenu>(shipPages()), std::make_shared<MarketMenu>(portPages()),
+            std::make_shared<MapMenu>(mapPages())};
 }
 
 std::shared_ptr<engine::DisplayObject> MenuScreens::makeTitleMenu() {
-    auto menu = std::make_shared<MainMenu>();
+    auto menu = std::make_shared<MainMenu>(titlePages());
     // The menu put the theme in force; it goes before the statics it
     // refers to, however the program ends.
     static const bool themeReleasedAtExit = std::atexit([] { MetalWorksMobileTheme::releaseShared(); }) == 0;

@@ -1,8 +1,11 @@
 #pragma once
-// Puts the title, save-slot and settings pages into the menu hosts that show
-// them (ids without a page of their own keep the placeholder) and makes the
-// title menu for the game root.
+// The pages of every menu host, by id (ids without a page of their own keep
+// the placeholder), handed to each host when it is made: the title menu for
+// the game root and the in-game hosts for the world.
 #include <memory>
+#include <vector>
+
+#include "ui/MenuPage.h"
 
 namespace engine {
 class DisplayObject;
@@ -10,8 +13,17 @@ class DisplayObject;
 
 class MenuScreens {
 public:
-    // Fills only what is not set yet, so tests and other parts may put their own.
+    // What the pages keep past themselves (the market list, the mission board).
     static void install();
-    // The title menu host.
+    // The pages of each host.
+    static MenuScreenFactories titlePages();
+    static MenuScreenFactories settingsPages();
+    static MenuScreenFactories portPages();
+    static MenuScreenFactories shipPages();
+    static MenuScreenFactories mapPages();
+    static MenuScreenFactories helpPages();
+    // The title menu host, with its pages.
     static std::shared_ptr<engine::DisplayObject> makeTitleMenu();
+    // The in-game menu hosts with their pages, bottom to top as the world stacks them.
+    static std::vector<std::shared_ptr<engine::DisplayObject>> makeMenuHosts();
 };

@@ -29,7 +29,7 @@ using namespace engine;
 
 namespace {
 
-// Pages made through the hosts' factory hooks, counted and kept by id.
+// Pages made through the factories handed to a host, counted and kept by id.
 struct PageLog {
     std::map<std::string, int> built;
     std::map<std::string, std::weak_ptr<PanelScreen>> newest;
@@ -43,8 +43,10 @@ struct PageLog {
             return std::static_pointer_cast<DisplayObject>(page);
         };
     }
-    void hook(MenuScreenFactories& factories, const std::vector<MenuPage>& pages) {
+    MenuScreenFactories pagesOf(const std::vector<MenuPage>& pages) {
+        MenuScreenFactories factories;
         for (const auto& p : pages) factories[p.id] = factoryFor(p.id);
+        return factories;
     }
     PanelScreen* page(const std::string& id) { return newest[id].lock().get(); }
 };
@@ -52,17 +54,15 @@ struct PageLog {
 class MenuHosts : public ui_test::UiFixture {
 protected:
     void TearDown() override {
-        for (auto* f : {&MainMenu::screenFactories, &SettingsMenu::screenFactories, &GameMenu::screenFactories,
-                        &MarketMenu::screenFactories, &MapMenu::screenFactories, &HelpMenu::screenFactories})
-            f->clear();
         stage().removeChildren(0, -1, true);
         Bus::reset();
         UiFixture::TearDown();
         MetalWorksMobileTheme::releaseShared();
     }
-    // Adds a host to the stage as the game does; its navigator shows the root page at once.
-    template <typename H> std::shared_ptr<H> open() {
-        auto host = std::make_shared<H>();
+    // Adds a host, made with these pages, to the stage as the game does; its
+    // navigator shows the root page at once.
+    template <typename H> std::shared_ptr<H> open(MenuScreenFactories pages = {}) {
+        auto host = std::make_shared<H>(std::move(pages));
         stage().addChild(host);
         frame();
         return host;
@@ -138,10 +138,9 @@ TEST_F(MenuHosts, EachHostRegistersItsPagesAndShowsItsRootWhenAdded) {
 }
 
 TEST_F(MenuHosts, TitleMenuCrossFadesEveryPushAndAnnouncesItsEnd) {
-    log.hook(MainMenu::screenFactories, MainMenu::pages());
     int swipeEnds = 0;
     Bus::get().addEventListener(Events::MENU_SWIPE_END, this, [&](Event&) { ++swipeEnds; });
-    auto host = open<MainMenu>();
+    auto host = open<MainMenu>(log.pagesOf(MainMenu::pages()));
     auto* nav = host->navigator();
     ASSERT_NE(nav, nullptr);
     EXPECT_EQ(swipeEnds, 0);   // the root page appears without a transition
@@ -168,8 +167,7 @@ TEST_F(MenuHosts, TitleMenuCrossFadesEveryPushAndAnnouncesItsEnd) {
 }
 
 TEST_F(MenuHosts, OnlyTheActivePageNavigates) {
-    log.hook(MainMenu::screenFactories, MainMenu::pages());
-    auto host = open<MainMenu>();
+    auto host = open<MainMenu>(log.pagesOf(MainMenu::pages()));
     auto* nav = host->navigator();
     auto title = log.newest[MainMenu::MAIN_SCREEN_ID].lock();
     go(title.get(), MainMenu::SETTINGS_SCREEN_ID);
@@ -191,8 +189,7 @@ TEST_F(MenuHosts, OnlyTheActivePageNavigates) {
 }
 
 TEST_F(MenuHosts, InGameHostsChangePagesAtOnceAndKeepThemWhileHidden) {
-    log.hook(GameMenu::screenFactories, GameMenu::pages());
-    auto host = open<GameMenu>();
+    auto host = open<GameMenu>(log.pagesOf(GameMenu::pages()));
     host->setVisible(false);
     auto* nav = host->navigator();
     // The HUD opens the ship menu on the cargo page.
@@ -250,8 +247,7 @@ TEST_F(MenuHosts, StandInTitlesComeFromTheLanguageFileElseFromTheReadableId) {
 }
 
 TEST_F(MenuHosts, HelpOpenerReachesItsTargetFromEitherPage) {
-    log.hook(HelpMenu::screenFactories, HelpMenu::pages());
-    auto host = open<HelpMenu>();
+    auto host = open<HelpMenu>(log.pagesOf(HelpMenu::pages()));
     auto* nav = host->navigator();
     // Achievements: dispatched by the help page.
     go(log.page(HelpMenu::SCREEN_HELP_HEADERS_ID), HelpMenu::SCREEN_ACHIVES_ID);
@@ -267,8 +263,7 @@ TEST_F(MenuHosts, HelpOpenerReachesItsTargetFromEitherPage) {
 }
 
 TEST_F(MenuHosts, DisposedTitleHostIsNotReachedAfterItIsFreed) {
-    log.hook(MainMenu::screenFactories, MainMenu::pages());
-    auto host = open<MainMenu>();
+    auto host = open<MainMenu>(log.pagesOf(MainMenu::pages()));
     go(log.page(MainMenu::MAIN_SCREEN_ID), MainMenu::LOAD_SLOTS_SCREEN_ID);
     advance(0.6);
     go(log.page(MainMenu::LOAD_SLOTS_SCREEN_ID), MainMenu::LOADING_SCREEN_ID);

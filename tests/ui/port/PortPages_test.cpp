@@ -113,14 +113,13 @@ protected:
         MarketScreen::selectedGoods.reset();
         BuySellScreen::prevStationName.clear();
         MenuScreens::install();
-        host_ = std::make_shared<MarketMenu>();
+        host_ = std::make_shared<MarketMenu>(MenuScreens::portPages());
         stage().addChild(host_);
         settle();
     }
     void TearDown() override {
         stage().removeChildren(0, -1, true);
         host_.reset();
-        MarketMenu::screenFactories.clear();
         Save::current.reset();
         GameGlobals::save_settings.reset();
         ShipsManager::player_ship.reset();

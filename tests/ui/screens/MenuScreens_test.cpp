@@ -582,9 +582,7 @@ TEST_F(MenuScreensTest, HeaderButtonsSitByWhatTheyDo) {
 
 // The title menu as the game shows it, page by page, drawn into the build folder.
 TEST_F(MenuScreensTest, TheTitlesEmptyHeaderTakesNoTouch) {
-    MainMenu::screenFactories.clear();
-    MenuScreens::install();
-    auto host = std::make_shared<MainMenu>();
+    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages());
     stage().addChild(host);
     frame();
     advance(1);
@@ -601,16 +599,12 @@ TEST_F(MenuScreensTest, TheTitlesEmptyHeaderTakesNoTouch) {
     for (double y = 1; y < kStageH; y += 16)
         EXPECT_FALSE(within(stage().hitTest(Point(kStageW / 2.0, y)), page->header())) << "y " << y;
     host->removeFromParent(true);
-    MainMenu::screenFactories.clear();
-    SettingsMenu::screenFactories.clear();
 }
 
 TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
     ASSERT_TRUE(played(3725, 1.7e12, 48200)->SaveGame(3, false));
     ASSERT_TRUE(played(120, 1.6e12)->SaveGame(1, false));
-    MainMenu::screenFactories.clear();
-    MenuScreens::install();
-    auto host = std::make_shared<MainMenu>();
+    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages());
     stage().addChild(host);
     frame();
     advance(1);
@@ -635,8 +629,6 @@ TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
     frame();
     menuScreensShoot(stage(), kStageW, kStageH, "save_slots_selected.png");
     host->removeFromParent(true);
-    MainMenu::screenFactories.clear();
-    SettingsMenu::screenFactories.clear();
 }
 
 // Mod files: quests by number 0..199 with gaps, the stars file only with its

@@ -123,9 +123,9 @@ protected:
         ship->behaivor = &NPCType::Player;
         ShipsManager::player_ship = ship;
         if (ship->info) ship->info->cargo = Save::current->_cargo;
-        game = stage().addChild(std::make_shared<GameMenu>());
-        map = stage().addChild(std::make_shared<MapMenu>());
-        help = stage().addChild(std::make_shared<HelpMenu>());
+        game = stage().addChild(std::make_shared<GameMenu>(MenuScreens::shipPages()));
+        map = stage().addChild(std::make_shared<MapMenu>(MenuScreens::mapPages()));
+        help = stage().addChild(std::make_shared<HelpMenu>(MenuScreens::helpPages()));
         settle();
     }
     void TearDown() override {

@@ -140,7 +140,6 @@ void shoot(engine::Stage& stage, double W, double H, const char* name) {
 class ThemeShot : public ui_test::UiFixture {
 protected:
     void TearDown() override {
-        SettingsMenu::screenFactories.clear();
         Toast::hideAll();
         PopUpManager::removeAllPopUps(true);
         stage().removeChildren(0, -1, true);
@@ -151,8 +150,8 @@ protected:
 };
 
 TEST_F(ThemeShot, SettingsPageInTheGameTheme) {
-    SettingsMenu::screenFactories[SettingsMenu::SCREEN_SETTINGS_ID] = [] { return settingsPage(); };
-    auto host = std::make_shared<SettingsMenu>();
+    auto host = std::make_shared<SettingsMenu>(
+        MenuScreenFactories{{SettingsMenu::SCREEN_SETTINGS_ID, [] { return settingsPage(); }}});
     stage().addChild(host);
     frame();
     auto* page = dynamic_cast<PanelScreen*>(host->navigator()->activeScreen());
