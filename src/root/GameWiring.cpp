@@ -48,7 +48,6 @@
 #include "system/Quests/StoryPart.h"
 #include "system/Missions/MissionType.h"
 #include "system/Save/QuestsSave.h"
-#include "assets/StationsStarsMod.h"
 #include "objects/ui/MapLinks.h"
 #include "ui/screens/CargoJettison.h"
 #include "ui/screens/LeadersAndAchivsScreen.h"
@@ -59,7 +58,6 @@
 #include "data/CharacterType.h"
 #include "system/Quests/StoryPart.h"
 #include <optional>
-#include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/ShipMenuPage.h"
 #include "data/GoodsType.h"
 #include "system/Save/GoogleGameServices.h"
@@ -173,10 +171,7 @@ void GameWiring::install() {
             card->Complete = false;
         }
     };
-    // Quests: built-in files at start-up, mod files from the mods page, both
-    // through the quest loader; the bar rumours they bring; the quest look-ups
-    // of the save, the maps and the random quests in space.
-    installModLoaders();
+    // The quest look-ups of the save, the maps and the random quests in space.
     if (!QuestsSave::questIndex) QuestsSave::questIndex = [](uint32_t id) { return StoryMod::QuestIndex(id); };
     if (!QuestsSave::questStepCount)
         QuestsSave::questStepCount = [](int32_t index) -> std::optional<int32_t> {
@@ -313,31 +308,5 @@ void GameWiring::linkMaps(MapLinks& links) {
         line.reserve(MAP_FILTER_SCREEN::Journey.size());
         for (const RoutePoint& p : MAP_FILTER_SCREEN::Journey) line.emplace_back(p.secXf, p.secYf);
         return line;
-    };
-}
-
-void GameWiring::installModLoaders() {
-    MainMenuScreen::onModsReload = [] {
-        StoryMod::RemoveModQuests();
-    };
-    MainMenuScreen::questModLoader = [](const std::string&, const nlohmann::json& quest, std::string& why) {
-        return StoryMod::LoadStoryMod(quest, true, &why);
-    };
-    MainMenuScreen::starsModLoader = [](const nlohmann::json& mod, std::string& why) {
-        if (!mod.is_object()) {
-            why = "the file holds no JSON object";
-            return false;
-        }
-        for (const char* key : {"Stars", "Planets", "Stations"})
-            if (mod.contains(key) && !mod[key].is_array() && !mod[key].is_null()) {
-                why = std::string("\"") + key + "\" is not a list";
-                return false;
-            }
-        const auto r = StationsStarsMod::Load(mod);
-        engine::Log::info("mods: stars " + std::to_string(r.starsAdded) + " added, " +
-                          std::to_string(r.starsChanged) + " changed; planets " + std::to_string(r.planetsAdded) +
-                          "; stations " + std::to_string(r.stationsAdded) + "; " + std::to_string(r.skipped) +
-                          " entries skipped");
-        return true;
     };
 }

@@ -14,7 +14,4 @@ public:
     // Fills what the galaxy and star-system maps ask of the game (the root's
     // links, handed to both maps when the world is made).
     static void linkMaps(MapLinks& links);
-    // The mods page's loaders: quest files and the stars-and-stations file go
-    // through the game's own readers, a reload first dropping the earlier mods.
-    static void installModLoaders();
 };

@@ -37,7 +37,6 @@
 #include "ui/hud/HudScanning.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/hud/HudStationActions.h"
-#include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/SettingsComboScreen.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/MissionManger.h"
@@ -232,10 +231,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(HudScreens::onOpen),
         // ui/hud/HudStationActions.h
         HOOK(HudStationActions::makeMissions),
-        // ui/screens/MainMenuScreen.h
-        HOOK(MainMenuScreen::openURL),
-        HOOK(MainMenuScreen::questModLoader),
-        HOOK(MainMenuScreen::starsModLoader),
         // ui/screens/SettingsComboScreen.h
         HOOK(SettingsComboScreen::setStoryStep),
         HOOK(SettingsComboScreen::applyUIScale),
@@ -308,8 +303,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(StationsStarsMod::weekday),
         // system/Tasks/TimeServer.h
         HOOK(TimeServer::nowMs),
-        // ui/screens/MainMenuScreen.h (mods reloaded)
-        HOOK(MainMenuScreen::onModsReload),
     };
     // Ship services that still give their stand-in answer are not connected.
     for (const std::string& name : ShipServices::standIns())

@@ -25,6 +25,8 @@
 #include "base/Platform.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
+#include "system/Quests/StoryMod.h"
+#include "assets/StationsStarsMod.h"
 #include "system/Save/SettingsSave.h"
 #include "ui/MainMenu.h"
 #include "ui/elements/SideButton.h"
@@ -33,41 +35,44 @@
 
 using namespace engine;
 
-std::function<void(const std::string& url)> MainMenuScreen::openURL = [](const std::string& url) {
+namespace {
+std::string mainMenuLinkSetting(const char* env) {
+    const char* v = std::getenv(env);
+    return v ? std::string(v) : std::string();
+}
+} // namespace
+
+void MainMenuScreen::openURL(const std::string& url) {
     if (url.empty()) return;
     if (SDL_OpenURL(url.c_str()) != 0) Log::warning("the browser could not be opened for " + url + ": " + SDL_GetError());
-};
+}
 
-std::function<bool(const std::string&, const nlohmann::json&, std::string&)> MainMenuScreen::questModLoader =
-    [](const std::string& name, const nlohmann::json& quest, std::string& why) {
-        if (!quest.is_object()) {
-            why = "a quest file holds one JSON object";
+bool MainMenuScreen::LoadQuestMod(const nlohmann::json& quest, std::string& why) {
+    return StoryMod::LoadStoryMod(quest, true, &why);
+}
+
+bool MainMenuScreen::LoadStarsMod(const nlohmann::json& mod, std::string& why) {
+    if (!mod.is_object()) {
+        why = "the file holds no JSON object";
+        return false;
+    }
+    for (const char* key : {"Stars", "Planets", "Stations"})
+        if (mod.contains(key) && !mod[key].is_array() && !mod[key].is_null()) {
+            why = std::string("\"") + key + "\" is not a list";
             return false;
         }
-        // The game's wiring puts the quest reader here.
-        why = "quests cannot be loaded in this build";
-        return false;
-    };
+    const auto r = StationsStarsMod::Load(mod);
+    Log::info("mods: stars " + std::to_string(r.starsAdded) + " added, " + std::to_string(r.starsChanged) +
+              " changed; planets " + std::to_string(r.planetsAdded) + "; stations " + std::to_string(r.stationsAdded) +
+              "; " + std::to_string(r.skipped) + " entries skipped");
+    return true;
+}
 
-std::function<void()> MainMenuScreen::onModsReload;
-
-std::function<bool(const nlohmann::json&, std::string&)> MainMenuScreen::starsModLoader =
-    [](const nlohmann::json& mod, std::string& why) {
-        if (!mod.is_object()) {
-            why = "the file holds no JSON object";
-            return false;
-        }
-        for (const char* key : {"Stars", "Planets", "Stations"}) {
-            if (mod.contains(key) && !mod[key].is_array()) {
-                why = std::string("\"") + key + "\" is not a list";
-                return false;
-            }
-        }
-        why = "stars and stations cannot be added in this build";
-        return false;
-    };
-
-MainMenuScreen::MainMenuScreen() : ScreenFrame(std::string()) { setHeaderForm(HeaderForm::Empty); }
+MainMenuScreen::MainMenuScreen()
+    : ScreenFrame(std::string()), twitterURL(mainMenuLinkSetting("ORVANDEL_URL_TWITTER")),
+      discordURL(mainMenuLinkSetting("ORVANDEL_URL_DISCORD")), redditURL(mainMenuLinkSetting("ORVANDEL_URL_REDDIT")) {
+    setHeaderForm(HeaderForm::Empty);
+}
 
 MainMenuScreen::~MainMenuScreen() {
     if (_instance == this) _instance = nullptr;
@@ -78,9 +83,6 @@ void MainMenuScreen::resetStatics() {
     _forScreenshot = false;
     initMods = false;
     modFolder.clear();
-    twitterURL.clear();
-    discordURL.clear();
-    redditURL.clear();
 }
 
 void MainMenuScreen::buildPage() {
@@ -197,21 +199,14 @@ std::shared_ptr<DisplayObject> MainMenuScreen::customFooterFactory() {
         raw->addEventListener(EventType::TOUCH, this, [raw, url](Event& e) {
             auto* te = dynamic_cast<TouchEvent*>(&e);
             if (!te || te->touches().empty()) return;
-            if (te->touches().front().phase == TouchPhase::Ended && openURL) openURL(url);
+            if (te->touches().front().phase == TouchPhase::Ended) openURL(url);
             (void)raw;
         });
         return raw;
     };
-    // Each address is a setting: the static when a caller set it, else the
-    // environment (ORVANDEL_URL_DISCORD, ..._TWITTER, ..._REDDIT); empty hides the icon.
-    auto linkSetting = [](const std::string& value, const char* env) -> std::string {
-        if (!value.empty()) return value;
-        const char* v = std::getenv(env);
-        return v ? std::string(v) : std::string();
-    };
-    facebookIcon = icon("icon_discord", linkSetting(discordURL, "ORVANDEL_URL_DISCORD"));
-    twitterIcon = icon("icon_twitter", linkSetting(twitterURL, "ORVANDEL_URL_TWITTER"));
-    redditIcon = icon("icon_reddit", linkSetting(redditURL, "ORVANDEL_URL_REDDIT"));
+    facebookIcon = icon("icon_discord", discordURL);
+    twitterIcon = icon("icon_twitter", twitterURL);
+    redditIcon = icon("icon_reddit", redditURL);
     if (row->numChildren() > 0) footer->addChild(row);
 
     auto version = std::make_shared<Label>();
@@ -334,7 +329,7 @@ void MainMenuScreen::showModsError() { ShowAlert("ModsError", "ModsErrorHeader",
 
 std::vector<MainMenuScreen::ModReport> MainMenuScreen::LoadMods() {
     std::vector<ModReport> reports;
-    if (onModsReload) onModsReload();
+    StoryMod::RemoveModQuests();
     const std::string folder = ModFolder();
     const bool starsOn = GameGlobals::save_settings && GameGlobals::save_settings->_mods.isStarsOn;
     const std::vector<std::string> files = ModFiles(folder, starsOn);
@@ -353,13 +348,12 @@ std::vector<MainMenuScreen::ModReport> MainMenuScreen::LoadMods() {
             report.message = "is not valid JSON (line " + std::to_string(parseError.line) + ")";
         } else {
             std::string why;
-            const std::string base = file.substr(0, file.size() - 5);
             try {
                 if (file == kStarsFile) {
-                    report.loaded = starsModLoader && starsModLoader(doc, why);
+                    report.loaded = LoadStarsMod(doc, why);
                     if (report.loaded) GameGlobals::StarModsUsed = true;
                 } else {
-                    report.loaded = questModLoader && questModLoader(base, doc, why);
+                    report.loaded = LoadQuestMod(doc, why);
                     if (report.loaded) GameGlobals::QuestModsUsed = true;
                 }
             } catch (const std::exception& e) {

@@ -2,8 +2,9 @@
 // The title page: the game logo, the play, settings, credits and mods buttons
 // (side buttons heard on the button channel by name) and a footer with the
 // community icons and the version. Its first showing in a run also loads the
-// player's quest and stars-and-stations mods from the mod folder; a broken
-// mod file is reported (kept by the title's host, shown on the mods page) and skipped.
+// player's quest and stars-and-stations mods from the mod folder into the
+// quest list and the galaxy's database; a broken mod file is reported (kept by
+// the title's host, shown on the mods page) and skipped.
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,21 +29,17 @@ public:
     // The mod folder; set again by every title page.
     static inline std::string modFolder;
 
-    // Community pages opened by the footer icons; an empty address hides its icon.
-    static inline std::string twitterURL, discordURL, redditURL;
-    // Opens an address in the system browser (tests replace it).
-    static std::function<void(const std::string& url)> openURL;
-
     // What happened to a mod file of a loading run.
     using ModReport = ::ModReport;
-    // Hand a checked mod to the game: a quest object, the stars-and-stations
-    // object. Return false with a reason when the content is refused.
-    static std::function<bool(const std::string& name, const nlohmann::json& quest, std::string& why)> questModLoader;
-    // Runs before the mods are read again (the earlier mod quests and their rumours go); unset: nothing.
-    static std::function<void()> onModsReload;
-    static std::function<bool(const nlohmann::json& mod, std::string& why)> starsModLoader;
 
     MainMenuScreen();
+
+    // Community pages opened by the footer icons, read from the environment
+    // (ORVANDEL_URL_TWITTER, ..._DISCORD, ..._REDDIT) when the page is made and
+    // set again by whoever shows it; an empty address hides its icon.
+    std::string twitterURL, discordURL, redditURL;
+    // Opens an address in the system browser.
+    static void openURL(const std::string& url);
     ~MainMenuScreen() override;
 
     engine::Image* logoImage = nullptr;
@@ -75,9 +72,14 @@ public:
     void ShowPlayerNotices();
     // Probes a mod file and starts LoadMods, or tells the player what is wrong.
     void StartLoadMods();
-    // Reads every mod file and hands the good ones to their loaders; what
-    // happened to each file, in order.
+    // Reads every mod file again (the mod quests of an earlier run and their
+    // rumours go first) and adds the good ones to the game; what happened to
+    // each file, in order.
     static std::vector<ModReport> LoadMods();
+    // A checked mod added to the game: a quest object, the stars-and-stations
+    // object. False with a reason when the content is refused.
+    static bool LoadQuestMod(const nlohmann::json& quest, std::string& why);
+    static bool LoadStarsMod(const nlohmann::json& mod, std::string& why);
     static std::string QuestFileName(int n) { return "Quest" + std::to_string(n) + ".json"; }
     static constexpr int kQuestFiles = 200;
 

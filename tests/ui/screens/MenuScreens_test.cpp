@@ -53,6 +53,8 @@
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
+#include "system/Quests/QuestSettings.h"
+#include "system/Quests/StoryMod.h"
 #include "ui/MainMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/ShotTools.h"
@@ -639,21 +641,17 @@ TEST_F(MenuScreensTest, BrokenModsAreReportedAndSkipped) {
     auto write = [&](const std::string& name, const std::string& text) {
         ASSERT_TRUE(Folders::writeText((mods / name).string(), text));
     };
-    write("Quest0.json", R"({"QuestName": "first"})");
+    fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "tests/system/quests/fixtures/QuestSmall.json", mods / "Quest0.json");
     write("Quest7.json", R"({"QuestName": "broken", )");
     write("Quest12.json", R"([1, 2, 3])");
     write("Quest200.json", R"({"QuestName": "never"})");
     write("StarsStations.json", R"({"Stars": 5})");
     MainMenuScreen::modFolder = mods.string();
 
-    std::vector<std::string> handed;
-    // The game's quest reader takes the objects; the page's own loader refuses the rest.
-    const auto pageLoader = MainMenuScreen::questModLoader;
-    MainMenuScreen::questModLoader = [&](const std::string& name, const nlohmann::json& quest, std::string& why) {
-        if (!quest.is_object()) return pageLoader(name, quest, why);
-        handed.push_back(name);
-        return true;
-    };
+    // The good quest goes into the game's quest list.
+    StoryMod::reset();
+    Game::eQuestInitialCount = 0;   // no built-in quests: every loaded one is a mod's
+    auto questsLoaded = [] { return StoryMod::eQuestsSettings.size(); };
     Game::save_settings->_mods.isStarsOn = false;
     auto reports = MainMenuScreen::LoadMods();
     ASSERT_EQ(reports.size(), 3u);  // no stars file while its switch is off
@@ -663,13 +661,17 @@ TEST_F(MenuScreensTest, BrokenModsAreReportedAndSkipped) {
     EXPECT_FALSE(reports[1].loaded);
     EXPECT_NE(reports[1].message.find("JSON"), std::string::npos);
     EXPECT_FALSE(reports[2].loaded) << "a quest file holds one object";
-    EXPECT_EQ(handed, std::vector<std::string>{"Quest0"});
+    ASSERT_EQ(questsLoaded(), 1u);
+    EXPECT_EQ(StoryMod::eQuestsSettings.front()->ID, 900001u);
 
     Game::save_settings->_mods.isStarsOn = true;
     reports = MainMenuScreen::LoadMods();
     ASSERT_EQ(reports.size(), 4u);
     EXPECT_EQ(reports[3].file, "StarsStations.json");
     EXPECT_FALSE(reports[3].loaded);
+    // Read again, the mod quest replaces its earlier copy.
+    EXPECT_TRUE(reports[0].loaded) << reports[0].message;
+    EXPECT_EQ(questsLoaded(), 1u);
     EXPECT_EQ(ModsScreen::CountQuestFiles(mods.string()), 3);
     EXPECT_EQ(ModsScreen::CountQuestFiles((dir_ / "missing").string()), 0);
 
@@ -697,6 +699,6 @@ TEST_F(MenuScreensTest, BrokenModsAreReportedAndSkipped) {
     const double mid = caption->y() + caption->height() / 2;
     EXPECT_GE(mid, path->y());
     EXPECT_LE(mid, path->y() + path->height());
-    MainMenuScreen::questModLoader = pageLoader;
     MainMenuScreen::resetStatics();
+    StoryMod::reset();
 }
