@@ -35,14 +35,12 @@
 #include "base/Platform.h"
 #include "base/Rndm.h"
 
-double (*MainMenuBG::unseededRandom)() = nullptr;
-
-MainMenuBG::MainMenuBG() {
-    // The scene's unseeded draws, all made here: the hook's, else a generator of its own.
+MainMenuBG::MainMenuBG(std::function<double()> unseeded) {
+    // The scene's unseeded draws, all made here: the given ones, else a generator of its own.
     std::mt19937_64 own;
-    if (!unseededRandom) own.seed(std::random_device{}());
-    std::function<double()> rnd = [&own] {
-        return unseededRandom ? unseededRandom() : std::uniform_real_distribution<double>(0.0, 1.0)(own);
+    if (!unseeded) own.seed(std::random_device{}());
+    std::function<double()> rnd = [&own, &unseeded] {
+        return unseeded ? unseeded() : std::uniform_real_distribution<double>(0.0, 1.0)(own);
     };
     const double W = screen::width, H = screen::height;
     bgFilterSpot = std::make_shared<SpotlightFilter>(0.5, 0.5, 0, 0);

@@ -5,6 +5,7 @@
 // flying out from the centre. It runs on its own frame handler at a third of
 // real speed and measures the frame rate while the title screen shows.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,10 @@ class SpotlightFilter;
 
 class MainMenuBG : public MenuBG_Base {
 public:
-    MainMenuBG();
+    // The scene's unseeded draws in [0, 1) come from `unseeded` when one is
+    // given (tests give fixed draws), else from a generator of its own seeded
+    // by the device.
+    explicit MainMenuBG(std::function<double()> unseeded = {});
     ~MainMenuBG() override;
     void Destroy() override;
 
@@ -42,9 +46,6 @@ public:
 
     // The nebula picture chosen ("" when the atlas lacks it).
     std::string nebulaName;
-
-    // The unseeded draws in [0, 1) (tests replace it).
-    static double (*unseededRandom)();
 
     // One frame at the runtime clock time t (milliseconds).
     void onEnterFrameAt(double t);

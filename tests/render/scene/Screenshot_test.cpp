@@ -127,9 +127,7 @@ protected:
 } // namespace
 
 TEST_F(ScreenshotTest, TitleBackground) {
-    MainMenuBG::unseededRandom = [] { return 0.3; };   // the "Pencil" nebula
-    auto bg = std::make_shared<MainMenuBG>();
-    MainMenuBG::unseededRandom = nullptr;
+    auto bg = std::make_shared<MainMenuBG>([] { return 0.3; });   // the "Pencil" nebula
     EXPECT_EQ(bg->nebulaName, Game::AM->getTextureAtlas("Stars") ? "NebulaPencil" : "");
     ASSERT_NE(bg->hyperSpace, nullptr);
     // Half a second opens the spotlight; then a few frames at a fixed clock.
