@@ -70,6 +70,7 @@
 #include "system/Save/GoogleGameServices.h"
 #include "system/Save/SettingsSave.h"
 #include "system/StickControl.h"
+#include "universe/ShipsControls.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "base/ScreenFit.h"
@@ -875,9 +876,9 @@ void Game::onGamePad(const GamePadButtonState* state) {
         }
     } else if (b == &GamePadButtons::STICK1_X) {
         gamePadStickX = state->value;
-        StickControl::InjectPos(gamePadStickX, gamePadStickY);
+        StickControl::InjectPos(ShipsControls::stickLinks(), gamePadStickX, gamePadStickY);
     } else if (b == &GamePadButtons::STICK1_Y) {
         gamePadStickY = state->value;
-        StickControl::InjectPos(gamePadStickX, gamePadStickY);
+        StickControl::InjectPos(ShipsControls::stickLinks(), gamePadStickX, gamePadStickY);
     }
 }

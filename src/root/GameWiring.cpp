@@ -30,7 +30,6 @@
 #include "system/modules/ModuleCatalogue.h"
 #include "system/modules/Engineer.h"
 #include "system/Fitting/ModuleUpgrades.h"
-#include "system/StickControl.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionGenerator.h"
 #include "system/Save/ProgressData.h"
@@ -269,7 +268,6 @@ GameParts GameWiring::gameParts() {
     parts.makeMenuHosts = [] { return MenuScreens::makeMenuHosts(); };
     // The in-flight HUD, above the world and the galaxy map.
     parts.makeInGameUI = [] {
-        if (!StickControl::atlas) StickControl::atlas = Game::VECTOR_SPRITES;
         auto ui = std::make_shared<inGameUI>();
         HudActions::Attach(*ui);
         return ui;

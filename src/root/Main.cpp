@@ -29,7 +29,6 @@
 #include "root/GameWiring.h"
 #include "system/Events.h"
 #include "system/Input/GamePad.h"
-#include "system/StickControl.h"
 #include "universe/Managers/ShipsManager.h"
 #include "system/Save/SettingsSave.h"
 #include "ui/screens/SettingsComboScreen.h"
@@ -270,7 +269,6 @@ void Main::CheckKeypress(uint32_t keyCode) {
     case engine::Keyboard::RIGHT: {
         const bool left = keyCode == engine::Keyboard::LEFT;
         if (keyHooks.stopWarpOut) keyHooks.stopWarpOut();
-        else if (StickControl::isWarpOut && StickControl::isWarpOut() && StickControl::stopWarp) StickControl::stopWarp(true);
         if (keyHooks.engine) keyHooks.engine(invert() ? !left : left, true);
         // The tutorial's engine lessons listen for these notices; the keys
         // send them for as long as the HUD's engine areas do, so a keyboard

@@ -30,6 +30,7 @@
 #include "system/Save/Save.h"
 #include "system/Save/ScanData.h"
 #include "system/StickControl.h"
+#include "ui/inGameUI.h"
 #include "system/Fitting/GetAvailableModules.h"
 #include "ui/elements/SystemObjectPanel.h"
 #include "ui/MainMenu.h"
@@ -57,10 +58,12 @@
 #define MAP_LINK(field) WiringCheck::Hook{"MapLinks::" #field, maps && static_cast<bool>(maps->field)}
 // A part the game was made with (none while there is no game).
 #define GAME_PART(field) WiringCheck::Hook{"GameParts::" #field, parts && static_cast<bool>(parts->field)}
+#define STICK_LINK(field) WiringCheck::Hook{"StickControl::links." #field, stick && static_cast<bool>(stick->links.field)}
 
 std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     const MapLinks* maps = Game::instance ? Game::instance->mapLinks.get() : nullptr;
     const GameParts* parts = Game::instance ? &Game::instance->parts : nullptr;
+    const StickControl* stick = inGameUI::_instance ? inGameUI::_instance->Stick : nullptr;
     std::vector<Hook> list{
         // objects/Planets/AsteroidSpace.h
         HOOK(AsteroidSpace::world.playerShip),
@@ -214,10 +217,10 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(Save::nowMs),
         // system/Save/ScanData.h
         HOOK(ScanData::systemName),
-        // system/StickControl.h
-        HOOK(StickControl::controls),
-        HOOK(StickControl::isWarpOut),
-        HOOK(StickControl::stopWarp),
+        // system/StickControl.h (what the HUD's stick steers, while the HUD exists)
+        STICK_LINK(controls),
+        STICK_LINK(isWarpOut),
+        STICK_LINK(stopWarp),
         // system/modules/GetAvailableModules.h
         HOOK(GetAvailableModules::storyState),
         // ui/elements/SystemObjectPanel.h
@@ -316,6 +319,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
 #undef HOOK
 #undef MAP_LINK
 #undef GAME_PART
+#undef STICK_LINK
 
 const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
     static const std::vector<Waiting> list{};

@@ -6,6 +6,7 @@
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
+#include "base/GameAtlases.h"
 #include "system/MathE.h"
 #include "system/PlayerControls.h"
 
@@ -15,13 +16,15 @@ constexpr double kIdleAlpha = 0.2;
 constexpr double kActiveAlpha = 0.4;
 constexpr double kImageScale = 0.5;
 
-// The first texture (in name order) whose name begins with the prefix; logged when missing.
+// The first texture (in name order) of the game's vector atlas whose name
+// begins with the prefix; logged when missing.
 std::shared_ptr<engine::Texture> firstTexture(const std::string& prefix) {
-    if (!StickControl::atlas) {
+    const std::shared_ptr<engine::TextureAtlas>& atlas = GameAtlases::VECTOR_SPRITES;
+    if (!atlas) {
         engine::Log::errorOnce("stick: no atlas to take the \"" + prefix + "\" image from");
         return nullptr;
     }
-    std::vector<std::shared_ptr<engine::Texture>> found = StickControl::atlas->getTextures(prefix);
+    std::vector<std::shared_ptr<engine::Texture>> found = atlas->getTextures(prefix);
     if (found.empty() || !found.front()) {
         engine::Log::errorOnce("stick: the atlas has no image named \"" + prefix + "...\"");
         return nullptr;
@@ -40,29 +43,11 @@ std::shared_ptr<engine::Image> centredImage(const std::shared_ptr<engine::Textur
     return img;
 }
 
-// The record the stick writes; a spare one while none is handed in.
-PlayerControls& out() {
-    static PlayerControls unwired;
-    return StickControl::controls ? *StickControl::controls : unwired;
-}
-
 } // namespace
 
-PlayerControls* StickControl::controls = nullptr;
-std::shared_ptr<engine::TextureAtlas> StickControl::atlas;
-std::function<bool()> StickControl::isWarpOut;
-std::function<void(bool)> StickControl::stopWarp;
+StickControl::StickControl() : StickControl(Links{}) {}
 
-void StickControl::reset() {
-    PlayerControls& c = out();
-    c.stickX = c.stickY = c.stickR = c.stickAngle = 0;
-    c.fire = false;
-    atlas.reset();
-    isWarpOut = nullptr;
-    stopWarp = nullptr;
-}
-
-StickControl::StickControl() {
+StickControl::StickControl(Links given) : links(std::move(given)) {
     std::shared_ptr<engine::Texture> knob = firstTexture("stick");
     std::shared_ptr<engine::Texture> base = firstTexture("stick_bg");
     // Base first, so the knob draws on top; both at the control's origin.
@@ -73,8 +58,10 @@ StickControl::StickControl() {
     setAlpha(kIdleAlpha);
 }
 
-void StickControl::stopWarpWhenDeflected() {
-    if (out().stickR > 0 && isWarpOut && isWarpOut() && stopWarp) stopWarp(true);
+PlayerControls& StickControl::out() { return links.controls ? *links.controls : spare_; }
+
+void StickControl::stopWarpWhenDeflected(const Links& links, const PlayerControls& c) {
+    if (c.stickR > 0 && links.isWarpOut && links.isWarpOut() && links.stopWarp) links.stopWarp(true);
 }
 
 void StickControl::SetStart(double x, double y, double r, int32_t id) {
@@ -97,7 +84,7 @@ void StickControl::Update(double x, double y) {
     c.stickX = (x - x_start) / radius;
     c.stickY = (y - y_start) / radius;
     c.stickR = std::sqrt(c.stickX * c.stickX + c.stickY * c.stickY);
-    stopWarpWhenDeflected();
+    stopWarpWhenDeflected(links, c);
     if (c.stickR > 1) {
         c.stickR = 1;
         c.stickX = std::cos(c.stickAngle);
@@ -115,13 +102,14 @@ void StickControl::End() {
     setPosition(initialX, initialY);
 }
 
-void StickControl::InjectPos(double x, double y) {
-    PlayerControls& c = out();
+void StickControl::InjectPos(const Links& links, double x, double y) {
+    PlayerControls unlinked;
+    PlayerControls& c = links.controls ? *links.controls : unlinked;
     c.stickX = x;
     c.stickY = y;
     c.stickAngle = MathE::CalcAngle(0, x, 0, y);
     c.stickR = std::sqrt(x * x + y * y);
-    stopWarpWhenDeflected();
+    stopWarpWhenDeflected(links, c);
 }
 
 void StickControl::Destroy() {

@@ -38,6 +38,7 @@
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
 #include "system/StickControl.h"
+#include "universe/ShipsControls.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/Fitting/Modules.h"
 #include "system/modules/ShieldCellBank.h"
@@ -436,7 +437,7 @@ void inGameUI::buildEngineAreasMenusWidgets() {
         externalMenu->AddButton(e);
 
     // 9. Stick, resting over the left engine area.
-    auto stick = std::make_shared<StickControl>();
+    auto stick = std::make_shared<StickControl>(ShipsControls::stickLinks());
     MapHideElements.push_back(stick.get());
     Stick = addChild(std::move(stick));
 

@@ -33,6 +33,14 @@ bool ShipsControls::RefreshSaveShip() {
     return true;
 }
 
+StickControl::Links ShipsControls::stickLinks() {
+    StickControl::Links links;
+    links.controls = &ShipsManager::controls;
+    links.isWarpOut = [] { return ShipsManager::warpOut; };
+    links.stopWarp = [](bool damage) { ShipsManager::StopWarp(damage); };
+    return links;
+}
+
 void ShipsControls::install() {
     auto& k = Platform::keyHooks;
     if (!k.mainStoryID) k.mainStoryID = [] { return Universe::mainStoryID; };
@@ -52,10 +60,6 @@ void ShipsControls::install() {
     if (!k.visibleChange) k.visibleChange = [] { GalaxyMap::visibleChange = true; };
     // In flight the arrows steer and Space fires; the keyboard focus keeps to alerts.
     engine::FocusManager::setGameKeys([] { return Universe::getInstance() != nullptr; });
-
-    if (!StickControl::controls) StickControl::controls = &ShipsManager::controls;
-    if (!StickControl::isWarpOut) StickControl::isWarpOut = [] { return ShipsManager::warpOut; };
-    if (!StickControl::stopWarp) StickControl::stopWarp = [](bool damage) { ShipsManager::StopWarp(damage); };
 
     auto& h = Universe::hooks;
     if (!h.loadPlayerShip) h.loadPlayerShip = [](bool respawn) {

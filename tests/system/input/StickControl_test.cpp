@@ -15,6 +15,7 @@
 #include "support/GlFixture.h"
 #include "system/PlayerControls.h"
 #include "system/StickControl.h"
+#include "base/GameAtlases.h"
 
 using namespace engine;
 
@@ -26,25 +27,24 @@ class StickControlTest : public testing_support::GlFixture {
 protected:
     void SetUp() override {
         GlFixture::SetUp();
-        StickControl::reset();
-        StickControl::controls = &controls_;
+        links_.controls = &controls_;
         auto atlas = std::make_shared<TextureAtlas>(Texture::fromColor(32, 16, 0xFFFFFFFF));
         atlas->addRegion("stick_bg", Rectangle(16, 0, 16, 16));
         atlas->addRegion("stick", Rectangle(0, 0, 8, 8));
         atlas->addRegion("button", Rectangle(0, 8, 8, 8));
-        StickControl::atlas = atlas;
-        StickControl::isWarpOut = [this] { return warpOut_; };
-        StickControl::stopWarp = [this](bool emergency) {
+        GameAtlases::VECTOR_SPRITES = atlas;
+        links_.isWarpOut = [this] { return warpOut_; };
+        links_.stopWarp = [this](bool emergency) {
             stops_.push_back(emergency);
             warpOut_ = false;
         };
     }
     void TearDown() override {
-        StickControl::reset();
-        StickControl::controls = nullptr;
+        GameAtlases::VECTOR_SPRITES.reset();
         GlFixture::TearDown();
     }
     PlayerControls controls_;
+    StickControl::Links links_;
     bool warpOut_ = false;
     std::vector<bool> stops_;
 };
@@ -57,9 +57,9 @@ struct Hud {
     StickControl* stick;
     TouchProcessor touches{stage.get()};
 
-    Hud() {
+    explicit Hud(const StickControl::Links& links) {
         engineArea = stage->addChild(std::make_shared<Quad>(200, 300));
-        stick = stage->addChild(std::make_shared<StickControl>());
+        stick = stage->addChild(std::make_shared<StickControl>(links));
         stick->initialX = 60;
         stick->initialY = 240;
         stick->setPosition(60, 240);
@@ -81,7 +81,7 @@ struct Hud {
 };
 
 TEST_F(StickControlTest, ImagesComeFromTheAtlasCentredAtHalfScale) {
-    StickControl stick;
+    StickControl stick(links_);
     ASSERT_EQ(stick.numChildren(), 2);
     EXPECT_EQ(stick.getChildAt(0), stick.img_startPoint) << "the base is under the knob";
     EXPECT_EQ(stick.getChildAt(1), stick.img_stick);
@@ -96,8 +96,8 @@ TEST_F(StickControlTest, ImagesComeFromTheAtlasCentredAtHalfScale) {
 TEST_F(StickControlTest, MissingArtIsLoggedNotFatal) {
     std::vector<std::string> errors;
     Log::setSink([&](LogLevel l, std::string_view m) { if (l == LogLevel::Error) errors.emplace_back(m); });
-    StickControl::atlas.reset();
-    auto stick = std::make_shared<StickControl>();
+    GameAtlases::VECTOR_SPRITES.reset();
+    auto stick = std::make_shared<StickControl>(links_);
     stick->SetStart(10, 10, 30, 1);
     stick->Update(40, 10);
     EXPECT_EQ(controls_.stickR, 1);
@@ -107,7 +107,7 @@ TEST_F(StickControlTest, MissingArtIsLoggedNotFatal) {
 }
 
 TEST_F(StickControlTest, TouchesDriveThePublishedInput) {
-    Hud hud;
+    Hud hud(links_);
     hud.feed(TouchPhase::Began, 100, 200);
     EXPECT_TRUE(hud.stick->active);
     EXPECT_EQ(hud.stick->x(), 100);
@@ -158,7 +158,7 @@ TEST_F(StickControlTest, TouchesDriveThePublishedInput) {
 }
 
 TEST_F(StickControlTest, FireAreaHoldsAllowAttack) {
-    Hud hud;
+    Hud hud(links_);
     Quad* fireArea = hud.stage->addChild(std::make_shared<Quad>(100, 100));
     fireArea->setPosition(300, 200);
     fireArea->addEventListener(EventType::TOUCH, this, [&](Event& e) {
@@ -178,24 +178,24 @@ TEST_F(StickControlTest, FireAreaHoldsAllowAttack) {
 }
 
 TEST_F(StickControlTest, InjectedPadPositionIsNotClamped) {
-    StickControl::InjectPos(1, 1);
+    StickControl::InjectPos(links_, 1, 1);
     EXPECT_DOUBLE_EQ(controls_.stickR, std::sqrt(2.0));
     EXPECT_DOUBLE_EQ(controls_.stickAngle, PI / 4);
     EXPECT_EQ(controls_.stickX, 1);
-    StickControl::InjectPos(0, 0);
+    StickControl::InjectPos(links_, 0, 0);
     EXPECT_EQ(controls_.stickR, 0);
     EXPECT_EQ(controls_.stickAngle, PI);
 }
 
 TEST_F(StickControlTest, DeflectionStopsAWarpDeparture) {
     warpOut_ = true;
-    StickControl::InjectPos(0, 0);
+    StickControl::InjectPos(links_, 0, 0);
     EXPECT_TRUE(stops_.empty()) << "no deflection, no stop";
-    StickControl::InjectPos(0.3, 0);
+    StickControl::InjectPos(links_, 0.3, 0);
     EXPECT_EQ(stops_, std::vector<bool>{true});
 
     warpOut_ = true;
-    StickControl stick;
+    StickControl stick(links_);
     stick.SetStart(0, 0, 30, 1);
     stick.Update(0, 0);
     EXPECT_EQ(stops_.size(), 1u);
@@ -205,8 +205,20 @@ TEST_F(StickControlTest, DeflectionStopsAWarpDeparture) {
     EXPECT_EQ(stops_.size(), 2u) << "only while the departure is under way";
 }
 
+// Without a record handed in, the stick moves and steers nothing, even during a warp departure.
+TEST_F(StickControlTest, AnUnlinkedStickSteersNothing) {
+    warpOut_ = true;
+    StickControl loose;
+    loose.SetStart(0, 0, 30, 1);
+    loose.Update(30, 0);
+    EXPECT_EQ(loose.img_stick->x(), 30);
+    StickControl::InjectPos(StickControl::Links{}, 1, 0);
+    EXPECT_EQ(controls_.stickR, 0);
+    EXPECT_TRUE(stops_.empty());
+}
+
 TEST_F(StickControlTest, DestroyTakesItOffItsParent) {
-    Hud hud;
+    Hud hud(links_);
     std::weak_ptr<DisplayObject> watch = hud.stage->getChildPtr(hud.stick);
     hud.stick->Destroy();
     EXPECT_EQ(hud.stage->numChildren(), 1);

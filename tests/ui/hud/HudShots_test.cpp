@@ -53,14 +53,12 @@ protected:
     }
     void SetUp() override {
         HudTest::SetUp();
-        StickControl::atlas = Game::VECTOR_SPRITES;
         // The game's own texts.
         std::ifstream in(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json");
         lang::dic.clear();
         lang::addEntries(nlohmann::json::parse(in, nullptr, false), "lang_en", false);
     }
     static void TearDownTestSuite() {
-        StickControl::atlas.reset();
         Game::VECTOR_SPRITES.reset();
         Game::VECTOR_INTERFACE.reset();
         Game::MAIN_SPRITES.reset();

@@ -48,8 +48,9 @@ public:
         GlFixture::SetUp();
         engine::Bus::reset();
         ShipsManager::reset();
+        // The HUD's stick and fire area write the ships manager's record.
+        ShipsManager::controls = PlayerControls{};
         inGameUI::resetStatics();
-        StickControl::reset();
         CargoBoxPanel::AutoDronesMode = false;
         GamePad::Active = false;
         GalaxyMap::visibility = false;
