@@ -159,7 +159,7 @@ Game::~Game() {
         if (auto* app = engine::Application::current()) app->removeFrameHook(bodiesHook_);
         PlanetNew::spreadDisplayBuilds = false;
     }
-    if (GoogleGameServices::extension) GoogleGameServices::extension->removeListenersOf(this);
+    if (GameServicesWorker && GameServicesWorker->extension) GameServicesWorker->extension->removeListenersOf(this);
     if (instance == this) {
         instance = nullptr;
         onLightingOn = nullptr;
@@ -552,8 +552,11 @@ void Game::StartGame() {
 // in the data folder; its answers go out once a frame.
 void Game::StartGameServices() {
     auto service = std::make_shared<engine::GameServices>();
-    GoogleGameServices::extension = service;
-    GameServicesWorker = std::make_shared<GoogleGameServices>();
+    GameServicesWorker = std::make_shared<GoogleGameServices>(service);
+    // The front ends the reset made use the same service.
+    if (CloudSaves) CloudSaves->service = service;
+    if (CloudAchives) CloudAchives->service = service;
+    if (CloudLeaderbords) CloudLeaderbords->service = service;
     service->addEventListener(engine::GameServices::INITIALISED, this, [this](engine::Event&) { initialisedHandler(); });
     if (auto* app = engine::Application::current()) {
         std::weak_ptr<engine::GameServices> weak = service;

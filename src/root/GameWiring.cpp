@@ -192,7 +192,8 @@ void GameWiring::install() {
     if (!ShipMenuPage::keyboard) ShipMenuPage::keyboard = [] { return Game::keyboard.get(); };
     if (!LeadersAndAchivsScreen::showAchievements) LeadersAndAchivsScreen::showAchievements = [] {
         // The local stand-in has no screen of its own: it answers with the list.
-        if (GoogleGameServices::extension) GoogleGameServices::extension->loadAchievements();
+        if (Game::GameServicesWorker && Game::GameServicesWorker->extension)
+            Game::GameServicesWorker->extension->loadAchievements();
     };
     // The story runners: main story, side quests and what reads their steps.
     StoryWiring::install();

@@ -24,6 +24,10 @@
 #include "root/Main.h"
 #include "system/Factions/FactionInfo.h"
 #include "system/Save/CargoData.h"
+#include "system/Save/CloudAchievements.h"
+#include "system/Save/CloudLeaderboards.h"
+#include "system/Save/CloudSave.h"
+#include "system/Save/GoogleGameServices.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/QuestsSave.h"
@@ -179,6 +183,12 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
                           MainMenu::_instance ? static_cast<bool>(MainMenu::_instance->loadUniverse)
                                               : Game::instance && Game::instance->universe},
         HOOK(GameGlobals::onLightingOn),
+        // system/Save: the game service the root made, in its worker and its front ends
+        WiringCheck::Hook{"GoogleGameServices::extension",
+                          Game::GameServicesWorker && Game::GameServicesWorker->extension},
+        WiringCheck::Hook{"CloudSave::service", Game::CloudSaves && Game::CloudSaves->service},
+        WiringCheck::Hook{"CloudAchievements::service", Game::CloudAchives && Game::CloudAchives->service},
+        WiringCheck::Hook{"CloudLeaderboards::service", Game::CloudLeaderbords && Game::CloudLeaderbords->service},
         GAME_PART(onLoadExternalRMR),
         GAME_PART(questCount),
         GAME_PART(onArenaLevels),

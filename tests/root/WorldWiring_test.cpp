@@ -20,6 +20,7 @@
 #include "system/Save/Achievement.h"
 #include "system/Save/ExtraData2.h"
 #include "system/Save/GatesInfo.h"
+#include "system/Save/CloudAchievements.h"
 #include "system/Save/GoogleGameServices.h"
 #include "system/Missions/DailyTaskType.h"
 #include "system/Save/ScanData.h"
@@ -59,6 +60,7 @@ protected:
     }
     void TearDown() override {
         GoogleGameServices::reset();
+        if (Game::CloudAchives) Game::CloudAchives->service.reset();
         Game::GameAchivesReady = false;
         ShipServices::reset();
         MarkerInfo::shipStoredAt = nullptr;
@@ -78,7 +80,7 @@ protected:
         s->addEventListener(engine::GameServices::ACHIEVEMENT_UPDATED, this, [this](engine::Event& e) {
             if (auto* a = e.dataAs<engine::GameServices::Achievement>()) unlocked.push_back(a->id);
         });
-        GoogleGameServices::extension = s;
+        if (Game::CloudAchives) Game::CloudAchives->service = s;
         Game::GameAchivesReady = true;
         return s;
     }

@@ -3,22 +3,21 @@
 #include "engine/services/GameServices.h"
 #include "system/Save/GameServiceFlags.h"
 #include "system/Save/ExtraData.h"
-#include "system/Save/GoogleGameServices.h"
 #include "system/Save/Save.h"
 
-bool CloudLeaderboards::allowed() {
+bool CloudLeaderboards::allowed() const {
     // The game in play: a game marked as restored from a foreign backup stays off the boards.
     const auto& game = Save::current;
     if (game && game->_extra && game->_extra->restoredUnknownSave) return false;
-    return GameServiceFlags::GameLeaderboardsReady && GoogleGameServices::extension != nullptr;
+    return GameServiceFlags::GameLeaderboardsReady && service != nullptr;
 }
 
 void CloudLeaderboards::show(const char* board) {
-    if (allowed()) GoogleGameServices::extension->showLeaderboard(board);
+    if (allowed()) service->showLeaderboard(board);
 }
 
 void CloudLeaderboards::submit(const char* board, int32_t score) {
-    if (allowed()) GoogleGameServices::extension->submitScore(board, score, "");
+    if (allowed()) service->submitScore(board, score, "");
 }
 
 void CloudLeaderboards::ShowTimePlayed() { show(TimePlayedId); }

@@ -3,6 +3,11 @@
 // for a game restored from another player's backup.
 #include <cstdint>
 #include <string>
+#include <memory>
+
+namespace engine {
+class GameServices;
+}
 
 class CloudLeaderboards {
 public:
@@ -20,8 +25,11 @@ public:
     void SubmitExploredPlanets(int32_t score);
     void SubmitExploredSystems(int32_t score);
 
+    // The game service the game root made (null: none on this device).
+    std::shared_ptr<engine::GameServices> service;
+
 private:
-    static bool allowed();
-    static void show(const char* board);
-    static void submit(const char* board, int32_t score);
+    bool allowed() const;
+    void show(const char* board);
+    void submit(const char* board, int32_t score);
 };

@@ -8,7 +8,6 @@
 #include "engine/services/GameServices.h"
 #include "system/Save/GameServiceFlags.h"
 #include "system/Events.h"
-#include "system/Save/GoogleGameServices.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 
@@ -31,11 +30,11 @@ void CloudSave::send(const std::string& text) {
     engine::Bus::get().dispatchEventWith(Events::CLOUDSAVE_ERROR, true, text);
 }
 
-// Subscribes to the service the game root made; done again when that changed.
+// Subscribes to the service the game root handed in; done again when that changed.
 void CloudSave::listen() {
-    if (listened_ == GoogleGameServices::extension) return;
+    if (listened_ == service) return;
     if (listened_) listened_->removeListenersOf(this);
-    listened_ = GoogleGameServices::extension;
+    listened_ = service;
     if (!listened_) return;
     GameServices& gs = *listened_;
     gs.addEventListener(GameServices::LIST_ERROR, this, [this](engine::Event& e) {

@@ -26,6 +26,9 @@ public:
     void Load();
     void ShowManager();
 
+    // The game service the game root made (null: none on this device).
+    std::shared_ptr<engine::GameServices> service;
+
     bool supported = false;
     bool inProcessSave = false;
     bool inProcessLoad = false;

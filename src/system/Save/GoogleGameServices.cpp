@@ -7,18 +7,16 @@ bool GoogleGameServices::signedIn = false;
 std::string GoogleGameServices::playerID;
 std::string GoogleGameServices::playerName;
 std::string GoogleGameServices::playerAlias;
-std::shared_ptr<engine::GameServices> GoogleGameServices::extension;
-
-GoogleGameServices::GoogleGameServices() : listened_(extension) {
-    if (!listened_) return;
-    listened_->addEventListener(engine::GameServices::SIGN_IN_SUCCEEDED, this,
+GoogleGameServices::GoogleGameServices(std::shared_ptr<engine::GameServices> service) : extension(std::move(service)) {
+    if (!extension) return;
+    extension->addEventListener(engine::GameServices::SIGN_IN_SUCCEEDED, this,
                                 [this](engine::Event&) { signInSuccessHandler(); });
-    listened_->addEventListener(engine::GameServices::SIGN_IN_FAILED, this,
+    extension->addEventListener(engine::GameServices::SIGN_IN_FAILED, this,
                                 [this](engine::Event&) { signInFailedHandler(); });
 }
 
 GoogleGameServices::~GoogleGameServices() {
-    if (listened_) listened_->removeListenersOf(this);
+    if (extension) extension->removeListenersOf(this);
 }
 
 void GoogleGameServices::TrySignIn() {
@@ -47,5 +45,4 @@ void GoogleGameServices::reset() {
     playerID.clear();
     playerName.clear();
     playerAlias.clear();
-    extension.reset();
 }

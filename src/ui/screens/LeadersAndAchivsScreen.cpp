@@ -74,7 +74,7 @@ void LeadersAndAchivsScreen::buildPage() {
     });
     // The desktop's service answers a screen request with what the screen
     // would show: the page that asked shows it on the game services' page.
-    listened_ = GoogleGameServices::extension;
+    listened_ = GameServicesState::GameServicesWorker ? GameServicesState::GameServicesWorker->extension : nullptr;
     if (listened_) {
         listened_->addEventListener(GameServices::SCORES_LOADED, this, [this](Event& e) {
             const auto* list = e.dataAs<GameServices::ScoreList>();

@@ -155,7 +155,6 @@ protected:
         SaveFixture::SetUp();
         GoogleGameServices::reset();
         service = std::make_shared<engine::GameServices>((dir / "service").string());
-        GoogleGameServices::extension = service;
         Game::GameServiceReady = Game::GameAchivesReady = Game::GameLeaderboardsReady = false;
         engine::Bus::get().addEventListener(Events::CLOUDSAVE_ERROR, this, [this](engine::Event& e) {
             messages.push_back(*e.dataAs<std::string>());
@@ -186,6 +185,7 @@ protected:
 
 TEST_F(CloudServices, SnapshotSaveAndLoad) {
     CloudSave cloud;
+    cloud.service = service;
     auto g = game(4242);
     EXPECT_FALSE(cloud.Save(g));  // service not ready
     cloud.Load();
@@ -216,7 +216,7 @@ TEST_F(CloudServices, SnapshotSaveAndLoad) {
 }
 
 TEST_F(CloudServices, SignInAchievementsAndLeaderboards) {
-    GoogleGameServices worker;
+    GoogleGameServices worker(service);
     worker.TrySignIn();  // not ready: nothing happens
     pump();
     EXPECT_FALSE(GoogleGameServices::signedIn);
@@ -247,6 +247,7 @@ TEST_F(CloudServices, SignInAchievementsAndLeaderboards) {
         got = *e.dataAs<std::vector<engine::GameServices::Achievement>>();
     });
     CloudAchievements ach;
+    ach.service = service;
     Game::GameAchivesReady = false;
     ach.Unlock(Achievement::NewWorld);
     Game::GameAchivesReady = true;
@@ -261,6 +262,7 @@ TEST_F(CloudServices, SignInAchievementsAndLeaderboards) {
         scores = e.dataAs<engine::GameServices::ScoreList>()->scores;
     });
     CloudLeaderboards boards;
+    boards.service = service;
     Save::current = game(1);
     Save::current->_extra->restoredUnknownSave = true;
     boards.SubmitArenaScore(900);

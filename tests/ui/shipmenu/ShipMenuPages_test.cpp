@@ -471,8 +471,9 @@ TEST_F(ShipMenuPages, RatingRowsShowTheLocalScoresAndEveryAchievement) {
     auto service = std::make_shared<engine::GameServices>(folder.string());
     service->initialize();
     service->pump();
-    GoogleGameServices::extension = service;
+    GameServicesState::GameServicesWorker = std::make_shared<GoogleGameServices>(service);
     GameServicesState::CloudLeaderbords = std::make_shared<CloudLeaderboards>();
+    GameServicesState::CloudLeaderbords->service = service;
     GameServiceFlags::GameAchivesReady = GameServiceFlags::GameLeaderboardsReady = true;
     const auto showBefore = LeadersAndAchivsScreen::showAchievements;
     LeadersAndAchivsScreen::showAchievements = [service] { service->loadAchievements(); };
@@ -537,7 +538,7 @@ TEST_F(ShipMenuPages, RatingRowsShowTheLocalScoresAndEveryAchievement) {
 
     LeadersAndAchivsScreen::showAchievements = showBefore;
     GameServicesState::CloudLeaderbords.reset();
-    GoogleGameServices::extension.reset();
+    GameServicesState::GameServicesWorker.reset();
     service.reset();
     fs::remove_all(folder);
 }
