@@ -1,7 +1,8 @@
 #pragma once
 // What the port's pages are handed and what they tally, kept by the port's
 // menu host for the game in play: the docked station the HUD opens a page for
-// (mission board, discoveries sale, market, bar), the offers that came before
+// (mission board, discoveries sale, market, bar, the dock hub with its ship
+// shop and garage, the module shop), the offers that came before
 // the mission board was built, the last result card shown, and the counts of
 // this game's sales and hand-ins. A new host (a new game) starts them empty.
 #include <cstdint>
@@ -14,6 +15,7 @@ namespace engine {
 class DisplayObject;
 }
 class MissionCard;
+class StationPurposeType;
 
 class PortHandOver {
 public:
@@ -27,6 +29,13 @@ public:
     int32_t barStationID = 0;
     std::string barStationName;
     int32_t barXSpace = 0, barYSpace = 0;
+    // Dock hub, ship shop and garage (the shipyard action): the station's name
+    // and its place, truncated toward zero.
+    std::string shipyardStation;
+    int32_t shipyardX = 0, shipyardY = 0;
+    // Module shop (set on docking): what the station offers, and its name.
+    const StationPurposeType* modulesShopPurpose = nullptr;
+    std::string modulesShopStation;
 
     // Offers sent before the mission board was built; it takes them when it builds.
     std::optional<std::vector<std::shared_ptr<MissionCard>>> boardOffers;

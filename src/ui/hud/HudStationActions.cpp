@@ -16,7 +16,6 @@
 #include "ui/MarketMenu.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/HudSupport.h"
-#include "ui/hud/HudScreenData.h"
 #include "ui/inGameUI.h"
 #include "universe/GalaxyMap.h"
 #include "data/RealStar.h"
@@ -115,15 +114,11 @@ void HudStationActions::Shipyard(inGameUI& ui) {
     HudScreens::ShowHost(HudScreens::Host::Market);
     StationBase* st = stationActionsDocked(ui);
     if (!st) return;
-    const int32_t sx = engine::toInt32(st->x());
-    const int32_t sy = engine::toInt32(st->y());
-    HudScreenData::shipShopStation = st->Name;
-    HudScreenData::shipShopStationX = sx;
-    HudScreenData::shipShopStationY = sy;
-    HudScreenData::garageStation = st->Name;
-    HudScreenData::garageStationX = sx;
-    HudScreenData::garageStationY = sy;
-    HudScreenData::modulesGarageStation = st->Name;
+    if (PortHandOver* port = MarketMenu::portHandOver()) {
+        port->shipyardStation = st->Name;
+        port->shipyardX = engine::toInt32(st->x());
+        port->shipyardY = engine::toInt32(st->y());
+    }
     stationActionsOpen(MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID);
 }
 

@@ -32,7 +32,6 @@
 #include "ui/RoundMenu.h"
 #include "ui/Spectrum.h"
 #include "data/TextColor.h"
-#include "ui/hud/HudScreenData.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/HudSupport.h"
 #include "ui/hud/HudTargetArrow.h"
@@ -181,8 +180,10 @@ void HudWorldHandlers::onStationSelected(inGameUI& ui, int32_t index) {
     const bool own = save && save->_ownStation && st.Name == save->_ownStation->_stationName;
     if (own) HudSupport::SendButton(std::string(ButtonNames::BUTTON_ACTION_CLICK_STATION_) + "OWN");
     ui.selected_stationID = index;
-    HudScreenData::modulesShopPurpose = worldPurposeOf(st);
-    HudScreenData::modulesShopStation = st.Name;
+    if (PortHandOver* port = MarketMenu::portHandOver()) {
+        port->modulesShopPurpose = worldPurposeOf(st);
+        port->modulesShopStation = st.Name;
+    }
     if (own) {
         const RoutePoint* current = GalaxyMap::_instance ? GalaxyMap::_instance->PointCurrent.get() : nullptr;
         if (!current || save->_ownStation->_systemName != current->name)

@@ -152,7 +152,7 @@ void DockScenario::install() {
         ModulesData* d = dockScnStore();
         if (!d) return std::nullopt;
         double n = 0;
-        for (const auto& s : d->Station) n += s == ModulesShopScreen::StationName;
+        for (const auto& s : d->Station) n += s == ModulesShopScreen::StationName();
         return n;
     });
     ScenarioHooks::addProbe("owned_ships", []() -> std::optional<double> {
@@ -163,7 +163,7 @@ void DockScenario::install() {
         Save* s = Save::current.get();
         if (!s) return std::nullopt;
         double n = 0;
-        for (const auto& d : s->_ships) n += d && d->Station == GarageScreen::currentStation;
+        for (const auto& d : s->_ships) n += d && d->Station == GarageScreen::currentStation();
         return n;
     });
     ScenarioHooks::addProbe("ship_type_index", []() -> std::optional<double> {
@@ -263,9 +263,9 @@ void DockScenario::install() {
     // docked station (engineers keep to a few far systems).
     ScenarioHooks::addAction("dock-engineer-visit", [](const std::vector<std::string>&) -> std::string {
         if (Engineer::enum_.empty() || !Engineer::enum_.front()) return "no engineers";
-        if (ShipsModulesGarage::currentStation.empty()) return "not docked at a shipyard";
+        if (ShipsModulesGarage::currentStation().empty()) return "not docked at a shipyard";
         auto visitor = std::make_shared<Engineer>(*Engineer::enum_.front());
-        visitor->StationName = ShipsModulesGarage::currentStation;
+        visitor->StationName = ShipsModulesGarage::currentStation();
         Engineer::enum_.insert(Engineer::enum_.begin(), visitor);
         return "";
     });

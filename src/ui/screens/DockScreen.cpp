@@ -21,6 +21,8 @@
 #include "system/Save/SettingsSave.h"
 #include "system/Save/ShipData.h"
 #include "system/modules/BaseModule.h"
+#include "ui/MarketMenu.h"
+#include "ui/PortHandOver.h"
 #include "ui/elements/Tools.h"
 #include "universe/ShipsControls.h"
 #include "universe/Managers/ShipsManager.h"
@@ -31,6 +33,12 @@ using namespace engine;
 DockScreen::DockScreen(const std::string& titleKey) : ScreenFrame(titleKey) {}
 
 Save* DockScreen::game() { return Save::current.get(); }
+
+const PortHandOver& DockScreen::handedOver() {
+    static const PortHandOver none;
+    const PortHandOver* port = MarketMenu::portHandOver();
+    return port ? *port : none;
+}
 
 CargoData* DockScreen::cargo() {
     Save* s = game();

@@ -22,6 +22,7 @@ class Achievement;
 class BaseModule;
 class CargoData;
 class ColumnsLayout;
+class PortHandOver;
 class Save;
 class Ship;
 
@@ -32,6 +33,9 @@ public:
     // The game in play and its records (null without a game).
     static Save* game();
     static CargoData* cargo();
+    // What the HUD handed the port's host for the game in play (an empty
+    // hand-over while there is no host).
+    static const PortHandOver& handedOver();
     // The player's credits (0 without a game).
     static uint32_t balance();
     // Adds (or takes) credits; the balance never wraps.

@@ -23,16 +23,16 @@
 #include "ui/MarketMenu.h"
 #include "ui/elements/GarageShipPanelItem.h"
 #include "ui/elements/RowIndexData.h"
-#include "ui/hud/HudScreenData.h"
+#include "ui/PortHandOver.h"
 #include "ui/screens/DockRules.h"
 #include "universe/Managers/ShipsManager.h"
 #include "data/RealStar.h"
 
 using namespace engine;
 
-std::string& GarageScreen::currentStation = HudScreenData::garageStation;
-int32_t& GarageScreen::stationX = HudScreenData::garageStationX;
-int32_t& GarageScreen::stationY = HudScreenData::garageStationY;
+const std::string& GarageScreen::currentStation() { return handedOver().shipyardStation; }
+int32_t GarageScreen::stationX() { return handedOver().shipyardX; }
+int32_t GarageScreen::stationY() { return handedOver().shipyardY; }
 
 GarageScreen::GarageScreen() : DockScreen("YourShipsHeader") {
     setHeaderForm(HeaderForm::Back, "MenuReturn");
@@ -67,7 +67,7 @@ void GarageScreen::DrawShipsList() {
         const auto& ship = s->_ships[i];
         if (!ship) continue;
         rows.push_back(addItem(std::make_shared<GarageShipPanelItem>(static_cast<int32_t>(i), ship, false,
-                                                                     ship->Station != currentStation)));
+                                                                     ship->Station != currentStation())));
     }
     if (s->_ships.size() >= DockRules::kCollectorShips) Unlock(Achievement::Collector);
 }
@@ -105,19 +105,19 @@ void GarageScreen::ActionShip_Handler(const std::string* chosen) {
         if (m && m->Type())
             if (const auto* rack = dynamic_cast<const CargoRack*>(m->Type())) capacity += rack->capacity;
     const OwnStationData* own = s->_ownStation.get();
-    if (ship->Station == currentStation) {
+    if (ship->Station == currentStation()) {
         if (capacity < cargoAboard) {
             Refuse("DropCargoToBuyShip", "DropCargoToBuyShipHeader", "MissionCompletedGetAnswer");
             return;
         }
         auto chosenShip = s->_ships[static_cast<size_t>(selectedShipIndex)];
-        ParkCurrentShip(currentStation);
+        ParkCurrentShip(currentStation());
         s->_shipCurrent = chosenShip;
         s->_ships.erase(s->_ships.begin() + selectedShipIndex);
         ShipsManager::LoadShip(false);
         PlaySound(EffectsSound::out_of_station);
         Bus::get().dispatchEventWith(Events::SPAWN_PLAYER_SHIP, true,
-                                     Point(static_cast<double>(stationX), static_cast<double>(stationY)));
+                                     Point(static_cast<double>(stationX()), static_cast<double>(stationY())));
         go(MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID);
         if (MarketMenu::_instance) MarketMenu::_instance->setVisible(false);
         AutoSave();
@@ -178,7 +178,7 @@ void GarageScreen::WrongStation_Handler(const std::string* chosen) {
     ShipData* ship = selected();
     if (*chosen != Text("TransferShipBTN") || !ship) return;
     const ShipType* type = ShipType::GetTypeByName(ship->Type);
-    const std::optional<double> found = TransferDistance(currentStation, ship->Station);
+    const std::optional<double> found = TransferDistance(currentStation(), ship->Station);
     if (!type || !found) {
         Refuse("DockStationUnknown", "TransferShipError", "MissionCompletedGetAnswer");
         return;
@@ -209,7 +209,7 @@ void GarageScreen::ShipTransfer_Handler(const std::string* chosen) {
         return;
     }
     addCredits(-static_cast<double>(shipTransferCost));
-    ship->Station = currentStation;
+    ship->Station = currentStation();
     DrawShipsList();
     PlaySound(EffectsSound::missionReward);
     ShowAlert("TransferShipCompleted", "MissionGoToStationCompletedHeader", {"MissionCompletedGetAnswer"});

@@ -14,10 +14,11 @@ class ShipData;
 
 class GarageScreen : public DockScreen {
 public:
-    // The docked station's name and place (the HUD's shipyard action sets them).
-    static std::string& currentStation;
-    static int32_t& stationX;
-    static int32_t& stationY;
+    // The docked station's name and place, as the HUD's shipyard action
+    // handed them to the port's host.
+    static const std::string& currentStation();
+    static int32_t stationX();
+    static int32_t stationY();
 
     GarageScreen();
     ~GarageScreen() override;

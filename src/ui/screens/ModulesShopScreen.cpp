@@ -22,14 +22,14 @@
 #include "ui/elements/Tools.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/ModulePanel.h"
-#include "ui/hud/HudScreenData.h"
+#include "ui/PortHandOver.h"
 #include "ui/screens/ModulesAvailableScreen.h"
 
 using namespace engine;
 using engine::NumberFormat;
 
-const StationPurposeType*& ModulesShopScreen::StationPurpose = HudScreenData::modulesShopPurpose;
-std::string& ModulesShopScreen::StationName = HudScreenData::modulesShopStation;
+const StationPurposeType* ModulesShopScreen::StationPurpose() { return handedOver().modulesShopPurpose; }
+const std::string& ModulesShopScreen::StationName() { return handedOver().modulesShopStation; }
 
 ModulesShopScreen::ModulesShopScreen() {
     if (Ship* p = playerShip(); p && p->type)
@@ -119,8 +119,8 @@ void ModulesShopScreen::onSlotSelected(int32_t slot) {
     Offer::minSlotSize = 1;
     if (entry && (entry->category == &ModuleSubType::Sensors || entry->category == &ModuleSubType::LifeSupport))
         Offer::minSlotSize = entry->mClass;
-    Offer::StationPurpose = StationPurpose;
-    Offer::StationName = StationName;
+    Offer::StationPurpose = StationPurpose();
+    Offer::StationName = StationName();
     Offer::selectedModuleSlot = slot;
     Offer::moduleSubTypeRestriction = entry && kind == &ModuleType::MainModule ? entry->category : nullptr;
     Offer::moduleRestriction = kind;

@@ -15,9 +15,10 @@ class StationPurposeType;
 
 class ModulesShopScreen : public DockScreen {
 public:
-    // Purpose and name of the docked station (the HUD sets them when docking).
-    static const StationPurposeType*& StationPurpose;
-    static std::string& StationName;
+    // Purpose and name of the docked station, as the HUD handed them to the
+    // port's host when docking.
+    static const StationPurposeType* StationPurpose();
+    static const std::string& StationName();
     static inline double verticalScrollPositionSaved = 0;
 
     ModulesShopScreen();

@@ -11,14 +11,14 @@
 #include "ui/MarketMenu.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/ShipBuyPanel.h"
-#include "ui/hud/HudScreenData.h"
+#include "ui/PortHandOver.h"
 #include "ui/screens/ShipShopDetailsScreen.h"
 
 using namespace engine;
 
-std::string& ShipShopScreen::currentStation = HudScreenData::shipShopStation;
-int32_t& ShipShopScreen::stationX = HudScreenData::shipShopStationX;
-int32_t& ShipShopScreen::stationY = HudScreenData::shipShopStationY;
+const std::string& ShipShopScreen::currentStation() { return handedOver().shipyardStation; }
+int32_t ShipShopScreen::stationX() { return handedOver().shipyardX; }
+int32_t ShipShopScreen::stationY() { return handedOver().shipyardY; }
 
 ShipShopScreen::ShipShopScreen() : DockScreen("ShipsPanelName") {
     setHeaderForm(HeaderForm::Close, "MenuClose");
@@ -37,8 +37,8 @@ void ShipShopScreen::buildPage() {
     dockFrame(2, 0);
     const int columns = Landscape() ? 2 : 1;
     columnLayout = addItem(std::make_shared<ColumnsLayout>(columns, "justify", "justify"));
-    auto record = DBs::GetStation(currentStation);
-    SortedShips = ShipType::GetAvailableShips(record ? record->fractionType() : nullptr, currentStation);
+    auto record = DBs::GetStation(currentStation());
+    SortedShips = ShipType::GetAvailableShips(record ? record->fractionType() : nullptr, currentStation());
     std::stable_sort(SortedShips.begin(), SortedShips.end(),
                      [](const ShipType* a, const ShipType* b) { return SortShip(a, b) < 0; });
     for (size_t i = 0; i < SortedShips.size(); ++i) {
@@ -60,9 +60,9 @@ void ShipShopScreen::onSlotSelected(int32_t index) {
     });
     if (at == all.end()) return;
     ShipShopDetailsScreen::shipIndex = static_cast<int32_t>(at - all.begin());
-    ShipShopDetailsScreen::currentStation = currentStation;
-    ShipShopDetailsScreen::stationX = stationX;
-    ShipShopDetailsScreen::stationY = stationY;
+    ShipShopDetailsScreen::currentStation = currentStation();
+    ShipShopDetailsScreen::stationX = stationX();
+    ShipShopDetailsScreen::stationY = stationY();
     go(MarketMenu::SCREEN_SHIP_SHOP_OVERVIEW_ID);
 }
 

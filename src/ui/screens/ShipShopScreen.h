@@ -13,10 +13,11 @@ class ShipType;
 
 class ShipShopScreen : public DockScreen {
 public:
-    // The docked station's name and place (the HUD's shipyard action sets them).
-    static std::string& currentStation;
-    static int32_t& stationX;
-    static int32_t& stationY;
+    // The docked station's name and place, as the HUD's shipyard action
+    // handed them to the port's host.
+    static const std::string& currentStation();
+    static int32_t stationX();
+    static int32_t stationY();
     static inline std::vector<const ShipType*> SortedShips;
 
     ShipShopScreen();

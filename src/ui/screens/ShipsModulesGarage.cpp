@@ -14,7 +14,7 @@
 #include "ui/elements/ButtonPanleWithIcon.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/MenuBackgroundWithImage.h"
-#include "ui/hud/HudScreenData.h"
+#include "ui/PortHandOver.h"
 #include "ui/inGameUI.h"
 #include "ui/screens/EngineerScreen.h"
 #include "ui/screens/ModulesShopScreen.h"
@@ -23,7 +23,7 @@
 
 using namespace engine;
 
-std::string& ShipsModulesGarage::currentStation = HudScreenData::modulesGarageStation;
+const std::string& ShipsModulesGarage::currentStation() { return handedOver().shipyardStation; }
 
 ShipsModulesGarage::ShipsModulesGarage() : DockScreen("DockPanelName") {
     setHeaderForm(HeaderForm::Back, "MenuReturn");
@@ -59,7 +59,7 @@ void ShipsModulesGarage::buildPage() {
     if (!Engineer::Enum().empty()) {
         EngineerScreen::_Engineer = nullptr;
         for (const auto& e : Engineer::Enum())
-            if (e && e->StationName == currentStation) {
+            if (e && e->StationName == currentStation()) {
                 EngineerScreen::_Engineer = e.get();
                 break;
             }
@@ -67,7 +67,7 @@ void ShipsModulesGarage::buildPage() {
             addRow(ButtonNames::BUTTON_ENGINEER_SCREEN, "icon_settings", "ModMenu", "EngineerDescr");
     }
     addRow(ButtonNames::BUTTON_GARAGE_SCREEN, "icon_hangar", "YourShipsHeader", "GarageDescr");
-    auto record = DBs::GetStation(currentStation);
+    auto record = DBs::GetStation(currentStation());
     if (record && !atOwn) {
         // A record whose star is missing counts as a lawful system.
         const bool anarchy = record->systemObject && record->systemObject->security == &SystemSafety::Anarchy;

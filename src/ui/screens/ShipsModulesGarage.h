@@ -14,8 +14,9 @@ class MenuBackgroundWithImage;
 
 class ShipsModulesGarage : public DockScreen {
 public:
-    // The docked station's name (the HUD's shipyard action sets it).
-    static std::string& currentStation;
+    // The docked station's name, as the HUD's shipyard action handed it to
+    // the port's host.
+    static const std::string& currentStation();
 
     ShipsModulesGarage();
     ~ShipsModulesGarage() override;

@@ -10,6 +10,9 @@
 #include "../hud/HudTestEnv.h"
 #include "data/PlanetType.h"
 #include "objects/Stations/StationBase.h"
+#include "objects/Stations/StationOrbital.h"
+#include "data/StationPurposeType.h"
+#include "data/StationType.h"
 #include "system/Save/Module.h"
 #include "system/Save/OwnStationData.h"
 #include "system/Save/ScanData.h"
@@ -314,12 +317,36 @@ TEST_F(HudScanTest, StationPortVerdicts) {
         }
     }
     // What the pages were handed.
-    EXPECT_EQ(HudScreenData::shipShopStation, "Port Ariel");
-    EXPECT_EQ(HudScreenData::shipShopStationX, 120);
-    EXPECT_EQ(HudScreenData::garageStationY, -33);
+    EXPECT_EQ(port->handOver.shipyardStation, "Port Ariel");
+    EXPECT_EQ(port->handOver.shipyardX, 120);   // truncated toward zero
+    EXPECT_EQ(port->handOver.shipyardY, -33);
     EXPECT_EQ(port->handOver.barXSpace, 812);   // the own station's place, not a database one
     EXPECT_EQ(port->handOver.barYSpace, 1400);
     EXPECT_EQ(port->handOver.discoveriesStation, "Port Ariel");
+}
+
+TEST_F(HudScanTest, DockingHandsTheModuleShopTheStationsPurpose) {
+    auto port = std::make_shared<MarketMenu>();
+    struct Case {
+        const StationType* type;
+        const StationPurposeType* purpose;
+    };
+    const Case cases[] = {
+        {&StationType::StationHighTech, &StationPurposeType::HiTech},
+        {&StationType::FarmStation, &StationPurposeType::TraderPost},
+        {&StationType::OrbitalDark, &StationPurposeType::Military},
+        {&StationType::OrbitalWhite, &StationPurposeType::Industrial},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type->Name());
+        auto station = std::make_shared<StationOrbital>(c.type);
+        station->Name = "Dock " + c.type->Name();
+        hud->systemStations = {station};
+        port->handOver.modulesShopPurpose = nullptr;
+        HudWorldHandlers::onStationSelected(*hud, 0);
+        EXPECT_EQ(port->handOver.modulesShopPurpose, c.purpose);
+        EXPECT_EQ(port->handOver.modulesShopStation, station->Name);
+    }
 }
 
 TEST_F(HudScanTest, TargetArrowSwitchesBetweenFrameAndBorderWithHysteresis) {
