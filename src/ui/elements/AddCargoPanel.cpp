@@ -28,7 +28,6 @@
 #include "base/ScreenFit.h"
 
 bool AddCargoPanel::isOpened = false;
-double (*AddCargoPanel::clockMs)() = [] { return static_cast<double>(engine::Clock::getTimer()); };
 
 void AddCargoPanel::setToast(engine::Toast* t) { toast_ = t ? t->weak() : std::weak_ptr<engine::FeathersControl>(); }
 engine::Toast* AddCargoPanel::toast() const { return ToastOf(toast_); }
@@ -119,7 +118,8 @@ void AddCargoPanel::onStepperChange(engine::Event&) {
 
 void AddCargoPanel::UpdateOnStepperChange() {
     if (!SellBuyStepper) return;
-    double now = clockMs ? clockMs() : 0;
+    // The runtime clock (tests drive it by hand).
+    const double now = engine::Clock::getTimer();
     if (now - lastTimeStepperChange < 100) {
         ++lastTimeStepperChangeStep;
         SellBuyStepper->setStep(std::floor(lastTimeStepperChangeStep / 10.0) * 3 + 1);

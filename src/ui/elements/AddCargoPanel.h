@@ -30,8 +30,6 @@ public:
     engine::PickerList* comboBoxGoods = nullptr;
     double lastTimeStepperChange = 0;
     int32_t lastTimeStepperChangeStep = 0;
-    // The clock the stepper acceleration reads, in milliseconds (tests replace it).
-    static double (*clockMs)();
 
     void onCargoSelection(engine::Event& e);
     void UpdateStepperBorders();

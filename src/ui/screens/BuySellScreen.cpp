@@ -40,7 +40,6 @@
 
 using namespace engine;
 
-double (*BuySellScreen::clockMs)() = [] { return static_cast<double>(Clock::getTimer()); };
 
 BuySellScreen::BuySellScreen() : PortScreen("") {
     setHeaderForm(HeaderForm::Back, "MenuReturn");
@@ -201,7 +200,7 @@ void BuySellScreen::UpdateView() {
 
 void BuySellScreen::UpdateOnStepperChange() {
     if (!SellBuyStepper) return;
-    const double t = clockMs ? clockMs() : 0;
+    const double t = Clock::getTimer();
     const int32_t step = NextStep(t - lastTimeStepperChange, lastTimeStepperChangeStep);
     SellBuyStepper->setStep(step);
     lastTimeStepperChange = t;

@@ -32,8 +32,6 @@ public:
     // The station of the last purchase (the station traded at now is the one
     // the HUD handed the port host, PortHandOver::buySellStation).
     static inline std::string prevStationName;
-    // The runtime clock in milliseconds, read by the stepper (tests replace it).
-    static double (*clockMs)();
 
     BuySellScreen();
     ~BuySellScreen() override;

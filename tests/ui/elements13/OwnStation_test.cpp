@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RowsFixture.h"
+#include "engine/Clock.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/Alert.h"
 #include "engine/ui/Header.h"
@@ -261,26 +262,26 @@ TEST_F(OwnStationDialogs, CargoAddRaisesAnExistingLineAndEmptyHoldDoesNothing) {
 }
 
 TEST_F(OwnStationDialogs, StepperAccelerates) {
-    static double now = 0;
-    AddCargoPanel::clockMs = [] { return now; };
+    engine::ManualClock clock;
+    clock.install();
     hold().cargoType = {GoodsType::Enum[0]->_typeName};
     hold().cargoCount = {1000};
     station()._level_storage = 6;
     auto dlg = std::make_shared<AddCargoPanel>();
-    now = 1000;
+    clock.set(1000);
     dlg->UpdateOnStepperChange();   // the first change follows a pause
     for (int i = 0; i < 10; ++i) {
-        now += 50;
+        clock.advance(50);
         dlg->UpdateOnStepperChange();
     }
     EXPECT_EQ(dlg->lastTimeStepperChangeStep, 10);
     dlg->SellBuyStepper->setValue(0);
     dlg->SellBuyStepper->setValue(4);   // a step of 4 keeps 4
     EXPECT_EQ(dlg->SellBuyStepper->value(), 4);
-    now += 150;
+    clock.advance(150);
     dlg->UpdateOnStepperChange();
     EXPECT_EQ(dlg->lastTimeStepperChangeStep, 0);
-    AddCargoPanel::clockMs = [] { return 0.0; };
+    engine::Clock::reset();
     dlg->dispose();
 }
 
