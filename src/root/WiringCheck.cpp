@@ -39,7 +39,6 @@
 #include "ui/elements/SystemObjectPanel.h"
 #include "ui/MainMenu.h"
 #include "ui/hud/HudPlanetActions.h"
-#include "ui/hud/HudScanning.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/hud/HudStationActions.h"
 #include "ui/screens/SettingsComboScreen.h"
@@ -238,8 +237,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         // ui/hud/HudPlanetActions.h
         HOOK(HudPlanetActions::createPlanetUniverse),
         HOOK(HudPlanetActions::prepareLanding),
-        // ui/hud/HudScanning.h
-        HOOK(HudScanning::onScanReward),
         // ui/hud/HudScreens.h
         HOOK(HudScreens::onOpen),
         // ui/hud/HudStationActions.h

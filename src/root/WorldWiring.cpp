@@ -19,8 +19,6 @@
 #include "root/Game.h"
 #include "system/Events.h"
 #include "system/Factions/FactionInfo.h"
-#include "system/Missions/DailyEvent.h"
-#include "system/Missions/DailyTaskType.h"
 #include "system/Missions/MissionTask.h"
 #include "system/Missions/MissionTaskType.h"
 #include "system/Save/Achievement.h"
@@ -30,11 +28,8 @@
 #include "system/Save/ScanData.h"
 #include "system/Save/ShipData.h"
 #include "system/Save/StationProgressData.h"
-#include "system/Tasks/ExpeditionEvent.h"
-#include "system/Tasks/ExpeditionType.h"
 #include "system/modules/Engineer.h"
 #include "data/CharacterType.h"
-#include "ui/hud/HudScanning.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Galaxy/GalaxyStars.h"
 #include "universe/Managers/FleetManager.h"
@@ -205,21 +200,6 @@ void wireGalaxy() {
     };
 }
 
-// A paid scan of a body counts for the day's task of planet scans and for the
-// expeditions that hunt planets, stars and life (each decides whether the
-// body's type is one it looks for).
-void wireScans() {
-    if (!HudScanning::onScanReward) HudScanning::onScanReward = [](const std::string& typeName) {
-        auto& bus = engine::Bus::get();
-        bus.dispatchEventWith(Events::DAILY_TASK_EVENT, true,
-                              std::make_shared<DailyEvent>(&DailyTaskType::PlanetExplorer, 1, ""));
-        for (const ExpeditionType* kind :
-             {&ExpeditionType::PlanetHunter, &ExpeditionType::StarHunter, &ExpeditionType::LifeSearcher})
-            bus.dispatchEventWith(Events::EXPEDITION_TASK_EVENT, true,
-                                  std::make_shared<ExpeditionEvent>(kind, 1, typeName));
-    };
-}
-
 }  // namespace
 
 void WorldWiring::install() {
@@ -228,7 +208,6 @@ void WorldWiring::install() {
     wireMaps();
     wireSystem();
     wireGalaxy();
-    wireScans();
 }
 
 void WorldWiring::linkMaps(MapLinks& links) {

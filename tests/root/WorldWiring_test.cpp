@@ -52,7 +52,6 @@ protected:
     void SetUp() override {
         World::SetUp();
         ShipServices::reset();
-        HudScanning::reset();
         WorldWiring::install();
         WorldWiring::linkMaps(links);
         DBs::STARS({arrival::star("Home", 0, 0, 1025, 1591), arrival::star("Away", 9, 0, 1100, 1500)});
@@ -65,7 +64,6 @@ protected:
         ShipServices::reset();
         MarkerInfo::shipStoredAt = nullptr;
         ScanData::systemName = nullptr;
-        HudScanning::reset();
         DailyTaskProcessor::CurrentTask = nullptr;
         ExpeditionProcessor::CurrentExpeditions = nullptr;
         World::TearDown();
@@ -238,10 +236,9 @@ TEST_F(LiveWorld, PaidScansCountForTheDailyTaskAndTheExpeditions) {
     set->CurrentExpeditions = {water, dwarf, life};
     ExpeditionProcessor::CurrentExpeditions = set;
 
-    ASSERT_TRUE(HudScanning::onScanReward);
-    HudScanning::onScanReward(PlanetType::planetWaterWorld->typeName());
-    HudScanning::onScanReward(PlanetType::planetGasGiantWaterLife->typeName());
-    HudScanning::onScanReward(PlanetType::StarM_RedDwarf->typeName());
+    HudScanning::ScanRewarded(PlanetType::planetWaterWorld->typeName());
+    HudScanning::ScanRewarded(PlanetType::planetGasGiantWaterLife->typeName());
+    HudScanning::ScanRewarded(PlanetType::StarM_RedDwarf->typeName());
     EXPECT_EQ(task->done, 3u);   // every paid scan is one for the day's planet scans
     EXPECT_EQ(water->done, 1u);
     EXPECT_EQ(dwarf->done, 1u);

@@ -23,7 +23,11 @@
 #include "system/Save/Save.h"
 #include "system/Save/ScanData.h"
 #include "system/Save/VisitedStarSystem.h"
+#include "system/Missions/DailyEvent.h"
+#include "system/Missions/DailyTaskType.h"
 #include "system/StringSupport.h"
+#include "system/Tasks/ExpeditionEvent.h"
+#include "system/Tasks/ExpeditionType.h"
 #include "system/chances/PlanetConfig.h"
 #include "data/ButtonNames.h"
 #include "ui/Spectrum.h"
@@ -35,8 +39,6 @@
 #include "universe/Managers/ShipsManager.h"
 #include "assets/RoutePoint.h"
 #include "universe/Universe.h"
-
-std::function<void(const std::string&)> HudScanning::onScanReward;
 
 namespace {
 
@@ -110,8 +112,13 @@ void HudScanning::MarkDiscovered(int32_t dataId, int32_t index) {
     if (e) PlanetManager::MarkDiscovered(e->systemId, index);
 }
 
-void HudScanning::reset() {
-    onScanReward = nullptr;
+void HudScanning::ScanRewarded(const std::string& typeName) {
+    auto& bus = engine::Bus::get();
+    bus.dispatchEventWith(Events::DAILY_TASK_EVENT, true,
+                          std::make_shared<DailyEvent>(&DailyTaskType::PlanetExplorer, 1, ""));
+    for (const ExpeditionType* kind :
+         {&ExpeditionType::PlanetHunter, &ExpeditionType::StarHunter, &ExpeditionType::LifeSearcher})
+        bus.dispatchEventWith(Events::EXPEDITION_TASK_EVENT, true, std::make_shared<ExpeditionEvent>(kind, 1, typeName));
 }
 
 void HudScanning::SearchPlanets(inGameUI& ui) {
@@ -144,7 +151,7 @@ void HudScanning::OnPlanetScanCompleted(inGameUI& ui, int32_t index) {
     ui.AddMessage(HudSupport::Text("PlanetScanMessageCompleted"), 3, &TextColor::Blue, "scanCompleted");
     if (reward >= 1) {
         ui.AddMessage("+" + StringSupport::PriceAddDots(reward, " CR"), 4, &TextColor::Green, "scanMoney");
-        if (onScanReward) onScanReward(type._typeName);
+        ScanRewarded(type._typeName);
     }
 }
 

@@ -5,7 +5,6 @@
 // the spectrum panel. Every body of a system is tracked, whatever its index:
 // the save's masks hold bodies 0-31; later ones are kept for the run.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class inGameUI;
@@ -33,9 +32,8 @@ public:
     // The current system's distance from Sol in light years (infinite without a galaxy map point).
     static double DistanceFromSol();
 
-    // A paid scan of a body of this type (daily tasks and expeditions count it); unset: nothing.
-    static std::function<void(const std::string& typeName)> onScanReward;
-
-    // Forgets the scan-reward hook (tests).
-    static void reset();
+    // A paid scan of a body of this type: it counts for the day's task of
+    // planet scans and for the expeditions that hunt planets, stars and life
+    // (each decides whether the body's type is one it looks for).
+    static void ScanRewarded(const std::string& typeName);
 };

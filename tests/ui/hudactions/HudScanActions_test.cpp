@@ -14,6 +14,8 @@
 #include "data/StationPurposeType.h"
 #include "data/StationType.h"
 #include "system/Save/Module.h"
+#include "system/Tasks/ExpeditionEvent.h"
+#include "system/Tasks/ExpeditionType.h"
 #include "system/Save/OwnStationData.h"
 #include "system/Save/ScanData.h"
 #include "system/Save/VisitedStarSystem.h"
@@ -53,7 +55,6 @@ public:
         HudTest::SetUp();
         makeShip();
         makeHud();
-        HudScanning::reset();
         HudScreenData::reset();
         for (auto [k, v] : std::vector<std::pair<const char*, const char*>>{
                  {"PlanetScanAlreadyDone", "Already scanned"}, {"LandingNotAllow", "No landing here"},
@@ -73,7 +74,6 @@ public:
         Universe::hooks.mapCurrentPoint = nullptr;
         HudScreens::onOpen = nullptr;
         HudPlanetActions::createPlanetUniverse = nullptr;
-        HudScanning::reset();
         MetalWorksMobileTheme::releaseShared();   // a port host made by a test styled itself with it
         HudTest::TearDown();
     }
@@ -127,8 +127,11 @@ public:
 TEST_F(HudScanTest, CompletedScansTrackEveryBodyWithoutAliasing) {
     makeSystem();
     const int32_t cost = PlanetType::planetRocky->costDisc;
-    std::vector<std::string> rewarded;   // the paid scans told to the tasks, by body type
-    HudScanning::onScanReward = [&](const std::string& type) { rewarded.push_back(type); };
+    std::vector<std::string> rewarded;   // the paid scans told to the planet hunters, by body type
+    engine::Bus::get().addEventListener(Events::EXPEDITION_TASK_EVENT, &rewarded, [&](engine::Event& e) {
+        const auto* ev = std::any_cast<std::shared_ptr<ExpeditionEvent>>(&e.data());
+        if (ev && *ev && (*ev)->type == &ExpeditionType::PlanetHunter) rewarded.push_back((*ev)->info);
+    });
     HudScanning::OnPlanetScanCompleted(*hud, 33);
     EXPECT_TRUE(HudScanning::IsScanned(hud->systemScanDataId, 33));
     EXPECT_FALSE(HudScanning::IsScanned(hud->systemScanDataId, 1));   // 33 mod 32 is not touched
