@@ -9,7 +9,6 @@
 #include "objects/ui/EventPoint.h"
 #include "objects/ui/MapLinks.h"
 #include "root/Game.h"
-#include "base/lang.h"
 #include "system/Arena/ArenaLevel.h"
 #include "system/Events.h"
 #include "system/Save/ExtraData.h"
@@ -18,7 +17,6 @@
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "data/ShipLevel.h"
 #include "ui/elements/MissionRewardGroup.h"
-#include "ui/elements/SystemObjectPanel.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/MissionManger.h"
 #include "universe/Managers/OwnStationManger.h"
@@ -68,20 +66,6 @@ void EventWiring::install() {
         Universe* u = Universe::getInstance();
         if (u && u->eventManager) u->eventManager->CheckSystemChange(p);
     };
-    // The HUD's list of objects around the player names event markers by kind and danger.
-    if (!SystemObjectPanel::eventMarkerLine)
-        SystemObjectPanel::eventMarkerLine = [](const GameObject& object, std::string& line) {
-            const auto* marker = dynamic_cast<const EventPoint*>(&object);
-            if (!marker) return false;
-            const std::string head = lang::textOr("SystemObjectsEvent", "");
-            if (marker->type == &StarSystemEventType::PirateMission)
-                line = head + lang::textOr("MissionTargetEvent", "");
-            else if (marker->type == &StarSystemEventType::Arena)
-                line = head + " [" + lang::textOr("Arena_Event", "") + "]";
-            else
-                line = head + " [" + lang::textOr("SystemObjectsEventLevel", "") + ": " + std::to_string(marker->Level) + "]";
-            return true;
-        };
     // The mission runner's events (pirate missions, kill contracts, intimidations,
     // travellers in need, alien bugs) are placed by the event manager.
     if (!MissionManger::raiseSystemEvent)

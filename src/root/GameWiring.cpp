@@ -190,11 +190,6 @@ void GameWiring::install() {
         return {r.goods->_typeName, r.count};
     };
     if (!ShipMenuPage::keyboard) ShipMenuPage::keyboard = [] { return Game::keyboard.get(); };
-    if (!LeadersAndAchivsScreen::showAchievements) LeadersAndAchivsScreen::showAchievements = [] {
-        // The local stand-in has no screen of its own: it answers with the list.
-        if (Game::GameServicesWorker && Game::GameServicesWorker->extension)
-            Game::GameServicesWorker->extension->loadAchievements();
-    };
     // The story runners: main story, side quests and what reads their steps.
     StoryWiring::install();
     // The pilot log's story rows read the runners; cancelling a side quest stops its runner.

@@ -24,7 +24,6 @@
 #include "system/Fitting/GetAvailableModules.h"
 #include "ui/elements/MissionRewardGroup.h"
 #include "ui/hud/HudStationActions.h"
-#include "ui/screens/SettingsComboScreen.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/StoryManager.h"
 #include "universe/Universe.h"
@@ -144,12 +143,6 @@ void StoryWiring::install() {
             list.push_back(i);
         }
         return &list;
-    };
-    if (!SettingsComboScreen::setStoryStep) SettingsComboScreen::setStoryStep = [](int32_t step, double timer) {
-        if (StoryManager* m = runner(-1)) {
-            m->storyQuestID = step;
-            m->timeSpentTillDialog = timer;
-        }
     };
     if (!GetAvailableModules::storyState) GetAvailableModules::storyState = [] {
         GetAvailableModules::StoryState s;

@@ -36,7 +36,6 @@
 #include "system/StickControl.h"
 #include "ui/inGameUI.h"
 #include "system/Fitting/GetAvailableModules.h"
-#include "ui/elements/SystemObjectPanel.h"
 #include "ui/MainMenu.h"
 #include "ui/hud/HudPlanetActions.h"
 #include "ui/hud/HudScreens.h"
@@ -51,7 +50,6 @@
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Universe.h"
-#include "ui/screens/LeadersAndAchivsScreen.h"
 #include "ui/screens/MissionsShipScreen.h"
 #include "ui/screens/ShipMenuPage.h"
 
@@ -149,7 +147,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         MAP_LINK(systemGate),
         // ui/screens: the ship menu, map and help pages
         HOOK(ShipMenuPage::keyboard),
-        HOOK(LeadersAndAchivsScreen::showAchievements),
         HOOK(MissionsShipScreen::questRow),
         HOOK(MissionsShipScreen::stopSideStory),
         // render/Render.h
@@ -232,8 +229,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         STICK_LINK(stopWarp),
         // system/modules/GetAvailableModules.h
         HOOK(GetAvailableModules::storyState),
-        // ui/elements/SystemObjectPanel.h
-        HOOK(SystemObjectPanel::eventMarkerLine),
         // ui/hud/HudPlanetActions.h
         HOOK(HudPlanetActions::createPlanetUniverse),
         HOOK(HudPlanetActions::prepareLanding),
@@ -242,7 +237,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         // ui/hud/HudStationActions.h
         HOOK(HudStationActions::makeMissions),
         // ui/screens/SettingsComboScreen.h
-        HOOK(SettingsComboScreen::setStoryStep),
         HOOK(SettingsComboScreen::applyUIScale),
         // assets/MarkerInfo.h
         HOOK(MarkerInfo::shipStoredAt),

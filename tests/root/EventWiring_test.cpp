@@ -21,7 +21,6 @@
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "data/CharacterType.h"
-#include "ui/elements/SystemObjectPanel.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/MissionManger.h"
 #include "universe/Managers/OwnStationManger.h"
@@ -41,7 +40,6 @@ protected:
         Universe::hooks.eventsSystemChange = nullptr;
         EventManager::hooks.showReward = nullptr;
         OwnStationManger::hooks.createPirateAttack = nullptr;
-        SystemObjectPanel::eventMarkerLine = nullptr;
         lang::reset();
     }
 };
@@ -54,7 +52,6 @@ TEST_F(EventWiringTest, EveryEventHookIsFilled) {
     EventWiring::linkMaps(links);
     EXPECT_TRUE(Universe::hooks.eventsSystemChange);
     EXPECT_TRUE(OwnStationManger::hooks.createPirateAttack);
-    EXPECT_TRUE(SystemObjectPanel::eventMarkerLine);
     EXPECT_TRUE(links.systemEvents);
     EXPECT_TRUE(links.nextArenaSystem);
     EXPECT_TRUE(EventManager::hooks.showReward);
@@ -81,20 +78,6 @@ TEST_F(EventWiringTest, TheStationAssaultBecomesAnEventAtTheStation) {
     EXPECT_EQ(sent->y, -40);
 }
 
-TEST_F(EventWiringTest, MarkerLinesNameTheKindAndDanger) {
-    EventWiring::install();
-    lang::dic = {{"SystemObjectsEvent", "Signal"}, {"SystemObjectsEventLevel", "Danger"}, {"Arena_Event", "Arena"},
-                 {"MissionTargetEvent", " [Target]"}};
-    std::string line;
-    EXPECT_TRUE(SystemObjectPanel::eventMarkerLine(EventPoint(0, 0, &StarSystemEventType::Shipwreck, 3), line));
-    EXPECT_EQ(line, "Signal [Danger: 3]");
-    EXPECT_TRUE(SystemObjectPanel::eventMarkerLine(EventPoint(0, 0, &StarSystemEventType::Arena, 5), line));
-    EXPECT_EQ(line, "Signal [Arena]");
-    EXPECT_TRUE(SystemObjectPanel::eventMarkerLine(EventPoint(0, 0, &StarSystemEventType::PirateMission, 3), line));
-    EXPECT_EQ(line, "Signal [Target]");
-    EXPECT_FALSE(SystemObjectPanel::eventMarkerLine(GameObject(0, 0), line));
-}
-
 namespace {
 
 // A headless world with the game's own event wiring: the star-system map and
@@ -115,7 +98,6 @@ protected:
     void TearDown() override {
         Universe::hooks.eventsSystemChange = nullptr;
         OwnStationManger::hooks.createPirateAttack = nullptr;
-        SystemObjectPanel::eventMarkerLine = nullptr;
         MissionManger::raiseSystemEvent = nullptr;
         World::TearDown();
     }

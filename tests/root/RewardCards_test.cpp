@@ -21,7 +21,6 @@
 #include "root/Game.h"
 #include "support/UiFixture.h"
 #include "ui/elements/MissionRewardGroup.h"
-#include "ui/elements/SystemObjectPanel.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/MissionManger.h"
 #include "universe/Managers/OwnStationManger.h"
@@ -55,7 +54,6 @@ protected:
         Universe::hooks.eventsSystemChange = nullptr;
         OwnStationManger::hooks.createPirateAttack = nullptr;
         MissionManger::raiseSystemEvent = nullptr;
-        SystemObjectPanel::eventMarkerLine = nullptr;
         Toast::hideAll();
         StyleNameFunctionStyleProvider::resetAll();
         GameAtlases::VECTOR_INTERFACE = keep_;

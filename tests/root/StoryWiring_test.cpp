@@ -15,7 +15,6 @@
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
 #include "system/Fitting/GetAvailableModules.h"
-#include "ui/screens/SettingsComboScreen.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Universe.h"
 
@@ -38,7 +37,6 @@ protected:
         StoryMod::eQuestsSettings.clear();
         Universe::hooks = Universe::Hooks{};
         EventManager::hooks = EventManager::Hooks{};
-        SettingsComboScreen::setStoryStep = nullptr;
         GetAvailableModules::storyState = nullptr;
         engine::Bus::reset();
         Game::reset();

@@ -8,6 +8,7 @@
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
 #include "objects/GameObject.h"
+#include "objects/ui/EventPoint.h"
 #include "objects/CargoBox.h"
 #include "objects/Planets/PlanetNew.h"
 #include "objects/Planets/PlanetSputAst.h"
@@ -23,13 +24,26 @@
 #include "base/GameAtlases.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
+#include "system/SystemEvents/StarSystemEventType.h"
+#include "base/lang.h"
 #include "data/GoodsType.h"
 #include "ui/elements/RowLook.h"
 #include "universe/Managers/ShipsManager.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"
 
-std::function<bool(const GameObject&, std::string&)> SystemObjectPanel::eventMarkerLine;
+bool SystemObjectPanel::EventMarkerLine(const GameObject& object, std::string& line) {
+    const auto* marker = dynamic_cast<const EventPoint*>(&object);
+    if (!marker) return false;
+    const std::string head = lang::textOr("SystemObjectsEvent", "");
+    if (marker->type == &StarSystemEventType::PirateMission)
+        line = head + lang::textOr("MissionTargetEvent", "");
+    else if (marker->type == &StarSystemEventType::Arena)
+        line = head + " [" + lang::textOr("Arena_Event", "") + "]";
+    else
+        line = head + " [" + lang::textOr("SystemObjectsEventLevel", "") + ": " + std::to_string(marker->Level) + "]";
+    return true;
+}
 
 namespace {
 std::string systemObjectShipLine(const Ship& ship) {
@@ -93,7 +107,7 @@ SystemObjectPanel::SystemObjectPanel(const std::shared_ptr<GameObject>& object) 
             if (what.empty()) what = box->_cargoType; // an unknown name still shows something
             line1 = Tools::Text(box->_isMaterial ? "MaterialBoxType" : "CargoBoxType") + " [" +
                     std::to_string(box->_cargoCount) + "] " + what;
-        } else if (eventMarkerLine && eventMarkerLine(*object, eventLine)) {
+        } else if (EventMarkerLine(*object, eventLine)) {
             targetType = 4;
             icon = "icon_signal";
             bgName_ = "BG_Purple";

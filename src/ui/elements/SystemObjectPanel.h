@@ -50,9 +50,9 @@ public:
     // when it holds that word already ("Thunder Station", "Barnard's Star").
     static std::string KindAndName(const std::string& kind, const std::string& name);
 
-    // Event markers are recognised through this hook (set by the star-system
-    // events): true with the first line filled when the object is one.
-    static std::function<bool(const GameObject& object, std::string& firstLine)> eventMarkerLine;
+    // An event marker's first line, by the event's kind and danger: true with
+    // the line filled when the object is a marker.
+    static bool EventMarkerLine(const GameObject& object, std::string& firstLine);
 
 protected:
     void OnRowTap() override;

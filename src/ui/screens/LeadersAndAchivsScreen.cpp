@@ -19,8 +19,6 @@
 
 using namespace engine;
 
-std::function<void()> LeadersAndAchivsScreen::showAchievements;
-
 LeadersAndAchivsScreen::LeadersAndAchivsScreen() : ShipMenuPage("RatingsBtn") {
     setHeaderForm(HeaderForm::Back, "MenuReturn");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
@@ -120,9 +118,11 @@ void LeadersAndAchivsScreen::ArenaScore_triggeredHandler() {
 
 void LeadersAndAchivsScreen::Achievements_triggeredHandler() {
     PlayButton();
-    if (!GameServiceFlags::GameAchivesReady || !showAchievements) return;
+    if (!GameServiceFlags::GameAchivesReady) return;
     awaiting = kAchievements;
-    showAchievements();
+    // The desktop's service has no screen of its own: it answers with the list.
+    if (GameServicesState::GameServicesWorker && GameServicesState::GameServicesWorker->extension)
+        GameServicesState::GameServicesWorker->extension->loadAchievements();
 }
 
 void LeadersAndAchivsScreen::backButton_triggeredHandler() {

@@ -21,9 +21,6 @@ class GameServices;
 class LeadersAndAchivsScreen : public ShipMenuPage {
 public:
     static inline LeadersAndAchivsScreen* _instance = nullptr;
-    // Asks the game services for their achievements screen; set by the game.
-    static std::function<void()> showAchievements;
-
     LeadersAndAchivsScreen();
     ~LeadersAndAchivsScreen() override;
 

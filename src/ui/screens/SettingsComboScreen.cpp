@@ -29,6 +29,7 @@
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/Tools.h"
 #include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/StoryManager.h"
 #include "universe/Universe.h"
 
 using namespace engine;
@@ -458,11 +459,24 @@ void SettingsComboScreen::onSkipTutorial() {
               });
 }
 
+namespace {
+
+// The running main story, when there is one, takes the step and its dialog timer.
+void setStoryStep(int32_t step, double timer) {
+    Universe* u = Universe::getInstance();
+    if (auto* m = u ? dynamic_cast<StoryManager*>(u->storyManager.get()) : nullptr) {
+        m->storyQuestID = step;
+        m->timeSpentTillDialog = timer;
+    }
+}
+
+} // namespace
+
 void SettingsComboScreen::skipTutorial_alert_closeHandler(const std::string* chosen) {
     auto game = Save::current;
     if (chosen && *chosen == Text("YesAnswer") && game && game->_progress && game->_progress->storyQuestID <= 34) {
         game->_progress->storyQuestID = 35;
-        if (setStoryStep) setStoryStep(35, 1000000000);
+        setStoryStep(35, 1000000000);
     }
     PlayButton();
 }
@@ -481,7 +495,7 @@ void SettingsComboScreen::resetStory_alert_closeHandler(const std::string* chose
     auto game = Save::current;
     if (chosen && *chosen == Text("YesAnswer") && game && game->_progress) {
         game->_progress->storyQuestID = -1;
-        if (setStoryStep) setStoryStep(-1, 0);
+        setStoryStep(-1, 0);
     }
     PlayButton();
 }

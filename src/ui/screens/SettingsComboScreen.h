@@ -24,8 +24,6 @@ class SettingsComboScreen : public ScreenFrame {
 public:
     // True until a world exists: no story buttons then.
     static inline bool noSkipTutorial = true;
-    // The running story, when there is one: set its step and its dialog timer.
-    static inline std::function<void(int32_t step, double timer)> setStoryStep;
     // The interface drawn at the scale now stored: the screen is measured again
     // as for a resized window, and every part of the game lays itself out anew.
     static inline std::function<void()> applyUIScale;

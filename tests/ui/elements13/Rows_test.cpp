@@ -7,6 +7,9 @@
 #include "engine/ui/Button.h"
 #include "objects/GameObject.h"
 #include "objects/CargoBox.h"
+#include "objects/ui/EventPoint.h"
+#include "system/SystemEvents/StarSystemEventType.h"
+#include "base/lang.h"
 #include "data/PlanetType.h"
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
@@ -62,6 +65,20 @@ TEST(SystemObjectRows, TheKindIsNotSaidTwice) {
         {"", "Earth", "Earth"},
     };
     for (const auto& c : cases) EXPECT_EQ(SystemObjectPanel::KindAndName(c.kind, c.name), c.line) << c.name;
+}
+
+// An event marker's line names the kind and the danger.
+TEST_F(Rows, MarkerLinesNameTheKindAndDanger) {
+    lang::dic = {{"SystemObjectsEvent", "Signal"}, {"SystemObjectsEventLevel", "Danger"}, {"Arena_Event", "Arena"},
+                 {"MissionTargetEvent", " [Target]"}};
+    std::string line;
+    EXPECT_TRUE(SystemObjectPanel::EventMarkerLine(EventPoint(0, 0, &StarSystemEventType::Shipwreck, 3), line));
+    EXPECT_EQ(line, "Signal [Danger: 3]");
+    EXPECT_TRUE(SystemObjectPanel::EventMarkerLine(EventPoint(0, 0, &StarSystemEventType::Arena, 5), line));
+    EXPECT_EQ(line, "Signal [Arena]");
+    EXPECT_TRUE(SystemObjectPanel::EventMarkerLine(EventPoint(0, 0, &StarSystemEventType::PirateMission, 3), line));
+    EXPECT_EQ(line, "Signal [Target]");
+    EXPECT_FALSE(SystemObjectPanel::EventMarkerLine(GameObject(0, 0), line));
 }
 
 // ---------------------------------------------------------------- market goods

@@ -475,8 +475,6 @@ TEST_F(ShipMenuPages, RatingRowsShowTheLocalScoresAndEveryAchievement) {
     GameServicesState::CloudLeaderbords = std::make_shared<CloudLeaderboards>();
     GameServicesState::CloudLeaderbords->service = service;
     GameServiceFlags::GameAchivesReady = GameServiceFlags::GameLeaderboardsReady = true;
-    const auto showBefore = LeadersAndAchivsScreen::showAchievements;
-    LeadersAndAchivsScreen::showAchievements = [service] { service->loadAchievements(); };
     service->unlock(Achievement::Courier->_typeName);
     service->unlock(Achievement::TheTransporter->_typeName);   // shared with AnExperiencedMiner
     service->submitScore(CloudLeaderboards::ArenaScoreId, 1234567);
@@ -536,7 +534,6 @@ TEST_F(ShipMenuPages, RatingRowsShowTheLocalScoresAndEveryAchievement) {
     tapRow(0);
     EXPECT_EQ(help->navigator()->activeScreenID(), HelpMenu::SCREEN_ACHIVES_ID);
 
-    LeadersAndAchivsScreen::showAchievements = showBefore;
     GameServicesState::CloudLeaderbords.reset();
     GameServicesState::GameServicesWorker.reset();
     service.reset();
