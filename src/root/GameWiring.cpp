@@ -69,7 +69,7 @@
 #include "engine/events/Bus.h"
 #include "system/Events.h"
 #include "root/LandingWiring.h"
-#include "ui/hud/HudStationActions.h"
+#include "ui/HudLinks.h"
 #include "ui/hud/HudActions.h"
 #include "ui/inGameUI.h"
 #include "ui/weaponControl.h"
@@ -133,12 +133,6 @@ void GameWiring::install() {
     };
     // A new market period: every station's market and the market list's lines.
     if (!Universe::hooks.updateMarkets) Universe::hooks.updateMarkets = [] { Game::UpdateMarkets(); };
-    // The mission board of the docked station: the generated offers.
-    if (!HudStationActions::makeMissions)
-        HudStationActions::makeMissions = [](const std::vector<MarketSource>& goods, const std::string& system,
-                                             const std::string& station, int32_t stationSeed) -> std::any {
-            return MissionGenerator::Generate(goods, system, station, static_cast<uint32_t>(stationSeed));
-        };
     // Daily tasks and expeditions: progress notices, the network date, a reload.
     ShipServices::dailyTask = [](const std::string& kind, uint32_t count, const std::string& info) {
         if (const DailyTaskType* t = DailyTaskType::GetTypeByName(kind))
@@ -265,10 +259,21 @@ GameParts GameWiring::gameParts() {
     // The in-flight HUD, above the world and the galaxy map.
     parts.makeInGameUI = [] {
         auto ui = std::make_shared<inGameUI>();
+        linkHud(ui->links);
         HudActions::Attach(*ui);
         return ui;
     };
     return parts;
+}
+
+void GameWiring::linkHud(HudLinks& links) {
+    // The mission board of the docked station: the generated offers, then the story's cards.
+    links.makeMissions = [](const std::vector<MarketSource>& goods, const std::string& system,
+                            const std::string& station, int32_t stationSeed) -> std::any {
+        return MissionGenerator::Generate(goods, system, station, static_cast<uint32_t>(stationSeed));
+    };
+    StoryWiring::linkHud(links);
+    LandingWiring::linkHud(links);
 }
 
 void GameWiring::linkMaps(MapLinks& links) {

@@ -4,6 +4,7 @@
 // Installed once, before the root is made.
 #include "root/GameParts.h"
 
+class HudLinks;
 class MapLinks;
 
 class GameWiring {
@@ -14,4 +15,6 @@ public:
     // Fills what the galaxy and star-system maps ask of the game (the root's
     // links, handed to both maps when the world is made).
     static void linkMaps(MapLinks& links);
+    // Fills what the HUD asks of the game (handed to the HUD when it is made).
+    static void linkHud(HudLinks& links);
 };

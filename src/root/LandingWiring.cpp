@@ -20,7 +20,7 @@
 #include "system/Save/SettingsSave.h"
 #include "system/chances/PlanetConfig.h"
 #include "ui/DialogBoard.h"
-#include "ui/hud/HudPlanetActions.h"
+#include "ui/HudLinks.h"
 #include "universe/Landing/UniversePlanet.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Universe.h"
@@ -118,8 +118,11 @@ void LandingWiring::DestroyPlanetUniverse() {
     }
 }
 
+void LandingWiring::linkHud(HudLinks& links) {
+    links.createPlanetUniverse = CreatePlanetUniverse;
+    links.prepareLanding = Game::PrepareLandTextures;
+}
+
 void LandingWiring::install() {
-    if (!HudPlanetActions::createPlanetUniverse) HudPlanetActions::createPlanetUniverse = CreatePlanetUniverse;
-    if (!HudPlanetActions::prepareLanding) HudPlanetActions::prepareLanding = Game::PrepareLandTextures;
     if (!Universe::hooks.destroyPlanetWorld) Universe::hooks.destroyPlanetWorld = DestroyPlanetUniverse;
 }

@@ -6,14 +6,17 @@
 #include <memory>
 #include <vector>
 
+class HudLinks;
 class PlanetConfig;
 class PlanetGenInfo;
 class UniversePlanet;
 
 class LandingWiring {
 public:
-    // Fills the HUD's landing hook and the world's end-of-landing hook (kept when set).
+    // Fills the world's end-of-landing hook (kept when set).
     static void install();
+    // Gives the HUD the landing and its preparation.
+    static void linkHud(HudLinks& links);
     // Lands on body `index` of the system's list; false (nothing changed) when it cannot be landed on.
     static bool CreatePlanetUniverse(int32_t index);
     // The landing parameters of a body of the system `bodies` (its stars are those of the body's group).

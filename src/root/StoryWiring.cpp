@@ -23,7 +23,7 @@
 #include "system/Save/Save.h"
 #include "system/Fitting/GetAvailableModules.h"
 #include "ui/elements/MissionRewardGroup.h"
-#include "ui/hud/HudStationActions.h"
+#include "ui/HudLinks.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/StoryManager.h"
 #include "universe/Universe.h"
@@ -165,10 +165,12 @@ void StoryWiring::install() {
             StoryManager* m = runner(slot - 1);
             return m && m->CheckEventsForComplete(action);
         };
-    // The mission board lists the current story steps' cards ahead of its own offers.
-    if (auto base = HudStationActions::makeMissions)
-        HudStationActions::makeMissions = [base](const std::vector<MarketSource>& goods, const std::string& system,
-                                                 const std::string& station, int32_t seed) -> std::any {
+}
+
+void StoryWiring::linkHud(HudLinks& links) {
+    if (auto base = links.makeMissions)
+        links.makeMissions = [base](const std::vector<MarketSource>& goods, const std::string& system,
+                                    const std::string& station, int32_t seed) -> std::any {
             std::any offers = base(goods, system, station, seed);
             if (auto* cards = std::any_cast<MissionGenerator::Cards>(&offers)) addStoryCards(*cards, station);
             return offers;

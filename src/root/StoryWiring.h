@@ -9,6 +9,7 @@
 // the mission board's offers get the story cards in front.
 #include <cstdint>
 
+class HudLinks;
 class MapLinks;
 class StoryManager;
 
@@ -17,6 +18,9 @@ public:
     static void install();
     // The galaxy map's question whether an active quest takes place in a system.
     static void linkMaps(MapLinks& links);
+    // The mission board lists the current story steps' cards ahead of the
+    // offers the HUD's links make already.
+    static void linkHud(HudLinks& links);
 
     // The live world's runners: -1 the main story, 0..2 the side stories; null when none.
     static StoryManager* runner(int32_t slot);

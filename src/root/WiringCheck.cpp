@@ -34,12 +34,10 @@
 #include "system/Save/Save.h"
 #include "system/Save/ScanData.h"
 #include "system/StickControl.h"
-#include "ui/inGameUI.h"
 #include "system/Fitting/GetAvailableModules.h"
 #include "ui/MainMenu.h"
-#include "ui/hud/HudPlanetActions.h"
+#include "ui/inGameUI.h"
 #include "ui/hud/HudScreens.h"
-#include "ui/hud/HudStationActions.h"
 #include "ui/screens/SettingsComboScreen.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/MissionManger.h"
@@ -57,6 +55,8 @@
 #define HOOK(expr) WiringCheck::Hook{#expr, static_cast<bool>(expr)}
 // A link of the maps, in the links the game hands them (none while there is no game).
 #define MAP_LINK(field) WiringCheck::Hook{"MapLinks::" #field, maps && static_cast<bool>(maps->field)}
+// A link of the HUD, in the links the game hands it (none while there is no game).
+#define HUD_LINK(field) WiringCheck::Hook{"HudLinks::" #field, hud && static_cast<bool>(hud->links.field)}
 // A part the game was made with (none while there is no game).
 #define GAME_PART(field) WiringCheck::Hook{"GameParts::" #field, parts && static_cast<bool>(parts->field)}
 #define STICK_LINK(field) WiringCheck::Hook{"StickControl::links." #field, stick && static_cast<bool>(stick->links.field)}
@@ -65,6 +65,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     const MapLinks* maps = Game::instance ? Game::instance->mapLinks.get() : nullptr;
     const GameParts* parts = Game::instance ? &Game::instance->parts : nullptr;
     const StickControl* stick = inGameUI::_instance ? inGameUI::_instance->Stick : nullptr;
+    const inGameUI* hud = Game::instance ? inGameUI::_instance : nullptr;
     std::vector<Hook> list{
         // objects/Planets/AsteroidSpace.h
         HOOK(AsteroidSpace::world.playerShip),
@@ -229,13 +230,12 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         STICK_LINK(stopWarp),
         // system/modules/GetAvailableModules.h
         HOOK(GetAvailableModules::storyState),
-        // ui/hud/HudPlanetActions.h
-        HOOK(HudPlanetActions::createPlanetUniverse),
-        HOOK(HudPlanetActions::prepareLanding),
+        // ui/HudLinks.h (the links the game hands its HUD)
+        HUD_LINK(createPlanetUniverse),
+        HUD_LINK(prepareLanding),
+        HUD_LINK(makeMissions),
         // ui/hud/HudScreens.h
         HOOK(HudScreens::onOpen),
-        // ui/hud/HudStationActions.h
-        HOOK(HudStationActions::makeMissions),
         // ui/screens/SettingsComboScreen.h
         HOOK(SettingsComboScreen::applyUIScale),
         // assets/MarkerInfo.h
@@ -321,6 +321,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
 #undef MAP_LINK
 #undef GAME_PART
 #undef STICK_LINK
+#undef HUD_LINK
 
 const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
     static const std::vector<Waiting> list{};

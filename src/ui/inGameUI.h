@@ -22,6 +22,7 @@
 #include "engine/input/Touch.h"
 #include "ui/EndTouchValues.h"
 #include "ui/ModuleReadiness.h"
+#include "ui/HudLinks.h"
 
 namespace engine {
 class Event;
@@ -200,6 +201,9 @@ public:
     engine::Touch TouchTemp;
     double attackButtonStartTime = 0;
     std::weak_ptr<GameObject> selectedNPC;   // nothing assigns it
+
+    // --- what the game that made the HUD gives it ---
+    HudLinks links;
 
     // --- world, scan and target state (used by the handlers in ui/hud) ---
     std::vector<std::shared_ptr<PlanetConfig>> systemPlanets;

@@ -25,8 +25,6 @@
 #include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
-std::function<bool(int32_t)> HudPlanetActions::createPlanetUniverse;
-std::function<void()> HudPlanetActions::prepareLanding;
 
 namespace {
 
@@ -112,7 +110,7 @@ void HudPlanetActions::PlanetLanding(inGameUI& ui) {
     PlanetConfig* body = planetActionsSelected(ui);
     bool landed = false;
     if (body && CanLandOn(body->type)) {
-        if (createPlanetUniverse) landed = createPlanetUniverse(ui.planetSelected);
+        if (ui.links.createPlanetUniverse) landed = ui.links.createPlanetUniverse(ui.planetSelected);
         else engine::Log::info("HUD: the planet-surface mode is not available");
     }
     if (!landed) ui.AddMessage(HudSupport::Text("LandingNotAllow"), 2, &TextColor::Red, "landErr");

@@ -22,9 +22,6 @@
 #include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
-std::function<std::any(const std::vector<MarketSource>&, const std::string&, const std::string&, int32_t)>
-    HudStationActions::makeMissions;
-
 namespace {
 
 StationBase* stationActionsDocked(inGameUI& ui) {
@@ -186,7 +183,8 @@ void HudStationActions::Missions(inGameUI& ui) {
     std::string systemName;
     if (GalaxyMap::_instance && GalaxyMap::_instance->PointCurrent) systemName = GalaxyMap::_instance->PointCurrent->name;
     std::any offers;
-    if (makeMissions) offers = makeMissions(goods, systemName, st->Name, StationSeed(ui.selected_stationID));
+    if (ui.links.makeMissions)
+        offers = ui.links.makeMissions(goods, systemName, st->Name, StationSeed(ui.selected_stationID));
     if (PortHandOver* port = MarketMenu::portHandOver()) port->missionsStation = st->Name;
     stationActionsOpen(MarketMenu::SCREEN_MISSIONS_ID);
     if (offers.has_value()) engine::Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, offers);

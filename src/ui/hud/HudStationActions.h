@@ -3,13 +3,9 @@
 // discoveries, bar, market and mission board. Each opens its page of the
 // station host after handing the page its data; at the own station the
 // facilities it lacks are refused with a red line.
-#include <any>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
-class MarketSource;
 class inGameUI;
 
 class HudStationActions {
@@ -23,12 +19,6 @@ public:
     static void Bar(inGameUI& ui);
     static void Market(inGameUI& ui);
     static void Missions(inGameUI& ui);
-
-    // Builds the mission board's offers (generated cards and story cards) for the
-    // station; the result is the SET_MISSIONS payload. Unset: the board gets no offers.
-    static std::function<std::any(const std::vector<MarketSource>& goods, const std::string& systemName,
-                                  const std::string& stationName, int32_t stationSeed)>
-        makeMissions;
 
     // Seed of the docked station's market: body x * 1000 + y, wrapped into 32 bits.
     static uint32_t MarketSeed(double bodyX, double bodyY);

@@ -151,8 +151,8 @@ void HudWorldHandlers::onPlanetSelected(inGameUI& ui, int32_t index) {
     ui.HideMenusBut(ui.planetMenu);
     if (index >= 0 && static_cast<size_t>(index) < ui.systemPlanets.size() && ui.systemPlanets[index] &&
         HudPlanetActions::CanLandOn(ui.systemPlanets[static_cast<size_t>(index)]->type) &&
-        HudPlanetActions::prepareLanding)
-        HudPlanetActions::prepareLanding();
+        ui.links.prepareLanding)
+        ui.links.prepareLanding();
 }
 
 void HudWorldHandlers::onStationSelected(inGameUI& ui, int32_t index) {

@@ -73,7 +73,6 @@ public:
     void TearDown() override {
         Universe::hooks.mapCurrentPoint = nullptr;
         HudScreens::onOpen = nullptr;
-        HudPlanetActions::createPlanetUniverse = nullptr;
         MetalWorksMobileTheme::releaseShared();   // a port host made by a test styled itself with it
         HudTest::TearDown();
     }
@@ -238,7 +237,7 @@ TEST_F(HudScanTest, PlanetActionVerdicts) {
         if (c.scanner) fit(PlanetScanner::D, 0);
         if (c.vehicle) fit(VehicleHangar::VehicleHangarTwo, 1);
         int landedOn = -1;
-        HudPlanetActions::createPlanetUniverse = [&](int32_t i) {
+        hud->links.createPlanetUniverse = [&](int32_t i) {
             landedOn = i;
             return c.landable;
         };
