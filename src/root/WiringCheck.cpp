@@ -37,7 +37,6 @@
 #include "system/Fitting/GetAvailableModules.h"
 #include "ui/MainMenu.h"
 #include "ui/inGameUI.h"
-#include "ui/hud/HudScreens.h"
 #include "ui/screens/SettingsComboScreen.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/MissionManger.h"
@@ -234,8 +233,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HUD_LINK(createPlanetUniverse),
         HUD_LINK(prepareLanding),
         HUD_LINK(makeMissions),
-        // ui/hud/HudScreens.h
-        HOOK(HudScreens::onOpen),
         // ui/screens/SettingsComboScreen.h
         HOOK(SettingsComboScreen::applyUIScale),
         // assets/MarkerInfo.h
@@ -350,7 +347,6 @@ const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
         {"GameParts::sheetLoader", "the vector sheets are loaded from the assets"},
         {"Save::makeStartShip", "a bare start-ship record; the world fits the start ship (Universe::hooks.makeStartShip)"},
         {"Save::nowMs", "the system clock"},
-        {"HudScreens::onOpen", "an observer of page openings; the pages open without it"},
         {"EventManager::hooks.stations", "the world's stations manager"},
         {"OwnStationManger::hooks.distFromSol", "the galaxy map's distance from Sol"},
         {"PlanetManager::hooks.startScanDrone", "the particle factory of the world"},

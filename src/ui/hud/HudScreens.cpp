@@ -8,8 +8,6 @@
 #include "ui/MarketMenu.h"
 #include "ui/SettingsMenu.h"
 
-std::function<void(HudScreens::Host, const std::string&, const std::string&)> HudScreens::onOpen;
-
 namespace {
 
 struct HudScreensHost {
@@ -56,7 +54,6 @@ bool HudScreens::Open(Host host, const std::string& sender, const std::string& s
     HudScreensHost h = hudScreensHost(host);
     const bool wasHidden = h.host && !h.host->visible();
     ShowHost(host);
-    if (onOpen) onOpen(host, sender, screen);
     if (!h.nav || !h.nav->activeScreen()) return false;
     // A host put away on some page opens again from its first page, so that
     // each button of the HUD shows its own page, not the one shown last.

@@ -4,7 +4,6 @@
 // navigator hears only its active page, so an id sent while another page is
 // shown goes unheard (as it would from that page). A host that was put away
 // opens again on its first page.
-#include <functional>
 #include <string>
 
 class HudScreens {
@@ -18,7 +17,4 @@ public:
     static void ShowHost(Host host);
     // The root page id of a host.
     static const std::string& RootId(Host host);
-
-    // Every Open call, sent or not (tests and the action recorder).
-    static std::function<void(Host host, const std::string& sender, const std::string& screen)> onOpen;
 };

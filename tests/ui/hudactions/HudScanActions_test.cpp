@@ -24,6 +24,7 @@
 #include "system/modules/PlanetScanner.h"
 #include "system/modules/VehicleHangar.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/StackScreenNavigator.h"
 #include "render/Render.h"
 #include "data/ArrowTarget.h"
 #include "data/ButtonNames.h"
@@ -68,11 +69,9 @@ public:
         engine::Bus::get().addEventListener(Events::PLANET_START_SCAN, this, [this](engine::Event& e) {
             if (auto* i = std::any_cast<int32_t>(&e.data())) scanStarts.push_back(*i);
         });
-        HudScreens::onOpen = [this](HudScreens::Host, const std::string&, const std::string& id) { opened.push_back(id); };
     }
     void TearDown() override {
         Universe::hooks.mapCurrentPoint = nullptr;
-        HudScreens::onOpen = nullptr;
         MetalWorksMobileTheme::releaseShared();   // a port host made by a test styled itself with it
         HudTest::TearDown();
     }
@@ -120,7 +119,6 @@ public:
 
     std::vector<std::string> sent;
     std::vector<int32_t> scanStarts;
-    std::vector<std::string> opened;
 };
 
 TEST_F(HudScanTest, CompletedScansTrackEveryBodyWithoutAliasing) {
@@ -267,8 +265,12 @@ TEST_F(HudScanTest, PlanetActionVerdicts) {
 }
 
 TEST_F(HudScanTest, StationPortVerdicts) {
-    // The port's host keeps what the HUD hands its pages.
+    // The port's host keeps what the HUD hands its pages; on the stage, its
+    // navigator shows each page the HUD opens (stand-ins here).
     auto port = std::make_shared<MarketMenu>();
+    stage().addChild(port);
+    port->validate();
+    ASSERT_NE(port->navigator(), nullptr);
     auto station = std::make_shared<StationBase>();
     station->Name = "Port Ariel";
     station->setPosition(120.7, -33.2);
@@ -308,14 +310,17 @@ TEST_F(HudScanTest, StationPortVerdicts) {
         own._secY = 1400.2;
         hud->messages->Destroy();
         hud->messages = hud->addChild(std::make_shared<MessagePanel>());
-        opened.clear();
+        // Put away on its first page, as its pages' back buttons leave it.
+        port->navigator()->popToRootScreen(false);
+        port->setVisible(false);
         end(c.action);
         if (c.kind.empty()) {
             EXPECT_EQ(messageCount(), 0u);
-            EXPECT_EQ(opened, std::vector<std::string>{c.screen});
+            EXPECT_TRUE(port->visible());
+            EXPECT_EQ(port->navigator()->activeScreenID(), c.screen);
         } else {
             EXPECT_EQ(message(c.kind), c.message);
-            EXPECT_TRUE(opened.empty());
+            EXPECT_FALSE(port->visible());
         }
     }
     // What the pages were handed.
@@ -325,6 +330,7 @@ TEST_F(HudScanTest, StationPortVerdicts) {
     EXPECT_EQ(port->handOver.barXSpace, 812);   // the own station's place, not a database one
     EXPECT_EQ(port->handOver.barYSpace, 1400);
     EXPECT_EQ(port->handOver.discoveriesStation, "Port Ariel");
+    port->removeFromParent(true);
 }
 
 TEST_F(HudScanTest, DockingHandsTheModuleShopTheStationsPurpose) {
