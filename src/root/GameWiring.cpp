@@ -51,7 +51,6 @@
 #include "ui/screens/CargoJettison.h"
 #include "ui/screens/LeadersAndAchivsScreen.h"
 #include "ui/screens/MAP_FILTER_SCREEN.h"
-#include "ui/screens/MissionsShipScreen.h"
 #include "universe/Managers/StoryManager.h"
 #include "system/Missions/DialogText.h"
 #include "data/CharacterType.h"
@@ -77,19 +76,6 @@
 #include "objects/Ships/Ship.h"
 #include "universe/Managers/ShipsManager.h"
 #include "ui/screens/MenuScreens.h"
-
-namespace {
-
-// The story runner of a pilot-log slot: -1 the main story, 0 to 2 the side quests.
-StoryManager* storyRunner(int32_t slot) {
-    Universe* u = Universe::getInstance();
-    if (!u || slot < -1 || slot > 2) return nullptr;
-    const std::shared_ptr<ManagerBase>* runners[] = {&u->storyManager, &u->sideStoryManager1,
-                                                   &u->sideStoryManager2, &u->sideStoryManager3};
-    return dynamic_cast<StoryManager*>(runners[slot + 1]->get());
-}
-
-} // namespace
 
 // Hooks already set (by tests, or by a part that installs its own) are kept.
 void GameWiring::install() {
@@ -186,33 +172,6 @@ void GameWiring::install() {
     if (!ShipMenuPage::keyboard) ShipMenuPage::keyboard = [] { return Game::keyboard.get(); };
     // The story runners: main story, side quests and what reads their steps.
     StoryWiring::install();
-    // The pilot log's story rows read the runners; cancelling a side quest stops its runner.
-    if (!MissionsShipScreen::questRow)
-        MissionsShipScreen::questRow = [](int32_t slot) -> std::optional<MissionsShipScreen::QuestRow> {
-            StoryManager* m = storyRunner(slot);
-            if (!m || !m->storyTasks) return std::nullopt;
-            const int32_t step = m->storyQuestID;
-            if (step < 0 || static_cast<size_t>(step) >= m->storyTasks->size()) return std::nullopt;
-            const auto& part = (*m->storyTasks)[static_cast<size_t>(step)];
-            if (!part) return std::nullopt;
-            MissionsShipScreen::QuestRow row;
-            row.text = part->ToDO;
-            if (!part->dialogText.empty()) {
-                const auto& first = part->dialogText.front();
-                const auto& last = part->dialogText.back();
-                if (first) row.title = first->Name;
-                if (last && last->character && !last->character->_textureName.empty())
-                    row.portrait = last->character->_textureName.front();
-            }
-            return row;
-        };
-    if (!MissionsShipScreen::stopSideStory) MissionsShipScreen::stopSideStory = [](int32_t slot) {
-        if (slot < 0) return;   // the main story is never stopped from the log
-        if (StoryManager* m = storyRunner(slot)) {
-            m->storyTasks = nullptr;
-            m->storyQuestID = -1;
-        }
-    };
 }
 
 GameParts GameWiring::gameParts() {

@@ -47,7 +47,6 @@
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Universe.h"
-#include "ui/screens/MissionsShipScreen.h"
 #include "ui/screens/ShipMenuPage.h"
 
 // A hook by the expression that names it, set when it holds a callable.
@@ -147,8 +146,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         MAP_LINK(systemGate),
         // ui/screens: the ship menu, map and help pages
         HOOK(ShipMenuPage::keyboard),
-        HOOK(MissionsShipScreen::questRow),
-        HOOK(MissionsShipScreen::stopSideStory),
         // render/Render.h
         HOOK(Render::hooks.warpIn),
         HOOK(Render::hooks.warpOut),

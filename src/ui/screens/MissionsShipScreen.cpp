@@ -37,6 +37,10 @@
 #include "system/Quests/QuestDifficulty.h"
 #include "system/Quests/QuestSettings.h"
 #include "system/Quests/StoryMod.h"
+#include "system/Quests/StoryPart.h"
+#include "system/Missions/DialogText.h"
+#include "universe/Managers/StoryManager.h"
+#include "universe/Universe.h"
 #include "system/Ranks/CombatRanks.h"
 #include "system/Ranks/ExplorationRanks.h"
 #include "system/Ranks/MoralityRanks.h"
@@ -82,8 +86,45 @@
 
 using namespace engine;
 
-std::function<std::optional<MissionsShipScreen::QuestRow>(int32_t slot)> MissionsShipScreen::questRow;
-std::function<void(int32_t slot)> MissionsShipScreen::stopSideStory;
+namespace {
+
+// The live world's story runner of a slot: -1 the main story, 0..2 the side stories.
+StoryManager* missionsStoryRunner(int32_t slot) {
+    Universe* u = Universe::getInstance();
+    if (!u || slot < -1 || slot > 2) return nullptr;
+    const std::shared_ptr<ManagerBase>* runners[] = {&u->storyManager, &u->sideStoryManager1,
+                                                   &u->sideStoryManager2, &u->sideStoryManager3};
+    return dynamic_cast<StoryManager*>(runners[slot + 1]->get());
+}
+
+} // namespace
+
+std::optional<MissionsShipScreen::QuestRow> MissionsShipScreen::questRow(int32_t slot) {
+    StoryManager* m = missionsStoryRunner(slot);
+    if (!m || !m->storyTasks) return std::nullopt;
+    const int32_t step = m->storyQuestID;
+    if (step < 0 || static_cast<size_t>(step) >= m->storyTasks->size()) return std::nullopt;
+    const auto& part = (*m->storyTasks)[static_cast<size_t>(step)];
+    if (!part) return std::nullopt;
+    QuestRow row;
+    row.text = part->ToDO;
+    if (!part->dialogText.empty()) {
+        const auto& first = part->dialogText.front();
+        const auto& last = part->dialogText.back();
+        if (first) row.title = first->Name;
+        if (last && last->character && !last->character->_textureName.empty())
+            row.portrait = last->character->_textureName.front();
+    }
+    return row;
+}
+
+void MissionsShipScreen::stopSideStory(int32_t slot) {
+    if (slot < 0) return;
+    if (StoryManager* m = missionsStoryRunner(slot)) {
+        m->storyTasks = nullptr;
+        m->storyQuestID = -1;
+    }
+}
 
 namespace {
 constexpr uint32_t kTitleColour = 0xFFFFD270;
@@ -255,7 +296,7 @@ void MissionsShipScreen::DrawMissions() {
             const auto& active = save->_quests->questsActiveID;
             if (static_cast<size_t>(slot) >= active.size() || active[static_cast<size_t>(slot)] == 4294967295u) continue;
         }
-        const auto shown = questRow ? questRow(slot) : std::nullopt;
+        const auto shown = questRow(slot);
         if (!shown) continue;
         auto row = std::make_shared<QuestItemPlnel>(slot, panelSize());
         std::string header = Text("MainQuestHeader");
@@ -461,7 +502,7 @@ void MissionsShipScreen::QuestCancel_Handler(const std::string* chosen) {
     if (save && save->_quests) {
         save->_quests->DeleteQuestSave(static_cast<uint32_t>(selectedQuestID), selectedQuestLocalIndex);
         save->_quests->questsActiveID[static_cast<size_t>(selectedQuestLocalIndex)] = 4294967295u;
-        if (stopSideStory) stopSideStory(selectedQuestLocalIndex);
+        stopSideStory(selectedQuestLocalIndex);
         DrawMissions();
     }
     PlaySound(EffectsSound::error);

@@ -26,15 +26,18 @@ class QuestItemPlnel;
 class MissionsShipScreen : public ShipMenuPage {
 public:
     // What a story runner shows in its row: slot -1 is the main story, 0..2
-    // the side-quest slots. Filled by the story subsystem; unset: no rows.
+    // the side-quest slots.
     struct QuestRow {
         std::string portrait;   // texture name in the portrait atlas ("" none)
         std::string title;      // the first speaker's name
         std::string text;       // the current step's goal
     };
-    static std::function<std::optional<QuestRow>(int32_t slot)> questRow;
-    // Stops the side-story runner of a slot after its quest was cancelled.
-    static std::function<void(int32_t slot)> stopSideStory;
+    // The row of the world's runner of a slot: its current step's goal, the
+    // step's first speaker and last portrait; none without a running step.
+    static std::optional<QuestRow> questRow(int32_t slot);
+    // Stops the side-story runner of a slot after its quest was cancelled
+    // (the main story is never stopped from the log).
+    static void stopSideStory(int32_t slot);
 
     MissionsShipScreen();
     ~MissionsShipScreen() override;

@@ -44,6 +44,11 @@
 #include "system/Missions/MissionType.h"
 #include "system/Quests/QuestSettings.h"
 #include "system/Quests/StoryMod.h"
+#include "system/Quests/StoryPart.h"
+#include "render/Render.h"
+#include "universe/Managers/ManagerBase.h"
+#include "universe/Managers/StoryManager.h"
+#include "universe/Universe.h"
 #include "base/Rndm.h"
 #include "system/Save/Achievement.h"
 #include "system/Save/CloudLeaderboards.h"
@@ -315,7 +320,6 @@ TEST_F(ShipMenuPages, SideQuestRowsShowTheirDifficultyAsTheBarDoes) {
     } quests[] = {{own * 3, false, "VeryHard"}, {own / 10, false, "Easy"}, {own / 10, true, "Normal"}};
     const auto settingsBefore = StoryMod::eQuestsSettings;
     const auto indexBefore = QuestsSave::questIndex;
-    const auto rowBefore = MissionsShipScreen::questRow;
     StoryMod::eQuestsSettings.clear();
     for (size_t i = 0; i < 3; ++i) {
         auto qs = std::make_shared<QuestSettings>();
@@ -327,10 +331,20 @@ TEST_F(ShipMenuPages, SideQuestRowsShowTheirDifficultyAsTheBarDoes) {
         Save::current->_quests->questsActiveID[i] = qs->ID;
     }
     QuestsSave::questIndex = [](uint32_t id) { return static_cast<int32_t>(id) - 700; };
-    MissionsShipScreen::questRow = [](int32_t slot) -> std::optional<MissionsShipScreen::QuestRow> {
-        if (slot < 0) return std::nullopt;   // no main story row here
-        return MissionsShipScreen::QuestRow{"", "Speaker", "Step " + std::to_string(slot)};
-    };
+    // A world whose three side-story runners each stand on a step (no main story).
+    Universe::resetStatics();
+    Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
+    auto world = std::make_shared<Universe>();
+    std::shared_ptr<ManagerBase>* sides[] = {&world->sideStoryManager1, &world->sideStoryManager2,
+                                             &world->sideStoryManager3};
+    for (int32_t slot = 0; slot < 3; ++slot) {
+        auto runner = std::make_shared<StoryManager>(slot + 1);
+        auto step = std::make_shared<StoryPart>();
+        step->ToDO = "Step " + std::to_string(slot);
+        runner->storyTasks = std::make_shared<StoryManager::Steps>(StoryManager::Steps{step});
+        runner->storyQuestID = 0;
+        *sides[slot] = runner;
+    }
     auto* page = openAs<MissionsShipScreen>(GameMenu::SCREEN_SHIP_MISSIONS_ID);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->questPanels.size(), 3u);
@@ -343,7 +357,8 @@ TEST_F(ShipMenuPages, SideQuestRowsShowTheirDifficultyAsTheBarDoes) {
     backToRoot();
     StoryMod::eQuestsSettings = settingsBefore;
     QuestsSave::questIndex = indexBefore;
-    MissionsShipScreen::questRow = rowBefore;
+    world.reset();
+    Universe::resetStatics();
 }
 
 TEST_F(ShipMenuPages, ExpeditionPaysOncePerSetAndRewardsSaturate) {
