@@ -52,6 +52,9 @@
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
+#include "render/Render.h"
+#include "universe/Managers/StoryManager.h"
+#include "universe/Universe.h"
 #include "system/Save/SettingsSave.h"
 #include "system/Quests/QuestSettings.h"
 #include "system/Quests/StoryMod.h"
@@ -448,6 +451,34 @@ TEST_F(MenuScreensTest, SettingsChangedOnThePageSurviveARestart) {
     EXPECT_EQ(shown->comboBoxControl->selectedIndex(), 1);
     EXPECT_EQ(shown->comboBoxLang->selectedIndex(), 4);
     EXPECT_NEAR(shown->slider_music->value(), 35, 1e-9);
+}
+
+// Skipping the tutorial and resetting the story move the saved step and the
+// running main story's step alike.
+TEST_F(MenuScreensTest, SkippingAndResettingTheStoryMoveTheRunningStory) {
+    Universe::resetStatics();
+    Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
+    auto world = std::make_shared<Universe>();
+    Save::current = std::make_shared<Save>();   // reset with the fixture's statics
+    auto story = std::make_shared<StoryManager>(-1);
+    world->storyManager = story;
+    ASSERT_TRUE(Save::current->_progress);
+    Save::current->_progress->storyQuestID = 12;
+    story->storyQuestID = 12;
+    story->timeSpentTillDialog = 5;
+    auto page = show<SettingsComboScreen>();
+    const std::string yes = ScreenFrame::Text("YesAnswer");
+    page->skipTutorial_alert_closeHandler(&yes);
+    EXPECT_EQ(Save::current->_progress->storyQuestID, 35);
+    EXPECT_EQ(story->storyQuestID, 35);
+    EXPECT_DOUBLE_EQ(story->timeSpentTillDialog, 1000000000);
+    page->resetStory_alert_closeHandler(&yes);
+    EXPECT_EQ(Save::current->_progress->storyQuestID, -1);
+    EXPECT_EQ(story->storyQuestID, -1);
+    EXPECT_DOUBLE_EQ(story->timeSpentTillDialog, 0);
+    PopUpManager::removeAllPopUps(true);
+    world.reset();
+    Universe::resetStatics();
 }
 
 namespace {
