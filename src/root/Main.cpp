@@ -31,7 +31,6 @@
 #include "system/Input/GamePad.h"
 #include "universe/Managers/ShipsManager.h"
 #include "system/Save/SettingsSave.h"
-#include "ui/screens/SettingsComboScreen.h"
 #include "ui/skin/BaseMetalWorksMobileTheme.h"
 
 Main* Main::_instance = nullptr;
@@ -94,7 +93,6 @@ Main::~Main() {
     if (padHook_) app_.removeFrameHook(padHook_);
     app_.stage().removeListenersOf(this);
     engine::Bus::get().removeListenersOf(this);
-    SettingsComboScreen::applyUIScale = nullptr;
     if (engine::PopUpManager::root() == popUps_.get()) engine::PopUpManager::setRoot(nullptr);
     if (popUps_) popUps_->removeFromParent(false);
     popUps_.reset();
@@ -232,8 +230,6 @@ void Main::StartStarling() {
     popUps_ = std::make_shared<engine::Sprite>();
     app_.stage().addChild(popUps_);
     engine::PopUpManager::setRoot(popUps_.get());
-    // A new interface scale takes the path of a resize.
-    SettingsComboScreen::applyUIScale = [this] { fitRoot(); };
     fitRoot();
     console = engine::Console::startIf(isPC, &app_.stage());
     if (console) console->Register([] { ConsoleMethods::GC(); }, "gc", "- runs garbage collection");

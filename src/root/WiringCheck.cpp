@@ -37,7 +37,6 @@
 #include "system/Fitting/GetAvailableModules.h"
 #include "ui/MainMenu.h"
 #include "ui/inGameUI.h"
-#include "ui/screens/SettingsComboScreen.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/MissionManger.h"
 #include "universe/Managers/StoryManager.h"
@@ -230,8 +229,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HUD_LINK(createPlanetUniverse),
         HUD_LINK(prepareLanding),
         HUD_LINK(makeMissions),
-        // ui/screens/SettingsComboScreen.h
-        HOOK(SettingsComboScreen::applyUIScale),
         // assets/MarkerInfo.h
         HOOK(MarkerInfo::shipStoredAt),
         // system/modules/BaseModule.h (the player's hull type, through ShipType::setPlayerShipTypeSource)

@@ -337,8 +337,7 @@ TEST_F(StartupTest, AnotherInterfaceScaleIsMeasuredAsAResize) {
             if (const auto* p = e.dataAs<engine::Point>()) notices.push_back(*p);
         });
         Game::save_settings->_settings2.UIScale = 1;
-        ASSERT_TRUE(SettingsComboScreen::applyUIScale);
-        SettingsComboScreen::applyUIScale();
+        SettingsComboScreen::ApplyUIScale();
         EXPECT_NEAR(Main::_graphics_scale, 2.5, 1e-9);
         EXPECT_NEAR(main.game()->scaleX(), 2.5, 1e-9);
         EXPECT_EQ(screen::width, 512);
@@ -348,8 +347,6 @@ TEST_F(StartupTest, AnotherInterfaceScaleIsMeasuredAsAResize) {
         EXPECT_EQ(notices[0].y, 320);
         engine::Bus::get().removeListenersOf(&owner);
     }
-    // The hook went with the game it served.
-    EXPECT_FALSE(SettingsComboScreen::applyUIScale);
     Game::reset();
     Main::reset();
 }

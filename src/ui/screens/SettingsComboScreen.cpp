@@ -5,6 +5,8 @@
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/app/Application.h"
+#include "engine/display/Stage.h"
+#include "engine/geom/Point.h"
 #include "engine/events/Event.h"
 #include "engine/sound/SoundGroup.h"
 #include "engine/ui/ArrayCollection.h"
@@ -387,6 +389,13 @@ void SettingsComboScreen::onFPSChange() {
     PlayButton();
 }
 
+void SettingsComboScreen::ApplyUIScale() {
+    auto* app = Application::current();
+    if (!app) return;
+    Stage& stage = app->stage();
+    stage.dispatchEventWith(EventType::RESIZE, false, Point(stage.stageWidth(), stage.stageHeight()));
+}
+
 void SettingsComboScreen::onUIScaleChange() {
     const Entry* e = SelectedEntry(comboBoxUIScale);
     SettingsSave* s = settingsStore();
@@ -396,7 +405,7 @@ void SettingsComboScreen::onUIScaleChange() {
     s->_settings2.UIScale = e->value;
     PlayButton();
     saveSettings();
-    if (applyUIScale) applyUIScale();
+    ApplyUIScale();
 }
 
 void SettingsComboScreen::onDynLightChange() {
