@@ -56,7 +56,7 @@
 #include "data/CharacterType.h"
 #include "system/Quests/StoryPart.h"
 #include <optional>
-#include "ui/screens/ShipMenuPage.h"
+#include "ui/MapMenu.h"
 #include "data/GoodsType.h"
 #include "system/Save/GoogleGameServices.h"
 #include "engine/services/GameServices.h"
@@ -169,7 +169,6 @@ void GameWiring::install() {
         if (!r.goods || r.count <= 0) return {};
         return {r.goods->_typeName, r.count};
     };
-    if (!ShipMenuPage::keyboard) ShipMenuPage::keyboard = [] { return Game::keyboard.get(); };
     // The story runners: main story, side quests and what reads their steps.
     StoryWiring::install();
 }
@@ -214,7 +213,12 @@ GameParts GameWiring::gameParts() {
     parts.questCount = [] { return static_cast<int32_t>(StoryMod::eQuests.size()); };
     parts.onArenaLevels = [] { ArenaLevels::Build(); };
     // The in-game menu hosts, bottom to top as the world stacks them.
-    parts.makeMenuHosts = [] { return MenuScreens::makeMenuHosts(); };
+    parts.makeMenuHosts = [] {
+        auto hosts = MenuScreens::makeMenuHosts();
+        for (auto& host : hosts)
+            if (auto* map = dynamic_cast<MapMenu*>(host.get())) map->keyboard = [] { return Game::keyboard.get(); };
+        return hosts;
+    };
     // The in-flight HUD, above the world and the galaxy map.
     parts.makeInGameUI = [] {
         auto ui = std::make_shared<inGameUI>();

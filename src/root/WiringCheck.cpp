@@ -46,7 +46,7 @@
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Universe.h"
-#include "ui/screens/ShipMenuPage.h"
+#include "ui/MapMenu.h"
 
 // A hook by the expression that names it, set when it holds a callable.
 #define HOOK(expr) WiringCheck::Hook{#expr, static_cast<bool>(expr)}
@@ -143,8 +143,9 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         MAP_LINK(journey),
         MAP_LINK(systemEvents),
         MAP_LINK(systemGate),
-        // ui/screens: the ship menu, map and help pages
-        HOOK(ShipMenuPage::keyboard),
+        // ui/MapMenu.h: the map pages' host, as the game made it (none while there is no game)
+        WiringCheck::Hook{"MapMenu::keyboard",
+                          Game::instance && MapMenu::_instance && static_cast<bool>(MapMenu::_instance->keyboard)},
         // render/Render.h
         HOOK(Render::hooks.warpIn),
         HOOK(Render::hooks.warpOut),

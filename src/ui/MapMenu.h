@@ -4,6 +4,7 @@
 // Pages navigate by dispatching, on themselves, an event named by the id of
 // the page to show; only the active page is listened to. The host's static
 // _instance is the newest host (null once it is freed).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace engine {
 class StackScreenNavigator;
 }
+class SoftKeyboard;
 
 class MapMenu : public engine::LayoutGroup {
 public:
@@ -31,6 +33,10 @@ public:
     ~MapMenu() override;
 
     engine::StackScreenNavigator* navigator() const { return _navigator; }
+
+    // The game's on-screen keyboard, where it has one (null elsewhere), for the
+    // pages with a text field; the game fills it when it makes the host.
+    std::function<SoftKeyboard*()> keyboard;
 
 protected:
     // Builds the navigator; runs once, when the host first reaches the stage.

@@ -18,7 +18,10 @@
 #include "ui/MapMenu.h"
 #include "universe/Managers/ShipsManager.h"
 
-std::function<SoftKeyboard*()> ShipMenuPage::keyboard;
+SoftKeyboard* ShipMenuPage::SoftKeyboardNow() {
+    const MapMenu* host = MapMenu::_instance;
+    return host && host->keyboard ? host->keyboard() : nullptr;
+}
 
 ShipMenuPage::ShipMenuPage(const std::string& titleKey) : ScreenFrame(titleKey) {}
 

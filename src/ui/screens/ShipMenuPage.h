@@ -41,9 +41,9 @@ public:
     static Save* GameSave();
     // The hold and the credits: the player's ship and the save share one record.
     static CargoData* Hold();
-    // The game's on-screen keyboard, where it has one; set by the game.
-    static std::function<SoftKeyboard*()> keyboard;
-    static SoftKeyboard* SoftKeyboardNow() { return keyboard ? keyboard() : nullptr; }
+    // The game's on-screen keyboard, where it has one, as the game handed it
+    // to the map pages' host; null elsewhere.
+    static SoftKeyboard* SoftKeyboardNow();
     // The usual page: edge paddings, the menu background, items stacked.
     void usePlainPage(double gap, double paddingTop = 0);
     // A page of left-aligned buttons stacked in the middle, one per text key,

@@ -78,6 +78,8 @@
 #include "ui/HelpMenu.h"
 #include "engine/ui/Label.h"
 #include "ui/MapMenu.h"
+#include "ui/keyboard/SoftKeyboard.h"
+#include "ui/screens/MAP_Screen.h"
 #include "ui/elements/AchievementRow.h"
 #include "ui/elements/ButtonPanleWithIcon.h"
 #include "ui/elements/QuestItemPlnel.h"
@@ -213,6 +215,20 @@ TEST_F(ShipMenuPages, EveryPageOpensAndClosesToTheRoot) {
     EXPECT_TRUE(HudScreens::Open(HudScreens::Host::Help, HelpMenu::SCREEN_HELP_HEADERS_ID, HelpMenu::SCREEN_ACHIVES_ID));
     settle();
     EXPECT_NE(dynamic_cast<ScreenFrame*>(help->navigator()->activeScreen()), nullptr);
+}
+
+// The map's page puts away the on-screen keyboard the game handed its host.
+TEST_F(ShipMenuPages, TheMapPageHidesTheKeyboardTheGameHandedItsHost) {
+    auto keyboard = std::make_shared<SoftKeyboard>();
+    keyboard->setVisible(true);
+    map->keyboard = [keyboard] { return keyboard.get(); };
+    map->setVisible(true);
+    settle();
+    auto* page = dynamic_cast<MAP_Screen*>(map->navigator()->activeScreen());
+    ASSERT_NE(page, nullptr);
+    page->backButton_triggeredHandler();
+    EXPECT_FALSE(keyboard->visible());
+    map->keyboard = nullptr;
 }
 
 TEST_F(ShipMenuPages, CloseHidesTheMenuWithTheRootActive) {
