@@ -69,12 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto gs = std::make_shared<engine::GameServices>(folder);
     gs->initialize();
     gs->pump();
-    GoogleGameServices::extension = gs;
     Game::GameServiceReady = true;
     Outcome out;
     listen(out);
     {
         CloudSave cloud;
+        cloud.service = gs;
         cloud.Load();
         settle(*gs, cloud.inProcessLoad);
         FUZZ_CHECK(out.games.size() + out.messages.size() == 1);

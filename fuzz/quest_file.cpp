@@ -23,7 +23,6 @@
 #include "engine/io/JsonFile.h"
 #include "data/StationDBItem.h"
 #include "root/Game.h"
-#include "root/GameWiring.h"
 #include "system/Missions/DialogText.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/ShipControl.h"
@@ -63,7 +62,6 @@ void prepareGame() {
             if (!StoryMod::LoadStoryMod(sourceJson(q), false, &why)) fuzz::fail(why.c_str(), __FILE__, __LINE__);
         }
         Game::eQuestInitialCount = static_cast<int32_t>(StoryMod::eQuests.size());
-        GameWiring::installModLoaders();
         return true;
     }();
     (void)done;

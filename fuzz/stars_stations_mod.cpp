@@ -20,7 +20,6 @@
 #include "data/PlanetType.h"
 #include "data/StationDBItem.h"
 #include "data/StationType.h"
-#include "root/GameWiring.h"
 #include "system/Save/SettingsSave.h"
 #include "data/SystemSafety.h"
 #include "ui/screens/MainMenuScreen.h"
@@ -62,7 +61,6 @@ void prepare() {
         GameGlobals::save_settings = std::make_shared<SettingsSave>();
         GameGlobals::save_settings->_mods.isStarsOn = true;
         StationsStarsMod::weekday = [] { return 3; };
-        GameWiring::installModLoaders();
         return true;
     }();
     (void)done;
