@@ -47,7 +47,7 @@
 #include "data/CharacterType.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/PlanetManager.h"
-#include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/ShipsManagerFace.h"
 #include "universe/Managers/ManagersWorld.h"
 #include "universe/Managers/WorldDepths.h"
 
@@ -421,7 +421,7 @@ void NpcFactory::ApplyShipModulesByLevel(Ship& ship) {
     modules.CheckModules();
 }
 
-std::shared_ptr<Ship> NpcFactory::MakeSingleNPC(ShipsManager& manager, bool warpIn, const SystemSafety* security,
+std::shared_ptr<Ship> NpcFactory::MakeSingleNPC(ShipsManagerFace& manager, bool warpIn, const SystemSafety* security,
                                                 const ShipType* type, const NPCType* behaviour,
                                                 const ShipLevel* level, const GoodsType* goods, int32_t count) {
     if (!security) {
@@ -575,6 +575,6 @@ std::shared_ptr<Ship> NpcFactory::MakeSingleNPC(ShipsManager& manager, bool warp
         if (amount > 0 && load) ship->info->cargo->AddCargoByName(load->_typeName, amount);
     }
 
-    ship->addEventListener(engine::EventType::TOUCH, ship.get(), &ShipsManager::OnShipTouch);
+    ship->addEventListener(engine::EventType::TOUCH, ship.get(), manager.shipTouchHandler());
     return ship;
 }

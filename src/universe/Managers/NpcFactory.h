@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-class ShipsManager;
+class ShipsManagerFace;
 class Ship;
 class ShipType;
 class NPCType;
@@ -38,7 +38,7 @@ public:
     // shipsNPC), fits it by level and fills it up. type, behaviour and level
     // may be null (drawn here); goods and count are a trader's cargo wish.
     // Never null once the ship-type table exists.
-    static std::shared_ptr<Ship> MakeSingleNPC(ShipsManager& manager, bool warpIn, const SystemSafety* security,
+    static std::shared_ptr<Ship> MakeSingleNPC(ShipsManagerFace& manager, bool warpIn, const SystemSafety* security,
                                                const ShipType* type, const NPCType* behaviour,
                                                const ShipLevel* level, const GoodsType* goods = nullptr,
                                                int32_t count = -1);

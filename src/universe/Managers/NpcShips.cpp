@@ -66,7 +66,8 @@
 #include "universe/Managers/NpcFactory.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/PlanetManager.h"
-#include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/ShipsManagerFace.h"
+#include "objects/Ships/ShipsWorld.h"
 #include "assets/RoutePoint.h"
 #include "base/WorldProgress.h"
 #include "universe/Managers/ManagersWorld.h"
@@ -81,8 +82,8 @@ template <class T> bool npcWasSet(const std::weak_ptr<T>& w) {
     return w.owner_before(empty) || empty.owner_before(w);
 }
 
-const SystemSafety* npcSecurity() {
-    return ShipsManager::security ? ShipsManager::security : &SystemSafety::High;
+const SystemSafety* npcSecurity(const ShipsManagerFace& manager) {
+    return manager.systemSecurity() ? manager.systemSecurity() : &SystemSafety::High;
 }
 
 bool npcLive(const std::shared_ptr<Ship>& s) { return s && !s->killMe; }
@@ -159,8 +160,8 @@ std::shared_ptr<Ship> npcNearest(const std::vector<std::shared_ptr<Ship>>& list,
     return found;
 }
 
-void npcAllyRule(ShipsManager& manager, Ship& s, int32_t n, int32_t& allySide, double& allyIndex) {
-    Ship* player = ShipsManager::player_ship.get();
+void npcAllyRule(ShipsManagerFace& manager, Ship& s, int32_t n, int32_t& allySide, double& allyIndex) {
+    Ship* player = ShipsWorld::player_ship.get();
     GameObject* target = s.target();
     if (player && player->info && (!target || target == player)) {
         auto hostile = npcNearest(manager.shipsNPC, n, s, [&](const Ship& c) {
@@ -171,7 +172,7 @@ void npcAllyRule(ShipsManager& manager, Ship& s, int32_t n, int32_t& allySide, d
             s.targetObject = hostile;
             s.AttackMode = true;
         } else if (!target) {
-            s.targetObject = ShipsManager::player_ship;
+            s.targetObject = ShipsWorld::player_ship;
             s.AttackMode = false;
         }
     }
@@ -182,8 +183,8 @@ void npcAllyRule(ShipsManager& manager, Ship& s, int32_t n, int32_t& allySide, d
     allyIndex += 1;
 }
 
-void npcMercenaryRule(ShipsManager& manager, Ship& s, int32_t n) {
-    Ship* player = ShipsManager::player_ship.get();
+void npcMercenaryRule(ShipsManagerFace& manager, Ship& s, int32_t n) {
+    Ship* player = ShipsWorld::player_ship.get();
     GameObject* target = s.target();
     if (!player || !player->info || (target && target != player)) return;
     const bool attackMode =
@@ -198,12 +199,12 @@ void npcMercenaryRule(ShipsManager& manager, Ship& s, int32_t n) {
         s.targetObject = c;
         s.AttackMode = true;
     } else if (!target) {
-        s.targetObject = ShipsManager::player_ship;
+        s.targetObject = ShipsWorld::player_ship;
         s.AttackMode = false;
     }
 }
 
-void npcEnemyRule(ShipsManager& manager, Ship& s, int32_t n) {
+void npcEnemyRule(ShipsManagerFace& manager, Ship& s, int32_t n) {
     manager.enemiesCount += 1;
     if (s.target()) return;
     int32_t escorts = 0;
@@ -219,24 +220,24 @@ void npcEnemyRule(ShipsManager& manager, Ship& s, int32_t n) {
         s.targetObject = nearest;
         s.AttackMode = true;
         GameObject* et = nearest->target();
-        if (!et || et == ShipsManager::player_ship.get()) {
+        if (!et || et == ShipsWorld::player_ship.get()) {
             nearest->setTarget(&s);
             nearest->AttackMode = true;
         }
     } else {
-        s.targetObject = ShipsManager::player_ship;
+        s.targetObject = ShipsWorld::player_ship;
         s.AttackMode = true;
     }
 }
 
-NpcRuleEnd npcIdleRule(ShipsManager& manager, Ship& s) {
+NpcRuleEnd npcIdleRule(ShipsManagerFace& manager, Ship& s) {
     s.AttackMode = false;
     if (s.AFKTime > 0) {
         s.LeftEngineOn = s.RightEngineOn = false;
         return NpcRuleEnd::NextShip;
     }
     const NPCType* b = s.behaivor;
-    const SystemSafety* security = npcSecurity();
+    const SystemSafety* security = npcSecurity(manager);
     if (security == &SystemSafety::Conflict && (b == &NPCType::Pirate || b == &NPCType::LawForces)) {
         const NPCType* foe = b == &NPCType::Pirate ? &NPCType::LawForces : &NPCType::Pirate;
         std::vector<std::shared_ptr<Ship>> foes;
@@ -252,13 +253,13 @@ NpcRuleEnd npcIdleRule(ShipsManager& manager, Ship& s) {
     }
     s.LeftEngineOn = s.RightEngineOn = true;
     if (s.speed == 0 && (b == &NPCType::LawForces || b == &NPCType::Pirate)) s.EnginesBoost();
-    Ship* player = ShipsManager::player_ship.get();
+    Ship* player = ShipsWorld::player_ship.get();
     if (b == &NPCType::Angler) {
         s.LeftEngineOn = s.RightEngineOn = false;
         if (s.distanceFromCam > -5 && player) {
             if (SoundLite* snd = SoundLite::get()) snd->playOrContinue_effect(EffectsSound::swarm, 0);
             s.behaivor = &NPCType::Enemy;
-            s.targetObject = ShipsManager::player_ship;
+            s.targetObject = ShipsWorld::player_ship;
             s.AttackMode = true;
             if (player->info) player->info->MASS_LOCK.push_back(s.weakSelf());
         }
@@ -347,7 +348,7 @@ bool npcChance(int32_t percent) { return engine::Random::next() * 100 > percent;
 
 // ------------------------------------------------------------------ the pass
 
-void NpcShips::UpdateNPC(ShipsManager& manager, double step) {
+void NpcShips::UpdateNPC(ShipsManagerFace& manager, double step) {
     manager.enemiesCount = 0;
     double loudness = 0;
     auto& list = manager.shipsNPC;
@@ -389,7 +390,7 @@ void NpcShips::UpdateNPC(ShipsManager& manager, double step) {
     manager.soundUpdateCounter += 1;
     if (manager.soundUpdateCounter > 30) {
         double playerLoud = 0;
-        if (Ship* p = ShipsManager::player_ship.get())
+        if (Ship* p = ShipsWorld::player_ship.get())
             playerLoud = std::min(1.0, std::max(npcFlame(p->ship_img_engineLeft), npcFlame(p->ship_img_engineRight)) *
                                            p->distanceFromCam);
         if (SoundLite* snd = SoundLite::get(); snd && snd->engineGroup)
@@ -398,7 +399,7 @@ void NpcShips::UpdateNPC(ShipsManager& manager, double step) {
     }
 }
 
-NpcShips::RuleEnd NpcShips::UpdateMiner(ShipsManager& manager, Ship& ship, double step) {
+NpcShips::RuleEnd NpcShips::UpdateMiner(ShipsManagerFace& manager, Ship& ship, double step) {
     GameObject* target = ship.target();
     const double scale = screen::systemScale;
     if (!target) {
@@ -443,7 +444,7 @@ NpcShips::RuleEnd NpcShips::UpdateMiner(ShipsManager& manager, Ship& ship, doubl
     const double dist = GameObject::Distance(&ship, m);
     const double a = MathE::CalcAngle(ship.x(), m->x(), ship.y(), m->y());
     const double off = MathE::TwoAngles2(ship.rotation() - kPi / 2, a);
-    Ship* player = ShipsManager::player_ship.get();
+    Ship* player = ShipsWorld::player_ship.get();
     const bool hasAsteroid = static_cast<bool>(m->_target.lock());
 
     if (dist / scale < 10 && !hasAsteroid && player) {
@@ -495,7 +496,7 @@ NpcShips::RuleEnd NpcShips::UpdateMiner(ShipsManager& manager, Ship& ship, doubl
     return RuleEnd::Tail;
 }
 
-void NpcShips::ReplaceRemoved(ShipsManager& manager, int32_t index, int32_t& n) {
+void NpcShips::ReplaceRemoved(ShipsManagerFace& manager, int32_t index, int32_t& n) {
     auto& list = manager.shipsNPC;
     if (index < 0 || index >= static_cast<int32_t>(list.size())) return;
     int32_t fighters = 0, allies = 0, mercenaries = 0;
@@ -512,7 +513,7 @@ void NpcShips::ReplaceRemoved(ShipsManager& manager, int32_t index, int32_t& n) 
     n -= 1;
     if (!s || npcWasSet(s->MasterShip) || manager.stations.empty()) return;
 
-    const SystemSafety* security = npcSecurity();
+    const SystemSafety* security = npcSecurity(manager);
     std::shared_ptr<Ship> p = s;
     if (s->behaivor == &NPCType::LawForces)
         p = NpcFactory::MakeSingleNPC(manager, true, security, nullptr, &NPCType::LawForces, nullptr, nullptr, -1);
@@ -537,7 +538,7 @@ void NpcShips::ReplaceRemoved(ShipsManager& manager, int32_t index, int32_t& n) 
 
 // ------------------------------------------------------------ population
 
-void NpcShips::DestroyNPC(ShipsManager& manager) {
+void NpcShips::DestroyNPC(ShipsManagerFace& manager) {
     auto& list = manager.shipsNPC;
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
@@ -547,17 +548,17 @@ void NpcShips::DestroyNPC(ShipsManager& manager) {
     }
 }
 
-void NpcShips::MakeNPC(ShipsManager& manager) {
+void NpcShips::MakeNPC(ShipsManagerFace& manager) {
     try {
         manager.fighterIndex = 1;
         manager.shipsNPC.clear();
-        const SystemSafety* security = npcSecurity();
+        const SystemSafety* security = npcSecurity(manager);
         const int32_t stationCount = static_cast<int32_t>(manager.stations.size());
 
         // Traffic.
         bool traffic = security != &SystemSafety::Only && security != &SystemSafety::NoOne;
         if (const auto& save = Save::current; save && save->_ownStation && !save->_ownStation->_systemName.empty() &&
-                                              ShipsManager::currSystem == save->_ownStation->_systemName &&
+                                              ShipsWorld::currSystem == save->_ownStation->_systemName &&
                                               !save->_ownStation->isRepaired())
             traffic = false;
         if (traffic)
@@ -565,7 +566,7 @@ void NpcShips::MakeNPC(ShipsManager& manager) {
                 NpcFactory::MakeSingleNPC(manager, false, security, nullptr, nullptr, nullptr, nullptr, -1);
 
         // Police.
-        auto& cops = ShipsManager::copsShips;
+        auto& cops = manager.copShipTypes();
         if (cops.empty())
             cops = {ShipType::CHASER, ShipType::SCORPION, ShipType::VERTEX, ShipType::KLA8M,
                     ShipType::WASP,   ShipType::AVANT,    ShipType::VIKING, ShipType::ZEUS};
@@ -652,21 +653,21 @@ void NpcShips::MakeNPC(ShipsManager& manager) {
 
 // ----------------------------------------------------------------- orders
 
-void NpcShips::onSpawnShip(ShipsManager& manager, ShipSpawn& spawn) {
+void NpcShips::onSpawnShip(ShipsManagerFace& manager, ShipSpawn& spawn) {
     if (spawn.seed != 0) {
         Rndm::seed(spawn.seed);
         Rndm::reset();
     }
     for (const auto& s : manager.shipsNPC)
         if (s && s->Name == spawn.Name) return;
-    auto ship = NpcFactory::MakeSingleNPC(manager, false, npcSecurity(), spawn.shipModel, spawn.shipBehaivor,
+    auto ship = NpcFactory::MakeSingleNPC(manager, false, npcSecurity(manager), spawn.shipModel, spawn.shipBehaivor,
                                           spawn.shipLevel, nullptr, -1);
     if (!ship) return;
     if (spawn.storySpawn && ship->info && ship->info->cargo) {
         ship->info->cargo->cargoType.clear();
         ship->info->cargo->cargoCount.clear();
     }
-    Ship* player = ShipsManager::player_ship.get();
+    Ship* player = ShipsWorld::player_ship.get();
     if (player) {
         ship->speedX = player->speedX;
         ship->speedY = player->speedY;
@@ -701,20 +702,20 @@ void NpcShips::onSpawnShip(ShipsManager& manager, ShipSpawn& spawn) {
     if (spawn.linkRequest) spawn.shipLink = ship;
 }
 
-void NpcShips::onSpawnPirateRequest(ShipsManager& manager, MissionTask& task) {
+void NpcShips::onSpawnPirateRequest(ShipsManagerFace& manager, MissionTask& task) {
     if (task.linkRequest) task.link.clear();
     for (const auto& s : manager.shipsNPC)
         if (s && s->Name == task.shipName) return;
     int32_t d = task.distance != 0 ? task.distance : engine::toInt32(std::max(screen::width, screen::height) * 0.5);
     const double a = 2 * kPi * engine::Random::next();
     const bool fixedPoint = task.straightX != MissionTask::NoPoint;
-    auto ship = NpcFactory::MakeSingleNPC(manager, !fixedPoint, npcSecurity(), task.shipType, task.shipBehavior,
+    auto ship = NpcFactory::MakeSingleNPC(manager, !fixedPoint, npcSecurity(manager), task.shipType, task.shipBehavior,
                                           task.shipLevel, task.cargoType, task.cargoAmount);
     if (!ship) return;
-    Ship* player = ShipsManager::player_ship.get();
+    Ship* player = ShipsWorld::player_ship.get();
 
     if (task.shipBehavior == &NPCType::Enemy && !task.linkRequest) {
-        ship->targetObject = ShipsManager::player_ship;
+        ship->targetObject = ShipsWorld::player_ship;
         if (!FleetManager::fleet.empty()) {
             auto nearest = FleetManager::GetNearestFleetShip();
             if (nearest && engine::Random::next() > 0.5) ship->targetObject = nearest;
@@ -779,7 +780,7 @@ void NpcShips::onSpawnPirateRequest(ShipsManager& manager, MissionTask& task) {
         }
     }
 
-    player = ShipsManager::player_ship.get();
+    player = ShipsWorld::player_ship.get();
     if (!player || !player->info || player->killMe) return;
     if (task.linkRequest) {
         task.link.insert(task.link.begin(), ship);
@@ -791,10 +792,10 @@ void NpcShips::onSpawnPirateRequest(ShipsManager& manager, MissionTask& task) {
     }
 }
 
-void NpcShips::onShipControl(ShipsManager& manager, const ShipControl& control) {
+void NpcShips::onShipControl(ShipsManagerFace& manager, const ShipControl& control) {
     std::shared_ptr<Ship> ship;
     if (control.ShipName == "player") {
-        ship = ShipsManager::player_ship;
+        ship = ShipsWorld::player_ship;
     } else {
         for (const auto& s : manager.shipsNPC)
             if (s && s->Name == control.ShipName) {
@@ -809,7 +810,7 @@ void NpcShips::onShipControl(ShipsManager& manager, const ShipControl& control) 
         ship->killMe = true;
         return;
     }
-    Ship* player = ShipsManager::player_ship.get();
+    Ship* player = ShipsWorld::player_ship.get();
     if (control.shipBehavior == &NPCType::Miner) {
         if (auto m = npcMakeMarker(*ship)) {
             ship->targetObject = m;
@@ -826,7 +827,7 @@ void NpcShips::onShipControl(ShipsManager& manager, const ShipControl& control) 
     } else {
         std::shared_ptr<GameObject> target;
         if (control.SetTarget == "player") {
-            target = ShipsManager::player_ship;
+            target = ShipsWorld::player_ship;
         } else {
             for (const auto& s : manager.shipsNPC)
                 if (s && s->Name == control.SetTarget) {
@@ -868,7 +869,7 @@ void NpcShips::onShipControl(ShipsManager& manager, const ShipControl& control) 
     if (control.shipBehavior) ship->behaivor = control.shipBehavior;
 }
 
-void NpcShips::onFightersMake(ShipsManager& manager, const std::shared_ptr<Ship>& carrier) {
+void NpcShips::onFightersMake(ShipsManagerFace& manager, const std::shared_ptr<Ship>& carrier) {
     if (!carrier || carrier->killMe || !carrier->modules) return;
     const int32_t h = carrier->modules->GetModulesIndexByCategory(&ModuleSubType::FighterHangar);
     Module* hangar = carrier->modules->at(h);
@@ -883,7 +884,7 @@ void NpcShips::onFightersMake(ShipsManager& manager, const std::shared_ptr<Ship>
     }
     const double r = carrier->rotation();
     const bool playerSide =
-        carrier.get() == ShipsManager::player_ship.get() || (carrier->behaivor && carrier->behaivor->FollowPlayer);
+        carrier.get() == ShipsWorld::player_ship.get() || (carrier->behaivor && carrier->behaivor->FollowPlayer);
     for (int32_t i = 0; i < n; ++i) {
         const ShipType* hull = ShipType::THORN;
         if (carrier->type == ShipType::ANGLER_MOTHER) {
@@ -894,7 +895,7 @@ void NpcShips::onFightersMake(ShipsManager& manager, const std::shared_ptr<Ship>
             else if (g == &ModuleGrade::GradeD) hull = ShipType::THORN;
             else if (g == &ModuleGrade::GradeC) hull = ShipType::VERTEX_F;
         }
-        auto f = NpcFactory::MakeSingleNPC(manager, false, npcSecurity(), hull, &NPCType::Fighter,
+        auto f = NpcFactory::MakeSingleNPC(manager, false, npcSecurity(manager), hull, &NPCType::Fighter,
                                            &ShipLevel::Level1, nullptr, -1);
         if (!f) continue;
         if (playerSide) {

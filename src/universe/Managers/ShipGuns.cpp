@@ -50,7 +50,8 @@
 #include "system/modules/TorpedoWeapon.h"
 #include "universe/Managers/DialogManager.h"
 #include "universe/Managers/ParticalsManager.h"
-#include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/ShipsManagerFace.h"
+#include "objects/Ships/ShipsWorld.h"
 #include "universe/Managers/ManagersWorld.h"
 
 namespace {
@@ -174,15 +175,15 @@ double ShipGuns::BarrelShift(int32_t k, int32_t n, int32_t g) {
     return o * 3 * (g + 1) + 1;
 }
 
-void ShipGuns::CheckAttack(ShipsManager& manager) {
+void ShipGuns::CheckAttack(ShipsManagerFace& manager) {
     ManagersWorld* world = ManagersWorld::_world;
     ParticalsManager* particles = world ? world->particalManager : nullptr;
-    const double time = ShipsManager::currentTime;
+    const double time = ShipsWorld::currentTime;
 
-    if (std::shared_ptr<Ship> p = ShipsManager::player_ship) {
+    if (std::shared_ptr<Ship> p = ShipsWorld::player_ship) {
         bool run = true;
         if (shipGunsStickSetting())
-            run = (ShipsManager::controls.fire && !ShipsManager::warpIn && !ShipsManager::warpOut) ||
+            run = (ShipsWorld::controls.fire && !manager.playerWarping()) ||
                   p->behaivor != &NPCType::Player;
         if (run) UpdateShipGuns(manager, p.get(), particles, time);
         UpdateExternal(p.get(), particles, time);
@@ -197,7 +198,7 @@ void ShipGuns::CheckAttack(ShipsManager& manager) {
     }
 }
 
-void ShipGuns::UpdateShipGuns(ShipsManager& manager, Ship* ship, ParticalsManager* particles, double time) {
+void ShipGuns::UpdateShipGuns(ShipsManagerFace& manager, Ship* ship, ParticalsManager* particles, double time) {
     // 1. Gaps.
     if (DialogManager::dialogCount > 0) return;
     if (!ship || ship->killMe || !ship->info || !ship->modules || ship->speed > 15) return;
@@ -234,14 +235,14 @@ void ShipGuns::UpdateShipGuns(ShipsManager& manager, Ship* ship, ParticalsManage
     // 5. The player aims by stick.
     const bool stick = shipGunsStickSetting();
     bool manualAim = false;
-    Ship* player = ShipsManager::player_ship.get();
+    Ship* player = ShipsWorld::player_ship.get();
     if (playerFlown && stick) {
-        if (ShipsManager::needCheckValid) {
+        if (manager.targetCheckWanted()) {
             CheckValidTarget();
-            ShipsManager::needCheckValid = false;
+            manager.targetChecked();
         }
         manualAim = true;
-        if (player && (!target || !player->validShipTarget)) target = ShipsManager::hiddenTarget;
+        if (player && (!target || !player->validShipTarget)) target = ShipsWorld::hiddenTarget;
     }
 
     // 6. A target on its way out is no target.
@@ -249,7 +250,7 @@ void ShipGuns::UpdateShipGuns(ShipsManager& manager, Ship* ship, ParticalsManage
 
     // 7. Aiming at a touched asteroid.
     if (playerFlown && (!target || (player && !player->validShipTarget)) && shipGunsTouchedAsteroids() > 0) {
-        target = ShipsManager::hiddenTarget;
+        target = ShipsWorld::hiddenTarget;
         manualAim = true;
     } else if (!target) {
         return;
@@ -502,7 +503,7 @@ void ShipGuns::UpdateShipGuns(ShipsManager& manager, Ship* ship, ParticalsManage
 }
 
 bool ShipGuns::CheckValidTarget() {
-    Ship* p = ShipsManager::player_ship.get();
+    Ship* p = ShipsWorld::player_ship.get();
     if (!p || !p->info) return false;
     std::shared_ptr<GameObject> t = p->targetObject.lock();
     if (!t) return false;

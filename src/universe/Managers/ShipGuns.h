@@ -11,7 +11,7 @@
 // aimError_single_default, widthScaleTemp, and the static needCheckValid).
 #include <cstdint>
 
-class ShipsManager;
+class ShipsManagerFace;
 class Ship;
 class ParticalsManager;
 
@@ -20,11 +20,11 @@ public:
     // Weapons and external modules of every ship: the player's first (its guns
     // only while the player attacks when the stick steers), then each NPC ship
     // of manager.shipsNPC (external modules, then guns).
-    static void CheckAttack(ShipsManager& manager);
+    static void CheckAttack(ShipsManagerFace& manager);
 
-    // One ship's weapon pass at game time `time` (ShipsManager::currentTime).
+    // One ship's weapon pass at game time `time` (ShipsWorld::currentTime).
     // particles may be null (nothing is spawned, the bookkeeping still runs).
-    static void UpdateShipGuns(ShipsManager& manager, Ship* ship, ParticalsManager* particles, double time);
+    static void UpdateShipGuns(ShipsManagerFace& manager, Ship* ship, ParticalsManager* particles, double time);
 
     // Whether the player's target lies within the player ship's weapon range
     // and cone; sets the player ship's validShipTarget, and drops an
@@ -40,11 +40,11 @@ public:
     static void UpdateAmmo(Ship* ship, double time);
 
     // The same operations in the manager-first form the ships manager forwards with.
-    static bool CheckValidTarget(ShipsManager&) { return CheckValidTarget(); }
-    static void UpdateExternal(ShipsManager&, Ship* ship, ParticalsManager* particles, double time) {
+    static bool CheckValidTarget(ShipsManagerFace&) { return CheckValidTarget(); }
+    static void UpdateExternal(ShipsManagerFace&, Ship* ship, ParticalsManager* particles, double time) {
         UpdateExternal(ship, particles, time);
     }
-    static void UpdateAmmo(ShipsManager&, Ship* ship, double time) { UpdateAmmo(ship, time); }
+    static void UpdateAmmo(ShipsManagerFace&, Ship* ship, double time) { UpdateAmmo(ship, time); }
 
     // Barrel offset of weapon k of a group of n weapons of size-class index g.
     static double BarrelShift(int32_t k, int32_t n, int32_t g);

@@ -146,6 +146,8 @@ void ShipsManager::AddObject(std::shared_ptr<GameObject> object) {
     VisualManager::AddObject(std::move(object));
 }
 
+void ShipsManager::RemoveObject(GameObject* object) { VisualManager::RemoveObject(object); }
+
 void ShipsManager::AddShip(const std::shared_ptr<Ship>& ship) {
     if (!ship) return;
     AddObject(ship);

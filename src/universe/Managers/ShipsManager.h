@@ -23,6 +23,7 @@
 
 #include "objects/Ships/ShipsWorld.h"
 #include "system/PlayerControls.h"
+#include "universe/Managers/ShipsManagerFace.h"
 #include "universe/Managers/VisualManager.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ class ModuleSubType;
 class ModuleGrade;
 class GoodsType;
 
-class ShipsManager : public VisualManager, public ShipsWorld {
+class ShipsManager : public VisualManager, public ShipsWorld, public ShipsManagerFace {
 public:
     // render may be null (headless): ships then leave at the first pass that sees killMe.
     // Builds or loads the player's ship, places it and starts listening on the bus.
@@ -80,20 +81,17 @@ public:
     static bool needCheckValid;
 
     // -------------------------------------------------------- instance state
-    // The NPC ships of the system in creation order (the player's ship is not in it).
-    std::vector<std::shared_ptr<Ship>> shipsNPC;
+    // The NPC ships (shipsNPC), the stations, the enemy and fighter counters,
+    // the sound counter and the weapon step's scratch stand in ShipsManagerFace,
+    // which the manager's parts work on.
     const std::vector<std::shared_ptr<Ship>>& npcShips() const override { return shipsNPC; }
     double jumpAngle = 0;
     std::vector<std::shared_ptr<RoutePoint>> route;
     bool LifeSupportActivated = false;
     double prevPlayerSpeed = 0;
-    int32_t enemiesCountPrev = 0;
-    int32_t enemiesCount = 0;
     bool isMiningActive = false;
     std::weak_ptr<AsteroidSpace> MiningObject;
-    int32_t fighterIndex = 0;
     std::vector<std::shared_ptr<GameObject>> Planets;
-    std::vector<std::shared_ptr<StationBase>> stations;
     // The star group around the player (owned by the planet manager).
     std::vector<std::weak_ptr<PlanetSputAst>> nearStars;
     bool hasNearStars = false;  // a star group was announced (nearStars may still be empty)
@@ -104,21 +102,14 @@ public:
     int32_t updateCounterWarp = 0;
     int32_t updateCounterOvercharge = 0;
     double deltaTimeSkipSum = 0;
-    double soundUpdateCounter = 0;
     double lifeSupportFrameSkip = 0;
-    bool needResetWeapons = false;
-    double needResetWeaponsStartTime = 0;
-    double baseBulletScale = 0.8;
-    double aimError = 0;
-    double aimError_single = 0;
-    double aimError_single_default = 100;
     double validationLastTime = 0;
-    double widthScaleTemp = 0;
 
     // ------------------------------------------------------ list and helpers
     // Adds a ship to the list; any ship but the player's also goes into shipsNPC.
-    void AddShip(const std::shared_ptr<Ship>& ship);
+    void AddShip(const std::shared_ptr<Ship>& ship) override;
     void AddObject(std::shared_ptr<GameObject> object) override;
+    void RemoveObject(GameObject* object) override;
     // Every live ship, the player's first.
     std::vector<std::shared_ptr<Ship>> AllShips() const;
     // The first ship of the list (player's included) with this Name, or null.
@@ -159,7 +150,7 @@ public:
 
     // ----------------------------------------------------------------- warp
     // Makes an object leave the system with the warp flash.
-    void WarpOut(GameObject* obj);
+    void WarpOut(GameObject* obj) override;
     // Makes an object appear at (x, y) with the warp flash.
     void WarpTeleport(GameObject* obj, int32_t x, int32_t y);
 
@@ -198,6 +189,14 @@ public:
     // its extra fuel scoop), the drone refill, and the placing. The world's
     // manager runs it when it is made; a manager made outside a world does not.
     void MakeStartPlayerShip();
+
+    // The shared fields as the parts read them.
+    const SystemSafety* systemSecurity() const override { return security; }
+    std::vector<const ShipType*>& copShipTypes() override { return copsShips; }
+    bool playerWarping() const override { return warpIn || warpOut; }
+    bool targetCheckWanted() const override { return needCheckValid; }
+    void targetChecked() override { needCheckValid = false; }
+    TouchHandler shipTouchHandler() const override { return &ShipsManager::OnShipTouch; }
 
     // Statics back to their start values (tests).
     static void reset();
