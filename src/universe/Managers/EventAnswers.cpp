@@ -33,7 +33,7 @@
 #include "system/Fitting/Modules.h"
 #include "data/CharacterType.h"
 #include "universe/Managers/EventApproach.h"
-#include "universe/Managers/EventManager.h"
+#include "universe/Managers/EventManagerFace.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/ManagersWorld.h"
@@ -51,7 +51,7 @@ bool anSideGone(const StarSystemEvent::ShipList& list) {
     return StarSystemEvent::Size(list) < 1 || anGone(StarSystemEvent::At(list, 0));
 }
 
-void anCloseOut(EventManager& m, StarSystemEvent& ev) {
+void anCloseOut(EventManagerFace& m, StarSystemEvent& ev) {
     ev.ended = true;
     m.RemoveMarker(ev);
 }
@@ -103,7 +103,7 @@ bool anIsAnswer(int32_t id) { return id == 99997 || id == 99998 || id == 99996 |
 
 } // namespace
 
-Flow EventAnswers::PirateActivity(EventManager& m, int32_t i, StarSystemEvent& ev, int32_t id) {
+Flow EventAnswers::PirateActivity(EventManagerFace& m, int32_t i, StarSystemEvent& ev, int32_t id) {
     ev.dialog_active = false;
     if (anSideGone(ev.pirateLink)) {
         anCloseOut(m, ev);
@@ -122,7 +122,7 @@ Flow EventAnswers::PirateActivity(EventManager& m, int32_t i, StarSystemEvent& e
     return Flow::Next;
 }
 
-Flow EventAnswers::PirateStationAttack(EventManager& m, int32_t i, StarSystemEvent& ev, int32_t id) {
+Flow EventAnswers::PirateStationAttack(EventManagerFace& m, int32_t i, StarSystemEvent& ev, int32_t id) {
     ev.dialog_active = false;
     if (anSideGone(ev.pirateLink)) {
         anCloseOut(m, ev);
@@ -153,7 +153,7 @@ Flow EventAnswers::PirateStationAttack(EventManager& m, int32_t i, StarSystemEve
     return Flow::Next;
 }
 
-Flow EventAnswers::Arena(EventManager& m, int32_t i, StarSystemEvent& ev, int32_t id) {
+Flow EventAnswers::Arena(EventManagerFace& m, int32_t i, StarSystemEvent& ev, int32_t id) {
     ev.dialog_active = false;
     if (anSideGone(ev.pirateLink)) {
         anCloseOut(m, ev);
@@ -171,7 +171,7 @@ Flow EventAnswers::Arena(EventManager& m, int32_t i, StarSystemEvent& ev, int32_
     return Flow::Next;
 }
 
-Flow EventAnswers::Stranded(EventManager& m, int32_t, StarSystemEvent& ev, int32_t id) {
+Flow EventAnswers::Stranded(EventManagerFace& m, int32_t, StarSystemEvent& ev, int32_t id) {
     if (anSideGone(ev.npcLink)) {
         ev.ended = true;
         ev.dialog_active = false;
@@ -208,7 +208,7 @@ Flow EventAnswers::Stranded(EventManager& m, int32_t, StarSystemEvent& ev, int32
         reward += Rndm::integer(2, 4) * 100000;
     else if (ev.place == &StarSystemEventPlace::NearSpace)
         reward += 100000;
-    EventManager::AddBalance(reward);
+    m.addBalance(reward);
     const std::vector<const CraftMaterial*>* materials = nullptr;
     if (ev.type == &ET::NPCRefueling) {
         player->info->Fuel(std::max(0.0, player->info->Fuel() - ev.param1));
@@ -232,14 +232,14 @@ Flow EventAnswers::Stranded(EventManager& m, int32_t, StarSystemEvent& ev, int32
                 if (mat) u->particalManager->AddMaterialCargo(ship, ship->x(), ship->y(), mat->_typeName, 1);
     anCloseOut(m, ev);
     ev.dialog_active = false;
-    EventManager::ShowRewardToast(0, "", static_cast<int32_t>(reward));
+    m.showRewardToast(0, "", static_cast<int32_t>(reward));
     anKarma(1);
     engine::Bus::get().dispatchEventWith(Events::NPC_RECUE_COMPLETE, true, shipName);
-    EventManager::SendHelperStep();
+    m.sendHelperStep();
     return Flow::Next;
 }
 
-Flow EventAnswers::Versus(EventManager& m, int32_t, StarSystemEvent& ev, int32_t id) {
+Flow EventAnswers::Versus(EventManagerFace& m, int32_t, StarSystemEvent& ev, int32_t id) {
     const bool angler = ev.type == &ET::AnglerVsNPC;
     if (angler) ev.dialog_active = false;
     if (anSideGone(ev.pirateLink) || anSideGone(ev.npcLink)) {
@@ -277,7 +277,7 @@ Flow EventAnswers::Versus(EventManager& m, int32_t, StarSystemEvent& ev, int32_t
     return Flow::Next;
 }
 
-Flow EventAnswers::Law(EventManager& m, int32_t i, StarSystemEvent& ev, int32_t id) {
+Flow EventAnswers::Law(EventManagerFace& m, int32_t i, StarSystemEvent& ev, int32_t id) {
     if (m.checkBotsDead(i, nullptr)) {
         anCloseOut(m, ev);
         ev.dialog_active = false;
@@ -308,7 +308,7 @@ Flow EventAnswers::Law(EventManager& m, int32_t i, StarSystemEvent& ev, int32_t 
     return Flow::Next;
 }
 
-Flow EventAnswers::Target(EventManager& m, int32_t i, StarSystemEvent& ev, int32_t id) {
+Flow EventAnswers::Target(EventManagerFace& m, int32_t i, StarSystemEvent& ev, int32_t id) {
     const bool mark = ev.type == &ET::Intimidate;
     ev.dialog_active = false;
     if (anSideGone(ev.npcLink)) {
@@ -331,11 +331,11 @@ Flow EventAnswers::Target(EventManager& m, int32_t i, StarSystemEvent& ev, int32
     return Flow::Next;
 }
 
-void EventAnswers::onDialogButtonEnd(EventManager& m, int32_t id) {
-    if (!EventManager::events) return;
-    const size_t len = EventManager::events->size();
-    for (size_t i = 0; i < len && i < EventManager::events->size(); ++i) {
-        std::shared_ptr<StarSystemEvent> keep = (*EventManager::events)[i];
+void EventAnswers::onDialogButtonEnd(EventManagerFace& m, int32_t id) {
+    if (!m.systemEvents()) return;
+    const size_t len = m.systemEvents()->size();
+    for (size_t i = 0; i < len && i < m.systemEvents()->size(); ++i) {
+        std::shared_ptr<StarSystemEvent> keep = (*m.systemEvents())[i];
         // A declined request waits for the player to leave, not for an answer.
         if (!keep || !keep->dialog_active || keep->declined) continue;
         if (!anIsAnswer(id)) return;

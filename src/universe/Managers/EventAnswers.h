@@ -9,20 +9,20 @@
 // answer closes its dialog too, so a later answer never reaches the wrong event.
 #include <cstdint>
 
-class EventManager;
+class EventManagerFace;
 class StarSystemEvent;
 
 class EventAnswers {
 public:
-    static void onDialogButtonEnd(EventManager& m, int32_t id);
+    static void onDialogButtonEnd(EventManagerFace& m, int32_t id);
 
     // How a block leaves: on with the next waiting event, or out of the handler.
     enum class Flow { Next, Return };
-    static Flow PirateActivity(EventManager& m, int32_t index, StarSystemEvent& ev, int32_t id);
-    static Flow PirateStationAttack(EventManager& m, int32_t index, StarSystemEvent& ev, int32_t id);
-    static Flow Arena(EventManager& m, int32_t index, StarSystemEvent& ev, int32_t id);
-    static Flow Stranded(EventManager& m, int32_t index, StarSystemEvent& ev, int32_t id);
-    static Flow Versus(EventManager& m, int32_t index, StarSystemEvent& ev, int32_t id);
-    static Flow Law(EventManager& m, int32_t index, StarSystemEvent& ev, int32_t id);
-    static Flow Target(EventManager& m, int32_t index, StarSystemEvent& ev, int32_t id);
+    static Flow PirateActivity(EventManagerFace& m, int32_t index, StarSystemEvent& ev, int32_t id);
+    static Flow PirateStationAttack(EventManagerFace& m, int32_t index, StarSystemEvent& ev, int32_t id);
+    static Flow Arena(EventManagerFace& m, int32_t index, StarSystemEvent& ev, int32_t id);
+    static Flow Stranded(EventManagerFace& m, int32_t index, StarSystemEvent& ev, int32_t id);
+    static Flow Versus(EventManagerFace& m, int32_t index, StarSystemEvent& ev, int32_t id);
+    static Flow Law(EventManagerFace& m, int32_t index, StarSystemEvent& ev, int32_t id);
+    static Flow Target(EventManagerFace& m, int32_t index, StarSystemEvent& ev, int32_t id);
 };

@@ -38,7 +38,7 @@
 #include "data/ArrowTarget.h"
 #include "data/ButtonNames.h"
 #include "data/CharacterType.h"
-#include "universe/Managers/EventManager.h"
+#include "universe/Managers/EventManagerFace.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/ManagersWorld.h"
@@ -130,7 +130,7 @@ void apSpawnBand(StarSystemEvent& ev, const ShipLevel* level, bool unusedDraw, c
     EventApproach::Notice(notice);
 }
 
-void apSpawnArena(EventManager& m, StarSystemEvent& ev) {
+void apSpawnArena(EventManagerFace& m, StarSystemEvent& ev) {
     const SettingsSave* settings = GameGlobals::save_settings.get();
     const bool mods = (settings && (settings->_mods.isStoryOn || settings->_mods.isStarsOn)) || GameGlobals::StarModsUsed ||
                       GameGlobals::QuestModsUsed;
@@ -478,7 +478,7 @@ void apDialogArena(StarSystemEvent& ev) {
     EventApproach::ShowLines({line});
 }
 
-void apDialogMission(EventManager& m, StarSystemEvent& ev, Ship& player) {
+void apDialogMission(EventManagerFace& m, StarSystemEvent& ev, Ship& player) {
     ev.ended = true;
     ev.checkForReward = false;
     m.RemoveMarker(ev);
@@ -500,7 +500,7 @@ void apDialogMission(EventManager& m, StarSystemEvent& ev, Ship& player) {
     EventApproach::Notice(ButtonNames::BUTTON_EVENT_ACTIVATE_PIRATE_MISSION);
 }
 
-EventApproach::Flow apDialogStranded(EventManager& m, StarSystemEvent& ev, Ship& player) {
+EventApproach::Flow apDialogStranded(EventManagerFace& m, StarSystemEvent& ev, Ship& player) {
     const bool repair = ev.type == &ET::NPCRepair;
     if (apGone(StarSystemEvent::At(ev.npcLink, 0))) {
         ev.ended = true;
@@ -538,14 +538,14 @@ bool apFightGone(const StarSystemEvent& ev) {
            StarSystemEvent::Size(ev.npcLink) == 0 || apGone(StarSystemEvent::At(ev.npcLink, 0));
 }
 
-EventApproach::Flow apGiveUp(EventManager& m, StarSystemEvent& ev) {
+EventApproach::Flow apGiveUp(EventManagerFace& m, StarSystemEvent& ev) {
     ev.ended = true;
     m.RemoveMarker(ev);
     ev.dialog_active = false;
     return EventApproach::Flow::StopNotice;
 }
 
-EventApproach::Flow apDialogVersus(EventManager& m, StarSystemEvent& ev) {
+EventApproach::Flow apDialogVersus(EventManagerFace& m, StarSystemEvent& ev) {
     if (apFightGone(ev)) return apGiveUp(m, ev);
     std::vector<std::shared_ptr<DialogText>> lines;
     const int32_t v = Rndm::integer(0, 2);
@@ -567,7 +567,7 @@ EventApproach::Flow apDialogVersus(EventManager& m, StarSystemEvent& ev) {
     return EventApproach::Flow::Next;
 }
 
-EventApproach::Flow apDialogLaw(EventManager& m, size_t index, StarSystemEvent& ev) {
+EventApproach::Flow apDialogLaw(EventManagerFace& m, size_t index, StarSystemEvent& ev) {
     if (m.checkBotsDead(static_cast<int32_t>(index), nullptr)) return apGiveUp(m, ev);
     auto police = EventApproach::Line(&CharacterType::PoliceForces, CharacterType::PoliceForces.Name(),
                                       EventApproach::Text("Ev_PvLaw1_1"), 2);
@@ -674,7 +674,7 @@ void EventApproach::ArmPlayerAgainst(Ship& player, Ship& p) {
 
 // ------------------------------------------------------------------ the frame
 
-void EventApproach::SpawnPass(EventManager& m, size_t index, StarSystemEvent& ev) {
+void EventApproach::SpawnPass(EventManagerFace& m, size_t index, StarSystemEvent& ev) {
     const ET* t = ev.type;
     if (!ev.point) return;
     if (t == &ET::PirateActivity) apSpawnBand(ev, &ShipLevel::Level4, true, ButtonNames::BUTTON_EVENT_SPAWN_PIRATES);
@@ -691,7 +691,7 @@ void EventApproach::SpawnPass(EventManager& m, size_t index, StarSystemEvent& ev
     (void)index;
 }
 
-EventApproach::Flow EventApproach::DialogPass(EventManager& m, size_t index, StarSystemEvent& ev) {
+EventApproach::Flow EventApproach::DialogPass(EventManagerFace& m, size_t index, StarSystemEvent& ev) {
     Ship* player = ShipsManager::player_ship.get();
     if (!player) return Flow::Next;
     const ET* t = ev.type;
@@ -737,15 +737,15 @@ EventApproach::Flow EventApproach::DialogPass(EventManager& m, size_t index, Sta
     return Flow::Next;
 }
 
-void EventApproach::SHIP_PositionChanged(EventManager& m, double x, double y) {
+void EventApproach::SHIP_PositionChanged(EventManagerFace& m, double x, double y) {
     Ship* player = ShipsManager::player_ship.get();
-    if (!player || !EventManager::events) return;
+    if (!player || !m.systemEvents()) return;
     const double speed = player->speed;
-    const size_t n = EventManager::events->size();
+    const size_t n = m.systemEvents()->size();
     const double s = screen::systemScale;
     const double near2 = (20 * s) * (20 * s), far2 = (100 * s) * (100 * s);
-    for (size_t i = 0; i < n && i < EventManager::events->size(); ++i) {
-        std::shared_ptr<StarSystemEvent> keep = (*EventManager::events)[i];
+    for (size_t i = 0; i < n && i < m.systemEvents()->size(); ++i) {
+        std::shared_ptr<StarSystemEvent> keep = (*m.systemEvents())[i];
         if (!keep || keep->ended || !keep->point) continue;
         StarSystemEvent& ev = *keep;
         const double dx = ev.point->x() - x, dy = ev.point->y() - y;

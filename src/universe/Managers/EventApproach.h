@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class EventManager;
+class EventManagerFace;
 class StarSystemEvent;
 class MissionTask;
 class Ship;
@@ -21,12 +21,12 @@ class DialogText;
 
 class EventApproach {
 public:
-    static void SHIP_PositionChanged(EventManager& m, double x, double y);
+    static void SHIP_PositionChanged(EventManagerFace& m, double x, double y);
 
     // How a dialog-pass block leaves: on to the next event, or out of the whole notice.
     enum class Flow { Next, StopNotice };
-    static Flow DialogPass(EventManager& m, size_t index, StarSystemEvent& ev);
-    static void SpawnPass(EventManager& m, size_t index, StarSystemEvent& ev);
+    static Flow DialogPass(EventManagerFace& m, size_t index, StarSystemEvent& ev);
+    static void SpawnPass(EventManagerFace& m, size_t index, StarSystemEvent& ev);
 
     // --- shared with the answers ---
     // The player's ship locks on and arms against `p` (mass lock, attack mode

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "universe/Managers/EventManagerFace.h"
 #include "universe/Managers/ManagerBase.h"
 
 class StarSystemEvent;
@@ -31,9 +32,8 @@ namespace engine {
 class Toast;
 }
 
-class EventManager : public ManagerBase {
+class EventManager : public ManagerBase, public EventManagerFace {
 public:
-    using EventList = std::vector<std::shared_ptr<StarSystemEvent>>;
     using Planets = std::vector<std::shared_ptr<PlanetConfig>>;
 
     EventManager();
@@ -62,13 +62,9 @@ public:
     static void SpawnPirateToMiner();
 
     // --- shared by the approach, the answers and the end checks ---
-    struct BotCounts {
-        int32_t aliveNPC = 0;
-        int32_t alivePirate = 0;
-        bool isPirateAlly = false;
-    };
-    bool checkBotsDead(int32_t index, BotCounts* counts) const;
-    void ChangeMassBehaivor(int32_t index, const NPCType* pirate, const NPCType* npc, bool clear = false) const;
+    // (BotCounts stands in EventManagerFace.)
+    bool checkBotsDead(int32_t index, BotCounts* counts) const override;
+    void ChangeMassBehaivor(int32_t index, const NPCType* pirate, const NPCType* npc, bool clear = false) const override;
     // Pays the end of an event: a closing line, credits with the reward card,
     // material boxes at the player's ship and a karma change.
     void AddReward(const std::string& name, const CharacterType* character, const std::string& text,
@@ -86,7 +82,7 @@ public:
     // One step of a daily task of helping civilian ships.
     static void SendHelperStep();
     // Marks the marker of an event for removal.
-    void RemoveMarker(StarSystemEvent& ev);
+    void RemoveMarker(StarSystemEvent& ev) override;
 
     double nextPirateSpawnTime = 180;
     double nextMinerSpawnTime = 60;
@@ -98,6 +94,14 @@ public:
     // The current system's events; null before the first arrival.
     static std::unique_ptr<EventList> events;
     static EventManager* _instance;
+
+    // The face its parts see.
+    EventList* systemEvents() const override { return events.get(); }
+    void addBalance(int64_t credits) override { AddBalance(credits); }
+    void showRewardToast(double reputation, const std::string& station, int32_t credits) override {
+        ShowRewardToast(reputation, station, credits);
+    }
+    void sendHelperStep() override { SendHelperStep(); }
 
     struct Hooks {
         // Whether the current step of side story `slot` (1 to 3) waits for the action; unset: false.
