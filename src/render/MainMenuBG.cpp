@@ -24,6 +24,7 @@
 #include "objects/Planets/PlanetNew.h"
 #include "data/PlanetType.h"
 #include "render/HyperSpaceEffect.h"
+#include "render/Render.h"
 #include "render/SpaceBackground.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/SpotlightFilter.h"
@@ -99,7 +100,8 @@ MainMenuBG::MainMenuBG(std::function<double()> unseeded) {
     static const std::vector<uint32_t> kSky = {0xFF333333, 0xFF000000};
     spaceBg->Draw(static_cast<uint32_t>(Rndm::integer(0, 2147483647)), 400, &kSky, 25, 0.5, true);
 
-    particlesSystem = addChild(std::make_shared<SpaceParticalsSystem>(100, 0.1, 0, 0.3, starObj->bg_color, 1, 1));
+    particlesSystem = addChild(std::make_shared<SpaceParticalsSystem>(100, 0.1, 0, 0.3, starObj->bg_color, 1, 1,
+                                                                             Render::fieldHooks()));
     if (neb) nebula = addChild(neb);
     star = addChild(starObj);
     PlanetNew::forceClouds = false;

@@ -38,6 +38,15 @@ double Render::viewScale = 0.6;
 double Render::viewScaleDest = 0.61;
 Render::Hooks Render::hooks;
 
+SpaceParticalsSystem::Hooks Render::fieldHooks() {
+    SpaceParticalsSystem::Hooks f;
+    f.warpIn = [] { return hooks.warpIn && hooks.warpIn(); };
+    f.warpOut = [] { return hooks.warpOut && hooks.warpOut(); };
+    f.spectrumActive = [] { return hooks.spectrumActive && hooks.spectrumActive(); };
+    f.currentSectorSum = [](int32_t& sum) { return hooks.currentSectorSum && hooks.currentSectorSum(sum); };
+    return f;
+}
+
 namespace {
 Render* gActive = nullptr;
 
@@ -96,7 +105,7 @@ Render::Render() {
         stars = 80;
         smoke = 5;
     }
-    auto field = std::make_shared<SpaceParticalsSystem>(stars, 0.15, smoke, 1.5, 0x44FFFFFF, 1, 1.5);
+    auto field = std::make_shared<SpaceParticalsSystem>(stars, 0.15, smoke, 1.5, 0x44FFFFFF, 1, 1.5, fieldHooks());
     front_particals = addChild(field);
     front_particals->setPosition(Platform::screenWidth * 0.5, Platform::screenHeight * 0.5);
 

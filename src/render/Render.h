@@ -16,6 +16,7 @@
 
 #include "base/CameraShake.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "render/SpaceParticalsSystem.h"
 #include "sound/SoundListener.h"
 
 namespace engine {
@@ -40,14 +41,22 @@ public:
     static double viewScale;
     static double viewScaleDest;
 
-    // What the renderer reads of the ships manager (the player's warp); the
-    // composed game fills them. Unset: no warp.
+    // What the renderer and its particle fields read of the ships manager (the
+    // player's warp, the spectrum colours of the player's ship) and of the
+    // galaxy map (the current sector); the composed game fills them. Unset: no
+    // warp, no spectrum, no sector.
     struct Hooks {
         std::function<bool()> warpIn;
         std::function<bool()> warpOut;
         std::function<double()> playerWarpSize;
+        // The player's ship exists, may fire seismic charges and is attacking.
+        std::function<bool()> spectrumActive;
+        // (secX + secY) of the current galaxy point.
+        std::function<bool(int32_t&)> currentSectorSum;
     };
     static Hooks hooks;
+    // What a particle field reads, through these hooks as they stand when it reads.
+    static SpaceParticalsSystem::Hooks fieldHooks();
 
     Render();
     ~Render() override;

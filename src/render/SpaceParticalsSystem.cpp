@@ -36,8 +36,6 @@ uint32_t SpaceParticalsSystem::asteroidsColor = 0xFFFFFFFF;
 double SpaceParticalsSystem::updateLighting = 0;
 bool SpaceParticalsSystem::lightingActive = false;
 std::vector<int32_t> SpaceParticalsSystem::prevAsteroidNPCMining;
-SpaceParticalsSystem::Hooks SpaceParticalsSystem::hooks;
-std::function<double()> SpaceParticalsSystem::unseededRandom;
 
 namespace {
 
@@ -68,13 +66,14 @@ void SpaceParticalsSystem::resetStatics() {
     updateLighting = 0;
     lightingActive = false;
     prevAsteroidNPCMining.clear();
-    hooks = Hooks{};
-    unseededRandom = nullptr;
 }
 
 double SpaceParticalsSystem::r() {
-    if (unseededRandom) return unseededRandom();
-    static std::mt19937_64 gen{std::random_device{}()};
+    if (hooks.unseededRandom) return hooks.unseededRandom();
+    if (!genSeeded) {
+        gen.seed(std::random_device{}());
+        genSeeded = true;
+    }
     return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
 }
 
@@ -85,7 +84,8 @@ void SpaceParticalsSystem::randomPosition(GameObject* p, int32_t M) {
 }
 
 SpaceParticalsSystem::SpaceParticalsSystem(int32_t stars, double lowSpeed, int32_t smoke, double highSpeed,
-                                           uint32_t starTint, double lowScale, double highScale) {
+                                           uint32_t starTint, double lowScale, double highScale, Hooks links)
+    : hooks(std::move(links)) {
     if (borderSize < 0) borderSize = screen::maxSide;
     _instance = this;
     starsCount = std::max(0, stars);
@@ -200,6 +200,7 @@ SpaceParticalsSystem::SpaceParticalsSystem(int32_t stars, double lowSpeed, int32
         if (p->_image) p->_image->setColor(tint & 0xFFFFFF);
         PartInfo info;
         info.sp = p.get();
+        info.warp = p.get();
         info.speedCoef = p->_speed_coef;
         info.isWarpLine = true;
         store(p, info);
@@ -335,6 +336,7 @@ void SpaceParticalsSystem::Update(double dt, double vx, double vy, double) {
         GameObject* p = allParts[i];
         if (!p) continue;
         PartInfo& info = partInfo[i];
+        if (info.warp) info.warp->warpIn = warpIn;
         p->Update(dt);
         double px = p->x() + dt * 60 * (vx / 3 * info.speedCoef);
         double py = p->y() + dt * 60 * (vy / 3 * info.speedCoef);

@@ -7,6 +7,7 @@
 // asteroids for miners, mining weapons and seismic charges.
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
@@ -18,11 +19,24 @@ class AsteroidInfo;
 class AsteroidSpace;
 class GameObject;
 class SpacePartical;
+class WarpLine;
 
 class SpaceParticalsSystem : public engine::Sprite {
 public:
+    // Neighbours read by the field (the ships manager, the galaxy map), handed
+    // in by its owner. Unset: no warp, no spectrum, no sector.
+    struct Hooks {
+        std::function<bool()> warpIn, warpOut;
+        // The player's ship exists, may fire seismic charges and is attacking.
+        std::function<bool()> spectrumActive;
+        // (secX + secY) of the current galaxy point; unset: no deep materials.
+        std::function<bool(int32_t&)> currentSectorSum;
+        // The unseeded draws in [0, 1) (tests); unset: the field's own generator.
+        std::function<double()> unseededRandom;
+    };
+
     SpaceParticalsSystem(int32_t starsCount, double lowSpeed, int32_t smokeCount, double highSpeed, uint32_t starTint,
-                         double lowScale, double highScale);
+                         double lowScale, double highScale, Hooks links = {});
     ~SpaceParticalsSystem() override;
 
     void Update(double dt, double vx, double vy, double ignored = 1);
@@ -63,6 +77,7 @@ public:
     // What a part is, kept beside allParts (asteroids are not SpaceParticals).
     struct PartInfo {
         SpacePartical* sp = nullptr;
+        WarpLine* warp = nullptr;  // the same part, when it is a warp streak
         AsteroidSpace* ast = nullptr;
         double speedCoef = 0;
         int32_t size = 10;
@@ -78,22 +93,14 @@ public:
     static bool lightingActive;
     static std::vector<int32_t> prevAsteroidNPCMining;
 
-    // Neighbours read by the field (the ships manager, the galaxy map); the
-    // composed game fills them. Unset: no warp, no spectrum, no sector.
-    struct Hooks {
-        std::function<bool()> warpIn, warpOut;
-        // The player's ship exists, may fire seismic charges and is attacking.
-        std::function<bool()> spectrumActive;
-        // (secX + secY) of the current galaxy point; unset: no deep materials.
-        std::function<bool(int32_t&)> currentSectorSum;
-    };
-    static Hooks hooks;
-    // The unseeded draws in [0, 1) (tests replace it).
-    static std::function<double()> unseededRandom;
+    Hooks hooks;
     // Statics back to their start values (tests).
     static void resetStatics();
 
 private:
+    // The unseeded source, seeded at its first draw.
+    std::mt19937_64 gen;
+    bool genSeeded = false;
     double r();
     void randomPosition(GameObject* p, int32_t M);
     static bool isCandidate(const PartInfo& info);

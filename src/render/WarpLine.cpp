@@ -2,7 +2,6 @@
 
 #include "engine/Convert.h"
 #include "engine/display/Image.h"
-#include "render/SpaceParticalsSystem.h"
 #include "base/GameGlobals.h"
 #include "system/Save/SettingsSave.h"
 
@@ -13,8 +12,6 @@ WarpLine::WarpLine(std::shared_ptr<engine::Texture> texture) : SpacePartical(std
 }
 
 void WarpLine::Update(double dt) {
-    const auto& hooks = SpaceParticalsSystem::hooks;
-    const bool warpIn = hooks.warpIn && hooks.warpIn();
     const int32_t ps = GameGlobals::save_settings ? engine::toInt32(GameGlobals::save_settings->_settings.graphics_particles) : 3;
     if (warpIn && ps == 3) {
         setVisible(true);

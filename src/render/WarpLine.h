@@ -7,4 +7,7 @@ class WarpLine : public SpacePartical {
 public:
     explicit WarpLine(std::shared_ptr<engine::Texture> texture);
     void Update(double dt) override;
+
+    // Whether the player's ship warps in; the field sets it before each update.
+    bool warpIn = false;
 };

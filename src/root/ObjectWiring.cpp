@@ -180,10 +180,7 @@ void wireScene() {
     if (!r.warpIn) r.warpIn = [] { return ShipsManager::warpIn; };
     if (!r.warpOut) r.warpOut = [] { return ShipsManager::warpOut; };
     if (!r.playerWarpSize) r.playerWarpSize = [] { return ShipsManager::playerWarpSize; };
-    auto& f = SpaceParticalsSystem::hooks;
-    if (!f.warpIn) f.warpIn = [] { return ShipsManager::warpIn; };
-    if (!f.warpOut) f.warpOut = [] { return ShipsManager::warpOut; };
-    if (!f.spectrumActive) f.spectrumActive = [] {
+    if (!r.spectrumActive) r.spectrumActive = [] {
         const std::shared_ptr<Ship>& ps = ShipsManager::player_ship;
         return ps && ps->type && ps->type->allowSeismicCharges && ps->AttackMode;
     };
@@ -193,7 +190,7 @@ void wireScene() {
         sum = map->PointCurrent->secX + map->PointCurrent->secY;
         return true;
     };
-    if (!f.currentSectorSum) f.currentSectorSum = sectorSum;
+    if (!r.currentSectorSum) r.currentSectorSum = sectorSum;
     // The projectiles' asteroid hits and tints, and the sector that seeds their cargo.
     auto& p = ParticleServicesLive::links;
     if (!p.asteroidAt) p.asteroidAt = [](double x, double y) -> GameObject* {

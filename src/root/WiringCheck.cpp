@@ -16,7 +16,6 @@
 #include "objects/ui/MapLinks.h"
 #include "render/Render.h"
 #include "render/SpaceBackground.h"
-#include "render/SpaceParticalsSystem.h"
 #include "assets/SectorStars.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"
@@ -150,14 +149,10 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(Render::hooks.warpIn),
         HOOK(Render::hooks.warpOut),
         HOOK(Render::hooks.playerWarpSize),
+        HOOK(Render::hooks.spectrumActive),
+        HOOK(Render::hooks.currentSectorSum),
         // render/SpaceBackground.h
         HOOK(SpaceBackground::currentSystemName),
-        // render/SpaceParticalsSystem.h
-        HOOK(SpaceParticalsSystem::hooks.warpIn),
-        HOOK(SpaceParticalsSystem::hooks.warpOut),
-        HOOK(SpaceParticalsSystem::hooks.spectrumActive),
-        HOOK(SpaceParticalsSystem::hooks.currentSectorSum),
-        HOOK(SpaceParticalsSystem::unseededRandom),
         // root/Game.h, root/GameParts.h (the parts the game was made with)
         GAME_PART(makeMenuHosts),
         GAME_PART(makeInGameUI),
@@ -338,7 +333,6 @@ const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
         {"MapLinks::playErrorSound", "the sound manager's error sound"},
         {"MapLinks::scannerSound", "the sound manager's scanner loop"},
         {"MapLinks::playerBaseOvercharge", "the player's hull type's overcharge"},
-        {"SpaceParticalsSystem::unseededRandom", "the engine's unseeded random source"},
         {"GameParts::sheetLoader", "the vector sheets are loaded from the assets"},
         {"Save::makeStartShip", "a bare start-ship record; the world fits the start ship (Universe::hooks.makeStartShip)"},
         {"Save::nowMs", "the system clock"},

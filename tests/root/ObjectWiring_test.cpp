@@ -42,7 +42,6 @@ void clearObjectHooks() {
     Main::keyHooks.systemMapZoom = nullptr;
     Main::keyHooks.wheelZoom = nullptr;
     Render::hooks = Render::Hooks{};
-    SpaceParticalsSystem::hooks = SpaceParticalsSystem::Hooks{};
 }
 
 // What the bus carried: HUD messages and button-channel notices.
@@ -159,12 +158,13 @@ TEST_F(ObjectWiringTest, HooksAlreadySetAreKept) {
     EXPECT_TRUE(messages.empty());
 }
 
-// The scene in flight reads the ships manager's warp through the wiring; with
-// no player ship and no galaxy map there is no spectrum and no sector.
+// The scene in flight and its particle fields read the ships manager's warp
+// through the wiring; with no player ship and no galaxy map there is no
+// spectrum and no sector.
 TEST_F(ObjectWiringTest, TheSceneReadsThePlayersWarp) {
     const auto& r = Render::hooks;
-    const auto& f = SpaceParticalsSystem::hooks;
-    ASSERT_TRUE(r.warpIn && r.warpOut && r.playerWarpSize && f.warpIn && f.warpOut && f.spectrumActive && f.currentSectorSum);
+    const SpaceParticalsSystem::Hooks f = Render::fieldHooks();
+    ASSERT_TRUE(r.warpIn && r.warpOut && r.playerWarpSize && r.spectrumActive && r.currentSectorSum);
     struct Case {
         bool in, out;
         double size;

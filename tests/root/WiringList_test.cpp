@@ -24,6 +24,10 @@ const std::vector<std::string> kPerObject = {
     "SoundLite::unseeded_", "Main::adjustParts_",
     // set by the world on the market generator it makes
     "MarketGenerator::gamePeriod",  "MarketGenerator::gameTradeProgress",
+    // handed to each particle field by its maker (the renderer's hooks, which the
+    // check holds; tests give fixed draws)
+    "SpaceParticalsSystem::warpIn", "SpaceParticalsSystem::warpOut", "SpaceParticalsSystem::spectrumActive",
+    "SpaceParticalsSystem::currentSectorSum", "SpaceParticalsSystem::unseededRandom",
 };
 
 std::string withoutComments(const std::string& text) {

@@ -29,6 +29,13 @@
 
 namespace {
 
+// A field whose unseeded draws are all 0.25, so that its parts stand where a test expects them.
+SpaceParticalsSystem::Hooks quarterDraws() {
+    SpaceParticalsSystem::Hooks h;
+    h.unseededRandom = [] { return 0.25; };
+    return h;
+}
+
 constexpr double kPi = 3.141592653589793;
 
 class FieldTest : public ::testing::Test {
@@ -38,8 +45,7 @@ protected:
         screen::maxSide = 800;
         SpaceParticalsSystem::resetStatics();
         SpacePartical::resetTextures();
-        SpaceParticalsSystem::unseededRandom = [] { return 0.25; };
-        field = std::make_shared<SpaceParticalsSystem>(3, 0.15, 2, 1.5, 0x44FFFFFF, 1, 1.5);
+        field = std::make_shared<SpaceParticalsSystem>(3, 0.15, 2, 1.5, 0x44FFFFFF, 1, 1.5, quarterDraws());
     }
     void TearDown() override {
         field->Destroy();
@@ -79,11 +85,11 @@ TEST_F(FieldTest, LayoutOfTheFixedPartList) {
     // A star tint of 0 takes one seeded palette draw per star; every streak takes one.
     Rndm::seed(1);
     Rndm::reset();
-    auto tinted = std::make_shared<SpaceParticalsSystem>(4, 0.1, 0, 0.3, 0x44FFFFFF, 1, 1);
+    auto tinted = std::make_shared<SpaceParticalsSystem>(4, 0.1, 0, 0.3, 0x44FFFFFF, 1, 1, quarterDraws());
     const uint32_t fixedTint = Rndm::pointer();
     tinted->Destroy();
     Rndm::reset();
-    auto other = std::make_shared<SpaceParticalsSystem>(4, 0.1, 0, 0.3, 0, 1, 1);
+    auto other = std::make_shared<SpaceParticalsSystem>(4, 0.1, 0, 0.3, 0, 1, 1, quarterDraws());
     EXPECT_EQ(Rndm::pointer(), fixedTint + 4);
     EXPECT_GE(fixedTint, 20u);
     EXPECT_EQ(SpaceParticalsSystem::_instance, other.get());

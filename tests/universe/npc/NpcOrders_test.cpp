@@ -28,6 +28,13 @@ using npctest::NpcWorld;
 
 namespace {
 
+// A field whose unseeded draws are all 0.25, so that its asteroids stand where a test expects them.
+SpaceParticalsSystem::Hooks quarterDraws() {
+    SpaceParticalsSystem::Hooks h;
+    h.unseededRandom = [] { return 0.25; };
+    return h;
+}
+
 std::shared_ptr<Ship> byName(ShipsManager& m, const std::string& name) {
     for (const auto& s : m.shipsNPC)
         if (s && s->Name == name) return s;
@@ -231,8 +238,7 @@ protected:
         NpcWorld::SetUp();
         screen::maxSide = 800;
         SpacePartical::resetTextures();
-        SpaceParticalsSystem::unseededRandom = [] { return 0.25; };
-        field = std::make_shared<SpaceParticalsSystem>(3, 0.15, 2, 1.5, 0x44FFFFFF, 1, 1.5);
+        field = std::make_shared<SpaceParticalsSystem>(3, 0.15, 2, 1.5, 0x44FFFFFF, 1, 1.5, quarterDraws());
     }
     void TearDown() override {
         field->Destroy();
