@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "assets/DBs.h"
 #include "engine/Log.h"
 #include "data/AnomalyDBItem.h"
 #include "assets/GalaxyDataFile.h"
@@ -17,13 +16,12 @@ AnomaliesDB::AnomaliesDB() {
     LoadFrom(GalaxyDataFile::get("AnomaliesDB"), "AnomaliesDB");
 }
 
-void AnomaliesDB::LoadFrom(const nlohmann::json* root, const std::string& source) {
+void AnomaliesDB::LoadFrom(const nlohmann::json* root, const std::string& source, const SystemCheck& systemKnown) {
     ANOMALIES.clear();
     anomalies_count = 0;
     inited = true;
     const nlohmann::json* rows = JsonFields::rows(root, "anomalies", source, "no anomalies");
     if (!rows) return;
-    const bool checkSystems = !DBs::STARS().empty();
     for (size_t i = 0; i < rows->size(); ++i) {
         const nlohmann::json& row = (*rows)[i];
         const std::string entry = source + ": entry " + std::to_string(i);
@@ -32,7 +30,7 @@ void AnomaliesDB::LoadFrom(const nlohmann::json* root, const std::string& source
             continue;
         }
         auto item = std::make_shared<AnomalyDBItem>(&row);
-        if (checkSystems && !DBs::GetSystem(item->system)) {
+        if (systemKnown && !systemKnown(item->system)) {
             engine::Log::warning(entry + ": unknown system \"" + item->system + "\", skipped");
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The anomaly table, loaded once per run from the asset "AnomaliesDB".
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +13,12 @@ class AnomalyDBItem;
 class AnomaliesDB {
 public:
     AnomaliesDB();
-    // Loads from a parsed object; rows naming no known star are skipped with a
-    // warning once the star table exists.
-    static void LoadFrom(const nlohmann::json* root, const std::string& source = "AnomaliesDB");
+    // Whether the star table knows a system of this name.
+    using SystemCheck = std::function<bool(const std::string& system)>;
+    // Loads from a parsed object; with a check (the galaxy tables give one once
+    // their star table exists), rows naming no known star are skipped with a warning.
+    static void LoadFrom(const nlohmann::json* root, const std::string& source = "AnomaliesDB",
+                         const SystemCheck& systemKnown = {});
     static void reset();
 
     static uint32_t anomalies_count;

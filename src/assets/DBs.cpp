@@ -370,7 +370,9 @@ void DBs::LoadPlanetsDB() {
 }
 
 void DBs::LoadDBFrom(const nlohmann::json* anomalies, const nlohmann::json* stations, const nlohmann::json* stars) {
-    AnomaliesDB::LoadFrom(anomalies, "AnomaliesDB");
+    AnomaliesDB::SystemCheck known;
+    if (!_STARS.empty()) known = [](const std::string& system) { return GetSystem(system) != nullptr; };
+    AnomaliesDB::LoadFrom(anomalies, "AnomaliesDB", known);
     if (!stations) engine::Log::error("StationsDB: missing; no stations");
     STATIONS(stations ? ParseStations(*stations, "StationsDB") : Stations{});
     if (!stars) engine::Log::error("starsDBv2: missing; no stars");
