@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/textures/Bitmap.h"
+#include "system/VectorToRaster/AtlasSheet.h"
 #include "system/VectorToRaster/TextureItem.h"
 
 namespace engine {
@@ -21,16 +22,7 @@ public:
     static constexpr int DEFAULT_CANVAS_WIDTH = 640;
 
     // A sheet drawn and packed on the CPU, not yet on the GPU.
-    struct Sheet {
-        std::string name;                 // the export name ("txtr_main")
-        engine::Bitmap bitmap;            // straight alpha, unless premultiplied
-        std::vector<TextureItem> items;   // drawing order; graphics already freed; unplaced ones left out of the atlas
-        // A kept sheet loaded with its pixels still packed (the bitmap empty):
-        // they are unpacked when the atlas is first drawn (see upload).
-        std::shared_ptr<const std::vector<uint8_t>> packed;
-        int packedWidth = 0, packedHeight = 0;
-        bool premultiplied = false;       // the bitmap's colours already times alpha, as the GPU takes them
-    };
+    using Sheet = AtlasSheet;
 
     // Every child of the sheet drawn at the scale and packed into one atlas whose
     // regions are named after the children (frames: name + five-digit frame number).

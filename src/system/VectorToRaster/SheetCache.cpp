@@ -110,7 +110,7 @@ uint64_t SheetCache::keyOf(const VectorSheet& container, const std::string& expo
     return f.h;
 }
 
-std::unique_ptr<DynamicAtlas::Sheet> SheetCache::load(const std::string& path, uint64_t key, bool unpack) {
+std::unique_ptr<AtlasSheet> SheetCache::load(const std::string& path, uint64_t key, bool unpack) {
     if (!engine::Folders::exists(path)) return nullptr;
     auto bytes = engine::Folders::readBytes(path);
     if (!bytes) return nullptr;
@@ -125,7 +125,7 @@ std::unique_ptr<DynamicAtlas::Sheet> SheetCache::load(const std::string& path, u
     if (!in.get(magic, 4) || std::memcmp(magic, kSheetMagic, 4) != 0 || !in.get(version)) return damaged("is no sheet cache");
     if (version != kSheetFormat || !in.get(storedKey)) return nullptr;   // another format: drawn again quietly
     if (storedKey != key) return nullptr;                            // the drawings changed
-    auto sheet = std::make_unique<DynamicAtlas::Sheet>();
+    auto sheet = std::make_unique<AtlasSheet>();
     int32_t w = 0, h = 0;
     uint32_t count = 0;
     if (!in.get(sheet->name) || !in.get(w) || !in.get(h) || !in.get(count)) return damaged("is cut short");
@@ -172,7 +172,7 @@ engine::Bitmap SheetCache::unpack(const std::vector<uint8_t>& packed, int width,
     return bitmap;
 }
 
-bool SheetCache::store(const std::string& path, uint64_t key, const DynamicAtlas::Sheet& sheet) {
+bool SheetCache::store(const std::string& path, uint64_t key, const AtlasSheet& sheet) {
     if (sheet.bitmap.empty()) return false;
     SheetWriter out;
     out.put(kSheetMagic, 4);

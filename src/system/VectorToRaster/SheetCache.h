@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "system/VectorToRaster/DynamicAtlas.h"
+#include "system/VectorToRaster/AtlasSheet.h"
 
 class VectorSheet;
 
@@ -20,10 +20,10 @@ public:
                           bool checkBounds, int maxTextureSize);
     // The sheet kept under the key, or nullptr (a damaged file is logged as a
     // warning) when there is none.
-    // With `unpack` false the pixels stay packed in the sheet (Sheet::packed),
+    // With `unpack` false the pixels stay packed in the sheet (AtlasSheet::packed),
     // for unpack() when they are wanted.
-    static std::unique_ptr<DynamicAtlas::Sheet> load(const std::string& path, uint64_t key, bool unpack = true);
+    static std::unique_ptr<AtlasSheet> load(const std::string& path, uint64_t key, bool unpack = true);
     // Packed pixels of a kept sheet as its bitmap; empty (logged) when they are broken.
     static engine::Bitmap unpack(const std::vector<uint8_t>& packed, int width, int height, const std::string& name);
-    static bool store(const std::string& path, uint64_t key, const DynamicAtlas::Sheet& sheet);
+    static bool store(const std::string& path, uint64_t key, const AtlasSheet& sheet);
 };
