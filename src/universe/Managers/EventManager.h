@@ -6,7 +6,8 @@
 // requested; other parts of the game add events with CREATE_SYSTEM_EVENT.
 // The player's approach (SHIP_POSITION) spawns an event's ships and opens its
 // dialog (EventApproach); the dialog's answers come back through the board's
-// buttons (EventAnswers). Once a second the armed events are checked for
+// buttons (EventAnswers); both see the manager only through its face
+// (EventManagerFace). Once a second the armed events are checked for
 // their end and pay their rewards, and the mining spawns run. The markers are
 // the manager's objects; the events themselves live in the static list.
 #include <cstdint>

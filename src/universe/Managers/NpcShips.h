@@ -3,8 +3,9 @@
 // ship (targets, escorts, enemies, idle ships heading for stations or leaving),
 // the miners' cycle, the replacement of ships that left, the clean-up and
 // population of a star system, and the spawn, pirate, control and fighter
-// orders that arrive over the bus. Every operation works on the manager it is
-// given; the manager's own operations of the same names forward here.
+// orders that arrive over the bus. Every operation works on the manager's face
+// it is given (ShipsManagerFace); the manager's own operations of the same
+// names forward here.
 #include <cstdint>
 #include <memory>
 

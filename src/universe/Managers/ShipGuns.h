@@ -5,10 +5,11 @@
 // were fired (the chaff cloud and the shield cell bank); on the half-second
 // tick the weapons are reloaded from their stores or recharged.
 //
-// The manager's operations of the same names forward here. The scratch and
-// jam-recovery state of the weapon step lives on the manager (needResetWeapons,
-// needResetWeaponsStartTime, baseBulletScale, aimError, aimError_single,
-// aimError_single_default, widthScaleTemp, and the static needCheckValid).
+// The manager's operations of the same names forward here; they work on the
+// manager's face (ShipsManagerFace), where the scratch and jam-recovery state
+// of the weapon step lives (needResetWeapons, needResetWeaponsStartTime,
+// baseBulletScale, aimError, aimError_single, aimError_single_default,
+// widthScaleTemp; the manager's static needCheckValid through its check calls).
 #include <cstdint>
 
 class ShipsManagerFace;

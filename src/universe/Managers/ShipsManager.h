@@ -8,7 +8,8 @@
 //
 // The NPC decisions, creation, population, orders and module fitting live in
 // NpcShips / NpcFactory; the weapons, external modules and ammunition in
-// ShipGuns. The operations below are the one entry for all of them.
+// ShipGuns, which see the manager only through its face (ShipsManagerFace).
+// The operations below are the one entry for all of them.
 //
 // The manager listens on the bus (engine::Bus) to: PLANETS_CREATED,
 // STATIONS_CHANGED, ROUTE_CHANGED, SPAWN_PIRATE, SPAWN_SHIP, CONTROL_SHIP,
