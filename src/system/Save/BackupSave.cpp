@@ -20,26 +20,19 @@ namespace {
 const char* kDefaultKey = "T3J2YW5kZWxCYWNrdXAyNg==";
 const char* kDefaultFolder = "Android/data/air.com.orvandel.game/files";
 
-std::string& keySetting() {
-    static std::string key = [] {
-        const char* env = std::getenv("ORVANDEL_BACKUP_KEY");
-        return std::string(env && *env ? env : kDefaultKey);
-    }();
-    return key;
-}
 
 std::string filePath(int number) { return BackupSave::saveFolder + "/Save" + std::to_string(number) + ".SOL"; }
 } // namespace
 
 std::string BackupSave::saveFolder = kDefaultFolder;
 
-std::string BackupSave::scrambleKey() { return keySetting(); }
-void BackupSave::setScrambleKey(const std::string& key) { keySetting() = key.empty() ? kDefaultKey : key; }
+std::string BackupSave::scrambleKey() {
+    const char* env = std::getenv("ORVANDEL_BACKUP_KEY");
+    return env && *env ? env : kDefaultKey;
+}
 
 void BackupSave::reset() {
     saveFolder = kDefaultFolder;
-    const char* env = std::getenv("ORVANDEL_BACKUP_KEY");
-    keySetting() = env && *env ? env : kDefaultKey;
 }
 
 std::u16string BackupSave::encrypt(const std::u16string& text, uint32_t shift) {

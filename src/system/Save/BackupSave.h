@@ -23,10 +23,9 @@ public:
     static std::string saveFolder;
     static constexpr uint32_t OwnerShift = 7;
     // The scramble key: 24 Base64 characters used as bytes. Files made with one
-    // key cannot be read with another. Set from ORVANDEL_BACKUP_KEY when that
-    // is set, else this default.
+    // key cannot be read with another. ORVANDEL_BACKUP_KEY when that is set,
+    // else the game's own key.
     static std::string scrambleKey();
-    static void setScrambleKey(const std::string& key);
 
     // One file per save, the first to "Save1.SOL". False with `error` set when
     // the folder or a file cannot be written; files written before stay.
