@@ -22,8 +22,6 @@
 #include "data/RealPlanetDBItem.h"
 #include "data/RealStar.h"
 
-std::function<int32_t()> StationsStarsMod::weekday;
-
 namespace {
 
 using json = nlohmann::json;
@@ -63,8 +61,7 @@ const json* modList(const json& mod, const char* key) {
 // A coordinate in light-years from Sol that lies within reach of the galaxy (NaN does not).
 bool modInGalaxy(double v) { return std::fabs(v) <= 1e6; }
 
-int32_t modWeekday() {
-    if (StationsStarsMod::weekday) return StationsStarsMod::weekday();
+int32_t deviceWeekday() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -73,13 +70,15 @@ int32_t modWeekday() {
 
 } // namespace
 
-StationsStarsMod::Report StationsStarsMod::Load(const json& mod) {
+StationsStarsMod::Report StationsStarsMod::Load(const json& mod) { return Load(mod, deviceWeekday()); }
+
+StationsStarsMod::Report StationsStarsMod::Load(const json& mod, int32_t weekday) {
     Report report;
     if (!mod.is_object()) return report;
     const size_t n0 = DBs::STARS().size();
     const auto& markets = MarketType::Enum;
     const size_t m = markets.size();
-    int32_t c = modWeekday() % 2;
+    int32_t c = weekday % 2;
     int32_t f = 0;
     DBs::Stars newStars;
     DBs::Stations newStations;

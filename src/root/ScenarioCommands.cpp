@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/ScenarioHooks.h"
+#include "engine/net/NtpClient.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Stations/StationBase.h"
@@ -51,8 +52,10 @@ void ScenarioCommands::install() {
     StoryScenarioSteps::install();
     // Scripted runs never ask public time servers: the query goes to a local
     // port where nothing answers, and network-time gives the date instead.
-    TimeServer::servers = {"127.0.0.1:9"};
-    TimeServer::timeoutMs = 200;
+    auto timeClient = std::make_shared<engine::NtpClient>();
+    timeClient->setServers({"127.0.0.1:9"});
+    timeClient->setTimeout(200);
+    TimeServer::UseClient(std::move(timeClient));
     // network-time YEAR MONTH DAY [HOUR]: a network date arrives (month 1 to 12, UTC).
     ScenarioHooks::addAction("network-time", [](const std::vector<std::string>& args) -> std::string {
         if (args.size() < 3) return "network-time takes a year, a month and a day";

@@ -40,8 +40,6 @@
 #include "universe/Managers/MissionManger.h"
 #include "universe/Managers/StoryManager.h"
 #include "system/Quests/StoryMod.h"
-#include "assets/StationsStarsMod.h"
-#include "system/Tasks/TimeServer.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Universe.h"
@@ -211,8 +209,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(QuestsSave::questStepCount),
         // system/Save/Save.h
         HOOK(Save::refreshFromWorld),
-        HOOK(Save::makeStartShip),
-        HOOK(Save::nowMs),
         // system/Save/ScanData.h
         HOOK(ScanData::systemName),
         // system/StickControl.h (what the HUD's stick steers, while the HUD exists)
@@ -290,10 +286,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         // universe/Managers/MissionManger.h
         HOOK(MissionManger::raiseSystemEvent),
         HOOK(MissionManger::unseeded),
-        // assets/StationsStarsMod.h
-        HOOK(StationsStarsMod::weekday),
-        // system/Tasks/TimeServer.h
-        HOOK(TimeServer::nowMs),
     };
     // Ship services that still give their stand-in answer are not connected.
     for (const std::string& name : ShipServices::standIns())
@@ -328,14 +320,10 @@ const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
         {"StoryManager::hooks.fleetReward", "the escort fleet's share (FleetManager::GetFleetReward)"},
         {"StoryManager::hooks.questHeader", "the installed quests' headers"},
         {"StoryManager::hooks.playRewardSound", "the sound manager's mission reward effect"},
-        {"StationsStarsMod::weekday", "the weekday of the device clock"},
-        {"TimeServer::nowMs", "the system clock"},
         {"MapLinks::playErrorSound", "the sound manager's error sound"},
         {"MapLinks::scannerSound", "the sound manager's scanner loop"},
         {"MapLinks::playerBaseOvercharge", "the player's hull type's overcharge"},
         {"GameParts::sheetLoader", "the vector sheets are loaded from the assets"},
-        {"Save::makeStartShip", "a bare start-ship record; the world fits the start ship (Universe::hooks.makeStartShip)"},
-        {"Save::nowMs", "the system clock"},
         {"EventManager::hooks.stations", "the world's stations manager"},
         {"OwnStationManger::hooks.distFromSol", "the galaxy map's distance from Sol"},
         {"PlanetManager::hooks.startScanDrone", "the particle factory of the world"},

@@ -1,8 +1,8 @@
 #include "system/Save/Save.h"
 
-#include <chrono>
 #include <exception>
 
+#include "engine/Clock.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/io/AmfReader.h"
@@ -32,25 +32,15 @@ int32_t Save::CurrSession = 0;
 std::shared_ptr<Save> Save::current;
 std::string Save::storeFolder;
 std::function<bool(Save&)> Save::refreshFromWorld;
-std::function<std::shared_ptr<ShipData>()> Save::makeStartShip;
-std::function<double()> Save::nowMs;
 std::set<int32_t> Save::s_damagedSlots;
 
 namespace {
 
+// A bare ION record: the world fits the start ship when it takes the game.
 std::shared_ptr<ShipData> startShip() {
-    if (Save::makeStartShip) {
-        if (auto s = Save::makeStartShip()) return s;
-    }
     auto s = std::make_shared<ShipData>();
     s->Type = ShipType::ION ? ShipType::ION->_typeName : std::string("ION");
     return s;
-}
-
-double nowMilliseconds() {
-    if (Save::nowMs) return Save::nowMs();
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
 // Reads one value of the stream into a record field of class T. A value of
@@ -132,7 +122,7 @@ bool Save::SaveGame(int32_t slot, bool full) {
     if (full) {
         if (refreshFromWorld && !refreshFromWorld(*this)) return failed("SaveErrNoShip");
         if (!_extra) _extra = std::make_shared<ExtraData>();
-        _extra->saveTime = nowMilliseconds();
+        _extra->saveTime = engine::Clock::nowMs();
     }
     const bool autosave = slot < 0;
     const int32_t second = _progress ? engine::toInt32(_progress->timeSpentInGame) : 0;

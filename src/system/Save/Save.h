@@ -68,10 +68,6 @@ public:
     // Refreshes cargo, current ship and fleet from the live game before a full
     // save; false when there is no player ship to save (nothing is written).
     static std::function<bool(Save&)> refreshFromWorld;
-    // The record of a new ION start ship with its default fit.
-    static std::function<std::shared_ptr<ShipData>()> makeStartShip;
-    // Milliseconds since 1970 (the save time); unset: the system clock.
-    static std::function<double()> nowMs;
 
     // Registers the class aliases of the save's own records. The mission
     // cards it holds through their record interface are registered by their

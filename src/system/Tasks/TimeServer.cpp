@@ -1,8 +1,9 @@
 #include "system/Tasks/TimeServer.h"
 
-#include <chrono>
 #include <exception>
+#include <string>
 
+#include "engine/Clock.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
@@ -14,9 +15,6 @@ bool TimeServer::requestSended = false;
 std::shared_ptr<engine::NtpClient> TimeServer::ntpTime;
 std::optional<double> TimeServer::dateTimeRequest;
 std::optional<double> TimeServer::dateTimeRequestDone;
-std::vector<std::string> TimeServer::servers;
-int TimeServer::timeoutMs = 0;
-std::function<double()> TimeServer::nowMs;
 
 namespace {
 
@@ -25,10 +23,19 @@ double timeSecondsSince(double now, double then) { return engine::toInt32(now - 
 
 } // namespace
 
-double TimeServer::now() {
-    if (nowMs) return nowMs();
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+// The device clock (the engine's wall clock).
+double TimeServer::now() { return engine::Clock::nowMs(); }
+
+void TimeServer::UseClient(std::shared_ptr<engine::NtpClient> client) {
+    ntpTime = std::move(client);
+    if (!ntpTime) return;
+    ntpTime->addEventListener(engine::NtpClient::TIME_RECEIVED, &ntpTime, [](engine::Event&) { handleNTPTime(); });
+    // Every server failed: the next GetTime may ask again.
+    ntpTime->addEventListener(engine::NtpClient::TIMEOUT, &ntpTime, [](engine::Event& e) {
+        const auto* why = e.dataAs<std::string>();
+        engine::Log::warning("TimeServer: no network time (" + (why ? *why : std::string("time-out")) + ")");
+        requestSended = false;
+    });
 }
 
 void TimeServer::GetTime() {
@@ -43,19 +50,7 @@ void TimeServer::GetTime() {
         }
         dateTimeRequest = t;
         requestSended = true;
-        if (!ntpTime) {
-            ntpTime = std::make_shared<engine::NtpClient>();
-            if (!servers.empty()) ntpTime->setServers(servers);
-            if (timeoutMs > 0) ntpTime->setTimeout(timeoutMs);
-            ntpTime->addEventListener(engine::NtpClient::TIME_RECEIVED, &ntpTime,
-                                      [](engine::Event&) { handleNTPTime(); });
-            // Every server failed: the next GetTime may ask again.
-            ntpTime->addEventListener(engine::NtpClient::TIMEOUT, &ntpTime, [](engine::Event& e) {
-                const auto* why = e.dataAs<std::string>();
-                engine::Log::warning("TimeServer: no network time (" + (why ? *why : std::string("time-out")) + ")");
-                requestSended = false;
-            });
-        }
+        if (!ntpTime) UseClient(std::make_shared<engine::NtpClient>());
         if (!ntpTime->requestTime()) engine::Log::warning("TimeServer: the time query did not start");
     } catch (const std::exception& e) {
         engine::Log::warning(std::string("TimeServer: ") + e.what());
@@ -78,7 +73,4 @@ void TimeServer::reset() {
     ntpTime = nullptr;
     dateTimeRequest.reset();
     dateTimeRequestDone.reset();
-    servers.clear();
-    timeoutMs = 0;
-    nowMs = nullptr;
 }

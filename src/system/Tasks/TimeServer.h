@@ -4,11 +4,8 @@
 // than 10 s, or does nothing while a query runs; each answer is announced on
 // the bus as GLOBAL_TIME_RECEIVED with the server's time in ms since 1970
 // (a double). A query that timed out can be asked again.
-#include <functional>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace engine {
 class NtpClient;
@@ -21,13 +18,11 @@ public:
     static std::optional<double> dateTimeRequest;      // device clock, ms
     static std::optional<double> dateTimeRequestDone;  // device clock, ms
 
-    // The servers asked ("host" or "host:port"); empty: the kit's own list.
-    static std::vector<std::string> servers;
-    // Per-server time-out in ms; 0: the kit's default.
-    static int timeoutMs;
-    // The device clock in ms; unset: the system clock.
-    static std::function<double()> nowMs;
 
+    // The client the queries go through, set up by whoever hands it (its
+    // servers, its time-out); the first GetTime without one makes a client
+    // of the kit's own servers.
+    static void UseClient(std::shared_ptr<engine::NtpClient> client);
     static void GetTime();
     // Hands a finished query's outcome to the game (once a frame).
     static void Pump();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/io/AmfWriter.h"
@@ -66,7 +67,7 @@ protected:
         Save::storeFolder = dir.string();
         SettingsSave::storeFolder = dir.string();
         Save::resetStatics();
-        Save::nowMs = [] { return 1700000000000.0; };
+        engine::Clock::setWallSource([] { return 1700000000000.0; });
         engine::Random::setSource([] { return 0.5; });
         Rndm::resetInstance();
         Rndm::seed(1);
@@ -75,7 +76,7 @@ protected:
     }
     void TearDown() override {
         Save::resetStatics();
-        Save::nowMs = nullptr;
+        engine::Clock::setWallSource(nullptr);
         Save::storeFolder.clear();
         SettingsSave::storeFolder.clear();
         engine::Random::reset();

@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/Clock.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "engine/net/NtpClient.h"
@@ -65,15 +67,22 @@ class TimeServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TimeServer::reset();
-        TimeServer::nowMs = [this] { return clock; };
-        TimeServer::timeoutMs = 200;
+        engine::Clock::setWallSource([this] { return clock; });
         engine::Bus::get().addEventListener(Events::GLOBAL_TIME_RECEIVED, this, [this](engine::Event& e) {
             if (const auto* t = e.dataAs<double>()) dates.push_back(*t);
         });
     }
     void TearDown() override {
         engine::Bus::get().removeListenersOf(this);
+        engine::Clock::setWallSource(nullptr);
         TimeServer::reset();
+    }
+    // Queries go to this one server, each given up after 200 ms.
+    static void useServer(const std::string& address) {
+        auto client = std::make_shared<engine::NtpClient>();
+        client->setServers({address});
+        client->setTimeout(200);
+        TimeServer::UseClient(std::move(client));
     }
     // Pumps until no query runs (or two seconds pass).
     void settle() {
@@ -89,7 +98,7 @@ protected:
 
 TEST_F(TimeServerTest, AnAnswerIsAnnouncedAndReannouncedForTenSeconds) {
     LocalTimeServer server;
-    TimeServer::servers = {server.address()};
+    useServer(server.address());
     TimeServer::GetTime();
     EXPECT_TRUE(TimeServer::requestSended);
     TimeServer::GetTime();  // a query runs: nothing more
@@ -113,7 +122,7 @@ TEST_F(TimeServerTest, AnAnswerIsAnnouncedAndReannouncedForTenSeconds) {
 TEST_F(TimeServerTest, AQueryThatTimedOutCanBeAskedAgain) {
     UdpSocket closed;
     closed.bind(SocketAddress::loopback(0));
-    TimeServer::servers = {"127.0.0.1:" + std::to_string(closed.localAddress().port())};
+    useServer("127.0.0.1:" + std::to_string(closed.localAddress().port()));
     TimeServer::GetTime();
     settle();
     EXPECT_TRUE(dates.empty());

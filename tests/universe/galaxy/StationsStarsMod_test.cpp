@@ -29,6 +29,9 @@ std::shared_ptr<RealStar> modStar(const std::string& name, double x) {
     return s;
 }
 
+// The day the mod is loaded on: Tuesday, an even day.
+constexpr int32_t kTuesday = 2;
+
 class StationsStarsModTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,10 +39,8 @@ protected:
         DBs::PLANETS.clear();
         DBs::STARS({modStar("Sol", 0), modStar("Old Star", 10), modStar("Sagittarius A*", 900)});
         DBs::STATIONS({std::make_shared<StationDBItem>("Old Port", "Old Star", &StationType::OrbitalDark, "USA", 1)});
-        StationsStarsMod::weekday = [] { return 2; };  // Tuesday: even
     }
     void TearDown() override {
-        StationsStarsMod::weekday = nullptr;
         DBs::reset();
         DBs::PLANETS.clear();
     }
@@ -74,7 +75,7 @@ json fixture() {
 }
 
 TEST_F(StationsStarsModTest, TheFixtureMergesAsTheRulesSay) {
-    const auto report = StationsStarsMod::Load(fixture());
+    const auto report = StationsStarsMod::Load(fixture(), kTuesday);
     // The existing star moved and changed; the Quark type is refused.
     auto old = DBs::GetSystem("Old Star");
     ASSERT_TRUE(old);
@@ -110,7 +111,7 @@ TEST_F(StationsStarsModTest, TheFixtureMergesAsTheRulesSay) {
 TEST_F(StationsStarsModTest, BrokenFilesAddNothingAndNeverFail) {
     for (const json& bad : {json(), json::array(), json{{"Stars", 5}}, json{{"Stations", json::array({1, nullptr})}},
                             json{{"Planets", json::array({{{"type", 5}}})}}}) {
-        EXPECT_NO_THROW(StationsStarsMod::Load(bad));
+        EXPECT_NO_THROW(StationsStarsMod::Load(bad, kTuesday));
     }
     EXPECT_EQ(DBs::STARS().size(), 3u);
     EXPECT_EQ(DBs::STATIONS().size(), 1u);
@@ -133,7 +134,7 @@ TEST_F(StationsStarsModTest, EntriesWithoutNameOrPlaceAreSkippedAndNamesStayUniq
         port["Name"] = name;
         mod["Stations"].push_back(port);
     }
-    const auto report = StationsStarsMod::Load(mod);
+    const auto report = StationsStarsMod::Load(mod, kTuesday);
     EXPECT_EQ(report.skipped, 5);  // four stars, the nameless station
     EXPECT_EQ(report.starsChanged, 0);
     EXPECT_EQ(report.starsAdded, 1);
