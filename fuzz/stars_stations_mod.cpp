@@ -16,6 +16,7 @@
 #include "assets/DBs.h"
 #include "assets/StationsStarsMod.h"
 #include "base/GameGlobals.h"
+#include "engine/Clock.h"
 #include "engine/io/Folders.h"
 #include "data/PlanetType.h"
 #include "data/StationDBItem.h"
@@ -60,7 +61,8 @@ void prepare() {
         fuzz::prepareGameTables();
         GameGlobals::save_settings = std::make_shared<SettingsSave>();
         GameGlobals::save_settings->_mods.isStarsOn = true;
-        StationsStarsMod::weekday = [] { return 3; };
+        // The mod is loaded on a Wednesday (noon UTC): an odd market day.
+        engine::Clock::setWallSource([] { return 1767787200000.0; });
         return true;
     }();
     (void)done;

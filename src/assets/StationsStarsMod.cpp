@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/DBs.h"
+#include "engine/Clock.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/io/NumberFormat.h"
@@ -61,8 +62,9 @@ const json* modList(const json& mod, const char* key) {
 // A coordinate in light-years from Sol that lies within reach of the galaxy (NaN does not).
 bool modInGalaxy(double v) { return std::fabs(v) <= 1e6; }
 
+// The weekday of the local date of the device clock (the engine's wall clock).
 int32_t deviceWeekday() {
-    std::time_t now = std::time(nullptr);
+    std::time_t now = static_cast<std::time_t>(engine::Clock::nowMs() / 1000);
     std::tm local{};
     localtime_r(&now, &local);
     return local.tm_wday;

@@ -16,7 +16,7 @@ public:
     };
     // Merges the parsed file into the databases. A null or non-object value adds nothing.
     // `weekday` is the day of the week of the local date, 0 = Sunday; the
-    // first form takes it from the device clock.
+    // first form takes it from the device clock (the engine's wall clock).
     static Report Load(const nlohmann::json& mod);
     static Report Load(const nlohmann::json& mod, int32_t weekday);
 };

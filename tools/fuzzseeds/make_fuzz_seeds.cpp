@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/io/ByteArray.h"
 #include "engine/io/Folders.h"
@@ -173,7 +174,7 @@ int main(int argc, char** argv) {
     CraftMaterial::MakeCategories();
     Save::registerAliases();
     MissionCard::registerAlias();
-    Save::nowMs = [] { return 1.7e12; };
+    engine::Clock::setWallSource([] { return 1.7e12; });
 
     std::shared_ptr<Save> games[] = {newGame(), lateGame()};
     const char* names[] = {"new_game", "late_game"};
