@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 
 class NebulaItem;
@@ -15,9 +16,12 @@ class SystemSafety;
 class MarkerInfo {
 public:
     MarkerInfo() = default;
+    // A database star (`realStar`) looks up its system's stations; it has
+    // ships when one of them is among `fleetStations`, the stations where the
+    // player's fleet has ships stored (none given: no ships).
     MarkerInfo(double x_pixel, double y_pixel, const PlanetType* star, int32_t secId, std::string Name,
                int32_t starId, int32_t xSec, int32_t ySec, const SystemSafety* security, int32_t density,
-               bool realStar = false);
+               bool realStar = false, const std::set<std::string>* fleetStations = nullptr);
 
     double x_pixel = std::numeric_limits<double>::quiet_NaN();
     double y_pixel = std::numeric_limits<double>::quiet_NaN();
@@ -33,8 +37,4 @@ public:
     bool hasStations = false;
     const SystemSafety* security = nullptr;
     int32_t density = 0;
-
-    // Whether a ship of the player's fleet is stored at the named station; set
-    // by whoever holds the save (empty: never).
-    static bool (*shipStoredAt)(const std::string& stationName);
 };

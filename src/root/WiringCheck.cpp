@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "assets/MarkerInfo.h"
 #include "objects/Particles/ParticleServices.h"
 #include "objects/Particles/ParticleServicesLive.h"
 #include "objects/Particles/SesmicChargeParticle.h"
@@ -221,8 +220,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HUD_LINK(createPlanetUniverse),
         HUD_LINK(prepareLanding),
         HUD_LINK(makeMissions),
-        // assets/MarkerInfo.h
-        HOOK(MarkerInfo::shipStoredAt),
         // system/modules/BaseModule.h (the player's hull type, through ShipType::setPlayerShipTypeSource)
         WiringCheck::Hook{"BaseModule::setHullCostBase", BaseModule::hasHullCostBase()},
         // objects/Particles/SesmicChargeParticle.h (the event manager's, while the world exists)

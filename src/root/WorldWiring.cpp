@@ -26,7 +26,6 @@
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 #include "system/Save/ScanData.h"
-#include "system/Save/ShipData.h"
 #include "system/Save/StationProgressData.h"
 #include "system/modules/Engineer.h"
 #include "data/CharacterType.h"
@@ -160,13 +159,6 @@ void wireSystem() {
 // Bounty vouchers, the diamond of the scouts, the faction standing and the
 // galaxy map's view of the player's warp.
 void wireGalaxy() {
-    // A real star's marker knows whether a ship of the player's fleet is stored at one of its stations.
-    if (!MarkerInfo::shipStoredAt) MarkerInfo::shipStoredAt = [](const std::string& stationName) {
-        if (!Save::current) return false;
-        for (const auto& ship : Save::current->_ships)
-            if (ship && ship->Station == stationName) return true;
-        return false;
-    };
     if (standsIn("bonusSystem")) ShipServices::bonusSystem = []() -> std::string {
         const std::shared_ptr<RealStar> star = DBs::GetSystem(ShipServices::currSystemName());
         if (!star) return {};

@@ -35,7 +35,6 @@
 #include "system/modules/Engineer.h"
 #include "data/CharacterType.h"
 #include "ui/hud/HudScanning.h"
-#include "assets/MarkerInfo.h"
 #include "universe/Galaxy/GalaxyCoords.h"
 #include "universe/Galaxy/GalaxyStars.h"
 #include "universe/Managers/FleetManager.h"
@@ -62,7 +61,6 @@ protected:
         if (Game::CloudAchives) Game::CloudAchives->service.reset();
         Game::GameAchivesReady = false;
         ShipServices::reset();
-        MarkerInfo::shipStoredAt = nullptr;
         ScanData::systemName = nullptr;
         DailyTaskProcessor::CurrentTask = nullptr;
         ExpeditionProcessor::CurrentExpeditions = nullptr;
@@ -162,18 +160,6 @@ TEST_F(LiveWorld, OwnStationGuardsFlyAndAnAssaultCountsTheFleet) {
     EXPECT_EQ(OwnStationManger::hooks.fleetSize(), 0);
     FleetManager::fleet.resize(3);
     EXPECT_EQ(OwnStationManger::hooks.fleetSize(), 3);
-}
-
-TEST_F(LiveWorld, AStarsMarkerKnowsTheFleetsShipsStoredAtItsStations) {
-    const auto marker = [] { return MarkerInfo(0, 0, nullptr, 0, "Home", 0, 0, 0, nullptr, 0, true); };
-    EXPECT_TRUE(marker().hasStations);
-    EXPECT_FALSE(marker().hasShips);
-    auto stored = std::make_shared<ShipData>();
-    stored->Station = "Elsewhere Port";
-    Save::current->_ships.push_back(stored);
-    EXPECT_FALSE(marker().hasShips);
-    stored->Station = "Home Port";
-    EXPECT_TRUE(marker().hasShips);
 }
 
 TEST_F(LiveWorld, MapsShowTheGateAndTheEngineersStars) {

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <set>
+#include <string>
 
 #include "assets/DBs.h"
 #include "assets/SectorStars.h"
@@ -24,6 +26,8 @@
 #include "assets/NebulaDB.h"
 #include "data/NebulaItem.h"
 #include "data/RealStar.h"
+#include "system/Save/Save.h"
+#include "system/Save/ShipData.h"
 
 GalaxyStars* GalaxyStars::_instance = nullptr;
 PixelTable GalaxyStars::densityMap;
@@ -321,6 +325,11 @@ std::vector<MarkerInfo> GalaxyStars::GetStars(int32_t x, int32_t y) {
     int32_t nameCount = 0;
 
     const auto reals = GetRealStars(x, y);
+    // The stations where the game in play keeps ships of the player's fleet.
+    std::set<std::string> fleetStations;
+    if (!reals.empty() && Save::current)
+        for (const auto& ship : Save::current->_ships)
+            if (ship) fleetStations.insert(ship->Station);
     for (size_t i = 0; i < reals.size(); ++i) {
         RealStar& s = *reals[i];
         if (s.Name.empty()) {
@@ -330,7 +339,7 @@ std::vector<MarkerInfo> GalaxyStars::GetStars(int32_t x, int32_t y) {
         if (s.type) s.type->statisticReal += 1;
         result.emplace_back(s.x_pixel, s.y_pixel, s.type, secId, s.Name, static_cast<int32_t>(i),
                             engine::toInt32(std::floor(s.x_pixel)), engine::toInt32(std::floor(s.y_pixel)),
-                            s.security ? s.security : &SystemSafety::Anarchy, density0, true);
+                            s.security ? s.security : &SystemSafety::Anarchy, density0, true, &fleetStations);
     }
 
     Rndm::seed(static_cast<uint32_t>(secId));

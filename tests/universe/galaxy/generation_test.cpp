@@ -11,6 +11,8 @@
 #include "data/PlanetType.h"
 #include "data/SystemSafety.h"
 #include "data/RealStar.h"
+#include "system/Save/Save.h"
+#include "system/Save/ShipData.h"
 
 namespace {
 
@@ -177,6 +179,30 @@ TEST_F(GenerationTest, RealStarsComeFirstAndNamelessOnesAreNamed) {
         EXPECT_FALSE(list[i].realStar);
         EXPECT_EQ(list[i].starId, 2);
     }
+}
+
+TEST_F(GenerationTest, ARealStarsMarkerKnowsTheFleetsShipsStoredAtItsStations) {
+    density(6, 7, 0);
+    nlohmann::json rows = nlohmann::json::array();
+    rows.push_back(starRow("Beacon", lyX(6.5), lyY(7.5), 0));
+    loadStars(rows);
+    loadStations({stationRow("Beacon Port", "Beacon"), stationRow("Far Port", "Far Star")});
+    const auto beacon = [this] {
+        for (const MarkerInfo& m : stars->GetStars(6, 7))
+            if (m.Name == "Beacon") return m;
+        return MarkerInfo();
+    };
+    ASSERT_TRUE(beacon().realStar);
+    EXPECT_TRUE(beacon().hasStations);
+    EXPECT_FALSE(beacon().hasShips);  // no game in play
+    Save::current = std::make_shared<Save>();
+    auto stored = std::make_shared<ShipData>();
+    stored->Station = "Far Port";
+    Save::current->_ships = {nullptr, stored};
+    EXPECT_FALSE(beacon().hasShips);
+    stored->Station = "Beacon Port";
+    EXPECT_TRUE(beacon().hasShips);
+    Save::current.reset();
 }
 
 TEST_F(GenerationTest, NearSolOnlyStarsCloseToThePlaneShow) {
