@@ -5,21 +5,21 @@
 #include "engine/display/Image.h"
 #include "universe/Landing/LandingArt.h"
 
-BackgroundStar::BackgroundStar(int32_t kind) : typeThis(kind) {
+BackgroundStar::BackgroundStar(int32_t kind, const LandingArt& art) : typeThis(kind) {
     bool made = true;
     if (kind == starTypeBlackHole) {
-        made = AddImage("blackHole2", false) && AddImage("blackHole1", true) && AddImage("blackHole1", false);
+        made = AddImage("blackHole2", false, art) && AddImage("blackHole1", true, art) && AddImage("blackHole1", false, art);
         if (made) {
             images.back()->setBlendMode(engine::BlendMode::Add);
             images.back()->setAlpha(0.7);
         }
     }
-    if (kind != starTypeBlackHole || !made) AddImage("planet_star", true);
+    if (kind != starTypeBlackHole || !made) AddImage("planet_star", true, art);
     if (kind == starTypePulsar || kind == starTypeMagnetar || kind == starTypeQuark) setRotation(M_PI / 4);
 }
 
-bool BackgroundStar::AddImage(const char* name, bool colour) {
-    std::shared_ptr<engine::Image> im = LandingArt::Image(name);
+bool BackgroundStar::AddImage(const char* name, bool colour, const LandingArt& art) {
+    std::shared_ptr<engine::Image> im = art.Image(name);
     if (!im) return false;
     addChild(im);
     images.push_back(im);

@@ -9,6 +9,8 @@
 
 namespace engine { class Image; }
 
+class LandingArt;
+
 class BackgroundStar : public engine::Sprite {
 public:
     static constexpr int32_t starTypeCommon = 0;
@@ -17,7 +19,7 @@ public:
     static constexpr int32_t starTypeMagnetar = 3;
     static constexpr int32_t starTypeQuark = 4;
 
-    explicit BackgroundStar(int32_t kind);
+    explicit BackgroundStar(int32_t kind, const LandingArt& art);
     // Pulsars, magnetars and quark stars always show their own pale blue.
     void SetColor(uint32_t color);
     void Destroy();
@@ -27,5 +29,5 @@ public:
     engine::Image* color_img = nullptr;
 
 private:
-    bool AddImage(const char* name, bool colour);
+    bool AddImage(const char* name, bool colour, const LandingArt& art);
 };

@@ -4,12 +4,12 @@
 #include "engine/display/Image.h"
 #include "universe/Landing/LandingArt.h"
 
-CarBase::CarBase(b2Body* body, int32_t scale, uint32_t color) : GameObjectBox2D(0, 0, body) {
+CarBase::CarBase(b2Body* body, int32_t scale, uint32_t color, const LandingArt& art) : GameObjectBox2D(0, 0, body) {
     const double s = 1.0 / scale;
-    image_drill = LandingArt::Image("planetDrill");
-    image = LandingArt::Image("CarBody");
-    image_color = LandingArt::Image("CarColorBody");
-    image_light = LandingArt::Image("carLight");
+    image_drill = art.Image("planetDrill");
+    image = art.Image("CarBody");
+    image_color = art.Image("CarColorBody");
+    image_light = art.Image("carLight");
     for (engine::Image* im : {image.get(), image_color.get()}) {
         if (!im) continue;
         im->setPivotX(im->width() / 2);

@@ -8,9 +8,11 @@
 
 namespace engine { class Image; }
 
+class LandingArt;
+
 class CarBase : public GameObjectBox2D {
 public:
-    CarBase(b2Body* body, int32_t scale, uint32_t color);
+    CarBase(b2Body* body, int32_t scale, uint32_t color, const LandingArt& art);
     void Destroy() override;
 
     std::shared_ptr<engine::Image> image, image_color, image_drill, image_light;

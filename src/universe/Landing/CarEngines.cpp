@@ -3,9 +3,9 @@
 #include "engine/display/Image.h"
 #include "universe/Landing/LandingArt.h"
 
-CarEngines::CarEngines(int32_t scale) : GameObjectBox2D(0, 0, nullptr) {
-    enginesOff = LandingArt::Image("CarEngineOff");
-    enginesOn = LandingArt::Image("CarEngineOn");
+CarEngines::CarEngines(int32_t scale, const LandingArt& art) : GameObjectBox2D(0, 0, nullptr) {
+    enginesOff = art.Image("CarEngineOff");
+    enginesOn = art.Image("CarEngineOn");
     for (engine::Image* im : {enginesOff.get(), enginesOn.get()}) {
         if (!im) continue;
         im->setPivotX(im->width() / 2);

@@ -8,9 +8,11 @@
 
 namespace engine { class Image; }
 
+class LandingArt;
+
 class CarEngines : public GameObjectBox2D {
 public:
-    explicit CarEngines(int32_t scale);
+    explicit CarEngines(int32_t scale, const LandingArt& art);
     void Destroy() override;
 
     std::shared_ptr<engine::Image> enginesOff, enginesOn;

@@ -3,8 +3,8 @@
 #include "engine/display/Image.h"
 #include "universe/Landing/LandingArt.h"
 
-CarWheel::CarWheel(b2Body* body, int32_t scale) : GameObjectBox2D(0, 0, body) {
-    image = LandingArt::Image("CarWheel");
+CarWheel::CarWheel(b2Body* body, int32_t scale, const LandingArt& art) : GameObjectBox2D(0, 0, body) {
+    image = art.Image("CarWheel");
     if (!image) return;
     image->setPivotX(image->width() / 2);
     image->setPivotY(image->height() / 2);

@@ -7,9 +7,11 @@
 
 namespace engine { class Image; }
 
+class LandingArt;
+
 class CarWheel : public GameObjectBox2D {
 public:
-    CarWheel(b2Body* body, int32_t scale);
+    CarWheel(b2Body* body, int32_t scale, const LandingArt& art);
     void Destroy() override;
 
     std::shared_ptr<engine::Image> image;

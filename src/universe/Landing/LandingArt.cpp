@@ -5,11 +5,7 @@
 #include "engine/display/Image.h"
 #include "engine/textures/TextureAtlas.h"
 
-std::shared_ptr<engine::TextureAtlas> LandingArt::landing;
-std::shared_ptr<engine::TextureAtlas> LandingArt::vector;
-std::shared_ptr<engine::TextureAtlas> LandingArt::bitmap;
-
-std::shared_ptr<engine::Texture> LandingArt::Texture(const std::string& prefix, From from) {
+std::shared_ptr<engine::Texture> LandingArt::Texture(const std::string& prefix, From from) const {
     const std::shared_ptr<engine::TextureAtlas>& atlas = from == From::Vector ? vector : from == From::Bitmap ? bitmap : landing;
     if (atlas) {
         std::vector<std::shared_ptr<engine::Texture>> found = atlas->getTextures(prefix);
@@ -19,7 +15,7 @@ std::shared_ptr<engine::Texture> LandingArt::Texture(const std::string& prefix, 
     return nullptr;
 }
 
-std::shared_ptr<engine::Image> LandingArt::Image(const std::string& prefix, From from) {
+std::shared_ptr<engine::Image> LandingArt::Image(const std::string& prefix, From from) const {
     std::shared_ptr<engine::Texture> t = Texture(prefix, from);
     return t ? std::make_shared<engine::Image>(std::move(t)) : nullptr;
 }

@@ -21,7 +21,7 @@ PlanetBackgroundManager::~PlanetBackgroundManager() = default;
 bool PlanetBackgroundManager::MakeStrip(const std::string& name, double scaleAdd, double heightFactor, uint32_t tint,
                                         std::vector<std::shared_ptr<engine::Image>>& strip) {
     for (int k = 0; k < 3; ++k) {
-        std::shared_ptr<engine::Image> im = LandingArt::Image(name);
+        std::shared_ptr<engine::Image> im = art().Image(name);
         if (!im) return false;
         im->setColor(tint & 0xFFFFFF);
         if (RENDER) RENDER->layer0->addChild(im);

@@ -138,10 +138,10 @@ void PlanetCarsManager::MakeBox2DCar() {
 void PlanetCarsManager::MakeCarSprites(uint32_t color) {
     const uint32_t tint = Gradientmaker::MakeMiddleColor(color, 0xFF222222, 0, 0.3);
     const int32_t scale = static_cast<int32_t>(carScale);
-    carObject = std::make_shared<CarBase>(car, scale, tint);
+    carObject = std::make_shared<CarBase>(car, scale, tint, art());
     AddObject(carObject);
-    for (int i = 0; i < 3; ++i) AddObject(std::make_shared<CarWheel>(wheels[i], scale));
-    carEnginesObject = std::make_shared<CarEngines>(scale);
+    for (int i = 0; i < 3; ++i) AddObject(std::make_shared<CarWheel>(wheels[i], scale, art()));
+    carEnginesObject = std::make_shared<CarEngines>(scale, art());
     AddObject(carEnginesObject);
     maxAntigravityForce = maxAntigravityForcePerSec = PlanetSurfaceManager::gravity_world * -13.0 - 30;
 }

@@ -34,7 +34,7 @@ void PlanetParticlesManager::CreateWeather(const PlanetVisual& visual) {
     for (int k = 0; k < 30; ++k) {
         const int32_t pick = std::clamp(Rndm::integer(0, std::min(weatherLevel + 1, n)), 0, n - 1);
         auto part = std::make_unique<weatherPart>();
-        part->img = LandingArt::Image((*visual.weatherPart)[static_cast<size_t>(pick)]);
+        part->img = art().Image((*visual.weatherPart)[static_cast<size_t>(pick)]);
         if (part->img && RENDER) RENDER->layer_weather->addChild(part->img);
         part->scale = Rndm::Float(0.2, 0.4);
         if (part->img) part->img->setScale(part->scale);
@@ -83,7 +83,7 @@ void PlanetParticlesManager::fitToScreen(double width, double height) {
 
 void PlanetParticlesManager::AddDirt(double x, double y, double speedX, double speedY, uint32_t color, double ageReset) {
     if (destroyed()) return;
-    std::shared_ptr<dirtPart> p = dirtPart::Get("snowPart0", speedX, speedY, color, ageReset);
+    std::shared_ptr<dirtPart> p = dirtPart::Get("snowPart0", speedX, speedY, color, ageReset, art());
     p->setPosition(x, y);
     AddObject(p);
 }

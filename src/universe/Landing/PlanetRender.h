@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "universe/Landing/LandingArt.h"
 
 class b2World;
 class GameObjectBox2D;
@@ -37,6 +38,8 @@ public:
     std::weak_ptr<GameObjectBox2D> CAMERA_OBJECT;
     double shakeProcess = 0;
     double shakeShift = 0;
+    // The pictures of the landing shown, for the pieces the surface managers make.
+    LandingArt art;
     // The screen the camera centres on (logical pixels).
     double viewWidth = 0, viewHeight = 0;
 

@@ -72,7 +72,7 @@ void PlanetSurfaceManager::MakeWorld(const PlanetVisual& visual) {
 }
 
 void PlanetSurfaceManager::CreateMesh(double width, double height) {
-    std::shared_ptr<engine::Image> image = LandingArt::Image("groundBackground");
+    std::shared_ptr<engine::Image> image = art().Image("groundBackground");
     if (!image || !meshBatch) return;
     image->setScale(0.5);
     image->setWidth(std::floor(image->width()));
@@ -287,7 +287,7 @@ void PlanetSurfaceManager::MakeRock(int32_t p) {
                                        2 * RockHeight / (kind + 1)));
     b2Body* body = world->CreateBody(&bd);
     body->CreateFixture(&fd);
-    auto rock = std::make_shared<Rock>(body, kind, surfaceRocksColor);
+    auto rock = std::make_shared<Rock>(body, kind, surfaceRocksColor, art());
     rock->id = p;
     FloorRocksBodies.push_back(rock);
     AddObject(rock);

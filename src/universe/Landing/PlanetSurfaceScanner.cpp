@@ -20,9 +20,9 @@ std::shared_ptr<engine::TextField> readout(double x, double y, engine::Align ali
 }
 } // namespace
 
-PlanetSurfaceScanner::PlanetSurfaceScanner(int32_t columns, uint32_t color) {
+PlanetSurfaceScanner::PlanetSurfaceScanner(int32_t columns, uint32_t color, const LandingArt& art) {
     for (int32_t i = 0; i < columns; ++i) {
-        std::shared_ptr<engine::Image> part = LandingArt::Image("PlanetScannerPart");
+        std::shared_ptr<engine::Image> part = art.Image("PlanetScannerPart");
         dim_.push_back(engine::Random::next() * noise);
         if (!part) continue;
         part->setWidth(kColumn - 1);
@@ -34,7 +34,7 @@ PlanetSurfaceScanner::PlanetSurfaceScanner(int32_t columns, uint32_t color) {
         addChild(part);
         parts.push_back(part);
     }
-    arrow = LandingArt::Image("planetScannerArrow");
+    arrow = art.Image("planetScannerArrow");
     if (arrow) {
         arrow->setWidth(kColumn);
         arrow->setHeight(kColumn);

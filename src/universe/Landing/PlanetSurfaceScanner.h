@@ -13,9 +13,11 @@ class Image;
 class TextField;
 }
 
+class LandingArt;
+
 class PlanetSurfaceScanner : public engine::Sprite {
 public:
-    PlanetSurfaceScanner(int32_t columns, uint32_t color);
+    PlanetSurfaceScanner(int32_t columns, uint32_t color, const LandingArt& art);
     void SetData(const std::vector<int32_t>& profile);
     void Destroy();
 

@@ -13,7 +13,7 @@ int32_t barWidth(const PlanetUI::Metrics& m) {
 }
 } // namespace
 
-PlanetUI::PlanetUI(const Metrics& m) {
+PlanetUI::PlanetUI(const Metrics& m, const LandingArt& art) {
     const auto make = [this](const char* name, const char* icon, bool sound) {
         auto b = std::make_shared<CanvasButton>(name, buttonSize, icon, btnScale, "", CanvasButton::RoundBTN, sound);
         addChild(b);
@@ -31,12 +31,12 @@ PlanetUI::PlanetUI(const Metrics& m) {
     addChild(messages);
 
     const int32_t B = barWidth(m);
-    progressFuel = std::make_shared<ProgressBarColored>(ProgressBarColored::barOrangeName, B, false);
-    progressHull = std::make_shared<ProgressBarColored>(ProgressBarColored::barBlueName, B, false);
+    progressFuel = std::make_shared<ProgressBarColored>(ProgressBarColored::barOrangeName, B, false, art);
+    progressHull = std::make_shared<ProgressBarColored>(ProgressBarColored::barBlueName, B, false, art);
     addChild(progressFuel);
     addChild(progressHull);
 
-    Scanner = std::make_shared<PlanetSurfaceScanner>(29, 0xFFFFBA00);
+    Scanner = std::make_shared<PlanetSurfaceScanner>(29, 0xFFFFBA00, art);
     addChild(Scanner);
     Layout(m);
 }

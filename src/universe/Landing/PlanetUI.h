@@ -9,6 +9,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 
 class CanvasButton;
+class LandingArt;
 class MessagePanel;
 class PlanetSurfaceScanner;
 class ProgressBarColored;
@@ -20,7 +21,8 @@ public:
         double width = 0, height = 0;
         double top = 4, bottom = 2, left = 2, right = 2;
     };
-    explicit PlanetUI(const Metrics& metrics);
+    // The bars and the scanner take their pictures from `art`.
+    PlanetUI(const Metrics& metrics, const LandingArt& art);
     // Every widget to its place (and the bars to their width) on a screen of these metrics.
     void Layout(const Metrics& metrics);
     void Destroy();

@@ -6,7 +6,7 @@
 #include "engine/text/TextField.h"
 #include "universe/Landing/LandingArt.h"
 
-ProgressBarColored::ProgressBarColored(const std::string& barName, int32_t width, bool mirrored)
+ProgressBarColored::ProgressBarColored(const std::string& barName, int32_t width, bool mirrored, const LandingArt& art)
     : width_(width), mirrored_(mirrored) {
     engine::TextFormat fmt;
     fmt.size = 10;
@@ -14,8 +14,8 @@ ProgressBarColored::ProgressBarColored(const std::string& barName, int32_t width
     fmt.horizontalAlign = mirrored ? engine::Align::Right : engine::Align::Left;
     field_ = std::make_shared<engine::TextField>(width, 16, "", fmt);
     field_->setTouchable(false);
-    track_ = LandingArt::Image("barBG", LandingArt::From::Bitmap);
-    bar_ = LandingArt::Image(barName, LandingArt::From::Bitmap);
+    track_ = art.Image("barBG", LandingArt::From::Bitmap);
+    bar_ = art.Image(barName, LandingArt::From::Bitmap);
     for (const std::shared_ptr<engine::Image>& im : {track_, bar_}) {
         if (!im) continue;
         im->setY(9);

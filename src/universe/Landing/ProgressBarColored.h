@@ -12,12 +12,14 @@ class Image;
 class TextField;
 }
 
+class LandingArt;
+
 class ProgressBarColored : public engine::Sprite {
 public:
     static constexpr const char* barOrangeName = "barOrange";
     static constexpr const char* barBlueName = "barBlue";
 
-    ProgressBarColored(const std::string& barName, int32_t width, bool mirrored);
+    ProgressBarColored(const std::string& barName, int32_t width, bool mirrored, const LandingArt& art);
     void SetValue(const std::string& text, double fraction);
     // Another width for the track, the text and the bar (its fraction kept).
     void SetWidth(int32_t width);

@@ -5,8 +5,8 @@
 #include "engine/display/Image.h"
 #include "universe/Landing/LandingArt.h"
 
-Rock::Rock(b2Body* body, int32_t kind, uint32_t color) : GameObjectBox2D(0, 0, body) {
-    image = LandingArt::Image("planetRock_" + std::to_string(kind + 1));
+Rock::Rock(b2Body* body, int32_t kind, uint32_t color, const LandingArt& art) : GameObjectBox2D(0, 0, body) {
+    image = art.Image("planetRock_" + std::to_string(kind + 1));
     if (!image) return;
     image->setPivotX(image->width() / 2);
     image->setPivotY(image->height() / 2);

@@ -7,10 +7,12 @@
 
 namespace engine { class Image; }
 
+class LandingArt;
+
 class Rock : public GameObjectBox2D {
 public:
     // kind 0, 1 or 2: large flat, middle, small.
-    Rock(b2Body* body, int32_t kind, uint32_t color);
+    Rock(b2Body* body, int32_t kind, uint32_t color, const LandingArt& art);
     void Destroy() override;
 
     std::shared_ptr<engine::Image> image;

@@ -122,9 +122,9 @@ void UniversePlanet::Create(const PlanetGenInfo& info, Environment env) {
     ORVANDEL_TIMED_SECTION("surface.Create");
     env_ = std::move(env);
     created_ = true;
-    LandingArt::landing = env_.landingAtlas;
-    LandingArt::vector = env_.vectorAtlas;
-    LandingArt::bitmap = env_.bitmapAtlas;
+    art_.landing = env_.landingAtlas;
+    art_.vector = env_.vectorAtlas;
+    art_.bitmap = env_.bitmapAtlas;
     if (!env_.landscape) {
         setX(screen::width);
         setRotation(M_PI / 2);
@@ -146,6 +146,7 @@ void UniversePlanet::Create(const PlanetGenInfo& info, Environment env) {
     }
     MakeBackground(info.StarTypes, info.Halo, info.atmosColor, info.atmosPercent);
     RENDER = std::make_shared<PlanetRender>(world_.get());
+    RENDER->art = art_;
     addChild(RENDER);
 
     visualSettings = PlanetVisual::GetColors(info.planetType);
@@ -200,7 +201,7 @@ void UniversePlanet::Create(const PlanetGenInfo& info, Environment env) {
         if (const auto* n = std::any_cast<double>(&e.data())) OnCarSmash(*n);
     });
 
-    UI = std::make_shared<PlanetUI>(hudMetrics(env_));
+    UI = std::make_shared<PlanetUI>(hudMetrics(env_), art_);
     addChild(UI);
     if (SoundLite* sound = SoundLite::get()) sound->play_effect(EffectsSound::cargoDrop, 0);
     if (Module* rover = roverModule()) CAR_MANAGER->hull = rover->integrityPercent() * 100;
@@ -245,7 +246,7 @@ void UniversePlanet::MakeBackground(const std::vector<const PlanetType*>& starTy
         background->Draw(bg_seed, 300, nullptr, 0, 0, true);
         backgroundSprite->addChild(background);
     }
-    backgroundAtmosSprite = LandingArt::Image("planetAtmos");
+    backgroundAtmosSprite = art_.Image("planetAtmos");
     if (backgroundAtmosSprite) {
         backgroundAtmosSprite->setAlpha(std::sqrt(std::max(atmosPercent, 0.0)));
         backgroundAtmosSprite->setColor(atmosColor & 0xFFFFFF);
@@ -263,7 +264,7 @@ void UniversePlanet::MakeBackground(const std::vector<const PlanetType*>& starTy
             kind = BackgroundStar::starTypePulsar;
         else if (T == PlanetType::StarN_Quark) kind = BackgroundStar::starTypeQuark;
         else if (T == PlanetType::BlackHole && h != 0) kind = BackgroundStar::starTypeBlackHole;
-        auto star = std::make_shared<BackgroundStar>(kind);
+        auto star = std::make_shared<BackgroundStar>(kind, art_);
         double s = 100.0 / std::max(planetInfo.planetDist, 1) * T->sizeTo;
         if (T == PlanetType::BlackHole) s *= 1.5;
         const double w = star->width(), hgt = star->height();
@@ -597,7 +598,13 @@ void UniversePlanet::Destroy() {
         backgroundSprite.reset();
         backgroundAtmosSprite.reset();
     });
-    guarded("renderer", [this] { if (RENDER) RENDER->Destroy(); RENDER.reset(); });
+    guarded("renderer", [this] {
+        if (RENDER) {
+            RENDER->Destroy();
+            RENDER->art = LandingArt{};
+        }
+        RENDER.reset();
+    });
     guarded("listeners", [this] {
         if (world_) world_->ClearForces();
         removeEventListener(engine::EventType::ENTER_FRAME, this);
@@ -618,7 +625,7 @@ void UniversePlanet::Destroy() {
         while (b2Body* b = world_->GetBodyList()) world_->DestroyBody(b);
     });
     guarded("textures", [this] {
-        LandingArt::landing.reset();
+        art_.landing.reset();
         env_.landingAtlas.reset();
     });
     guarded("hud", [this] { if (UI) UI->Destroy(); UI.reset(); });

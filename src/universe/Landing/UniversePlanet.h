@@ -12,6 +12,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "system/PlanetUniverseData/PlanetGenInfo.h"
+#include "universe/Landing/LandingArt.h"
 #include "universe/Landing/PlanetVisual.h"
 
 class b2World;
@@ -121,6 +122,8 @@ private:
     void TakeOff();
 
     Environment env_;
+    // The pictures of this landing, from the atlases it was given.
+    LandingArt art_;
     bool swapped_ = false;
     bool destroyed_ = false;
     bool created_ = false;

@@ -2,6 +2,7 @@
 // A surface manager whose objects are also handed to the surface renderer.
 #include "universe/Landing/PlanetManagerBase.h"
 
+class LandingArt;
 class PlanetRender;
 
 class VisualPlanetManager : public PlanetManagerBase {
@@ -12,4 +13,6 @@ public:
     void Destroy() override;
 
     PlanetRender* RENDER = nullptr;
+    // The pictures of the landing the renderer shows (none without a renderer).
+    const LandingArt& art() const;
 };

@@ -7,8 +7,8 @@
 std::vector<std::shared_ptr<dirtPart>> dirtPart::cache;
 
 std::shared_ptr<dirtPart> dirtPart::Get(const std::string& name, double speedX, double speedY, uint32_t color,
-                                        double ageReset) {
-    if (cache.empty()) return std::make_shared<dirtPart>(name, speedX, speedY, color, ageReset);
+                                        double ageReset, const LandingArt& art) {
+    if (cache.empty()) return std::make_shared<dirtPart>(name, speedX, speedY, color, ageReset, art);
     std::shared_ptr<dirtPart> p = cache.back();
     cache.pop_back();
     p->setVisible(true);
@@ -17,9 +17,10 @@ std::shared_ptr<dirtPart> dirtPart::Get(const std::string& name, double speedX, 
     return p;
 }
 
-dirtPart::dirtPart(const std::string&, double speedX_, double speedY_, uint32_t color, double ageReset)
+dirtPart::dirtPart(const std::string&, double speedX_, double speedY_, uint32_t color, double ageReset,
+                   const LandingArt& art)
     : GameObjectBox2D(0, 0, nullptr) {
-    img = LandingArt::Image("rocketSmoke", LandingArt::From::Vector);
+    img = art.Image("rocketSmoke", LandingArt::From::Vector);
     const double r = engine::Random::next();
     if (img) {
         addChild(img);

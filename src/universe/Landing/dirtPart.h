@@ -9,13 +9,16 @@
 #include "universe/Landing/GameObjectBox2D.h"
 
 namespace engine { class Image; }
+class LandingArt;
 
 class dirtPart : public GameObjectBox2D {
 public:
     // A particle from the pool (last in, first out) or a new one; `name` does not change the picture.
+    // A new one takes its picture from `art`.
     static std::shared_ptr<dirtPart> Get(const std::string& name, double speedX, double speedY, uint32_t color,
-                                         double ageReset);
-    dirtPart(const std::string& name, double speedX, double speedY, uint32_t color, double ageReset);
+                                         double ageReset, const LandingArt& art);
+    dirtPart(const std::string& name, double speedX, double speedY, uint32_t color, double ageReset,
+             const LandingArt& art);
 
     // `ageReset` 1 restarts the life; less keeps part of the time already lived.
     void UpdateParams(double speedX, double speedY, uint32_t color, double ageReset);

@@ -9,6 +9,7 @@
 #include "base/Rndm.h"
 #include "render/CanvasButton.h"
 #include "render/MessagePanel.h"
+#include "universe/Landing/LandingArt.h"
 #include "universe/Landing/PlanetParticlesManager.h"
 #include "universe/Landing/PlanetRender.h"
 #include "universe/Landing/PlanetSurfaceScanner.h"
@@ -24,7 +25,7 @@ TEST(PlanetUITest, ButtonsFollowTheScreenAndInsets) {
     PlanetUI::Metrics m;
     m.width = 1024;
     m.height = 768;
-    PlanetUI ui(m);
+    PlanetUI ui(m, LandingArt{});
     struct Centre { double x, y; };
     const Centre expect[] = {{978, 48}, {978, 722}, {905, 722}, {46, 722}, {46, 355}, {978, 355}};
     for (int i = 0; i < 6; ++i) {
@@ -34,7 +35,7 @@ TEST(PlanetUITest, ButtonsFollowTheScreenAndInsets) {
     EXPECT_DOUBLE_EQ(ui.messages->y(), 19);
     m.top = 30;
     m.right = 10;
-    PlanetUI moved(m);
+    PlanetUI moved(m, LandingArt{});
     EXPECT_DOUBLE_EQ(moved.button(0)->y(), 74);
     EXPECT_DOUBLE_EQ(moved.button(0)->x(), 970);
     EXPECT_DOUBLE_EQ(moved.button(2)->x(), 897);
@@ -49,12 +50,12 @@ TEST(PlanetUITest, LaysItselfOutAgainForANewScreen) {
     PlanetUI::Metrics m;
     m.width = 1024;
     m.height = 768;
-    PlanetUI ui(m);
+    PlanetUI ui(m, LandingArt{});
     ui.progressFuel->SetValue("Fuel 50%", 0.5);
     m.width = 711;
     m.height = 400;
     ui.Layout(m);
-    PlanetUI fresh(m);
+    PlanetUI fresh(m, LandingArt{});
     for (int i = 0; i < 6; ++i) {
         EXPECT_DOUBLE_EQ(ui.button(i)->x(), fresh.button(i)->x()) << i;
         EXPECT_DOUBLE_EQ(ui.button(i)->y(), fresh.button(i)->y()) << i;
