@@ -32,8 +32,6 @@
 bool SpaceBackground::inited = false;
 std::vector<std::shared_ptr<engine::Image>> SpaceBackground::bgStars;
 std::vector<std::vector<uint32_t>> SpaceBackground::bgStarsColors;
-std::function<std::string()> SpaceBackground::currentSystemName;
-int32_t SpaceBackground::maxTextureSide = 4096;
 
 namespace {
 
@@ -73,8 +71,6 @@ void SpaceBackground::resetStatics() {
     inited = false;
     bgStars.clear();
     bgStarsColors.clear();
-    currentSystemName = nullptr;
-    maxTextureSide = 4096;
 }
 
 SpaceBackground::SpaceBackground(int32_t width, int32_t height, int32_t extraBorders) {
@@ -222,15 +218,10 @@ bool SpaceBackground::uploadBand(PreparedNebula& p) {
     return true;
 }
 
-namespace {
-
-// Nebulae painted ahead of need, one after another.
-engine::WorkerThread& nebulaPainter() {
-    static engine::WorkerThread* worker = new engine::WorkerThread();  // lives to the end of the run
-    return *worker;
+engine::WorkerThread& SpaceBackground::painter() {
+    if (!painter_) painter_ = std::make_unique<engine::WorkerThread>();
+    return *painter_;
 }
-
-} // namespace
 
 bool SpaceBackground::geometry(Geometry& g) const {
     const int32_t wb = SizeX + 2 * static_cast<int32_t>(bgExtraBorders);
@@ -320,7 +311,7 @@ void SpaceBackground::PrepareNebula(uint32_t seed, const std::vector<uint32_t>& 
     job->order = std::move(order);
     // A nebula given up before its turn (another was asked for since) is not painted.
     std::weak_ptr<PreparedNebula> wanted = job;
-    job->done = nebulaPainter().post([wanted] {
+    job->done = painter().post([wanted] {
         if (auto j = wanted.lock()) j->pixels = PaintNebula(j->order);
     });
     prepared_ = std::move(job);
@@ -421,7 +412,7 @@ engine::RenderTexture* SpaceBackground::Draw(uint32_t seed, uint32_t density, co
                 job->nebulaAlpha = nebulaAlpha;
                 job->scaleKoef = scaleKoef;
                 std::weak_ptr<PreparedNebula> wanted = job;
-                job->done = nebulaPainter().post([wanted] {
+                job->done = painter().post([wanted] {
                     if (auto j = wanted.lock()) j->pixels = PaintNebula(j->order);
                 });
                 late_ = std::move(job);

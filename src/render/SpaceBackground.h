@@ -16,6 +16,7 @@
 namespace engine {
 class DisplacementMapFilter;
 class Event;
+class WorkerThread;
 class Image;
 class RenderTexture;
 class Texture;
@@ -119,10 +120,11 @@ public:
     static bool inited;
     static std::vector<std::shared_ptr<engine::Image>> bgStars;
     static std::vector<std::vector<uint32_t>> bgStarsColors;
-    // The current system's name (the lens doubles in "Sagittarius A*"); unset: "".
-    static std::function<std::string()> currentSystemName;
+    // The name of the system the sky is shown in (the lens doubles in
+    // "Sagittarius A*"); given by the world that shows it; unset: "".
+    std::function<std::string()> currentSystemName;
     // The largest side a render texture may have (a creation over it fails and is retried smaller).
-    static int32_t maxTextureSide;
+    int32_t maxTextureSide = 4096;
     // Drops the shared stamps (tests, context loss).
     static void resetStatics();
 
@@ -145,6 +147,11 @@ private:
     NebulaOrder nebulaOrder(const Geometry& g, uint32_t seed, const std::vector<uint32_t>& nebulaColors,
                             uint32_t nebulaStepsMultiply) const;
     struct PreparedNebula;
+    // Paints this sky's nebulae ahead of need, one after another (made with the
+    // first). Declared before the nebulae it paints: they go first, so the jobs
+    // still waiting find nothing to paint and the thread ends with the sky.
+    std::unique_ptr<engine::WorkerThread> painter_;
+    engine::WorkerThread& painter();
     std::shared_ptr<PreparedNebula> prepared_;
     std::shared_ptr<PreparedNebula> late_;  // the shown sky's nebula, still to come
     // Paints a late nebula under the shown stars once it is made (a step a call).

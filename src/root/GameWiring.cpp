@@ -12,7 +12,6 @@
 #include "root/StoryWiring.h"
 #include "root/WorldWiring.h"
 #include "system/ShipType.h"
-#include "render/SpaceBackground.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/Arena/ArenaLevels.h"
@@ -94,11 +93,6 @@ void GameWiring::install() {
         const auto& p = ShipsManager::player_ship;
         return p ? p->type : nullptr;
     });
-    // The sky reads the name of the system the world is in.
-    if (!SpaceBackground::currentSystemName) SpaceBackground::currentSystemName = []() -> std::string {
-        Universe* u = Universe::getInstance();
-        return u ? u->currSystemName : std::string();
-    };
     // The escort fleet follows the world's arrivals, reloads and respawns.
     if (!Universe::hooks.fleet) Universe::hooks.fleet = [](Universe::FleetStep step) {
         FleetManager::OnWorldStep(static_cast<int32_t>(step));

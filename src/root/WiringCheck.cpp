@@ -59,6 +59,9 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     const GameParts* parts = Game::instance ? &Game::instance->parts : nullptr;
     const StickControl* stick = inGameUI::_instance ? inGameUI::_instance->Stick : nullptr;
     const inGameUI* hud = Game::instance ? inGameUI::_instance : nullptr;
+    // The sky of the world in play (none while there is no world).
+    const Universe* world = Universe::getInstance();
+    const SpaceBackground* sky = world && world->RENDER ? world->RENDER->spaceBg : nullptr;
     std::vector<Hook> list{
         // objects/Planets/AsteroidSpace.h
         HOOK(AsteroidSpace::world.playerShip),
@@ -149,7 +152,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(Render::hooks.spectrumActive),
         HOOK(Render::hooks.currentSectorSum),
         // render/SpaceBackground.h
-        HOOK(SpaceBackground::currentSystemName),
+        WiringCheck::Hook{"SpaceBackground::currentSystemName", sky && static_cast<bool>(sky->currentSystemName)},
         // root/Game.h, root/GameParts.h (the parts the game was made with)
         GAME_PART(makeMenuHosts),
         GAME_PART(makeInGameUI),

@@ -21,6 +21,7 @@
 #include "data/StationDBItem.h"
 #include "objects/Ships/ShipInfo.h"
 #include "render/Render.h"
+#include "render/SpaceBackground.h"
 #include "base/screen.h"
 #include "base/GameGlobals.h"
 #include "system/Save/GameServicesState.h"
@@ -111,6 +112,8 @@ Universe::Universe() {
         RENDER = hooks.makeRender();
     else
         RENDER = std::make_shared<Render>();
+    // The sky's lens doubles in the galaxy's centre: it reads the name of the system the world is in.
+    if (RENDER && RENDER->spaceBg) RENDER->spaceBg->currentSystemName = [this] { return currSystemName; };
     // 5. Managers, in list order. The fleet, mission and event managers join as
     //    they become part of the game; their places stay empty until then.
     auto planets = std::make_shared<PlanetManager>(RENDER.get());
@@ -159,6 +162,7 @@ Universe::Universe() {
 }
 
 Universe::~Universe() {
+    if (RENDER && RENDER->spaceBg) RENDER->spaceBg->currentSystemName = nullptr;
     // The processors live with the run's one world and leave with it, while the bus still exists.
     DailyTaskProcc.reset();
     ExpeditionTaskProcc.reset();

@@ -237,13 +237,12 @@ TEST_F(SceneTest, NebulaOfOneColourAndTheTextureSize) {
     EXPECT_EQ(sky.lastWidth, 1200);
     EXPECT_EQ(sky.lastHeight, 949);
     // Over the device limit the size shrinks by 10 % steps, and a limit nothing fits gives the stand-in.
-    SpaceBackground::maxTextureSide = 1000;
+    sky.maxTextureSide = 1000;
     sky.Draw(5, 0, nullptr, 10);
     EXPECT_LE(sky.lastWidth * sky.lastScaleKoef, 1000);
-    SpaceBackground::maxTextureSide = 0;
+    sky.maxTextureSide = 0;
     ASSERT_NE(sky.Draw(5, 0, nullptr, 10), nullptr);
     EXPECT_EQ(sky._img, nullptr);
-    SpaceBackground::maxTextureSide = 4096;
 
     useScreen(kWidth, kHeight);
     auto small = std::make_shared<SpaceBackground>(kWidth, kHeight, 4);
