@@ -7,7 +7,6 @@
 #include "assets/DBs.h"
 #include "engine/events/Bus.h"
 #include "engine/textures/TextureAtlas.h"
-#include "objects/Particles/ParticleServicesLive.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "objects/Planets/PlanetNew.h"
 #include "system/ShipType.h"
@@ -191,13 +190,6 @@ void wireScene() {
         return true;
     };
     if (!r.currentSectorSum) r.currentSectorSum = sectorSum;
-    // The projectiles' asteroid hits and tints, and the sector that seeds their cargo.
-    auto& p = ParticleServicesLive::links;
-    if (!p.asteroidAt) p.asteroidAt = [](double x, double y) -> GameObject* {
-        return SpaceParticalsSystem::CheckAsteroidCollision(x, y);
-    };
-    if (!p.asteroidsColor) p.asteroidsColor = [] { return SpaceParticalsSystem::asteroidsColor; };
-    if (!p.sectorSum) p.sectorSum = sectorSum;
 }
 
 }  // namespace

@@ -50,6 +50,8 @@
 #define MAP_LINK(field) WiringCheck::Hook{"MapLinks::" #field, maps && static_cast<bool>(maps->field)}
 // A link of the HUD, in the links the game hands it (none while there is no game).
 #define HUD_LINK(field) WiringCheck::Hook{"HudLinks::" #field, hud && static_cast<bool>(hud->links.field)}
+// A link of the particles' live services, which the particle manager installs (none without a world).
+#define LIVE_LINK(field) WiringCheck::Hook{"ParticleServicesLive::links." #field, live && static_cast<bool>(live->links.field)}
 // A part the game was made with (none while there is no game).
 #define GAME_PART(field) WiringCheck::Hook{"GameParts::" #field, parts && static_cast<bool>(parts->field)}
 #define STICK_LINK(field) WiringCheck::Hook{"StickControl::links." #field, stick && static_cast<bool>(stick->links.field)}
@@ -59,6 +61,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     const GameParts* parts = Game::instance ? &Game::instance->parts : nullptr;
     const StickControl* stick = inGameUI::_instance ? inGameUI::_instance->Stick : nullptr;
     const inGameUI* hud = Game::instance ? inGameUI::_instance : nullptr;
+    const auto* live = dynamic_cast<const ParticleServicesLive*>(&ParticleServices::get());
     // The sky of the world in play (none while there is no world).
     const Universe* world = Universe::getInstance();
     const SpaceBackground* sky = world && world->RENDER ? world->RENDER->spaceBg : nullptr;
@@ -82,9 +85,9 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(PlanetNew::effects.AddBlackHoleDisk),
         HOOK(PlanetNew::effects.AddStarTailPart),
         // objects/Particles/ParticleServicesLive.h
-        HOOK(ParticleServicesLive::links.asteroidAt),
-        HOOK(ParticleServicesLive::links.asteroidsColor),
-        HOOK(ParticleServicesLive::links.sectorSum),
+        LIVE_LINK(asteroidAt),
+        LIVE_LINK(asteroidsColor),
+        LIVE_LINK(sectorSum),
         // objects/Ships/ShipServices.h
         HOOK(ShipServices::isCargoBox),
         HOOK(ShipServices::isStationBase),
@@ -298,6 +301,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
 
 #undef HOOK
 #undef MAP_LINK
+#undef LIVE_LINK
 #undef GAME_PART
 #undef STICK_LINK
 #undef HUD_LINK

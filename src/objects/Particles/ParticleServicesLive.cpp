@@ -178,7 +178,6 @@ void ParticleServicesLive::StopManyLoop(const EffectsSound& effect, int32_t id) 
     if (auto* s = SoundLite::get()) s->StopManyLoop(effect, id);
 }
 
-ParticleServicesLive::WorldLinks ParticleServicesLive::links;
 
 GameObject* ParticleServicesLive::asteroidCollision(double x, double y) {
     return links.asteroidAt ? links.asteroidAt(x, y) : ParticleServices::asteroidCollision(x, y);

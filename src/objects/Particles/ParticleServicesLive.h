@@ -4,7 +4,7 @@
 // the current world, the sound manager, the player's save, the asteroid field
 // and the galaxy map. Installed by the particle manager while it exists; what
 // it reads of the scene and the map above the objects comes through its links,
-// which the composition connects.
+// which the particle manager fills.
 #include <functional>
 
 #include "objects/Particles/ParticleServices.h"
@@ -20,7 +20,7 @@ public:
         std::function<bool(int32_t& sum)> sectorSum;
     };
     // Unset, a link gives the empty world's answer.
-    static WorldLinks links;
+    WorldLinks links;
 
     bool isShip(const GameObject* obj) override;
     int32_t shipRadius(const GameObject* obj) override;

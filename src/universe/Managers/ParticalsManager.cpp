@@ -60,15 +60,18 @@
 #include "objects/Particles/TitanLanceParticle.h"
 #include "objects/Particles/WarpPartical.h"
 #include "objects/Particles/WayPoint.h"
+#include "objects/Planets/AsteroidSpace.h"
 #include "objects/Ships/Ship.h"
 #include "system/ShipType.h"
 #include "render/Render.h"
+#include "render/SpaceParticalsSystem.h"
 #include "base/GameGlobals.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/Events.h"
 #include "base/Rndm.h"
 #include "system/Save/SettingsSave.h"
+#include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/WorldDepths.h"
 
 namespace {
@@ -118,8 +121,22 @@ ParticalsManager::ParticalsManager(Render* render) : VisualManager(render) {
     hullImpactSounds = {&EffectsSound::hullImpact1, &EffectsSound::hullImpact2, &EffectsSound::hullImpact3};
     shieldImpactSounds = {&EffectsSound::shields_impact};
     engine::Bus::get().addEventListener(Events::SYSTEM_CHANGED, this, [this](engine::Event&) { SystemChanged(); });
-    // The projectiles and effects reach ships, cargo, sounds and this factory through the live services.
-    ParticleServices::set(std::make_shared<ParticleServicesLive>());
+    // The projectiles and effects reach ships, cargo, sounds and this factory through the live services;
+    // the asteroid belt's hits and tint come from the scene's particle field, the
+    // sector that seeds their cargo from the galaxy map.
+    auto live = std::make_shared<ParticleServicesLive>();
+    live->links.asteroidAt = [](double x, double y) -> GameObject* {
+        return SpaceParticalsSystem::CheckAsteroidCollision(x, y);
+    };
+    live->links.asteroidsColor = [] { return SpaceParticalsSystem::asteroidsColor; };
+    live->links.sectorSum = [](int32_t& sum) {
+        const GalaxyMapView* map = GalaxyMapView::_view;
+        const RoutePoint* point = map ? map->currentPoint().get() : nullptr;
+        if (!point) return false;
+        sum = point->secX + point->secY;
+        return true;
+    };
+    ParticleServices::set(std::move(live));
 }
 
 ParticalsManager::~ParticalsManager() {
