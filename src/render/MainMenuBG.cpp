@@ -21,6 +21,7 @@
 #include "engine/particles/PDParticleSystem.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
+#include "objects/Planets/PlanetDisplays.h"
 #include "objects/Planets/PlanetNew.h"
 #include "data/PlanetType.h"
 #include "render/HyperSpaceEffect.h"
@@ -36,7 +37,7 @@
 #include "base/Platform.h"
 #include "base/Rndm.h"
 
-MainMenuBG::MainMenuBG(std::function<double()> unseeded) {
+MainMenuBG::MainMenuBG(std::function<double()> unseeded, const std::shared_ptr<PlanetDisplays>& bodies) {
     // The scene's unseeded draws, all made here: the given ones, else a generator of its own.
     std::mt19937_64 own;
     if (!unseeded) own.seed(std::random_device{}());
@@ -81,11 +82,14 @@ MainMenuBG::MainMenuBG(std::function<double()> unseeded) {
     const PlanetType* planetType = planetTypes[std::clamp(Rndm::integer(0, 3), 0, 2)];
 
     engine::Application* app = engine::Application::current();
-    const bool keptDisplay = PlanetNew::displayEnabled;
-    if (app && app->ok()) PlanetNew::displayEnabled = true;
-    // The title's two bodies are dressed at once (their shading is set below).
-    const bool keptSpread = PlanetNew::spreadDisplayBuilds;
-    PlanetNew::spreadDisplayBuilds = false;
+    // The title's two bodies are dressed at once (their shading is set below):
+    // they share the game's atlases, but not its spread display builds.
+    auto titleBodies = std::make_shared<PlanetDisplays>();
+    if (bodies) {
+        titleBodies->atlases = bodies->atlases;
+        titleBodies->effects = bodies->effects;
+    }
+    titleBodies->displayEnabled = (bodies && bodies->displayEnabled) || (app && app->ok());
     // The title's planet is drawn at the medium detail whatever the player chose.
     SettingsData* settings = GameGlobals::save_settings ? &GameGlobals::save_settings->_settings : nullptr;
     const double keptDispl = settings ? settings->graphics_planets_displ : 0.5;
@@ -93,9 +97,9 @@ MainMenuBG::MainMenuBG(std::function<double()> unseeded) {
     PlanetNew::shadowTextureName = "PlanetShadowDark";
     PlanetNew::shadowOuterTextureName = "PlanetOuterShadowDark";
     PlanetNew::forceClouds = true;
-    auto planetObj = std::make_shared<PlanetNew>(planetType, 350, 0, 0, "", 0, 350);
+    auto planetObj = std::make_shared<PlanetNew>(planetType, 350, 0, 0, "", 0, 350, titleBodies);
     if (settings) settings->graphics_planets_displ = keptDispl;
-    auto starObj = std::make_shared<PlanetNew>(starType, 4000, 0, 0, "", 0, 100);
+    auto starObj = std::make_shared<PlanetNew>(starType, 4000, 0, 0, "", 0, 100, titleBodies);
 
     static const std::vector<uint32_t> kSky = {0xFF333333, 0xFF000000};
     spaceBg->Draw(static_cast<uint32_t>(Rndm::integer(0, 2147483647)), 400, &kSky, 25, 0.5, true);
@@ -105,8 +109,6 @@ MainMenuBG::MainMenuBG(std::function<double()> unseeded) {
     if (neb) nebula = addChild(neb);
     star = addChild(starObj);
     PlanetNew::forceClouds = false;
-    PlanetNew::displayEnabled = keptDisplay;
-    PlanetNew::spreadDisplayBuilds = keptSpread;
 
     if (nebula) nebula->setColor(starObj->bg_color & 0xFFFFFF);
     star->setPivotX(50);

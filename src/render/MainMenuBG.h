@@ -21,12 +21,16 @@ class SpaceBackground;
 class SpaceParticalsSystem;
 class SpotlightFilter;
 
+class PlanetDisplays;
+
 class MainMenuBG : public MenuBG_Base {
 public:
     // The scene's unseeded draws in [0, 1) come from `unseeded` when one is
     // given (tests give fixed draws), else from a generator of its own seeded
-    // by the device.
-    explicit MainMenuBG(std::function<double()> unseeded = {});
+    // by the device. `bodies`: what the game's bodies share for their looks,
+    // for the title's star and planet.
+    explicit MainMenuBG(std::function<double()> unseeded = {},
+                        const std::shared_ptr<PlanetDisplays>& bodies = nullptr);
     ~MainMenuBG() override;
     void Destroy() override;
 

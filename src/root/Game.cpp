@@ -36,6 +36,7 @@
 #include "assets/sound_asset.h"
 #include "assets/world_asset.h"
 #include "assets/DBs.h"
+#include "objects/Planets/PlanetDisplays.h"
 #include "objects/Planets/PlanetNew.h"
 #include "objects/ui/MapLinks.h"
 #include "data/StationDBItem.h"
@@ -51,6 +52,7 @@
 #include "universe/PlanetSystemMap.h"
 #include "universe/Universe.h"
 #include "universe/Managers/DialogManager.h"
+#include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
@@ -120,7 +122,9 @@ void Game::noteStep(const char* step) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
-Game::Game(GameParts gameParts) : mapLinks(std::make_shared<MapLinks>()), parts(std::move(gameParts)) {
+Game::Game(GameParts gameParts)
+    : mapLinks(std::make_shared<MapLinks>()), planetDisplays(std::make_shared<PlanetDisplays>()),
+      parts(std::move(gameParts)) {
     loadedQuestNames.clear();
     instance = this;
     onLightingOn = [this] { MakeLightAtlases(); };
@@ -131,10 +135,12 @@ Game::Game(GameParts gameParts) : mapLinks(std::make_shared<MapLinks>()), parts(
     // The GPU steps of new bodies' pictures are spread over frames, a few
     // milliseconds' worth each frame.
     if (auto* app = engine::Application::current(); app && app->ok()) {
-        PlanetNew::spreadDisplayBuilds = true;
+        planetDisplays->spreadDisplayBuilds = true;
         // A run on the frames builds two steps a frame, so it repeats exactly.
         const int fixedSteps = app->onFrames() ? 2 : 0;
-        bodiesHook_ = app->addFrameHook([fixedSteps](double) { PlanetNew::BuildPendingDisplays(6.0, fixedSteps); });
+        bodiesHook_ = app->addFrameHook([bodies = planetDisplays, fixedSteps](double) {
+            PlanetNew::BuildPendingDisplays(*bodies, 6.0, fixedSteps);
+        });
     }
     PreLoad();
     engine::Bus::get().addEventListener("GAMEPAD_EVENT", this, [this](engine::Event& e) {
@@ -157,7 +163,7 @@ Game::~Game() {
         if (auto* app = engine::Application::current()) app->removeFrameHook(settleHook_);
     if (bodiesHook_ != 0) {
         if (auto* app = engine::Application::current()) app->removeFrameHook(bodiesHook_);
-        PlanetNew::spreadDisplayBuilds = false;
+        planetDisplays->spreadDisplayBuilds = false;
     }
     if (GameServicesWorker && GameServicesWorker->extension) GameServicesWorker->extension->removeListenersOf(this);
     if (instance == this) {
@@ -167,19 +173,37 @@ Game::~Game() {
 }
 
 // Bodies take their displacement maps, prepared pictures, shading, light and
-// rings from the game's atlases, as loaded at the time they are made.
+// rings from the game's atlases, as loaded at the time they are made, and
+// start their flares, jets and disks in the particle manager of the world in play.
 void Game::ConnectBodyArt() {
     auto list = [](const std::shared_ptr<engine::TextureAtlas>& atlas, const std::string& prefix) {
-        return atlas ? atlas->getTextures(prefix) : PlanetNew::TextureList{};
+        return atlas ? atlas->getTextures(prefix) : PlanetDisplays::TextureList{};
     };
-    PlanetNew::atlases.displacement = [](const std::string& name) -> PlanetNew::TexturePtr {
+    PlanetDisplays::Atlases& a = planetDisplays->atlases;
+    a.displacement = [](const std::string& name) -> PlanetDisplays::TexturePtr {
         return DISPLACEMENT_SPRITES ? DISPLACEMENT_SPRITES->getTexture(name) : nullptr;
     };
-    PlanetNew::atlases.main = [list](const std::string& prefix) { return list(MAIN_SPRITES, prefix); };
-    PlanetNew::atlases.planets = [list](const std::string& prefix) { return list(VECTOR_SPRITES_PLANETS, prefix); };
-    PlanetNew::atlases.stationsScale = VECTOR_SPRITES_STATIONS_scale;
+    a.main = [list](const std::string& prefix) { return list(MAIN_SPRITES, prefix); };
+    a.planets = [list](const std::string& prefix) { return list(VECTOR_SPRITES_PLANETS, prefix); };
+    a.stationsScale = VECTOR_SPRITES_STATIONS_scale;
+    auto particles = []() -> ParticalsManager* {
+        Universe* u = Universe::getInstance();
+        return u ? u->particalManager : nullptr;
+    };
+    PlanetDisplays::Effects& e = planetDisplays->effects;
+    e.AddNeutronPart = [particles](double speed, double angle, double x, double y, bool strong) {
+        if (ParticalsManager* pm = particles()) pm->AddNeutronPart(speed, angle, x, y, strong);
+    };
+    e.AddBlackHoleDisk = [particles](PlanetNew* body, double size, double angle, double x, double y, double scale,
+                                     bool halo, uint32_t color) {
+        if (ParticalsManager* pm = particles()) pm->AddBlackHoleDisk(body, size, angle, x, y, scale, halo, color);
+    };
+    e.AddStarTailPart = [particles](double speed, double angle, double x, double y, bool strong, double scale,
+                                    uint32_t color) {
+        if (ParticalsManager* pm = particles()) pm->AddStarTailPart(speed, angle, x, y, strong, scale, color);
+    };
     // Bodies bake and draw their pictures whenever the game has its GPU context.
-    if (auto* app = engine::Application::current(); app && app->ok()) PlanetNew::displayEnabled = true;
+    if (auto* app = engine::Application::current(); app && app->ok()) planetDisplays->displayEnabled = true;
 }
 
 struct Game::PreparedSheet {
@@ -431,7 +455,7 @@ void Game::LoadVectorSprites() {
     noteStep("LoadVectorSprites");
     if (Platform::isIOS && save_settings) save_settings->_mods.isTexturesOn = false;
     VECTOR_SPRITES_STATIONS_scale = 0.75;
-    PlanetNew::atlases.stationsScale = VECTOR_SPRITES_STATIONS_scale;
+    planetDisplays->atlases.stationsScale = VECTOR_SPRITES_STATIONS_scale;
     // Drawn once, then loaded from the data folder while the drawings stay the same.
     DynamicAtlas::setCacheFolder(sheetsFolder());
     auto* app = engine::Application::current();
@@ -532,7 +556,7 @@ void Game::StartGame() {
     const std::string langProblem = lang::Init(save_settings ? save_settings->_settings.lang : noSettings);
     std::shared_ptr<engine::DisplayObject> menu = parts.makeTitleMenu ? parts.makeTitleMenu() : std::make_shared<engine::Sprite>();
     try {
-        auto bg = std::make_shared<MainMenuBG>();
+        auto bg = std::make_shared<MainMenuBG>(std::function<double()>{}, planetDisplays);
         mainM_BG = addChild(bg);
     } catch (const std::exception& e) {
         engine::Log::error(std::string("title background could not be made: ") + e.what());
@@ -630,7 +654,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     if (Save::current->_progress) Save::current->_progress->CheckValidBounties();
 
     // The world and its screens, bottom to top.
-    universe = std::make_shared<Universe>();
+    universe = std::make_shared<Universe>(planetDisplays);
     report(0.1);
     galaxyMap = std::make_shared<GalaxyMap>(mapLinks);
     report(0.2);

@@ -31,6 +31,7 @@ class Save;
 class Universe;
 class GalaxyMap;
 class MapLinks;
+class PlanetDisplays;
 class PlanetSystemMap;
 class DialogBoard;
 class VectorSheet;
@@ -62,6 +63,9 @@ public:
     // What the two maps ask of the game: filled by the root's wiring, handed to
     // both maps when the world is made.
     std::shared_ptr<MapLinks> mapLinks;
+    // What the game's bodies share for their looks (the atlases, the effects, the
+    // display builds and their painter): handed to the world and the title's background.
+    std::shared_ptr<PlanetDisplays> planetDisplays;
     // What the start-up and the new world ask of the rest of the game (given when the game is made).
     GameParts parts;
     std::shared_ptr<DialogBoard> dialogBoard;
@@ -123,7 +127,7 @@ public:
     bool titleSettled() const;
     void StartGame();
     void StartGameServices();
-    static void ConnectBodyArt();
+    void ConnectBodyArt();
     // Makes the on-screen keyboard with its letter and symbol layouts, hidden
     // at the bottom of the screen, above what the root holds so far.
     void AddSoftKeyboard();

@@ -8,7 +8,6 @@
 #include "engine/events/Bus.h"
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Planets/AsteroidSpace.h"
-#include "objects/Planets/PlanetNew.h"
 #include "system/ShipType.h"
 #include "render/Render.h"
 #include "render/SpaceParticalsSystem.h"
@@ -111,23 +110,6 @@ void wireAsteroids() {
     };
 }
 
-void wireBodyEffects() {
-    auto& e = PlanetNew::effects;
-    if (!e.AddNeutronPart) e.AddNeutronPart = [](double speed, double angle, double x, double y, bool strong) {
-        if (ParticalsManager* pm = liveParticles()) pm->AddNeutronPart(speed, angle, x, y, strong);
-    };
-    if (!e.AddBlackHoleDisk)
-        e.AddBlackHoleDisk = [](PlanetNew* body, double size, double angle, double x, double y, double scale,
-                                bool halo, uint32_t color) {
-            if (ParticalsManager* pm = liveParticles()) pm->AddBlackHoleDisk(body, size, angle, x, y, scale, halo, color);
-        };
-    if (!e.AddStarTailPart)
-        e.AddStarTailPart = [](double speed, double angle, double x, double y, bool strong, double scale,
-                               uint32_t color) {
-            if (ParticalsManager* pm = liveParticles()) pm->AddStarTailPart(speed, angle, x, y, strong, scale, color);
-        };
-}
-
 void wireSaveRecords() {
     if (!ExtraData::onMaterialCollected) ExtraData::onMaterialCollected = [](const std::string& typeName) {
         engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true,
@@ -196,7 +178,6 @@ void wireScene() {
 
 void ObjectWiring::install() {
     wireAsteroids();
-    wireBodyEffects();
     wireSaveRecords();
     wireKeys();
     wireScene();

@@ -9,7 +9,7 @@
 #include "objects/Particles/SesmicChargeParticle.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "system/modules/BaseModule.h"
-#include "objects/Planets/PlanetNew.h"
+#include "objects/Planets/PlanetDisplays.h"
 #include "objects/Ships/ShipServices.h"
 #include "objects/Stations/Gates.h"
 #include "objects/ui/MapLinks.h"
@@ -50,6 +50,8 @@
 #define MAP_LINK(field) WiringCheck::Hook{"MapLinks::" #field, maps && static_cast<bool>(maps->field)}
 // A link of the HUD, in the links the game hands it (none while there is no game).
 #define HUD_LINK(field) WiringCheck::Hook{"HudLinks::" #field, hud && static_cast<bool>(hud->links.field)}
+// What the game's bodies share, in the game (none while there is no game).
+#define BODIES(field) WiringCheck::Hook{"PlanetDisplays::" #field, bodies && static_cast<bool>(bodies->field)}
 // A link of the particles' live services, which the particle manager installs (none without a world).
 #define LIVE_LINK(field) WiringCheck::Hook{"ParticleServicesLive::links." #field, live && static_cast<bool>(live->links.field)}
 // A part the game was made with (none while there is no game).
@@ -61,6 +63,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     const GameParts* parts = Game::instance ? &Game::instance->parts : nullptr;
     const StickControl* stick = inGameUI::_instance ? inGameUI::_instance->Stick : nullptr;
     const inGameUI* hud = Game::instance ? inGameUI::_instance : nullptr;
+    const PlanetDisplays* bodies = Game::instance ? Game::instance->planetDisplays.get() : nullptr;
     const auto* live = dynamic_cast<const ParticleServicesLive*>(&ParticleServices::get());
     // The sky of the world in play (none while there is no world).
     const Universe* world = Universe::getInstance();
@@ -78,12 +81,12 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(AsteroidSpace::world.vectorSprite),
         HOOK(AsteroidSpace::world.stickControl),
         // objects/Planets/PlanetNew.h
-        HOOK(PlanetNew::atlases.displacement),
-        HOOK(PlanetNew::atlases.main),
-        HOOK(PlanetNew::atlases.planets),
-        HOOK(PlanetNew::effects.AddNeutronPart),
-        HOOK(PlanetNew::effects.AddBlackHoleDisk),
-        HOOK(PlanetNew::effects.AddStarTailPart),
+        BODIES(atlases.displacement),
+        BODIES(atlases.main),
+        BODIES(atlases.planets),
+        BODIES(effects.AddNeutronPart),
+        BODIES(effects.AddBlackHoleDisk),
+        BODIES(effects.AddStarTailPart),
         // objects/Particles/ParticleServicesLive.h
         LIVE_LINK(asteroidAt),
         LIVE_LINK(asteroidsColor),
@@ -301,6 +304,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
 
 #undef HOOK
 #undef MAP_LINK
+#undef BODIES
 #undef LIVE_LINK
 #undef GAME_PART
 #undef STICK_LINK

@@ -87,7 +87,7 @@ bool settingsLoaded() { return GameGlobals::save_settings != nullptr; }
 
 } // namespace
 
-Universe::Universe() {
+Universe::Universe(std::shared_ptr<PlanetDisplays> bodies) {
     // 1. Root state.
     currSystemName.clear();
     Markets = std::make_unique<MarketGenerator>();
@@ -116,7 +116,7 @@ Universe::Universe() {
     if (RENDER && RENDER->spaceBg) RENDER->spaceBg->currentSystemName = [this] { return currSystemName; };
     // 5. Managers, in list order. The fleet, mission and event managers join as
     //    they become part of the game; their places stay empty until then.
-    auto planets = std::make_shared<PlanetManager>(RENDER.get());
+    auto planets = std::make_shared<PlanetManager>(RENDER.get(), std::move(bodies));
     planetManager = planets.get();
     MANAGERS[SlotPlanets] = planets;
     auto ships = std::make_shared<ShipsManager>(RENDER.get());

@@ -37,6 +37,7 @@
 
 class Render;
 class ManagerBase;
+class PlanetDisplays;
 class PlanetManager;
 class ShipsManager;
 class FleetManager;
@@ -69,7 +70,9 @@ public:
         SlotCount
     };
 
-    Universe();
+    // `bodies`: what the bodies of the game share for their looks, handed to
+    // the planet manager (none: bodies without atlases, effects or display).
+    explicit Universe(std::shared_ptr<PlanetDisplays> bodies = nullptr);
     ~Universe() override;
 
     static Universe* getInstance() { return _instance; }

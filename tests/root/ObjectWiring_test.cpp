@@ -34,7 +34,6 @@ namespace {
 
 void clearObjectHooks() {
     AsteroidSpace::world = AsteroidSpace::World{};
-    PlanetNew::effects = PlanetNew::Effects{};
     ExtraData::onMaterialCollected = nullptr;
     ExtraData::onMaterialAdded = nullptr;
     ExtraData::onKarmaMessage = nullptr;
@@ -129,10 +128,6 @@ TEST_F(ObjectWiringTest, WithoutAWorldTheHooksGiveNothing) {
     EXPECT_EQ(w.AddSimpleSmokeToPos(1, 2), nullptr);
     EXPECT_EQ(w.AddAsteroidCargo(GoodsType::Water->_typeName, 1, 2, 1, 0xffffff), nullptr);
     EXPECT_EQ(w.vectorSprite("asteroid1"), nullptr);
-    // Star flares, neutron jets and black-hole disks need the particle manager.
-    PlanetNew::effects.AddStarTailPart(1, 0, 0, 0, true, 1, 0xffffff);
-    PlanetNew::effects.AddNeutronPart(1, 0, 0, 0, true);
-    PlanetNew::effects.AddBlackHoleDisk(nullptr, 1, 0, 0, 0, 1, true, 0);
     Main::keyHooks.systemMapZoom(2);  // no star-system map: nothing to zoom
     // The wheel turned in flight, with no map shown, queues no zoom for the next time a map opens.
     GalaxyMap::zoomIn = GalaxyMap::zoomOut = false;

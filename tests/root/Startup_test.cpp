@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusManager.h"
 #include "engine/ui/PopUpManager.h"
+#include "objects/Planets/PlanetDisplays.h"
 #include "render/MainMenuBG.h"
 #include "render/loadScreen.h"
 #include "base/screen.h"
@@ -169,6 +170,17 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     ASSERT_NE(Game::VECTOR_SPRITES_ANOMALIES, nullptr);
     EXPECT_FALSE(Game::VECTOR_SPRITES_ANOMALIES->getTextures("blackHole").empty());
     EXPECT_DOUBLE_EQ(Game::VECTOR_SPRITES_STATIONS_scale, 0.75);
+    // The game's bodies read its atlases; their flares, jets and disks need the
+    // particle manager of a world, and without one they start nothing.
+    const std::shared_ptr<PlanetDisplays>& bodies = main.game()->planetDisplays;
+    ASSERT_NE(bodies, nullptr);
+    EXPECT_DOUBLE_EQ(bodies->atlases.stationsScale, 0.75);
+    ASSERT_TRUE(bodies->atlases.displacement && bodies->atlases.main && bodies->atlases.planets);
+    EXPECT_TRUE(bodies->displayEnabled);
+    EXPECT_TRUE(bodies->spreadDisplayBuilds);
+    bodies->effects.AddStarTailPart(1, 0, 0, 0, true, 1, 0xffffff);
+    bodies->effects.AddNeutronPart(1, 0, 0, 0, true);
+    bodies->effects.AddBlackHoleDisk(nullptr, 1, 0, 0, 0, 1, true, 0);
     // The ship atlases, which the title does not draw, come in the frames after it, one a frame;
     // their light pictures, which only dynamic lighting draws, wait until it is turned on.
     const std::vector<std::shared_ptr<engine::TextureAtlas>*> ships = {

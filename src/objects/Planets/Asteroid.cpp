@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
-#include "objects/Planets/PlanetNew.h"
+#include "objects/Planets/PlanetDisplays.h"
 #include "base/Rndm.h"
 #include "base/screen.h"
 
@@ -16,10 +16,12 @@ const std::vector<uint32_t> Asteroid::colors = {0xFF503723, 0xFF5E6A73, 0xFF7575
 namespace {
 }
 
-Asteroid::Asteroid(int32_t sizeArg, int32_t radiusArg, double speedArg, double angleArg) : GameObject(0, 0) {
+Asteroid::Asteroid(int32_t sizeArg, int32_t radiusArg, double speedArg, double angleArg,
+                   const PlanetDisplays* displays)
+    : GameObject(0, 0) {
     std::shared_ptr<engine::Texture> tex;
-    if (PlanetNew::atlases.planets) {
-        auto list = PlanetNew::atlases.planets("Sputnic");
+    if (displays && displays->atlases.planets) {
+        auto list = displays->atlases.planets("Sputnic");
         if (!list.empty()) tex = list.front();
     }
     if (tex) {

@@ -12,10 +12,13 @@ namespace engine {
 class Image;
 }
 
+class PlanetDisplays;
+
 class Asteroid : public GameObject {
 public:
     // Takes one shared seeded draw for its tint.
-    Asteroid(int32_t size, int32_t radius, double speed, double angle);
+    // Its picture comes from the planets atlas of `displays` (none: no picture).
+    Asteroid(int32_t size, int32_t radius, double speed, double angle, const PlanetDisplays* displays);
 
     void Update(double dt) override;
     void Destroy() override;

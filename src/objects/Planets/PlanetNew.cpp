@@ -42,6 +42,7 @@
 #include "system/Gradientmaker.h"
 #include "base/Rndm.h"
 #include "objects/Planets/PlanetNewParts.h"
+#include "objects/Planets/PlanetDisplays.h"
 
 using engine::toInt32;
 using engine::toUint32;
@@ -50,23 +51,16 @@ using engine::toUint32;
 // object built from the pictures and its animation. The recipe is in
 // PlanetNewRecipe.cpp, the painter in PlanetNewPainter.cpp.
 
-PlanetNew::Atlases PlanetNew::atlases;
-PlanetNew::Effects PlanetNew::effects;
-bool PlanetNew::displayEnabled = false;
-bool PlanetNew::spreadDisplayBuilds = false;
+bool PlanetNew::displayEnabled() const { return displays_ && displays_->displayEnabled; }
+bool PlanetNew::spreadDisplayBuilds() const { return displays_ && displays_->spreadDisplayBuilds; }
 
-namespace {
-// Bodies whose display waits to be built, oldest first (each leaves it when destroyed).
-std::deque<PlanetNew*>& displayQueue() {
-    static std::deque<PlanetNew*> q;
-    return q;
+PlanetNew::TexturePtr PlanetNew::displacementTexture(const std::string& name) const {
+    if (!displays_ || !displays_->atlases.displacement) return nullptr;
+    return displays_->atlases.displacement(name);
 }
-} // namespace
 
-size_t PlanetNew::pendingDisplays() { return displayQueue().size(); }
-
-size_t PlanetNew::BuildPendingDisplays(double budgetMs, int fixedSteps) {
-    auto& q = displayQueue();
+size_t PlanetNew::BuildPendingDisplays(PlanetDisplays& displays, double budgetMs, int fixedSteps) {
+    auto& q = displays.waiting;
     const auto start = std::chrono::steady_clock::now();
     bool first = true;
     int steps = 0;
@@ -99,18 +93,10 @@ struct PlanetNew::PaintJob {
     std::shared_future<void> done;
 };
 
-namespace {
-engine::WorkerThread& paintThread() {
-    // Lives to the end of the process: the game's last bodies may go after statics.
-    static engine::WorkerThread* worker = new engine::WorkerThread();
-    return *worker;
-}
-} // namespace
-
 void PlanetNew::paintInBackground() {
     auto job = std::make_shared<PaintJob>();
     PlanetNew* body = this;
-    job->done = paintThread().post([job, body] {
+    job->done = displays_->painter().post([job, body] {
         if (job->cancelled.load()) return;
         try {
             body->paintPictures();
@@ -138,43 +124,30 @@ void PlanetNew::cancelPainting() {
     paintJob_.reset();
 }
 
-void PlanetNew::queueDisplay() { displayQueue().push_back(this); }
+void PlanetNew::queueDisplay() {
+    if (displays_) displays_->waiting.push_back(this);
+}
 
 void PlanetNew::leaveDisplayQueue() {
-    auto& q = displayQueue();
+    if (!displays_) return;
+    auto& q = displays_->waiting;
     q.erase(std::remove(q.begin(), q.end(), this), q.end());
 }
 bool PlanetNew::forceClouds = false;
 std::string PlanetNew::shadowTextureName = "PlanetShadowDark";
 std::string PlanetNew::shadowOuterTextureName = "PlanetOuterShadowDark";
 
-namespace {
-// Spare working grids, shared by the game thread and the background painter.
-std::vector<std::vector<uint32_t>>& gridPool() {
-    static std::vector<std::vector<uint32_t>> pool;
-    return pool;
-}
-std::mutex& gridPoolMutex() {
-    static std::mutex m;
-    return m;
-}
-} // namespace
-
+// Spare working grids go back to the game's bodies (without them, they are let go).
 void PlanetNew::recycle(std::vector<uint32_t>& grid) {
-    grid.clear();
-    std::lock_guard<std::mutex> lock(gridPoolMutex());
-    auto& pool = gridPool();
-    if (grid.capacity() > 0 && pool.size() < 3) pool.push_back(std::move(grid));
+    if (displays_) {
+        displays_->recycle(grid);
+        return;
+    }
     grid = std::vector<uint32_t>();
 }
 
 void PlanetNew::takeSpare(std::vector<uint32_t>& grid) {
-    std::lock_guard<std::mutex> lock(gridPoolMutex());
-    auto& pool = gridPool();
-    if (grid.capacity() == 0 && !pool.empty()) {
-        grid = std::move(pool.back());
-        pool.pop_back();
-    }
+    if (displays_) displays_->takeSpare(grid);
 }
 
 void PlanetNew::ArgbBitmap::reset(int w, int h, uint32_t fill) {
@@ -189,19 +162,16 @@ double PlanetNew::planetDetail() {
 }
 
 void PlanetNew::resetStatics() {
-    atlases = Atlases{};
-    effects = Effects{};
-    displayEnabled = false;
-    spreadDisplayBuilds = false;
-    displayQueue().clear();
     forceClouds = false;
     shadowTextureName = "PlanetShadowDark";
     shadowOuterTextureName = "PlanetOuterShadowDark";
 }
 
 PlanetNew::PlanetNew(const PlanetType* type, int32_t temperature, int32_t satellites, int32_t rings,
-                     const std::string& name, uint32_t seedArg, int32_t size)
+                     const std::string& name, uint32_t seedArg, int32_t size,
+                     std::shared_ptr<PlanetDisplays> displays)
     : GameObject(0, 0),
+      displays_(std::move(displays)),
       _prop_Vulcanism(&VulcanismType::No_Vulcanism),
       _prop_Atmosphere_type(&AtmosphereType::No_Atmosphere),
       planetType(PlanetType::planetEarth) {
@@ -237,7 +207,8 @@ void PlanetNew::MakePlanet(const PlanetType* type, int32_t temperature, int32_t 
     seaLevelDraw = Rndm::Float(0.4, 0.5);
     // 4. Prepared pictures of named bodies.
     textureOrig.clear();
-    if (!name.empty() && name != "Sagittarius A*" && atlases.main) textureOrig = atlases.main("map_" + name);
+    if (!name.empty() && name != "Sagittarius A*" && displays_ && displays_->atlases.main)
+        textureOrig = displays_->atlases.main("map_" + name);
     textureOrig.erase(std::remove(textureOrig.begin(), textureOrig.end(), nullptr), textureOrig.end());
     hasTextureOrig = !textureOrig.empty();
     // 5. The random type is always drawn.
@@ -333,26 +304,14 @@ PlanetNew::TexturePtr firstBodyTexture(const std::function<PlanetNew::TextureLis
     return list.empty() ? nullptr : list.front();
 }
 
-// The corona's configuration and particle picture, read once and shared by every star.
-struct CoronaAssets {
-    std::string config;
-    PlanetNew::TexturePtr particle;
-    bool tried = false;
-};
-CoronaAssets& corona() {
-    static CoronaAssets assets;
-    if (!assets.tried) {
-        assets.tried = true;
-        const std::string folder = engine::Folders::applicationFolder();
-        std::ifstream in(folder + "/atlases/starConfig.pex", std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        assets.config = ss.str();
-        assets.particle = engine::Texture::fromPngFile(folder + "/atlases/Particle.png");
-        if (assets.config.empty() || !assets.particle)
-            engine::Log::error("star corona: atlases/starConfig.pex or atlases/Particle.png is missing; stars show no corona");
-    }
-    return assets;
+// The game's atlases and effects of a body (nothing to find or start without them).
+const PlanetDisplays::Atlases& atlasesOf(const std::shared_ptr<PlanetDisplays>& displays) {
+    static const PlanetDisplays::Atlases none;
+    return displays ? displays->atlases : none;
+}
+const PlanetDisplays::Effects& effectsOf(const std::shared_ptr<PlanetDisplays>& displays) {
+    static const PlanetDisplays::Effects none;
+    return displays ? displays->effects : none;
 }
 } // namespace
 
@@ -472,6 +431,7 @@ bool PlanetNew::BuildDisplayStep() {
 }
 
 void PlanetNew::displayTextures() {
+    const PlanetDisplays::Atlases& atlases = atlasesOf(displays_);
     const double ps = planetSize;
     // Surface and atmosphere textures; a named body with prepared art shows that instead.
     const bool fromAtlas = hasTextureOrig && !textureOrig.empty() && textureOrig.front();
@@ -530,8 +490,8 @@ void PlanetNew::displayTextures() {
         }
     }
     // The particle corona of a star, already full when first shown.
-    if (star && !blackHole) {
-        CoronaAssets& assets = corona();
+    if (star && !blackHole && displays_) {
+        const PlanetDisplays::Corona& assets = displays_->corona();
         if (!assets.config.empty() && assets.particle) {
             particals = std::make_shared<engine::PDParticleSystem>(assets.config, assets.particle);
             particals->maxRadius = ps / 2 * 0.95;
@@ -573,6 +533,7 @@ void PlanetNew::displayBakeSurface() {
 }
 
 void PlanetNew::displayBakeAtmosphere() {
+    const PlanetDisplays::Atlases& atlases = atlasesOf(displays_);
     const double ps = planetSize;
     if (atmosphereImage_) {
         TexturePtr atmosphereMap = firstBodyTexture(atlases.main, "map_atmosphere");
@@ -585,6 +546,7 @@ void PlanetNew::displayBakeAtmosphere() {
 }
 
 void PlanetNew::displayAssemble() {
+    const PlanetDisplays::Atlases& atlases = atlasesOf(displays_);
     const double ps = planetSize;
     const bool star = GenType == type_star;
     // Masks and shading.
@@ -635,6 +597,7 @@ void PlanetNew::displayAssemble() {
 // Animation and teardown
 
 void PlanetNew::Update(double dt) {
+    const PlanetDisplays::Effects& effects = effectsOf(displays_);
     if (destroyed_ || killMe) return;
     if (hasSurfaceImage) {
         planetImageX += rotationSpeed * dt * 60;

@@ -31,6 +31,7 @@ class DisplayObject;
 } // namespace engine
 
 class AtmosphereType;
+class PlanetDisplays;
 class PlanetType;
 class VulcanismType;
 
@@ -68,50 +69,16 @@ public:
         double tintMix = 0;
     };
 
-    // Texture atlases of the game the bodies read. Until the game root fills
-    // them, every lookup finds nothing: no displacement art, no prepared
-    // pictures of named bodies, no shadow, light or ring art.
-    struct Atlases {
-        std::function<TexturePtr(const std::string&)> displacement;     // displacement maps by name
-        std::function<TextureList(const std::string&)> main;            // main atlas, by name prefix
-        std::function<TextureList(const std::string&)> planets;         // planet vector atlas, by name prefix
-        double stationsScale = 1;                                       // scale of the stations vector atlas
-    };
-    static Atlases atlases;
-
-    // Effects a body starts; hooks of the particle manager (empty: nothing is emitted).
-    struct Effects {
-        std::function<void(double speed, double angle, double x, double y, bool strong)> AddNeutronPart;
-        std::function<void(PlanetNew* body, double size, double angle, double x, double y, double scale, bool halo,
-                           uint32_t color)>
-            AddBlackHoleDisk;
-        // Empty when there is no universe: no flare, but the flare draw is still made.
-        std::function<void(double speed, double angle, double x, double y, bool strong, double scale,
-                           uint32_t color)>
-            AddStarTailPart;
-    };
-    static Effects effects;
-
     // The player's planet-detail setting (graphics_planets_displ of the
     // settings; 0.5 while none are loaded).
     static double planetDetail();
-    // Whether bodies build their textures and images (needs a GPU context).
-    static bool displayEnabled;
-    // When set (the running game), a new body does not build its display in
-    // its constructor: it waits in a queue that BuildPendingDisplays works
-    // through a few bodies a frame, so that a system's arrival never holds one
-    // frame for all its GPU work. Its seeded draws are all made in the
-    // constructor; its pictures (noise, bands, atmosphere), which draw nothing
-    // from the shared stream, are painted on a background thread meanwhile.
-    static bool spreadDisplayBuilds;
-    // Builds the displays of waiting bodies, oldest first, until `budgetMs`
+    // Builds the displays of the bodies waiting in `displays`, oldest first, until `budgetMs`
     // of real time has passed (at least one whose pictures are painted; a
     // body still being painted holds the ones behind it to the next frame);
     // returns how many wait. With `fixedSteps` > 0 (runs on the frames, which
     // must repeat whatever the machine's speed) the budget is that many build
     // steps instead, the front body's pictures awaited when still painting.
-    static size_t BuildPendingDisplays(double budgetMs, int fixedSteps = 0);
-    static size_t pendingDisplays();
+    static size_t BuildPendingDisplays(PlanetDisplays& displays, double budgetMs, int fixedSteps = 0);
     // Whether the surface and atmosphere pictures are made (false only while
     // the background thread still paints them).
     bool picturesReady() const;
@@ -132,8 +99,11 @@ public:
     // Statics back to their start values (tests).
     static void resetStatics();
 
+    // `displays`: what the bodies of the game share for their looks (none: no
+    // atlas, no effect, no display).
     PlanetNew(const PlanetType* type, int32_t temperature, int32_t satellites, int32_t rings,
-              const std::string& name = "", uint32_t seed = 0, int32_t size = -1);
+              const std::string& name = "", uint32_t seed = 0, int32_t size = -1,
+              std::shared_ptr<PlanetDisplays> displays = nullptr);
     ~PlanetNew() override;
 
     void Update(double dt) override;
@@ -272,8 +242,14 @@ private:
     // The pictures as the GPU takes them: RGBA, premultiplied, the atmosphere
     // in its tint (made with the pictures, on the background thread when they are).
     void makeUploads();
-    static void recycle(std::vector<uint32_t>& grid);
-    static void takeSpare(std::vector<uint32_t>& grid);
+    void recycle(std::vector<uint32_t>& grid);
+    void takeSpare(std::vector<uint32_t>& grid);
+    // What the bodies of the game share; held for the body's life.
+    std::shared_ptr<PlanetDisplays> displays_;
+    bool displayEnabled() const;
+    bool spreadDisplayBuilds() const;
+    // The game's displacement map of that name (none without the game's atlases).
+    TexturePtr displacementTexture(const std::string& name) const;
 
     std::vector<uint32_t> noiseBuf_;
     std::vector<uint8_t> surfaceUpload_;

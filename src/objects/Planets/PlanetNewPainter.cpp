@@ -82,7 +82,7 @@ void PlanetNew::generateSurface() {
     hasAtmosphereImage = !_prop_Atmosphere.empty();
     paintSize_ = planetSize;
     bitmapDataAtmosphere = ArgbBitmap{};
-    if (displayEnabled && spreadDisplayBuilds) {
+    if (displayEnabled() && spreadDisplayBuilds()) {
         paintInBackground();
         return;
     }
@@ -92,7 +92,7 @@ void PlanetNew::generateSurface() {
 void PlanetNew::paintPictures() {
     paintSurface();
     makeAtmosphere();
-    if (displayEnabled) makeUploads();
+    if (displayEnabled()) makeUploads();
     // The working grids are released; their memory goes back to a pool the next
     // body starts from, so bodies do not fault fresh pages in for every grid.
     recycle(pixels);
@@ -278,8 +278,8 @@ void PlanetNew::finish(int32_t temperature, int32_t rings) {
     if (hasRings) ringStyle = rings == -1 ? Rndm::integer(1, 4) : rings;
     // The shared settings of the moment travel with the body to its display build.
     look_ = DisplayLook{shadowTextureName, shadowOuterTextureName, forceClouds};
-    if (!displayEnabled) return;
-    if (spreadDisplayBuilds) queueDisplay();
+    if (!displayEnabled()) return;
+    if (spreadDisplayBuilds()) queueDisplay();
     else BuildDisplay();
 }
 

@@ -26,11 +26,6 @@ const std::vector<uint32_t> kWhiteRamp = {0x00000000, 0x22FFFFFF, 0x44FFFFFF, 0x
 
 using CT = CompositionType;
 
-inline PlanetNew::TexturePtr displacementTexture(const std::string& name) {
-    if (!PlanetNew::atlases.displacement) return nullptr;
-    return PlanetNew::atlases.displacement(name);
-}
-
 inline void push(std::vector<Composition>& list, std::initializer_list<Composition> items) {
     for (const auto& c : items) list.push_back(c);
 }

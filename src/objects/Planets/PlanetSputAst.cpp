@@ -10,11 +10,12 @@
 #include "base/Rndm.h"
 
 PlanetSputAst::PlanetSputAst(const PlanetType* type, int32_t temperature, double x, double y, int32_t sputnics,
-                             int32_t rings, const std::string& name, uint32_t seed)
+                             int32_t rings, const std::string& name, uint32_t seed,
+                             std::shared_ptr<PlanetDisplays> displays)
     : GameObject(engine::toInt32(x), engine::toInt32(y)) {
     addTag(TagBody);
     setRotation(Rndm::Float(-0.1, 0.1));
-    planet = std::make_shared<PlanetNew>(type, temperature, sputnics, rings, name, seed, -1);
+    planet = std::make_shared<PlanetNew>(type, temperature, sputnics, rings, name, seed, -1, displays);
     DisplacmentFilter = planet->DisplacmentFilter;
     addChild(planet);
     gameObjects.push_back(planet);
@@ -29,7 +30,7 @@ PlanetSputAst::PlanetSputAst(const PlanetType* type, int32_t temperature, double
         int32_t angle = Rndm::integer(0, 360);
         sum += gap;
         int32_t radius = engine::toInt32(sum + planet->planetSize * 0.5 + planet->ringsRadius * 0.5);
-        auto rock = std::make_shared<Asteroid>(size, radius, planet->rotationSpeed * k, angle);
+        auto rock = std::make_shared<Asteroid>(size, radius, planet->rotationSpeed * k, angle, displays.get());
         addChild(rock);
         gameObjects.push_back(rock);
         rock->setRotation(Rndm::Float(-0.4, 0.4));

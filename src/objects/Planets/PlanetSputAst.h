@@ -8,6 +8,7 @@
 
 #include "objects/GameObject.h"
 
+class PlanetDisplays;
 class PlanetNew;
 class PlanetType;
 
@@ -17,9 +18,10 @@ class Event;
 
 class PlanetSputAst : public GameObject {
 public:
-    // `seed` is the body's own seed, handed on to its image.
+    // `seed` is the body's own seed, handed on to its image; `displays`, what
+    // the bodies of the game share for their looks, goes to the image and the satellites.
     PlanetSputAst(const PlanetType* type, int32_t temperature, double x, double y, int32_t sputnics, int32_t rings,
-                  const std::string& name, uint32_t seed);
+                  const std::string& name, uint32_t seed, std::shared_ptr<PlanetDisplays> displays = nullptr);
 
     void Update(double dt) override;
     void Destroy() override;

@@ -87,7 +87,8 @@ bool lightsLikeAG(const PlanetType* t) {
 
 } // namespace
 
-PlanetManager::PlanetManager(Render* render) : VisualManager(render) {
+PlanetManager::PlanetManager(Render* render, std::shared_ptr<PlanetDisplays> displays)
+    : VisualManager(render), displays_(std::move(displays)) {
     SystemGroupNames = {"A", "B", "C", "D", "F", "G", "K", "L", "M", "N"};
     habitableZones.clear();
     asteroidInfo = std::make_shared<AsteroidInfo>();
@@ -361,7 +362,7 @@ void PlanetManager::MakePlanets(const PlanetType* star, uint32_t seed, const std
         if (i == 0 && name == "Sagittarius A*") c.fullName = "Sagittarius A*";
         if (i == 0 && name == "Black Sol") c.fullName = "Black Sol";
         auto body = std::make_shared<PlanetSputAst>(c.type, c.temperature, c.x * scale, c.y * scale, c.sputnics,
-                                                    c.rings, c.fullName, c.seed);
+                                                    c.rings, c.fullName, c.seed, displays_);
         PlanetNew* planet = body->planet.get();
         // Black-hole halo in the colour of a star of the same group next to it.
         if (planet && particleLevel() >= 1 && c.type == PlanetType::BlackHole) {

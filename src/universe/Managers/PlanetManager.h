@@ -31,6 +31,7 @@ class AnomalyDBItem;
 class AsteroidInfo;
 class GameObject;
 class PlanetConfig;
+class PlanetDisplays;
 class PlanetSputAst;
 class PlanetType;
 class RealPlanetDBItem;
@@ -40,8 +41,9 @@ public:
     using Bodies = std::vector<std::shared_ptr<PlanetConfig>>;
 
     // Reads the planets database into DBs::PLANETS (appending when rows are
-    // already there). Registers no listener.
-    explicit PlanetManager(Render* render);
+    // already there). Registers no listener. `displays`, what the bodies of
+    // the game share for their looks, goes to every body it makes.
+    explicit PlanetManager(Render* render, std::shared_ptr<PlanetDisplays> displays = nullptr);
     ~PlanetManager() override;
 
     // Removes the current system: listeners off, lists cleared, bodies marked.
@@ -106,6 +108,7 @@ public:
     static void resetStatics();
 
 private:
+    std::shared_ptr<PlanetDisplays> displays_;
     void addListeners();
     void removeListeners();
     bool listening_ = false;

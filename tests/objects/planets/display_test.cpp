@@ -16,6 +16,7 @@
 #include "engine/textures/Bitmap.h"
 #include "engine/particles/PDParticleSystem.h"
 #include "engine/textures/Texture.h"
+#include "objects/Planets/PlanetDisplays.h"
 #include "objects/Planets/PlanetNew.h"
 #include "data/PlanetType.h"
 #include "support/GlFixture.h"
@@ -31,15 +32,18 @@ protected:
         Rndm::resetInstance();
     }
     void TearDown() override {
+        bodies.reset();  // the corona's art goes while its GPU context stands
         PlanetNew::resetStatics();
         Rndm::resetInstance();
         GlFixture::TearDown();
     }
+    // What the bodies of the test's game share.
+    std::shared_ptr<PlanetDisplays> bodies = std::make_shared<PlanetDisplays>();
 };
 
 TEST_F(PlanetDisplayTest, SurfaceScrollsUnderItsRoundMask) {
-    PlanetNew::displayEnabled = true;
-    auto body = std::make_shared<PlanetNew>(PlanetType::planetIcy, 150, 0, 0, "", 12, 40);
+    bodies->displayEnabled = true;
+    auto body = std::make_shared<PlanetNew>(PlanetType::planetIcy, 150, 0, 0, "", 12, 40, bodies);
     ASSERT_TRUE(body->planetTexture);
     ASSERT_TRUE(body->planetImage);
     const double ps = body->planetSize;
@@ -67,9 +71,9 @@ TEST_F(PlanetDisplayTest, SurfaceScrollsUnderItsRoundMask) {
 
 TEST_F(PlanetDisplayTest, DisplacementIsBakedOnceAndStarsGetACorona) {
     auto map = engine::Texture::fromColor(16, 16, 0xFFC08080);
-    PlanetNew::atlases.displacement = [&](const std::string&) { return map; };
-    PlanetNew::displayEnabled = true;
-    auto rocky = std::make_shared<PlanetNew>(PlanetType::planetRocky, 250, 0, 0, "", 5, 100);
+    bodies->atlases.displacement = [&](const std::string&) { return map; };
+    bodies->displayEnabled = true;
+    auto rocky = std::make_shared<PlanetNew>(PlanetType::planetRocky, 250, 0, 0, "", 5, 100, bodies);
     ASSERT_TRUE(rocky->planetImage);
     EXPECT_FALSE(rocky->planetImage->filter()) << "no filter runs while the body is shown";
     EXPECT_FALSE(rocky->params.displacementMap) << "the map is let go once baked";
@@ -77,7 +81,7 @@ TEST_F(PlanetDisplayTest, DisplacementIsBakedOnceAndStarsGetACorona) {
     EXPECT_FALSE(rocky->particals);
     rocky->Destroy();
 
-    auto star = std::make_shared<PlanetNew>(PlanetType::StarG_WhiteYellow, 5800, 0, 0, "", 7, 100);
+    auto star = std::make_shared<PlanetNew>(PlanetType::StarG_WhiteYellow, 5800, 0, 0, "", 7, 100, bodies);
     ASSERT_TRUE(star->particals) << "a star has its particle corona";
     EXPECT_EQ(star->particals->parent(), star.get());
     EXPECT_GT(star->particals->numParticles(), 0) << "already full when first shown";
@@ -144,14 +148,14 @@ TEST_F(PlanetDisplayTest, TheOneDrawBakeShowsWhatTheFilterShows) {
             mapBits.setPixel32(x, y, 0xFF000000u | static_cast<uint32_t>(64 + x * 8) << 16 |
                                          static_cast<uint32_t>(200 - y * 9) << 8);
     auto map = engine::Texture::fromBitmap(mapBits);
-    PlanetNew::atlases.displacement = [&](const std::string&) { return map; };
-    PlanetNew::atlases.main = [&](const std::string& name) {
+    bodies->atlases.displacement = [&](const std::string&) { return map; };
+    bodies->atlases.main = [&](const std::string& name) {
         return name == "map_atmosphere" ? PlanetNew::TextureList{map} : PlanetNew::TextureList{};
     };
-    PlanetNew::displayEnabled = true;
+    bodies->displayEnabled = true;
     for (int size : {60, 400}) {   // shown as it is; shrunk for the bake (wider than 500 points)
         SCOPED_TRACE(size);
-        auto body = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 31, size);
+        auto body = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 31, size, bodies);
         ASSERT_TRUE(body->planetImage && body->atmosphereImage());
         const double ps = body->planetSize;
         struct Layer {
@@ -199,14 +203,14 @@ TEST_F(PlanetDisplayTest, TheOneDrawBakeShowsWhatTheFilterShows) {
 
 TEST_F(PlanetDisplayTest, PreparedArtIsSharedNotDisposed) {
     auto art = engine::Texture::fromColor(8, 8, 0xFF336699);
-    PlanetNew::atlases.main = [&](const std::string& prefix) {
+    bodies->atlases.main = [&](const std::string& prefix) {
         return prefix == "map_Earth" ? PlanetNew::TextureList{art} : PlanetNew::TextureList{};
     };
-    PlanetNew::displayEnabled = true;
-    auto earth = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "Earth", 3);
+    bodies->displayEnabled = true;
+    auto earth = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "Earth", 3, -1, bodies);
     EXPECT_EQ(earth->planetTexture, art);
     earth->Destroy();
-    auto again = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "Earth", 3);
+    auto again = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "Earth", 3, -1, bodies);
     ASSERT_TRUE(again->planetImage);
     EXPECT_NEAR(again->planetImage->height(), again->planetSize, 1e-6) << "prepared art is scaled to the disc";
     stage().addChild(again);
@@ -216,7 +220,7 @@ TEST_F(PlanetDisplayTest, PreparedArtIsSharedNotDisposed) {
 
 TEST_F(PlanetDisplayTest, PicturesPaintedInTheBackgroundMatchAndKeepTheDrawOrder) {
     using P = PlanetType;
-    PlanetNew::displayEnabled = true;
+    bodies->displayEnabled = true;
     struct Made {
         std::vector<uint32_t> surface, atmosphere;
         double after = 0;
@@ -227,15 +231,15 @@ TEST_F(PlanetDisplayTest, PicturesPaintedInTheBackgroundMatchAndKeepTheDrawOrder
     for (const P* t : types) {
         Made made[2];
         for (int spread = 0; spread < 2; ++spread) {
-            PlanetNew::spreadDisplayBuilds = spread == 1;
+            bodies->spreadDisplayBuilds = spread == 1;
             Rndm::resetInstance();
-            auto body = std::make_shared<PlanetNew>(t, 290, 0, 0, "", 77, 120);
+            auto body = std::make_shared<PlanetNew>(t, 290, 0, 0, "", 77, 120, bodies);
             made[spread].after = Rndm::Float(0, 1); // the next draw of the shared stream
             if (spread) {
                 EXPECT_FALSE(body->planetSprite) << "the display waits for its turn";
-                EXPECT_EQ(PlanetNew::pendingDisplays(), 1u);
-                for (int i = 0; i < 2000 && PlanetNew::BuildPendingDisplays(50) > 0; ++i) body->awaitPictures();
-                EXPECT_EQ(PlanetNew::pendingDisplays(), 0u);
+                EXPECT_EQ(bodies->waiting.size(), 1u);
+                for (int i = 0; i < 2000 && PlanetNew::BuildPendingDisplays(*bodies, 50) > 0; ++i) body->awaitPictures();
+                EXPECT_EQ(bodies->waiting.size(), 0u);
             }
             EXPECT_TRUE(body->displayBuilt()) << t->_typeName;
             EXPECT_TRUE(body->planetSprite) << t->_typeName;
@@ -251,16 +255,16 @@ TEST_F(PlanetDisplayTest, PicturesPaintedInTheBackgroundMatchAndKeepTheDrawOrder
 
 TEST_F(PlanetDisplayTest, AQueuedDisplayIsBuiltAStepAFrameAndShownWhenWhole) {
     auto map = engine::Texture::fromColor(16, 16, 0xFFC08080);
-    PlanetNew::atlases.displacement = [&](const std::string&) { return map; };
-    PlanetNew::atlases.main = [&](const std::string& prefix) {
+    bodies->atlases.displacement = [&](const std::string&) { return map; };
+    bodies->atlases.main = [&](const std::string& prefix) {
         return prefix == "map_atmosphere" ? PlanetNew::TextureList{map} : PlanetNew::TextureList{};
     };
-    PlanetNew::displayEnabled = true;
-    PlanetNew::spreadDisplayBuilds = true;
-    auto body = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 21, 200);
+    bodies->displayEnabled = true;
+    bodies->spreadDisplayBuilds = true;
+    auto body = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 21, 200, bodies);
     body->awaitPictures();
     int calls = 0;
-    while (PlanetNew::BuildPendingDisplays(0) > 0 && calls < 10) {
+    while (PlanetNew::BuildPendingDisplays(*bodies, 0) > 0 && calls < 10) {
         ++calls;
         EXPECT_FALSE(body->displayBuilt());
         EXPECT_EQ(body->numChildren(), 0) << "nothing shows before the display is whole";
@@ -272,26 +276,26 @@ TEST_F(PlanetDisplayTest, AQueuedDisplayIsBuiltAStepAFrameAndShownWhenWhole) {
     body->Destroy();
 
     // A body gone halfway through its build lets go of all it made.
-    auto half = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 22, 200);
+    auto half = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 22, 200, bodies);
     half->awaitPictures();
-    PlanetNew::BuildPendingDisplays(0);
+    PlanetNew::BuildPendingDisplays(*bodies, 0);
     half->Destroy();
     EXPECT_FALSE(half->planetTexture);
-    EXPECT_EQ(PlanetNew::pendingDisplays(), 0u);
+    EXPECT_EQ(bodies->waiting.size(), 0u);
 }
 
 // A run on the frames builds a fixed number of steps a frame, waiting for a
 // body still being painted, so the body is whole after the same frame every run.
 TEST_F(PlanetDisplayTest, AFixedStepBudgetBuildsThatManyStepsWhateverThePainting) {
-    PlanetNew::displayEnabled = true;
-    PlanetNew::spreadDisplayBuilds = true;
+    bodies->displayEnabled = true;
+    bodies->spreadDisplayBuilds = true;
     for (int fixedSteps : {1, 2}) {
         SCOPED_TRACE(fixedSteps);
         // Big bodies, so the painting is still going when the first build starts.
-        auto a = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 41, 400);
-        auto b = std::make_shared<PlanetNew>(PlanetType::planetGasGiantType1, 290, 0, 0, "", 42, 400);
+        auto a = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 41, 400, bodies);
+        auto b = std::make_shared<PlanetNew>(PlanetType::planetGasGiantType1, 290, 0, 0, "", 42, 400, bodies);
         int calls = 0;
-        while (PlanetNew::BuildPendingDisplays(1e9, fixedSteps) > 0 && calls < 20) ++calls;
+        while (PlanetNew::BuildPendingDisplays(*bodies, 1e9, fixedSteps) > 0 && calls < 20) ++calls;
         EXPECT_EQ(calls + 1, 8 / fixedSteps) << "four steps a body, never more or fewer a call";
         EXPECT_TRUE(a->displayBuilt());
         EXPECT_TRUE(b->displayBuilt());
@@ -301,18 +305,41 @@ TEST_F(PlanetDisplayTest, AFixedStepBudgetBuildsThatManyStepsWhateverThePainting
 }
 
 TEST_F(PlanetDisplayTest, ABodyGoneWhileItsPicturesArePaintedLeavesNothingBehind) {
-    PlanetNew::displayEnabled = true;
-    PlanetNew::spreadDisplayBuilds = true;
+    bodies->displayEnabled = true;
+    bodies->spreadDisplayBuilds = true;
     for (int i = 0; i < 6; ++i) {
-        auto body = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 300 + i, 400);
+        auto body = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 300 + i, 400, bodies);
         if (i % 2) body->Destroy(); // gone at once, the painting called off or waited for
     }
-    EXPECT_EQ(PlanetNew::pendingDisplays(), 0u) << "no body left in the queue after it went";
-    auto last = std::make_shared<PlanetNew>(PlanetType::planetIcy, 150, 0, 0, "", 9, 60);
+    EXPECT_EQ(bodies->waiting.size(), 0u) << "no body left in the queue after it went";
+    auto last = std::make_shared<PlanetNew>(PlanetType::planetIcy, 150, 0, 0, "", 9, 60, bodies);
     last->awaitPictures();
-    for (int i = 0; i < 10 && PlanetNew::BuildPendingDisplays(50) > 0; ++i) {
+    for (int i = 0; i < 10 && PlanetNew::BuildPendingDisplays(*bodies, 50) > 0; ++i) {
     }
     EXPECT_TRUE(last->displayBuilt());
+}
+
+// The bodies keep what they share: one that outlives the game's hold on it is
+// still painted, and the painter ends with the last body, never before.
+TEST_F(PlanetDisplayTest, ThePainterLastsAsLongAsTheBodiesItPaints) {
+    bodies->displayEnabled = true;
+    bodies->spreadDisplayBuilds = true;
+    std::weak_ptr<PlanetDisplays> shared = bodies;
+    auto body = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 51, 400, bodies);
+    auto gone = std::make_shared<PlanetNew>(PlanetType::planetGasGiantType1, 290, 0, 0, "", 52, 400, bodies);
+    PlanetDisplays& kept = *bodies;
+    bodies.reset();
+    ASSERT_FALSE(shared.expired()) << "the bodies hold it";
+    body->awaitPictures();
+    EXPECT_FALSE(body->bitmapData.empty()) << "painted after the game let go";
+    for (int i = 0; i < 10 && PlanetNew::BuildPendingDisplays(kept, 50) > 0; ++i) {
+    }
+    EXPECT_TRUE(body->displayBuilt());
+    body->Destroy();
+    body.reset();
+    EXPECT_FALSE(shared.expired());
+    gone.reset();
+    EXPECT_TRUE(shared.expired()) << "the painter went with the last body";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "data/AtmosphereType.h"
 #include "data/CompositionType.h"
 #include "data/VulcanismType.h"
+#include "objects/Planets/PlanetDisplays.h"
 #include "objects/Planets/PlanetNew.h"
 #include "data/PlanetType.h"
 #include "base/GameGlobals.h"
@@ -292,12 +293,14 @@ TEST_F(PlanetTest, TurningAndEffects) {
     body.Update(1.0);
     EXPECT_NEAR(body.planetImageX, -2.0 * body.planetSize + 60 * r, 1e-9);
 
+    // The effects of the game the bodies share.
+    auto bodies = std::make_shared<PlanetDisplays>();
     std::vector<double> beamAngles;
-    PlanetNew::effects.AddNeutronPart = [&](double, double angle, double, double, bool) {
+    bodies->effects.AddNeutronPart = [&](double, double angle, double, double, bool) {
         beamAngles.push_back(angle);
     };
     auto holder = std::make_shared<engine::Sprite>();
-    auto quark = std::make_shared<PlanetNew>(P::StarN_Quark, 0, 0, 0, "", 91);
+    auto quark = std::make_shared<PlanetNew>(P::StarN_Quark, 0, 0, 0, "", 91, -1, bodies);
     quark->Update(0.2);
     EXPECT_TRUE(beamAngles.empty()) << "no parent, no beams";
     holder->addChild(quark);
@@ -306,23 +309,23 @@ TEST_F(PlanetTest, TurningAndEffects) {
     EXPECT_NEAR(quark->neutronBaseAngle, 0.03, 1e-12);
 
     int disks = 0;
-    PlanetNew::effects.AddBlackHoleDisk = [&](PlanetNew*, double, double, double, double, double, bool, uint32_t) {
+    bodies->effects.AddBlackHoleDisk = [&](PlanetNew*, double, double, double, double, double, bool, uint32_t) {
         disks++;
     };
-    auto sol = std::make_shared<PlanetNew>(P::BlackHole, 0, 0, 0, "Black Sol", 92);
+    auto sol = std::make_shared<PlanetNew>(P::BlackHole, 0, 0, 0, "Black Sol", 92, -1, bodies);
     holder->addChild(sol);
     for (int i = 0; i < 5; i++) sol->Update(0.016);
     EXPECT_EQ(disks, 2);
 
     int flares = 0;
-    PlanetNew::effects.AddStarTailPart = [&](double, double, double, double, bool, double, uint32_t) { flares++; };
-    auto star = std::make_shared<PlanetNew>(P::StarK_YellowOrange, 0, 0, 0, "", 93);
+    bodies->effects.AddStarTailPart = [&](double, double, double, double, bool, double, uint32_t) { flares++; };
+    auto star = std::make_shared<PlanetNew>(P::StarK_YellowOrange, 0, 0, 0, "", 93, -1, bodies);
     holder->addChild(star);
     uint32_t before = Rndm::pointer();
     star->Update(6.5);
     EXPECT_EQ(flares, 1);
     EXPECT_EQ(Rndm::pointer(), before + 1) << "a flare takes one shared draw";
-    auto brown = std::make_shared<PlanetNew>(P::StarT_BrownDwarf, 0, 0, 0, "", 93);
+    auto brown = std::make_shared<PlanetNew>(P::StarT_BrownDwarf, 0, 0, 0, "", 93, -1, bodies);
     holder->addChild(brown);
     brown->Update(7);
     EXPECT_EQ(flares, 1);

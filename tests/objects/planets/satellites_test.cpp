@@ -70,7 +70,7 @@ TEST_F(SatelliteTest, SatelliteDrawsAndOrbits) {
 }
 
 TEST_F(SatelliteTest, AsteroidDepthFollowsItsOrbit) {
-    Asteroid rock(12, 60, 0, 0);
+    Asteroid rock(12, 60, 0, 0, nullptr);
     rock.Update(0);
     EXPECT_DOUBLE_EQ(rock.imgX, 0);
     EXPECT_DOUBLE_EQ(rock.imgY, 10);
@@ -89,7 +89,7 @@ TEST_F(SatelliteTest, AsteroidStepsItsOrbitAtTheMeasuredFrameRate) {
     } cases[] = {{60, 0.5}, {30, 0.5}, {10, 0.1}};
     for (const Case& c : cases) {
         screen::calc_fps = c.fps;
-        Asteroid rock(12, 60, 0.02, 1.0);
+        Asteroid rock(12, 60, 0.02, 1.0, nullptr);
         rock.Update(c.dt);
         EXPECT_DOUBLE_EQ(rock.angle, 1.0 + 0.02 * c.dt * c.fps) << c.fps;
     }
