@@ -9,7 +9,6 @@
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipServices.h"
 #include "objects/Ships/ShipTarget.h"
 #include "system/ShipType.h"
 #include "root/Game.h"
@@ -31,7 +30,6 @@ static void BM_ShipSim100x600(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ShipsManager::reset();
-        ShipServices::reset();
         auto manager = std::make_unique<ShipsManager>(nullptr);
         auto player = ShipsManager::MakePlayerShip(ShipType::HAWK);
         player->info->cargo->AddCargoByName("Gold", 10);

@@ -39,6 +39,7 @@
 #include "objects/Planets/PlanetDisplays.h"
 #include "objects/Planets/PlanetNew.h"
 #include "objects/ui/MapLinks.h"
+#include "objects/Ships/ShipServices.h"
 #include "data/StationDBItem.h"
 #include "system/Goods/MarketGenerator.h"
 #include "system/Save/PlayerInfo.h"
@@ -124,6 +125,7 @@ void Game::noteStep(const char* step) {
 
 Game::Game(GameParts gameParts)
     : mapLinks(std::make_shared<MapLinks>()), planetDisplays(std::make_shared<PlanetDisplays>()),
+      shipServices(std::make_shared<ShipServices>()),
       parts(std::move(gameParts)) {
     loadedQuestNames.clear();
     instance = this;
@@ -654,7 +656,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     if (Save::current->_progress) Save::current->_progress->CheckValidBounties();
 
     // The world and its screens, bottom to top.
-    universe = std::make_shared<Universe>(planetDisplays);
+    universe = std::make_shared<Universe>(planetDisplays, shipServices);
     report(0.1);
     galaxyMap = std::make_shared<GalaxyMap>(mapLinks);
     report(0.2);

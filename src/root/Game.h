@@ -32,6 +32,7 @@ class Universe;
 class GalaxyMap;
 class MapLinks;
 class PlanetDisplays;
+class ShipServices;
 class PlanetSystemMap;
 class DialogBoard;
 class VectorSheet;
@@ -66,6 +67,9 @@ public:
     // What the game's bodies share for their looks (the atlases, the effects, the
     // display builds and their painter): handed to the world and the title's background.
     std::shared_ptr<PlanetDisplays> planetDisplays;
+    // What the ships ask of the game: filled by the root's wiring, handed to
+    // the world (and by it to the ships manager and every ship it makes).
+    std::shared_ptr<ShipServices> shipServices;
     // What the start-up and the new world ask of the rest of the game (given when the game is made).
     GameParts parts;
     std::shared_ptr<DialogBoard> dialogBoard;

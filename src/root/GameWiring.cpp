@@ -114,11 +114,6 @@ void GameWiring::install() {
     // A new market period: every station's market and the market list's lines.
     if (!Universe::hooks.updateMarkets) Universe::hooks.updateMarkets = [] { Game::UpdateMarkets(); };
     // Daily tasks and expeditions: progress notices, the network date, a reload.
-    ShipServices::dailyTask = [](const std::string& kind, uint32_t count, const std::string& info) {
-        if (const DailyTaskType* t = DailyTaskType::GetTypeByName(kind))
-            engine::Bus::get().dispatchEventWith(Events::DAILY_TASK_EVENT, true,
-                                                 std::make_shared<DailyEvent>(t, count, info));
-    };
     if (!Universe::hooks.expeditionEvent)
         Universe::hooks.expeditionEvent = [](Universe::ExpeditionKind kind, const std::string& info) {
             const ExpeditionType* t = kind == Universe::ExpeditionKind::NebulaExploration
@@ -151,18 +146,6 @@ void GameWiring::install() {
             if (index < 0 || static_cast<size_t>(index) >= StoryMod::eQuests.size()) return std::nullopt;
             return static_cast<int32_t>(StoryMod::eQuests[static_cast<size_t>(index)].size());
         };
-    // The ship menu and the map pages.
-    // The ship services start with a stand-in answer: it is replaced like an unset hook.
-    const auto standIns = ShipServices::standIns();
-    const bool deliveryStandsIn =
-        std::find(standIns.begin(), standIns.end(), std::string("storyDeliveryGoods")) != standIns.end();
-    if (!ShipServices::storyDeliveryGoods || deliveryStandsIn)
-        ShipServices::storyDeliveryGoods = []() -> std::pair<std::string, int32_t> {
-        if (!Save::current || !Save::current->_progress) return {};
-        const auto r = CargoJettison::StoryReservation(Save::current->_progress->missions);
-        if (!r.goods || r.count <= 0) return {};
-        return {r.goods->_typeName, r.count};
-    };
     // The story runners: main story, side quests and what reads their steps.
     StoryWiring::install();
 }
@@ -231,6 +214,27 @@ void GameWiring::linkHud(HudLinks& links) {
     };
     StoryWiring::linkHud(links);
     LandingWiring::linkHud(links);
+}
+
+void GameWiring::linkShips(ShipServices& ships) {
+    WorldWiring::linkShips(ships);
+    // A kill, a delivery, a rare weapon's use: the day's task hears of it.
+    ships.dailyTask = [](const std::string& kind, uint32_t count, const std::string& info) {
+        if (const DailyTaskType* t = DailyTaskType::GetTypeByName(kind))
+            engine::Bus::get().dispatchEventWith(Events::DAILY_TASK_EVENT, true,
+                                                 std::make_shared<DailyEvent>(t, count, info));
+    };
+    // The ship services start with a stand-in answer: it is replaced like an unset hook.
+    const auto standIns = ships.standIns();
+    const bool deliveryStandsIn =
+        std::find(standIns.begin(), standIns.end(), std::string("storyDeliveryGoods")) != standIns.end();
+    if (!ships.storyDeliveryGoods || deliveryStandsIn)
+        ships.storyDeliveryGoods = []() -> std::pair<std::string, int32_t> {
+        if (!Save::current || !Save::current->_progress) return {};
+        const auto r = CargoJettison::StoryReservation(Save::current->_progress->missions);
+        if (!r.goods || r.count <= 0) return {};
+        return {r.goods->_typeName, r.count};
+    };
 }
 
 void GameWiring::linkMaps(MapLinks& links) {

@@ -6,6 +6,7 @@
 
 class HudLinks;
 class MapLinks;
+class ShipServices;
 
 class GameWiring {
 public:
@@ -17,4 +18,7 @@ public:
     static void linkMaps(MapLinks& links);
     // Fills what the HUD asks of the game (handed to the HUD when it is made).
     static void linkHud(HudLinks& links);
+    // Fills what the ships ask of the game (the game's services, handed to
+    // the world's ships manager when the world is made).
+    static void linkShips(ShipServices& ships);
 };

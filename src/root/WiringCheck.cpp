@@ -54,6 +54,8 @@
 #define BODIES(field) WiringCheck::Hook{"PlanetDisplays::" #field, bodies && static_cast<bool>(bodies->field)}
 // A link of the particles' live services, which the particle manager installs (none without a world).
 #define LIVE_LINK(field) WiringCheck::Hook{"ParticleServicesLive::links." #field, live && static_cast<bool>(live->links.field)}
+// A service of the ships, in the services the game hands its world (none while there is no game).
+#define SHIP_SERVICE(field) WiringCheck::Hook{"ShipServices::" #field, ships && static_cast<bool>(ships->field)}
 // A part the game was made with (none while there is no game).
 #define GAME_PART(field) WiringCheck::Hook{"GameParts::" #field, parts && static_cast<bool>(parts->field)}
 #define STICK_LINK(field) WiringCheck::Hook{"StickControl::links." #field, stick && static_cast<bool>(stick->links.field)}
@@ -68,6 +70,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     // The sky of the world in play (none while there is no world).
     const Universe* world = Universe::getInstance();
     const SpaceBackground* sky = world && world->RENDER ? world->RENDER->spaceBg : nullptr;
+    const ShipServices* ships = Game::instance ? Game::instance->shipServices.get() : nullptr;
     std::vector<Hook> list{
         // objects/Planets/AsteroidSpace.h
         HOOK(AsteroidSpace::world.playerShip),
@@ -91,43 +94,43 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         LIVE_LINK(asteroidAt),
         LIVE_LINK(asteroidsColor),
         LIVE_LINK(sectorSum),
-        // objects/Ships/ShipServices.h
-        HOOK(ShipServices::isCargoBox),
-        HOOK(ShipServices::isStationBase),
-        HOOK(ShipServices::isStationOrbital),
-        HOOK(ShipServices::isGates),
-        HOOK(ShipServices::isPlanetSputAst),
-        HOOK(ShipServices::isEventPoint),
-        HOOK(ShipServices::isDestPoint),
-        HOOK(ShipServices::addCargoBox),
-        HOOK(ShipServices::addMaterialCargo),
-        HOOK(ShipServices::addCargoDrone),
-        HOOK(ShipServices::addChaff),
-        HOOK(ShipServices::addSimpleSmoke),
-        HOOK(ShipServices::addColorSmoke),
-        HOOK(ShipServices::addShipEngineSmoke),
-        HOOK(ShipServices::addExplosion),
-        HOOK(ShipServices::addExplosionWaveEffect),
-        HOOK(ShipServices::addBigShipWreck),
-        HOOK(ShipServices::addTempShipBigPart),
-        HOOK(ShipServices::addTempAnglerBigPart),
-        HOOK(ShipServices::addTempShipPart),
-        HOOK(ShipServices::addShipPartBio),
-        HOOK(ShipServices::playEffect),
-        HOOK(ShipServices::playOrContinueEffect),
-        HOOK(ShipServices::playSound),
-        HOOK(ShipServices::playOrContinueWithDistance),
-        HOOK(ShipServices::playRndSound),
-        HOOK(ShipServices::unlockAchievement),
-        HOOK(ShipServices::dailyTask),
-        HOOK(ShipServices::currSystemName),
-        HOOK(ShipServices::stationClose),
-        HOOK(ShipServices::stations),
-        HOOK(ShipServices::bountySystem),
-        HOOK(ShipServices::bonusSystem),
-        HOOK(ShipServices::atZentarksDiamondPoint),
-        HOOK(ShipServices::storyDeliveryGoods),
-        HOOK(ShipServices::cargoBoxes),
+        // objects/Ships/ShipServices.h (the services the game hands its ships)
+        SHIP_SERVICE(isCargoBox),
+        SHIP_SERVICE(isStationBase),
+        SHIP_SERVICE(isStationOrbital),
+        SHIP_SERVICE(isGates),
+        SHIP_SERVICE(isPlanetSputAst),
+        SHIP_SERVICE(isEventPoint),
+        SHIP_SERVICE(isDestPoint),
+        SHIP_SERVICE(addCargoBox),
+        SHIP_SERVICE(addMaterialCargo),
+        SHIP_SERVICE(addCargoDrone),
+        SHIP_SERVICE(addChaff),
+        SHIP_SERVICE(addSimpleSmoke),
+        SHIP_SERVICE(addColorSmoke),
+        SHIP_SERVICE(addShipEngineSmoke),
+        SHIP_SERVICE(addExplosion),
+        SHIP_SERVICE(addExplosionWaveEffect),
+        SHIP_SERVICE(addBigShipWreck),
+        SHIP_SERVICE(addTempShipBigPart),
+        SHIP_SERVICE(addTempAnglerBigPart),
+        SHIP_SERVICE(addTempShipPart),
+        SHIP_SERVICE(addShipPartBio),
+        SHIP_SERVICE(playEffect),
+        SHIP_SERVICE(playOrContinueEffect),
+        SHIP_SERVICE(playSound),
+        SHIP_SERVICE(playOrContinueWithDistance),
+        SHIP_SERVICE(playRndSound),
+        SHIP_SERVICE(unlockAchievement),
+        SHIP_SERVICE(dailyTask),
+        SHIP_SERVICE(currSystemName),
+        SHIP_SERVICE(stationClose),
+        SHIP_SERVICE(stations),
+        SHIP_SERVICE(bountySystem),
+        SHIP_SERVICE(bonusSystem),
+        SHIP_SERVICE(atZentarksDiamondPoint),
+        SHIP_SERVICE(storyDeliveryGoods),
+        SHIP_SERVICE(cargoBoxes),
         // objects/Stations/Gates.h
         HOOK(Gates::jumpHooks.planRoute),
         HOOK(Gates::jumpHooks.routeFirstName),
@@ -294,7 +297,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(MissionManger::unseeded),
     };
     // Ship services that still give their stand-in answer are not connected.
-    for (const std::string& name : ShipServices::standIns())
+    for (const std::string& name : ships ? ships->standIns() : std::vector<std::string>{})
         for (Hook& h : list)
             if (h.name == "ShipServices::" + name) h.set = false;
     // The particles' services: the live game's once a world exists.
@@ -306,6 +309,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
 #undef MAP_LINK
 #undef BODIES
 #undef LIVE_LINK
+#undef SHIP_SERVICE
 #undef GAME_PART
 #undef STICK_LINK
 #undef HUD_LINK

@@ -52,8 +52,8 @@ void unlock(const Achievement* a) {
 }
 
 // A ship service still giving its stand-in answer.
-bool standsIn(const std::string& name) {
-    const auto list = ShipServices::standIns();
+bool standsIn(const ShipServices& ships, const std::string& name) {
+    const auto list = ships.standIns();
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
@@ -61,8 +61,11 @@ void wireAchievements() {
     if (!Universe::hooks.unlockAchievement) Universe::hooks.unlockAchievement = [](const Achievement* a) {
         if (a && Game::CloudAchives) Game::CloudAchives->Unlock(a);
     };
+}
+
+void linkShipAchievements(ShipServices& ships) {
     // Ships name the achievements they unlock by their constants.
-    if (standsIn("unlockAchievement")) ShipServices::unlockAchievement = [](const std::string& name) {
+    if (standsIn(ships, "unlockAchievement")) ships.unlockAchievement = [](const std::string& name) {
         const std::pair<const char*, const Achievement*> byName[] = {{"Lawbreaker", Achievement::Lawbreaker},
                                                                      {"AlienTech", Achievement::AlienTech},
                                                                      {"SwarmHunter", Achievement::SwarmHunter},
@@ -140,14 +143,14 @@ void wireMaps() {
 }
 
 // The system the ships fly in, its stations, and whether one is near.
-void wireSystem() {
-    if (standsIn("currSystemName")) ShipServices::currSystemName = [] {
+void linkShipSystem(ShipServices& ships) {
+    if (standsIn(ships, "currSystemName")) ships.currSystemName = [] {
         Universe* u = Universe::getInstance();
         return u ? u->currSystemName : std::string();
     };
     // A station the camera sees (the stations manager's flag of the last frame).
-    if (standsIn("stationClose")) ShipServices::stationClose = [] { return StationsManager::StationClose; };
-    if (standsIn("stations")) ShipServices::stations = [] {
+    if (standsIn(ships, "stationClose")) ships.stationClose = [] { return StationsManager::StationClose; };
+    if (standsIn(ships, "stations")) ships.stations = [] {
         std::vector<std::shared_ptr<GameObject>> out;
         Universe* u = Universe::getInstance();
         if (u && u->stationsManager)
@@ -156,20 +159,26 @@ void wireSystem() {
     };
 }
 
-// Bounty vouchers, the diamond of the scouts, the faction standing and the
-// galaxy map's view of the player's warp.
-void wireGalaxy() {
-    if (standsIn("bonusSystem")) ShipServices::bonusSystem = []() -> std::string {
-        const std::shared_ptr<RealStar> star = DBs::GetSystem(ShipServices::currSystemName());
+// The system of a bonus voucher and the scouts' diamond point. The services
+// are the game's own and live as long as it: the bonus reads the system
+// name they give.
+void linkShipGalaxy(ShipServices& ships) {
+    if (standsIn(ships, "bonusSystem")) ships.bonusSystem = [&ships]() -> std::string {
+        const std::shared_ptr<RealStar> star = DBs::GetSystem(ships.currSystemName());
         if (!star) return {};
         const auto station = DBs::GetNearestStationOnOtherSystem(*star);
         return station && station->systemObject ? station->systemObject->Name : std::string();
     };
-    if (standsIn("atZentarksDiamondPoint")) ShipServices::atZentarksDiamondPoint = [] {
+    if (standsIn(ships, "atZentarksDiamondPoint")) ships.atZentarksDiamondPoint = [] {
         const GalaxyMap* map = GalaxyMap::_instance;
         const RoutePoint* p = map ? map->PointCurrent.get() : nullptr;
         return p && p->secXf > 977.74 && p->secXf < 979.01 && p->secYf > 1437.44 && p->secYf < 1438.72;
     };
+}
+
+// The faction standing and the names of
+// scanned systems.
+void wireGalaxy() {
     if (!FactionInfo::reputationSource) FactionInfo::reputationSource = [] {
         FactionInfo::StationReputations out;
         const auto& game = Save::current;
@@ -198,8 +207,13 @@ void WorldWiring::install() {
     wireAchievements();
     wireOwnStation();
     wireMaps();
-    wireSystem();
     wireGalaxy();
+}
+
+void WorldWiring::linkShips(ShipServices& ships) {
+    linkShipAchievements(ships);
+    linkShipSystem(ships);
+    linkShipGalaxy(ships);
 }
 
 void WorldWiring::linkMaps(MapLinks& links) {

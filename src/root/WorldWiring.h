@@ -10,10 +10,14 @@
 // live part up when it is asked, so a part that is not there gives nothing.
 // Hooks already set (by tests, or by a part that installs its own) are kept.
 class MapLinks;
+class ShipServices;
 
 class WorldWiring {
 public:
     static void install();
+    // What the ships ask of the world: achievements, the system and its
+    // stations, the bonus voucher's system, the scouts' diamond point.
+    static void linkShips(ShipServices& ships);
     // The maps' view of the system's gate, of the engineers' stars and of the player's warp.
     static void linkMaps(MapLinks& links);
 };

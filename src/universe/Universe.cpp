@@ -4,6 +4,7 @@
 #include <iterator>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/Clock.h"
 #include "engine/Convert.h"
@@ -87,7 +88,7 @@ bool settingsLoaded() { return GameGlobals::save_settings != nullptr; }
 
 } // namespace
 
-Universe::Universe(std::shared_ptr<PlanetDisplays> bodies) {
+Universe::Universe(std::shared_ptr<PlanetDisplays> bodies, std::shared_ptr<const ShipServices> shipServices) {
     // 1. Root state.
     currSystemName.clear();
     Markets = std::make_unique<MarketGenerator>();
@@ -119,7 +120,7 @@ Universe::Universe(std::shared_ptr<PlanetDisplays> bodies) {
     auto planets = std::make_shared<PlanetManager>(RENDER.get(), std::move(bodies));
     planetManager = planets.get();
     MANAGERS[SlotPlanets] = planets;
-    auto ships = std::make_shared<ShipsManager>(RENDER.get());
+    auto ships = std::make_shared<ShipsManager>(RENDER.get(), std::move(shipServices));
     shipsManager = ships.get();
     MANAGERS[SlotShips] = ships;
     if (auto fleet = std::make_shared<FleetManager>()) { fleetManager = fleet.get(); MANAGERS[SlotFleet] = fleet; }

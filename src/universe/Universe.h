@@ -54,6 +54,7 @@ class DailyTaskProcessor;
 class ExpeditionProcessor;
 class Achievement;
 class Ship;
+class ShipServices;
 
 class Universe : public engine::Sprite, public WorldProgress, public WorldDepths, public ManagersWorld {
 public:
@@ -72,7 +73,10 @@ public:
 
     // `bodies`: what the bodies of the game share for their looks, handed to
     // the planet manager (none: bodies without atlases, effects or display).
-    explicit Universe(std::shared_ptr<PlanetDisplays> bodies = nullptr);
+    // `shipServices`: what the ships of the world ask of the game, handed to
+    // the ships manager; none gives the ships the shared defaults.
+    explicit Universe(std::shared_ptr<PlanetDisplays> bodies = nullptr,
+                      std::shared_ptr<const ShipServices> shipServices = nullptr);
     ~Universe() override;
 
     static Universe* getInstance() { return _instance; }

@@ -157,8 +157,8 @@ TEST_F(LiveEvents, TheSystemMapSeesTheEventsAtTheirMarkers) {
     EXPECT_EQ(arena->dangerousLevel, 5);
 
     // Autopilots approach the marker as they approach a station or a gate.
-    EXPECT_TRUE(ShipServices::isEventPoint(c->point.get()));
-    EXPECT_FALSE(ShipServices::isEventPoint(ShipsManager::player_ship.get()));
+    EXPECT_TRUE(shipServices->isEventPoint(c->point.get()));
+    EXPECT_FALSE(shipServices->isEventPoint(ShipsManager::player_ship.get()));
 }
 
 TEST_F(LiveEvents, TheGalaxyMapNamesTheSystemOfTheNextArenaBattle) {

@@ -50,8 +50,8 @@ class LiveWorld : public arrival::World {
 protected:
     void SetUp() override {
         World::SetUp();
-        ShipServices::reset();
         WorldWiring::install();
+        WorldWiring::linkShips(*shipServices);
         WorldWiring::linkMaps(links);
         DBs::STARS({arrival::star("Home", 0, 0, 1025, 1591), arrival::star("Away", 9, 0, 1100, 1500)});
         DBs::STATIONS({arrival::dbStation("Home Port", "Home")});
@@ -60,7 +60,6 @@ protected:
         GoogleGameServices::reset();
         if (Game::CloudAchives) Game::CloudAchives->service.reset();
         Game::GameAchivesReady = false;
-        ShipServices::reset();
         ScanData::systemName = nullptr;
         DailyTaskProcessor::CurrentTask = nullptr;
         ExpeditionProcessor::CurrentExpeditions = nullptr;
@@ -97,11 +96,11 @@ TEST_F(LiveWorld, ShipsReachTheAchievementsOfTheGameServices) {
     // The player destroys a police ship: its shields break, then its hull.
     for (int i = 0; i < 2; ++i) police->AddDamage(1e9, &DamageType::Kinetic, ShipsManager::player_ship.get(), 0);
     // A ship names the long-jump achievement to the same service.
-    ShipServices::unlockAchievement("FlightToDistantStars");
+    shipServices->unlockAchievement("FlightToDistantStars");
     s->pump();
     EXPECT_EQ(unlocked, (std::vector<std::string>{Achievement::Lawbreaker->_typeName,
                                                   Achievement::FlightToDistantStars->_typeName}));
-    const auto standIns = ShipServices::standIns();
+    const auto standIns = shipServices->standIns();
     EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "unlockAchievement"), 0);
 }
 
@@ -109,16 +108,16 @@ TEST_F(LiveWorld, ShipsSeeTheStationsOfTheSystem) {
     makePlayer();
     arriveHome();
     ASSERT_FALSE(world->stationsManager->stations.empty());
-    const auto seen = ShipServices::stations();
+    const auto seen = shipServices->stations();
     ASSERT_EQ(seen.size(), world->stationsManager->stations.size());
     EXPECT_EQ(seen.front(), world->stationsManager->stations.front());
     // The renderer shows the station near the camera: the next frame tells the ships.
     world->stationsManager->stations.front()->setVisible(true);
     world->stationsManager->Update(0.016);
-    EXPECT_TRUE(ShipServices::stationClose());
+    EXPECT_TRUE(shipServices->stationClose());
     for (auto& st : world->stationsManager->stations) st->setVisible(false);
     world->stationsManager->Update(0.016);
-    EXPECT_FALSE(ShipServices::stationClose());
+    EXPECT_FALSE(shipServices->stationClose());
 }
 
 TEST_F(LiveWorld, SeismicChargePiratesAreSpawnedByTheShipsManager) {

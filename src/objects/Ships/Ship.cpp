@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
@@ -83,8 +84,10 @@ public:
         const Ship* p = ShipsWorld::player_ship.get();
         return p ? p->type : nullptr;
     }
+    // Only the player's own figures ask it: the player's ship unlocks it.
     void unlockLongJump() const override {
-        if (ShipServices::unlockAchievement) ShipServices::unlockAchievement("FlightToDistantStars");
+        const Ship* p = ShipsWorld::player_ship.get();
+        if (p && p->services().unlockAchievement) p->services().unlockAchievement("FlightToDistantStars");
     }
 };
 
@@ -95,12 +98,13 @@ const ShipsPlayer shipsPlayer;
 // ---------------------------------------------------------------------------
 // Construction and look
 
-Ship::Ship(const ShipType* shipType, bool wantFrontEngines)
+Ship::Ship(const ShipType* shipType, bool wantFrontEngines, std::shared_ptr<const ShipServices> services)
     : BaseShip(shipType, &shipsPlayer),
       rotationBase(PI * -0.5),
       behaivor(&NPCType::Player),
       Level(&ShipLevel::Level1),
-      alienSwarmCrawl(engine::Random::next() * PI * 2) {
+      alienSwarmCrawl(engine::Random::next() * PI * 2),
+      services_(services ? std::move(services) : ShipServices::defaults()) {
     addTag(TagShip);
     frontEngines = wantFrontEngines;
     if (texturesModsOn()) frontEngines = false;

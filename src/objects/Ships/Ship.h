@@ -28,10 +28,13 @@ class DamageType;
 class Hull;
 class CargoBox;
 class ShipData;
+class ShipServices;
 
 class Ship : public BaseShip {
 public:
-    Ship(const ShipType* type, bool frontEngines);
+    // `services`: what the ship asks of the world, handed in by the ships
+    // manager that makes it; none gives the shared defaults (a ship made alone).
+    Ship(const ShipType* type, bool frontEngines, std::shared_ptr<const ShipServices> services = nullptr);
     ~Ship() override;
 
     // --- look ---
@@ -176,6 +179,8 @@ public:
     std::weak_ptr<Ship> weakSelf();
     // Whether this ship is the player's (ShipsManager::player_ship).
     bool isPlayerShip() const;
+    // What the ship asks of the world (effects, sounds, achievements, stations ...).
+    const ShipServices& services() const { return *services_; }
 
     // The per-frame values handed from one step of Update to the next.
     struct FrameValues {
@@ -229,4 +234,5 @@ private:
 
     FrameValues frame_;
     bool destroyed_ = false;
+    std::shared_ptr<const ShipServices> services_;
 };

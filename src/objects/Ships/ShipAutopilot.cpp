@@ -130,10 +130,10 @@ bool Ship::UpdateNPCAim(double dt) {
     else if (e > PI)
         e -= 2 * PI;
     f.aimAngleError = e * toDegr;
-    if (ShipServices::isCargoBox(tgt)) {
+    if (services().isCargoBox(tgt)) {
         distanceToFly = 0;
-    } else if (ShipServices::isStationOrbital(tgt) || ShipServices::isGates(tgt) ||
-               ShipServices::isPlanetSputAst(tgt) || ShipServices::isEventPoint(tgt)) {
+    } else if (services().isStationOrbital(tgt) || services().isGates(tgt) ||
+               services().isPlanetSputAst(tgt) || services().isEventPoint(tgt)) {
         distanceToFly = 120;
         autoPilotAccuracySelected = autoPilotAccuracy;
         if (screen::calc_fps < 35)
@@ -178,7 +178,7 @@ void Ship::UpdateNPCSteering(double dt) {
     };
     Ship* tShip = asShip(tgt);
     Ship* mst = master();
-    const bool attackRun = (AttackMode && tShip) || ShipServices::isCargoBox(tgt) ||
+    const bool attackRun = (AttackMode && tShip) || services().isCargoBox(tgt) ||
                            (mst && slaveShipMode == &ShipSlaveAction::Attack);
     if (attackRun) {
         if (rotateBeforeAttack) {
@@ -220,19 +220,19 @@ void Ship::UpdateNPCSteering(double dt) {
             turnTowards();
         else
             LeftEngineOn = RightEngineOn = true;
-    } else if (ShipServices::isDestPoint(tgt) && f.aimDistance <= 90) {
+    } else if (services().isDestPoint(tgt) && f.aimDistance <= 90) {
         if (std::fabs(f.aimAngleError) > 10)
             turnTowards();
         else
             LeftEngineOn = RightEngineOn = false;
-    } else if (behaivor == &NPCType::Pirate && ShipServices::isStationBase(tgt) && R < 2000) {
+    } else if (behaivor == &NPCType::Pirate && services().isStationBase(tgt) && R < 2000) {
         targetObject.reset();
         AFKTime = 0;
     } else {
         LeftEngineOn = RightEngineOn = false;
-        const bool station = ShipServices::isStationBase(tgt);
-        const bool aster = ShipServices::isPlanetSputAst(tgt);
-        if ((station || ShipServices::isGates(tgt) || aster) && speed < 1) {
+        const bool station = services().isStationBase(tgt);
+        const bool aster = services().isPlanetSputAst(tgt);
+        if ((station || services().isGates(tgt) || aster) && speed < 1) {
             const std::string stopNotice = std::string("BUTTON_SHIP_STOP_") + Name + "_at_" + tgt->Name;
             if (station) {
                 sendButtonEnd(stopNotice);
@@ -285,10 +285,10 @@ bool Ship::UpdatePirate() {
     if (pl && pl->info && !donePlayerCargoScan) {
         const double myCost = type->baseCost, plCost = pl->type->baseCost;
         const bool window = (myCost < 2 * plCost && myCost > plCost / 3.1) || scanCargoAnyWay;
-        if (window && distanceFromCam > -5 && !ShipServices::stationClose() && !pl->silentMode &&
+        if (window && distanceFromCam > -5 && !services().stationClose() && !pl->silentMode &&
             WorldProgress::mainStoryID != 40 && pl->info->cargo && pl->info->cargo->cargoTotal() > 3) {
             scannerPlayerTime += 1;
-            ShipServices::playEffect(EffectsSound::scanProcess);
+            services().playEffect(EffectsSound::scanProcess);
             if (!wasFirstAttackedMessage)
                 sendMessage(dic("ShipScanDetected") + " [" + std::to_string(engine::toInt32(scannerPlayerTime)) +
                                 "/4 s]",
@@ -307,7 +307,7 @@ bool Ship::UpdatePirate() {
     }
     GameObject* tgt = target();
     if (tgt && ShipsWorld::hiddenTarget && tgt == ShipsWorld::hiddenTarget.get() && distanceFromCam > 0) {
-        auto list = ShipServices::stations();
+        auto list = services().stations();
         if (list.empty()) {
             targetObject.reset();
         } else {
@@ -317,7 +317,7 @@ bool Ship::UpdatePirate() {
     }
     Ship* tShip = targetShip();
     if (!tShip) return true;
-    if (ShipServices::stationClose() && tShip == playerShip()) {
+    if (services().stationClose() && tShip == playerShip()) {
         if (tShip->info) massLockRemoveFirst(*tShip->info, this);
         AttackMode = false;
         targetObject.reset();
@@ -377,7 +377,7 @@ void Ship::UpdateLawForces() {
         bool found = false;
         if (!pl->silentMode && WorldProgress::mainStoryID != 40 && illegalAboard()) {
             scannerPlayerTime += 1;
-            ShipServices::playEffect(EffectsSound::scanProcess);
+            services().playEffect(EffectsSound::scanProcess);
             sendMessage(dic("ShipScanDetected") + " [" + std::to_string(engine::toInt32(scannerPlayerTime)) + "/4 s]",
                         2, TextColor::BlueLight, "scanLaw");
             found = scannerPlayerTime > 3;
@@ -444,7 +444,7 @@ void Ship::UpdateLawForces() {
     }
     AttackMode = false;
     {
-        auto boxes = ShipServices::cargoBoxes();
+        auto boxes = services().cargoBoxes();
         const size_t n = boxes.size();
         for (size_t i = 0; i < n; ++i) {
             auto& b = boxes[i];
@@ -468,7 +468,7 @@ void Ship::UpdateLawForces() {
         targetObject.reset();
         sendDialog(dic("LawForcesMessageToPlayer2"), -1, charType);
         auto save = Save::current;
-        if (save && save->_progress) save->_progress->AddSystemFine(ShipServices::currSystemName(), 4000);
+        if (save && save->_progress) save->_progress->AddSystemFine(services().currSystemName(), 4000);
         sendMessage(dic("NewFineInfo") + StringSupport::PriceAddDots(4000, "CR"), 4, TextColor::Red, "fine");
     }
 }
@@ -526,7 +526,7 @@ void Ship::UpdateSlaveOrders() {
             AttackMode = false;
             if (target() == mst) {
                 if (frame_.aimDistance < distanceToFly + 1) {
-                    ShipServices::playSound(x(), y(), EffectsSound::cargoSound);
+                    services().playSound(x(), y(), EffectsSound::cargoSound);
                     killMe = true;
                 }
             } else {

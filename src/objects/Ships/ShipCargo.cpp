@@ -104,7 +104,7 @@ void Ship::UpdateCargoPickup() {
         box->_cargoCount -= amount;
         if (box->_cargoCount <= 0 || box->_isMaterial) box->killMe = true;
         if (behaivor == &NPCType::Player || behaivor == &NPCType::Trader) {
-            ShipServices::playEffect(EffectsSound::cargoSound);
+            services().playEffect(EffectsSound::cargoSound);
             if (box->textureName == "AsteroidCargoPack") {
                 if (const GoodsType* g = GoodsType::getByName(box->_cargoType))
                     bus().dispatchEventWith(Events::GOT_MINING_CARGO, true, MiningCargoInfo(g, amount));
@@ -123,14 +123,14 @@ void Ship::UpdateCargoPickup() {
 // ---------------------------------------------------------------------------
 // Cargo drops and collection
 
-void Ship::DropCargo(const std::string& name, int32_t amount) { ShipServices::addCargoBox(this, x(), y(), name, amount); }
+void Ship::DropCargo(const std::string& name, int32_t amount) { services().addCargoBox(this, x(), y(), name, amount); }
 
 void Ship::DropAllCargo() {
     if (!info || !info->cargo) return;
     std::string protName = GoodsType::Gold->_typeName;
     int32_t protCount = 0;
-    if (isPlayerShip() && ShipServices::storyDeliveryGoods) {
-        auto pg = ShipServices::storyDeliveryGoods();
+    if (isPlayerShip() && services().storyDeliveryGoods) {
+        auto pg = services().storyDeliveryGoods();
         if (!pg.first.empty()) {
             protName = pg.first;
             protCount = pg.second;
@@ -185,9 +185,9 @@ void Ship::DropAllCargo() {
             list = &CraftMaterial::fromNPC;
         if (list)
             for (const CraftMaterial* m : *list)
-                if (m) ShipServices::addMaterialCargo(this, x(), y(), m->_typeName, 1);
+                if (m) services().addMaterialCargo(this, x(), y(), m->_typeName, 1);
     }
-    if (type == ShipType::SARF_SCOUT && ShipServices::atZentarksDiamondPoint())
+    if (type == ShipType::SARF_SCOUT && services().atZentarksDiamondPoint())
         DropCargo(GoodsType::ZentarksDiamond->_typeName, 1);
     const int32_t J = Rndm::integer(0, 20);
     const bool hostileKind = type == ShipType::AUTOMATON || type == ShipType::ANGLER_B ||
@@ -207,7 +207,7 @@ void Ship::DropAllCargo() {
 }
 
 void Ship::SearchFreeCargoBox() {
-    auto boxes = ShipServices::cargoBoxes();
+    auto boxes = services().cargoBoxes();
     const size_t n = boxes.size();
     for (size_t i = 0; i < n; ++i) {
         auto& b = boxes[i];
@@ -268,5 +268,5 @@ void Ship::SendToCollectCargo(CargoBox* box, bool automatic) {
         droneSendCount = 0;
         brake = true;
     }
-    ShipServices::addCargoDrone(this, box, m->Type() ? m->Type()->bulletSpeed : 0, brake);
+    services().addCargoDrone(this, box, m->Type() ? m->Type()->bulletSpeed : 0, brake);
 }

@@ -121,7 +121,7 @@ void Ship::AddDamage(double amount, const DamageType* kind, GameObject* attacker
         if (info->Shield() < 0) {
             info->Shield(0);
             info->ShieldIsBroken(true);
-            ShipServices::playSound(x(), y(), EffectsSound::PowerOff);
+            services().playSound(x(), y(), EffectsSound::PowerOff);
         }
     } else {
         const double h = d * (std::isnan(info->armorStrenght) ? 1 : info->armorStrenght);
@@ -183,8 +183,8 @@ void Ship::KillSteps(const DamageType* kind, bool byPlayer) {
         if (mat && save && save->_extra) save->_extra->AddMaterial(engine::toUint32(mat->_id), mat->_typeName, 1);
     }
     if (byPlayer && std::string(behaivor->_typeName) == NPCType::LawForces._typeName)
-        ShipServices::unlockAchievement("Lawbreaker");
-    if (byPlayer) ShipServices::dailyTask("RareCannonUser", 1, kind ? kind->_typeName : std::string());
+        services().unlockAchievement("Lawbreaker");
+    if (byPlayer) services().dailyTask("RareCannonUser", 1, kind ? kind->_typeName : std::string());
     killMe = true;
 }
 
@@ -233,9 +233,9 @@ void Ship::DefensiveReflexes() {
             }
         }
         if (type == ShipType::ANGLER_MOTHER) {
-            ShipServices::playRndSound(x(), y(), "swarmPainArray");
+            services().playRndSound(x(), y(), "swarmPainArray");
         } else if (type == ShipType::AUTOMATON) {
-            ShipServices::playRndSound(x(), y(), "alienAutomatonArray");
+            services().playRndSound(x(), y(), "alienAutomatonArray");
         } else if (AttackMode && targetShip() && !isPlayerShip()) {
             double best = std::numeric_limits<double>::max();
             const auto list = info->MASS_LOCK;
@@ -285,7 +285,7 @@ void Ship::Retaliate(GameObject* attacker, bool byPlayer) {
     if (isPlayerShip()) return;
     const NPCType* b = behaivor;
     const double hullShare = info->HullMax > 0 ? info->Hull() / info->HullMax : 0;
-    const bool fight = (b == &NPCType::Pirate && !ShipServices::stationClose()) ||
+    const bool fight = (b == &NPCType::Pirate && !services().stationClose()) ||
                        (b == &NPCType::Trader && (!isCaravan || hullShare < 0.5)) || b == &NPCType::LawForces ||
                        b == &NPCType::Enemy || b == &NPCType::Fighter || (b == &NPCType::TraderNoWeapons && stronger);
     if (fight) {
@@ -301,7 +301,7 @@ void Ship::Retaliate(GameObject* attacker, bool byPlayer) {
             wasFirstAttackedMessage = true;
         }
     } else if (b == &NPCType::TraderNoWeapons) {
-        if (ShipServices::isDestPoint(target())) targetObject.reset();
+        if (services().isDestPoint(target())) targetObject.reset();
         if (info->cargo && info->cargo->cargoTotal() > 0) {
             DropAllCargo();
             if (byPlayer) sendDialog(dic("NoWeaponsTraderDropCargo"), -1, charType);
@@ -310,7 +310,7 @@ void Ship::Retaliate(GameObject* attacker, bool byPlayer) {
     } else if (b == &NPCType::Automaton || b == &NPCType::Angler) {
         setTarget(atk);
         AttackMode = true;
-        ShipServices::playSound(x(), y(), b == &NPCType::Automaton ? EffectsSound::automaton : EffectsSound::swarm);
+        services().playSound(x(), y(), b == &NPCType::Automaton ? EffectsSound::automaton : EffectsSound::swarm);
         if (atk->info) massLockPush(*atk->info, this);
     }
 }
@@ -337,18 +337,18 @@ void Ship::Destroy() {
         sendButtonEnd(std::string("BUTTON_ACTION_SHIP_DESTROYED_") + Name);
         const double p = particlesQuality();
         if (!type->smokeOnLowHull) {
-            ShipServices::addShipPartBio(this, 10, 0);
-            ShipServices::addTempAnglerBigPart(this, 3);
-            ShipServices::playOrContinueWithDistance(x(), y(), EffectsSound::swarmDead);
+            services().addShipPartBio(this, 10, 0);
+            services().addTempAnglerBigPart(this, 3);
+            services().playOrContinueWithDistance(x(), y(), EffectsSound::swarmDead);
         } else {
-            if (p >= 1) ShipServices::addExplosionWaveEffect(this, type->shipSize() * 0.125);
-            ShipServices::addExplosion(this, 0, 0);
-            ShipServices::addExplosion(this, PI / 1.5, 0.8);
-            ShipServices::addExplosion(this, PI * 1.3, 0.5);
-            ShipServices::addExplosion(this, 0, 1.2);
+            if (p >= 1) services().addExplosionWaveEffect(this, type->shipSize() * 0.125);
+            services().addExplosion(this, 0, 0);
+            services().addExplosion(this, PI / 1.5, 0.8);
+            services().addExplosion(this, PI * 1.3, 0.5);
+            services().addExplosion(this, 0, 1.2);
             if (p >= 2) {
-                ShipServices::addExplosion(this, PI / 1.5, 2);
-                ShipServices::addExplosion(this, PI * 1.3, 2.5);
+                services().addExplosion(this, PI / 1.5, 2);
+                services().addExplosion(this, PI * 1.3, 2.5);
                 const uint32_t tint = _img_color ? _img_color->color() : 0xff666666u;
                 double spread = 0.1, sc = 0.3, sp = 4;
                 bool large = false, medium = false;
@@ -358,10 +358,10 @@ void Ship::Destroy() {
                     case 3: spread = 0.2; sc = 0.3; medium = true; sp = 5; break;
                     default: break;
                 }
-                ShipServices::addBigShipWreck(x(), y(), spread, sc, large, medium, true, sp, speedX, speedY, tint);
+                services().addBigShipWreck(x(), y(), spread, sc, large, medium, true, sp, speedX, speedY, tint);
             } else {
-                ShipServices::addTempShipBigPart(this, 3);
-                ShipServices::addTempShipPart(this, 10, 8);
+                services().addTempShipBigPart(this, 3);
+                services().addTempShipPart(this, 10, 8);
             }
         }
         DropAllCargo();
@@ -371,16 +371,16 @@ void Ship::Destroy() {
             if (behaivor == &NPCType::Pirate) {
                 PirateBounty();
             } else if (type == ShipType::AUTOMATON) {
-                ShipServices::unlockAchievement("AlienTech");
+                services().unlockAchievement("AlienTech");
             } else if (type == ShipType::ANGLER_MOTHER) {
-                ShipServices::unlockAchievement("SwarmHunter");
+                services().unlockAchievement("SwarmHunter");
                 auto save = Save::current;
                 if (save && save->_progress) save->_progress->AddBounty("Angler", "Eta Serpentis", 600000);
                 sendMessage(dic("NewBounty") + StringSupport::PriceAddDots(600000, "CR"), 4, TextColor::Blue, "bounty");
             } else if (behaivor == &NPCType::LawForces) {
-                ShipServices::dailyTask("GuardsHunter", 1, "");
+                services().dailyTask("GuardsHunter", 1, "");
             } else if (behaivor == &NPCType::Enemy) {
-                ShipServices::dailyTask("PiratesHunt", 1, "");
+                services().dailyTask("PiratesHunt", 1, "");
             }
         }
     }
@@ -430,16 +430,16 @@ void Ship::Destroy() {
 }
 
 void Ship::PirateBounty() {
-    ShipServices::dailyTask("PiratesHunt", 1, "");
+    services().dailyTask("PiratesHunt", 1, "");
     const double G = (12.0 - type->rare) * 10000;
     int32_t bounty = engine::toInt32(G + G * (1 - Level->_percentLevel) + engine::Random::next() * 2000);
     if (type == ShipType::HYPERION || type == ShipType::TITAN) bounty = engine::wrapAdd(bounty, 150000);
-    std::string system = ShipServices::bountySystem();
+    std::string system = services().bountySystem();
     auto save = Save::current;
     if (save && save->_progress) save->_progress->AddBounty(Name, system, bounty);
     sendMessage(dic("NewBounty") + StringSupport::PriceAddDots(bounty, "CR"), 4, TextColor::Blue, "bounty");
     if (pirateScanned && engine::Random::next() > 0.2) {
-        const std::string other = ShipServices::bonusSystem();
+        const std::string other = services().bonusSystem();
         if (!other.empty()) {
             const int32_t bonus =
                 engine::toInt32(std::floor(bounty / 2.0 + bounty / 2.0 * engine::Random::next()));
@@ -470,9 +470,9 @@ void Ship::SendFighters() {
     Module* hm = modules->at(k);
     if (!hm || hm->totalAmmo < 1) return;
     if (type == ShipType::ANGLER_MOTHER)
-        ShipServices::playRndSound(x(), y(), "swarmAttackArray");
+        services().playRndSound(x(), y(), "swarmAttackArray");
     else
-        ShipServices::playSound(x(), y(), EffectsSound::cargoDrop);
+        services().playSound(x(), y(), EffectsSound::cargoDrop);
     if (auto self = weak_from_this().lock())
         bus().dispatchEventWith(Events::MAKE_FIGHTERS, true, std::static_pointer_cast<Ship>(self));
     if (info) info->RecalcAmmo();

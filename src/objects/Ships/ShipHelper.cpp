@@ -68,9 +68,9 @@ int32_t ShipHelper::CalculateResupplyCost(Modules& modules, bool apply) {
     return cost < 0 ? 1 : cost;
 }
 
-bool ShipHelper::IsNearStation(double x, double y) {
-    if (!ShipServices::stations) return false;
-    const auto list = ShipServices::stations();
+bool ShipHelper::IsNearStation(const ShipServices& services, double x, double y) {
+    if (!services.stations) return false;
+    const auto list = services.stations();
     if (list.empty()) return false;
     double d = std::numeric_limits<double>::max();
     for (const auto& s : list) {
@@ -100,5 +100,5 @@ int32_t ShipHelper::CalculateResupplyCost(Ship* ship, bool apply) {
 
 bool ShipHelper::CheckShipNearStation(Ship* ship) {
     if (!ship || !ship->info || ship->killMe) return false;
-    return IsNearStation(ship->x(), ship->y());
+    return IsNearStation(ship->services(), ship->x(), ship->y());
 }

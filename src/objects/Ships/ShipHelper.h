@@ -7,6 +7,7 @@
 class Modules;
 class Ship;
 class ShipInfo;
+class ShipServices;
 class ShipType;
 
 class ShipHelper {
@@ -28,6 +29,7 @@ public:
     static int32_t CalculateRepairCost(Modules& modules, const ShipInfo& info, const ShipType& type);
     static void RepairShip(Modules& modules, const ShipInfo& info);
     static int32_t CalculateResupplyCost(Modules& modules, bool apply);
-    // Smallest distance from (x, y) to the stations, in star-system units, below the near-station distance.
-    static bool IsNearStation(double x, double y);
+    // Smallest distance from (x, y) to the stations the services name, in
+    // star-system units, below the near-station distance.
+    static bool IsNearStation(const ShipServices& services, double x, double y);
 };

@@ -160,7 +160,7 @@ bool Ship::UpdateStart(double dt) {
         if (smokeTime > 150 / speed) {
             const double period = std::floor(150 / speed);
             smokeTime = period > 0 ? std::fmod(smokeTime, period) : 0;
-            if (speed > 1.5 && speed < 8) ShipServices::addShipEngineSmoke(this, rareEnginesShift, shipHalfHeight);
+            if (speed > 1.5 && speed < 8) services().addShipEngineSmoke(this, rareEnginesShift, shipHalfHeight);
         }
     }
     // 11. boost decay
@@ -177,7 +177,7 @@ bool Ship::UpdateStart(double dt) {
         EffectsUpdateFrameSkip = std::fmod(EffectsUpdateFrameSkip, 0.2);
         if (info->HullMax > 0 && info->Hull() / info->HullMax < 0.5 && type->smokeOnLowHull && speed < 10) {
             const double a = rotation() + PI / 2 + (engine::Random::next() - 0.5);
-            ShipServices::addSimpleSmoke(x(), y(), std::cos(a) + speedX, std::sin(a) + speedY);
+            services().addSimpleSmoke(x(), y(), std::cos(a) + speedX, std::sin(a) + speedY);
         }
     }
     // 13. swarm fog
@@ -186,7 +186,7 @@ bool Ship::UpdateStart(double dt) {
         EffectsUpdateFrameDoubleSkip = std::fmod(EffectsUpdateFrameDoubleSkip, 0.4);
         if (type->swarmFog && speed < 3 && particlesQuality() >= 2) {
             const double a = rotation() + PI / 2 + (engine::Random::next() - 0.5);
-            ShipServices::addColorSmoke(x(), y(), std::cos(a) + speedX, std::sin(a) + speedY, 0xFF915A32);
+            services().addColorSmoke(x(), y(), std::cos(a) + speedX, std::sin(a) + speedY, 0xFF915A32);
         }
     }
     // 14. once-per-second gate
@@ -300,7 +300,7 @@ void Ship::UpdatePower() {
         m.powerSys -= info->ShieldRegBroken;
         if (engine::Random::next() < sm->integrityPercent()) {
             info->Shield(info->Shield() + info->ShieldRegBroken);
-            if (isPlayerShip()) ShipServices::playEffect(EffectsSound::shieldsCharge);
+            if (isPlayerShip()) services().playEffect(EffectsSound::shieldsCharge);
         }
         if (info->Shield() > info->ShieldMax * 0.5) info->ShieldIsBroken(false);
     } else if (m.powerSys < info->ShieldRegBroken) {
@@ -323,13 +323,13 @@ void Ship::HeatSink() {
     if (!HeatsinkActivated) return;
     info->Temperature -= 0.2 * info->Temperature * info->Temperature / 100;
     HeatsinkTimeDone += 1;
-    if (info->Temperature >= 10 && info->Temperature < 15) ShipServices::playSound(x(), y(), EffectsSound::IceCrack);
+    if (info->Temperature >= 10 && info->Temperature < 15) services().playSound(x(), y(), EffectsSound::IceCrack);
     if (info->Temperature < 0 || HeatsinkTimeDone > 10) {
         if (info->Temperature < 0) info->Temperature = 0;
         HeatsinkTimeDone = 0;
         HeatsinkActivated = false;
-        ShipServices::playSound(x(), y(), EffectsSound::cargoSound);
-        ShipServices::addChaff(this);
+        services().playSound(x(), y(), EffectsSound::cargoSound);
+        services().addChaff(this);
     }
 }
 
@@ -359,7 +359,7 @@ void Ship::UpdateRepair() {
     };
     if (R->IsOnManual() && R->Type() && R->Type()->category != &ModuleSubType::PowerPlant) {
         R->IsOnManual(false);
-        ShipServices::playEffect(EffectsSound::moduleOff);
+        services().playEffect(EffectsSound::moduleOff);
         recheck();
     }
     U->totalAmmo -= take;
@@ -367,17 +367,17 @@ void Ship::UpdateRepair() {
     if (R->integrity >= R->integrityMax) {
         R->integrity = R->integrityMax;
         bus().dispatchEventWith(Events::MODULE_REPAIRED, true, RepairId);
-        ShipServices::playOrContinueEffect(EffectsSound::repairModule);
+        services().playOrContinueEffect(EffectsSound::repairModule);
         if (!R->IsOnManual()) {
             R->IsOnManual(true);
-            ShipServices::playEffect(EffectsSound::moduleOn);
+            services().playEffect(EffectsSound::moduleOn);
             recheck();
         }
         stop();
         return;
     }
     bus().dispatchEventWith(Events::MODULE_REPAIRED, true, RepairId);
-    ShipServices::playOrContinueEffect(EffectsSound::repairModule);
+    services().playOrContinueEffect(EffectsSound::repairModule);
 }
 
 void Ship::UpdateAutoEnergyOrStick() {
@@ -623,19 +623,19 @@ void Ship::EnginesBoost() {
     const bool player = isPlayerShip();
     if (modules->powerEng < info->AfterburnerPowerRequements) {
         if (player) {
-            ShipServices::playEffect(EffectsSound::enginesError);
+            services().playEffect(EffectsSound::enginesError);
             sendMessage(dic("BoostNoEnergy"), 2, TextColor::Red, "nopower");
         }
         return;
     }
     if (speed > info->SpeedMaxWithPriority * (enginesBoostMax / 3 + 1)) {
         if (player) {
-            ShipServices::playEffect(EffectsSound::enginesError);
+            services().playEffect(EffectsSound::enginesError);
             sendMessage(dic("BoostToFast"), 2, TextColor::Red, "nopower");
         }
         return;
     }
-    ShipServices::playOrContinueWithDistance(x(), y(), EffectsSound::EnginesBoost);
+    services().playOrContinueWithDistance(x(), y(), EffectsSound::EnginesBoost);
     if (player) CameraShake::SHAKE = 4;
     modules->powerEng -= info->AfterburnerPowerRequements;
     enginesBoost = enginesBoostMax;

@@ -6,48 +6,6 @@
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 
-std::function<bool(const GameObject*)> ShipServices::isCargoBox;
-std::function<bool(const GameObject*)> ShipServices::isStationBase;
-std::function<bool(const GameObject*)> ShipServices::isStationOrbital;
-std::function<bool(const GameObject*)> ShipServices::isGates;
-std::function<bool(const GameObject*)> ShipServices::isPlanetSputAst;
-std::function<bool(const GameObject*)> ShipServices::isEventPoint;
-std::function<bool(const GameObject*)> ShipServices::isDestPoint;
-
-std::function<void(GameObject*, double, double, const std::string&, int32_t)> ShipServices::addCargoBox;
-std::function<void(GameObject*, double, double, const std::string&, int32_t)> ShipServices::addMaterialCargo;
-std::function<void(GameObject*, CargoBox*, double, bool)> ShipServices::addCargoDrone;
-std::function<void(GameObject*)> ShipServices::addChaff;
-std::function<void(double, double, double, double)> ShipServices::addSimpleSmoke;
-std::function<void(double, double, double, double, uint32_t)> ShipServices::addColorSmoke;
-std::function<void(Ship*, double, double)> ShipServices::addShipEngineSmoke;
-std::function<void(GameObject*, double, double)> ShipServices::addExplosion;
-std::function<void(GameObject*, double)> ShipServices::addExplosionWaveEffect;
-std::function<void(double, double, double, double, bool, bool, bool, double, double, double, uint32_t)>
-    ShipServices::addBigShipWreck;
-std::function<void(GameObject*, int32_t)> ShipServices::addTempShipBigPart;
-std::function<void(GameObject*, int32_t)> ShipServices::addTempAnglerBigPart;
-std::function<void(GameObject*, int32_t, double)> ShipServices::addTempShipPart;
-std::function<void(GameObject*, int32_t, double)> ShipServices::addShipPartBio;
-
-std::function<void(const EffectsSound&)> ShipServices::playEffect;
-std::function<void(const EffectsSound&)> ShipServices::playOrContinueEffect;
-std::function<void(double, double, const EffectsSound&)> ShipServices::playSound;
-std::function<void(double, double, const EffectsSound&)> ShipServices::playOrContinueWithDistance;
-std::function<void(double, double, const std::string&)> ShipServices::playRndSound;
-
-std::function<void(const std::string&)> ShipServices::unlockAchievement;
-std::function<void(const std::string&, uint32_t, const std::string&)> ShipServices::dailyTask;
-
-std::function<std::string()> ShipServices::currSystemName;
-std::function<bool()> ShipServices::stationClose;
-std::function<std::vector<std::shared_ptr<GameObject>>()> ShipServices::stations;
-std::function<std::string()> ShipServices::bountySystem;
-std::function<std::string()> ShipServices::bonusSystem;
-std::function<bool()> ShipServices::atZentarksDiamondPoint;
-std::function<std::pair<std::string, int32_t>()> ShipServices::storyDeliveryGoods;
-std::function<std::vector<std::shared_ptr<CargoBox>>()> ShipServices::cargoBoxes;
-
 namespace {
 
 // The class tests read the tags the kinds set in their constructors.
@@ -79,7 +37,7 @@ bool holds(const std::function<F>& service, Fn* standIn) {
 
 }  // namespace
 
-std::vector<std::string> ShipServices::standIns() {
+std::vector<std::string> ShipServices::standIns() const {
     std::vector<std::string> out;
     if (holds(unlockAchievement, noAchievement)) out.push_back("unlockAchievement");
     if (holds(dailyTask, noDailyTask)) out.push_back("dailyTask");
@@ -92,7 +50,7 @@ std::vector<std::string> ShipServices::standIns() {
     return out;
 }
 
-void ShipServices::reset() {
+ShipServices::ShipServices() {
     isCargoBox = is<GameObject::TagCargoBox>;
     isStationBase = is<GameObject::TagStationBase>;
     isStationOrbital = is<GameObject::TagStation>;
@@ -183,15 +141,14 @@ void ShipServices::reset() {
     currSystemName = noSystemName;
     stationClose = noStationClose;
     stations = noStations;
-    bountySystem = [] { return currSystemName ? currSystemName() : std::string(); };
+    bountySystem = [this] { return currSystemName ? currSystemName() : std::string(); };
     bonusSystem = noBonusSystem;
     atZentarksDiamondPoint = notAtDiamondPoint;
     storyDeliveryGoods = noStoryDelivery;
     cargoBoxes = [] { return CargoBox::Boxes; };
 }
 
-namespace {
-struct InitDefaults {
-    InitDefaults() { ShipServices::reset(); }
-} initDefaults;
-}  // namespace
+const std::shared_ptr<const ShipServices>& ShipServices::defaults() {
+    static const std::shared_ptr<const ShipServices> shared = std::make_shared<const ShipServices>();
+    return shared;
+}

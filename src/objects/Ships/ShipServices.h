@@ -6,7 +6,12 @@
 // has a default that reaches the live subsystem when it exists and does
 // nothing otherwise, so a ship runs headless; what lies in the world above
 // the ships (the system's name and stations, achievements, tasks) holds a
-// stand-in until the composition connects it. Tests replace single calls.
+// stand-in until the composition connects it.
+//
+// The game owns one, which its wiring fills; the world hands it to the ships
+// manager, which hands it to every ship it makes. A ship made alone (a test,
+// a preview) reads the shared defaults. Tests replace single calls on an
+// instance of their own and hand it to the ships they make.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,74 +26,79 @@ class EffectsSound;
 
 class ShipServices {
 public:
-    ShipServices() = delete;
+    // Every call at its default.
+    ShipServices();
+    // The defaults refer to the instance's own calls: it is not copied.
+    ShipServices(const ShipServices&) = delete;
+    ShipServices& operator=(const ShipServices&) = delete;
+
+    // The defaults, shared by every ship that is handed no services.
+    static const std::shared_ptr<const ShipServices>& defaults();
 
     // --- the objects a ship can target, by class ---
-    static std::function<bool(const GameObject*)> isCargoBox;
-    static std::function<bool(const GameObject*)> isStationBase;
-    static std::function<bool(const GameObject*)> isStationOrbital;
-    static std::function<bool(const GameObject*)> isGates;
-    static std::function<bool(const GameObject*)> isPlanetSputAst;
-    static std::function<bool(const GameObject*)> isEventPoint;
-    static std::function<bool(const GameObject*)> isDestPoint;
+    std::function<bool(const GameObject*)> isCargoBox;
+    std::function<bool(const GameObject*)> isStationBase;
+    std::function<bool(const GameObject*)> isStationOrbital;
+    std::function<bool(const GameObject*)> isGates;
+    std::function<bool(const GameObject*)> isPlanetSputAst;
+    std::function<bool(const GameObject*)> isEventPoint;
+    std::function<bool(const GameObject*)> isDestPoint;
 
     // --- particle manager ---
-    static std::function<void(GameObject* ship, double x, double y, const std::string& goods, int32_t count)> addCargoBox;
-    static std::function<void(GameObject* ship, double x, double y, const std::string& material, int32_t count)>
+    std::function<void(GameObject* ship, double x, double y, const std::string& goods, int32_t count)> addCargoBox;
+    std::function<void(GameObject* ship, double x, double y, const std::string& material, int32_t count)>
         addMaterialCargo;
-    static std::function<void(GameObject* ship, CargoBox*, double speed, bool brake)> addCargoDrone;
-    static std::function<void(GameObject*)> addChaff;
+    std::function<void(GameObject* ship, CargoBox*, double speed, bool brake)> addCargoDrone;
+    std::function<void(GameObject*)> addChaff;
     // A smoke puff at the point drifting with (vx, vy): plain, or coloured (swarm fog).
-    static std::function<void(double x, double y, double vx, double vy)> addSimpleSmoke;
-    static std::function<void(double x, double y, double vx, double vy, uint32_t color)> addColorSmoke;
-    static std::function<void(Ship*, double shift, double halfHeight)> addShipEngineSmoke;
-    static std::function<void(GameObject*, double direction, double speed)> addExplosion;
-    static std::function<void(GameObject*, double scale)> addExplosionWaveEffect;
-    static std::function<void(double x, double y, double spread, double scale, bool large, bool medium, bool small,
+    std::function<void(double x, double y, double vx, double vy)> addSimpleSmoke;
+    std::function<void(double x, double y, double vx, double vy, uint32_t color)> addColorSmoke;
+    std::function<void(Ship*, double shift, double halfHeight)> addShipEngineSmoke;
+    std::function<void(GameObject*, double direction, double speed)> addExplosion;
+    std::function<void(GameObject*, double scale)> addExplosionWaveEffect;
+    std::function<void(double x, double y, double spread, double scale, bool large, bool medium, bool small,
                               double speed, double speedX, double speedY, uint32_t tint)>
         addBigShipWreck;
-    static std::function<void(GameObject*, int32_t count)> addTempShipBigPart;
-    static std::function<void(GameObject*, int32_t count)> addTempAnglerBigPart;
-    static std::function<void(GameObject*, int32_t count, double value)> addTempShipPart;
-    static std::function<void(GameObject*, int32_t count, double value)> addShipPartBio;
+    std::function<void(GameObject*, int32_t count)> addTempShipBigPart;
+    std::function<void(GameObject*, int32_t count)> addTempAnglerBigPart;
+    std::function<void(GameObject*, int32_t count, double value)> addTempShipPart;
+    std::function<void(GameObject*, int32_t count, double value)> addShipPartBio;
 
     // --- sound ---
-    static std::function<void(const EffectsSound& effect)> playEffect;
-    static std::function<void(const EffectsSound& effect)> playOrContinueEffect;
+    std::function<void(const EffectsSound& effect)> playEffect;
+    std::function<void(const EffectsSound& effect)> playOrContinueEffect;
     // At a world position, with the camera-distance volume.
-    static std::function<void(double x, double y, const EffectsSound& effect)> playSound;
-    static std::function<void(double x, double y, const EffectsSound& effect)> playOrContinueWithDistance;
+    std::function<void(double x, double y, const EffectsSound& effect)> playSound;
+    std::function<void(double x, double y, const EffectsSound& effect)> playOrContinueWithDistance;
     // One random effect of a list of the sound manager ("swarmPainArray",
     // "alienAutomatonArray", "swarmAttackArray") at a world position.
-    static std::function<void(double x, double y, const std::string& list)> playRndSound;
+    std::function<void(double x, double y, const std::string& list)> playRndSound;
 
     // --- saves, achievements, tasks ---
-    static std::function<void(const std::string& achievement)> unlockAchievement;
-    static std::function<void(const std::string& dailyTaskType, uint32_t count, const std::string& info)> dailyTask;
+    std::function<void(const std::string& achievement)> unlockAchievement;
+    std::function<void(const std::string& dailyTaskType, uint32_t count, const std::string& info)> dailyTask;
 
     // --- world ---
-    static std::function<std::string()> currSystemName;
+    std::function<std::string()> currSystemName;
     // A station is close to the player (read by pirates and reactions).
-    static std::function<bool()> stationClose;
+    std::function<bool()> stationClose;
     // The stations of the current system (null when there is no stations manager).
-    static std::function<std::vector<std::shared_ptr<GameObject>>()> stations;
+    std::function<std::vector<std::shared_ptr<GameObject>>()> stations;
     // The system whose stations take a bounty voucher: the current one when it
     // has stations, else that of the nearest station elsewhere (else the current).
-    static std::function<std::string()> bountySystem;
+    std::function<std::string()> bountySystem;
     // The system of the station nearest to the current star in another system, or "".
-    static std::function<std::string()> bonusSystem;
+    std::function<std::string()> bonusSystem;
     // Whether the player is inside the one region where a scout carries a diamond.
-    static std::function<bool()> atZentarksDiamondPoint;
+    std::function<bool()> atZentarksDiamondPoint;
     // The goods and count of the player's accepted story delivery (kept through
     // the loss of the ship); an empty name when there is none.
-    static std::function<std::pair<std::string, int32_t>()> storyDeliveryGoods;
+    std::function<std::pair<std::string, int32_t>()> storyDeliveryGoods;
     // Every cargo box of the system, in creation order.
-    static std::function<std::vector<std::shared_ptr<CargoBox>>()> cargoBoxes;
+    std::function<std::vector<std::shared_ptr<CargoBox>>()> cargoBoxes;
 
-    // Restores every default (tests).
-    static void reset();
     // The names of the services that still give their stand-in answer (no
     // achievement, no daily task, no bounty system ...) because the part of
     // the game behind them is not connected.
-    static std::vector<std::string> standIns();
+    std::vector<std::string> standIns() const;
 };

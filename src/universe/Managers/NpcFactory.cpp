@@ -457,7 +457,7 @@ std::shared_ptr<Ship> NpcFactory::MakeSingleNPC(ShipsManagerFace& manager, bool 
             }
     }
 
-    auto ship = std::make_shared<Ship>(type, false);
+    auto ship = std::make_shared<Ship>(type, false, manager.shipServices());
     ship->setScale(Ship::shipBaseScale);
     ship->behaivor = behaviour;
     ship->Level = level;

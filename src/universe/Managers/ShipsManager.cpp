@@ -2,6 +2,10 @@
 
 #include "universe/Managers/ShipsManagerParts.h"
 
+#include <utility>
+
+#include "objects/Ships/ShipServices.h"
+
 bool ShipsManager::initialized = false;
 const SystemSafety* ShipsManager::security = &SystemSafety::High;
 double ShipsManager::neutronChargingPrev = 0;
@@ -24,7 +28,8 @@ bool ShipsManager::needCheckValid = false;
 // ---------------------------------------------------------------------------
 // Construction and teardown
 
-ShipsManager::ShipsManager(Render* render) : VisualManager(render) {
+ShipsManager::ShipsManager(Render* render, std::shared_ptr<const ShipServices> services)
+    : VisualManager(render), services_(services ? std::move(services) : ShipServices::defaults()) {
     _instance = this;
     hiddenTarget = std::make_shared<ShipTarget>();
     VisualManager::AddObject(hiddenTarget);
@@ -257,6 +262,14 @@ void ShipsManager::OnShipTouch(engine::Event& event) {
 // ---------------------------------------------------------------------------
 // The player's ship
 
+// The player's ship is made by the standing manager's rules even where no
+// manager is at hand: it is handed that manager's services (the shared
+// defaults without one).
+std::shared_ptr<const ShipServices> ShipsManager::standingServices() {
+    const auto* standing = dynamic_cast<const ShipsManager*>(_instance);
+    return standing ? standing->services_ : ShipServices::defaults();
+}
+
 bool ShipsManager::MakeStartShip(const ShipType* type) {
     if (!MakePlayerShip(type) || !player_ship->modules || !FuelScoop::SecondE) return false;
     player_ship->modules->AddToRandomSlot(FuelScoop::SecondE);
@@ -269,7 +282,7 @@ std::shared_ptr<Ship> ShipsManager::MakePlayerShip(const ShipType* type) {
         return nullptr;
     }
     const auto [x, y] = shipsMgrRetireOldShip();
-    auto p = std::make_shared<Ship>(type, true);
+    auto p = std::make_shared<Ship>(type, true, standingServices());
     player_ship = p;
     p->behaivor = &NPCType::Player;
     p->setScale(Ship::shipBaseScale);
@@ -331,7 +344,7 @@ void ShipsManager::LoadShip(bool full) {
         return;
     }
     const auto [x, y] = shipsMgrRetireOldShip();
-    auto p = std::make_shared<Ship>(type, true);
+    auto p = std::make_shared<Ship>(type, true, standingServices());
     player_ship = p;
     p->behaivor = &NPCType::Player;
     p->setScale(Ship::shipBaseScale);

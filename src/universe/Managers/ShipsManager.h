@@ -55,12 +55,14 @@ class BaseModule;
 class ModuleSubType;
 class ModuleGrade;
 class GoodsType;
+class ShipServices;
 
 class ShipsManager : public VisualManager, public ShipsWorld, public ShipsManagerFace {
 public:
     // render may be null (headless): ships then leave at the first pass that sees killMe.
     // Builds or loads the player's ship, places it and starts listening on the bus.
-    explicit ShipsManager(Render* render = nullptr);
+    // `services`: what the ships it makes ask of the game (none: the shared defaults).
+    explicit ShipsManager(Render* render = nullptr, std::shared_ptr<const ShipServices> services = nullptr);
     ~ShipsManager() override;
 
     // ---------------------------------------------------------------- statics
@@ -107,6 +109,8 @@ public:
     double validationLastTime = 0;
 
     // ------------------------------------------------------ list and helpers
+    // What every ship the manager makes is handed (never null).
+    const std::shared_ptr<const ShipServices>& shipServices() const override { return services_; }
     // Adds a ship to the list; any ship but the player's also goes into shipsNPC.
     void AddShip(const std::shared_ptr<Ship>& ship) override;
     void AddObject(std::shared_ptr<GameObject> object) override;
@@ -203,6 +207,9 @@ public:
     static void reset();
 
 private:
+    std::shared_ptr<const ShipServices> services_;
+    // The services of the manager that stands (the shared defaults without one).
+    static std::shared_ptr<const ShipServices> standingServices();
     bool listening_ = false;
     void addListeners();
     void removeListeners();

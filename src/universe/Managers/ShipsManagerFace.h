@@ -12,6 +12,7 @@ class Event;
 }
 class GameObject;
 class Ship;
+class ShipServices;
 class ShipType;
 class StationBase;
 class SystemSafety;
@@ -56,6 +57,8 @@ public:
     // What a tap on an NPC ship runs.
     using TouchHandler = void (*)(engine::Event&);
     virtual TouchHandler shipTouchHandler() const = 0;
+    // What every ship the manager makes is handed (never null).
+    virtual const std::shared_ptr<const ShipServices>& shipServices() const = 0;
 
 protected:
     ShipsManagerFace() = default;

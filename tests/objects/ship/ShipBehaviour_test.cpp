@@ -45,10 +45,10 @@ TEST_F(ShipBehaviour, PoliceFindNarcoticsPursueAndFine) {
     lang::dic["LawForcesToPlayerIllegal"] = "Illegal cargo!";
     lang::dic["LawForcesMessageToPlayer2"] = "You may go.";
     lang::dic["NewFineInfo"] = "Fine ";
-    ShipServices::currSystemName = [] { return std::string("Sirius"); };
+    services->currSystemName = [] { return std::string("Sirius"); };
     const std::string narcotics = GoodsType::Narcotics->_typeName;
     Save::current->_cargo->AddCargoByName(narcotics, 1);
-    ShipsManager manager(nullptr);
+    ShipsManager manager(nullptr, services);
     auto player = makePlayer(ShipType::HAWK);
     manager.AddShip(player);
     auto cop = make(ShipType::HAWK, &NPCType::LawForces, "cop");
@@ -80,7 +80,7 @@ TEST_F(ShipBehaviour, PoliceFindNarcoticsPursueAndFine) {
 }
 
 TEST_F(ShipBehaviour, FighterLeashAndOrphan) {
-    ShipsManager manager(nullptr);
+    ShipsManager manager(nullptr, services);
     auto carrier = make(ShipType::HAWK, &NPCType::Enemy, "carrier");
     carrier->setTarget(point(0, 90000).get());
     auto enemy = make(ShipType::HAWK, &NPCType::Explorer, "enemy");

@@ -176,7 +176,7 @@ TEST_F(ShipDamage, PirateKillPaysBountyByRarityAndLevel) {
         auto player = makePlayer(ShipType::HAWK);
         auto pirate = make(c.type, &NPCType::Pirate, "Skull");
         pirate->Level = &ShipLevel::Level1;
-        ShipServices::bountySystem = [] { return std::string("Sol"); };
+        services->bountySystem = [] { return std::string("Sol"); };
         randomValue = 0;  // no random part, no karma
         pirate->info->Shield(0);
         pirate->info->ShieldIsBroken(true);

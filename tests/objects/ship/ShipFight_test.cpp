@@ -19,7 +19,7 @@ protected:
         lang::dic["PirateWantCargo"] = "Drop your cargo!";
         lang::dic["PirateWantCargoEnd"] = "Fine, go.";
         lang::dic["NewBounty"] = "Bounty ";
-        ShipServices::bountySystem = [] { return std::string("Achernar"); };
+        services->bountySystem = [] { return std::string("Achernar"); };
     }
 
     // Runs the manager for the given seconds at 60 frames per second.
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(ShipFight, PirateScansDemandsAttacksAndIsDestroyed) {
-    ShipsManager manager(nullptr);
+    ShipsManager manager(nullptr, services);
     auto player = makePlayer(ShipType::HAWK);
     player->info->cargo->AddCargoByName("Gold", 10);
     manager.AddShip(player);
@@ -111,7 +111,7 @@ TEST_F(ShipFight, PirateScansDemandsAttacksAndIsDestroyed) {
 }
 
 TEST_F(ShipFight, PirateLetsGoOfAPlayerWhoDroppedTheCargo) {
-    ShipsManager manager(nullptr);
+    ShipsManager manager(nullptr, services);
     auto player = makePlayer(ShipType::HAWK);
     player->info->cargo->AddCargoByName("Gold", 10);
     manager.AddShip(player);
@@ -142,7 +142,7 @@ TEST_F(ShipFight, NoScanBelowFourUnitsOrInSilentRunning) {
     for (const Case& c : {Case{3, false}, Case{10, true}}) {
         log.clear();
         ShipsManager::reset();
-        ShipsManager manager(nullptr);
+        ShipsManager manager(nullptr, services);
         auto player = makePlayer(ShipType::HAWK);
         player->info->cargo->AddCargoByName("Gold", c.cargo);
         player->silentMode = c.silent;
@@ -164,7 +164,7 @@ TEST_F(ShipFight, NoScanBelowFourUnitsOrInSilentRunning) {
 // restarts) and only then turns in again. Turning back in at once would keep
 // an enemy whose guns fall short hovering at that distance for good.
 TEST_F(ShipFight, PassByGoesOnUntilTheEnemyIsFar) {
-    ShipsManager manager(nullptr);
+    ShipsManager manager(nullptr, services);
     auto player = makePlayer(ShipType::HAWK);
     manager.AddShip(player);
     auto enemy = make(ShipType::FALCON, &NPCType::Enemy, "Trader");

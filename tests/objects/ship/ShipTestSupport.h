@@ -52,7 +52,7 @@ protected:
     void SetUp() override {
         engine::Bus::reset();
         ShipsManager::reset();
-        ShipServices::reset();
+        services = std::make_shared<ShipServices>();
         Universe::mainStoryID = -1;
         ShipsManager::controls.stickR = 0;
         ShipsManager::controls.stickAngle = 0;
@@ -68,7 +68,6 @@ protected:
     void TearDown() override {
         engine::Bus::reset();
         ShipsManager::reset();
-        ShipServices::reset();
         engine::Random::setSource({});
         Save::current.reset();
         Game::save_settings.reset();
@@ -77,7 +76,7 @@ protected:
     // A ship of the type, owned by the test.
     std::shared_ptr<Ship> make(const ShipType* type, const NPCType* behaviour = &NPCType::Pirate,
                                const std::string& name = "ship") {
-        auto s = std::make_shared<Ship>(type, false);
+        auto s = std::make_shared<Ship>(type, false, services);
         s->behaivor = behaviour;
         s->Name = name;
         s->setScale(Ship::shipBaseScale);
@@ -114,20 +113,20 @@ protected:
                 log.push_back(en);
             });
         }
-        ShipServices::playEffect = [this](const EffectsSound& e) { log.push_back({"sound", e.Name(), ""}); };
-        ShipServices::playOrContinueEffect = ShipServices::playEffect;
-        ShipServices::playSound = [this](double, double, const EffectsSound& e) {
+        services->playEffect = [this](const EffectsSound& e) { log.push_back({"sound", e.Name(), ""}); };
+        services->playOrContinueEffect = services->playEffect;
+        services->playSound = [this](double, double, const EffectsSound& e) {
             log.push_back({"sound", e.Name(), ""});
         };
-        ShipServices::playOrContinueWithDistance = ShipServices::playSound;
-        ShipServices::unlockAchievement = [this](const std::string& a) { log.push_back({"achievement", a, ""}); };
-        ShipServices::dailyTask = [this](const std::string& t, uint32_t, const std::string& info) {
+        services->playOrContinueWithDistance = services->playSound;
+        services->unlockAchievement = [this](const std::string& a) { log.push_back({"achievement", a, ""}); };
+        services->dailyTask = [this](const std::string& t, uint32_t, const std::string& info) {
             log.push_back({"daily", t, info});
         };
-        ShipServices::addCargoBox = [this](GameObject*, double, double, const std::string& g, int32_t n) {
+        services->addCargoBox = [this](GameObject*, double, double, const std::string& g, int32_t n) {
             log.push_back({"box", g, std::to_string(n)});
         };
-        ShipServices::addMaterialCargo = [this](GameObject*, double, double, const std::string& g, int32_t n) {
+        services->addMaterialCargo = [this](GameObject*, double, double, const std::string& g, int32_t n) {
             log.push_back({"material", g, std::to_string(n)});
         };
     }
@@ -140,6 +139,8 @@ protected:
     }
 
     double randomValue = 0.5;
+    // What the test's ships (and the managers the tests make) ask of the world.
+    std::shared_ptr<ShipServices> services;
     std::vector<Entry> log;
     std::vector<std::shared_ptr<Ship>> ships;
 };

@@ -110,18 +110,17 @@ TEST_F(ServicePrices, ResupplyPriceAndRefill) {
 }
 
 TEST_F(ServicePrices, NearStationIsStrictlyWithinTheDistance) {
-    auto saved = ShipServices::stations;
     const double scale = screen::systemScale;
     screen::systemScale = 20;
     auto station = std::make_shared<GameObject>(0, 0);
     station->setPosition(100, 0);
-    ShipServices::stations = [&] { return std::vector<std::shared_ptr<GameObject>>{station}; };
-    EXPECT_TRUE(ShipHelper::IsNearStation(100 + 39.9 * 20, 0));
-    EXPECT_FALSE(ShipHelper::IsNearStation(100 + 40 * 20, 0));
-    ShipServices::stations = [] { return std::vector<std::shared_ptr<GameObject>>{}; };
-    EXPECT_FALSE(ShipHelper::IsNearStation(100, 0));
+    ShipServices services;
+    services.stations = [&] { return std::vector<std::shared_ptr<GameObject>>{station}; };
+    EXPECT_TRUE(ShipHelper::IsNearStation(services, 100 + 39.9 * 20, 0));
+    EXPECT_FALSE(ShipHelper::IsNearStation(services, 100 + 40 * 20, 0));
+    services.stations = [] { return std::vector<std::shared_ptr<GameObject>>{}; };
+    EXPECT_FALSE(ShipHelper::IsNearStation(services, 100, 0));
     EXPECT_FALSE(ShipHelper::CheckShipNearStation(nullptr));
-    ShipServices::stations = saved;
     screen::systemScale = scale;
 }
 

@@ -16,6 +16,7 @@
 #include "objects/ParticleBase.h"
 #include "data/PlanetType.h"
 #include "objects/Ships/Ship.h"
+#include "objects/Ships/ShipServices.h"
 #include "system/ShipType.h"
 #include "data/StationDBItem.h"
 #include "data/StationType.h"
@@ -98,7 +99,7 @@ protected:
                 payloads.push_back(e.data());
             });
         }
-        world = std::make_unique<Universe>();
+        world = std::make_unique<Universe>(nullptr, shipServices);
     }
     void TearDown() override {
         world.reset();
@@ -121,12 +122,14 @@ protected:
     // The player's ship of a type (by name; the start ship when the name is empty or unknown).
     std::shared_ptr<Ship> makePlayer(const std::string& type = {}) {
         const ShipType* t = type.empty() ? nullptr : ShipType::GetTypeByName(type);
-        auto ship = std::make_shared<Ship>(t ? t : ShipType::ION, false);
+        auto ship = std::make_shared<Ship>(t ? t : ShipType::ION, false, shipServices);
         ShipsManager::player_ship = ship;
         return ship;
     }
 
     engine::ManualClock clock;
+    // What the world's ships ask of the game, as the game hands them to its world.
+    std::shared_ptr<ShipServices> shipServices = std::make_shared<ShipServices>();
     std::unique_ptr<Universe> world;
     std::shared_ptr<RoutePoint> mapPoint;
     Route mapRoute;

@@ -5,6 +5,9 @@
 #include "objects/GameObject.h"
 #include "objects/Particles/ExplosionPartical.h"
 #include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipServices.h"
+#include "data/NPCType.h"
+#include "data/ShipLevel.h"
 #include "objects/Stations/StationBase.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Save/CargoData.h"
@@ -248,6 +251,20 @@ TEST_F(Arrival, RandomQuestNeedsAFreeSlotAndPassesItsChance) {
 }
 
 // --- reload ---
+
+TEST_F(Arrival, TheShipsOfTheWorldAreHandedTheServicesItWasMadeWith) {
+    // The ships manager makes the player's ship and the NPCs with the world's services.
+    auto player = ShipsManager::MakePlayerShip(ShipType::ION);
+    auto trader = world->shipsManager->MakeSingleNPC(false, &SystemSafety::Anarchy, ShipType::ION, &NPCType::Trader,
+                                                     &ShipLevel::Level1, nullptr, 0);
+    ASSERT_TRUE(player && trader);
+    EXPECT_EQ(&player->services(), shipServices.get());
+    EXPECT_EQ(&trader->services(), shipServices.get());
+    // A ship made alone reads the shared defaults, whose stand-ins nothing connected.
+    auto alone = std::make_shared<Ship>(ShipType::ION, false);
+    EXPECT_EQ(&alone->services(), ShipServices::defaults().get());
+    EXPECT_FALSE(alone->services().standIns().empty());
+}
 
 TEST_F(Arrival, ReloadEntersTheSavedSystemWithoutNebulaAutosaveOrTheOldShip) {
     auto old = makePlayer();

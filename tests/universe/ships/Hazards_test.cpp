@@ -40,7 +40,7 @@ protected:
         return star;
     }
     std::shared_ptr<Ship> npc(const NPCType* behaviour, double x, double y) {
-        auto s = std::make_shared<Ship>(ShipType::HAWK, false);
+        auto s = std::make_shared<Ship>(ShipType::HAWK, false, services);
         s->behaivor = behaviour;
         s->Name = "npc" + std::to_string(others.size());
         s->setPosition(x, y);
@@ -182,7 +182,7 @@ TEST_F(Hazards, AttackStickPicksTheNearestHostileShipInTheCone) {
 
 TEST_F(Hazards, SuffocationDestroysTheShipWithoutCreditingThePlayer) {
     int playerKills = 0;
-    ShipServices::dailyTask = [&](const std::string&, uint32_t, const std::string&) { ++playerKills; };
+    services->dailyTask = [&](const std::string&, uint32_t, const std::string&) { ++playerKills; };
     Module* life = player->modules->at(5);
     ASSERT_TRUE(life);
     player->info->Hull(player->info->HullMax / 4);

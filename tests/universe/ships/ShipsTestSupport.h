@@ -58,7 +58,7 @@ public:
         engine::Bus::reset();
         Universe::resetStatics();
         ShipsManager::reset();
-        ShipServices::reset();
+        services = std::make_shared<ShipServices>();
         Render::SHAKE = 0;
         ShipsManager::controls.stickR = 0;
         ShipsManager::controls.fire = false;
@@ -89,13 +89,12 @@ public:
                 heard.push_back(h);
             });
         }
-        manager = std::make_unique<ShipsManager>(nullptr);
+        manager = std::make_unique<ShipsManager>(nullptr, services);
     }
 
     void TearDown() override {
         manager.reset();
         ShipsManager::reset();
-        ShipServices::reset();
         Universe::resetStatics();
         engine::Random::setSource({});
         Save::current.reset();
@@ -133,6 +132,8 @@ public:
     }
 
     double unseeded = 0.5;
+    // What the manager hands the ships it makes (tests replace single calls).
+    std::shared_ptr<ShipServices> services;
     std::unique_ptr<ShipsManager> manager;
     std::vector<Heard> heard;
 };

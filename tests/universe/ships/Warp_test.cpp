@@ -217,7 +217,7 @@ TEST_F(Warp, StopWarpOnlyWearsAndWarnsAShipAlreadySpeedingUp) {
 }
 
 TEST_F(Warp, TeleportAndLeave) {
-    auto s = std::make_shared<Ship>(ShipType::HAWK, false);
+    auto s = std::make_shared<Ship>(ShipType::HAWK, false, services);
     s->Name = "Visitor";
     manager->WarpTeleport(s.get(), 100, 0);
     EXPECT_DOUBLE_EQ(s->x(), 100);
