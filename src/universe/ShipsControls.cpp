@@ -1,5 +1,7 @@
 #include "universe/ShipsControls.h"
 
+#include <functional>
+
 #include "engine/Convert.h"
 #include "engine/display/Image.h"
 #include "engine/ui/FocusManager.h"
@@ -41,6 +43,24 @@ StickControl::Links ShipsControls::stickLinks() {
     return links;
 }
 
+namespace {
+
+// In flight the live player's ship and the escort fleet go into the save
+// before it is written; without a ship (lost, awaiting the respawn) nothing
+// is written. What was installed before runs after.
+struct ShipsRefresh {
+    std::function<bool(Save&)> previous;
+    bool operator()(Save& save) const {
+        if (&save == Save::current.get() && Universe::getInstance()) {
+            if (!ShipsControls::RefreshSaveShip()) return false;
+            FleetManager::WriteToSave(save);
+        }
+        return previous ? previous(save) : true;
+    }
+};
+
+}  // namespace
+
 void ShipsControls::install() {
     auto& k = Platform::keyHooks;
     if (!k.mainStoryID) k.mainStoryID = [] { return Universe::mainStoryID; };
@@ -71,19 +91,9 @@ void ShipsControls::install() {
     };
 
     // The save's refresh before a full write: the ship first, then whatever was
-    // installed before. In flight without a ship (lost, awaiting the respawn) nothing is written.
-    static bool chained = false;
-    if (!chained) {
-        chained = true;
-        auto previous = Save::refreshFromWorld;
-        Save::refreshFromWorld = [previous](Save& save) {
-            if (&save == Save::current.get() && Universe::getInstance()) {
-                if (!RefreshSaveShip()) return false;
-                FleetManager::WriteToSave(save);
-            }
-            return previous ? previous(save) : true;
-        };
-    }
+    // installed before (once: a refresh that is already the ships' own is kept).
+    if (!Save::refreshFromWorld.target<ShipsRefresh>())
+        Save::refreshFromWorld = ShipsRefresh{Save::refreshFromWorld};
     if (!CargoData::onCargoChanged) CargoData::onCargoChanged = [] {
         if (Ship* p = ShipsManager::player_ship.get(); p && p->info) p->info->recalc(false, false);
     };
