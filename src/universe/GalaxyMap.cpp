@@ -841,7 +841,7 @@ RoutePlanner::JumpFigures jumpFigures(const std::shared_ptr<ShipInfo>& info, con
     RoutePlanner::JumpFigures f;
     f.known = info != nullptr;
     f.JumpMaxFullFuel = info ? info->JumpMaxFullFuel : 0;
-    f.neutronCharging = ShipsManager::neutronCharging;
+    f.neutronCharging = ShipsWorld::_instance ? ShipsWorld::_instance->neutronCharging : 0;
     if (ShipsManager::player_ship && ShipsManager::player_ship->type)
         f.baseOvercharge = ShipsManager::player_ship->type->baseOvercharge;
     else if (links.playerBaseOvercharge)

@@ -803,7 +803,7 @@ void Universe::ReLoadGame() {
         // 10-11. HUD, fleet, neutron charge, trade routes.
         if (hooks.hudRefresh) hooks.hudRefresh(ShipsManager::player_ship.get());
         if (hooks.fleet) hooks.fleet(FleetStep::Init);
-        ShipsManager::neutronCharging = 0;
+        if (ShipsWorld::_instance) ShipsWorld::_instance->neutronCharging = 0;
         OwnStationManger::routesInited = false;
         // 12. End-of-warp notices.
         bus.dispatchEventWith(Events::WAPR_END, true);

@@ -7,7 +7,9 @@
 struct NamedPlayer final : PlayerFigures {
     const ShipInfo* mine = nullptr;
     mutable int unlocked = 0;
+    double charge = 0;   // the neutron charge of the player's drive
     const ShipInfo* playerInfo() const override { return mine; }
     const ShipType* playerType() const override { return mine ? mine->type() : nullptr; }
+    double neutronCharge() const override { return charge; }
     void unlockLongJump() const override { ++unlocked; }
 };

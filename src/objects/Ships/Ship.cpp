@@ -84,6 +84,10 @@ public:
         const Ship* p = ShipsWorld::player_ship.get();
         return p ? p->type : nullptr;
     }
+    // The charge the ships of the system keep for the player's drive.
+    double neutronCharge() const override {
+        return ShipsWorld::_instance ? ShipsWorld::_instance->neutronCharging : 0;
+    }
     // Only the player's own figures ask it: the player's ship unlocks it.
     void unlockLongJump() const override {
         const Ship* p = ShipsWorld::player_ship.get();

@@ -11,7 +11,6 @@
 #include "objects/Ships/PlayerFigures.h"
 #include "system/ShipType.h"
 #include "base/GameGlobals.h"
-#include "objects/Ships/ShipsWorld.h"
 #include "system/Events.h"
 #include "system/MathE.h"
 #include "system/Save/CargoData.h"
@@ -531,7 +530,7 @@ double ShipInfo::CalcJump(double fuelMass, double jumpDistance) {
         JumpMaxFullFuel = range;
         return range;
     }
-    const double n = ShipsWorld::neutronCharging >= 1 ? 5 : 1;
+    const double n = (playerLink ? playerLink->neutronCharge() : 0) >= 1 ? 5 : 1;
     if (!(range > 0)) {
         // No range at all: no jump is possible, whatever the distance.
         FuelJump = 0;

@@ -4,6 +4,5 @@ std::shared_ptr<Ship> ShipsWorld::player_ship;
 std::shared_ptr<ShipTarget> ShipsWorld::hiddenTarget;
 std::string ShipsWorld::currSystem;
 PlayerControls ShipsWorld::controls;
-double ShipsWorld::neutronCharging = 0;
 double ShipsWorld::currentTime = 0;
 ShipsWorld* ShipsWorld::_instance = nullptr;

@@ -1,11 +1,11 @@
 #pragma once
 // What the ships of the current star system share, for the world's objects
 // that must not know the ships manager: the player's ship, the hidden point
-// target, the system the ships stand in, the player's controls, the neutron
-// charge, the ships' clock, and the ships manager that stands with its NPC
-// ships. The ships manager is a ShipsWorld, so these read as
-// ShipsManager::player_ship where the manager is known; it keeps them and puts
-// them back with its reset.
+// target, the system the ships stand in, the player's controls, the ships'
+// clock, and the ships manager that stands with its NPC ships and the neutron
+// charge of the player's drive. The ships manager is a ShipsWorld, so these
+// read as ShipsManager::player_ship where the manager is known; it keeps them
+// and puts the shared ones back with its reset.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +23,6 @@ public:
     // What the player asks of the ship: the one record every input source
     // (keys, HUD, stick, game pad, scenarios) writes and the ship reads.
     static PlayerControls controls;
-    static double neutronCharging;
     // Seconds of game time: the sum of the ships manager's frame times.
     static double currentTime;
     // The ships manager that stands (null without one).
@@ -31,6 +30,9 @@ public:
 
     // The NPC ships of the system in creation order (the player's ship is not in it).
     virtual const std::vector<std::shared_ptr<Ship>>& npcShips() const = 0;
+    // The charge the player's drive takes from a neutron star's beam (1 and
+    // above: a jump goes five times as far); spent by the next warp.
+    double neutronCharging = 0;
 
 protected:
     ShipsWorld() = default;

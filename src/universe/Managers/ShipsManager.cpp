@@ -707,7 +707,7 @@ void ShipsManager::reset() {
     security = &SystemSafety::High;
     currSystem.clear();
     controls.turnLeft = controls.turnRight = controls.brake = controls.boost = false;
-    neutronCharging = neutronChargingPrev = 0;
+    neutronChargingPrev = 0;
     playerWarpSize = 1;
     warpIn = warpOut = jumpOut = false;
     lastMiningTime = miningTime = 0;

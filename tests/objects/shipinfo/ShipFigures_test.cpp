@@ -12,7 +12,6 @@
 #include "objects/Ships/PlayerFigures.h"
 #include "support/NamedPlayer.h"
 #include "objects/Ships/ShipInfo.h"
-#include "objects/Ships/ShipsWorld.h"
 #include "system/ShipType.h"
 #include "system/Events.h"
 #include "system/MathE.h"
@@ -122,7 +121,6 @@ protected:
         Save::current = nullptr;
     }
     void TearDown() override {
-        ShipsWorld::neutronCharging = 0;
         engine::Bus::reset();
         Save::current = nullptr;
     }
@@ -362,7 +360,8 @@ TEST_F(ShipFigures, ExternalChargesAndWeaponLists) {
 }
 
 TEST_F(ShipFigures, JumpRangeFuelCostAndBoosters) {
-    FittedShip f(ShipType::VERTEX);
+    NamedPlayer player;   // someone else's ship: it reads the player's neutron charge
+    FittedShip f(ShipType::VERTEX, &player);
     ShipInfo& i = *f.info;
     Modules& m = *f.slots;
     const double range = i.JumpMaxFullFuel;
@@ -374,10 +373,10 @@ TEST_F(ShipFigures, JumpRangeFuelCostAndBoosters) {
     i.CalcJump(i.FuelMax(), range * 3);
     EXPECT_DOUBLE_EQ(i.FuelJump, orZero(std::pow(D->maxFuel, 3.0)));
     // A neutron charge divides the distance by 5.
-    ShipsWorld::neutronCharging = 1;
+    player.charge = 1;
     i.CalcJump(i.FuelMax(), range);
     EXPECT_DOUBLE_EQ(i.FuelJump, orZero(std::pow(D->maxFuel, 0.2)));
-    ShipsWorld::neutronCharging = 0;
+    player.charge = 0;
 
     // A running drive booster adds its range; a switched-off one does not.
     m.usePowerLimit = false;

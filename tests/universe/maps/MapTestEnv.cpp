@@ -47,7 +47,6 @@ void resetWorld() {
     MapMarkersDB::reset();
     DBs::reset();
     ShipsManager::warpIn = ShipsManager::warpOut = ShipsManager::jumpOut = false;
-    ShipsManager::neutronCharging = 0;
     ShipsManager::player_ship = nullptr;
     if (!Game::AM) Game::AM = std::make_shared<engine::AssetManager>();
     // Empty pictures: no generated stars anywhere, only database stars.

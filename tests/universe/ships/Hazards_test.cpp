@@ -125,7 +125,7 @@ TEST_F(Hazards, BlackHolePullsSpinsAndBurnsAHelplessShipButNeverCharges) {
     EXPECT_GT(player->rotationInert, 0);
     EXPECT_NEAR(player->info->Hull(), hull0 - player->info->HullMax / 100 * 0.3, 1e-9);
     EXPECT_EQ(count(Events::SHOW_MESSAGE, "gravity"), 1u);
-    EXPECT_DOUBLE_EQ(ShipsManager::neutronCharging, 0);
+    EXPECT_DOUBLE_EQ(manager->neutronCharging, 0);
 }
 
 TEST_F(Hazards, NeutronBeamChargesTheDriveAndAnnouncesTheFullChargeOnce) {
@@ -135,15 +135,15 @@ TEST_F(Hazards, NeutronBeamChargesTheDriveAndAnnouncesTheFullChargeOnce) {
     const double r = 0.5 / 0.036 * 20;
     player->setPosition(std::sqrt(r * r + 2500), 0);
     pass(10);
-    EXPECT_NEAR(ShipsManager::neutronCharging, 0.5, 1e-9);
+    EXPECT_NEAR(manager->neutronCharging, 0.5, 1e-9);
     EXPECT_EQ(count(Events::RECALC_JUMP), 0u);
     pass(15);
-    EXPECT_NEAR(ShipsManager::neutronCharging, 1.25, 1e-9);
+    EXPECT_NEAR(manager->neutronCharging, 1.25, 1e-9);
     EXPECT_EQ(count(Events::RECALC_JUMP), 1u);
     // Out of the beam's arc: no further charge.
     star->planet->neutronBaseAngle = kPi / 2;
     pass(2);
-    EXPECT_NEAR(ShipsManager::neutronCharging, 1.25, 1e-9);
+    EXPECT_NEAR(manager->neutronCharging, 1.25, 1e-9);
 }
 
 TEST_F(Hazards, LightningHitsAModuleButNeverTheHull) {
