@@ -6,7 +6,6 @@
 
 #include "objects/Particles/ParticleServices.h"
 #include "objects/Particles/ParticleServicesLive.h"
-#include "objects/Particles/SesmicChargeParticle.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "system/modules/BaseModule.h"
 #include "objects/Planets/PlanetDisplays.h"
@@ -234,8 +233,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HUD_LINK(makeMissions),
         // system/modules/BaseModule.h (the player's hull type, through ShipType::setPlayerShipTypeSource)
         WiringCheck::Hook{"BaseModule::setHullCostBase", BaseModule::hasHullCostBase()},
-        // objects/Particles/SesmicChargeParticle.h (the event manager's, while the world exists)
-        HOOK(SesmicChargeParticle::piratesToMiner),
         // universe/Managers/EventManager.h
         HOOK(EventManager::hooks.sideStoryWaits),
         // universe/Managers/StoryManager.h

@@ -66,6 +66,7 @@
 #include "system/Tasks/ExpeditionProcessor.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/ParticalsManager.h"
+#include "objects/Particles/ParticleServicesLive.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
@@ -85,6 +86,19 @@ namespace {
 constexpr const char* kPlayerDistAction = "BUTTON_ACTION_PLAYER_DIST_";
 
 bool settingsLoaded() { return GameGlobals::save_settings != nullptr; }
+
+// The live services of the world's projectiles and effects: a blown-apart
+// asteroid draws its pirates through the star-system events' procedure while
+// the event manager stands.
+class WorldParticleServices final : public ParticleServicesLive {
+public:
+    void sendPiratesToMiner() override {
+        if (EventManager::_instance)
+            EventManager::SpawnPirateToMiner();
+        else
+            ParticleServicesLive::sendPiratesToMiner();
+    }
+};
 
 } // namespace
 
@@ -127,7 +141,7 @@ Universe::Universe(std::shared_ptr<PlanetDisplays> bodies, std::shared_ptr<const
     auto stations = std::make_shared<StationsManager>(RENDER.get());
     stationsManager = stations.get();
     MANAGERS[SlotStations] = stations;
-    auto particles = std::make_shared<ParticalsManager>(RENDER.get());
+    auto particles = std::make_shared<ParticalsManager>(RENDER.get(), std::make_shared<WorldParticleServices>());
     particalManager = particles.get();
     ParticleFactory::world = particalManager;
     MANAGERS[SlotParticles] = particles;

@@ -1,5 +1,6 @@
 #include "objects/Particles/ParticleServices.h"
 
+#include "engine/Log.h"
 #include "objects/Planets/AsteroidSpace.h"
 #include "base/GameGlobals.h"
 #include "system/Save/ProgressData.h"
@@ -78,4 +79,8 @@ uint32_t ParticleServices::asteroidsColor() { return 0xFFFFFFFF; }
 bool ParticleServices::sectorSum(int32_t&) { return false; }
 std::vector<const GoodsType*> ParticleServices::beltMaterials() { return {}; }
 void ParticleServices::cameraShake(double) {}
+
+void ParticleServices::sendPiratesToMiner() {
+    engine::Log::errorOnce("SesmicChargeParticle: nothing sends pirates to the miner; none come");
+}
 

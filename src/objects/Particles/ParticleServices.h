@@ -94,4 +94,9 @@ public:
     // The goods the current belt's asteroids yield (empty without a belt).
     virtual std::vector<const GoodsType*> beltMaterials();
     virtual void cameraShake(double strength);
+
+    // --- the star system's events ---
+    // Sends pirates after the miner by the star-system events' procedure;
+    // without the events of a world no pirates come (logged once).
+    virtual void sendPiratesToMiner();
 };

@@ -27,7 +27,6 @@
 std::vector<std::shared_ptr<SesmicChargeParticle>> SesmicChargeParticle::all;
 ParticleCache<SesmicChargeParticle> SesmicChargeParticle::cache{"SesmicChargeParticle"};
 ParticleRef<SesmicChargeParticle> SesmicChargeParticle::oldestPart;
-std::function<void()> SesmicChargeParticle::piratesToMiner;
 
 namespace {
 
@@ -321,13 +320,7 @@ void SesmicChargeParticle::BlowApart(GameObject* asteroid, SesmicChargeParticle&
     if (rnd() > 0.9) SpawnPirateToMiner();
 }
 
-void SesmicChargeParticle::SpawnPirateToMiner() {
-    if (piratesToMiner) {
-        piratesToMiner();
-        return;
-    }
-    engine::Log::errorOnce("SesmicChargeParticle: nothing sends pirates to the miner; none come");
-}
+void SesmicChargeParticle::SpawnPirateToMiner() { ParticleServices::get().sendPiratesToMiner(); }
 
 void SesmicChargeParticle::Destroy() {
     // A charge returned to its pool is no longer one of the stuck charges.

@@ -13,7 +13,6 @@
 // charges of the current star system: a charge leaves it when it is destroyed
 // (returned to its pool), and a change of star system empties it.
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -42,11 +41,9 @@ public:
     virtual void UpdateParams(GameObject* parent, GameObject* target, double speed, double shiftX, double shiftY);
 
     // Sends pirates after the miner: the star-system events' procedure, which
-    // mining with the charges and the miners' own spawns share.
+    // mining with the charges and the miners' own spawns share, reached
+    // through the particles' services (no pirates come without a world's events).
     static void SpawnPirateToMiner();
-    // That procedure: the event manager installs it while it exists; unset, no
-    // pirates come (logged once).
-    static std::function<void()> piratesToMiner;
 
     engine::Image* _img2 = nullptr;     // the blinking "on" overlay
     WorldRef _target;                   // flying: what it was fired at; stuck: its asteroid

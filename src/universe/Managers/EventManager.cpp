@@ -25,7 +25,6 @@
 #include "objects/Stations/StationBase.h"
 #include "data/StationDBItem.h"
 #include "data/DamageType.h"
-#include "objects/Particles/SesmicChargeParticle.h"
 #include "objects/ui/EventPoint.h"
 #include "base/screen.h"
 #include "base/GameAtlases.h"
@@ -112,8 +111,6 @@ bool evAnyInPlay(const StarSystemEvent::ShipList& list) {
 
 EventManager::EventManager() : place(&EvPlace::AnySpace) {
     _instance = this;
-    // A blown-apart asteroid draws its pirates through this manager's procedure.
-    SesmicChargeParticle::piratesToMiner = &EventManager::SpawnPirateToMiner;
     auto& bus = evBus();
     bus.addEventListener(Events::SHIP_DESTROYED, this, [this](engine::Event& e) {
         if (const auto* s = std::any_cast<std::shared_ptr<Ship>>(&e.data()); s && *s) onShipDestroyed(**s);
@@ -145,7 +142,6 @@ EventManager::~EventManager() {
         _instance = nullptr;
         // The events of a world end with it.
         events.reset();
-        SesmicChargeParticle::piratesToMiner = nullptr;
     }
 }
 
@@ -157,7 +153,6 @@ void EventManager::Destroy() {
 void EventManager::resetStatics() {
     events.reset();
     _instance = nullptr;
-    SesmicChargeParticle::piratesToMiner = nullptr;
     hooks = Hooks{};
 }
 

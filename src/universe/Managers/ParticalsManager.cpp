@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
@@ -117,14 +118,14 @@ bool alternate(bool& flag) {
 
 } // namespace
 
-ParticalsManager::ParticalsManager(Render* render) : VisualManager(render) {
+ParticalsManager::ParticalsManager(Render* render, std::shared_ptr<ParticleServicesLive> services) : VisualManager(render) {
     hullImpactSounds = {&EffectsSound::hullImpact1, &EffectsSound::hullImpact2, &EffectsSound::hullImpact3};
     shieldImpactSounds = {&EffectsSound::shields_impact};
     engine::Bus::get().addEventListener(Events::SYSTEM_CHANGED, this, [this](engine::Event&) { SystemChanged(); });
     // The projectiles and effects reach ships, cargo, sounds and this factory through the live services;
     // the asteroid belt's hits and tint come from the scene's particle field, the
     // sector that seeds their cargo from the galaxy map.
-    auto live = std::make_shared<ParticleServicesLive>();
+    std::shared_ptr<ParticleServicesLive> live = services ? std::move(services) : std::make_shared<ParticleServicesLive>();
     live->links.asteroidAt = [](double x, double y) -> GameObject* {
         return SpaceParticalsSystem::CheckAsteroidCollision(x, y);
     };

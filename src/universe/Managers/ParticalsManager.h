@@ -29,10 +29,13 @@ class ParticleBase;
 class PlanetSputAst;
 class RocketParticle;
 class Ship;
+class ParticleServicesLive;
 
 class ParticalsManager : public VisualManager, public ParticleFactory {
 public:
-    explicit ParticalsManager(Render* render);
+    // `services`: what the projectiles and effects ask of the world, installed
+    // while the manager stands (none: the live services of the objects).
+    explicit ParticalsManager(Render* render, std::shared_ptr<ParticleServicesLive> services = nullptr);
     ~ParticalsManager() override;
 
     void Destroy() override;

@@ -48,6 +48,7 @@ public:
     std::vector<std::pair<std::string, int32_t>> materials;
     int droneGoods = 0;
     int charges = 0;
+    int pirates = 0;                                         // sendPiratesToMiner calls
     std::vector<int32_t> loopsOn, loopsOff;
     GameObject* player = nullptr;
     double time = 0;
@@ -97,6 +98,7 @@ public:
     void PlaySound(double, double, const EffectsSound&) override { ++sounds; }
     void PlayManyLoop(const EffectsSound&, int32_t id, double, double) override { loopsOn.push_back(id); }
     void StopManyLoop(const EffectsSound&, int32_t id) override { loopsOff.push_back(id); }
+    void sendPiratesToMiner() override { ++pirates; }
 };
 
 // Unseeded draws served from a script (then a constant).

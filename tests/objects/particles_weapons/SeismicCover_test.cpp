@@ -31,7 +31,6 @@ protected:
     void TearDown() override {
         engine::Bus::get().removeListenersOf(this);
         SesmicChargeParticle::ForgetStuck();
-        SesmicChargeParticle::piratesToMiner = nullptr;
         engine::Random::reset();
         ParticleServices::set(nullptr);
     }
@@ -177,7 +176,7 @@ TEST_F(SeismicTest, StuckListHoldsOnlyLiveChargesOfThisSystem) {
 TEST_F(SeismicTest, ABlownApartAsteroidMayDrawPiratesThroughTheEventProcedure) {
     // Two unseeded chances per blown-apart asteroid: below the belt's chance
     // (0.08 for ordinary rock) and above 0.9. Either sends the pirates through
-    // the one procedure the game installs; nothing of the charge's own.
+    // the one procedure of the particles' services; nothing of the charge's own.
     struct Case {
         double draw;
         int calls;
@@ -185,18 +184,17 @@ TEST_F(SeismicTest, ABlownApartAsteroidMayDrawPiratesThroughTheEventProcedure) {
     for (const Case& c : {Case{0.0, 1}, Case{0.5, 0}, Case{0.95, 1}}) {
         SCOPED_TRACE(c.draw);
         engine::Random::setSource([d = c.draw] { return d; });
-        int calls = 0;
-        SesmicChargeParticle::piratesToMiner = [&calls] { ++calls; };
+        world->pirates = 0;
         auto rock = asteroid(2000, 0);
         auto first = stick(rock.get(), 0);
         stick(rock.get(), 2.1);
         stick(rock.get(), 4.2);
         first->Boom();
         EXPECT_FALSE(rock->visible());
-        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(world->pirates, c.calls);
     }
-    // Without the procedure (no star-system events) no pirates come, and nothing fails.
-    SesmicChargeParticle::piratesToMiner = nullptr;
+    // Without a world's services (no star-system events) no pirates come, and nothing fails.
+    ParticleServices::set(nullptr);
     auto rock = asteroid(2000, 0);
     auto first = stick(rock.get(), 0);
     stick(rock.get(), 2.1);

@@ -221,11 +221,12 @@ TEST_F(PiratesToMiner, WithoutAWorldTheRequestStillGoesAndTheStoriesAreNotAsked)
 
 TEST_F(PiratesToMiner, TheChargeSendsItsPiratesThroughTheEventManager) {
     // While the event manager exists the charge's pirates are its pirates.
-    ASSERT_TRUE(SesmicChargeParticle::piratesToMiner);
     price(100000000, 32000000);
     SesmicChargeParticle::SpawnPirateToMiner();
     EXPECT_EQ(sent.size(), 1u);
     EXPECT_EQ(closingNotices(), 1u);
+    // The world gone, none come.
     world.reset();
-    EXPECT_FALSE(SesmicChargeParticle::piratesToMiner);
+    SesmicChargeParticle::SpawnPirateToMiner();
+    EXPECT_EQ(sent.size(), 1u);
 }
