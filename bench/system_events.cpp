@@ -59,9 +59,10 @@ struct BusySystem {
         Game::save_settings = std::make_shared<SettingsSave>();
         Save::current = std::make_shared<Save>();
         Save::refreshFromWorld = [](Save&) { return false; };
-        Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
-        Universe::hooks.soundUpdate = [](double) {};
-        world = std::make_unique<Universe>();
+        auto hooks = std::make_shared<WorldHooks>();
+        hooks->makeRender = [] { return std::shared_ptr<Render>(); };
+        hooks->soundUpdate = [](double) {};
+        world = std::make_unique<Universe>(hooks);
         em = world->eventManager;
         Ship* player = ShipsManager::player_ship.get();
         player->speed = 0;

@@ -89,15 +89,16 @@ struct FrameWorld {
                                            GalaxyCoords::GetStarGlobalId(GalaxyCoords::startX, GalaxyCoords::startY, 0),
                                            nullptr, &SystemSafety::High, 1);
         route = {sol};
-        Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
-        Universe::hooks.soundUpdate = [](double) {};
-        Universe::hooks.chooseMusic = [](bool) {};
-        Universe::hooks.mapCurrentPoint = [this] { return sol; };
-        Universe::hooks.mapRoute = [this] { return route; };
-        Universe::hooks.setMapRoute = [this](const std::vector<std::shared_ptr<RoutePoint>>& r) { route = r; };
+        auto hooks = std::make_shared<WorldHooks>();
+        hooks->makeRender = [] { return std::shared_ptr<Render>(); };
+        hooks->soundUpdate = [](double) {};
+        hooks->chooseMusic = [](bool) {};
+        hooks->mapCurrentPoint = [this] { return sol; };
+        hooks->mapRoute = [this] { return route; };
+        hooks->setMapRoute = [this](const std::vector<std::shared_ptr<RoutePoint>>& r) { route = r; };
         clock.set(1000);
         clock.install();
-        world = std::make_unique<Universe>();
+        world = std::make_unique<Universe>(hooks);
         world->OnMapCurrentPointChanged(sol);
         step();
     }

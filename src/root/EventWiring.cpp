@@ -55,6 +55,13 @@ std::string nextArenaSystem() {
 
 } // namespace
 
+void EventWiring::linkWorld(WorldHooks& h) {
+    if (!h.eventsSystemChange) h.eventsSystemChange = [](const RoutePoint& p) {
+        Universe* u = Universe::getInstance();
+        if (u && u->eventManager) u->eventManager->CheckSystemChange(p);
+    };
+}
+
 void EventWiring::install() {
     // An event's reward card, in the event manager's own toast.
     if (!EventManager::hooks.showReward)
@@ -62,10 +69,6 @@ void EventWiring::install() {
                                             int32_t credits) {
             MissionRewardGroup::ShowCard(header, reputation, station, credits, &EventManager::toastSkin);
         };
-    if (!Universe::hooks.eventsSystemChange) Universe::hooks.eventsSystemChange = [](const RoutePoint& p) {
-        Universe* u = Universe::getInstance();
-        if (u && u->eventManager) u->eventManager->CheckSystemChange(p);
-    };
     // The mission runner's events (pirate missions, kill contracts, intimidations,
     // travellers in need, alien bugs) are placed by the event manager.
     if (!MissionManger::raiseSystemEvent)

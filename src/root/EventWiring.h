@@ -6,11 +6,14 @@
 // on the star-system map and the system of the next arena battle on the
 // galaxy map.
 class MapLinks;
+class WorldHooks;
 
 class EventWiring {
 public:
     // Hooks already set (by tests) are kept.
     static void install();
+    // The world's arrivals reach the event manager (the game's table for the world).
+    static void linkWorld(WorldHooks& hooks);
     // The maps' view of the events and of the arena ladder.
     static void linkMaps(MapLinks& links);
 };

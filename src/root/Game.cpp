@@ -124,8 +124,8 @@ void Game::noteStep(const char* step) {
 }
 
 Game::Game(GameParts gameParts)
-    : mapLinks(std::make_shared<MapLinks>()), planetDisplays(std::make_shared<PlanetDisplays>()),
-      shipServices(std::make_shared<ShipServices>()),
+    : mapLinks(std::make_shared<MapLinks>()), worldHooks(std::make_shared<WorldHooks>()),
+      planetDisplays(std::make_shared<PlanetDisplays>()), shipServices(std::make_shared<ShipServices>()),
       parts(std::move(gameParts)) {
     loadedQuestNames.clear();
     instance = this;
@@ -656,7 +656,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     if (Save::current->_progress) Save::current->_progress->CheckValidBounties();
 
     // The world and its screens, bottom to top.
-    universe = std::make_shared<Universe>(planetDisplays, shipServices);
+    universe = std::make_shared<Universe>(worldHooks, planetDisplays, shipServices);
     report(0.1);
     galaxyMap = std::make_shared<GalaxyMap>(mapLinks);
     report(0.2);

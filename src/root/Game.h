@@ -33,6 +33,7 @@ class GalaxyMap;
 class MapLinks;
 class PlanetDisplays;
 class ShipServices;
+class WorldHooks;
 class PlanetSystemMap;
 class DialogBoard;
 class VectorSheet;
@@ -64,6 +65,9 @@ public:
     // What the two maps ask of the game: filled by the root's wiring, handed to
     // both maps when the world is made.
     std::shared_ptr<MapLinks> mapLinks;
+    // What the world asks of the rest of the game: filled by the root's wiring,
+    // handed to the world when it is made.
+    std::shared_ptr<WorldHooks> worldHooks;
     // What the game's bodies share for their looks (the atlases, the effects, the
     // display builds and their painter): handed to the world and the title's background.
     std::shared_ptr<PlanetDisplays> planetDisplays;

@@ -86,59 +86,12 @@ void GameWiring::install() {
     ShipsControls::install();
     ObjectWiring::install();
     WorldWiring::install();
-    LandingWiring::install();
     EventWiring::install();
     // A hull variant is priced as a share of the player's current hull type while the player's ship exists.
     if (!BaseModule::hasHullCostBase()) ShipType::setPlayerShipTypeSource([]() -> const ShipType* {
         const auto& p = ShipsManager::player_ship;
         return p ? p->type : nullptr;
     });
-    // The escort fleet follows the world's arrivals, reloads and respawns.
-    if (!Universe::hooks.fleet) Universe::hooks.fleet = [](Universe::FleetStep step) {
-        FleetManager::OnWorldStep(static_cast<int32_t>(step));
-    };
-    // The world asks the HUD to drop attack mode after a respawn and to refresh
-    // its panels after a reload.
-    if (!Universe::hooks.hudAttackOff) Universe::hooks.hudAttackOff = [] {
-        if (inGameUI::_instance) inGameUI::_instance->onSetAttack(false);
-    };
-    if (!Universe::hooks.hudRefresh) Universe::hooks.hudRefresh = [](Ship*) {
-        inGameUI* ui = inGameUI::_instance;
-        if (!ui) return;
-        if (ui->weaponsInfo) {
-            ui->weaponsInfo->Show(ShipsManager::player_ship);
-            ui->weaponsInfo->Hide();
-        }
-        if (ui->enemyInfo) ui->enemyInfo->UpdateInfo(ShipsManager::player_ship);
-    };
-    // A new market period: every station's market and the market list's lines.
-    if (!Universe::hooks.updateMarkets) Universe::hooks.updateMarkets = [] { Game::UpdateMarkets(); };
-    // Daily tasks and expeditions: progress notices, the network date, a reload.
-    if (!Universe::hooks.expeditionEvent)
-        Universe::hooks.expeditionEvent = [](Universe::ExpeditionKind kind, const std::string& info) {
-            const ExpeditionType* t = kind == Universe::ExpeditionKind::NebulaExploration
-                                          ? &ExpeditionType::NebulaExploration
-                                          : &ExpeditionType::FamousStarExploration;
-            engine::Bus::get().dispatchEventWith(Events::EXPEDITION_TASK_EVENT, true,
-                                                 std::make_shared<ExpeditionEvent>(t, 1, info));
-        };
-    if (!Universe::hooks.askNetworkTime) Universe::hooks.askNetworkTime = [] { TimeServer::GetTime(); };
-    if (!Universe::hooks.pumpNetworkTime) Universe::hooks.pumpNetworkTime = [] { TimeServer::Pump(); };
-    if (!Universe::hooks.reloadTimeServices) Universe::hooks.reloadTimeServices = [] {
-        DailyTaskProcessor::CurrentTask = nullptr;
-        ExpeditionProcessor::CurrentExpeditions = nullptr;
-        TimeServer::GetTime();
-    };
-    // After the player's death every mission but the story's fails and is reopened.
-    if (!Universe::hooks.resetMissionsOnDeath) Universe::hooks.resetMissionsOnDeath = [] {
-        if (!Save::current || !Save::current->_progress) return;
-        for (const auto& m : Save::current->_progress->missions) {
-            auto card = std::dynamic_pointer_cast<MissionCard>(m);
-            if (!card || card->Story) continue;
-            card->TimeStart = MissionCard::kFailNow;
-            card->Complete = false;
-        }
-    };
     // The quest look-ups of the save, the maps and the random quests in space.
     if (!QuestsSave::questIndex) QuestsSave::questIndex = [](uint32_t id) { return StoryMod::QuestIndex(id); };
     if (!QuestsSave::questStepCount)
@@ -148,6 +101,59 @@ void GameWiring::install() {
         };
     // The story runners: main story, side quests and what reads their steps.
     StoryWiring::install();
+}
+
+void GameWiring::linkWorld(WorldHooks& h) {
+    ShipsControls::linkWorld(h);
+    WorldWiring::linkWorld(h);
+    LandingWiring::linkWorld(h);
+    EventWiring::linkWorld(h);
+    // The escort fleet follows the world's arrivals, reloads and respawns.
+    if (!h.fleet) h.fleet = [](Universe::FleetStep step) {
+        FleetManager::OnWorldStep(static_cast<int32_t>(step));
+    };
+    // The world asks the HUD to drop attack mode after a respawn and to refresh
+    // its panels after a reload.
+    if (!h.hudAttackOff) h.hudAttackOff = [] {
+        if (inGameUI::_instance) inGameUI::_instance->onSetAttack(false);
+    };
+    if (!h.hudRefresh) h.hudRefresh = [](Ship*) {
+        inGameUI* ui = inGameUI::_instance;
+        if (!ui) return;
+        if (ui->weaponsInfo) {
+            ui->weaponsInfo->Show(ShipsManager::player_ship);
+            ui->weaponsInfo->Hide();
+        }
+        if (ui->enemyInfo) ui->enemyInfo->UpdateInfo(ShipsManager::player_ship);
+    };
+    // A new market period: every station's market and the market list's lines.
+    if (!h.updateMarkets) h.updateMarkets = [] { Game::UpdateMarkets(); };
+    if (!h.expeditionEvent)
+        h.expeditionEvent = [](Universe::ExpeditionKind kind, const std::string& info) {
+            const ExpeditionType* t = kind == Universe::ExpeditionKind::NebulaExploration
+                                          ? &ExpeditionType::NebulaExploration
+                                          : &ExpeditionType::FamousStarExploration;
+            engine::Bus::get().dispatchEventWith(Events::EXPEDITION_TASK_EVENT, true,
+                                                 std::make_shared<ExpeditionEvent>(t, 1, info));
+        };
+    if (!h.askNetworkTime) h.askNetworkTime = [] { TimeServer::GetTime(); };
+    if (!h.pumpNetworkTime) h.pumpNetworkTime = [] { TimeServer::Pump(); };
+    if (!h.reloadTimeServices) h.reloadTimeServices = [] {
+        DailyTaskProcessor::CurrentTask = nullptr;
+        ExpeditionProcessor::CurrentExpeditions = nullptr;
+        TimeServer::GetTime();
+    };
+    // After the player's death every mission but the story's fails and is reopened.
+    if (!h.resetMissionsOnDeath) h.resetMissionsOnDeath = [] {
+        if (!Save::current || !Save::current->_progress) return;
+        for (const auto& m : Save::current->_progress->missions) {
+            auto card = std::dynamic_pointer_cast<MissionCard>(m);
+            if (!card || card->Story) continue;
+            card->TimeStart = MissionCard::kFailNow;
+            card->Complete = false;
+        }
+    };
+    StoryWiring::linkWorld(h);
 }
 
 GameParts GameWiring::gameParts() {

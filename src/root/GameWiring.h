@@ -7,6 +7,7 @@
 class HudLinks;
 class MapLinks;
 class ShipServices;
+class WorldHooks;
 
 class GameWiring {
 public:
@@ -21,4 +22,7 @@ public:
     // Fills what the ships ask of the game (the game's services, handed to
     // the world's ships manager when the world is made).
     static void linkShips(ShipServices& ships);
+    // Fills what the world asks of the rest of the game (the root's table,
+    // handed to the world when it is made).
+    static void linkWorld(WorldHooks& hooks);
 };

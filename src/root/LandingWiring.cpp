@@ -123,6 +123,6 @@ void LandingWiring::linkHud(HudLinks& links) {
     links.prepareLanding = Game::PrepareLandTextures;
 }
 
-void LandingWiring::install() {
-    if (!Universe::hooks.destroyPlanetWorld) Universe::hooks.destroyPlanetWorld = DestroyPlanetUniverse;
+void LandingWiring::linkWorld(WorldHooks& h) {
+    if (!h.destroyPlanetWorld) h.destroyPlanetWorld = DestroyPlanetUniverse;
 }

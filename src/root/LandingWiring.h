@@ -10,13 +10,14 @@ class HudLinks;
 class PlanetConfig;
 class PlanetGenInfo;
 class UniversePlanet;
+class WorldHooks;
 
 class LandingWiring {
 public:
-    // Fills the world's end-of-landing hook (kept when set).
-    static void install();
     // Gives the HUD the landing and its preparation.
     static void linkHud(HudLinks& links);
+    // The world's end of the surface mode (the game's table for the world).
+    static void linkWorld(WorldHooks& hooks);
     // Lands on body `index` of the system's list; false (nothing changed) when it cannot be landed on.
     static bool CreatePlanetUniverse(int32_t index);
     // The landing parameters of a body of the system `bodies` (its stars are those of the body's group).

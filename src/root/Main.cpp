@@ -226,6 +226,7 @@ void Main::StartStarling() {
     game_ = std::make_shared<Game>(std::move(parts));
     GameWiring::linkMaps(*game_->mapLinks);
     GameWiring::linkShips(*game_->shipServices);
+    GameWiring::linkWorld(*game_->worldHooks);
     app_.stage().addChild(game_);
     // Pop-ups (alerts, toasts, callouts) stand over the game in its units.
     popUps_ = std::make_shared<engine::Sprite>();

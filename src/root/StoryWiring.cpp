@@ -86,7 +86,30 @@ void StoryWiring::install() {
         StoryManager::hooks.showResult = [](const std::string& header, int32_t credits) {
             MissionRewardGroup::ShowCard(header, 0, "", credits);
         };
-    auto& h = Universe::hooks;
+    if (!GetAvailableModules::storyState) GetAvailableModules::storyState = [] {
+        GetAvailableModules::StoryState s;
+        StoryManager* m = runner(-1);
+        if (!m) return s;
+        s.running = true;
+        s.storyQuestID = m->storyQuestID;
+        if (StoryPart* step = m->currentStep()) {
+            s.stepExists = true;
+            s.moduleOffers = step->module_on_station;
+        }
+        return s;
+    };
+    if (!Platform::keyHooks.debugSideStoryStep) Platform::keyHooks.debugSideStoryStep = [](int index) {
+        if (StoryManager* m = runner(index - 1)) m->CheckBtns(true);
+    };
+    if (!Platform::keyHooks.debugCompleteQuests) Platform::keyHooks.debugCompleteQuests = completeLoadedQuests;
+    if (!EventManager::hooks.sideStoryWaits)
+        EventManager::hooks.sideStoryWaits = [](int32_t slot, const std::string& action) {
+            StoryManager* m = runner(slot - 1);
+            return m && m->CheckEventsForComplete(action);
+        };
+}
+
+void StoryWiring::linkWorld(WorldHooks& h) {
     if (!h.makeStoryManager)
         h.makeStoryManager = [](int32_t slot) -> std::shared_ptr<ManagerBase> {
             return std::make_shared<StoryManager>(slot);
@@ -144,27 +167,6 @@ void StoryWiring::install() {
         }
         return &list;
     };
-    if (!GetAvailableModules::storyState) GetAvailableModules::storyState = [] {
-        GetAvailableModules::StoryState s;
-        StoryManager* m = runner(-1);
-        if (!m) return s;
-        s.running = true;
-        s.storyQuestID = m->storyQuestID;
-        if (StoryPart* step = m->currentStep()) {
-            s.stepExists = true;
-            s.moduleOffers = step->module_on_station;
-        }
-        return s;
-    };
-    if (!Platform::keyHooks.debugSideStoryStep) Platform::keyHooks.debugSideStoryStep = [](int index) {
-        if (StoryManager* m = runner(index - 1)) m->CheckBtns(true);
-    };
-    if (!Platform::keyHooks.debugCompleteQuests) Platform::keyHooks.debugCompleteQuests = completeLoadedQuests;
-    if (!EventManager::hooks.sideStoryWaits)
-        EventManager::hooks.sideStoryWaits = [](int32_t slot, const std::string& action) {
-            StoryManager* m = runner(slot - 1);
-            return m && m->CheckEventsForComplete(action);
-        };
 }
 
 void StoryWiring::linkHud(HudLinks& links) {

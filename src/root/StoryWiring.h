@@ -11,11 +11,14 @@
 
 class HudLinks;
 class MapLinks;
+class WorldHooks;
 class StoryManager;
 
 class StoryWiring {
 public:
     static void install();
+    // What the world asks of the story runners (the game's table, handed to the world it makes).
+    static void linkWorld(WorldHooks& hooks);
     // The galaxy map's question whether an active quest takes place in a system.
     static void linkMaps(MapLinks& links);
     // The mission board lists the current story steps' cards ahead of the

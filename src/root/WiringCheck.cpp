@@ -55,6 +55,8 @@
 #define LIVE_LINK(field) WiringCheck::Hook{"ParticleServicesLive::links." #field, live && static_cast<bool>(live->links.field)}
 // A service of the ships, in the services the game hands its world (none while there is no game).
 #define SHIP_SERVICE(field) WiringCheck::Hook{"ShipServices::" #field, ships && static_cast<bool>(ships->field)}
+// What the world asks of the game, in the table the game hands it (none while there is no game).
+#define WORLD_HOOK(field) WiringCheck::Hook{"WorldHooks::" #field, world && static_cast<bool>(world->field)}
 // A part the game was made with (none while there is no game).
 #define GAME_PART(field) WiringCheck::Hook{"GameParts::" #field, parts && static_cast<bool>(parts->field)}
 #define STICK_LINK(field) WiringCheck::Hook{"StickControl::links." #field, stick && static_cast<bool>(stick->links.field)}
@@ -66,9 +68,10 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     const inGameUI* hud = Game::instance ? inGameUI::_instance : nullptr;
     const PlanetDisplays* bodies = Game::instance ? Game::instance->planetDisplays.get() : nullptr;
     const auto* live = dynamic_cast<const ParticleServicesLive*>(&ParticleServices::get());
+    const WorldHooks* world = Game::instance ? Game::instance->worldHooks.get() : nullptr;
     // The sky of the world in play (none while there is no world).
-    const Universe* world = Universe::getInstance();
-    const SpaceBackground* sky = world && world->RENDER ? world->RENDER->spaceBg : nullptr;
+    const Universe* universe = Universe::getInstance();
+    const SpaceBackground* sky = universe && universe->RENDER ? universe->RENDER->spaceBg : nullptr;
     const ShipServices* ships = Game::instance ? Game::instance->shipServices.get() : nullptr;
     std::vector<Hook> list{
         // objects/Planets/AsteroidSpace.h
@@ -255,40 +258,40 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         // universe/Managers/PlanetManager.h
         HOOK(PlanetManager::hooks.startScanDrone),
         HOOK(PlanetManager::hooks.systemExplored),
-        // universe/Universe.h
-        HOOK(Universe::hooks.makeRender),
-        HOOK(Universe::hooks.storyQuestID),
-        HOOK(Universe::hooks.storySlowMo),
-        HOOK(Universe::hooks.sideStorySlowMo),
-        HOOK(Universe::hooks.respawn),
-        HOOK(Universe::hooks.updateMarkets),
-        HOOK(Universe::hooks.soundUpdate),
-        HOOK(Universe::hooks.chooseMusic),
-        HOOK(Universe::hooks.destroyPlanetWorld),
-        HOOK(Universe::hooks.globalPause),
-        HOOK(Universe::hooks.dialogBoardOpen),
-        HOOK(Universe::hooks.unlockAchievement),
-        HOOK(Universe::hooks.eventsSystemChange),
-        HOOK(Universe::hooks.missionsSystemChange),
-        HOOK(Universe::hooks.expeditionEvent),
-        HOOK(Universe::hooks.makeStoryManager),
-        HOOK(Universe::hooks.setStoryStep),
-        HOOK(Universe::hooks.setSideStory),
-        HOOK(Universe::hooks.questSettings),
-        HOOK(Universe::hooks.playerLang),
-        HOOK(Universe::hooks.fleet),
-        HOOK(Universe::hooks.loadPlayerShip),
-        HOOK(Universe::hooks.makeStartShip),
-        HOOK(Universe::hooks.hudRefresh),
-        HOOK(Universe::hooks.hudAttackOff),
-        HOOK(Universe::hooks.reloadTimeServices),
-        HOOK(Universe::hooks.resetMissionsOnDeath),
-        HOOK(Universe::hooks.mapCurrentPoint),
-        HOOK(Universe::hooks.mapRoute),
-        HOOK(Universe::hooks.setMapRoute),
-        HOOK(Universe::hooks.mapPointAt),
-        HOOK(Universe::hooks.askNetworkTime),
-        HOOK(Universe::hooks.pumpNetworkTime),
+        // universe/WorldHooks.h (the table the game hands the world)
+        WORLD_HOOK(makeRender),
+        WORLD_HOOK(storyQuestID),
+        WORLD_HOOK(storySlowMo),
+        WORLD_HOOK(sideStorySlowMo),
+        WORLD_HOOK(respawn),
+        WORLD_HOOK(updateMarkets),
+        WORLD_HOOK(soundUpdate),
+        WORLD_HOOK(chooseMusic),
+        WORLD_HOOK(destroyPlanetWorld),
+        WORLD_HOOK(globalPause),
+        WORLD_HOOK(dialogBoardOpen),
+        WORLD_HOOK(unlockAchievement),
+        WORLD_HOOK(eventsSystemChange),
+        WORLD_HOOK(missionsSystemChange),
+        WORLD_HOOK(expeditionEvent),
+        WORLD_HOOK(makeStoryManager),
+        WORLD_HOOK(setStoryStep),
+        WORLD_HOOK(setSideStory),
+        WORLD_HOOK(questSettings),
+        WORLD_HOOK(playerLang),
+        WORLD_HOOK(fleet),
+        WORLD_HOOK(loadPlayerShip),
+        WORLD_HOOK(makeStartShip),
+        WORLD_HOOK(hudRefresh),
+        WORLD_HOOK(hudAttackOff),
+        WORLD_HOOK(reloadTimeServices),
+        WORLD_HOOK(resetMissionsOnDeath),
+        WORLD_HOOK(mapCurrentPoint),
+        WORLD_HOOK(mapRoute),
+        WORLD_HOOK(setMapRoute),
+        WORLD_HOOK(mapPointAt),
+        WORLD_HOOK(askNetworkTime),
+        WORLD_HOOK(pumpNetworkTime),
         // universe/Managers/MissionManger.h
         HOOK(MissionManger::raiseSystemEvent),
         HOOK(MissionManger::unseeded),
@@ -310,6 +313,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
 #undef GAME_PART
 #undef STICK_LINK
 #undef HUD_LINK
+#undef WORLD_HOOK
 
 const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
     static const std::vector<Waiting> list{};
@@ -319,13 +323,13 @@ const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
 const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
     static const std::vector<Replaceable> list{
         {"MapLinks::playSelectSound", "the sound manager's selection sound"},
-        {"Universe::hooks.missionsSystemChange", "the world's mission runner (MissionManger::CheckSystemChange)"},
+        {"WorldHooks::missionsSystemChange", "the world's mission runner (MissionManger::CheckSystemChange)"},
         {"MissionManger::unseeded", "the platform's unseeded random source"},
         {"StoryManager::hooks.dialogOpen", "the dialog board's own flag"},
         {"StoryManager::hooks.currentSystem", "the system the world entered, else the galaxy map's current point"},
         {"StoryManager::hooks.playerShipType", "the ships manager's player ship"},
         {"StoryManager::hooks.saveGame", "the game in play saved into the next autosave slot"},
-        {"StoryManager::hooks.unlockFinalAchievement", "the world's achievement unlock (Universe::hooks.unlockAchievement)"},
+        {"StoryManager::hooks.unlockFinalAchievement", "the world's achievement unlock (WorldHooks::unlockAchievement)"},
         {"StoryManager::hooks.fleetReward", "the escort fleet's share (FleetManager::GetFleetReward)"},
         {"StoryManager::hooks.questHeader", "the installed quests' headers"},
         {"StoryManager::hooks.playRewardSound", "the sound manager's mission reward effect"},
@@ -337,18 +341,18 @@ const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
         {"OwnStationManger::hooks.distFromSol", "the galaxy map's distance from Sol"},
         {"PlanetManager::hooks.startScanDrone", "the particle factory of the world"},
         {"PlanetManager::hooks.systemExplored", "DAILY_TASK_EVENT with \"SystemExplorer\""},
-        {"Universe::hooks.makeRender", "a new renderer"},
-        {"Universe::hooks.respawn", "the world restores the player (RestorePlayer)"},
-        {"Universe::hooks.updateMarkets", "the markets are regenerated"},
-        {"Universe::hooks.soundUpdate", "the sound manager of the run"},
-        {"Universe::hooks.chooseMusic", "the sound manager of the run"},
-        {"Universe::hooks.globalPause", "only the application's pause flag counts"},
-        {"Universe::hooks.dialogBoardOpen", "the dialog board's own flag"},
-        {"Universe::hooks.playerLang", "the language of the settings"},
-        {"Universe::hooks.mapCurrentPoint", "the galaxy map of the run"},
-        {"Universe::hooks.mapRoute", "the galaxy map of the run"},
-        {"Universe::hooks.setMapRoute", "the galaxy map of the run"},
-        {"Universe::hooks.mapPointAt", "the galaxy map of the run"},
+        {"WorldHooks::makeRender", "a new renderer"},
+        {"WorldHooks::respawn", "the world restores the player (RestorePlayer)"},
+        {"WorldHooks::updateMarkets", "the markets are regenerated"},
+        {"WorldHooks::soundUpdate", "the sound manager of the run"},
+        {"WorldHooks::chooseMusic", "the sound manager of the run"},
+        {"WorldHooks::globalPause", "only the application's pause flag counts"},
+        {"WorldHooks::dialogBoardOpen", "the dialog board's own flag"},
+        {"WorldHooks::playerLang", "the language of the settings"},
+        {"WorldHooks::mapCurrentPoint", "the galaxy map of the run"},
+        {"WorldHooks::mapRoute", "the galaxy map of the run"},
+        {"WorldHooks::setMapRoute", "the galaxy map of the run"},
+        {"WorldHooks::mapPointAt", "the galaxy map of the run"},
     };
     return list;
 }

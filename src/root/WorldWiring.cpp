@@ -45,8 +45,8 @@ namespace {
 
 void unlock(const Achievement* a) {
     if (!a) return;
-    if (Universe::hooks.unlockAchievement)
-        Universe::hooks.unlockAchievement(a);
+    if (Universe* world = Universe::getInstance())
+        world->unlockAchievement(a);
     else if (Game::CloudAchives)
         Game::CloudAchives->Unlock(a);
 }
@@ -55,12 +55,6 @@ void unlock(const Achievement* a) {
 bool standsIn(const ShipServices& ships, const std::string& name) {
     const auto list = ships.standIns();
     return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-void wireAchievements() {
-    if (!Universe::hooks.unlockAchievement) Universe::hooks.unlockAchievement = [](const Achievement* a) {
-        if (a && Game::CloudAchives) Game::CloudAchives->Unlock(a);
-    };
 }
 
 void linkShipAchievements(ShipServices& ships) {
@@ -204,7 +198,6 @@ void wireGalaxy() {
 }  // namespace
 
 void WorldWiring::install() {
-    wireAchievements();
     wireOwnStation();
     wireMaps();
     wireGalaxy();
@@ -214,6 +207,12 @@ void WorldWiring::linkShips(ShipServices& ships) {
     linkShipAchievements(ships);
     linkShipSystem(ships);
     linkShipGalaxy(ships);
+}
+
+void WorldWiring::linkWorld(WorldHooks& h) {
+    if (!h.unlockAchievement) h.unlockAchievement = [](const Achievement* a) {
+        if (a && Game::CloudAchives) Game::CloudAchives->Unlock(a);
+    };
 }
 
 void WorldWiring::linkMaps(MapLinks& links) {

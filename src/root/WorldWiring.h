@@ -11,6 +11,7 @@
 // Hooks already set (by tests, or by a part that installs its own) are kept.
 class MapLinks;
 class ShipServices;
+class WorldHooks;
 
 class WorldWiring {
 public:
@@ -18,6 +19,8 @@ public:
     // What the ships ask of the world: achievements, the system and its
     // stations, the bonus voucher's system, the scouts' diamond point.
     static void linkShips(ShipServices& ships);
+    // The world's achievements through the game services (the game's table for the world).
+    static void linkWorld(WorldHooks& hooks);
     // The maps' view of the system's gate, of the engineers' stars and of the player's warp.
     static void linkMaps(MapLinks& links);
 };

@@ -61,6 +61,16 @@ struct ShipsRefresh {
 
 }  // namespace
 
+void ShipsControls::linkWorld(WorldHooks& h) {
+    if (!h.loadPlayerShip) h.loadPlayerShip = [](bool respawn) {
+        ShipsManager::LoadShip(respawn);
+        return ShipsManager::player_ship != nullptr;
+    };
+    if (!h.makeStartShip) h.makeStartShip = [] {
+        if (ShipsManager::MakeStartShip(ShipType::ION)) RefreshSaveShip();
+    };
+}
+
 void ShipsControls::install() {
     auto& k = Platform::keyHooks;
     if (!k.mainStoryID) k.mainStoryID = [] { return Universe::mainStoryID; };
@@ -81,14 +91,6 @@ void ShipsControls::install() {
     // In flight the arrows steer and Space fires; the keyboard focus keeps to alerts.
     engine::FocusManager::setGameKeys([] { return Universe::getInstance() != nullptr; });
 
-    auto& h = Universe::hooks;
-    if (!h.loadPlayerShip) h.loadPlayerShip = [](bool respawn) {
-        ShipsManager::LoadShip(respawn);
-        return ShipsManager::player_ship != nullptr;
-    };
-    if (!h.makeStartShip) h.makeStartShip = [] {
-        if (ShipsManager::MakeStartShip(ShipType::ION)) RefreshSaveShip();
-    };
 
     // The save's refresh before a full write: the ship first, then whatever was
     // installed before (once: a refresh that is already the ships' own is kept).

@@ -6,6 +6,7 @@
 // and the save's refresh of the current ship before it is written.
 // Hooks already set by someone else are kept.
 #include "system/StickControl.h"
+class WorldHooks;
 
 class ShipsControls {
 public:
@@ -13,6 +14,8 @@ public:
     // What a stick steers: the ships manager's controls record and its warp
     // departure (a deflected stick stops it).
     static StickControl::Links stickLinks();
+    // The world's rebuild of the player's ship on reload and respawn and its start ship.
+    static void linkWorld(WorldHooks& hooks);
     // Copies the live player's ship (slots and paint) into the save's
     // current-ship record; false when there is no player ship.
     static bool RefreshSaveShip();

@@ -78,7 +78,6 @@
 Universe* Universe::_instance = nullptr;
 std::shared_ptr<DailyTaskProcessor> Universe::DailyTaskProcc;
 std::shared_ptr<ExpeditionProcessor> Universe::ExpeditionTaskProcc;
-Universe::Hooks Universe::hooks;
 
 namespace {
 
@@ -102,7 +101,9 @@ public:
 
 } // namespace
 
-Universe::Universe(std::shared_ptr<PlanetDisplays> bodies, std::shared_ptr<const ShipServices> shipServices) {
+Universe::Universe(std::shared_ptr<WorldHooks> hooks, std::shared_ptr<PlanetDisplays> bodies,
+                   std::shared_ptr<const ShipServices> shipServices)
+    : hooks_(hooks ? std::move(hooks) : std::make_shared<WorldHooks>()) {
     // 1. Root state.
     currSystemName.clear();
     Markets = std::make_unique<MarketGenerator>();
@@ -123,8 +124,8 @@ Universe::Universe(std::shared_ptr<PlanetDisplays> bodies, std::shared_ptr<const
     // 3. The eight places of the manager list.
     MANAGERS.assign(SlotCount, nullptr);
     // 4. The scene.
-    if (hooks.makeRender)
-        RENDER = hooks.makeRender();
+    if (hooks_->makeRender)
+        RENDER = hooks_->makeRender();
     else
         RENDER = std::make_shared<Render>();
     // The sky's lens doubles in the galaxy's centre: it reads the name of the system the world is in.
@@ -167,7 +168,7 @@ Universe::Universe(std::shared_ptr<PlanetDisplays> bodies, std::shared_ptr<const
     try {
         if (!DailyTaskProcc) DailyTaskProcc = std::make_shared<DailyTaskProcessor>();
         if (!ExpeditionTaskProcc) ExpeditionTaskProcc = std::make_shared<ExpeditionProcessor>();
-        if (hooks.askNetworkTime) hooks.askNetworkTime();
+        if (hooks_->askNetworkTime) hooks_->askNetworkTime();
     } catch (const std::exception& e) {
         engine::Log::warning(std::string("Universe: daily tasks: ") + e.what());
     }
@@ -218,15 +219,15 @@ void Universe::onceASecond() {
         if (sideStoryManager2) sideStoryManager2->Update(1);
         if (sideStoryManager3) sideStoryManager3->Update(1);
     }
-    const int32_t story = hooks.storyQuestID ? hooks.storyQuestID() : -1;
+    const int32_t story = hooks_->storyQuestID ? hooks_->storyQuestID() : -1;
     if (story >= 19 && Save::current && Save::current->_extra) {
         ExtraData& extra = *Save::current->_extra;
         marketUpdateCounterPrev = extra.marketCounter;
         extra.marketCounter += 1;
         const uint32_t period = globalSettings::marketUpdateSec;
         if (marketUpdateCounterPrev / period < extra.marketCounter / period && marketUpdateCounterPrev != 0) {
-            if (hooks.updateMarkets)
-                hooks.updateMarkets();
+            if (hooks_->updateMarkets)
+                hooks_->updateMarkets();
             else if (Markets)
                 Markets->Regenarate();
         }
@@ -274,7 +275,7 @@ const char* managerSection(size_t slot) {
 
 void Universe::onEnterFrame() {
     ORVANDEL_TIMED_SECTION("Universe frame");
-    if (hooks.pumpNetworkTime) hooks.pumpNetworkTime();
+    if (hooks_->pumpNetworkTime) hooks_->pumpNetworkTime();
     // 1. The step, from the millisecond clock, capped at 0.1 s.
     const double t = engine::Clock::getTimer();
     if (lastTick == 0) lastTick = t;
@@ -294,11 +295,11 @@ void Universe::onEnterFrame() {
     // 3. Back from the surface: its world goes.
     if (destroyPlanet) {
         ORVANDEL_TIMED_SECTION("take-off");
-        if (hooks.destroyPlanetWorld) hooks.destroyPlanetWorld();
+        if (hooks_->destroyPlanetWorld) hooks_->destroyPlanetWorld();
         destroyPlanet = false;
     }
     // 4. The application is in the background.
-    if (Platform::PAUSE_GLOBAL || (hooks.globalPause && hooks.globalPause())) return;
+    if (Platform::PAUSE_GLOBAL || (hooks_->globalPause && hooks_->globalPause())) return;
 
     // 5. Play time and karma drift.
     if (Save::current && Save::current->_progress) {
@@ -313,7 +314,7 @@ void Universe::onEnterFrame() {
     updateCounter += 1;
     perfomanceCounter += 1;
     perfomanceTimer += dt;
-    mainStoryID = hooks.storyQuestID ? hooks.storyQuestID() : -1;
+    mainStoryID = hooks_->storyQuestID ? hooks_->storyQuestID() : -1;
     // 7. Once a second.
     if (perfomanceTimer >= 1) {
         ORVANDEL_TIMED_SECTION("once a second");
@@ -329,8 +330,8 @@ void Universe::onEnterFrame() {
     if (!player) {
         playerShipDestroyedTime += dt;
         if (playerShipDestroyedTime > 5) {
-            if (hooks.respawn)
-                hooks.respawn();
+            if (hooks_->respawn)
+                hooks_->respawn();
             else
                 RestorePlayer();
         }
@@ -339,8 +340,8 @@ void Universe::onEnterFrame() {
         musicCheckTime += dt;
         if (musicCheckTime > 1) {
             const bool battle = player->info && !player->info->MASS_LOCK.empty();
-            if (hooks.chooseMusic) {
-                hooks.chooseMusic(battle);
+            if (hooks_->chooseMusic) {
+                hooks_->chooseMusic(battle);
             } else if (SoundLite* sound = SoundLite::get()) {
                 if (battle)
                     sound->PlayBattleMusic();
@@ -353,10 +354,10 @@ void Universe::onEnterFrame() {
     // 10. Zoom target.
     Render::viewScaleDest = (settingsLoaded() ? GameGlobals::save_settings->_settings.gameplay_zoom : 0.1) + 0.7;
     // 11. Slow motion.
-    bool slow = hooks.dialogBoardOpen ? hooks.dialogBoardOpen() : DialogManager::board && DialogManager::board->isOpen();
+    bool slow = hooks_->dialogBoardOpen ? hooks_->dialogBoardOpen() : DialogManager::board && DialogManager::board->isOpen();
     slow = slow || slowMo;
-    slow = slow || (hooks.storySlowMo && hooks.storySlowMo());
-    for (int32_t slot = 0; slot < 3 && !slow; ++slot) slow = hooks.sideStorySlowMo && hooks.sideStorySlowMo(slot);
+    slow = slow || (hooks_->storySlowMo && hooks_->storySlowMo());
+    for (int32_t slot = 0; slot < 3 && !slow; ++slot) slow = hooks_->sideStorySlowMo && hooks_->sideStorySlowMo(slot);
     if (slow) dt = dt / 10;
     // 12. Managers in list order; a handler may append to the list during the pass.
     for (size_t i = 0; i < MANAGERS.size(); ++i) {
@@ -373,8 +374,8 @@ void Universe::onEnterFrame() {
     if (updateCounter % 60 == 0) sixtyFrameChecks();
     // 15. Sound.
     ORVANDEL_TIMED_SECTION("sound");
-    if (hooks.soundUpdate)
-        hooks.soundUpdate(dt);
+    if (hooks_->soundUpdate)
+        hooks_->soundUpdate(dt);
     else if (SoundLite* sound = SoundLite::get())
         sound->Update(dt);
 }
@@ -395,7 +396,6 @@ void Universe::resetStatics() {
     mainStoryID = -1;
     movementSeed = 0;
     isReload = false;
-    hooks = Hooks{};
     DailyTaskProcc.reset();
     ExpeditionTaskProcc.reset();
     DailyTaskProcessor::CurrentTask = nullptr;
@@ -469,22 +469,22 @@ void Universe::addBusListeners() {
     bus.addEventListener(Events::PLANET_SCAN_COMPLETED_ID, this, [this](engine::Event&) { OnPlanetScanCompleted(); });
 }
 
-int32_t Universe::mainStoryStep() const { return hooks.storyQuestID ? hooks.storyQuestID() : -1; }
+int32_t Universe::mainStoryStep() const { return hooks_->storyQuestID ? hooks_->storyQuestID() : -1; }
 
 std::vector<std::shared_ptr<RoutePoint>> Universe::galaxyRoute() const {
-    if (hooks.mapRoute) return hooks.mapRoute();
+    if (hooks_->mapRoute) return hooks_->mapRoute();
     return GalaxyMap::_instance ? GalaxyMap::_instance->route : std::vector<std::shared_ptr<RoutePoint>>{};
 }
 
 void Universe::setGalaxyRoute(const std::vector<std::shared_ptr<RoutePoint>>& r) {
-    if (hooks.setMapRoute)
-        hooks.setMapRoute(r);
+    if (hooks_->setMapRoute)
+        hooks_->setMapRoute(r);
     else if (GalaxyMap::_instance)
         GalaxyMap::_instance->route = r;
 }
 
 std::shared_ptr<RoutePoint> Universe::galaxyCurrentPoint() {
-    if (hooks.mapCurrentPoint) return hooks.mapCurrentPoint();
+    if (_instance && _instance->hooks_->mapCurrentPoint) return _instance->hooks_->mapCurrentPoint();
     return GalaxyMap::_instance ? GalaxyMap::_instance->PointCurrent : nullptr;
 }
 
@@ -500,10 +500,10 @@ std::shared_ptr<RoutePoint> universeBlackSol(const RoutePoint& p) {
     return changed;
 }
 
-void universeUnlock(const Achievement* a) {
+void universeUnlock(const WorldHooks& hooks, const Achievement* a) {
     if (!a) return;
-    if (Universe::hooks.unlockAchievement)
-        Universe::hooks.unlockAchievement(a);
+    if (hooks.unlockAchievement)
+        hooks.unlockAchievement(a);
     else if (GameServicesState::CloudAchives)
         GameServicesState::CloudAchives->Unlock(a);
 }
@@ -511,7 +511,7 @@ void universeUnlock(const Achievement* a) {
 } // namespace
 
 void Universe::unlockAchievement(const Achievement* a) {
-    if (hooks.unlockAchievement) hooks.unlockAchievement(a);
+    if (hooks_->unlockAchievement) hooks_->unlockAchievement(a);
 }
 
 void Universe::enterSystem(const std::shared_ptr<RoutePoint>& p) {
@@ -519,9 +519,9 @@ void Universe::enterSystem(const std::shared_ptr<RoutePoint>& p) {
     ShipsManager::security = p->security;
     ShipsManager::currSystem = p->name;
     if (stationsManager) stationsManager->SetSystemName(p->name);
-    if (hooks.eventsSystemChange) {
+    if (hooks_->eventsSystemChange) {
         ORVANDEL_TIMED_SECTION("arrival.events");
-        hooks.eventsSystemChange(*p);
+        hooks_->eventsSystemChange(*p);
     }
     // Everything seeded from here on repeats for the same star.
     const uint32_t id =
@@ -542,14 +542,14 @@ void Universe::enterSystem(const std::shared_ptr<RoutePoint>& p) {
         planetManager->MakePlanets(p->star, id, p->name, p->secX, p->secY);
     }
     ORVANDEL_TIMED_SECTION("arrival.missions");
-    if (hooks.missionsSystemChange)
-        hooks.missionsSystemChange(p->name);
+    if (hooks_->missionsSystemChange)
+        hooks_->missionsSystemChange(p->name);
     else if (missionManager)
         missionManager->CheckSystemChange(p->name);
 }
 
 bool Universe::arrivesAsBlackSol(const RoutePoint& p) const {
-    return p.name == "Sol" && (storyManager || hooks.storyQuestID) && mainStoryStep() > 66;
+    return p.name == "Sol" && (storyManager || hooks_->storyQuestID) && mainStoryStep() > 66;
 }
 
 void Universe::prepareArrival(const RoutePoint& next) {
@@ -584,8 +584,8 @@ void Universe::OnWarped() {
         route[1] = p;
     }
     // 2. Achievements.
-    if (p->name == "Sagittarius A*") universeUnlock(Achievement::MassiveAndDangerous);
-    if (p->secX == 974 && p->secY == 1682) universeUnlock(Achievement::NewWorld);
+    if (p->name == "Sagittarius A*") universeUnlock(*hooks_, Achievement::MassiveAndDangerous);
+    if (p->secX == 974 && p->secY == 1682) universeUnlock(*hooks_, Achievement::NewWorld);
     // 3-8.
     currSystemName = p->name;
     enterSystem(p);
@@ -598,9 +598,9 @@ void Universe::OnWarped() {
         if (save->_extra) save->_extra->lastVisitedSystem = p->name;
     }
     // 10. Expeditions.
-    if (hooks.expeditionEvent) {
-        if (p->Nebula) hooks.expeditionEvent(ExpeditionKind::NebulaExploration, p->Nebula->Name);
-        hooks.expeditionEvent(ExpeditionKind::FamousStarExploration, p->name);
+    if (hooks_->expeditionEvent) {
+        if (p->Nebula) hooks_->expeditionEvent(ExpeditionKind::NebulaExploration, p->Nebula->Name);
+        hooks_->expeditionEvent(ExpeditionKind::FamousStarExploration, p->name);
     }
     // 11. Autosave (writes nothing while saving is held).
     if (Save::current) {
@@ -626,7 +626,7 @@ void Universe::OnMapCurrentPointChanged(const std::shared_ptr<RoutePoint>& point
     currSystemName = p->name;
     if (p->name == "Sol") {
         int32_t step = -1;
-        if (storyManager || hooks.storyQuestID)
+        if (storyManager || hooks_->storyQuestID)
             step = mainStoryStep();
         if (step <= 66 && Save::current && Save::current->_progress) step = std::max(step, Save::current->_progress->storyQuestID);
         if (step > 66) p = universeBlackSol(*p);
@@ -634,16 +634,16 @@ void Universe::OnMapCurrentPointChanged(const std::shared_ptr<RoutePoint>& point
     enterSystem(p);
     inited = true;
     // Story managers: the main story joins the list as the ninth manager.
-    if (hooks.makeStoryManager) {
-        storyManager = hooks.makeStoryManager(-1);
+    if (hooks_->makeStoryManager) {
+        storyManager = hooks_->makeStoryManager(-1);
         if (storyManager) MANAGERS.push_back(storyManager);
-        sideStoryManager1 = hooks.makeStoryManager(0);
-        sideStoryManager2 = hooks.makeStoryManager(1);
-        sideStoryManager3 = hooks.makeStoryManager(2);
+        sideStoryManager1 = hooks_->makeStoryManager(0);
+        sideStoryManager2 = hooks_->makeStoryManager(1);
+        sideStoryManager3 = hooks_->makeStoryManager(2);
     }
     // Side quests of the save: a quest that is no longer installed frees its slot.
     Save* save = Save::current.get();
-    if (save && save->_quests && hooks.questSettings && hooks.questSettings()) {
+    if (save && save->_quests && hooks_->questSettings && hooks_->questSettings()) {
         QuestsSave& quests = *save->_quests;
         const size_t slots = std::min<size_t>(3, quests.questsActiveID.size());
         std::vector<int32_t> index(slots, -1);
@@ -652,9 +652,9 @@ void Universe::OnMapCurrentPointChanged(const std::shared_ptr<RoutePoint>& point
             const uint32_t id = quests.questsActiveID[k];
             const auto slot = static_cast<int32_t>(k);
             if (index[k] >= 0) {
-                if (hooks.setSideStory) hooks.setSideStory(slot, index[k], false);
-                if (auto record = quests.FindQuestSaveData(id); record && hooks.setStoryStep)
-                    hooks.setStoryStep(slot, record->step, false);
+                if (hooks_->setSideStory) hooks_->setSideStory(slot, index[k], false);
+                if (auto record = quests.FindQuestSaveData(id); record && hooks_->setStoryStep)
+                    hooks_->setStoryStep(slot, record->step, false);
             } else if (id != universeFreeQuestSlot) {
                 quests.DeleteQuestSave(id, slot);
                 quests.questsActiveID[k] = universeFreeQuestSlot;
@@ -662,7 +662,7 @@ void Universe::OnMapCurrentPointChanged(const std::shared_ptr<RoutePoint>& point
         }
     }
     if (save && save->_extra) save->_extra->lastVisitedSystem = p->name;
-    if (hooks.fleet) hooks.fleet(FleetStep::Init);
+    if (hooks_->fleet) hooks_->fleet(FleetStep::Init);
 }
 
 void Universe::OnRouteChanged(const std::vector<RoutePoint*>& points) {
@@ -698,7 +698,7 @@ void Universe::onWarpEnd() { CheckRandomSpaceQuest(QuestTrigger::WarpEnd); }
 void Universe::OnPlanetScanCompleted() { CheckRandomSpaceQuest(QuestTrigger::PlanetScan); }
 
 void Universe::CheckRandomSpaceQuest(QuestTrigger trigger) {
-    const std::vector<RandomQuestInfo>* settings = hooks.questSettings ? hooks.questSettings() : nullptr;
+    const std::vector<RandomQuestInfo>* settings = hooks_->questSettings ? hooks_->questSettings() : nullptr;
     if (!settings) return;
     Save* save = Save::current.get();
     if (!save || !save->_quests || !save->_player) return;
@@ -707,8 +707,8 @@ void Universe::CheckRandomSpaceQuest(QuestTrigger trigger) {
     if (!universeFreeSlot(quests, slot)) return;
     if (settings->empty()) return;
     std::string language;
-    if (hooks.playerLang)
-        language = hooks.playerLang();
+    if (hooks_->playerLang)
+        language = hooks_->playerLang();
     else if (GameGlobals::save_settings)
         language = GameGlobals::save_settings->_settings.lang;
     const double px = (save->_player->secXf - GalaxyCoords::startX) * GalaxyCoords::yearsInPixel;
@@ -731,13 +731,13 @@ void Universe::CheckRandomSpaceQuest(QuestTrigger trigger) {
     if (pick < 0 || static_cast<size_t>(pick) >= candidates.size()) return;
     const int32_t chosen = candidates[static_cast<size_t>(pick)];
     quests.questsActiveID[static_cast<size_t>(slot)] = (*settings)[static_cast<size_t>(chosen)].ID;
-    if (slot <= 2 && hooks.setSideStory) hooks.setSideStory(slot, chosen, true);
+    if (slot <= 2 && hooks_->setSideStory) hooks_->setSideStory(slot, chosen, true);
 }
 
 void Universe::restoreStorySteps() {
     Save* save = Save::current.get();
-    if (!save || !hooks.setStoryStep) return;
-    if (save->_progress) hooks.setStoryStep(-1, save->_progress->storyQuestID, true);
+    if (!save || !hooks_->setStoryStep) return;
+    if (save->_progress) hooks_->setStoryStep(-1, save->_progress->storyQuestID, true);
     if (!save->_quests) return;
     const QuestsSave& quests = *save->_quests;
     for (size_t k = 0; k < quests.questsActiveID.size() && k < 3; ++k) {
@@ -745,9 +745,9 @@ void Universe::restoreStorySteps() {
         // Each runner plays what the save holds in its slot: the game left
         // behind may have dropped that quest, taken another or none.
         const int32_t index = quests.FindQuestIndex(quests.questsActiveID[k]);
-        if (hooks.setSideStory) hooks.setSideStory(slot, index, false);
+        if (hooks_->setSideStory) hooks_->setSideStory(slot, index, false);
         if (auto record = quests.FindQuestSaveData(quests.questsActiveID[k]))
-            hooks.setStoryStep(slot, record->step, true);
+            hooks_->setStoryStep(slot, record->step, true);
     }
 }
 
@@ -765,7 +765,7 @@ void Universe::ReLoadGame() {
     isReload = true;
     try {
         // 2. Daily task, expeditions, network time.
-        if (hooks.reloadTimeServices) hooks.reloadTimeServices();
+        if (hooks_->reloadTimeServices) hooks_->reloadTimeServices();
         // 3. The old ship (one already marked is its manager's).
         if (auto old = ShipsManager::player_ship; old && !old->killMe) {
             old->removeEventListeners();
@@ -773,20 +773,20 @@ void Universe::ReLoadGame() {
             ShipsManager::player_ship.reset();
         }
         // 4-5. Fleet and story positions.
-        if (hooks.fleet) hooks.fleet(FleetStep::ReloadFromSave);
+        if (hooks_->fleet) hooks_->fleet(FleetStep::ReloadFromSave);
         restoreStorySteps();
         // 6. The new ship.
         Save* save = Save::current.get();
         if (save && save->_shipCurrent) {
-            if (hooks.loadPlayerShip) hooks.loadPlayerShip(false);
-        } else if (hooks.makeStartShip) {
-            hooks.makeStartShip();
+            if (hooks_->loadPlayerShip) hooks_->loadPlayerShip(false);
+        } else if (hooks_->makeStartShip) {
+            hooks_->makeStartShip();
         }
         // 7. The saved galaxy position, entered without its nebula.
         std::shared_ptr<RoutePoint> ps;
         if (save && save->_player) {
-            if (hooks.mapPointAt) {
-                ps = hooks.mapPointAt(save->_player->secXf, save->_player->secYf);
+            if (hooks_->mapPointAt) {
+                ps = hooks_->mapPointAt(save->_player->secXf, save->_player->secYf);
             } else if (GalaxyMap::_instance) {
                 GalaxyMap::_instance->MoveToPoint(save->_player->secXf, save->_player->secYf);
                 ps = GalaxyMap::_instance->PointSelected;
@@ -815,8 +815,8 @@ void Universe::ReLoadGame() {
         playerShipDestroyedTime = 0;
         bus.dispatchEventWith(Events::SET_ARROW_TO_OBJECT, true);
         // 10-11. HUD, fleet, neutron charge, trade routes.
-        if (hooks.hudRefresh) hooks.hudRefresh(ShipsManager::player_ship.get());
-        if (hooks.fleet) hooks.fleet(FleetStep::Init);
+        if (hooks_->hudRefresh) hooks_->hudRefresh(ShipsManager::player_ship.get());
+        if (hooks_->fleet) hooks_->fleet(FleetStep::Init);
         if (ShipsWorld::_instance) ShipsWorld::_instance->neutronCharging = 0;
         OwnStationManger::routesInited = false;
         // 12. End-of-warp notices.
@@ -836,7 +836,7 @@ void Universe::RestorePlayer() {
     Save* save = Save::current.get();
     auto& bus = engine::Bus::get();
     // 1-2. Missions restart; unsold scans, vouchers and fines are gone.
-    if (hooks.resetMissionsOnDeath) hooks.resetMissionsOnDeath();
+    if (hooks_->resetMissionsOnDeath) hooks_->resetMissionsOnDeath();
     if (save) {
         if (save->_scan) {
             save->_scan->FreshData.clear();
@@ -850,7 +850,7 @@ void Universe::RestorePlayer() {
     }
     // 3-4. Story positions of the save; the saved ship.
     restoreStorySteps();
-    if (hooks.loadPlayerShip) hooks.loadPlayerShip(true);
+    if (hooks_->loadPlayerShip) hooks_->loadPlayerShip(true);
     // 5-6. The nearest station in another system (never this one, never Sol).
     std::shared_ptr<RoutePoint> r;
     std::shared_ptr<RoutePoint> p = galaxyCurrentPoint();
@@ -893,7 +893,7 @@ void Universe::RestorePlayer() {
     // 9.
     if (SoundLite* sound = SoundLite::get()) sound->play_effect(EffectsSound::out_of_station, 0);
     playerShipDestroyedTime = 0;
-    if (hooks.hudAttackOff) hooks.hudAttackOff();
+    if (hooks_->hudAttackOff) hooks_->hudAttackOff();
     // 10. The fee: a tenth of the ship's price, never below a floor of 20000 afterwards.
     if (save && save->_cargo) {
         Ship* player = ShipsManager::player_ship.get();
@@ -916,5 +916,5 @@ void Universe::RestorePlayer() {
     bus.dispatchEventWith(Events::SHOW_DIALOG, true, std::vector<std::shared_ptr<DialogText>>{line});
     bus.dispatchEventWith(Events::SET_ARROW_TO_OBJECT, true);
     // 13. The escort fleet.
-    if (hooks.fleet) hooks.fleet(FleetStep::Respawn);
+    if (hooks_->fleet) hooks_->fleet(FleetStep::Respawn);
 }

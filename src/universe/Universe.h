@@ -34,6 +34,7 @@
 #include "base/WorldProgress.h"
 #include "universe/Managers/ManagersWorld.h"
 #include "universe/Managers/WorldDepths.h"
+#include "universe/WorldHooks.h"
 
 class Render;
 class ManagerBase;
@@ -71,11 +72,12 @@ public:
         SlotCount
     };
 
+    // `hooks`: what the world asks of the rest of the game (none: an empty table).
     // `bodies`: what the bodies of the game share for their looks, handed to
     // the planet manager (none: bodies without atlases, effects or display).
     // `shipServices`: what the ships of the world ask of the game, handed to
     // the ships manager; none gives the ships the shared defaults.
-    explicit Universe(std::shared_ptr<PlanetDisplays> bodies = nullptr,
+    explicit Universe(std::shared_ptr<WorldHooks> hooks = nullptr, std::shared_ptr<PlanetDisplays> bodies = nullptr,
                       std::shared_ptr<const ShipServices> shipServices = nullptr);
     ~Universe() override;
 
@@ -91,7 +93,7 @@ public:
     void Destroy();
 
     // --- arrival, routes and random quests (bus handlers, public for callers without the bus) ---
-    enum class QuestTrigger : int32_t { WarpEnd = 0, PlanetScan = 1 };
+    using QuestTrigger = WorldHooks::QuestTrigger;
     // First announcement of the map's current point: enters that system once.
     void OnMapCurrentPointChanged(const std::shared_ptr<RoutePoint>& point);
     // Every arrival: enters element 1 of `route`.
@@ -110,19 +112,9 @@ public:
     // Background colours of the Sol system.
     static const std::vector<uint32_t>& SolPalette();
 
-    // One quest of the installed quest list as the random-quest check reads it.
-    struct RandomQuestInfo {
-        uint32_t ID = 0;
-        std::string Lang;
-        bool isRandomSpaceQuest = false;
-        QuestTrigger RandomSpaceQuestTrigger = QuestTrigger::WarpEnd;
-        double RandomSpaceQuestChance = 0;
-        double RandomQuestX = 0;
-        double RandomQuestY = 0;
-        double RandomQuestRadius = 0;
-    };
-    enum class FleetStep : int32_t { Init, ReloadFromSave, Respawn };
-    enum class ExpeditionKind : int32_t { NebulaExploration, FamousStarExploration };
+    using RandomQuestInfo = WorldHooks::RandomQuestInfo;
+    using FleetStep = WorldHooks::FleetStep;
+    using ExpeditionKind = WorldHooks::ExpeditionKind;
 
     // --- state ---
     bool inited = false;
@@ -158,76 +150,11 @@ public:
     static std::shared_ptr<DailyTaskProcessor> DailyTaskProcc;
     static std::shared_ptr<ExpeditionProcessor> ExpeditionTaskProcc;
 
-    // --- what later parts of the game fill in as they land ---
-    struct Hooks {
-        // Builds the renderer; unset: a new Render. Returning null runs the world without a scene.
-        std::function<std::shared_ptr<Render>()> makeRender;
-        // The main story's current step and its slow-motion wish; unset: -1 and false.
-        std::function<int32_t()> storyQuestID;
-        std::function<bool()> storySlowMo;
-        // Slow-motion wish of side-story slot 0..2; unset: false.
-        std::function<bool(int32_t slot)> sideStorySlowMo;
-        // The player's respawn, run when the ship has been missing for more than 5 s.
-        std::function<void()> respawn;
-        // The market regeneration of a new market period; unset: Markets is regenerated.
-        std::function<void()> updateMarkets;
-        // The sound manager's frame step and music choice; unset: the sound manager of the run.
-        std::function<void(double dt)> soundUpdate;
-        std::function<void(bool battle)> chooseMusic;
-        // Ends the planet-surface world when the player is back in space.
-        std::function<void()> destroyPlanetWorld;
-        // An extra application-wide pause test besides Platform::PAUSE_GLOBAL; unset: false.
-        std::function<bool()> globalPause;
-        // Whether the dialog board is open; unset: the dialog queue's board says.
-        std::function<bool()> dialogBoardOpen;
-
-        // --- arrival and its neighbours (unset: the step is skipped unless noted) ---
-        // Unset: the cloud achievements of the game root, when signed in.
-        std::function<void(const Achievement*)> unlockAchievement;
-        // The star-system events and the mission tasks react to a new system.
-        std::function<void(const RoutePoint&)> eventsSystemChange;
-        std::function<void(const std::string& name)> missionsSystemChange;
-        std::function<void(ExpeditionKind kind, const std::string& info)> expeditionEvent;
-        // The story managers: slot -1 is the main story, 0..2 the side stories.
-        std::function<std::shared_ptr<ManagerBase>(int32_t slot)> makeStoryManager;
-        // Puts a story at the save's step; `reload`: the save replaced a game in
-        // play (what its runner heard belongs to that game), not a world just made.
-        std::function<void(int32_t slot, int32_t step, bool reload)> setStoryStep;
-        // Gives a side-story slot the quest at `questIndex` of the installed list;
-        // `fresh`: a quest taken now (step -1, dialog timer unset). Otherwise the
-        // quest a save holds there (kept at its step when the slot plays it
-        // already); -1: the save holds none there and the slot's runner stops.
-        std::function<void(int32_t slot, int32_t questIndex, bool fresh)> setSideStory;
-        // The installed quest list (null: no list); its order is the quest index.
-        std::function<const std::vector<RandomQuestInfo>*()> questSettings;
-        // The player's language setting; unset: the settings record's.
-        std::function<std::string()> playerLang;
-        // The escort fleet at arrival, reload and respawn.
-        std::function<void(FleetStep step)> fleet;
-        // Rebuilds the player's ship from the save (true when one was made).
-        std::function<bool(bool respawn)> loadPlayerShip;
-        // Makes the start ship with its starting fuel scoop (save without a current ship).
-        std::function<void()> makeStartShip;
-        // HUD refreshes after a reload and the attack switch after a respawn.
-        std::function<void(Ship* player)> hudRefresh;
-        std::function<void()> hudAttackOff;
-        // Forgets the daily task and expeditions and asks for the network time again.
-        std::function<void()> reloadTimeServices;
-        // Asks for the network time once the daily and expedition processors exist
-        // (the constructor); unset: no query.
-        std::function<void()> askNetworkTime;
-        // Hands finished network-time queries to the game, once a frame; unset: nothing.
-        std::function<void()> pumpNetworkTime;
-        // Non-story missions restart after the player's death.
-        std::function<void()> resetMissionsOnDeath;
-        // The galaxy map's current point, its route and the point at a map position;
-        // unset: the galaxy map of the run.
-        std::function<std::shared_ptr<RoutePoint>()> mapCurrentPoint;
-        std::function<std::vector<std::shared_ptr<RoutePoint>>()> mapRoute;
-        std::function<void(const std::vector<std::shared_ptr<RoutePoint>>&)> setMapRoute;
-        std::function<std::shared_ptr<RoutePoint>(double secXf, double secYf)> mapPointAt;
-    };
-    static Hooks hooks;
+    // What the world asks of the rest of the game: the table it was made with
+    // (an empty one when it was made without).
+    using Hooks = WorldHooks;
+    WorldHooks& hooks() { return *hooks_; }
+    const WorldHooks& hooks() const { return *hooks_; }
     // The galaxy map's current point (through the hook when it is set), or null.
     static std::shared_ptr<RoutePoint> galaxyCurrentPoint();
     // What the managers ask of the world (ManagersWorld).
@@ -243,6 +170,7 @@ public:
     static void resetStatics();
 
 private:
+    std::shared_ptr<WorldHooks> hooks_;
     bool pause_ = false;
     // Every manager this world made, kept alive for the typed fields above even
     // when a place of MANAGERS is given to another manager.

@@ -1,4 +1,5 @@
 #include "root/EventWiring.h"
+#include "support/WorldStatics.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
         engine::Bus::get().removeListenersOf(this);
     }
     static void clear() {
-        Universe::hooks.eventsSystemChange = nullptr;
+        testsupport::worldHooks().eventsSystemChange = nullptr;
         EventManager::hooks.showReward = nullptr;
         OwnStationManger::hooks.createPirateAttack = nullptr;
         lang::reset();
@@ -48,9 +49,10 @@ protected:
 
 TEST_F(EventWiringTest, EveryEventHookIsFilled) {
     EventWiring::install();
+    EventWiring::linkWorld(testsupport::worldHooks());
     MapLinks links;
     EventWiring::linkMaps(links);
-    EXPECT_TRUE(Universe::hooks.eventsSystemChange);
+    EXPECT_TRUE(testsupport::worldHooks().eventsSystemChange);
     EXPECT_TRUE(OwnStationManger::hooks.createPirateAttack);
     EXPECT_TRUE(links.systemEvents);
     EXPECT_TRUE(links.nextArenaSystem);
@@ -59,6 +61,7 @@ TEST_F(EventWiringTest, EveryEventHookIsFilled) {
 
 TEST_F(EventWiringTest, TheStationAssaultBecomesAnEventAtTheStation) {
     EventWiring::install();
+    EventWiring::linkWorld(testsupport::worldHooks());
     std::shared_ptr<StarSystemEvent> sent;
     engine::Bus::get().addEventListener(Events::CREATE_SYSTEM_EVENT, this, [&](engine::Event& e) {
         sent = *e.dataAs<std::shared_ptr<StarSystemEvent>>();
@@ -87,6 +90,7 @@ protected:
     void SetUp() override {
         World::SetUp();
         EventWiring::install();
+        EventWiring::linkWorld(testsupport::worldHooks());
         EventWiring::linkMaps(links);
         DBs::STARS({arrival::star("Home", 0, 0, 1025, 1591), arrival::star("Away", 9, 0, 1100, 1500)});
         ArenaLevel::Levels.resize(2);
@@ -96,7 +100,7 @@ protected:
         ArenaLevel::Levels[1].Bots = {ArenaBot(ShipType::ION, &ShipLevel::Level2, "", 0)};
     }
     void TearDown() override {
-        Universe::hooks.eventsSystemChange = nullptr;
+        testsupport::worldHooks().eventsSystemChange = nullptr;
         OwnStationManger::hooks.createPirateAttack = nullptr;
         MissionManger::raiseSystemEvent = nullptr;
         World::TearDown();

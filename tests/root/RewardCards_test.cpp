@@ -2,6 +2,7 @@
 // event manager, comes in the event manager's own toast: no gap, a one-pixel
 // edge and the white background, whatever the theme gives other toasts.
 #include <gtest/gtest.h>
+#include "support/WorldStatics.h"
 
 #include <functional>
 #include <memory>
@@ -47,11 +48,12 @@ protected:
             t.setBackgroundSkin(std::make_shared<Quad>(10, 10, 0x333333));
         });
         EventWiring::install();
+        EventWiring::linkWorld(testsupport::worldHooks());
     }
     void TearDown() override {
         // What the wiring filled.
         EventManager::hooks = {};
-        Universe::hooks.eventsSystemChange = nullptr;
+        testsupport::worldHooks().eventsSystemChange = nullptr;
         OwnStationManger::hooks.createPirateAttack = nullptr;
         MissionManger::raiseSystemEvent = nullptr;
         Toast::hideAll();

@@ -1,4 +1,5 @@
 #include "root/StoryWiring.h"
+#include "support/WorldStatics.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,13 @@ protected:
         Main::reset();
         engine::Bus::reset();
         StoryWiring::install();
+        StoryWiring::linkWorld(testsupport::worldHooks());
         Save::current = std::make_shared<Save>();
     }
     void TearDown() override {
         Save::current.reset();
         StoryMod::eQuestsSettings.clear();
-        Universe::hooks = Universe::Hooks{};
+        testsupport::worldHooks() = WorldHooks{};
         EventManager::hooks = EventManager::Hooks{};
         GetAvailableModules::storyState = nullptr;
         engine::Bus::reset();

@@ -1,3 +1,4 @@
+#include "support/WorldStatics.h"
 #include "root/WorldWiring.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ protected:
         World::SetUp();
         WorldWiring::install();
         WorldWiring::linkShips(*shipServices);
+        WorldWiring::linkWorld(testsupport::worldHooks());
         WorldWiring::linkMaps(links);
         DBs::STARS({arrival::star("Home", 0, 0, 1025, 1591), arrival::star("Away", 9, 0, 1100, 1500)});
         DBs::STATIONS({arrival::dbStation("Home Port", "Home")});

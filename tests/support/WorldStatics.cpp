@@ -22,10 +22,18 @@
 
 namespace testsupport {
 
+std::shared_ptr<WorldHooks> sharedWorldHooks() {
+    static const std::shared_ptr<WorldHooks> table = std::make_shared<WorldHooks>();
+    return table;
+}
+
+WorldHooks& worldHooks() { return *sharedWorldHooks(); }
+
 void resetWorldStatics() {
     engine::Bus::reset();
     ShipsManager::player_ship.reset();
     Universe::resetStatics();
+    worldHooks() = WorldHooks{};
     Render::resetStatics();
     ShipsManager::reset();
     PlanetManager::resetStatics();
@@ -49,8 +57,8 @@ void useHeadlessWorldHooks() {
     Game::save_settings = std::make_shared<SettingsSave>();
     Save::current = std::make_shared<Save>();
     Save::refreshFromWorld = [](Save&) { return false; };
-    Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
-    Universe::hooks.soundUpdate = [](double) {};
+    worldHooks().makeRender = [] { return std::shared_ptr<Render>(); };
+    worldHooks().soundUpdate = [](double) {};
 }
 
 } // namespace testsupport

@@ -61,7 +61,8 @@ void scannerAddValue(int32_t dataId, int64_t credits) {
 
 void scannerUnlock(const Achievement* a) {
     if (!a) return;
-    if (Universe::hooks.unlockAchievement) Universe::hooks.unlockAchievement(a);
+    Universe* world = Universe::getInstance();
+    if (world && world->hooks().unlockAchievement) world->hooks().unlockAchievement(a);
     else if (GameServicesState::CloudAchives) GameServicesState::CloudAchives->Unlock(a);
 }
 

@@ -355,7 +355,8 @@ void BarScreen::acceptMission_Handler(const std::string* label) {
     const int32_t slot = FreeQuestSlot(*save->_quests);
     if (slot < 0) return;
     save->_quests->questsActiveID[static_cast<size_t>(slot)] = StoryMod::eQuestsSettings[static_cast<size_t>(questIndexShowed)]->ID;
-    if (Universe::hooks.setSideStory) Universe::hooks.setSideStory(slot, questIndexShowed, true);
+    Universe* world = Universe::getInstance();
+    if (world && world->hooks().setSideStory) world->hooks().setSideStory(slot, questIndexShowed, true);
     PlaySound(EffectsSound::acceptMission);
     questIndexShowed = -1;
     UpdateBarText();

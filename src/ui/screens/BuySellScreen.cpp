@@ -238,7 +238,8 @@ void BuySellScreen::ApplyTransaction() {
                                                                   static_cast<uint32_t>(v), line.goods->_typeName));
     if (out.newPeriod) {
         if (port) ++port->newPeriods;
-        if (Universe::hooks.updateMarkets) Universe::hooks.updateMarkets();
+        Universe* world = Universe::getInstance();
+        if (world && world->hooks().updateMarkets) world->hooks().updateMarkets();
     }
     SellBuyStepper->setValue(0);
     UpdateView();

@@ -88,7 +88,8 @@ void DockScreen::ParkCurrentShip(const std::string& station) {
 
 void DockScreen::Unlock(const Achievement* achievement) {
     if (!achievement) return;
-    if (Universe::hooks.unlockAchievement) Universe::hooks.unlockAchievement(achievement);
+    Universe* world = Universe::getInstance();
+    if (world && world->hooks().unlockAchievement) world->hooks().unlockAchievement(achievement);
     else if (GameServicesState::CloudAchives) GameServicesState::CloudAchives->Unlock(achievement);
 }
 

@@ -15,7 +15,8 @@
 #include "universe/Universe.h"
 
 void PortScreen::unlock(const Achievement* achievement) {
-    if (achievement && Universe::hooks.unlockAchievement) Universe::hooks.unlockAchievement(achievement);
+    Universe* world = Universe::getInstance();
+    if (achievement && world && world->hooks().unlockAchievement) world->hooks().unlockAchievement(achievement);
 }
 
 std::string PortScreen::Credits(int64_t amount, const std::string& suffix) {

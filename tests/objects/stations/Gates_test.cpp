@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/WorldStatics.h"
 
 #include <cmath>
 #include <memory>
@@ -35,11 +36,12 @@ protected:
     void SetUp() override {
         engine::Bus::reset();
         Universe::resetStatics();
+        testsupport::worldHooks() = WorldHooks{};
         ShipsManager::reset();
         Gates::jumpHooks = {};
         ShipType::Init();
-        Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
-        world = std::make_unique<Universe>();
+        testsupport::worldHooks().makeRender = [] { return std::shared_ptr<Render>(); };
+        world = std::make_unique<Universe>(testsupport::sharedWorldHooks());
         gate = std::make_shared<Gates>("Sol");
         gate->SetState(true, true, "Alpha Centauri");
         gate->thisHeight = 100;  // no atlas in tests: give the frame a size
@@ -56,6 +58,7 @@ protected:
         ShipsManager::player_ship.reset();
         world.reset();
         Universe::resetStatics();
+        testsupport::worldHooks() = WorldHooks{};
         ShipsManager::reset();
         Gates::jumpHooks = {};
         engine::Bus::reset();

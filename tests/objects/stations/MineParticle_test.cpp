@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/WorldStatics.h"
 
 #include <memory>
 #include <string>
@@ -84,17 +85,19 @@ protected:
     void SetUp() override {
         engine::Bus::reset();
         Universe::resetStatics();
+        testsupport::worldHooks() = WorldHooks{};
         ShipsManager::reset();
         ParticleBase::clearPools();
         ShipType::Init();
         screen::systemScale = 20;
-        Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
-        world = std::make_unique<Universe>();
+        testsupport::worldHooks().makeRender = [] { return std::shared_ptr<Render>(); };
+        world = std::make_unique<Universe>(testsupport::sharedWorldHooks());
         layer = ship(&NPCType::Enemy, 0, 0);
     }
     void TearDown() override {
         world.reset();
         Universe::resetStatics();
+        testsupport::worldHooks() = WorldHooks{};
         ShipsManager::reset();
         ParticleBase::clearPools();
         engine::Bus::reset();

@@ -62,6 +62,7 @@ public:
                  {"ModuleSubTypePlanetScanner", "planet scanner"}, {"ModuleSubTypePlanetaryVehicle", "rover"},
                  {"OwnStationDamaged", "Station damaged"}, {"OwnStationSubModuleNoneError", "Not built"}})
             lang::dic[k] = v;
+        galaxy = std::make_unique<GalaxyMap>(nullptr);
         far(true);
         engine::Bus::get().addEventListener(Events::BUTTON_END_TOUCH, this, [this](engine::Event& e) {
             if (auto* s = std::any_cast<std::string>(&e.data())) sent.push_back(*s);
@@ -71,20 +72,18 @@ public:
         });
     }
     void TearDown() override {
-        Universe::hooks.mapCurrentPoint = nullptr;
+        galaxy.reset();
         MetalWorksMobileTheme::releaseShared();   // a port host made by a test styled itself with it
         HudTest::TearDown();
     }
     // The current system stands far from Sol (true) or at Sol.
-    static void far(bool isFar) {
-        const int32_t x = GalaxyMap::startX + (isFar ? 100 : 0);
-        Universe::hooks.mapCurrentPoint = [x] {
-            auto p = std::make_shared<RoutePoint>();
-            p->secX = x;
-            p->secY = GalaxyMap::startY;
-            p->name = "Here";
-            return p;
-        };
+    // (The galaxy map's current point, which the scans read.)
+    void far(bool isFar) {
+        auto p = std::make_shared<RoutePoint>();
+        p->secX = GalaxyMap::startX + (isFar ? 100 : 0);
+        p->secY = GalaxyMap::startY;
+        p->name = "Here";
+        galaxy->PointCurrent = p;
     }
     // A system of kBodies bodies along the x axis, body i at i * 1000 units;
     // body 5 is an asteroid belt and the last one a star.
@@ -117,6 +116,7 @@ public:
     }
     bool sentName(const std::string& n) const { return std::find(sent.begin(), sent.end(), n) != sent.end(); }
 
+    std::unique_ptr<GalaxyMap> galaxy;
     std::vector<std::string> sent;
     std::vector<int32_t> scanStarts;
 };

@@ -457,8 +457,9 @@ TEST_F(MenuScreensTest, SettingsChangedOnThePageSurviveARestart) {
 // running main story's step alike.
 TEST_F(MenuScreensTest, SkippingAndResettingTheStoryMoveTheRunningStory) {
     Universe::resetStatics();
-    Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
-    auto world = std::make_shared<Universe>();
+    auto hooks = std::make_shared<WorldHooks>();
+    hooks->makeRender = [] { return std::shared_ptr<Render>(); };
+    auto world = std::make_shared<Universe>(hooks);
     Save::current = std::make_shared<Save>();   // reset with the fixture's statics
     auto story = std::make_shared<StoryManager>(-1);
     world->storyManager = story;

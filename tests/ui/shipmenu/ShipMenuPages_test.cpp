@@ -349,8 +349,9 @@ TEST_F(ShipMenuPages, SideQuestRowsShowTheirDifficultyAsTheBarDoes) {
     QuestsSave::questIndex = [](uint32_t id) { return static_cast<int32_t>(id) - 700; };
     // A world whose three side-story runners each stand on a step (no main story).
     Universe::resetStatics();
-    Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
-    auto world = std::make_shared<Universe>();
+    auto hooks = std::make_shared<WorldHooks>();
+    hooks->makeRender = [] { return std::shared_ptr<Render>(); };
+    auto world = std::make_shared<Universe>(hooks);
     std::shared_ptr<ManagerBase>* sides[] = {&world->sideStoryManager1, &world->sideStoryManager2,
                                              &world->sideStoryManager3};
     for (int32_t slot = 0; slot < 3; ++slot) {

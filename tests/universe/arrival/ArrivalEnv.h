@@ -83,11 +83,11 @@ protected:
             ++saveAttempts;
             return false;
         };
-        Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
-        Universe::hooks.soundUpdate = [](double) {};
-        Universe::hooks.mapCurrentPoint = [this] { return mapPoint; };
-        Universe::hooks.mapRoute = [this] { return mapRoute; };
-        Universe::hooks.setMapRoute = [this](const Route& r) { mapRoute = r; };
+        testsupport::worldHooks().makeRender = [] { return std::shared_ptr<Render>(); };
+        testsupport::worldHooks().soundUpdate = [](double) {};
+        testsupport::worldHooks().mapCurrentPoint = [this] { return mapPoint; };
+        testsupport::worldHooks().mapRoute = [this] { return mapRoute; };
+        testsupport::worldHooks().setMapRoute = [this](const Route& r) { mapRoute = r; };
         // Listeners of the test hear the bus before the world's own.
         auto& bus = engine::Bus::get();
         for (const char* name : {Events::PLANETS_CREATED, Events::SYSTEM_ID_CHANGED, Events::SYSTEM_CHANGED,
@@ -99,7 +99,7 @@ protected:
                 payloads.push_back(e.data());
             });
         }
-        world = std::make_unique<Universe>(nullptr, shipServices);
+        world = std::make_unique<Universe>(testsupport::sharedWorldHooks(), nullptr, shipServices);
     }
     void TearDown() override {
         world.reset();

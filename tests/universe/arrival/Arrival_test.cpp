@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include "support/WorldStatics.h"
 
 #include "ArrivalEnv.h"
 #include "engine/geom/Point.h"
@@ -115,7 +116,7 @@ TEST_F(Arrival, SolLateInTheStoryIsABlackHoleWithoutTouchingTheMapsPoint) {
         bool blackHole;
     };
     for (const Case& c : {Case{67, "Black Sol", true}, Case{66, "Sol", false}}) {
-        Universe::hooks.storyQuestID = [&] { return c.step; };
+        testsupport::worldHooks().storyQuestID = [&] { return c.step; };
         auto sol = point("Sol", 1025, 1591);
         mapRoute = {point("Home", 1000, 1600), sol};
         warp(mapRoute[0], sol);
@@ -131,14 +132,14 @@ TEST_F(Arrival, SolLateInTheStoryIsABlackHoleWithoutTouchingTheMapsPoint) {
 
 TEST_F(Arrival, FirstMapPointEntersOnceMakesTheStoriesAndFreesUninstalledQuests) {
     std::vector<int32_t> made;
-    Universe::hooks.makeStoryManager = [&](int32_t slot) {
+    testsupport::worldHooks().makeStoryManager = [&](int32_t slot) {
         made.push_back(slot);
         return std::make_shared<ManagerBase>();
     };
     std::vector<Universe::RandomQuestInfo> installed;
-    Universe::hooks.questSettings = [&] { return &installed; };
+    testsupport::worldHooks().questSettings = [&] { return &installed; };
     int fleetInits = 0;
-    Universe::hooks.fleet = [&](Universe::FleetStep s) { fleetInits += s == Universe::FleetStep::Init; };
+    testsupport::worldHooks().fleet = [&](Universe::FleetStep s) { fleetInits += s == Universe::FleetStep::Init; };
     Save::current->_progress->storyQuestID = 70;  // before the story manager exists the save decides
     QuestsSave& quests = *Save::current->_quests;
     quests.questsActiveID[1] = 42;
@@ -167,10 +168,10 @@ TEST_F(Arrival, FirstMapPointEntersOnceMakesTheStoriesAndFreesUninstalledQuests)
 TEST_F(Arrival, SavedStoriesResumeAsAWorldJustMadeOrAsAGameReplaced) {
     // A world just made resumes its side quests as its runners heard them (the
     // arrival in the present system); a load in flight replaces a game in play.
-    Universe::hooks.makeStoryManager = [](int32_t) { return std::make_shared<ManagerBase>(); };
+    testsupport::worldHooks().makeStoryManager = [](int32_t) { return std::make_shared<ManagerBase>(); };
     std::vector<Universe::RandomQuestInfo> installed(1);
     installed[0].ID = 42;
-    Universe::hooks.questSettings = [&] { return &installed; };
+    testsupport::worldHooks().questSettings = [&] { return &installed; };
     QuestsSave::questIndex = [](uint32_t id) { return id == 42 ? 0 : -1; };
     struct Set {
         int32_t slot, step;
@@ -178,9 +179,9 @@ TEST_F(Arrival, SavedStoriesResumeAsAWorldJustMadeOrAsAGameReplaced) {
         bool operator==(const Set&) const = default;
     };
     std::vector<Set> handed;   // slot, quest index, fresh
-    Universe::hooks.setSideStory = [&](int32_t slot, int32_t index, bool fresh) { handed.push_back({slot, index, fresh}); };
+    testsupport::worldHooks().setSideStory = [&](int32_t slot, int32_t index, bool fresh) { handed.push_back({slot, index, fresh}); };
     std::vector<Set> sets;
-    Universe::hooks.setStoryStep = [&](int32_t slot, int32_t step, bool reload) { sets.push_back({slot, step, reload}); };
+    testsupport::worldHooks().setStoryStep = [&](int32_t slot, int32_t step, bool reload) { sets.push_back({slot, step, reload}); };
     Save::current->_progress->storyQuestID = 12;
     QuestsSave& quests = *Save::current->_quests;
     quests.questsActiveID[0] = 42;
@@ -192,8 +193,8 @@ TEST_F(Arrival, SavedStoriesResumeAsAWorldJustMadeOrAsAGameReplaced) {
     sets.clear();
     handed.clear();
     auto saved = point("Saved", 1100, 1500);
-    Universe::hooks.mapPointAt = [&](double, double) { return saved; };
-    Universe::hooks.makeStartShip = [&] { makePlayer(); };
+    testsupport::worldHooks().mapPointAt = [&](double, double) { return saved; };
+    testsupport::worldHooks().makeStartShip = [&] { makePlayer(); };
     world->ReLoadGame();
     EXPECT_EQ(sets, (std::vector<Set>{{-1, 12, true}, {0, 3, true}}));
     // Every slot's runner is handed what the save holds there: the quest of
@@ -227,9 +228,9 @@ TEST_F(Arrival, RandomQuestNeedsAFreeSlotAndPassesItsChance) {
     }
     installed[0].RandomSpaceQuestChance = 0;
     installed[1].RandomSpaceQuestChance = 1;
-    Universe::hooks.questSettings = [&] { return &installed; };
+    testsupport::worldHooks().questSettings = [&] { return &installed; };
     std::vector<std::pair<int32_t, int32_t>> started;
-    Universe::hooks.setSideStory = [&](int32_t slot, int32_t index, bool fresh) {
+    testsupport::worldHooks().setSideStory = [&](int32_t slot, int32_t index, bool fresh) {
         EXPECT_TRUE(fresh);
         started.emplace_back(slot, index);
     };
@@ -271,14 +272,14 @@ TEST_F(Arrival, ReloadEntersTheSavedSystemWithoutNebulaAutosaveOrTheOldShip) {
     auto saved = point("Saved", 1100, 1500, 4);
     saved->Nebula = std::make_shared<NebulaItem>();
     saved->Nebula->Name = "Mist";
-    Universe::hooks.mapPointAt = [&](double, double) { return saved; };
+    testsupport::worldHooks().mapPointAt = [&](double, double) { return saved; };
     int startShips = 0;
-    Universe::hooks.makeStartShip = [&] {
+    testsupport::worldHooks().makeStartShip = [&] {
         ++startShips;
         makePlayer();
     };
     std::vector<Universe::ExpeditionKind> expeditions;
-    Universe::hooks.expeditionEvent = [&](Universe::ExpeditionKind k, const std::string&) { expeditions.push_back(k); };
+    testsupport::worldHooks().expeditionEvent = [&](Universe::ExpeditionKind k, const std::string&) { expeditions.push_back(k); };
     bool reloadFlagDuringArrival = false;
     engine::Bus::get().addEventListener(Events::WARPED, &saved,
                                         [&](engine::Event&) { reloadFlagDuringArrival = Universe::isReload; });
@@ -310,9 +311,9 @@ TEST_F(Arrival, ReloadEntersTheSavedSystemWithoutNebulaAutosaveOrTheOldShip) {
 
 TEST_F(Arrival, ReloadInSolLateInTheStoryEndsInBlackSol) {
     makePlayer();
-    Universe::hooks.storyQuestID = [] { return 67; };
+    testsupport::worldHooks().storyQuestID = [] { return 67; };
     auto sol = point("Sol", 1025, 1591);
-    Universe::hooks.mapPointAt = [&](double, double) { return sol; };
+    testsupport::worldHooks().mapPointAt = [&](double, double) { return sol; };
     world->ReLoadGame();
     EXPECT_EQ(world->currSystemName, "Black Sol");
     std::vector<std::string> notices;
@@ -328,7 +329,7 @@ TEST_F(Arrival, ReloadLeavesAMarkedShipToItsManager) {
     old->killMe = true;
     Save::current->_shipCurrent = std::make_shared<ShipData>();
     bool loaded = false;
-    Universe::hooks.loadPlayerShip = [&](bool respawn) {
+    testsupport::worldHooks().loadPlayerShip = [&](bool respawn) {
         loaded = !respawn;
         return true;
     };
@@ -338,7 +339,7 @@ TEST_F(Arrival, ReloadLeavesAMarkedShipToItsManager) {
 }
 
 TEST_F(Arrival, ReloadThatFailsHalfwayStillLeavesSavingOn) {
-    Universe::hooks.makeStartShip = [] { throw std::runtime_error("no start ship"); };
+    testsupport::worldHooks().makeStartShip = [] { throw std::runtime_error("no start ship"); };
     Save::current->_player->canSave = false;
     world->ReLoadGame();
     EXPECT_FALSE(Universe::isReload);
@@ -365,7 +366,7 @@ protected:
         world->route = {mapPoint, mapPoint};
     }
     void loadShipAs(const std::string& type) {
-        Universe::hooks.loadPlayerShip = [this, type](bool respawn) {
+        testsupport::worldHooks().loadPlayerShip = [this, type](bool respawn) {
             EXPECT_TRUE(respawn);
             makePlayer(type);
             return true;
@@ -456,7 +457,7 @@ TEST_F(Respawn, FrameLoopRestoresOnceAfterFiveSeconds) {
     galaxy(true);
     ShipsManager::player_ship.reset();  // lost: the world waits to restore it
     int loads = 0;
-    Universe::hooks.loadPlayerShip = [&](bool) {
+    testsupport::worldHooks().loadPlayerShip = [&](bool) {
         ++loads;
         makePlayer();
         return true;

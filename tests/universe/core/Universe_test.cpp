@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/WorldStatics.h"
 
 #include <memory>
 #include <string>
@@ -57,14 +58,15 @@ protected:
     void SetUp() override {
         engine::Bus::reset();
         Universe::resetStatics();
+        testsupport::worldHooks() = WorldHooks{};
         Render::resetStatics();
         ShipsManager::reset();
         clock.set(1000);
         clock.install();
         Save::current = std::make_shared<Save>();
-        Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
-        Universe::hooks.soundUpdate = [this](double dt) { log.push_back({"sound", dt}); };
-        world = std::make_unique<Universe>();
+        testsupport::worldHooks().makeRender = [] { return std::shared_ptr<Render>(); };
+        testsupport::worldHooks().soundUpdate = [this](double dt) { log.push_back({"sound", dt}); };
+        world = std::make_unique<Universe>(testsupport::sharedWorldHooks());
         world->MANAGERS.clear();
         for (const char* n : {"planets", "ships", "fleet", "stations", "particles", "missions", "events", "own"})
             world->MANAGERS.push_back(std::make_shared<Recorder>(n, &log));
@@ -72,6 +74,7 @@ protected:
     void TearDown() override {
         world.reset();
         Universe::resetStatics();
+        testsupport::worldHooks() = WorldHooks{};
         ShipsManager::reset();
         Save::current.reset();
         engine::Clock::reset();
@@ -100,8 +103,8 @@ protected:
 } // namespace
 
 TEST_F(UniverseLoop, ConstructionFillsTheEightPlacesInOrder) {
-    Universe::hooks = {};
-    Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
+    testsupport::worldHooks() = WorldHooks{};
+    testsupport::worldHooks().makeRender = [] { return std::shared_ptr<Render>(); };
     Universe fresh;
     ASSERT_EQ(fresh.MANAGERS.size(), 8u);
     EXPECT_EQ(Universe::getInstance(), &fresh);
@@ -124,16 +127,16 @@ TEST_F(UniverseLoop, ObjectsAndManagersSeeTheWorldWhileItStands) {
     EXPECT_EQ(ParticleFactory::world, nullptr);
     EXPECT_EQ(ManagersWorld::_world, nullptr);
     {
-        Universe fresh;
+        Universe fresh(testsupport::sharedWorldHooks());
         EXPECT_EQ(ParticleFactory::world, static_cast<ParticleFactory*>(fresh.particalManager));
         EXPECT_EQ(ShipsWorld::_instance, static_cast<ShipsWorld*>(fresh.shipsManager));
         ASSERT_EQ(ManagersWorld::_world, static_cast<ManagersWorld*>(&fresh));
         EXPECT_EQ(ManagersWorld::_world->shipsManager, fresh.shipsManager);
         // The managers read the map's current point as the world does, through its hook.
         auto there = std::make_shared<RoutePoint>(0, 0, 1.5, 2.5, "There", nullptr, 0u, nullptr, &SystemSafety::High, 1);
-        Universe::hooks.mapCurrentPoint = [there] { return there; };
+        testsupport::worldHooks().mapCurrentPoint = [there] { return there; };
         EXPECT_EQ(ManagersWorld::galaxyPoint(), there);
-        Universe::hooks.mapCurrentPoint = nullptr;
+        testsupport::worldHooks().mapCurrentPoint = nullptr;
     }
     EXPECT_EQ(ParticleFactory::world, nullptr);
     EXPECT_EQ(ShipsWorld::_instance, nullptr);
@@ -189,16 +192,16 @@ TEST_F(UniverseLoop, SlowMotionDividesTheWorldStepButNotPlayTimeOrDialogs) {
     world->dialogManager = std::make_shared<Recorder>("dialog", &log);
     frame(0);
     log.clear();
-    Universe::hooks.dialogBoardOpen = [] { return true; };
+    testsupport::worldHooks().dialogBoardOpen = [] { return true; };
     const double before = Save::current->_progress->timeSpentInGame;
     frame(50);
     EXPECT_DOUBLE_EQ(dtOf("dialog"), 0.05);
     EXPECT_DOUBLE_EQ(dtOf("planets"), 0.005);
     EXPECT_DOUBLE_EQ(dtOf("sound"), 0.005);
     EXPECT_DOUBLE_EQ(Save::current->_progress->timeSpentInGame - before, 0.05);
-    Universe::hooks.dialogBoardOpen = nullptr;
+    testsupport::worldHooks().dialogBoardOpen = nullptr;
     log.clear();
-    Universe::hooks.sideStorySlowMo = [](int32_t slot) { return slot == 2; };
+    testsupport::worldHooks().sideStorySlowMo = [](int32_t slot) { return slot == 2; };
     frame(50);
     EXPECT_DOUBLE_EQ(dtOf("planets"), 0.005);
 }
@@ -208,9 +211,9 @@ TEST_F(UniverseLoop, OnceASecondMeasuresFpsTicksSideStoriesAndCountsMarketTime) 
     world->sideStoryManager2 = std::make_shared<Recorder>("side2", &log);
     world->sideStoryManager3 = std::make_shared<Recorder>("side3", &log);
     int regenerated = 0;
-    Universe::hooks.updateMarkets = [&] { ++regenerated; };
+    testsupport::worldHooks().updateMarkets = [&] { ++regenerated; };
     int32_t story = 18;
-    Universe::hooks.storyQuestID = [&] { return story; };
+    testsupport::worldHooks().storyQuestID = [&] { return story; };
     Save::current->_extra->marketCounter = 3999;
     frame(0);
     // Steps are capped at 0.1 s, so a slow device counts few frames per measured
@@ -259,7 +262,7 @@ TEST_F(UniverseLoop, NegativeKarmaDriftsTowardZeroEvery480Seconds) {
 
 TEST_F(UniverseLoop, MissingPlayerShipRespawnsAfterFiveSeconds) {
     int respawns = 0;
-    Universe::hooks.respawn = [&] { ++respawns; };
+    testsupport::worldHooks().respawn = [&] { ++respawns; };
     frame(0);
     for (int i = 0; i < 49; ++i) frame(100);
     EXPECT_EQ(respawns, 0);
@@ -294,8 +297,8 @@ TEST_F(UniverseLoop, SixtyFrameChecksSoberUpShakeAndAnnounceDistance) {
 }
 
 TEST_F(UniverseLoop, DrawnObjectIsRemovedOverTwoFramesWithTheRealScene) {
-    Universe::hooks.makeRender = {};
-    auto sceneWorld = std::make_unique<Universe>();
+    testsupport::worldHooks().makeRender = {};
+    auto sceneWorld = std::make_unique<Universe>(testsupport::sharedWorldHooks());
     ASSERT_TRUE(sceneWorld->RENDER);
     auto* particles = sceneWorld->particalManager;
     struct Marked : GameObject {

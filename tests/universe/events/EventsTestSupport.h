@@ -54,7 +54,7 @@ protected:
         Rndm::seed(4242);
         Rndm::reset();
         testsupport::useHeadlessWorldHooks();
-        world = std::make_unique<Universe>();
+        world = std::make_unique<Universe>(testsupport::sharedWorldHooks());
         em = world->eventManager;
         ASSERT_NE(em, nullptr);
         ShipsManager::security = &SystemSafety::High;

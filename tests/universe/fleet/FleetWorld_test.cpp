@@ -2,6 +2,7 @@
 // placed on the first arrival, dropped at the jump, back in the next system a
 // few seconds after the warp ends, and a shot-down escort gone from the records.
 #include <algorithm>
+#include "support/WorldStatics.h"
 
 #include "../arrival/ArrivalEnv.h"
 #include "data/DamageType.h"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         FleetManager::resetStatics();
         arrival::World::SetUp();
-        Universe::hooks.fleet = [](Universe::FleetStep step) {
+        testsupport::worldHooks().fleet = [](Universe::FleetStep step) {
             FleetManager::OnWorldStep(step == Universe::FleetStep::Init             ? 0
                                       : step == Universe::FleetStep::ReloadFromSave ? 1
                                                                                     : 2);
@@ -34,7 +35,7 @@ protected:
     }
     void TearDown() override {
         arrival::World::TearDown();
-        Universe::hooks = Universe::Hooks{};
+        testsupport::worldHooks() = WorldHooks{};
         FleetManager::resetStatics();
     }
     std::vector<std::shared_ptr<Ship>> escorts() const {

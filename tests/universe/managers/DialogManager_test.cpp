@@ -1,6 +1,7 @@
 // The dialog queue: order, counting, the completion notice, dropped lines,
 // and the world's slow motion while the board is open.
 #include "ManagersTestSupport.h"
+#include "support/WorldStatics.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -157,11 +158,12 @@ TEST_F(DialogQueue, TheWorldSlowsWhileTheBoardIsOpenButTheQueueDoesNot) {
     clock.set(1000);
     clock.install();
     Universe::resetStatics();
+    testsupport::worldHooks() = WorldHooks{};
     ShipsManager::reset();
-    Universe::hooks.makeRender = [] { return std::shared_ptr<Render>(); };
-    Universe::hooks.soundUpdate = [](double) {};
+    testsupport::worldHooks().makeRender = [] { return std::shared_ptr<Render>(); };
+    testsupport::worldHooks().soundUpdate = [](double) {};
     {
-        Universe world;
+        Universe world(testsupport::sharedWorldHooks());
         auto probe = std::make_shared<StepProbe>();
         world.setManager(Universe::SlotPlanets, probe);
         auto dm = std::make_shared<DialogManager>();
@@ -195,6 +197,7 @@ TEST_F(DialogQueue, TheWorldSlowsWhileTheBoardIsOpenButTheQueueDoesNot) {
         world.setPause(false);
     }
     Universe::resetStatics();
+    testsupport::worldHooks() = WorldHooks{};
     ShipsManager::reset();
     engine::Clock::reset();
 }

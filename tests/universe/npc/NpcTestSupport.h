@@ -58,7 +58,7 @@ protected:
         Rndm::seed(4242);
         Rndm::reset();
         testsupport::useHeadlessWorldHooks();
-        world = std::make_unique<Universe>();
+        world = std::make_unique<Universe>(testsupport::sharedWorldHooks());
         manager = world->shipsManager;
         ASSERT_NE(manager, nullptr);
         ShipsManager::security = &SystemSafety::High;

@@ -1,6 +1,7 @@
 #pragma once
 // A ships manager outside any world: real ship types and modules, a fresh save
 // and settings, a recorded bus, and an unseeded random source the test sets.
+#include "support/WorldStatics.h"
 #include <gtest/gtest.h>
 
 #include <any>
@@ -57,6 +58,7 @@ public:
         unseeded = 0.5;
         engine::Bus::reset();
         Universe::resetStatics();
+        testsupport::worldHooks() = WorldHooks{};
         ShipsManager::reset();
         services = std::make_shared<ShipServices>();
         Render::SHAKE = 0;
@@ -96,6 +98,7 @@ public:
         manager.reset();
         ShipsManager::reset();
         Universe::resetStatics();
+        testsupport::worldHooks() = WorldHooks{};
         engine::Random::setSource({});
         Save::current.reset();
         Game::save_settings.reset();
