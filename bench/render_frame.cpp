@@ -30,6 +30,7 @@ bool warpOn = true;
 
 struct Scene {
     std::unique_ptr<engine::Application> app;
+    std::shared_ptr<Render::Hooks> hooks;   // what the renderer reads of the warp
     std::shared_ptr<Render> render;
     std::shared_ptr<GameObject> camera;
     std::vector<std::shared_ptr<GameObject>> objects;
@@ -51,10 +52,11 @@ Scene& scene() {
         screen::minSide = kH;
         Main::screenWidth = kW;
         Main::screenHeight = kH;
-        Render::hooks.warpIn = [] { return warpOn; };
-        Render::hooks.warpOut = [] { return false; };
-        Render::hooks.playerWarpSize = [] { return 1.0; };
-        sc.render = std::make_shared<Render>();
+        sc.hooks = std::make_shared<Render::Hooks>();
+        sc.hooks->warpIn = [] { return warpOn; };
+        sc.hooks->warpOut = [] { return false; };
+        sc.hooks->playerWarpSize = [] { return 1.0; };
+        sc.render = std::make_shared<Render>(sc.hooks.get());
         sc.app->stage().addChild(sc.render);
         sc.render->warpMapTexture = engine::Texture::fromColor(64, 64, 0xFF8040C0);
         Rndm::seed(7);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 #include <random>
+#include <utility>
 
 #include "engine/Clock.h"
 #include "engine/Convert.h"
@@ -25,7 +26,6 @@
 #include "objects/Planets/PlanetNew.h"
 #include "data/PlanetType.h"
 #include "render/HyperSpaceEffect.h"
-#include "render/Render.h"
 #include "render/SpaceBackground.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/SpotlightFilter.h"
@@ -37,7 +37,8 @@
 #include "base/Platform.h"
 #include "base/Rndm.h"
 
-MainMenuBG::MainMenuBG(std::function<double()> unseeded, const std::shared_ptr<PlanetDisplays>& bodies) {
+MainMenuBG::MainMenuBG(std::function<double()> unseeded, const std::shared_ptr<PlanetDisplays>& bodies,
+                       SpaceParticalsSystem::Hooks field) {
     // The scene's unseeded draws, all made here: the given ones, else a generator of its own.
     std::mt19937_64 own;
     if (!unseeded) own.seed(std::random_device{}());
@@ -105,7 +106,7 @@ MainMenuBG::MainMenuBG(std::function<double()> unseeded, const std::shared_ptr<P
     spaceBg->Draw(static_cast<uint32_t>(Rndm::integer(0, 2147483647)), 400, &kSky, 25, 0.5, true);
 
     particlesSystem = addChild(std::make_shared<SpaceParticalsSystem>(100, 0.1, 0, 0.3, starObj->bg_color, 1, 1,
-                                                                             Render::fieldHooks()));
+                                                                             std::move(field)));
     if (neb) nebula = addChild(neb);
     star = addChild(starObj);
     PlanetNew::forceClouds = false;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "render/MenuBG_Base.h"
+#include "render/SpaceParticalsSystem.h"
 
 namespace engine {
 class Canvas;
@@ -28,9 +29,11 @@ public:
     // The scene's unseeded draws in [0, 1) come from `unseeded` when one is
     // given (tests give fixed draws), else from a generator of its own seeded
     // by the device. `bodies`: what the game's bodies share for their looks,
-    // for the title's star and planet.
+    // for the title's star and planet. `field`: what the title's dust field
+    // reads of the game (the warp, the spectrum, the sector; none: nothing).
     explicit MainMenuBG(std::function<double()> unseeded = {},
-                        const std::shared_ptr<PlanetDisplays>& bodies = nullptr);
+                        const std::shared_ptr<PlanetDisplays>& bodies = nullptr,
+                        SpaceParticalsSystem::Hooks field = {});
     ~MainMenuBG() override;
     void Destroy() override;
 

@@ -36,14 +36,15 @@
 
 double Render::viewScale = 0.6;
 double Render::viewScaleDest = 0.61;
-Render::Hooks Render::hooks;
 
-SpaceParticalsSystem::Hooks Render::fieldHooks() {
+SpaceParticalsSystem::Hooks Render::fieldHooks(const Hooks* hooks) {
     SpaceParticalsSystem::Hooks f;
-    f.warpIn = [] { return hooks.warpIn && hooks.warpIn(); };
-    f.warpOut = [] { return hooks.warpOut && hooks.warpOut(); };
-    f.spectrumActive = [] { return hooks.spectrumActive && hooks.spectrumActive(); };
-    f.currentSectorSum = [](int32_t& sum) { return hooks.currentSectorSum && hooks.currentSectorSum(sum); };
+    if (!hooks) return f;
+    const Hooks& h = *hooks;
+    f.warpIn = [&h] { return h.warpIn && h.warpIn(); };
+    f.warpOut = [&h] { return h.warpOut && h.warpOut(); };
+    f.spectrumActive = [&h] { return h.spectrumActive && h.spectrumActive(); };
+    f.currentSectorSum = [&h](int32_t& sum) { return h.currentSectorSum && h.currentSectorSum(sum); };
     return f;
 }
 
@@ -66,7 +67,6 @@ void Render::resetStatics() {
     SHAKE = 0;
     viewScale = 0.6;
     viewScaleDest = 0.61;
-    hooks = Hooks{};
 }
 
 int32_t Render::particlesSetting() {
@@ -74,7 +74,14 @@ int32_t Render::particlesSetting() {
     return engine::toInt32(GameGlobals::save_settings->_settings.graphics_particles);
 }
 
-Render::Render() {
+namespace {
+const Render::Hooks& noRenderHooks() {
+    static const Render::Hooks none;
+    return none;
+}
+} // namespace
+
+Render::Render(const Hooks* hooks) : hooks_(hooks ? hooks : &noRenderHooks()) {
     obj.clear();
     bgFilterSpot = std::make_shared<SpotlightFilter>(0.5, 0.5, 0, 0);
     bg = addChild(std::make_shared<engine::Sprite>());
@@ -105,7 +112,7 @@ Render::Render() {
         stars = 80;
         smoke = 5;
     }
-    auto field = std::make_shared<SpaceParticalsSystem>(stars, 0.15, smoke, 1.5, 0x44FFFFFF, 1, 1.5, fieldHooks());
+    auto field = std::make_shared<SpaceParticalsSystem>(stars, 0.15, smoke, 1.5, 0x44FFFFFF, 1, 1.5, fieldHooks(hooks_));
     front_particals = addChild(field);
     front_particals->setPosition(Platform::screenWidth * 0.5, Platform::screenHeight * 0.5);
 
@@ -300,8 +307,8 @@ void Render::Update(double dt) {
 
     // Warp distortion on the particle field.
     if (particlesSetting() == 3 && front_particals) {
-        const bool warpIn = hooks.warpIn && hooks.warpIn();
-        const bool warpOut = hooks.warpOut && hooks.warpOut();
+        const bool warpIn = hooks_->warpIn && hooks_->warpIn();
+        const bool warpOut = hooks_->warpOut && hooks_->warpOut();
         // The filter's pass is a texture well larger than the screen: it is made
         // during the count-down (not in its first frames, which answer the
         // player's press) by a painted frame, so the jump's frame (which builds
@@ -325,7 +332,7 @@ void Render::Update(double dt) {
             front_particals->setFilter(warpFilter);
         }
         if (warpFilter) {
-            const double P = hooks.playerWarpSize ? hooks.playerWarpSize() : 0.0;
+            const double P = hooks_->playerWarpSize ? hooks_->playerWarpSize() : 0.0;
             const double B = front_particals->borderMaxSize;
             warpFilter->setMapX(B * viewScale - 0.5 * warpFilterWidth * filterScaleDynamic * P);
             warpFilter->setMapY(B * viewScale - 0.5 * warpFilterHeight * filterScaleDynamic * P);

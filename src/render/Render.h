@@ -43,8 +43,8 @@ public:
 
     // What the renderer and its particle fields read of the ships manager (the
     // player's warp, the spectrum colours of the player's ship) and of the
-    // galaxy map (the current sector); the composed game fills them. Unset: no
-    // warp, no spectrum, no sector.
+    // galaxy map (the current sector); the composed game fills them in the
+    // table it hands the world. Unset: no warp, no spectrum, no sector.
     struct Hooks {
         std::function<bool()> warpIn;
         std::function<bool()> warpOut;
@@ -54,11 +54,12 @@ public:
         // (secX + secY) of the current galaxy point.
         std::function<bool(int32_t&)> currentSectorSum;
     };
-    static Hooks hooks;
-    // What a particle field reads, through these hooks as they stand when it reads.
-    static SpaceParticalsSystem::Hooks fieldHooks();
+    // What a particle field reads, through `hooks` as they stand when it reads
+    // (none: no warp, no spectrum, no sector); `hooks` outlives the field.
+    static SpaceParticalsSystem::Hooks fieldHooks(const Hooks* hooks);
 
-    Render();
+    // `hooks`: the table the world hands its renderer (none: an empty one); it outlives the renderer.
+    explicit Render(const Hooks* hooks = nullptr);
     ~Render() override;
 
     // The renderer constructed last and not yet destroyed (nullptr when none).
@@ -166,6 +167,7 @@ public:
     static void resetStatics();
 
 private:
+    const Hooks* hooks_;
     static int32_t particlesSetting();
     void prepareWarpFilter(engine::Painter& painter);
     // The warp's filter done with (the jump over or called off), kept for the next jump.

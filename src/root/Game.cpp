@@ -52,6 +52,7 @@
 #include "universe/Galaxy/GalaxyStars.h"
 #include "universe/PlanetSystemMap.h"
 #include "universe/Universe.h"
+#include "universe/WorldHooks.h"
 #include "universe/Managers/DialogManager.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/PlanetManager.h"
@@ -558,7 +559,9 @@ void Game::StartGame() {
     const std::string langProblem = lang::Init(save_settings ? save_settings->_settings.lang : noSettings);
     std::shared_ptr<engine::DisplayObject> menu = parts.makeTitleMenu ? parts.makeTitleMenu() : std::make_shared<engine::Sprite>();
     try {
-        auto bg = std::make_shared<MainMenuBG>(std::function<double()>{}, planetDisplays);
+        // The title's dust field reads the game's warp, spectrum and sector as the scene in flight does.
+        auto bg = std::make_shared<MainMenuBG>(std::function<double()>{}, planetDisplays,
+                                               Render::fieldHooks(&worldHooks->render));
         mainM_BG = addChild(bg);
     } catch (const std::exception& e) {
         engine::Log::error(std::string("title background could not be made: ") + e.what());

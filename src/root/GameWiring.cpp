@@ -105,6 +105,7 @@ void GameWiring::install() {
 
 void GameWiring::linkWorld(WorldHooks& h) {
     ShipsControls::linkWorld(h);
+    ObjectWiring::linkWorld(h);
     WorldWiring::linkWorld(h);
     LandingWiring::linkWorld(h);
     EventWiring::linkWorld(h);

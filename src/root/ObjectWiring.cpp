@@ -153,11 +153,13 @@ void wireKeys() {
     };
 }
 
-// The scene in flight reads the player's warp from the ships manager, the
-// spectrum colours from the player's ship and the deep-material sectors from
-// the galaxy map.
-void wireScene() {
-    auto& r = Render::hooks;
+}  // namespace
+
+// The scene in flight and the title's particle field read the player's warp
+// from the ships manager, the spectrum colours from the player's ship and the
+// deep-material sectors from the galaxy map.
+void ObjectWiring::linkWorld(WorldHooks& h) {
+    auto& r = h.render;
     if (!r.warpIn) r.warpIn = [] { return ShipsManager::warpIn; };
     if (!r.warpOut) r.warpOut = [] { return ShipsManager::warpOut; };
     if (!r.playerWarpSize) r.playerWarpSize = [] { return ShipsManager::playerWarpSize; };
@@ -165,20 +167,16 @@ void wireScene() {
         const std::shared_ptr<Ship>& ps = ShipsManager::player_ship;
         return ps && ps->type && ps->type->allowSeismicCharges && ps->AttackMode;
     };
-    const auto sectorSum = [](int32_t& sum) {
+    if (!r.currentSectorSum) r.currentSectorSum = [](int32_t& sum) {
         const GalaxyMap* map = GalaxyMap::_instance;
         if (!map || !map->PointCurrent) return false;
         sum = map->PointCurrent->secX + map->PointCurrent->secY;
         return true;
     };
-    if (!r.currentSectorSum) r.currentSectorSum = sectorSum;
 }
-
-}  // namespace
 
 void ObjectWiring::install() {
     wireAsteroids();
     wireSaveRecords();
     wireKeys();
-    wireScene();
 }

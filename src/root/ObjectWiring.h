@@ -9,7 +9,11 @@
 // projectiles hit. Every answer looks the live part up when it is
 // asked, so a part that is not there (no world, no sound) gives nothing.
 // Hooks already set (by tests, or by a part that installs its own) are kept.
+class WorldHooks;
+
 class ObjectWiring {
 public:
     static void install();
+    // What the world hands its renderer (the game's table for the world).
+    static void linkWorld(WorldHooks& hooks);
 };

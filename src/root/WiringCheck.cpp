@@ -157,11 +157,12 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         WiringCheck::Hook{"MapMenu::keyboard",
                           Game::instance && MapMenu::_instance && static_cast<bool>(MapMenu::_instance->keyboard)},
         // render/Render.h
-        HOOK(Render::hooks.warpIn),
-        HOOK(Render::hooks.warpOut),
-        HOOK(Render::hooks.playerWarpSize),
-        HOOK(Render::hooks.spectrumActive),
-        HOOK(Render::hooks.currentSectorSum),
+        // (the renderer's, in the table the game hands the world)
+        WiringCheck::Hook{"Render::hooks.warpIn", world && static_cast<bool>(world->render.warpIn)},
+        WiringCheck::Hook{"Render::hooks.warpOut", world && static_cast<bool>(world->render.warpOut)},
+        WiringCheck::Hook{"Render::hooks.playerWarpSize", world && static_cast<bool>(world->render.playerWarpSize)},
+        WiringCheck::Hook{"Render::hooks.spectrumActive", world && static_cast<bool>(world->render.spectrumActive)},
+        WiringCheck::Hook{"Render::hooks.currentSectorSum", world && static_cast<bool>(world->render.currentSectorSum)},
         // render/SpaceBackground.h
         WiringCheck::Hook{"SpaceBackground::currentSystemName", sky && static_cast<bool>(sky->currentSystemName)},
         // root/Game.h, root/GameParts.h (the parts the game was made with)

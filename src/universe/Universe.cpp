@@ -127,7 +127,7 @@ Universe::Universe(std::shared_ptr<WorldHooks> hooks, std::shared_ptr<PlanetDisp
     if (hooks_->makeRender)
         RENDER = hooks_->makeRender();
     else
-        RENDER = std::make_shared<Render>();
+        RENDER = std::make_shared<Render>(&hooks_->render);
     // The sky's lens doubles in the galaxy's centre: it reads the name of the system the world is in.
     if (RENDER && RENDER->spaceBg) RENDER->spaceBg->currentSystemName = [this] { return currSystemName; };
     // 5. Managers, in list order. The fleet, mission and event managers join as

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-class Render;
+#include "render/Render.h"
+
 class ManagerBase;
 class RoutePoint;
 class Achievement;
@@ -98,4 +99,7 @@ public:
     std::function<std::vector<std::shared_ptr<RoutePoint>>()> mapRoute;
     std::function<void(const std::vector<std::shared_ptr<RoutePoint>>&)> setMapRoute;
     std::function<std::shared_ptr<RoutePoint>(double secXf, double secYf)> mapPointAt;
+
+    // --- what the world hands on to the parts it makes ---
+    Render::Hooks render;   // the renderer's view of the player's warp
 };

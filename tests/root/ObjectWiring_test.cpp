@@ -29,6 +29,7 @@
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
+#include "universe/WorldHooks.h"
 
 namespace {
 
@@ -40,7 +41,6 @@ void clearObjectHooks() {
     ProgressData::systemHasStations = nullptr;
     Main::keyHooks.systemMapZoom = nullptr;
     Main::keyHooks.wheelZoom = nullptr;
-    Render::hooks = Render::Hooks{};
 }
 
 // What the bus carried: HUD messages and button-channel notices.
@@ -157,8 +157,10 @@ TEST_F(ObjectWiringTest, HooksAlreadySetAreKept) {
 // through the wiring; with no player ship and no galaxy map there is no
 // spectrum and no sector.
 TEST_F(ObjectWiringTest, TheSceneReadsThePlayersWarp) {
-    const auto& r = Render::hooks;
-    const SpaceParticalsSystem::Hooks f = Render::fieldHooks();
+    WorldHooks world;
+    ObjectWiring::linkWorld(world);
+    const auto& r = world.render;
+    const SpaceParticalsSystem::Hooks f = Render::fieldHooks(&r);
     ASSERT_TRUE(r.warpIn && r.warpOut && r.playerWarpSize && r.spectrumActive && r.currentSectorSum);
     struct Case {
         bool in, out;

@@ -23,6 +23,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "objects/Planets/PlanetDisplays.h"
 #include "render/MainMenuBG.h"
+#include "render/SpaceParticalsSystem.h"
 #include "render/loadScreen.h"
 #include "base/screen.h"
 #include "root/Game.h"
@@ -37,6 +38,7 @@
 #include "system/Save/SettingsSave.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "ui/screens/SettingsComboScreen.h"
+#include "universe/Managers/ShipsManager.h"
 
 namespace {
 
@@ -231,6 +233,14 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     ASSERT_NE(main.game()->mainM_BG, nullptr);
     ASSERT_NE(main.game()->mainM, nullptr);
     EXPECT_LT(main.game()->getChildIndex(main.game()->mainM_BG), main.game()->getChildIndex(main.game()->mainM));
+    // Its dust field reads the player's warp through the game's table, as the scene in flight does.
+    const SpaceParticalsSystem* field = main.game()->mainM_BG->particlesSystem;
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->hooks.warpIn);
+    for (bool warp : {true, false}) {
+        ShipsManager::warpIn = warp;
+        EXPECT_EQ(field->hooks.warpIn(), warp);
+    }
     EXPECT_EQ(screen::fps, 60);
 
     // The broken language file was reported and skipped: English serves.

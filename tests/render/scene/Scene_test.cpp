@@ -66,10 +66,11 @@ protected:
         Render::resetStatics();
         SpaceParticalsSystem::resetStatics();
     }
+    Render::Hooks hooks;   // what the renderers made here read of the player's warp
     std::shared_ptr<Render> makeRender(double zoom) {
         Render::viewScale = zoom;
         Render::viewScaleDest = zoom;
-        auto r = std::make_shared<Render>();
+        auto r = std::make_shared<Render>(&hooks);
         stage().addChild(r);
         return r;
     }
@@ -439,9 +440,9 @@ TEST_F(SceneTest, TheWarpFilterIsMadeByAPaintedFrameOfTheCountDownAndKeptForTheN
     ASSERT_NE(r->front_particals, nullptr);
     r->warpMapTexture = engine::Texture::empty(32, 32, 1);
     bool out = false, in = false;
-    Render::hooks.warpOut = [&] { return out; };
-    Render::hooks.warpIn = [&] { return in; };
-    Render::hooks.playerWarpSize = [] { return 1.0; };
+    hooks.warpOut = [&] { return out; };
+    hooks.warpIn = [&] { return in; };
+    hooks.playerWarpSize = [] { return 1.0; };
     const double dt = 1.0 / 60;
     const auto countDown = [&] {
         out = true;
