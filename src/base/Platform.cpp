@@ -23,7 +23,6 @@ double Platform::_SHIFT_TOP = 4;
 double Platform::_SHIFT_BOTTOM = 2;
 double Platform::_SHIFT_LEFT = 2;
 double Platform::_SHIFT_RIGHT = 2;
-Platform::KeyHooks Platform::keyHooks;
 
 void Platform::reset() {
     isPC = true;
@@ -42,7 +41,6 @@ void Platform::reset() {
     stage_quality = "medium";
     _SHIFT_TOP = 4;
     _SHIFT_BOTTOM = _SHIFT_LEFT = _SHIFT_RIGHT = 2;
-    keyHooks = KeyHooks{};
 }
 
 std::string Platform::deviceLanguage() {

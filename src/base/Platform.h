@@ -55,7 +55,8 @@ public:
         // Debug: side story 1, 2 or 3 completes its current step.
         std::function<void(int index)> debugSideStoryStep;
     };
-    static KeyHooks keyHooks;
+    // The table of the running application (Main), filled by the root's wiring when it starts.
+    KeyHooks keyHooks;
 
     // The device's language code (desktop: from the environment's locale).
     static std::string deviceLanguage();

@@ -103,6 +103,12 @@ void GameWiring::install() {
     StoryWiring::install();
 }
 
+void GameWiring::linkKeys(Platform::KeyHooks& keys) {
+    ShipsControls::linkKeys(keys);
+    ObjectWiring::linkKeys(keys);
+    StoryWiring::linkKeys(keys);
+}
+
 void GameWiring::linkWorld(WorldHooks& h) {
     ShipsControls::linkWorld(h);
     ObjectWiring::linkWorld(h);

@@ -2,6 +2,7 @@
 // Connects the game root's start-up hooks to the parts of the game that fill
 // them: sound, the code-built catalogues, the galaxy databases, the bar rumours.
 // Installed once, before the root is made.
+#include "base/Platform.h"
 #include "root/GameParts.h"
 
 class HudLinks;
@@ -25,4 +26,6 @@ public:
     // Fills what the world asks of the rest of the game (the root's table,
     // handed to the world when it is made).
     static void linkWorld(WorldHooks& hooks);
+    // Fills what the desktop keys reach (the running application's table).
+    static void linkKeys(Platform::KeyHooks& keys);
 };

@@ -221,6 +221,7 @@ void Main::fitRoot() {
 
 void Main::StartStarling() {
     GameWiring::install();
+    GameWiring::linkKeys(keyHooks);
     GameParts parts = GameWiring::gameParts();
     if (adjustParts_) adjustParts_(parts);
     game_ = std::make_shared<Game>(std::move(parts));
@@ -258,7 +259,7 @@ void Main::CheckWheel(int32_t notches) {
 
 void Main::CheckKeypress(uint32_t keyCode) {
     if (!isPC) return;
-    auto storyStep = [] { return keyHooks.mainStoryID ? keyHooks.mainStoryID() : 0; };
+    auto storyStep = [this] { return keyHooks.mainStoryID ? keyHooks.mainStoryID() : 0; };
     auto invert = [] { return Game::save_settings && Game::save_settings->_settings.gameplay_control_invert; };
     auto call = [](const std::function<void()>& f) { if (f) f(); };
     auto& bus = engine::Bus::get();

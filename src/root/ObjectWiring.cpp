@@ -130,8 +130,7 @@ void wireSaveRecords() {
     };
 }
 
-void wireKeys() {
-    auto& k = Platform::keyHooks;
+void wireKeys(Platform::KeyHooks& k) {
     if (!k.systemMapZoom) k.systemMapZoom = [](double factor) {
         PlanetSystemMap* map = PlanetSystemMap::_instance;
         if (!map) return;
@@ -139,21 +138,24 @@ void wireKeys() {
         map->Redraw();
     };
     // The wheel zooms the star-system map while it is shown, else the galaxy map while it is shown.
-    if (!k.wheelZoom) k.wheelZoom = [](bool in) {
+    // (The wheel reads the zoom keys of its own table, which lives as long as it.)
+    if (!k.wheelZoom) k.wheelZoom = [&k](bool in) {
         PlanetSystemMap* sys = PlanetSystemMap::_instance;
         if (sys && sys->visible() && sys->stage()) {
-            if (Platform::keyHooks.systemMapZoom) Platform::keyHooks.systemMapZoom(in ? 2.0 : 0.5);
+            if (k.systemMapZoom) k.systemMapZoom(in ? 2.0 : 0.5);
             return;
         }
         GalaxyMap* galaxy = GalaxyMap::_instance;
         if (!galaxy || !galaxy->visible() || !galaxy->stage()) return;
         // As the Up and Down keys zoom it.
-        const auto& zoom = in ? Platform::keyHooks.zoomIn : Platform::keyHooks.zoomOut;
+        const auto& zoom = in ? k.zoomIn : k.zoomOut;
         if (zoom) zoom();
     };
 }
 
 }  // namespace
+
+void ObjectWiring::linkKeys(Platform::KeyHooks& keys) { wireKeys(keys); }
 
 // The scene in flight and the title's particle field read the player's warp
 // from the ships manager, the spectrum colours from the player's ship and the
@@ -178,5 +180,4 @@ void ObjectWiring::linkWorld(WorldHooks& h) {
 void ObjectWiring::install() {
     wireAsteroids();
     wireSaveRecords();
-    wireKeys();
 }

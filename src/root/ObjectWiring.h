@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Platform.h"
 // Connects what the world's objects and the save records ask of their
 // neighbours to the live game: asteroid rocks (their art, the player's ship,
 // smoke, mined boxes, messages), the effects of stars and black holes, the
@@ -14,6 +15,8 @@ class WorldHooks;
 class ObjectWiring {
 public:
     static void install();
+    // The star-system map's zoom keys and the wheel (the application's table).
+    static void linkKeys(Platform::KeyHooks& keys);
     // What the world hands its renderer (the game's table for the world).
     static void linkWorld(WorldHooks& hooks);
 };

@@ -98,15 +98,18 @@ void StoryWiring::install() {
         }
         return s;
     };
-    if (!Platform::keyHooks.debugSideStoryStep) Platform::keyHooks.debugSideStoryStep = [](int index) {
-        if (StoryManager* m = runner(index - 1)) m->CheckBtns(true);
-    };
-    if (!Platform::keyHooks.debugCompleteQuests) Platform::keyHooks.debugCompleteQuests = completeLoadedQuests;
     if (!EventManager::hooks.sideStoryWaits)
         EventManager::hooks.sideStoryWaits = [](int32_t slot, const std::string& action) {
             StoryManager* m = runner(slot - 1);
             return m && m->CheckEventsForComplete(action);
         };
+}
+
+void StoryWiring::linkKeys(Platform::KeyHooks& k) {
+    if (!k.debugSideStoryStep) k.debugSideStoryStep = [](int index) {
+        if (StoryManager* m = runner(index - 1)) m->CheckBtns(true);
+    };
+    if (!k.debugCompleteQuests) k.debugCompleteQuests = completeLoadedQuests;
 }
 
 void StoryWiring::linkWorld(WorldHooks& h) {

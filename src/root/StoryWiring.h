@@ -9,6 +9,8 @@
 // the mission board's offers get the story cards in front.
 #include <cstdint>
 
+#include "base/Platform.h"
+
 class HudLinks;
 class MapLinks;
 class WorldHooks;
@@ -17,6 +19,8 @@ class StoryManager;
 class StoryWiring {
 public:
     static void install();
+    // The debug keys of the story runners (the application's table).
+    static void linkKeys(Platform::KeyHooks& keys);
     // What the world asks of the story runners (the game's table, handed to the world it makes).
     static void linkWorld(WorldHooks& hooks);
     // The galaxy map's question whether an active quest takes place in a system.

@@ -57,6 +57,8 @@
 #define SHIP_SERVICE(field) WiringCheck::Hook{"ShipServices::" #field, ships && static_cast<bool>(ships->field)}
 // What the world asks of the game, in the table the game hands it (none while there is no game).
 #define WORLD_HOOK(field) WiringCheck::Hook{"WorldHooks::" #field, world && static_cast<bool>(world->field)}
+// A key of the running application's table (none while there is none).
+#define KEY_HOOK(field) WiringCheck::Hook{"Platform::keyHooks." #field, Main::_instance && static_cast<bool>(Main::_instance->keyHooks.field)}
 // A part the game was made with (none while there is no game).
 #define GAME_PART(field) WiringCheck::Hook{"GameParts::" #field, parts && static_cast<bool>(parts->field)}
 #define STICK_LINK(field) WiringCheck::Hook{"StickControl::links." #field, stick && static_cast<bool>(stick->links.field)}
@@ -194,18 +196,18 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         GAME_PART(onArenaLevels),
         GAME_PART(sheetLoader),
         // base/Platform.h
-        HOOK(Platform::keyHooks.mainStoryID),
-        HOOK(Platform::keyHooks.stopWarpOut),
-        HOOK(Platform::keyHooks.engine),
-        HOOK(Platform::keyHooks.zoomIn),
-        HOOK(Platform::keyHooks.zoomOut),
-        HOOK(Platform::keyHooks.calcPath),
-        HOOK(Platform::keyHooks.visibleChange),
-        HOOK(Platform::keyHooks.boost),
-        HOOK(Platform::keyHooks.systemMapZoom),
-        HOOK(Platform::keyHooks.wheelZoom),
-        HOOK(Platform::keyHooks.debugCompleteQuests),
-        HOOK(Platform::keyHooks.debugSideStoryStep),
+        KEY_HOOK(mainStoryID),
+        KEY_HOOK(stopWarpOut),
+        KEY_HOOK(engine),
+        KEY_HOOK(zoomIn),
+        KEY_HOOK(zoomOut),
+        KEY_HOOK(calcPath),
+        KEY_HOOK(visibleChange),
+        KEY_HOOK(boost),
+        KEY_HOOK(systemMapZoom),
+        KEY_HOOK(wheelZoom),
+        KEY_HOOK(debugCompleteQuests),
+        KEY_HOOK(debugSideStoryStep),
         // assets/SectorStars.h
         HOOK(SectorStars::inSector),
         // system/Factions/FactionInfo.h
@@ -315,6 +317,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
 #undef STICK_LINK
 #undef HUD_LINK
 #undef WORLD_HOOK
+#undef KEY_HOOK
 
 const std::vector<WiringCheck::Waiting>& WiringCheck::waiting() {
     static const std::vector<Waiting> list{};

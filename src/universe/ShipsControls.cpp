@@ -71,8 +71,7 @@ void ShipsControls::linkWorld(WorldHooks& h) {
     };
 }
 
-void ShipsControls::install() {
-    auto& k = Platform::keyHooks;
+void ShipsControls::linkKeys(Platform::KeyHooks& k) {
     if (!k.mainStoryID) k.mainStoryID = [] { return Universe::mainStoryID; };
     if (!k.stopWarpOut) k.stopWarpOut = [] {
         if (ShipsManager::warpOut) ShipsManager::StopWarp(true);
@@ -88,6 +87,9 @@ void ShipsControls::install() {
     if (!k.zoomOut) k.zoomOut = [] { GalaxyMap::zoomOut = true; };
     if (!k.calcPath) k.calcPath = [] { GalaxyMap::calcPath = true; };
     if (!k.visibleChange) k.visibleChange = [] { GalaxyMap::visibleChange = true; };
+}
+
+void ShipsControls::install() {
     // In flight the arrows steer and Space fires; the keyboard focus keeps to alerts.
     engine::FocusManager::setGameKeys([] { return Universe::getInstance() != nullptr; });
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Platform.h"
 // Connects the player's flight inputs and the world's ship hooks to the ships
 // manager: the desktop keyboard (engines, warp stop, boost, map keys), the
 // on-screen stick and game-pad stick (a stick moved during a warp departure
@@ -14,6 +15,8 @@ public:
     // What a stick steers: the ships manager's controls record and its warp
     // departure (a deflected stick stops it).
     static StickControl::Links stickLinks();
+    // The desktop keys' engines, warp stop, boost and galaxy-map keys (the application's table).
+    static void linkKeys(Platform::KeyHooks& keys);
     // The world's rebuild of the player's ship on reload and respawn and its start ship.
     static void linkWorld(WorldHooks& hooks);
     // Copies the live player's ship (slots and paint) into the save's

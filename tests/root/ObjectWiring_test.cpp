@@ -39,8 +39,6 @@ void clearObjectHooks() {
     ExtraData::onMaterialAdded = nullptr;
     ExtraData::onKarmaMessage = nullptr;
     ProgressData::systemHasStations = nullptr;
-    Main::keyHooks.systemMapZoom = nullptr;
-    Main::keyHooks.wheelZoom = nullptr;
 }
 
 // What the bus carried: HUD messages and button-channel notices.
@@ -128,11 +126,13 @@ TEST_F(ObjectWiringTest, WithoutAWorldTheHooksGiveNothing) {
     EXPECT_EQ(w.AddSimpleSmokeToPos(1, 2), nullptr);
     EXPECT_EQ(w.AddAsteroidCargo(GoodsType::Water->_typeName, 1, 2, 1, 0xffffff), nullptr);
     EXPECT_EQ(w.vectorSprite("asteroid1"), nullptr);
-    Main::keyHooks.systemMapZoom(2);  // no star-system map: nothing to zoom
+    Platform::KeyHooks keys;
+    ObjectWiring::linkKeys(keys);
+    keys.systemMapZoom(2);  // no star-system map: nothing to zoom
     // The wheel turned in flight, with no map shown, queues no zoom for the next time a map opens.
     GalaxyMap::zoomIn = GalaxyMap::zoomOut = false;
-    Main::keyHooks.wheelZoom(true);
-    Main::keyHooks.wheelZoom(false);
+    keys.wheelZoom(true);
+    keys.wheelZoom(false);
     EXPECT_FALSE(GalaxyMap::zoomIn);
     EXPECT_FALSE(GalaxyMap::zoomOut);
 }

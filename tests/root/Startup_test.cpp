@@ -383,8 +383,8 @@ struct KeyCase {
 TEST_F(StartupTest, DebugKeysNeedTheDebugFlag) {
     Main main(app());
     int rewrites = 0, steps = 0;
-    Main::keyHooks.debugCompleteQuests = [&] { ++rewrites; };
-    Main::keyHooks.debugSideStoryStep = [&](int i) { steps += i; };
+    main.keyHooks.debugCompleteQuests = [&] { ++rewrites; };
+    main.keyHooks.debugSideStoryStep = [&](int i) { steps += i; };
     const std::vector<KeyCase> cases = {
         {48, false, 0, 0}, {49, false, 0, 0}, {51, false, 0, 0},
         {48, true, 1, 0},  {49, true, 0, 1},  {51, true, 0, 3},
@@ -409,8 +409,8 @@ TEST_F(StartupTest, ArrowKeysSendTheEngineButtons) {
         });
     int storyStep = 0;
     std::vector<std::string> flags;
-    Main::keyHooks.mainStoryID = [&] { return storyStep; };
-    Main::keyHooks.engine = [&](bool left, bool on) { flags.push_back(std::string(left ? "L" : "R") + (on ? "1" : "0")); };
+    main.keyHooks.mainStoryID = [&] { return storyStep; };
+    main.keyHooks.engine = [&](bool left, bool on) { flags.push_back(std::string(left ? "L" : "R") + (on ? "1" : "0")); };
 
     main.CheckKeypress(37);
     main.CheckKeyUnpress(37);

@@ -66,6 +66,7 @@ TEST_F(StoryWiringKeys, KeyZeroMarksTheLoadedQuestsCompletedInTheSave) {
     auto& quests = Save::current->_quests->Quests;
     quests = {record(100003, false, 2), record(200000, false, 1)};
     Main main(app());
+    StoryWiring::linkKeys(main.keyHooks);
     Main::isDebug = true;
     main.CheckKeypress(48);
     ASSERT_EQ(quests.size(), 3u);   // the quests past 100041 and the unloaded ones are gone
