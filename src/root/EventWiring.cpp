@@ -56,19 +56,33 @@ std::string nextArenaSystem() {
 } // namespace
 
 void EventWiring::linkWorld(WorldHooks& h) {
+    // An event's reward card, in the event manager's own toast.
+    if (!h.events.showReward)
+        h.events.showReward = [](const std::string& header, double reputation, const std::string& station,
+                                 int32_t credits) {
+            MissionRewardGroup::ShowCard(header, reputation, station, credits, &EventManager::toastSkin);
+        };
     if (!h.eventsSystemChange) h.eventsSystemChange = [](const RoutePoint& p) {
         Universe* u = Universe::getInstance();
         if (u && u->eventManager) u->eventManager->CheckSystemChange(p);
     };
+    auto& own = h.ownStation;
+    if (!own.createPirateAttack) own.createPirateAttack = [](const OwnStationManger::PirateAttack& a) {
+        auto ev = std::make_shared<StarSystemEvent>();
+        ev->type = &StarSystemEventType::PirateStationAttack;
+        ev->Pirate_char = a.Pirate_char;
+        ev->namePirate = a.namePirate;
+        ev->shipPirateSupport = a.shipPirateSupport;
+        ev->dangerousLevel = a.dangerousLevel;
+        ev->shipPirate = a.shipPirate;
+        ev->Pirate_level = &ShipLevel::Level4;
+        ev->x = a.x;
+        ev->y = a.y;
+        engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
+    };
 }
 
 void EventWiring::install() {
-    // An event's reward card, in the event manager's own toast.
-    if (!EventManager::hooks.showReward)
-        EventManager::hooks.showReward = [](const std::string& header, double reputation, const std::string& station,
-                                            int32_t credits) {
-            MissionRewardGroup::ShowCard(header, reputation, station, credits, &EventManager::toastSkin);
-        };
     // The mission runner's events (pirate missions, kill contracts, intimidations,
     // travellers in need, alien bugs) are placed by the event manager.
     if (!MissionManger::raiseSystemEvent)
@@ -94,20 +108,6 @@ void EventWiring::install() {
             ev->Pirate_level = o.Pirate_level;
             engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
         };
-    auto& own = OwnStationManger::hooks;
-    if (!own.createPirateAttack) own.createPirateAttack = [](const OwnStationManger::PirateAttack& a) {
-        auto ev = std::make_shared<StarSystemEvent>();
-        ev->type = &StarSystemEventType::PirateStationAttack;
-        ev->Pirate_char = a.Pirate_char;
-        ev->namePirate = a.namePirate;
-        ev->shipPirateSupport = a.shipPirateSupport;
-        ev->dangerousLevel = a.dangerousLevel;
-        ev->shipPirate = a.shipPirate;
-        ev->Pirate_level = &ShipLevel::Level4;
-        ev->x = a.x;
-        ev->y = a.y;
-        engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
-    };
 }
 
 void EventWiring::linkMaps(MapLinks& links) {

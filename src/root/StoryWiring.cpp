@@ -98,11 +98,6 @@ void StoryWiring::install() {
         }
         return s;
     };
-    if (!EventManager::hooks.sideStoryWaits)
-        EventManager::hooks.sideStoryWaits = [](int32_t slot, const std::string& action) {
-            StoryManager* m = runner(slot - 1);
-            return m && m->CheckEventsForComplete(action);
-        };
 }
 
 void StoryWiring::linkKeys(Platform::KeyHooks& k) {
@@ -113,6 +108,12 @@ void StoryWiring::linkKeys(Platform::KeyHooks& k) {
 }
 
 void StoryWiring::linkWorld(WorldHooks& h) {
+    // The mining pirates ask the side stories whether a step waits for them.
+    if (!h.events.sideStoryWaits)
+        h.events.sideStoryWaits = [](int32_t slot, const std::string& action) {
+            StoryManager* m = runner(slot - 1);
+            return m && m->CheckEventsForComplete(action);
+        };
     if (!h.makeStoryManager)
         h.makeStoryManager = [](int32_t slot) -> std::shared_ptr<ManagerBase> {
             return std::make_shared<StoryManager>(slot);

@@ -240,7 +240,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         // system/modules/BaseModule.h (the player's hull type, through ShipType::setPlayerShipTypeSource)
         WiringCheck::Hook{"BaseModule::setHullCostBase", BaseModule::hasHullCostBase()},
         // universe/Managers/EventManager.h
-        HOOK(EventManager::hooks.sideStoryWaits),
+        WiringCheck::Hook{"EventManager::hooks.sideStoryWaits", world && static_cast<bool>(world->events.sideStoryWaits)},
         // universe/Managers/StoryManager.h
         HOOK(StoryManager::hooks.dialogOpen),
         HOOK(StoryManager::hooks.currentSystem),
@@ -251,13 +251,13 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(StoryManager::hooks.questHeader),
         HOOK(StoryManager::hooks.showResult),
         HOOK(StoryManager::hooks.playRewardSound),
-        HOOK(EventManager::hooks.stations),
-        HOOK(EventManager::hooks.showReward),
+        WiringCheck::Hook{"EventManager::hooks.stations", world && static_cast<bool>(world->events.stations)},
+        WiringCheck::Hook{"EventManager::hooks.showReward", world && static_cast<bool>(world->events.showReward)},
         // universe/Managers/OwnStationManger.h
-        HOOK(OwnStationManger::hooks.spawnGuard),
-        HOOK(OwnStationManger::hooks.createPirateAttack),
-        HOOK(OwnStationManger::hooks.fleetSize),
-        HOOK(OwnStationManger::hooks.distFromSol),
+        WiringCheck::Hook{"OwnStationManger::hooks.spawnGuard", world && static_cast<bool>(world->ownStation.spawnGuard)},
+        WiringCheck::Hook{"OwnStationManger::hooks.createPirateAttack", world && static_cast<bool>(world->ownStation.createPirateAttack)},
+        WiringCheck::Hook{"OwnStationManger::hooks.fleetSize", world && static_cast<bool>(world->ownStation.fleetSize)},
+        WiringCheck::Hook{"OwnStationManger::hooks.distFromSol", world && static_cast<bool>(world->ownStation.distFromSol)},
         // universe/Managers/PlanetManager.h
         HOOK(PlanetManager::hooks.startScanDrone),
         HOOK(PlanetManager::hooks.systemExplored),

@@ -91,11 +91,6 @@ std::shared_ptr<Ship> spawnGuard(const OwnStationManger::GuardSpawn& request) {
     return task->link.empty() ? nullptr : task->link.front();
 }
 
-void wireOwnStation() {
-    auto& h = OwnStationManger::hooks;
-    if (!h.spawnGuard) h.spawnGuard = spawnGuard;
-    if (!h.fleetSize) h.fleetSize = [] { return static_cast<int32_t>(FleetManager::fleet.size()); };
-}
 
 // The route of a jump on the galaxy map: emptied, then the current point, the map
 // moved to the destination and the destination selected, then the selected point.
@@ -198,7 +193,6 @@ void wireGalaxy() {
 }  // namespace
 
 void WorldWiring::install() {
-    wireOwnStation();
     wireMaps();
     wireGalaxy();
 }
@@ -210,6 +204,10 @@ void WorldWiring::linkShips(ShipServices& ships) {
 }
 
 void WorldWiring::linkWorld(WorldHooks& h) {
+    // The own station's guards and the escort's size.
+    auto& own = h.ownStation;
+    if (!own.spawnGuard) own.spawnGuard = spawnGuard;
+    if (!own.fleetSize) own.fleetSize = [] { return static_cast<int32_t>(FleetManager::fleet.size()); };
     if (!h.unlockAchievement) h.unlockAchievement = [](const Achievement* a) {
         if (a && Game::CloudAchives) Game::CloudAchives->Unlock(a);
     };

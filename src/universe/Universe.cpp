@@ -149,10 +149,10 @@ Universe::Universe(std::shared_ptr<WorldHooks> hooks, std::shared_ptr<PlanetDisp
     auto missions = std::make_shared<MissionManger>();
     missionManager = missions.get();
     MANAGERS[SlotMissions] = missions;
-    auto eventsMgr = std::make_shared<EventManager>();
+    auto eventsMgr = std::make_shared<EventManager>(&hooks_->events);
     eventManager = eventsMgr.get();
     MANAGERS[SlotEvents] = eventsMgr;
-    auto own = std::make_shared<OwnStationManger>();
+    auto own = std::make_shared<OwnStationManger>(&hooks_->ownStation);
     ownStationManager = own.get();
     MANAGERS[SlotOwnStation] = own;
     dialogManager = std::make_shared<DialogManager>();

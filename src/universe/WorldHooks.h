@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "render/Render.h"
+#include "universe/Managers/EventManager.h"
+#include "universe/Managers/OwnStationManger.h"
 
 class ManagerBase;
 class RoutePoint;
@@ -101,5 +103,7 @@ public:
     std::function<std::shared_ptr<RoutePoint>(double secXf, double secYf)> mapPointAt;
 
     // --- what the world hands on to the parts it makes ---
-    Render::Hooks render;   // the renderer's view of the player's warp
+    Render::Hooks render;                // the renderer's view of the player's warp
+    EventManager::Hooks events;          // the star-system events' story, stations and reward cards
+    OwnStationManger::Hooks ownStation;  // the own station's guards, assault, escort size and distance
 };

@@ -39,8 +39,8 @@ protected:
     }
     static void clear() {
         testsupport::worldHooks().eventsSystemChange = nullptr;
-        EventManager::hooks.showReward = nullptr;
-        OwnStationManger::hooks.createPirateAttack = nullptr;
+        testsupport::worldHooks().events.showReward = nullptr;
+        testsupport::worldHooks().ownStation.createPirateAttack = nullptr;
         lang::reset();
     }
 };
@@ -53,10 +53,10 @@ TEST_F(EventWiringTest, EveryEventHookIsFilled) {
     MapLinks links;
     EventWiring::linkMaps(links);
     EXPECT_TRUE(testsupport::worldHooks().eventsSystemChange);
-    EXPECT_TRUE(OwnStationManger::hooks.createPirateAttack);
+    EXPECT_TRUE(testsupport::worldHooks().ownStation.createPirateAttack);
     EXPECT_TRUE(links.systemEvents);
     EXPECT_TRUE(links.nextArenaSystem);
-    EXPECT_TRUE(EventManager::hooks.showReward);
+    EXPECT_TRUE(testsupport::worldHooks().events.showReward);
 }
 
 TEST_F(EventWiringTest, TheStationAssaultBecomesAnEventAtTheStation) {
@@ -72,7 +72,7 @@ TEST_F(EventWiringTest, TheStationAssaultBecomesAnEventAtTheStation) {
     a.shipPirateSupport = 2;
     a.x = 1200;
     a.y = -40;
-    OwnStationManger::hooks.createPirateAttack(a);
+    testsupport::worldHooks().ownStation.createPirateAttack(a);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->type, &StarSystemEventType::PirateStationAttack);
     EXPECT_EQ(sent->namePirate, "Skarn");
@@ -101,7 +101,7 @@ protected:
     }
     void TearDown() override {
         testsupport::worldHooks().eventsSystemChange = nullptr;
-        OwnStationManger::hooks.createPirateAttack = nullptr;
+        testsupport::worldHooks().ownStation.createPirateAttack = nullptr;
         MissionManger::raiseSystemEvent = nullptr;
         World::TearDown();
     }

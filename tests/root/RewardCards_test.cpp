@@ -52,9 +52,9 @@ protected:
     }
     void TearDown() override {
         // What the wiring filled.
-        EventManager::hooks = {};
+        testsupport::worldHooks().events = EventManager::Hooks{};
         testsupport::worldHooks().eventsSystemChange = nullptr;
-        OwnStationManger::hooks.createPirateAttack = nullptr;
+        testsupport::worldHooks().ownStation.createPirateAttack = nullptr;
         MissionManger::raiseSystemEvent = nullptr;
         Toast::hideAll();
         StyleNameFunctionStyleProvider::resetAll();
@@ -91,6 +91,8 @@ protected:
 } // namespace
 
 TEST_F(RewardToast, AnEventRewardComesInTheEventToastAndStays) {
+    // The event manager the world makes, with the cards of the game's table.
+    EventManager events(&testsupport::worldHooks().events);
     EventManager::ShowRewardToast(0, "", 500);
     auto notice = std::make_shared<Quad>(40, 10);
     Toast::showContent(notice, 0);

@@ -38,7 +38,7 @@ protected:
         Save::current.reset();
         StoryMod::eQuestsSettings.clear();
         testsupport::worldHooks() = WorldHooks{};
-        EventManager::hooks = EventManager::Hooks{};
+        testsupport::worldHooks().events = EventManager::Hooks{};
         GetAvailableModules::storyState = nullptr;
         engine::Bus::reset();
         Game::reset();

@@ -157,10 +157,10 @@ TEST_F(LiveWorld, OwnStationGuardsFlyAndAnAssaultCountsTheFleet) {
     EXPECT_EQ(guards, (std::vector<std::string>{"GuardPartName1", "GuardPartName2"}));
     ASSERT_NE(st->_guards[0]->shipLink, nullptr);
 
-    ASSERT_TRUE(OwnStationManger::hooks.fleetSize);
-    EXPECT_EQ(OwnStationManger::hooks.fleetSize(), 0);
+    ASSERT_TRUE(testsupport::worldHooks().ownStation.fleetSize);
+    EXPECT_EQ(testsupport::worldHooks().ownStation.fleetSize(), 0);
     FleetManager::fleet.resize(3);
-    EXPECT_EQ(OwnStationManger::hooks.fleetSize(), 3);
+    EXPECT_EQ(testsupport::worldHooks().ownStation.fleetSize(), 3);
 }
 
 TEST_F(LiveWorld, MapsShowTheGateAndTheEngineersStars) {

@@ -70,7 +70,6 @@
 
 std::unique_ptr<EventManager::EventList> EventManager::events;
 EventManager* EventManager::_instance = nullptr;
-EventManager::Hooks EventManager::hooks;
 
 namespace {
 
@@ -109,7 +108,14 @@ bool evAnyInPlay(const StarSystemEvent::ShipList& list) {
 
 } // namespace
 
-EventManager::EventManager() : place(&EvPlace::AnySpace) {
+namespace {
+const EventManager::Hooks& noEventHooks() {
+    static const EventManager::Hooks none;
+    return none;
+}
+} // namespace
+
+EventManager::EventManager(const Hooks* hooks) : place(&EvPlace::AnySpace), hooks_(hooks ? hooks : &noEventHooks()) {
     _instance = this;
     auto& bus = evBus();
     bus.addEventListener(Events::SHIP_DESTROYED, this, [this](engine::Event& e) {
@@ -153,7 +159,6 @@ void EventManager::Destroy() {
 void EventManager::resetStatics() {
     events.reset();
     _instance = nullptr;
-    hooks = Hooks{};
 }
 
 void EventManager::SendHelperStep() {
@@ -323,8 +328,8 @@ void EventManager::onCreateEvent(const std::shared_ptr<StarSystemEvent>& ev) {
     if (!ev) return;
     if (!events) events = std::make_unique<EventList>();
     std::vector<std::shared_ptr<StationBase>> stations;
-    if (hooks.stations) {
-        stations = hooks.stations();
+    if (hooks_->stations) {
+        stations = hooks_->stations();
     } else if (ManagersWorld* u = ManagersWorld::_world; u && u->stationsManager) {
         stations = u->stationsManager->stations;
     }
@@ -596,7 +601,8 @@ std::shared_ptr<engine::Toast> EventManager::toastSkin() {
 }
 
 void EventManager::ShowRewardToast(double reputation, const std::string& station, int32_t credits) {
-    if (hooks.showReward) hooks.showReward(evText("Ev_Reward"), reputation, station, credits);
+    if (_instance && _instance->hooks_->showReward)
+        _instance->hooks_->showReward(evText("Ev_Reward"), reputation, station, credits);
 }
 
 void EventManager::AddReward(const std::string& name, const CharacterType* character, const std::string& text,
@@ -727,9 +733,10 @@ void EventManager::SpawnPirateToMiner() {
                     break;
                 }
     }
-    if (ManagersWorld::_world && hooks.sideStoryWaits) {
+    const Hooks* hooks = _instance ? _instance->hooks_ : nullptr;
+    if (ManagersWorld::_world && hooks && hooks->sideStoryWaits) {
         for (int32_t slot = 1; slot <= 3; ++slot)
-            if (hooks.sideStoryWaits(slot, ButtonNames::BUTTON_MINING_PIRATE_SPAWN)) {
+            if (hooks->sideStoryWaits(slot, ButtonNames::BUTTON_MINING_PIRATE_SPAWN)) {
                 task->straightX = task->straightY = MissionTask::NoPoint;
                 task->distance = 200;
                 target = player;

@@ -37,7 +37,9 @@ class EventManager : public ManagerBase, public EventManagerFace {
 public:
     using Planets = std::vector<std::shared_ptr<PlanetConfig>>;
 
-    EventManager();
+    // `hooks`: the table the world hands it (none: an empty one); it outlives the manager.
+    struct Hooks;
+    explicit EventManager(const Hooks* hooks = nullptr);
     ~EventManager() override;
 
     void Destroy() override;
@@ -114,10 +116,12 @@ public:
         std::function<void(const std::string& header, double reputation, const std::string& station,
                            int32_t credits)> showReward;
     };
-    static Hooks hooks;
+    // What this manager was made with (an empty table when none was given).
+    const Hooks& hooks() const { return *hooks_; }
     static void resetStatics();
 
 private:
+    const Hooks* hooks_;
     void endChecks();
     // Whether the scaled spot lies within 100 units of a station record or another event.
     bool spotBlocked(int32_t x, int32_t y, const std::string& systemName) const;

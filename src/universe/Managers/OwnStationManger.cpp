@@ -53,7 +53,6 @@ double OwnStationManger::warpStationTimer = 16;
 bool OwnStationManger::routesInited = false;
 std::vector<TradeRouteInfo> OwnStationManger::routes;
 double OwnStationManger::tradeUpdateTime = 30;
-OwnStationManger::Hooks OwnStationManger::hooks;
 
 namespace {
 
@@ -65,8 +64,8 @@ double ownNow() {
 
 bool ownPlayerWarping() { return ShipsManager::warpIn || ShipsManager::warpOut; }
 
-double ownDistanceFromSol() {
-    if (OwnStationManger::hooks.distFromSol) return OwnStationManger::hooks.distFromSol();
+double ownDistanceFromSol(const OwnStationManger::Hooks& hooks) {
+    if (hooks.distFromSol) return hooks.distFromSol();
     return GalaxyMapView::_view ? GalaxyMapView::_view->distFromSol() : std::numeric_limits<double>::infinity();
 }
 
@@ -92,7 +91,14 @@ bool ownOneOf(const ModuleSubType* c, std::initializer_list<const ModuleSubType*
 
 } // namespace
 
-OwnStationManger::OwnStationManger() {
+namespace {
+const OwnStationManger::Hooks& noOwnStationHooks() {
+    static const OwnStationManger::Hooks none;
+    return none;
+}
+} // namespace
+
+OwnStationManger::OwnStationManger(const Hooks* hooks) : hooks_(hooks ? hooks : &noOwnStationHooks()) {
     eventPeriod = 600;
     allySidePrev = 1;
     auto& bus = engine::Bus::get();
@@ -123,7 +129,6 @@ void OwnStationManger::resetStatics() {
     routesInited = false;
     routes.clear();
     tradeUpdateTime = 30;
-    hooks = Hooks{};
 }
 
 OwnStationData* OwnStationManger::station() const {
@@ -289,7 +294,7 @@ void OwnStationManger::CheckGuards() {
                 request.straightX = s->_stationPosX;
                 request.straightY = s->_stationPosY;
                 guardIndex += 1;
-                std::shared_ptr<Ship> spawned = hooks.spawnGuard ? hooks.spawnGuard(request) : nullptr;
+                std::shared_ptr<Ship> spawned = hooks_->spawnGuard ? hooks_->spawnGuard(request) : nullptr;
                 if (spawned) setupGuard(*g, i, spawned);
             } else if (ship && (ship->killMe || (ship->info && ship->info->Hull() == 0))) {
                 g->shipLink = nullptr;
@@ -389,7 +394,7 @@ void OwnStationManger::CheckEvents(double elapsed) {
                 running = 1;
                 last = t;
                 next = t + eventPeriod;
-                if (!inStationSystem() && ownDistanceFromSol() < globalSettings::distFromSolToDiscover)
+                if (!inStationSystem() && ownDistanceFromSol(*hooks_) < globalSettings::distFromSolToDiscover)
                     showAssistant("StationAssaultAlarm");
             }
         } else {
@@ -409,7 +414,7 @@ void OwnStationManger::startLiveAssault() {
     a.Pirate_char = CharacterType::GetRandomPirateChar();
     a.namePirate = NameGenerator::GetName();
     a.shipPirateSupport = 1;
-    const int32_t fleet = hooks.fleetSize ? hooks.fleetSize() : 0;
+    const int32_t fleet = hooks_->fleetSize ? hooks_->fleetSize() : 0;
     if (fleet > 0) a.shipPirateSupport += Rndm::integer(1, fleet);
     if (a.shipPirateSupport >= 6) a.shipPirateSupport = 5;
     a.dangerousLevel = Rndm::integer(5, 5);
@@ -424,12 +429,12 @@ void OwnStationManger::startLiveAssault() {
     if (player && screen::systemScale != 0 &&
         GameObject::DistanceToPoint(player->x(), player->y(), a.x, a.y) / screen::systemScale < 80)
         place(160);
-    if (hooks.createPirateAttack)
-        hooks.createPirateAttack(a);
+    if (hooks_->createPirateAttack)
+        hooks_->createPirateAttack(a);
     else
         engine::Log::errorOnce("OwnStationManger: no star-system events to run the assault on the station");
     s->_eventParam[kOwnPirateSlot] = 1;
-    if (ownDistanceFromSol() < globalSettings::distFromSolToDiscover) showAssistant("StationAssaultAlarm");
+    if (ownDistanceFromSol(*hooks_) < globalSettings::distFromSolToDiscover) showAssistant("StationAssaultAlarm");
 }
 
 void OwnStationManger::SimulatePirateEvent() {

@@ -30,7 +30,9 @@ struct NPCLeaveStationInfo;
 
 class OwnStationManger : public ManagerBase {
 public:
-    OwnStationManger();
+    // `hooks`: the table the world hands it (none: an empty one); it outlives the manager.
+    struct Hooks;
+    explicit OwnStationManger(const Hooks* hooks = nullptr);
     ~OwnStationManger() override;
 
     // Listeners off, then the base teardown.
@@ -112,12 +114,14 @@ public:
         // Light-years of the galaxy map's point from Sol; unset: the galaxy map's.
         std::function<double()> distFromSol;
     };
-    static Hooks hooks;
+    // What this manager was made with (an empty table when none was given).
+    const Hooks& hooks() const { return *hooks_; }
 
     // Statics back to their start values (tests).
     static void resetStatics();
 
 private:
+    const Hooks* hooks_;
     OwnStationData* station() const;
     bool inStationSystem() const;
     bool repaired() const;

@@ -1,3 +1,4 @@
+#include "support/WorldStatics.h"
 #include "ArrivalEnv.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Stations/StationBase.h"
@@ -220,7 +221,7 @@ TEST_F(OwnStation, GuardsKeepTheirMiningLasersInTheSaveAndTakeTheirSides) {
     }
     std::vector<std::shared_ptr<Ship>> spawned;
     std::vector<std::string> names;
-    OwnStationManger::hooks.spawnGuard = [&](const OwnStationManger::GuardSpawn& request) {
+    testsupport::worldHooks().ownStation.spawnGuard = [&](const OwnStationManger::GuardSpawn& request) {
         names.push_back(request.shipName);
         auto ship = std::make_shared<Ship>(request.shipType, false);
         spawned.push_back(ship);

@@ -2,6 +2,7 @@
 // which hull comes with how many escorts for the player's hull price, the
 // orders the spawned ships get, a gap in the spawner's list, the story case,
 // and the request without a world.
+#include "support/WorldStatics.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,7 +181,7 @@ TEST_F(PiratesToMiner, AGapInTheListEndsTheOrdersWithoutTheNotice) {
 TEST_F(PiratesToMiner, AWaitingSideStoryGetsThePiratesAtThePlayer) {
     price(100000000, 32000000);
     std::vector<int32_t> asked;
-    EventManager::hooks.sideStoryWaits = [&](int32_t slot, const std::string& action) {
+    testsupport::worldHooks().events.sideStoryWaits = [&](int32_t slot, const std::string& action) {
         asked.push_back(slot);
         EXPECT_EQ(action, ButtonNames::BUTTON_MINING_PIRATE_SPAWN);
         return slot == 2;
@@ -209,7 +210,7 @@ TEST_F(PiratesToMiner, WithoutAWorldTheRequestStillGoesAndTheStoriesAreNotAsked)
     auto ship = std::make_shared<Ship>(hull, false);
     ShipsManager::player_ship = ship;
     bool asked = false;
-    EventManager::hooks.sideStoryWaits = [&](int32_t, const std::string&) { return asked = true; };
+    testsupport::worldHooks().events.sideStoryWaits = [&](int32_t, const std::string&) { return asked = true; };
     EventManager::SpawnPirateToMiner();
     EXPECT_FALSE(asked);
     ASSERT_EQ(sent.size(), 1u);
