@@ -259,8 +259,8 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         WiringCheck::Hook{"OwnStationManger::hooks.fleetSize", world && static_cast<bool>(world->ownStation.fleetSize)},
         WiringCheck::Hook{"OwnStationManger::hooks.distFromSol", world && static_cast<bool>(world->ownStation.distFromSol)},
         // universe/Managers/PlanetManager.h
-        HOOK(PlanetManager::hooks.startScanDrone),
-        HOOK(PlanetManager::hooks.systemExplored),
+        WiringCheck::Hook{"PlanetManager::hooks.startScanDrone", world && static_cast<bool>(world->planets.startScanDrone)},
+        WiringCheck::Hook{"PlanetManager::hooks.systemExplored", world && static_cast<bool>(world->planets.systemExplored)},
         // universe/WorldHooks.h (the table the game hands the world)
         WORLD_HOOK(makeRender),
         WORLD_HOOK(storyQuestID),

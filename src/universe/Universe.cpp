@@ -132,7 +132,7 @@ Universe::Universe(std::shared_ptr<WorldHooks> hooks, std::shared_ptr<PlanetDisp
     if (RENDER && RENDER->spaceBg) RENDER->spaceBg->currentSystemName = [this] { return currSystemName; };
     // 5. Managers, in list order. The fleet, mission and event managers join as
     //    they become part of the game; their places stay empty until then.
-    auto planets = std::make_shared<PlanetManager>(RENDER.get(), std::move(bodies));
+    auto planets = std::make_shared<PlanetManager>(RENDER.get(), std::move(bodies), &hooks_->planets);
     planetManager = planets.get();
     MANAGERS[SlotPlanets] = planets;
     auto ships = std::make_shared<ShipsManager>(RENDER.get(), std::move(shipServices));

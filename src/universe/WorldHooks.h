@@ -12,6 +12,7 @@
 #include "render/Render.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/OwnStationManger.h"
+#include "universe/Managers/PlanetManager.h"
 
 class ManagerBase;
 class RoutePoint;
@@ -104,6 +105,7 @@ public:
 
     // --- what the world hands on to the parts it makes ---
     Render::Hooks render;                // the renderer's view of the player's warp
+    PlanetManager::Hooks planets;        // the bodies' scan drone and first discoveries
     EventManager::Hooks events;          // the star-system events' story, stations and reward cards
     OwnStationManger::Hooks ownStation;  // the own station's guards, assault, escort size and distance
 };

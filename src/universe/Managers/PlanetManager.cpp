@@ -54,7 +54,6 @@ uint32_t PlanetManager::systemSeed = 0;
 std::shared_ptr<PlanetConfig> PlanetManager::currentAsteroidBelt;
 double PlanetManager::currentAsteroidBeltDistance = std::numeric_limits<double>::max();
 PlanetManager* PlanetManager::_instance = nullptr;
-PlanetManager::Hooks PlanetManager::hooks;
 
 namespace {
 
@@ -87,8 +86,15 @@ bool lightsLikeAG(const PlanetType* t) {
 
 } // namespace
 
-PlanetManager::PlanetManager(Render* render, std::shared_ptr<PlanetDisplays> displays)
-    : VisualManager(render), displays_(std::move(displays)) {
+namespace {
+const PlanetManager::Hooks& noPlanetHooks() {
+    static const PlanetManager::Hooks none;
+    return none;
+}
+} // namespace
+
+PlanetManager::PlanetManager(Render* render, std::shared_ptr<PlanetDisplays> displays, const Hooks* hooks)
+    : VisualManager(render), displays_(std::move(displays)), hooks_(hooks ? hooks : &noPlanetHooks()) {
     SystemGroupNames = {"A", "B", "C", "D", "F", "G", "K", "L", "M", "N"};
     habitableZones.clear();
     asteroidInfo = std::make_shared<AsteroidInfo>();
@@ -456,8 +462,8 @@ void PlanetManager::MakePlanets(const PlanetType* star, uint32_t seed, const std
                 Save::current->_extra->SetStarDiscover(engine::toUint32(c.type->index));
         }
         if (i == 0 && !c.discovered) {
-            if (hooks.systemExplored)
-                hooks.systemExplored();
+            if (hooks_->systemExplored)
+                hooks_->systemExplored();
             else
                 engine::Bus::get().dispatchEventWith(Events::DAILY_TASK_EVENT, true, std::string("SystemExplorer"));
         }
@@ -589,8 +595,8 @@ void PlanetManager::onScanStart(int32_t index) {
         return;
     }
     scanInProcess = true;
-    if (hooks.startScanDrone) {
-        hooks.startScanDrone(body);
+    if (hooks_->startScanDrone) {
+        hooks_->startScanDrone(body);
     } else if (ManagersWorld* u = ManagersWorld::_world; u && u->particalManager) {
         u->particalManager->AddPlanetScanDrone(ShipsWorld::player_ship.get(), body);
     } else {
@@ -662,7 +668,6 @@ void PlanetManager::resetStatics() {
     currentAsteroidBelt.reset();
     currentAsteroidBeltDistance = std::numeric_limits<double>::max();
     _instance = nullptr;
-    hooks = Hooks{};
 }
 
 std::shared_ptr<GameObject> PlanetManager::bodyObject(size_t index) const {

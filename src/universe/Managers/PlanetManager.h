@@ -43,7 +43,10 @@ public:
     // Reads the planets database into DBs::PLANETS (appending when rows are
     // already there). Registers no listener. `displays`, what the bodies of
     // the game share for their looks, goes to every body it makes.
-    explicit PlanetManager(Render* render, std::shared_ptr<PlanetDisplays> displays = nullptr);
+    struct Hooks;
+    // `hooks`: the table the world hands it (none: an empty one); it outlives the manager.
+    explicit PlanetManager(Render* render, std::shared_ptr<PlanetDisplays> displays = nullptr,
+                           const Hooks* hooks = nullptr);
     ~PlanetManager() override;
 
     // Removes the current system: listeners off, lists cleared, bodies marked.
@@ -102,13 +105,15 @@ public:
         // tasks); unset: DAILY_TASK_EVENT with the text "SystemExplorer".
         std::function<void()> systemExplored;
     };
-    static Hooks hooks;
+    // What this manager was made with (an empty table when none was given).
+    const Hooks& hooks() const { return *hooks_; }
 
     // Statics back to their start values (tests).
     static void resetStatics();
 
 private:
     std::shared_ptr<PlanetDisplays> displays_;
+    const Hooks* hooks_;
     void addListeners();
     void removeListeners();
     bool listening_ = false;

@@ -139,10 +139,11 @@ TEST_F(PlanetManagerTest, SameSeedBuildsTheSameGeneratedSystem) {
 TEST_F(PlanetManagerTest, SolFromTheDatabase) {
     DBs::LoadDB();
     StarConfig::init();
-    PlanetManager pm(nullptr);
+    PlanetManager::Hooks hooks;
+    PlanetManager pm(nullptr, nullptr, &hooks);
     ASSERT_FALSE(pm.planetsDB_orig.empty());
     std::vector<int32_t> explored;
-    PlanetManager::hooks.systemExplored = [&] { explored.push_back(1); };
+    hooks.systemExplored = [&] { explored.push_back(1); };
     const uint32_t seed = GalaxyCoords::GetStarGlobalId(GalaxyCoords::startX, GalaxyCoords::startY, 0);
     pm.MakePlanets(PT::StarG_WhiteYellow, seed, "Sol", GalaxyCoords::startX, GalaxyCoords::startY);
 
@@ -277,7 +278,8 @@ TEST_F(PlanetManagerTest, DiscoveriesBeyondTheThirtySecondBodyAreKeptApart) {
     oneSunTable();
     for (int i = 0; i < 33; ++i) addRow("Crowd", "s" + std::to_string(i), PT::StarM_RedDwarf, 0);
     addRow("Crowd", "World", PT::planetRocky, 400);
-    PlanetManager pm(nullptr);
+    PlanetManager::Hooks hooks;
+    PlanetManager pm(nullptr, nullptr, &hooks);
     const uint32_t seed = 0x12345678;
     ScanData& scan = *Save::current->_scan;
     scan.FreshData.at(static_cast<size_t>(scan.GetDataId(seed)))->discovered = 1u;  // body 0 only
@@ -287,7 +289,7 @@ TEST_F(PlanetManagerTest, DiscoveriesBeyondTheThirtySecondBodyAreKeptApart) {
     EXPECT_TRUE(PlanetManager::IsDiscoveredSaved(seed, 3));
     EXPECT_FALSE(PlanetManager::IsDiscoveredSaved(seed, 35));
     int explored = 0;
-    PlanetManager::hooks.systemExplored = [&] { ++explored; };
+    hooks.systemExplored = [&] { ++explored; };
     // Far from the Sun and from the void point: the save decides.
     pm.MakePlanets(PT::StarG_WhiteYellow, seed, "Crowd", 100, 100);
     ASSERT_EQ(pm.systemObjects.size(), 35u);
@@ -365,9 +367,10 @@ TEST_F(PlanetManagerTest, NearestStarAndAsteroidBelts) {
 TEST_F(PlanetManagerTest, OneScanAtATime) {
     DBs::LoadDB();
     StarConfig::init();
-    PlanetManager pm(nullptr);
+    PlanetManager::Hooks hooks;
+    PlanetManager pm(nullptr, nullptr, &hooks);
     std::vector<PlanetSputAst*> drones;
-    PlanetManager::hooks.startScanDrone = [&](PlanetSputAst* b) { drones.push_back(b); };
+    hooks.startScanDrone = [&](PlanetSputAst* b) { drones.push_back(b); };
     pm.MakePlanets(PT::StarG_WhiteYellow, 77, "Sol", GalaxyCoords::startX, GalaxyCoords::startY);
     BusRecorder bus({Events::PLANET_SCAN_COMPLETED_ID});
     auto earth = std::dynamic_pointer_cast<PlanetSputAst>(body(pm, 3).obj.lock());
