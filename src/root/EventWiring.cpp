@@ -66,27 +66,10 @@ void EventWiring::linkWorld(WorldHooks& h) {
         Universe* u = Universe::getInstance();
         if (u && u->eventManager) u->eventManager->CheckSystemChange(p);
     };
-    auto& own = h.ownStation;
-    if (!own.createPirateAttack) own.createPirateAttack = [](const OwnStationManger::PirateAttack& a) {
-        auto ev = std::make_shared<StarSystemEvent>();
-        ev->type = &StarSystemEventType::PirateStationAttack;
-        ev->Pirate_char = a.Pirate_char;
-        ev->namePirate = a.namePirate;
-        ev->shipPirateSupport = a.shipPirateSupport;
-        ev->dangerousLevel = a.dangerousLevel;
-        ev->shipPirate = a.shipPirate;
-        ev->Pirate_level = &ShipLevel::Level4;
-        ev->x = a.x;
-        ev->y = a.y;
-        engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
-    };
-}
-
-void EventWiring::install() {
     // The mission runner's events (pirate missions, kill contracts, intimidations,
     // travellers in need, alien bugs) are placed by the event manager.
-    if (!MissionManger::raiseSystemEvent)
-        MissionManger::raiseSystemEvent = [](const MissionManger::SystemEventOrder& o) {
+    if (!h.missions.raiseSystemEvent)
+        h.missions.raiseSystemEvent = [](const MissionManger::SystemEventOrder& o) {
             const StarSystemEventType* type = nullptr;
             if (o.type == "PirateMission") type = &StarSystemEventType::PirateMission;
             else if (o.type == "NPCKillContract") type = &StarSystemEventType::NPCKillContract;
@@ -108,6 +91,23 @@ void EventWiring::install() {
             ev->Pirate_level = o.Pirate_level;
             engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
         };
+    auto& own = h.ownStation;
+    if (!own.createPirateAttack) own.createPirateAttack = [](const OwnStationManger::PirateAttack& a) {
+        auto ev = std::make_shared<StarSystemEvent>();
+        ev->type = &StarSystemEventType::PirateStationAttack;
+        ev->Pirate_char = a.Pirate_char;
+        ev->namePirate = a.namePirate;
+        ev->shipPirateSupport = a.shipPirateSupport;
+        ev->dangerousLevel = a.dangerousLevel;
+        ev->shipPirate = a.shipPirate;
+        ev->Pirate_level = &ShipLevel::Level4;
+        ev->x = a.x;
+        ev->y = a.y;
+        engine::Bus::get().dispatchEventWith(Events::CREATE_SYSTEM_EVENT, true, ev);
+    };
+}
+
+void EventWiring::install() {
 }
 
 void EventWiring::linkMaps(MapLinks& links) {

@@ -296,8 +296,8 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         WORLD_HOOK(askNetworkTime),
         WORLD_HOOK(pumpNetworkTime),
         // universe/Managers/MissionManger.h
-        HOOK(MissionManger::raiseSystemEvent),
-        HOOK(MissionManger::unseeded),
+        WiringCheck::Hook{"MissionManger::hooks.raiseSystemEvent", world && static_cast<bool>(world->missions.raiseSystemEvent)},
+        WiringCheck::Hook{"MissionManger::hooks.unseeded", world && static_cast<bool>(world->missions.unseeded)},
     };
     // Ship services that still give their stand-in answer are not connected.
     for (const std::string& name : ships ? ships->standIns() : std::vector<std::string>{})
@@ -328,7 +328,7 @@ const std::vector<WiringCheck::Replaceable>& WiringCheck::replaceable() {
     static const std::vector<Replaceable> list{
         {"MapLinks::playSelectSound", "the sound manager's selection sound"},
         {"WorldHooks::missionsSystemChange", "the world's mission runner (MissionManger::CheckSystemChange)"},
-        {"MissionManger::unseeded", "the platform's unseeded random source"},
+        {"MissionManger::hooks.unseeded", "the platform's unseeded random source"},
         {"StoryManager::hooks.dialogOpen", "the dialog board's own flag"},
         {"StoryManager::hooks.currentSystem", "the system the world entered, else the galaxy map's current point"},
         {"StoryManager::hooks.playerShipType", "the ships manager's player ship"},

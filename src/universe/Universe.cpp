@@ -146,7 +146,7 @@ Universe::Universe(std::shared_ptr<WorldHooks> hooks, std::shared_ptr<PlanetDisp
     particalManager = particles.get();
     ParticleFactory::world = particalManager;
     MANAGERS[SlotParticles] = particles;
-    auto missions = std::make_shared<MissionManger>();
+    auto missions = std::make_shared<MissionManger>(&hooks_->missions);
     missionManager = missions.get();
     MANAGERS[SlotMissions] = missions;
     auto eventsMgr = std::make_shared<EventManager>(&hooks_->events);

@@ -11,6 +11,7 @@
 
 #include "render/Render.h"
 #include "universe/Managers/EventManager.h"
+#include "universe/Managers/MissionManger.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
 
@@ -106,6 +107,7 @@ public:
     // --- what the world hands on to the parts it makes ---
     Render::Hooks render;                // the renderer's view of the player's warp
     PlanetManager::Hooks planets;        // the bodies' scan drone and first discoveries
+    MissionManger::Hooks missions;       // the mission runner's events and its unseeded draws
     EventManager::Hooks events;          // the star-system events' story, stations and reward cards
     OwnStationManger::Hooks ownStation;  // the own station's guards, assault, escort size and distance
 };

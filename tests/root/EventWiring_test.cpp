@@ -102,7 +102,7 @@ protected:
     void TearDown() override {
         testsupport::worldHooks().eventsSystemChange = nullptr;
         testsupport::worldHooks().ownStation.createPirateAttack = nullptr;
-        MissionManger::raiseSystemEvent = nullptr;
+        testsupport::worldHooks().missions.raiseSystemEvent = nullptr;
         World::TearDown();
     }
     static std::shared_ptr<StarSystemEvent> sendEvent(const StarSystemEventType& type, int32_t x, int32_t y) {

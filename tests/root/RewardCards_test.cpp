@@ -55,7 +55,7 @@ protected:
         testsupport::worldHooks().events = EventManager::Hooks{};
         testsupport::worldHooks().eventsSystemChange = nullptr;
         testsupport::worldHooks().ownStation.createPirateAttack = nullptr;
-        MissionManger::raiseSystemEvent = nullptr;
+        testsupport::worldHooks().missions.raiseSystemEvent = nullptr;
         Toast::hideAll();
         StyleNameFunctionStyleProvider::resetAll();
         GameAtlases::VECTOR_INTERFACE = keep_;

@@ -32,12 +32,10 @@
 #include "data/RealStar.h"
 #include "base/WorldProgress.h"
 
-std::function<void(const MissionManger::SystemEventOrder&)> MissionManger::raiseSystemEvent;
-std::function<double()> MissionManger::unseeded;
 
 namespace {
 
-double missionUnseeded() { return MissionManger::unseeded ? MissionManger::unseeded() : engine::Random::next(); }
+double missionUnseeded(const MissionManger::Hooks& hooks) { return hooks.unseeded ? hooks.unseeded() : engine::Random::next(); }
 
 std::vector<std::shared_ptr<MissionCard>> acceptedCards() {
     std::vector<std::shared_ptr<MissionCard>> out;
@@ -66,9 +64,9 @@ int32_t missionLevelIndex(const ReputationLevel* level) {
     return l < 0 ? 0 : l > 3 ? 3 : l;
 }
 
-const CharacterType* missionPickOfFour(const CharacterType* a, const CharacterType* b, const CharacterType* c,
+const CharacterType* missionPickOfFour(const MissionManger::Hooks& hooks, const CharacterType* a, const CharacterType* b, const CharacterType* c,
                                        const CharacterType* d) {
-    const double r = missionUnseeded();
+    const double r = missionUnseeded(hooks);
     return r < 0.25 ? a : r < 0.5 ? b : r < 0.75 ? c : d;
 }
 
@@ -87,7 +85,14 @@ void missionDialog(const CharacterType* who, const std::string& key, const std::
 
 } // namespace
 
-MissionManger::MissionManger() {
+namespace {
+const MissionManger::Hooks& noMissionHooks() {
+    static const MissionManger::Hooks none;
+    return none;
+}
+} // namespace
+
+MissionManger::MissionManger(const Hooks* hooks) : hooks_(hooks ? hooks : &noMissionHooks()) {
     auto& bus = engine::Bus::get();
     bus.addEventListener(Events::SHIP_DESTROYED, this, [this](engine::Event& e) {
         const auto* ship = e.dataAs<std::shared_ptr<Ship>>();
@@ -171,7 +176,7 @@ void MissionManger::AddTaskFor(const std::shared_ptr<MissionCard>& cardPtr) {
         task->delaySec = 10;
         auto line = std::make_shared<DialogText>();
         line->text = lang::textOr("TouristTransferToSystem" + std::to_string(Rndm::integer(0, 3)), "");
-        const double r = missionUnseeded();
+        const double r = missionUnseeded(*hooks_);
         line->character = r > 0.66 ? &CharacterType::Tourist1 : r > 0.33 ? &CharacterType::Tourist2
                                                                           : &CharacterType::Tourist3;
         line->showTimeSec = -1;
@@ -182,7 +187,7 @@ void MissionManger::AddTaskFor(const std::shared_ptr<MissionCard>& cardPtr) {
     }
     if (type == &MissionType::PirateHunt) {
         task->TaskType = &MissionTaskType::SpawnPirate;
-        task->charType = missionPickOfFour(&CharacterType::Pirate1, &CharacterType::Pirate2, &CharacterType::Pirate3,
+        task->charType = missionPickOfFour(*hooks_, &CharacterType::Pirate1, &CharacterType::Pirate2, &CharacterType::Pirate3,
                                            &CharacterType::Pirate4);
         missionHostileLevel(card.Level, Rndm::integer(0, 2), *task);
         task->shipHull = card.TargetShipHull;
@@ -191,7 +196,7 @@ void MissionManger::AddTaskFor(const std::shared_ptr<MissionCard>& cardPtr) {
         // tutorial's end it is spawned straight away: the story's first hunt
         // waits for its arrival notice). The coin is a seeded draw.
         if (Rndm::boolean(0.5)) {
-            task->delaySec = engine::toInt32(10 + 12 * missionUnseeded());
+            task->delaySec = engine::toInt32(10 + 12 * missionUnseeded(*hooks_));
             task->setAsEvent = false;
         } else {
             task->delaySec = 1;
@@ -207,7 +212,7 @@ void MissionManger::AddTaskFor(const std::shared_ptr<MissionCard>& cardPtr) {
         task->setAsEvent = true;
         task->TaskType = murder ? &MissionTaskType::SpawnMurderTarget
                                 : intimidate ? &MissionTaskType::SpawnIntimidateTarget : &MissionTaskType::SpawnCaravan;
-        task->charType = missionPickOfFour(&CharacterType::Tourist1, &CharacterType::Tourist2,
+        task->charType = missionPickOfFour(*hooks_, &CharacterType::Tourist1, &CharacterType::Tourist2,
                                            &CharacterType::Tourist3, &CharacterType::Tourist4);
         missionHostileLevel(card.Level, Rndm::integer(0, 2), *task);
         const int32_t li = missionLevelIndex(card.Level);
@@ -228,7 +233,7 @@ void MissionManger::AddTaskFor(const std::shared_ptr<MissionCard>& cardPtr) {
     }
     if (type == &MissionType::RescueMission) {
         task->TaskType = &MissionTaskType::SpawnTravelerForRescue;
-        task->charType = missionPickOfFour(&CharacterType::Tourist1, &CharacterType::Tourist2,
+        task->charType = missionPickOfFour(*hooks_, &CharacterType::Tourist1, &CharacterType::Tourist2,
                                            &CharacterType::Tourist3, &CharacterType::Tourist4);
         Queue(task, cardPtr);
         return;
@@ -305,8 +310,8 @@ void MissionManger::SendNotice(const char* action) {
 }
 
 void MissionManger::Raise(const SystemEventOrder& order) {
-    if (raiseSystemEvent) {
-        raiseSystemEvent(order);
+    if (hooks_->raiseSystemEvent) {
+        hooks_->raiseSystemEvent(order);
         return;
     }
     engine::Log::warning("MissionManger: no star-system events to raise a " + order.type + " event; dropped");
@@ -376,7 +381,7 @@ void MissionManger::RaiseTraveller(MissionTask& task) {
     e.dangerousLevel = 1;
     e.shipNPC = task.shipType;
     e.Pirate_level = &ShipLevel::Level1;
-    e.type = missionUnseeded() > 0.5 ? "NPCRefueling" : "NPCRepair";
+    e.type = missionUnseeded(*hooks_) > 0.5 ? "NPCRefueling" : "NPCRepair";
     Raise(e);
 }
 

@@ -40,13 +40,18 @@ public:
         const CharacterType* Pirate_char = nullptr;
         const ShipLevel* Pirate_level = nullptr;
     };
-    // Raises the event in the system (the star-system events place it).
-    // Unset: the order is logged and dropped.
-    static std::function<void(const SystemEventOrder&)> raiseSystemEvent;
-    // The unseeded uniform source in [0, 1) for speakers and delays; unset: the platform's.
-    static std::function<double()> unseeded;
+    // What the runner asks of the rest of the game (the table the world hands it).
+    struct Hooks {
+        // Raises the event in the system (the star-system events place it).
+        // Unset: the order is logged and dropped.
+        std::function<void(const SystemEventOrder&)> raiseSystemEvent;
+        // The unseeded uniform source in [0, 1) for speakers and delays; unset: the platform's.
+        std::function<double()> unseeded;
+    };
 
-    MissionManger();
+    // `hooks`: the table the world hands it (none: an empty one); it outlives the runner.
+    explicit MissionManger(const Hooks* hooks = nullptr);
+    const Hooks& hooks() const { return *hooks_; }
     ~MissionManger() override;
 
     std::vector<std::shared_ptr<MissionTask>> activeTasks;
@@ -74,6 +79,7 @@ private:
         std::weak_ptr<MissionTask> task;
         std::weak_ptr<MissionCard> card;
     };
+    const Hooks* hooks_;
     bool listening_ = false;
     std::vector<TaskCard> taskCards_;
     void removeListeners();
@@ -90,5 +96,5 @@ private:
     bool SpawnBugsHunt(MissionTask& task);
     void AddTaskFor(const std::shared_ptr<MissionCard>& card);
     static void SendNotice(const char* action);
-    static void Raise(const SystemEventOrder& order);
+    void Raise(const SystemEventOrder& order);
 };

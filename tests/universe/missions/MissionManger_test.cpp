@@ -29,8 +29,8 @@ protected:
         MissionFixture::SetUp();
         ShipsManager::player_ship = nullptr;
         Save::current->_progress->timeSpentInGame = 100;
-        MissionManger::unseeded = [] { return 0.1; };
-        MissionManger::raiseSystemEvent = [this](const MissionManger::SystemEventOrder& e) { events.push_back(e); };
+        hooks.unseeded = [] { return 0.1; };
+        hooks.raiseSystemEvent = [this](const MissionManger::SystemEventOrder& e) { events.push_back(e); };
         auto& bus = engine::Bus::get();
         for (const char* n : {Events::SHOW_DIALOG, Events::SHOW_MESSAGE, Events::BUTTON_END_TOUCH, Events::SPAWN_PIRATE})
             bus.addEventListener(n, this, [this, n](engine::Event& e) {
@@ -40,8 +40,7 @@ protected:
     }
     void TearDown() override {
         engine::Bus::get().removeListenersOf(this);
-        MissionManger::unseeded = nullptr;
-        MissionManger::raiseSystemEvent = nullptr;
+        hooks = MissionManger::Hooks{};
         MissionFixture::TearDown();
     }
     std::shared_ptr<MissionCard> accept(const MissionType& type, const std::string& system,
@@ -57,12 +56,13 @@ protected:
         Save::current->_progress->missions.push_back(c);
         return c;
     }
+    MissionManger::Hooks hooks;   // the table the runners made here read
     std::vector<MissionManger::SystemEventOrder> events;
     std::vector<std::string> heard, notices;
 };
 
 TEST_F(MissionMangerTest, ArrivalMakesTasksOnlyForOpenMissionsOfThatSystem) {
-    MissionManger m;
+    MissionManger m(&hooks);
     accept(MissionType::PirateHunt, "Near");
     accept(MissionType::PirateHunt, "Mid");
     accept(MissionType::ContractMurder, "Near")->Complete = true;
@@ -90,7 +90,7 @@ TEST_F(MissionMangerTest, WaitingTasksGoOnWithThePlayerAndAreNeverDoubled) {
                           Case{&MissionType::RescueMission, 0}, Case{&MissionType::BugHunt, 0}}) {
         SCOPED_TRACE(c.type->_typeName);
         Save::current->_progress->missions.clear();
-        MissionManger m;
+        MissionManger m(&hooks);
         accept(*c.type, "Near");
         Rndm::seed(5);
         Rndm::reset();
@@ -109,7 +109,7 @@ TEST_F(MissionMangerTest, WaitingTasksGoOnWithThePlayerAndAreNeverDoubled) {
 }
 
 TEST_F(MissionMangerTest, ATouristThanksThePlayerAfterTheNextJump) {
-    MissionManger m;
+    MissionManger m(&hooks);
     auto card = accept(MissionType::Tourist, "Far");
     m.CheckSystemChange("Far");
     EXPECT_TRUE(card->Complete);
@@ -123,7 +123,7 @@ TEST_F(MissionMangerTest, ATouristThanksThePlayerAfterTheNextJump) {
 }
 
 TEST_F(MissionMangerTest, EachCardHasItsOwnTaskAndADoneTaskComesAgain) {
-    MissionManger m;
+    MissionManger m(&hooks);
     // Two cards after the same target: one task each, by card, not by name.
     accept(MissionType::ContractMurder, "Near", ReputationLevel::LowLevel, "Twin");
     accept(MissionType::ContractMurder, "Near", ReputationLevel::LowLevel, "Twin");
@@ -143,7 +143,7 @@ TEST_F(MissionMangerTest, EachCardHasItsOwnTaskAndADoneTaskComesAgain) {
 }
 
 TEST_F(MissionMangerTest, TouristsArriveAtOnceAndTalkTenSecondsLater) {
-    MissionManger m;
+    MissionManger m(&hooks);
     auto card = accept(MissionType::Tourist, "Far");
     m.CheckSystemChange("Far");
     EXPECT_TRUE(card->Complete);
@@ -161,7 +161,7 @@ TEST_F(MissionMangerTest, TouristsArriveAtOnceAndTalkTenSecondsLater) {
 }
 
 TEST_F(MissionMangerTest, HostileLevelsAndEscortsFollowTheTable) {
-    MissionManger m;
+    MissionManger m(&hooks);
     for (int i = 0; i < 12; ++i) accept(MissionType::PirateHunt, "Near", ReputationLevel::VeryHighLevel, "P");
     for (int i = 0; i < 6; ++i) accept(MissionType::Intimidate, "Near", ReputationLevel::HighLevel, "I");
     for (int i = 0; i < 4; ++i) accept(MissionType::CaravanHunt, "Near", ReputationLevel::MediumLevel, "C");
@@ -192,8 +192,8 @@ TEST_F(MissionMangerTest, AHuntedPirateLiesInAmbushOrComesAtOnceAsAnEvent) {
     };
     for (const Case& c : {Case{0.0, 10}, Case{0.1, 11}, Case{0.99, 21}}) {
         Save::current->_progress->missions.clear();
-        MissionManger::unseeded = [&c] { return c.r; };
-        MissionManger m;
+        hooks.unseeded = [&c] { return c.r; };
+        MissionManger m(&hooks);
         for (int i = 0; i < 16; ++i) accept(MissionType::PirateHunt, "Near");
         Rndm::seed(11);
         Rndm::reset();
@@ -212,7 +212,7 @@ TEST_F(MissionMangerTest, AHuntedPirateLiesInAmbushOrComesAtOnceAsAnEvent) {
 }
 
 TEST_F(MissionMangerTest, DueTasksRaiseEventsOrWaitForTheShip) {
-    MissionManger m;
+    MissionManger m(&hooks);
     accept(MissionType::ContractMurder, "Near", ReputationLevel::LowLevel, "Victim");
     accept(MissionType::PirateHunt, "Near", ReputationLevel::LowLevel, "Pirate");
     m.CheckSystemChange("Near");
@@ -239,7 +239,7 @@ TEST_F(MissionMangerTest, DueTasksRaiseEventsOrWaitForTheShip) {
 }
 
 TEST_F(MissionMangerTest, DestroyedTargetsCompleteOrSpoilTheirCards) {
-    MissionManger m;
+    MissionManger m(&hooks);
     auto hunt = accept(MissionType::PirateHunt, "Near", ReputationLevel::LowLevel, "Same");
     auto second = accept(MissionType::PirateHunt, "Mid", ReputationLevel::LowLevel, "Same");
     auto rescue = accept(MissionType::RescueMission, "Near", ReputationLevel::LowLevel, "Lost");
@@ -262,7 +262,7 @@ TEST_F(MissionMangerTest, DestroyedTargetsCompleteOrSpoilTheirCards) {
 }
 
 TEST_F(MissionMangerTest, RescuesIntimidationsAndBugHuntsComplete) {
-    MissionManger m;
+    MissionManger m(&hooks);
     auto rescue = accept(MissionType::RescueMission, "Near", ReputationLevel::LowLevel, "Lost");
     auto fear = accept(MissionType::Intimidate, "Near", ReputationLevel::LowLevel, "Coward");
     auto bugs = accept(MissionType::BugHunt, "Far");
