@@ -107,9 +107,6 @@ void EventWiring::linkWorld(WorldHooks& h) {
     };
 }
 
-void EventWiring::install() {
-}
-
 void EventWiring::linkMaps(MapLinks& links) {
     links.systemEvents = systemEvents;
     links.nextArenaSystem = nextArenaSystem;

@@ -10,8 +10,6 @@ class WorldHooks;
 
 class EventWiring {
 public:
-    // Hooks already set (by tests) are kept.
-    static void install();
     // The world's arrivals reach the event manager (the game's table for the world).
     static void linkWorld(WorldHooks& hooks);
     // The maps' view of the events and of the arena ladder.

@@ -48,7 +48,6 @@ protected:
 } // namespace
 
 TEST_F(EventWiringTest, EveryEventHookIsFilled) {
-    EventWiring::install();
     EventWiring::linkWorld(testsupport::worldHooks());
     MapLinks links;
     EventWiring::linkMaps(links);
@@ -60,7 +59,6 @@ TEST_F(EventWiringTest, EveryEventHookIsFilled) {
 }
 
 TEST_F(EventWiringTest, TheStationAssaultBecomesAnEventAtTheStation) {
-    EventWiring::install();
     EventWiring::linkWorld(testsupport::worldHooks());
     std::shared_ptr<StarSystemEvent> sent;
     engine::Bus::get().addEventListener(Events::CREATE_SYSTEM_EVENT, this, [&](engine::Event& e) {
@@ -89,7 +87,6 @@ class LiveEvents : public arrival::World {
 protected:
     void SetUp() override {
         World::SetUp();
-        EventWiring::install();
         EventWiring::linkWorld(testsupport::worldHooks());
         EventWiring::linkMaps(links);
         DBs::STARS({arrival::star("Home", 0, 0, 1025, 1591), arrival::star("Away", 9, 0, 1100, 1500)});

@@ -47,7 +47,6 @@ protected:
             t.setGap(8);
             t.setBackgroundSkin(std::make_shared<Quad>(10, 10, 0x333333));
         });
-        EventWiring::install();
         EventWiring::linkWorld(testsupport::worldHooks());
     }
     void TearDown() override {
