@@ -1,4 +1,5 @@
 #include "render/Render.h"
+#include "base/EmptyTable.h"
 #include "engine/MathConstants.h"
 
 #include <algorithm>
@@ -74,14 +75,7 @@ int32_t Render::particlesSetting() {
     return engine::toInt32(GameGlobals::save_settings->_settings.graphics_particles);
 }
 
-namespace {
-const Render::Hooks& noRenderHooks() {
-    static const Render::Hooks none;
-    return none;
-}
-} // namespace
-
-Render::Render(const Hooks* hooks) : hooks_(hooks ? hooks : &noRenderHooks()) {
+Render::Render(const Hooks* hooks) : hooks_(&orEmpty(hooks)) {
     obj.clear();
     bgFilterSpot = std::make_shared<SpotlightFilter>(0.5, 0.5, 0, 0);
     bg = addChild(std::make_shared<engine::Sprite>());

@@ -1,4 +1,5 @@
 #include "objects/Planets/PlanetNew.h"
+#include "base/EmptyTable.h"
 
 #include <algorithm>
 #include <atomic>
@@ -306,12 +307,10 @@ PlanetNew::TexturePtr firstBodyTexture(const std::function<PlanetNew::TextureLis
 
 // The game's atlases and effects of a body (nothing to find or start without them).
 const PlanetDisplays::Atlases& atlasesOf(const std::shared_ptr<PlanetDisplays>& displays) {
-    static const PlanetDisplays::Atlases none;
-    return displays ? displays->atlases : none;
+    return orEmpty(displays ? &displays->atlases : nullptr);
 }
 const PlanetDisplays::Effects& effectsOf(const std::shared_ptr<PlanetDisplays>& displays) {
-    static const PlanetDisplays::Effects none;
-    return displays ? displays->effects : none;
+    return orEmpty(displays ? &displays->effects : nullptr);
 }
 } // namespace
 

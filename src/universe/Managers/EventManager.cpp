@@ -1,4 +1,5 @@
 #include "universe/Managers/EventManager.h"
+#include "base/EmptyTable.h"
 
 #include <algorithm>
 #include <any>
@@ -108,14 +109,7 @@ bool evAnyInPlay(const StarSystemEvent::ShipList& list) {
 
 } // namespace
 
-namespace {
-const EventManager::Hooks& noEventHooks() {
-    static const EventManager::Hooks none;
-    return none;
-}
-} // namespace
-
-EventManager::EventManager(const Hooks* hooks) : place(&EvPlace::AnySpace), hooks_(hooks ? hooks : &noEventHooks()) {
+EventManager::EventManager(const Hooks* hooks) : place(&EvPlace::AnySpace), hooks_(&orEmpty(hooks)) {
     _instance = this;
     auto& bus = evBus();
     bus.addEventListener(Events::SHIP_DESTROYED, this, [this](engine::Event& e) {

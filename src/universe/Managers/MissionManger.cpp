@@ -1,4 +1,5 @@
 #include "universe/Managers/MissionManger.h"
+#include "base/EmptyTable.h"
 
 #include <algorithm>
 #include <any>
@@ -85,14 +86,7 @@ void missionDialog(const CharacterType* who, const std::string& key, const std::
 
 } // namespace
 
-namespace {
-const MissionManger::Hooks& noMissionHooks() {
-    static const MissionManger::Hooks none;
-    return none;
-}
-} // namespace
-
-MissionManger::MissionManger(const Hooks* hooks) : hooks_(hooks ? hooks : &noMissionHooks()) {
+MissionManger::MissionManger(const Hooks* hooks) : hooks_(&orEmpty(hooks)) {
     auto& bus = engine::Bus::get();
     bus.addEventListener(Events::SHIP_DESTROYED, this, [this](engine::Event& e) {
         const auto* ship = e.dataAs<std::shared_ptr<Ship>>();

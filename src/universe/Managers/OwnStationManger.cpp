@@ -1,4 +1,5 @@
 #include "universe/Managers/OwnStationManger.h"
+#include "base/EmptyTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,14 +92,7 @@ bool ownOneOf(const ModuleSubType* c, std::initializer_list<const ModuleSubType*
 
 } // namespace
 
-namespace {
-const OwnStationManger::Hooks& noOwnStationHooks() {
-    static const OwnStationManger::Hooks none;
-    return none;
-}
-} // namespace
-
-OwnStationManger::OwnStationManger(const Hooks* hooks) : hooks_(hooks ? hooks : &noOwnStationHooks()) {
+OwnStationManger::OwnStationManger(const Hooks* hooks) : hooks_(&orEmpty(hooks)) {
     eventPeriod = 600;
     allySidePrev = 1;
     auto& bus = engine::Bus::get();

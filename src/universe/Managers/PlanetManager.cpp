@@ -1,4 +1,5 @@
 #include "engine/MathConstants.h"
+#include "base/EmptyTable.h"
 #include "universe/Managers/PlanetManager.h"
 
 #include <algorithm>
@@ -86,15 +87,8 @@ bool lightsLikeAG(const PlanetType* t) {
 
 } // namespace
 
-namespace {
-const PlanetManager::Hooks& noPlanetHooks() {
-    static const PlanetManager::Hooks none;
-    return none;
-}
-} // namespace
-
 PlanetManager::PlanetManager(Render* render, std::shared_ptr<PlanetDisplays> displays, const Hooks* hooks)
-    : VisualManager(render), displays_(std::move(displays)), hooks_(hooks ? hooks : &noPlanetHooks()) {
+    : VisualManager(render), displays_(std::move(displays)), hooks_(&orEmpty(hooks)) {
     SystemGroupNames = {"A", "B", "C", "D", "F", "G", "K", "L", "M", "N"};
     habitableZones.clear();
     asteroidInfo = std::make_shared<AsteroidInfo>();
