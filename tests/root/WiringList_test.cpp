@@ -21,7 +21,7 @@ const std::vector<std::string> kPerObject = {
     "ModuleReadiness::extraFails",  "MissionRowData::onCompleteCleared", "Tools::onClose",
     "ScreenFrame::onHeaderButton",  "ParticleBase::clear",      "ParticleBase::size",
     // given to the one instance by its maker (tests give fixed draws, or stand-in parts of the game)
-    "SoundLite::unseeded_", "Main::adjustParts_",
+    "SoundLite::unseeded_", "Main::adjustParts_", "FleetManager::unseededRandom",
     // set by the world on the market generator it makes
     "MarketGenerator::gamePeriod",  "MarketGenerator::gameTradeProgress",
     // handed to each particle field by its maker (the renderer's hooks, which the

@@ -30,13 +30,12 @@
 #include "universe/Managers/ManagersWorld.h"
 
 std::vector<std::shared_ptr<Fleet>> FleetManager::fleet;
-double (*FleetManager::unseededRandom)() = nullptr;
 
 namespace {
 
 constexpr double kFleetNoPoint = std::numeric_limits<double>::max();
 
-double fleetRandom() { return FleetManager::unseededRandom ? FleetManager::unseededRandom() : engine::Random::next(); }
+double fleetRandom(const std::function<double()>& draws) { return draws ? draws() : engine::Random::next(); }
 
 void fleetChanged() { engine::Bus::get().dispatchEventWith(Events::FLEET_CHANGED, true); }
 
@@ -97,7 +96,7 @@ void FleetManager::Update(double dt) {
         if (f->awayFromPlayer > 0) {
             f->awayFromPlayer -= 1;
             if (f->awayFromPlayer == 0)
-                SpawnFleet(f, warpOutPosX, warpOutPosY, warpOutRotation, warpOutSpeedX, warpOutSpeedY, true);
+                SpawnFleet(f, warpOutPosX, warpOutPosY, warpOutRotation, warpOutSpeedX, warpOutSpeedY, true, unseededRandom);
         }
         if (std::shared_ptr<Ship> s = fleetLiveShip(*f)) {
             s->AllyID = place;
@@ -118,7 +117,7 @@ void FleetManager::InitFleet() {
     for (size_t i = 0; i < fleet.size(); ++i) {
         std::shared_ptr<Fleet> f = fleet[i];
         if (!f || f->awayFromPlayer >= 1) continue;
-        SpawnFleet(f, px, py, 2 * kPi * fleetRandom(), 0, 0, false);
+        SpawnFleet(f, px, py, 2 * kPi * fleetRandom(unseededRandom), 0, 0, false, unseededRandom);
     }
     needInit = false;
 }
@@ -198,7 +197,7 @@ void FleetManager::RemoveShipFromFleet(int32_t i) {
 }
 
 void FleetManager::SpawnFleet(const std::shared_ptr<Fleet>& f, double x, double y, double rotation, double speedX,
-                              double speedY, bool warpEffect) {
+                              double speedY, bool warpEffect, const std::function<double()>& draws) {
     Ship* player = ShipsWorld::player_ship.get();
     if (!f || !player) return;
     auto s = std::make_shared<ShipSpawn>();
@@ -215,8 +214,8 @@ void FleetManager::SpawnFleet(const std::shared_ptr<Fleet>& f, double x, double 
     s->charType = f->Char;
     s->shipBehaivor = &NPCType::Mercenary;
     s->linkRequest = true;
-    s->spawnX = engine::toInt32(x - 10 + 10 * fleetRandom());
-    s->spawnY = engine::toInt32(y - 10 + 10 * fleetRandom());
+    s->spawnX = engine::toInt32(x - 10 + 10 * fleetRandom(draws));
+    s->spawnY = engine::toInt32(y - 10 + 10 * fleetRandom(draws));
     s->warpEffect = warpEffect;
 
     engine::Bus::get().dispatchEventWith(Events::SPAWN_SHIP, true, s);
@@ -363,5 +362,4 @@ void FleetManager::WriteToSave(Save& save) {
 
 void FleetManager::resetStatics() {
     fleet.clear();
-    unseededRandom = nullptr;
 }

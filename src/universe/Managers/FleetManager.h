@@ -8,6 +8,7 @@
 // and each escort's own jump range, hands out formation places once a second,
 // and forgets an escort whose ship is shot down.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -43,9 +44,10 @@ public:
 
     // Repaints every live escort ship in the player ship's colour.
     static void ChangeFleetColor();
-    // Makes the live ship of escort f at (x, y) in star-system units.
+    // Makes the live ship of escort f at (x, y) in star-system units; its spawn
+    // point is jittered by `draws` (unset: the unseeded generator).
     static void SpawnFleet(const std::shared_ptr<Fleet>& f, double x, double y, double rotation, double speedX,
-                           double speedY, bool warpEffect);
+                           double speedY, bool warpEffect, const std::function<double()>& draws = {});
     // The escorts' share of a reward, at most 0.9.
     static double GetFleetReward();
     // Drops record i (ignored when out of range).
@@ -89,8 +91,9 @@ public:
     double prevSecXf = std::numeric_limits<double>::max();
     double prevSecYf = std::numeric_limits<double>::max();
 
-    // The unseeded draws in [0, 1) of this manager (tests replace it).
-    static double (*unseededRandom)();
+    // The unseeded draws in [0, 1) of this manager's placements; unset: the
+    // unseeded generator (tests set it).
+    std::function<double()> unseededRandom;
     // Statics back to their start values (tests).
     static void resetStatics();
 };

@@ -74,7 +74,6 @@ protected:
         screen::systemScale = 20;
         screen::fps = 60;
         Rndm::seed(4242);
-        FleetManager::unseededRandom = [] { return 0.5; };
         Save::current = std::make_shared<Save>();
         GalaxyMapView::_view = &map;
         player = std::make_shared<Ship>(ShipType::ION, true);
@@ -112,6 +111,7 @@ protected:
     void start(const std::vector<std::shared_ptr<Fleet>>& records) {
         Save::current->_extra->Fleet = Fleet::PackFleet(records);
         fm = std::make_unique<FleetManager>();
+        fm->unseededRandom = [] { return 0.5; };
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) fm->Update(1.0 / 60);
