@@ -81,11 +81,6 @@ StoryManager* StoryWiring::runner(int32_t slot) {
 }
 
 void StoryWiring::install() {
-    // A story step's reward or failure card, in the theme's toast.
-    if (!StoryManager::hooks.showResult)
-        StoryManager::hooks.showResult = [](const std::string& header, int32_t credits) {
-            MissionRewardGroup::ShowCard(header, 0, "", credits);
-        };
     if (!GetAvailableModules::storyState) GetAvailableModules::storyState = [] {
         GetAvailableModules::StoryState s;
         StoryManager* m = runner(-1);
@@ -114,9 +109,15 @@ void StoryWiring::linkWorld(WorldHooks& h) {
             StoryManager* m = runner(slot - 1);
             return m && m->CheckEventsForComplete(action);
         };
+    // A story step's reward or failure card, in the theme's toast.
+    if (!h.stories.showResult)
+        h.stories.showResult = [](const std::string& header, int32_t credits) {
+            MissionRewardGroup::ShowCard(header, 0, "", credits);
+        };
+    // The runners read the story calls of the table that makes them (it outlives the world).
     if (!h.makeStoryManager)
-        h.makeStoryManager = [](int32_t slot) -> std::shared_ptr<ManagerBase> {
-            return std::make_shared<StoryManager>(slot);
+        h.makeStoryManager = [&h](int32_t slot) -> std::shared_ptr<ManagerBase> {
+            return std::make_shared<StoryManager>(slot, &h.stories);
         };
     if (!h.storyQuestID) h.storyQuestID = [] {
         if (StoryManager* m = runner(-1)) return m->storyQuestID;

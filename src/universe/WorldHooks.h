@@ -14,6 +14,7 @@
 #include "universe/Managers/MissionManger.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
+#include "universe/Managers/StoryManager.h"
 
 class ManagerBase;
 class RoutePoint;
@@ -65,7 +66,8 @@ public:
     std::function<void(const RoutePoint&)> eventsSystemChange;
     std::function<void(const std::string& name)> missionsSystemChange;
     std::function<void(ExpeditionKind kind, const std::string& info)> expeditionEvent;
-    // The story managers: slot -1 is the main story, 0..2 the side stories.
+    // The story managers: slot -1 is the main story, 0..2 the side stories (each
+    // handed `stories`).
     std::function<std::shared_ptr<ManagerBase>(int32_t slot)> makeStoryManager;
     // Puts a story at the save's step; `reload`: the save replaced a game in
     // play (what its runner heard belongs to that game), not a world just made.
@@ -110,4 +112,5 @@ public:
     MissionManger::Hooks missions;       // the mission runner's events and its unseeded draws
     EventManager::Hooks events;          // the star-system events' story, stations and reward cards
     OwnStationManger::Hooks ownStation;  // the own station's guards, assault, escort size and distance
+    StoryManager::Hooks stories;         // the story runners' board, save, rewards and result cards
 };

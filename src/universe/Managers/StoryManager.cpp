@@ -42,9 +42,13 @@
 #include "universe/Managers/ManagersWorld.h"
 #include "system/Save/Achievement.h"
 
-StoryManager::Hooks StoryManager::hooks;
-
 namespace {
+
+// The table of a runner made without one.
+const StoryManager::Hooks& noHooks() {
+    static const StoryManager::Hooks none;
+    return none;
+}
 
 engine::EventDispatcher& storyBus() { return engine::Bus::get(); }
 
@@ -53,42 +57,42 @@ std::string storyText(const std::string& key) {
     return it != lang::dic.end() ? it->second : std::string();
 }
 
-bool storyDialogOpen() {
-    if (StoryManager::hooks.dialogOpen) return StoryManager::hooks.dialogOpen();
+bool storyDialogOpen(const StoryManager::Hooks& hooks) {
+    if (hooks.dialogOpen) return hooks.dialogOpen();
     return DialogManager::board && DialogManager::board->isOpen();
 }
 
-std::string storyCurrentSystem() {
-    if (StoryManager::hooks.currentSystem) return StoryManager::hooks.currentSystem();
+std::string storyCurrentSystem(const StoryManager::Hooks& hooks) {
+    if (hooks.currentSystem) return hooks.currentSystem();
     // The name the world entered the system under: the map's "Sol" is "Black Sol" late in the story.
     if (!ShipsManager::currSystem.empty()) return ShipsManager::currSystem;
     if (GalaxyMapView::_view && GalaxyMapView::_view->currentPoint()) return GalaxyMapView::_view->currentPoint()->name;
     return {};
 }
 
-const ShipType* storyPlayerType() {
-    if (StoryManager::hooks.playerShipType) return StoryManager::hooks.playerShipType();
+const ShipType* storyPlayerType(const StoryManager::Hooks& hooks) {
+    if (hooks.playerShipType) return hooks.playerShipType();
     const auto& p = ShipsManager::player_ship;
     return p ? p->type : nullptr;
 }
 
-void storySaveGame() {
-    if (StoryManager::hooks.saveGame) {
-        StoryManager::hooks.saveGame();
+void storySaveGame(const StoryManager::Hooks& hooks) {
+    if (hooks.saveGame) {
+        hooks.saveGame();
         return;
     }
     if (Save::current) Save::current->SaveGame(-1, true);
 }
 
-const QuestSettings* storyQuestHeader(uint32_t id) {
-    if (StoryManager::hooks.questHeader) return StoryManager::hooks.questHeader(id);
+const QuestSettings* storyQuestHeader(const StoryManager::Hooks& hooks, uint32_t id) {
+    if (hooks.questHeader) return hooks.questHeader(id);
     const int32_t i = StoryMod::QuestIndex(id);
     if (i < 0 || static_cast<size_t>(i) >= StoryMod::eQuestsSettings.size()) return nullptr;
     return StoryMod::eQuestsSettings[static_cast<size_t>(i)].get();
 }
 
-void storyShowResult(const std::string& header, int32_t credits) {
-    if (StoryManager::hooks.showResult) StoryManager::hooks.showResult(header, credits);
+void storyShowResult(const StoryManager::Hooks& hooks, const std::string& header, int32_t credits) {
+    if (hooks.showResult) hooks.showResult(header, credits);
 }
 
 void storyAddCredits(int64_t credits) {
@@ -120,17 +124,13 @@ bool StoryManager::isForeignAnswerCode(int32_t stepID) {
     }
 }
 
-void StoryManager::resetStatics() {
-    hooks = Hooks{};
-}
-
-StoryManager::StoryManager(int32_t id) : managerID(id) {
+StoryManager::StoryManager(int32_t id, const Hooks* hooks) : managerID(id), hooks_(hooks ? hooks : &noHooks()) {
     // The recorder listens first, so it has recorded an id before this runner checks its step.
     hooker = std::make_shared<ActionHooker>();
     if (!storyTasks && managerID == -1) initStory();
     // As if a warp into the present system had just ended: a step waiting for
     // that arrival is met at its first check.
-    const std::string here = storyCurrentSystem();
+    const std::string here = storyCurrentSystem(*hooks_);
     if (!here.empty()) hooker->clickedHistory.push_back(std::string("BUTTON_ACTION_WARP_END_SYSTEM_") + here);
     if (managerID == -1) {
         Save* save = Save::current.get();
@@ -246,7 +246,7 @@ void StoryManager::Update(double dt) {
     // The tick may have completed the step or ended a side story.
     if (!storyTasks) return;
     // While the player reads, neither the repeat timer nor the hold times advance.
-    if (storyDialogOpen()) return;
+    if (storyDialogOpen(*hooks_)) return;
     timeSpentTillDialog += dt;
     checkTimeIntervalTemp += dt;
     if (checkTimeIntervalTemp > checkTimeInterval) check();
@@ -319,7 +319,7 @@ void StoryManager::CheckBtns(bool force) {
     if (!next->dialogText.empty()) sendDialog(next->dialogText);
     if (next->canSave) SaveProgress();
     slowMo = next->slowMo;
-    storySaveGame();
+    storySaveGame(*hooks_);
     CheckCurrentMission(true);
 }
 
@@ -340,8 +340,8 @@ void StoryManager::findNextStep() {
 
 void StoryManager::finishMainStory() {
     ++finalUnlocks;
-    if (hooks.unlockFinalAchievement) {
-        hooks.unlockFinalAchievement();
+    if (hooks_->unlockFinalAchievement) {
+        hooks_->unlockFinalAchievement();
         return;
     }
     if (ManagersWorld* w = ManagersWorld::_world) w->unlockAchievement(Achievement::SeeYouAgain);
@@ -352,22 +352,22 @@ void StoryManager::endSideStory(bool byAnswer) {
     QuestsSave* quests = storyQuests();
     // Without its header (a quest no longer installed) there is nothing to pay:
     // the slot is still freed and the runner still goes idle.
-    if (const QuestSettings* q = id != kFreeSlot ? storyQuestHeader(id) : nullptr) {
+    if (const QuestSettings* q = id != kFreeSlot ? storyQuestHeader(*hooks_, id) : nullptr) {
         storyBus().dispatchEventWith(
             Events::SHOW_MESSAGE, true,
             std::make_shared<MessageInfo>(storyText("QuestEND") + q->QuestName, 2, &TextColor::Green, "questEnd"));
-        if (hooks.playRewardSound)
-            hooks.playRewardSound();
+        if (hooks_->playRewardSound)
+            hooks_->playRewardSound();
         else if (SoundLite* sound = SoundLite::get())
             sound->play_effect(EffectsSound::missionReward, 0);
         int64_t credits = q->Reward;
         if (byAnswer) {
-            const double share = hooks.fleetReward ? hooks.fleetReward() : FleetManager::GetFleetReward();
+            const double share = hooks_->fleetReward ? hooks_->fleetReward() : FleetManager::GetFleetReward();
             credits = static_cast<int64_t>(std::min(std::floor(q->Reward * (1 - share)), 450000.0));
         }
         if (credits >= 1) {
             storyAddCredits(credits);
-            storyShowResult(storyText("Ev_Reward"), static_cast<int32_t>(credits));
+            storyShowResult(*hooks_, storyText("Ev_Reward"), static_cast<int32_t>(credits));
         }
         if (q->KarmaReward != 0 && Save::current && Save::current->_extra)
             Save::current->_extra->AddKarma(q->KarmaReward, "");
@@ -381,7 +381,7 @@ void StoryManager::endSideStory(bool byAnswer) {
     }
     storyTasks = nullptr;
     storyQuestID = -1;
-    if (!byAnswer) storySaveGame();
+    if (!byAnswer) storySaveGame(*hooks_);
 }
 
 void StoryManager::onDialogButtonEnd(int32_t stepID, int32_t questID) {
@@ -429,7 +429,7 @@ bool StoryManager::CheckEventsForComplete(const std::string& id) const {
 // ------------------------------------------------------------------ ships, failure, saving
 
 void StoryManager::pickAutoLevel(ShipSpawn& spawn) const {
-    const ShipType* player = storyPlayerType();
+    const ShipType* player = storyPlayerType(*hooks_);
     if (!player) return;
     const double p = player->baseCost;
     std::vector<const ShipType*> fit;
@@ -474,7 +474,7 @@ void StoryManager::CheckFailure() {
     }
     storyTasks = nullptr;
     storyQuestID = -1;
-    storyShowResult(storyText("MissionFailed"), 0);
+    storyShowResult(*hooks_, storyText("MissionFailed"), 0);
 }
 
 void StoryManager::SaveProgress() {

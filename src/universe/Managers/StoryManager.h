@@ -50,12 +50,12 @@ public:
         std::function<void(const std::string& header, int32_t credits)> showResult;
         std::function<void()> playRewardSound;
     };
-    static Hooks hooks;
-    static void resetStatics();
     // How often the end of the story unlocked its achievement in this runner's life.
     int32_t finalUnlocks = 0;
 
-    explicit StoryManager(int32_t managerID);
+    // `hooks`: the table the world hands it (none: an empty one); it outlives the runner.
+    explicit StoryManager(int32_t managerID, const Hooks* hooks = nullptr);
+    const Hooks& hooks() const { return *hooks_; }
     ~StoryManager() override;
 
     // A side story's steps (a quest's list): an awaited time tick in the first
@@ -122,6 +122,7 @@ public:
 
 private:
     bool listening_ = false;
+    const Hooks* hooks_;
     // Moves storyQuestID to the step a pending answer names, else one on.
     void findNextStep();
     void sendDialog(const std::vector<std::shared_ptr<DialogText>>& lines) const;

@@ -96,8 +96,7 @@ protected:
         Save::resetStatics();
         Save::current = std::make_shared<Save>();
         Rndm::resetInstance();
-        StoryManager::resetStatics();
-        auto& h = StoryManager::hooks;
+        auto& h = hooks;
         h.dialogOpen = [this] { return dialogOpen; };
         h.currentSystem = [] { return std::string("Sol"); };
         h.saveGame = [this] { ++saves; };
@@ -127,7 +126,6 @@ protected:
     }
     void TearDown() override {
         engine::Bus::reset();
-        StoryManager::resetStatics();
         Save::resetStatics();
         DBs::reset();
         lang::reset();
@@ -147,7 +145,7 @@ protected:
 
     // A side runner in slot 1 playing `steps` of the quest, already started.
     std::unique_ptr<StoryManager> side(const StoryManager::Steps& steps, int32_t at = 0) {
-        auto m = std::make_unique<StoryManager>(1);
+        auto m = std::make_unique<StoryManager>(1, &hooks);
         Save::current->_quests->questsActiveID[1] = kQuest;
         m->SetStory(steps, kQuest);
         m->storyQuestID = at;
@@ -156,13 +154,14 @@ protected:
     }
     // The main runner with its own table replaced.
     std::unique_ptr<StoryManager> mainWith(const StoryManager::Steps& steps, int32_t at = 0) {
-        auto m = std::make_unique<StoryManager>(-1);
+        auto m = std::make_unique<StoryManager>(-1, &hooks);
         m->storyTasks = std::make_shared<StoryManager::Steps>(steps);
         m->storyQuestID = at;
         m->hooker->Clear();
         return m;
     }
 
+    StoryManager::Hooks hooks;  // the table every runner of a test is handed
     bool dialogOpen = false;
     int saves = 0, achievements = 0, sounds = 0, messages = 0;
     double fleetShare = 0;
@@ -250,7 +249,7 @@ TEST_F(StoryManagerTest, SetStoryLeavesTheQuestsOwnStepsAsLoaded) {
 
 TEST_F(StoryManagerTest, ANewGameShowsTheFirstDialogThenOnceMoreAfterTwentyIdleSeconds) {
     Save::current->_progress->storyQuestID = -1;
-    StoryManager m(-1);
+    StoryManager m(-1, &hooks);
     ASSERT_EQ(m.questCount(), 71);
     dialogOpen = true;
     m.Update(0.5);
@@ -334,7 +333,7 @@ TEST_F(StoryManagerTest, ASavedStepWaitingForTheArrivalHereIsMetOnlyByARunnerJus
         int32_t after;
     };
     for (const Case& c : {Case{false, 1}, Case{true, 0}}) {
-        auto m = std::make_unique<StoryManager>(1);
+        auto m = std::make_unique<StoryManager>(1, &hooks);
         Save::current->_quests->questsActiveID[1] = kQuest;
         m->SetStory({step({"BUTTON_ACTION_WARP_END_SYSTEM_Sol"}), step({"NEVER"})}, kQuest);
         m->ResumeAt(0, c.forgetHeard);
@@ -360,7 +359,7 @@ TEST_F(StoryManagerTest, AnswersNameTheirStepAndBelongToOneRunner) {
     };
     for (const Case& c : cases) {
         Save::current->_progress->storyQuestID = 0;
-        StoryManager m(-1);
+        StoryManager m(-1, &hooks);
         m.storyQuestID = 0;
         answer(c.stepID, c.questID);
         EXPECT_EQ(m.storyQuestID, c.mainAt) << c.stepID << "/" << c.questID;
@@ -426,7 +425,7 @@ TEST_F(StoryManagerTest, SideStoryEndPaysTheQuest) {
 TEST_F(StoryManagerTest, AQuestTakenNowWaitsForItsFirstStepsIdsHeardAfterIt) {
     // The runner heard the id its new quest's first step awaits before the
     // quest was taken (a dialog read before the bar's offer): it does not count.
-    StoryManager m(1);
+    StoryManager m(1, &hooks);
     Save::current->_quests->questsActiveID[1] = kQuest;
     release(A);
     m.StartQuest({step({A}, {}, "Talk to me first."), step({B}, {}, "Now fly.")}, kQuest);
@@ -462,7 +461,7 @@ TEST_F(StoryManagerTest, AGameLoadedInPlayHandsEachRunnerTheQuestItsSaveHolds) {
         {"a free slot stops the runner", &quest, kQuest, nullptr, -1, false},
     };
     for (const Case& c : cases) {
-        StoryManager m(1);
+        StoryManager m(1, &hooks);
         if (c.playing) {
             m.SetStory(*c.playing, c.playingId);
             m.storyQuestID = 2 % static_cast<int32_t>(c.playing->size());
@@ -584,7 +583,7 @@ TEST_F(StoryManagerTest, TheLastMainStepUnlocksTheAchievementOnce) {
 
 TEST_F(StoryManagerTest, ALoadedGameResumesAtTheLastSavingStepAndShowsItAgain) {
     Save::current->_progress->storyQuestID = -1;
-    StoryManager first(-1);
+    StoryManager first(-1, &hooks);
     // Step 1 answered "34=": step 35 allows saving and keeps index 34.
     first.Update(1);
     answer(34, 0);
@@ -605,7 +604,7 @@ TEST_F(StoryManagerTest, ALoadedGameResumesAtTheLastSavingStepAndShowsItAgain) {
     auto back = std::make_shared<ProgressData>();
     back->readExternal(in);
     Save::current->_progress = back;
-    StoryManager loaded(-1);
+    StoryManager loaded(-1, &hooks);
     EXPECT_EQ(loaded.storyQuestID, 36);
     dialogs.clear();
     for (int i = 0; i < 5; ++i) loaded.Update(1);
@@ -617,9 +616,9 @@ TEST_F(StoryManagerTest, ALoadedGameResumesAtTheLastSavingStepAndShowsItAgain) {
 TEST_F(StoryManagerTest, ANewRunnerTakesTheArrivalUnderTheNameTheSystemWasEnteredBy) {
     // A game loaded in Sol late in the story stands in "Black Sol": the step
     // waiting for that arrival is met at the first check.
-    StoryManager::hooks.currentSystem = nullptr;
+    hooks.currentSystem = nullptr;
     ShipsManager::currSystem = "Black Sol";
-    StoryManager loaded(-1);
+    StoryManager loaded(-1, &hooks);
     ShipsManager::currSystem.clear();
     loaded.storyTasks = std::make_shared<StoryManager::Steps>(
         StoryManager::Steps{step({"BUTTON_ACTION_WARP_END_SYSTEM_Black Sol"}), step({C_ID})});
@@ -643,7 +642,7 @@ TEST_F(StoryManagerTest, OnlyStepsThatAllowSavingKeepTheirIndex) {
     release(B);  // step 2 is played again from its start
     EXPECT_EQ(loaded->storyQuestID, 2);
     dialogs.clear();
-    StoryManager fresh(-1);  // a runner made at step 3: its dialog comes back at the first repeat
+    StoryManager fresh(-1, &hooks);  // a runner made at step 3: its dialog comes back at the first repeat
     fresh.storyTasks = loaded->storyTasks;
     fresh.storyQuestID = 2;
     for (int i = 0; i < 2; ++i) fresh.Update(1);
@@ -671,7 +670,7 @@ TEST_F(StoryManagerTest, AGameLoadedInPlayWaitsForTheSavedStepsIdsAgain) {
 TEST_F(StoryManagerTest, WithoutSiriusTheMainStoryStaysIdle) {
     DBs::reset();
     DBs::STARS({star("Sol", 0, 0)});
-    StoryManager m(-1);
+    StoryManager m(-1, &hooks);
     EXPECT_FALSE(m.storyTasks);
     EXPECT_EQ(m.questCount(), 0);
     m.Update(30);
