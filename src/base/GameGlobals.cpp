@@ -6,4 +6,3 @@ bool GameGlobals::StarModsUsed = false;
 int32_t GameGlobals::eQuestInitialCount = 0;
 std::vector<std::string> GameGlobals::externalLangs;
 bool GameGlobals::useNewSave = false;
-std::function<void()> GameGlobals::onLightingOn;

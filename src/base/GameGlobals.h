@@ -4,7 +4,6 @@
 // the settings page (lighting). The game root owns their lifetimes and puts
 // them back with its reset.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +18,4 @@ public:
     static int32_t eQuestInitialCount;
     static std::vector<std::string> externalLangs;
     static bool useNewSave;
-
-    // Filled by the game root while it lives: dynamic lighting was turned on
-    // (the pictures it draws with are made now if they were not).
-    static std::function<void()> onLightingOn;
 };

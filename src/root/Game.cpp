@@ -114,7 +114,6 @@ void Game::reset() {
     CloudLeaderbords = std::make_shared<CloudLeaderboards>();
     externalLangs.clear();
     useNewSave = false;
-    onLightingOn = nullptr;
     DynamicAtlas::setCacheFolder("");
 }
 
@@ -130,7 +129,6 @@ Game::Game(GameParts gameParts)
       parts(std::move(gameParts)) {
     loadedQuestNames.clear();
     instance = this;
-    onLightingOn = [this] { MakeLightAtlases(); };
     ConnectBodyArt();
     // Sound effects decode in the background once the title is up (or at
     // their first use before that): the start-up keeps the machine to itself.
@@ -171,7 +169,6 @@ Game::~Game() {
     if (GameServicesWorker && GameServicesWorker->extension) GameServicesWorker->extension->removeListenersOf(this);
     if (instance == this) {
         instance = nullptr;
-        onLightingOn = nullptr;
     }
 }
 
@@ -557,7 +554,7 @@ void Game::StartGame() {
     if (auto* app = engine::Application::current()) app->setFrameRate(screen::fps);
     std::string noSettings;
     const std::string langProblem = lang::Init(save_settings ? save_settings->_settings.lang : noSettings);
-    std::shared_ptr<engine::DisplayObject> menu = parts.makeTitleMenu ? parts.makeTitleMenu() : std::make_shared<engine::Sprite>();
+    std::shared_ptr<engine::DisplayObject> menu = parts.makeTitleMenu ? parts.makeTitleMenu([this] { MakeLightAtlases(); }) : std::make_shared<engine::Sprite>();
     try {
         // The title's dust field reads the game's warp, spectrum and sector as the scene in flight does.
         auto bg = std::make_shared<MainMenuBG>(std::function<double()>{}, planetDisplays,
@@ -665,7 +662,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     report(0.2);
     std::shared_ptr<engine::DisplayObject> hud = parts.makeInGameUI ? parts.makeInGameUI() : nullptr;
     report(0.3);
-    std::vector<std::shared_ptr<engine::DisplayObject>> hosts = parts.makeMenuHosts ? parts.makeMenuHosts() : decltype(hosts){};
+    std::vector<std::shared_ptr<engine::DisplayObject>> hosts = parts.makeMenuHosts ? parts.makeMenuHosts([this] { MakeLightAtlases(); }) : decltype(hosts){};
     report(0.4);
     report(0.5);
     report(0.6);

@@ -125,7 +125,7 @@ public:
     void LoadLateAtlases(bool all);
     size_t lateAtlasesLeft() const { return lateAtlases_.size() - lateAtlasNext_; }
     // The ships' light atlases wait while dynamic lighting is off (nothing draws
-    // them then); they are made when it is turned on (onLightingOn).
+    // them then); they are made when it is turned on (the settings pages call it).
     void MakeLightAtlases();
     size_t lightAtlasesWaiting() const { return lightAtlases_.size(); }
     static bool lightingOn();

@@ -182,7 +182,7 @@ GameParts GameWiring::gameParts() {
     parts.playKeyboardClick = [] {
         if (SoundLite* s = SoundLite::get()) s->play_effect(EffectsSound::keyboardClick, 0);
     };
-    parts.makeTitleMenu = [] { return MenuScreens::makeTitleMenu(); };
+    parts.makeTitleMenu = [](const std::function<void()>& lightingOn) { return MenuScreens::makeTitleMenu(lightingOn); };
     parts.onPrepareModules = [] {
         ModuleCatalogue::Init();
         ShipType::Init();
@@ -202,8 +202,8 @@ GameParts GameWiring::gameParts() {
     parts.questCount = [] { return static_cast<int32_t>(StoryMod::eQuests.size()); };
     parts.onArenaLevels = [] { ArenaLevels::Build(); };
     // The in-game menu hosts, bottom to top as the world stacks them.
-    parts.makeMenuHosts = [] {
-        auto hosts = MenuScreens::makeMenuHosts();
+    parts.makeMenuHosts = [](const std::function<void()>& lightingOn) {
+        auto hosts = MenuScreens::makeMenuHosts(lightingOn);
         for (auto& host : hosts)
             if (auto* map = dynamic_cast<MapMenu*>(host.get())) map->keyboard = [] { return Game::keyboard.get(); };
         return hosts;

@@ -184,7 +184,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         WiringCheck::Hook{"MainMenu::loadUniverse",
                           MainMenu::_instance ? static_cast<bool>(MainMenu::_instance->loadUniverse)
                                               : Game::instance && Game::instance->universe},
-        HOOK(GameGlobals::onLightingOn),
         // system/Save: the game service the root made, in its worker and its front ends
         WiringCheck::Hook{"GoogleGameServices::extension",
                           Game::GameServicesWorker && Game::GameServicesWorker->extension},

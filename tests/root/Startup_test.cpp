@@ -37,6 +37,7 @@
 #include "base/GameGlobals.h"
 #include "system/Save/SettingsSave.h"
 #include "system/VectorToRaster/VectorSheet.h"
+#include "ui/MainMenu.h"
 #include "ui/screens/SettingsComboScreen.h"
 #include "universe/Managers/ShipsManager.h"
 
@@ -214,10 +215,13 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     EXPECT_EQ(made(ships), ships.size());
     EXPECT_EQ(made(lights), 0u);
     app().step(); // nothing left for the frame hook
-    // Dynamic lighting turned on (the settings page says so): the light pictures are made.
+    // Dynamic lighting turned on on the title's settings page: the light pictures are made.
     Game::save_settings->_settings4.settingsLightingQuality = 1;
-    ASSERT_TRUE(GameGlobals::onLightingOn);
-    GameGlobals::onLightingOn();
+    ASSERT_TRUE(MainMenu::_instance);
+    auto settingsPage = std::dynamic_pointer_cast<SettingsComboScreen>(
+        MainMenu::_instance->screenFactories.at(MainMenu::SETTINGS_SCREEN_ID)());
+    ASSERT_TRUE(settingsPage && settingsPage->lightingOn);
+    settingsPage->lightingOn();
     EXPECT_EQ(made(lights), lights.size());
     EXPECT_EQ(main.game()->lightAtlasesWaiting(), 0u);
     EXPECT_FALSE(Game::VECTOR_SPRITES_SHIPS_LIGHT->getNames().empty());

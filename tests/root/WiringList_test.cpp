@@ -22,6 +22,8 @@ const std::vector<std::string> kPerObject = {
     "ScreenFrame::onHeaderButton",  "ParticleBase::clear",      "ParticleBase::size",
     // given to the one instance by its maker (tests give fixed draws, or stand-in parts of the game)
     "SoundLite::unseeded_", "Main::adjustParts_", "FleetManager::unseededRandom",
+    // handed to each settings page by the game when it makes the menus
+    "SettingsComboScreen::lightingOn",
     // set by the world on the market generator it makes
     "MarketGenerator::gamePeriod",  "MarketGenerator::gameTradeProgress",
     // handed to each particle field by its maker (the renderer's hooks, which the

@@ -64,6 +64,9 @@ namespace {
 template <typename T> MenuScreenFactory menuScreensMake() {
     return [] { return std::static_pointer_cast<engine::DisplayObject>(std::make_shared<T>()); };
 }
+MenuScreenFactory menuScreensSettings(const std::function<void()>& lightingOn) {
+    return [lightingOn] { return std::static_pointer_cast<engine::DisplayObject>(std::make_shared<SettingsComboScreen>(lightingOn)); };
+}
 } // namespace
 
 void MenuScreens::install() {
@@ -72,11 +75,11 @@ void MenuScreens::install() {
     MissionsScreen::KeepOffers();
 }
 
-MenuScreenFactories MenuScreens::titlePages() {
+MenuScreenFactories MenuScreens::titlePages(const std::function<void()>& lightingOn) {
     return {
         {MainMenu::MAIN_SCREEN_ID, menuScreensMake<MainMenuScreen>()},
         {MainMenu::LOAD_SLOTS_SCREEN_ID, menuScreensMake<SaveSlotsScreen>()},
-        {MainMenu::SETTINGS_SCREEN_ID, menuScreensMake<SettingsComboScreen>()},
+        {MainMenu::SETTINGS_SCREEN_ID, menuScreensSettings(lightingOn)},
         {MainMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>()},
         {MainMenu::CREDITS_SCREEN_ID, menuScreensMake<CreditsScreen>()},
         {MainMenu::MODS_SCREEN_ID, menuScreensMake<ModsScreen>()},
@@ -84,10 +87,10 @@ MenuScreenFactories MenuScreens::titlePages() {
     };
 }
 
-MenuScreenFactories MenuScreens::settingsPages() {
+MenuScreenFactories MenuScreens::settingsPages(const std::function<void()>& lightingOn) {
     return {
         {SettingsMenu::SCREEN_SETTINGS_ID, menuScreensMake<SettingsScreen>()},
-        {SettingsMenu::SCREEN_SETTINGS_COMBO_ID, menuScreensMake<SettingsComboScreen>()},
+        {SettingsMenu::SCREEN_SETTINGS_COMBO_ID, menuScreensSettings(lightingOn)},
         {SettingsMenu::SCREEN_MANUAL_SAVES_ID, menuScreensMake<SaveInGameScreen>()},
         {SettingsMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>()},
     };
@@ -154,14 +157,14 @@ MenuScreenFactories MenuScreens::helpPages() {
     };
 }
 
-std::vector<std::shared_ptr<engine::DisplayObject>> MenuScreens::makeMenuHosts() {
-    return {std::make_shared<SettingsMenu>(settingsPages()), std::make_shared<HelpMenu>(helpPages()),
+std::vector<std::shared_ptr<engine::DisplayObject>> MenuScreens::makeMenuHosts(const std::function<void()>& lightingOn) {
+    return {std::make_shared<SettingsMenu>(settingsPages(lightingOn)), std::make_shared<HelpMenu>(helpPages()),
             std::make_shared<GameMenu>(shipPages()), std::make_shared<MarketMenu>(portPages()),
             std::make_shared<MapMenu>(mapPages())};
 }
 
-std::shared_ptr<engine::DisplayObject> MenuScreens::makeTitleMenu() {
-    auto menu = std::make_shared<MainMenu>(titlePages());
+std::shared_ptr<engine::DisplayObject> MenuScreens::makeTitleMenu(const std::function<void()>& lightingOn) {
+    auto menu = std::make_shared<MainMenu>(titlePages(lightingOn));
     // The menu put the theme in force; it goes before the statics it
     // refers to, however the program ends.
     static const bool themeReleasedAtExit = std::atexit([] { MetalWorksMobileTheme::releaseShared(); }) == 0;

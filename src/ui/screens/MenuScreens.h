@@ -2,6 +2,7 @@
 // The pages of every menu host, by id (ids without a page of their own keep
 // the placeholder), handed to each host when it is made: the title menu for
 // the game root and the in-game hosts for the world.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,15 +16,16 @@ class MenuScreens {
 public:
     // What the pages keep past themselves (the market list, the mission board).
     static void install();
-    // The pages of each host.
-    static MenuScreenFactories titlePages();
-    static MenuScreenFactories settingsPages();
+    // The pages of each host; the settings pages call `lightingOn` when dynamic
+    // lighting is turned on.
+    static MenuScreenFactories titlePages(const std::function<void()>& lightingOn = {});
+    static MenuScreenFactories settingsPages(const std::function<void()>& lightingOn = {});
     static MenuScreenFactories portPages();
     static MenuScreenFactories shipPages();
     static MenuScreenFactories mapPages();
     static MenuScreenFactories helpPages();
     // The title menu host, with its pages.
-    static std::shared_ptr<engine::DisplayObject> makeTitleMenu();
+    static std::shared_ptr<engine::DisplayObject> makeTitleMenu(const std::function<void()>& lightingOn = {});
     // The in-game menu hosts with their pages, bottom to top as the world stacks them.
-    static std::vector<std::shared_ptr<engine::DisplayObject>> makeMenuHosts();
+    static std::vector<std::shared_ptr<engine::DisplayObject>> makeMenuHosts(const std::function<void()>& lightingOn = {});
 };

@@ -47,7 +47,8 @@ SettingsSave* settingsStore() { return GameGlobals::save_settings.get(); }
 
 } // namespace
 
-SettingsComboScreen::SettingsComboScreen() : ScreenFrame("SettingsHeader") {
+SettingsComboScreen::SettingsComboScreen(std::function<void()> lightingOnCall)
+    : ScreenFrame("SettingsHeader"), lightingOn(std::move(lightingOnCall)) {
     setHeaderForm(HeaderForm::Back, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
@@ -416,7 +417,7 @@ void SettingsComboScreen::onDynLightChange() {
     const double q = s->_settings4.settingsLightingQuality;
     if ((v == 0 || q == 0) && v != q) ShowAlert("SettingsDynLightAlert", "SettingsDynLightAlertHeader", {"OkButton"});
     if (v == 0 || v == 1 || v == 2) s->_settings4.settingsLightingQuality = toInt32(v);
-    if (s->_settings4.settingsLightingQuality >= 1 && GameGlobals::onLightingOn) GameGlobals::onLightingOn();
+    if (s->_settings4.settingsLightingQuality >= 1 && lightingOn) lightingOn();
     PlayButton();
     saveSettings();
 }

@@ -36,7 +36,10 @@ public:
         std::string code;
     };
 
-    SettingsComboScreen();
+    // `lightingOn`: what the game does when dynamic lighting is turned on (makes
+    // the pictures it draws with, if they were not made); unset: nothing.
+    explicit SettingsComboScreen(std::function<void()> lightingOn = {});
+    std::function<void()> lightingOn;
     ~SettingsComboScreen() override;
 
     engine::Slider* slider_master = nullptr;
