@@ -224,8 +224,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(QuestsSave::questStepCount),
         // system/Save/Save.h
         HOOK(Save::refreshFromWorld),
-        // system/Save/ScanData.h
-        HOOK(ScanData::systemName),
         // system/StickControl.h (what the HUD's stick steers, while the HUD exists)
         STICK_LINK(controls),
         STICK_LINK(isWarpOut),

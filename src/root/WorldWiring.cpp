@@ -25,18 +25,15 @@
 #include "system/Save/CloudAchievements.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
-#include "system/Save/ScanData.h"
 #include "system/Save/StationProgressData.h"
 #include "system/modules/Engineer.h"
 #include "data/CharacterType.h"
 #include "universe/GalaxyMap.h"
-#include "universe/Galaxy/GalaxyStars.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/ShipsManager.h"
 #include "objects/Stations/StationBase.h"
 #include "universe/Managers/StationsManager.h"
-#include "assets/MarkerInfo.h"
 #include "data/RealStar.h"
 #include "assets/RoutePoint.h"
 #include "universe/Universe.h"
@@ -181,13 +178,6 @@ void wireGalaxy() {
             const auto st = DBs::GetStation(station);
             return st ? st->fraction : std::string();
         };
-    // The discovery sale names a scanned system as the galaxy's star list of
-    // its sector does; a star that list does not hold keeps its number.
-    if (!ScanData::systemName) ScanData::systemName = [](uint32_t systemId) -> std::string {
-        MarkerInfo star;
-        GalaxyStars* stars = GalaxyStars::_instance;
-        return stars && stars->FindStarById(systemId, star) ? star.Name : std::string();
-    };
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "system/modules/Engineer.h"
 #include "data/CharacterType.h"
 #include "ui/hud/HudScanning.h"
+#include "ui/screens/DiscoveriesPortMenu.h"
 #include "universe/Galaxy/GalaxyCoords.h"
 #include "universe/Galaxy/GalaxyStars.h"
 #include "universe/Managers/FleetManager.h"
@@ -62,7 +63,6 @@ protected:
         GoogleGameServices::reset();
         if (Game::CloudAchives) Game::CloudAchives->service.reset();
         Game::GameAchivesReady = false;
-        ScanData::systemName = nullptr;
         DailyTaskProcessor::CurrentTask = nullptr;
         ExpeditionProcessor::CurrentExpeditions = nullptr;
         World::TearDown();
@@ -184,7 +184,6 @@ TEST_F(LiveWorld, MapsShowTheGateAndTheEngineersStars) {
 
 TEST_F(LiveWorld, TheDiscoverySaleNamesScannedSystemsAsTheGalaxyDoes) {
     GalaxyStars galaxy;
-    ASSERT_TRUE(ScanData::systemName);
     ScanData scan;
     const uint32_t away = GalaxyCoords::GetStarGlobalId(1100, 1500, 0);
     const uint32_t nowhere = GalaxyCoords::GetStarGlobalId(1200, 1400, 3);
@@ -192,13 +191,13 @@ TEST_F(LiveWorld, TheDiscoverySaleNamesScannedSystemsAsTheGalaxyDoes) {
     const int32_t b = scan.GetDataId(nowhere);
     scan.FreshDataValue[static_cast<size_t>(a)] = 1500;
     scan.FreshDataValue[static_cast<size_t>(b)] = 700;
-    const std::vector<ScanSource> lines = scan.GetData();
+    const std::vector<ScanSource> lines = scan.GetData(DiscoveriesPortMenu::StarName);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].name, "Away");
     EXPECT_EQ(lines[0].price, 1500);
     // No star of that number in its sector: the sector and the number stand for its name.
     EXPECT_NE(lines[1].name.find(" 1200x1400: 3"), std::string::npos) << lines[1].name;
-    EXPECT_EQ(ScanData::systemName(nowhere), "");
+    EXPECT_EQ(DiscoveriesPortMenu::StarName(nowhere), "");
 }
 
 }  // namespace

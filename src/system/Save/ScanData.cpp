@@ -5,7 +5,6 @@
 #include "base/lang.h"
 #include "system/Save/RecordLists.h"
 
-std::function<std::string(uint32_t)> ScanData::systemName;
 
 int32_t ScanData::GetDataId(uint32_t systemId) {
     for (size_t i = 0; i < FreshData.size(); ++i)
@@ -26,7 +25,7 @@ int32_t ScanData::GetDataId(uint32_t systemId) {
     return static_cast<int32_t>(FreshData.size() - 1);
 }
 
-std::vector<ScanSource> ScanData::GetData() const {
+std::vector<ScanSource> ScanData::GetData(const std::function<std::string(uint32_t)>& systemName) const {
     std::vector<ScanSource> out;
     uint32_t priced = 0;
     uint32_t total = 0;

@@ -25,14 +25,12 @@ public:
     // Scanned bodies beyond the 32nd, by system id, kept the same way.
     std::map<uint32_t, std::set<int32_t>> moreScanned;
 
-    // Name of a star system for the sale list; set by the galaxy map. Unset or
-    // returning "" gives "<UnknownSystem> XxY: index".
-    static std::function<std::string(uint32_t systemId)> systemName;
-
     // Index of the system's fresh entry, created (from the sold entry when there is one) when missing.
     int32_t GetDataId(uint32_t systemId);
     // The sale list: stops after the 101st priced line or when the total passes 10,000,000.
-    std::vector<ScanSource> GetData() const;
+    // `systemName` names a system as the galaxy knows it; unset or "" gives
+    // "<UnknownSystem> XxY: index".
+    std::vector<ScanSource> GetData(const std::function<std::string(uint32_t systemId)>& systemName) const;
     // Moves the first `count` fresh entries into Visited.
     void DropData(uint32_t count);
 

@@ -23,6 +23,7 @@
 #include "ui/elements/MissionRewardGroup.h"
 #include "ui/elements/Tools.h"
 #include "ui/MarketMenu.h"
+#include "universe/Galaxy/GalaxyStars.h"
 #include "universe/Managers/PlanetManager.h"
 
 using namespace engine;
@@ -87,10 +88,18 @@ void DiscoveriesPortMenu::buildPage() {
     SetData();
 }
 
+// A scanned system is named as the galaxy's star list of its sector names it;
+// a star that list does not hold keeps its number.
+std::string DiscoveriesPortMenu::StarName(uint32_t systemId) {
+    MarkerInfo star;
+    GalaxyStars* stars = GalaxyStars::_instance;
+    return stars && stars->FindStarById(systemId, star) ? star.Name : std::string();
+}
+
 void DiscoveriesPortMenu::SetData() {
     CleanPanels();
     auto save = Save::current;
-    data = save && save->_scan ? save->_scan->GetData() : std::vector<ScanSource>{};
+    data = save && save->_scan ? save->_scan->GetData(StarName) : std::vector<ScanSource>{};
     itemsToSell = static_cast<uint32_t>(data->size());
     const size_t fresh = save && save->_scan ? save->_scan->FreshData.size() : 0;
     const double progress = save && save->_progress ? save->_progress->discoveryProgress : 0;

@@ -45,6 +45,8 @@ public:
 
     // --- the sale, without the page ---
     // The listing's worth: each record's price x (1 + bonus), truncated, summed (saturating).
+    // The name the galaxy gives a scanned system, "" when it has none.
+    static std::string StarName(uint32_t systemId);
     static uint32_t Profit(const std::vector<ScanSource>& records, double bonus);
     // Reputation points a sale brings the station: one per full 200,000 credits.
     static int32_t ReputationGain(uint32_t profit);
