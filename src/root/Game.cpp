@@ -653,7 +653,10 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     UpdateMarkets();
     // Accepted missions stay as their stored records until mission cards exist,
     // so there are no mining tasks to move to minerals yet.
-    if (Save::current->_progress) Save::current->_progress->CheckValidBounties();
+    // Vouchers and fines are paid at stations: a system without any keeps none.
+    if (Save::current->_progress)
+        Save::current->_progress->CheckValidBounties(
+            [](const std::string& name) { return !DBs::GetStations(name).empty(); });
 
     // The world and its screens, bottom to top.
     universe = std::make_shared<Universe>(worldHooks, planetDisplays, shipServices);

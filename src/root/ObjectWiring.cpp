@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/DBs.h"
 #include "engine/events/Bus.h"
 #include "engine/textures/TextureAtlas.h"
 #include "objects/Planets/AsteroidSpace.h"
@@ -21,7 +20,6 @@
 #include "data/GoodsType.h"
 #include "system/Goods/MarketGenerator.h"
 #include "system/Save/ExtraData.h"
-#include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
 #include "system/chances/PlanetConfig.h"
@@ -123,10 +121,6 @@ void wireSaveRecords() {
     if (!ExtraData::onKarmaMessage) ExtraData::onKarmaMessage = [](const std::string& text, bool up) {
         livePlay(up ? EffectsSound::KarmaUp : EffectsSound::KarmaDown);
         liveMessage(lang::textOr("KarmaChanged", "") + text, 2, up ? &TextColor::Green : &TextColor::Red, "");
-    };
-    // Vouchers and fines are paid at stations: a system without any keeps none.
-    if (!ProgressData::systemHasStations) ProgressData::systemHasStations = [](const std::string& name) {
-        return !DBs::GetStations(name).empty();
     };
 }
 

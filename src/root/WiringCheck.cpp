@@ -217,8 +217,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(ExtraData::onMaterialCollected),
         HOOK(ExtraData::onMaterialAdded),
         HOOK(ExtraData::onKarmaMessage),
-        // system/Save/ProgressData.h
-        HOOK(ProgressData::systemHasStations),
         // system/Save/QuestsSave.h
         HOOK(QuestsSave::questIndex),
         HOOK(QuestsSave::questStepCount),

@@ -11,7 +11,6 @@
 #include "objects/Planets/AsteroidSpace.h"
 #include "objects/Planets/PlanetNew.h"
 #include "data/PlanetType.h"
-#include "data/StationDBItem.h"
 #include "render/Render.h"
 #include "render/SpaceParticalsSystem.h"
 #include "root/Game.h"
@@ -22,7 +21,6 @@
 #include "data/GoodsType.h"
 #include "system/Goods/MarketGenerator.h"
 #include "system/Save/ExtraData.h"
-#include "system/Save/ProgressData.h"
 #include "system/chances/PlanetConfig.h"
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
@@ -38,7 +36,6 @@ void clearObjectHooks() {
     ExtraData::onMaterialCollected = nullptr;
     ExtraData::onMaterialAdded = nullptr;
     ExtraData::onKarmaMessage = nullptr;
-    ProgressData::systemHasStations = nullptr;
 }
 
 // What the bus carried: HUD messages and button-channel notices.
@@ -135,12 +132,6 @@ TEST_F(ObjectWiringTest, WithoutAWorldTheHooksGiveNothing) {
     keys.wheelZoom(false);
     EXPECT_FALSE(GalaxyMap::zoomIn);
     EXPECT_FALSE(GalaxyMap::zoomOut);
-}
-
-TEST_F(ObjectWiringTest, VouchersNeedAStationInTheirSystem) {
-    DBs::STATIONS({std::make_shared<StationDBItem>("Port", "Sol", nullptr, "", 0)});
-    EXPECT_TRUE(ProgressData::systemHasStations("Sol"));
-    EXPECT_FALSE(ProgressData::systemHasStations("Nowhere"));
 }
 
 TEST_F(ObjectWiringTest, HooksAlreadySetAreKept) {

@@ -7,7 +7,6 @@
 #include "engine/io/ClassAliasRegistry.h"
 #include "system/Save/RecordLists.h"
 
-std::function<bool(const std::string&)> ProgressData::systemHasStations;
 
 namespace {
 
@@ -63,8 +62,8 @@ int32_t ProgressData::SellVouchers(const std::string& systemName) {
     return sumClamped(sum);
 }
 
-void ProgressData::CheckValidBounties() {
-    auto noStations = [](const std::string& name) { return systemHasStations && !systemHasStations(name); };
+void ProgressData::CheckValidBounties(const std::function<bool(const std::string&)>& systemHasStations) {
+    auto noStations = [&](const std::string& name) { return systemHasStations && !systemHasStations(name); };
     std::erase_if(bounty, [&](const std::shared_ptr<Voucher>& v) { return v->Bounty < 1 || noStations(v->SystemName); });
     std::erase_if(systemProgress,
                   [&](const std::shared_ptr<SystemProgressData>& s) { return noStations(s->Name) || s->Fine < 1; });

@@ -26,16 +26,14 @@ public:
     double battleProgress = 0;
     double discoveryProgress = 0;
 
-    // Whether the station database has a station in the system; installed by
-    // the databases. Unset: every system counts as having stations.
-    static std::function<bool(const std::string& systemName)> systemHasStations;
-
     void AddStationReputation(const std::string& station, double change);
     double GetStationReputation(const std::string& station) const;
     void AddBounty(const std::string& pirateName, const std::string& systemName, int32_t bounty);
     int32_t GetSystemBounty(const std::string& systemName) const;
     int32_t SellVouchers(const std::string& systemName);
-    void CheckValidBounties();
+    // Drops empty vouchers and fines, and those of systems without a station
+    // (`systemHasStations`; unset: every system counts as having stations).
+    void CheckValidBounties(const std::function<bool(const std::string& systemName)>& systemHasStations);
     int32_t GetSystemFine(const std::string& systemName) const;
     void AddSystemFine(const std::string& systemName, int32_t fine);
     void ResetFine(const std::string& systemName);

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/VerticalLayout.h"
+#include "assets/DBs.h"
 #include "base/GameGlobals.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
@@ -173,7 +174,9 @@ void SaveInGameScreen::Load_alert_closeHandler(const std::string* chosen) {
     Save::current = game;
     if (game->_player) game->_player->canSave = false;
     game->ContinueRingFrom(game->_slot);
-    if (game->_progress) game->_progress->CheckValidBounties();
+    // Vouchers and fines are paid at stations: a system without any keeps none.
+    if (game->_progress)
+        game->_progress->CheckValidBounties([](const std::string& name) { return !DBs::GetStations(name).empty(); });
     if (Universe* u = Universe::getInstance()) u->ReLoadGame();
     if (game->_player) game->_player->canSave = true;
 }

@@ -272,7 +272,9 @@ TEST_F(Records, ListRecordsRepairAndRules) {
     p.AddBounty("e", "Z", -5);
     EXPECT_EQ(p.GetSystemBounty("X"), 500);
     EXPECT_EQ(p.SellVouchers("X"), 500);
-    p.CheckValidBounties();
+    p.AddBounty("f", "W", 40);
+    // A system without a station keeps no voucher.
+    p.CheckValidBounties([](const std::string& name) { return name != "W"; });
     ASSERT_EQ(p.bounty.size(), 1u);
     EXPECT_EQ(p.bounty[0]->PirateName, "b");
     p.AddSystemFine("X", 100);
