@@ -209,8 +209,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         KEY_HOOK(debugSideStoryStep),
         // assets/SectorStars.h
         HOOK(SectorStars::inSector),
-        // system/Factions/FactionInfo.h
-        HOOK(FactionInfo::reputationSource),
         // system/Save/CargoData.h
         HOOK(CargoData::onCargoChanged),
         // system/Save/ExtraData.h

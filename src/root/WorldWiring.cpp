@@ -18,7 +18,6 @@
 #include "objects/ui/MapLinks.h"
 #include "root/Game.h"
 #include "system/Events.h"
-#include "system/Factions/FactionInfo.h"
 #include "system/Missions/MissionTask.h"
 #include "system/Missions/MissionTaskType.h"
 #include "system/Save/Achievement.h"
@@ -165,19 +164,6 @@ void linkShipGalaxy(ShipServices& ships) {
 // The faction standing and the names of
 // scanned systems.
 void wireGalaxy() {
-    if (!FactionInfo::reputationSource) FactionInfo::reputationSource = [] {
-        FactionInfo::StationReputations out;
-        const auto& game = Save::current;
-        if (!game || !game->_progress) return out;
-        for (const auto& s : game->_progress->stationProgress)
-            if (s) out.emplace_back(s->Name, s->Reputation);
-        return out;
-    };
-    if (!FactionInfo::stationFactionSource)
-        FactionInfo::stationFactionSource = [](const std::string& station) -> std::string {
-            const auto st = DBs::GetStation(station);
-            return st ? st->fraction : std::string();
-        };
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include "data/FactionType.h"
 
-std::function<FactionInfo::StationReputations()> FactionInfo::reputationSource;
-FactionInfo::FactionOfStation FactionInfo::stationFactionSource;
 
 std::vector<FactionStatus> FactionInfo::GetStatus(const StationReputations& reputations,
                                                   const FactionOfStation& factionOf) {
@@ -16,8 +14,4 @@ std::vector<FactionStatus> FactionInfo::GetStatus(const StationReputations& repu
             if (s.faction == f) s.faction_reputation += rep;
     }
     return out;
-}
-
-std::vector<FactionStatus> FactionInfo::GetStatus() {
-    return GetStatus(reputationSource ? reputationSource() : StationReputations{}, stationFactionSource);
 }

@@ -19,10 +19,4 @@ public:
     // of none, or missing from the database counts for Independent.
     static std::vector<FactionStatus> GetStatus(const StationReputations& reputations,
                                                 const FactionOfStation& factionOf);
-
-    // The game's sources for the parameterless form: the save's reputations and
-    // the station database. Unset, GetStatus() gives five zero entries.
-    static std::function<StationReputations()> reputationSource;
-    static FactionOfStation stationFactionSource;
-    static std::vector<FactionStatus> GetStatus();
 };

@@ -19,7 +19,6 @@
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/Events.h"
-#include "system/Factions/FactionInfo.h"
 #include "data/FactionType.h"
 #include "system/Fleet.h"
 #include "system/Quests/QuestDifficulty.h"
@@ -38,6 +37,7 @@
 #include "data/CharacterType.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/DrunkBar.h"
+#include "ui/elements/FactionStandings.h"
 #include "ui/elements/MercenaryPlanel.h"
 #include "ui/elements/QuestItemPlnel.h"
 #include "ui/elements/RowIndexData.h"
@@ -321,7 +321,7 @@ void BarScreen::onQuestSelected() {
     };
     if (qs.FactionMinRep > 0) {
         double rep = 0;
-        for (const auto& st : FactionInfo::GetStatus())
+        for (const auto& st : FactionStandings::OfCurrentGame())
             if (st.faction && qs.Faction && std::string(st.faction->_typeName) == qs.Faction->_typeName) {
                 rep = st.faction_reputation;
                 break;

@@ -29,7 +29,6 @@
 #include "sound/EffectsSound.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Events.h"
-#include "system/Factions/FactionInfo.h"
 #include "data/FactionLevel.h"
 #include "data/FactionType.h"
 #include "system/Missions/MissionCard.h"
@@ -74,6 +73,7 @@
 #include "ui/elements/DailyTaskRowData.h"
 #include "ui/elements/ExpeditionRowData.h"
 #include "ui/elements/ExpeditionTaskItem.h"
+#include "ui/elements/FactionStandings.h"
 #include "ui/elements/MissionCardPanel.h"
 #include "ui/elements/MissionRewardGroup.h"
 #include "ui/elements/MissionRowData.h"
@@ -237,7 +237,7 @@ void MissionsShipScreen::DrawMissions() {
     sectionHeader(Text("FactionRepHeader"), 1);
     addTo(1, CreateLayoutContent({Text("FactionName"), Text("FactionReput"), Text("FactionRank")}, true,
                                  InterfaceTexture("bg_tab_bg"), 1, kTitleColour, 9));
-    for (const FactionStatus& f : FactionInfo::GetStatus()) {
+    for (const FactionStatus& f : FactionStandings::OfCurrentGame()) {
         const FactionLevel* level = f.factionLevel();
         addTo(1, CreateLayoutContent({f.faction ? f.faction->Name() : "",
                                       NumberFormat::toString(std::floor(f.faction_reputation)), level ? level->Name() : ""},
@@ -356,7 +356,7 @@ void MissionsShipScreen::CheckAchievements() {
     if (explore) unlock(Achievement::GreatExplorer);
     if (trade) unlock(Achievement::GalacticMerchant);
     if (battle) unlock(Achievement::ExcellentFighter);
-    for (const FactionStatus& f : FactionInfo::GetStatus()) {
+    for (const FactionStatus& f : FactionStandings::OfCurrentGame()) {
         if (!(f.faction_reputation > FactionLevel::Level5.reputation)) continue;
         if (f.faction == &FactionType::GreatEmpire) unlock(Achievement::TheEmpireAppreciatesYou);
         else if (f.faction == &FactionType::Independent) unlock(Achievement::CompleteIndependence);

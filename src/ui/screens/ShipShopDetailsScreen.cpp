@@ -14,7 +14,6 @@
 #include "base/Platform.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
-#include "system/Factions/FactionInfo.h"
 #include "data/FactionLevel.h"
 #include "system/Factions/FactionStatus.h"
 #include "data/FactionType.h"
@@ -39,6 +38,7 @@
 #include "system/modules/Thrusters.h"
 #include "ui/MarketMenu.h"
 #include "ui/elements/ColumnsLayout.h"
+#include "ui/elements/FactionStandings.h"
 #include "ui/elements/RowLook.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"
@@ -181,7 +181,7 @@ DockRules::ShipBuyFigures shipBuyFigures(const ShipType& type) {
         if (const auto* rack = dynamic_cast<const CargoRack*>(e)) f.cargoRoom += rack->capacity;
     f.cargo = DockScreen::cargo() ? DockScreen::cargo()->cargoTotal() : 0;
     if (type.fractionReq) {
-        for (const FactionStatus& st : FactionInfo::GetStatus())
+        for (const FactionStatus& st : FactionStandings::OfCurrentGame())
             if (st.faction && std::string(st.faction->_typeName) == type.fractionReq->_typeName) {
                 f.standing = static_cast<int64_t>(st.faction_reputation);
                 f.required = type.fractionReqLevel ? type.fractionReqLevel->reputation : 0;

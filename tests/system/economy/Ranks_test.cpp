@@ -93,8 +93,8 @@ TEST(Factions, StatusSumsStationReputationsPerFaction) {
     EXPECT_EQ(status[1].factionLevel(), &FactionLevel::Level2);
     EXPECT_EQ(status[0].factionLevel(), &FactionLevel::Level1);
 
-    // No sources set: five zero entries.
-    const auto empty = FactionInfo::GetStatus();
+    // No reputations and no station database: five zero entries.
+    const auto empty = FactionInfo::GetStatus({}, nullptr);
     ASSERT_EQ(empty.size(), 5u);
     for (const auto& s : empty) EXPECT_EQ(s.faction_reputation, 0);
 }
