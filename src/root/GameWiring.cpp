@@ -98,8 +98,6 @@ void GameWiring::install() {
             if (index < 0 || static_cast<size_t>(index) >= StoryMod::eQuests.size()) return std::nullopt;
             return static_cast<int32_t>(StoryMod::eQuests[static_cast<size_t>(index)].size());
         };
-    // The story runners: main story, side quests and what reads their steps.
-    StoryWiring::install();
 }
 
 void GameWiring::linkKeys(Platform::KeyHooks& keys) {

@@ -21,7 +21,6 @@
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
-#include "system/Fitting/GetAvailableModules.h"
 #include "ui/elements/MissionRewardGroup.h"
 #include "ui/HudLinks.h"
 #include "universe/Managers/EventManager.h"
@@ -78,21 +77,6 @@ StoryManager* StoryWiring::runner(int32_t slot) {
     default: return nullptr;
     }
     return dynamic_cast<StoryManager*>(m->get());
-}
-
-void StoryWiring::install() {
-    if (!GetAvailableModules::storyState) GetAvailableModules::storyState = [] {
-        GetAvailableModules::StoryState s;
-        StoryManager* m = runner(-1);
-        if (!m) return s;
-        s.running = true;
-        s.storyQuestID = m->storyQuestID;
-        if (StoryPart* step = m->currentStep()) {
-            s.stepExists = true;
-            s.moduleOffers = step->module_on_station;
-        }
-        return s;
-    };
 }
 
 void StoryWiring::linkKeys(Platform::KeyHooks& k) {

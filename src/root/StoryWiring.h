@@ -2,8 +2,8 @@
 // Connects the story runners to the live game: the world makes the main runner
 // and the three side runners and asks them for the step reached and their
 // slow motion; side quests start and resume on them; the settings skip or
-// restart the tutorial; the module shop, the mission board, the galaxy map,
-// the mining pirates and the debug keys read the current steps; a debug key
+// restart the tutorial; the mission board, the galaxy map, the mining
+// pirates and the debug keys read the current steps; a debug key
 // marks the loaded quests completed in the save.
 // Hooks already set (by tests, or by a part that installs its own) are kept;
 // the mission board's offers get the story cards in front.
@@ -18,7 +18,6 @@ class StoryManager;
 
 class StoryWiring {
 public:
-    static void install();
     // The debug keys of the story runners (the application's table).
     static void linkKeys(Platform::KeyHooks& keys);
     // What the world asks of the story runners (the game's table, handed to the world it makes).

@@ -31,7 +31,6 @@
 #include "system/Save/Save.h"
 #include "system/Save/ScanData.h"
 #include "system/StickControl.h"
-#include "system/Fitting/GetAvailableModules.h"
 #include "ui/MainMenu.h"
 #include "ui/inGameUI.h"
 #include "universe/Managers/EventManager.h"
@@ -224,8 +223,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         STICK_LINK(controls),
         STICK_LINK(isWarpOut),
         STICK_LINK(stopWarp),
-        // system/modules/GetAvailableModules.h
-        HOOK(GetAvailableModules::storyState),
         // ui/HudLinks.h (the links the game hands its HUD)
         HUD_LINK(createPlanetUniverse),
         HUD_LINK(prepareLanding),

@@ -15,7 +15,6 @@
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
-#include "system/Fitting/GetAvailableModules.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Universe.h"
 
@@ -30,7 +29,6 @@ protected:
         Game::reset();
         Main::reset();
         engine::Bus::reset();
-        StoryWiring::install();
         StoryWiring::linkWorld(testsupport::worldHooks());
         Save::current = std::make_shared<Save>();
     }
@@ -39,7 +37,6 @@ protected:
         StoryMod::eQuestsSettings.clear();
         testsupport::worldHooks() = WorldHooks{};
         testsupport::worldHooks().events = EventManager::Hooks{};
-        GetAvailableModules::storyState = nullptr;
         engine::Bus::reset();
         Game::reset();
         Main::reset();

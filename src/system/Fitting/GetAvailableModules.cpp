@@ -17,8 +17,6 @@
 #include "system/modules/ModuleSubType.h"
 #include "system/modules/ModuleType.h"
 
-std::function<GetAvailableModules::StoryState()> GetAvailableModules::storyState;
-
 namespace {
 
 // Offer cells: '-' not offered, 's' size classes 1 to 3, 'a' any size.
@@ -94,7 +92,8 @@ void addColumn(size_t column, List& anySize, List& smallSize) {
 
 std::vector<const BaseModule*> GetAvailableModules::Get(const StationPurposeType* purpose, int32_t /*minClass*/,
                                                         int32_t /*maxClass*/, const ModuleSubType* categoryRestriction,
-                                                        const ModuleType* slotType, bool ownStation) {
+                                                        const ModuleType* slotType, bool ownStation,
+                                                        const StoryState& story) {
     std::vector<const BaseModule*> result;
     List anySize;
     List smallSize;
@@ -148,14 +147,11 @@ std::vector<const BaseModule*> GetAvailableModules::Get(const StationPurposeType
     }
 
     // Story step.
-    if (storyState) {
-        const StoryState story = storyState();
-        if (story.running) {
-            if (story.storyQuestID < 18) result.clear();
-            if (story.stepExists && story.storyQuestID >= 1 && slotType != nullptr) {
-                for (const BaseModule* e : story.moduleOffers)
-                    if (e && e->type && std::strcmp(e->type->_typeName, slotType->_typeName) == 0) result.push_back(e);
-            }
+    if (story.running) {
+        if (story.storyQuestID < 18) result.clear();
+        if (story.stepExists && story.storyQuestID >= 1 && slotType != nullptr) {
+            for (const BaseModule* e : story.moduleOffers)
+                if (e && e->type && std::strcmp(e->type->_typeName, slotType->_typeName) == 0) result.push_back(e);
         }
     }
     return result;

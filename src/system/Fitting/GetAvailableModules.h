@@ -5,7 +5,6 @@
 // which early on replaces the station's stock with the story's own offers.
 // Nothing is drawn at random and nothing is remembered between calls.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class BaseModule;
@@ -15,20 +14,18 @@ class StationPurposeType;
 
 class GetAvailableModules {
 public:
-    // What the main story says about the shop, read at each call.
+    // What the main story says about the shop; the page that asks hands it in
+    // from the world in play (a default one: no story runs).
     struct StoryState {
         bool running = false;                        // the main story's manager exists
         int32_t storyQuestID = 0;                    // index of its current step
         bool stepExists = false;                     // that step exists (index within the steps)
         std::vector<const BaseModule*> moduleOffers; // the current step's offers, in order
     };
-    // Installed by the story code; until then the story does not run.
-    static std::function<StoryState()> storyState;
-
     // Entries offered for a slot, in catalogue order, then the story step's
     // offers of the slot's kind. `minClass` and `maxClass` are not used (the
     // shop applies the slot's size itself).
     static std::vector<const BaseModule*> Get(const StationPurposeType* purpose, int32_t minClass, int32_t maxClass,
                                               const ModuleSubType* categoryRestriction, const ModuleType* slotType,
-                                              bool ownStation);
+                                              bool ownStation, const StoryState& story);
 };

@@ -21,7 +21,6 @@
 #include "system/StringSupport.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/FighterHangar.h"
-#include "system/Fitting/GetAvailableModules.h"
 #include "system/modules/ModuleSubType.h"
 #include "system/Fitting/Modules.h"
 #include "system/modules/Shields.h"
@@ -35,6 +34,9 @@
 #include "ui/screens/ModuleInfoScreen.h"
 #include "ui/screens/ModuleStorage.h"
 #include "ui/screens/ModulesStorageScreen.h"
+#include "system/Quests/StoryPart.h"
+#include "universe/Managers/StoryManager.h"
+#include "universe/Universe.h"
 
 using namespace engine;
 
@@ -59,6 +61,20 @@ int32_t hangarMax() {
 }
 } // namespace
 
+GetAvailableModules::StoryState ModulesAvailableScreen::MainStory() {
+    GetAvailableModules::StoryState s;
+    Universe* u = Universe::getInstance();
+    auto* m = u ? dynamic_cast<StoryManager*>(u->storyManager.get()) : nullptr;
+    if (!m) return s;
+    s.running = true;
+    s.storyQuestID = m->storyQuestID;
+    if (StoryPart* step = m->currentStep()) {
+        s.stepExists = true;
+        s.moduleOffers = step->module_on_station;
+    }
+    return s;
+}
+
 bool ModulesAvailableScreen::RackNeeded(int32_t slot) { return ModuleStorage::RackNeeded(slot); }
 
 bool ModulesAvailableScreen::PutInStorage(int32_t slot, const std::string& station, bool recalc, bool checkRack) {
@@ -74,7 +90,7 @@ void ModulesAvailableScreen::buildPage() {
     std::vector<const BaseModule*> offer;
     try {
         offer = GetAvailableModules::Get(StationPurpose, minSlotSize, maxSlotSize, moduleSubTypeRestriction,
-                                         moduleRestriction, own);
+                                         moduleRestriction, own, MainStory());
     } catch (const std::exception& e) {
         Log::warning(std::string("module offer: the station's list could not be read: ") + e.what());
     }

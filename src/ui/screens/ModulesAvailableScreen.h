@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "system/Fitting/GetAvailableModules.h"
 #include "ui/screens/DockScreen.h"
 
 class BaseModule;
@@ -50,6 +51,9 @@ public:
     static bool PutInStorage(int32_t slot, const std::string& station, bool recalc, bool checkRack = true);
     // Whether emptying the slot would leave less cargo room than the cargo aboard.
     static bool RackNeeded(int32_t slot);
+    // The main story's step as the shop reads it, from the world in play
+    // (none while there is no world or it runs no main story).
+    static GetAvailableModules::StoryState MainStory();
 
 protected:
     void buildPage() override;

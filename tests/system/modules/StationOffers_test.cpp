@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "system/ShipType.h"
@@ -41,26 +42,20 @@ protected:
     void SetUp() override {
         ShipType::Init();
         Save::current = std::make_shared<Save>();
-        GetAvailableModules::storyState = nullptr;
     }
-    void TearDown() override {
-        Save::current = nullptr;
-        GetAvailableModules::storyState = nullptr;
-    }
-    static List get(const StationPurposeType* p, const ModuleType* slot, const ModuleSubType* only = nullptr,
-                    bool own = false) {
-        return GetAvailableModules::Get(p, 1, 3, only, slot, own);
+    void TearDown() override { Save::current = nullptr; }
+    // The shop's list with the story state the last story() call set (none: no story runs).
+    List get(const StationPurposeType* p, const ModuleType* slot, const ModuleSubType* only = nullptr,
+             bool own = false) const {
+        return GetAvailableModules::Get(p, 1, 3, only, slot, own, story_);
     }
     void story(int32_t step, List offers, bool exists = true) {
-        GetAvailableModules::storyState = [=] {
-            GetAvailableModules::StoryState s;
-            s.running = true;
-            s.storyQuestID = step;
-            s.stepExists = exists;
-            s.moduleOffers = offers;
-            return s;
-        };
+        story_.running = true;
+        story_.storyQuestID = step;
+        story_.stepExists = exists;
+        story_.moduleOffers = std::move(offers);
     }
+    GetAvailableModules::StoryState story_;
 };
 
 TEST_F(StationOffers, PurposeColumnsBySizeRule) {
@@ -96,7 +91,7 @@ TEST_F(StationOffers, PurposeColumnsBySizeRule) {
     for (const BaseModule* e : get(&military, &ModuleType::Military)) EXPECT_EQ(e->type, &ModuleType::Military);
     // Catalogue order, and the same list again on a second call; sizes never change it.
     const List a = get(&hiTech, &ModuleType::Optional);
-    EXPECT_EQ(a, GetAvailableModules::Get(&hiTech, 4, 9, nullptr, &ModuleType::Optional, false));
+    EXPECT_EQ(a, GetAvailableModules::Get(&hiTech, 4, 9, nullptr, &ModuleType::Optional, false, {}));
     const auto& all = BaseModule::Enum();
     size_t last = 0;
     for (const BaseModule* e : a) {

@@ -61,6 +61,7 @@
 #include "ui/elements/MarketPanel_Item.h"
 #include "ui/elements/MenuBackgroundWithImage.h"
 #include "ui/elements/MissionCardPanel.h"
+#include "ui/elements/ModuleAvailablePanel.h"
 #include "ui/elements/Tools.h"
 #include "ui/hud/HudScreenData.h"
 #include "ui/screens/BarScreen.h"
@@ -72,6 +73,12 @@
 #include "ui/screens/BuySellModuleScreen.h"
 #include "ui/screens/PortScreen.h"
 #include "ui/screens/ModulesAvailableScreen.h"
+#include "system/Quests/StoryPart.h"
+#include "system/modules/ModuleType.h"
+#include "render/Render.h"
+#include "universe/Managers/StoryManager.h"
+#include "universe/Universe.h"
+#include "universe/WorldHooks.h"
 #include "ui/screens/ModulesShopScreen.h"
 #include "ui/screens/OwnStationScreen.h"
 #include "ui/elements/OwnStationSubSystemPanel.h"
@@ -645,4 +652,78 @@ TEST_F(PortPages, WhiteTabsAreTintedOnEveryPageThatDrawsThem) {
     ModulesAvailableScreen::StationPurpose = nullptr;
     ModulesAvailableScreen::moduleRestriction = nullptr;
     GameAtlases::VECTOR_INTERFACE = keepAtlas;
+}
+
+// The module shop reads the main story of the world in play: before step 18 the
+// station's own list gives way to the step's offers of the slot's kind.
+TEST_F(PortPages, TheModuleShopFollowsTheMainStoryOfTheWorldInPlay) {
+    auto ship = std::make_shared<Ship>(ShipType::ION, false);
+    ship->info->cargo = Save::current->_cargo;
+    ShipsManager::player_ship = ship;
+    ModulesAvailableScreen::StationPurpose = &StationPurposeType::Military;
+    ModulesAvailableScreen::moduleRestriction = &ModuleType::Weapon;
+    ModulesAvailableScreen::minSlotSize = 1;
+    ModulesAvailableScreen::maxSlotSize = 6;
+    const BaseModule* weapon = nullptr;
+    const BaseModule* shield = nullptr;
+    for (const BaseModule* e : BaseModule::Enum()) {
+        if (!weapon && e->type == &ModuleType::Weapon) weapon = e;
+        if (!shield && e->type != &ModuleType::Weapon) shield = e;
+    }
+    ASSERT_TRUE(weapon && shield);
+    // The rows of the page as the module shop opens it.
+    auto offered = [&] {
+        host_->setVisible(true);
+        open(MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID);
+        nav()->activeScreen()->dispatchEventWith(MarketMenu::SCREEN_MODULES_SHOP_ID);
+        settle();
+        nav()->activeScreen()->dispatchEventWith(MarketMenu::SCREEN_MODULES_SHOP_AVAILABLE_ID);
+        settle();
+        std::vector<const BaseModule*> rows;
+        auto* page = dynamic_cast<ModulesAvailableScreen*>(nav()->activeScreen());
+        if (page)
+            for (const auto& group : page->modulesPanels)
+                for (const ModuleAvailablePanel* row : group) rows.push_back(row->module_);
+        for (const std::string& back : {MarketMenu::SCREEN_MODULES_SHOP_ID, MarketMenu::SCREEN_STATION_ID}) {
+            nav()->activeScreen()->dispatchEventWith(back);
+            settle();
+        }
+        return rows;
+    };
+    EXPECT_FALSE(ModulesAvailableScreen::MainStory().running);   // no world
+    const auto station = offered();
+    ASSERT_FALSE(station.empty());
+
+    Universe::resetStatics();
+    auto hooks = std::make_shared<WorldHooks>();
+    hooks->makeRender = [] { return std::shared_ptr<Render>(); };
+    auto world = std::make_shared<Universe>(hooks);
+    EXPECT_FALSE(ModulesAvailableScreen::MainStory().running);   // a world without its main story
+    EXPECT_EQ(offered(), station);
+
+    auto story = std::make_shared<StoryManager>(-1);
+    world->storyManager = story;
+    StoryManager::Steps steps{std::make_shared<StoryPart>(), std::make_shared<StoryPart>()};
+    steps[1]->module_on_station = {shield, weapon};
+    story->SetStory(steps);
+    struct Case {
+        int32_t step;
+        bool exists;
+        std::vector<const BaseModule*> rows;   // empty: the station's list cleared and nothing offered
+    } cases[] = {{0, true, {}}, {1, true, {weapon}}, {2, false, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        story->storyQuestID = c.step;
+        const GetAvailableModules::StoryState s = ModulesAvailableScreen::MainStory();
+        EXPECT_TRUE(s.running);
+        EXPECT_EQ(s.storyQuestID, c.step);
+        EXPECT_EQ(s.stepExists, c.exists);
+        EXPECT_EQ(offered(), c.rows);
+    }
+    story->storyQuestID = 18;   // from step 18 the station's list stands
+    EXPECT_EQ(offered(), station);
+    world.reset();
+    Universe::resetStatics();
+    ModulesAvailableScreen::StationPurpose = nullptr;
+    ModulesAvailableScreen::moduleRestriction = nullptr;
 }
