@@ -16,6 +16,7 @@
 #include "system/Save/ModulesData.h"
 #include "system/Save/OwnStationData.h"
 #include "system/Save/ProgressData.h"
+#include "system/Quests/LoadedQuests.h"
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
 #include "system/Save/ScanData.h"
@@ -65,7 +66,7 @@ std::shared_ptr<Save> lateGame() {
         s->_progress->AddBounty("pirate " + std::to_string(i), "System " + std::to_string(i % 50), 100 + i);
         s->_progress->AddSystemFine("System " + std::to_string(i), 10 + i);
     }
-    for (int i = 0; i < 60; ++i) s->_quests->SaveQuestStep(static_cast<uint32_t>(i), i % 7);
+    for (int i = 0; i < 60; ++i) s->_quests->SaveQuestStep(static_cast<uint32_t>(i), i % 7, LoadedQuests());
     s->_ownStation->_level_storage = 6;
     for (int i = 0; i < 40; ++i) s->_ownStation->AddCargoByName("Goods" + std::to_string(i), 100);
     s->_extra2->experementalModuleRndSeed = 99;

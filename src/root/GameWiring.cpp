@@ -45,7 +45,6 @@
 #include "system/Quests/StoryMod.h"
 #include "system/Quests/StoryPart.h"
 #include "system/Missions/MissionType.h"
-#include "system/Save/QuestsSave.h"
 #include "objects/ui/MapLinks.h"
 #include "ui/screens/CargoJettison.h"
 #include "ui/screens/LeadersAndAchivsScreen.h"
@@ -54,7 +53,6 @@
 #include "system/Missions/DialogText.h"
 #include "data/CharacterType.h"
 #include "system/Quests/StoryPart.h"
-#include <optional>
 #include "ui/MapMenu.h"
 #include "data/GoodsType.h"
 #include "system/Save/GoogleGameServices.h"
@@ -91,13 +89,6 @@ void GameWiring::install() {
         const auto& p = ShipsManager::player_ship;
         return p ? p->type : nullptr;
     });
-    // The quest look-ups of the save, the maps and the random quests in space.
-    if (!QuestsSave::questIndex) QuestsSave::questIndex = [](uint32_t id) { return StoryMod::QuestIndex(id); };
-    if (!QuestsSave::questStepCount)
-        QuestsSave::questStepCount = [](int32_t index) -> std::optional<int32_t> {
-            if (index < 0 || static_cast<size_t>(index) >= StoryMod::eQuests.size()) return std::nullopt;
-            return static_cast<int32_t>(StoryMod::eQuests[static_cast<size_t>(index)].size());
-        };
 }
 
 void GameWiring::linkKeys(Platform::KeyHooks& keys) {

@@ -27,7 +27,6 @@
 #include "system/Save/GoogleGameServices.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
-#include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
 #include "system/Save/ScanData.h"
 #include "system/StickControl.h"
@@ -214,9 +213,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(ExtraData::onMaterialCollected),
         HOOK(ExtraData::onMaterialAdded),
         HOOK(ExtraData::onKarmaMessage),
-        // system/Save/QuestsSave.h
-        HOOK(QuestsSave::questIndex),
-        HOOK(QuestsSave::questStepCount),
         // system/Save/Save.h
         HOOK(Save::refreshFromWorld),
         // system/StickControl.h (what the HUD's stick steers, while the HUD exists)

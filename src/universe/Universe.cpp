@@ -35,6 +35,7 @@
 #include "system/Events.h"
 #include "system/Goods/MarketGenerator.h"
 #include "system/Missions/DialogText.h"
+#include "system/Quests/LoadedQuests.h"
 #include "system/Save/Achievement.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/CloudAchievements.h"
@@ -647,7 +648,7 @@ void Universe::OnMapCurrentPointChanged(const std::shared_ptr<RoutePoint>& point
         QuestsSave& quests = *save->_quests;
         const size_t slots = std::min<size_t>(3, quests.questsActiveID.size());
         std::vector<int32_t> index(slots, -1);
-        for (size_t k = 0; k < slots; ++k) index[k] = quests.FindQuestIndex(quests.questsActiveID[k]);
+        for (size_t k = 0; k < slots; ++k) index[k] = quests.FindQuestIndex(quests.questsActiveID[k], LoadedQuests());
         for (size_t k = 0; k < slots; ++k) {
             const uint32_t id = quests.questsActiveID[k];
             const auto slot = static_cast<int32_t>(k);
@@ -744,7 +745,7 @@ void Universe::restoreStorySteps() {
         const auto slot = static_cast<int32_t>(k);
         // Each runner plays what the save holds in its slot: the game left
         // behind may have dropped that quest, taken another or none.
-        const int32_t index = quests.FindQuestIndex(quests.questsActiveID[k]);
+        const int32_t index = quests.FindQuestIndex(quests.questsActiveID[k], LoadedQuests());
         if (hooks_->setSideStory) hooks_->setSideStory(slot, index, false);
         if (auto record = quests.FindQuestSaveData(quests.questsActiveID[k]))
             hooks_->setStoryStep(slot, record->step, true);

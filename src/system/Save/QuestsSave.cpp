@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
+#include "system/Save/QuestLookup.h"
 #include "system/Save/RecordLists.h"
-
-std::function<int32_t(uint32_t)> QuestsSave::questIndex;
-std::function<std::optional<int32_t>(int32_t)> QuestsSave::questStepCount;
 
 std::shared_ptr<QuestSaveData> QuestsSave::FindQuestSaveData(uint32_t id) const {
     for (const auto& q : Quests)
@@ -13,9 +11,9 @@ std::shared_ptr<QuestSaveData> QuestsSave::FindQuestSaveData(uint32_t id) const 
     return nullptr;
 }
 
-int32_t QuestsSave::FindQuestIndex(uint32_t id) const { return questIndex ? questIndex(id) : -1; }
+int32_t QuestsSave::FindQuestIndex(uint32_t id, const QuestLookup& loaded) const { return loaded.questIndex(id); }
 
-void QuestsSave::SaveQuestStep(uint32_t id, int32_t step) {
+void QuestsSave::SaveQuestStep(uint32_t id, int32_t step, const QuestLookup& loaded) {
     auto d = FindQuestSaveData(id);
     if (!d) {
         d = std::make_shared<QuestSaveData>();
@@ -23,9 +21,9 @@ void QuestsSave::SaveQuestStep(uint32_t id, int32_t step) {
         Quests.push_back(d);
     }
     d->step = step;
-    const int32_t i = FindQuestIndex(id);
-    if (i < 0 || !questStepCount) return;
-    if (auto n = questStepCount(i)) d->isCompleted = step >= *n;
+    const int32_t i = FindQuestIndex(id, loaded);
+    if (i < 0) return;
+    if (auto n = loaded.questStepCount(i)) d->isCompleted = step >= *n;
 }
 
 void QuestsSave::DeleteQuestSave(uint32_t id, int32_t place) {

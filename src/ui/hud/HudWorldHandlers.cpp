@@ -16,6 +16,7 @@
 #include "system/Events.h"
 #include "data/GoodsType.h"
 #include "system/Missions/DialogText.h"
+#include "system/Quests/LoadedQuests.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData2.h"
 #include "system/Save/OwnStationData.h"
@@ -73,7 +74,7 @@ bool worldCanPayGate() {
 
 bool worldGateQuestKnown() {
     const auto& save = Save::current;
-    return save && save->_quests && save->_quests->FindQuestIndex(HudWorldHandlers::kGateQuestId) >= 0;
+    return save && save->_quests && save->_quests->FindQuestIndex(HudWorldHandlers::kGateQuestId, LoadedQuests()) >= 0;
 }
 
 void worldShowDialog(const std::string& text, const std::string& options) {

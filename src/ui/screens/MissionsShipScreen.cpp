@@ -33,6 +33,7 @@
 #include "data/FactionType.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
+#include "system/Quests/LoadedQuests.h"
 #include "system/Quests/QuestDifficulty.h"
 #include "system/Quests/QuestSettings.h"
 #include "system/Quests/StoryMod.h"
@@ -302,7 +303,7 @@ void MissionsShipScreen::DrawMissions() {
         std::string header = Text("MainQuestHeader");
         auto difficulty = QuestItemPlnel::Difficulty::Story();
         if (slot >= 0) {
-            const int32_t index = save->_quests->FindQuestIndex(save->_quests->questsActiveID[static_cast<size_t>(slot)]);
+            const int32_t index = save->_quests->FindQuestIndex(save->_quests->questsActiveID[static_cast<size_t>(slot)], LoadedQuests());
             if (index >= 0 && static_cast<size_t>(index) < StoryMod::eQuestsSettings.size() && StoryMod::eQuestsSettings[static_cast<size_t>(index)]) {
                 const QuestSettings& qs = *StoryMod::eQuestsSettings[static_cast<size_t>(index)];
                 header = qs.QuestName;
@@ -481,7 +482,7 @@ void MissionsShipScreen::onQuestSelected(int32_t slot) {
     const uint32_t id = save->_quests->questsActiveID[static_cast<size_t>(slot)];
     if (id == 4294967295u) return;
     selectedQuestID = static_cast<int32_t>(id);
-    selectedQuestIndex = save->_quests->FindQuestIndex(id);
+    selectedQuestIndex = save->_quests->FindQuestIndex(id, LoadedQuests());
     if (selectedQuestIndex < 0 || static_cast<size_t>(selectedQuestIndex) >= StoryMod::eQuestsSettings.size() ||
         !StoryMod::eQuestsSettings[static_cast<size_t>(selectedQuestIndex)])
         return;

@@ -20,6 +20,7 @@
 #include "system/Missions/ShipControl.h"
 #include "system/Missions/ShipSpawn.h"
 #include "base/screen.h"
+#include "system/Quests/LoadedQuests.h"
 #include "system/Quests/MainStory.h"
 #include "system/Quests/QuestSettings.h"
 #include "system/Quests/StoryMod.h"
@@ -376,7 +377,7 @@ void StoryManager::endSideStory(bool byAnswer) {
                              " ended without its quest among the installed ones; no reward");
     }
     if (quests && id != kFreeSlot) {
-        quests->SaveQuestStep(id, storyQuestID);
+        quests->SaveQuestStep(id, storyQuestID, LoadedQuests());
         quests->questsActiveID[static_cast<size_t>(managerID)] = kFreeSlot;
     }
     storyTasks = nullptr;
@@ -484,7 +485,7 @@ void StoryManager::SaveProgress() {
         return;
     }
     const uint32_t id = slotQuestId();
-    if (QuestsSave* quests = storyQuests(); quests && id != kFreeSlot) quests->SaveQuestStep(id, storyQuestID);
+    if (QuestsSave* quests = storyQuests(); quests && id != kFreeSlot) quests->SaveQuestStep(id, storyQuestID, LoadedQuests());
 }
 
 void StoryManager::initStory() {

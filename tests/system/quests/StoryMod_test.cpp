@@ -24,6 +24,7 @@
 #include "data/ShipLevel.h"
 #include "data/FactionType.h"
 #include "data/CharacterType.h"
+#include "system/Quests/LoadedQuests.h"
 #include "system/Quests/QuestDifficulty.h"
 #include "system/Quests/QuestSettings.h"
 #include "system/Quests/StoryMod.h"
@@ -114,6 +115,28 @@ TEST_F(StoryModTest, AGoodModIsReadAndRegistered) {
     EXPECT_TRUE(rumours[0].isGlobal);
     EXPECT_EQ(rumours[1].StationName, "Home Port");
     EXPECT_EQ(StoryMod::QuestIndex(42), 0);
+}
+
+// The save's quest records ask the loaded quests where a quest stands and how
+// many steps it has: a quest is completed in the save at its last step.
+TEST_F(StoryModTest, TheSaveCompletesALoadedQuestAtItsLastStep) {
+    std::string why;
+    ASSERT_TRUE(StoryMod::LoadStoryMod(goodQuest(42), true, &why)) << why;
+    const LoadedQuests loaded;
+    EXPECT_EQ(loaded.questIndex(42), 0);
+    EXPECT_EQ(loaded.questIndex(43), -1);
+    EXPECT_EQ(loaded.questStepCount(0), 2);
+    EXPECT_EQ(loaded.questStepCount(1), std::nullopt);
+    EXPECT_EQ(loaded.questStepCount(-1), std::nullopt);
+    QuestsSave quests;
+    EXPECT_EQ(quests.FindQuestIndex(42, loaded), 0);
+    quests.SaveQuestStep(42, 1, loaded);
+    EXPECT_FALSE(quests.FindQuestSaveData(42)->isCompleted);
+    quests.SaveQuestStep(42, 2, loaded);
+    EXPECT_TRUE(quests.FindQuestSaveData(42)->isCompleted);
+    quests.SaveQuestStep(43, 10000, loaded);   // not loaded: only the step is kept
+    EXPECT_EQ(quests.FindQuestSaveData(43)->step, 10000);
+    EXPECT_FALSE(quests.FindQuestSaveData(43)->isCompleted);
 }
 
 TEST_F(StoryModTest, TheComputedRewardIsCappedAndBuiltInRewardsAreKept) {

@@ -14,6 +14,7 @@
 #include "system/Save/OwnStationData.h"
 #include "system/Save/PlayerInfo.h"
 #include "system/Save/ProgressData.h"
+#include "system/Save/QuestLookup.h"
 #include "system/Save/QuestsSave.h"
 #include "system/Save/ScanData.h"
 #include "system/Save/ShipData.h"
@@ -405,22 +406,30 @@ TEST_F(Records, OwnStationStorageStaysAligned) {
 }
 
 TEST_F(Records, QuestSteps) {
+    // Quest 7 is loaded first with five steps; quest 8 is loaded, its steps unknown.
+    struct Loaded final : QuestLookup {
+        int32_t questIndex(uint32_t id) const override { return id == 7 ? 0 : id == 8 ? 1 : -1; }
+        std::optional<int32_t> questStepCount(int32_t index) const override {
+            return index == 0 ? std::optional<int32_t>(5) : std::nullopt;
+        }
+    } loaded;
     QuestsSave q;
-    QuestsSave::questIndex = [](uint32_t id) { return id == 7 ? 0 : -1; };
-    QuestsSave::questStepCount = [](int32_t) { return std::optional<int32_t>(5); };
-    q.SaveQuestStep(7, 0);
+    EXPECT_EQ(q.FindQuestIndex(7, loaded), 0);
+    EXPECT_EQ(q.FindQuestIndex(9, loaded), -1);
+    q.SaveQuestStep(7, 0, loaded);
     EXPECT_FALSE(q.FindQuestSaveData(7)->isCompleted);
-    q.SaveQuestStep(7, 5);
+    q.SaveQuestStep(7, 5, loaded);
     EXPECT_TRUE(q.FindQuestSaveData(7)->isCompleted);
-    q.SaveQuestStep(7, 2);
+    q.SaveQuestStep(7, 2, loaded);
     EXPECT_FALSE(q.FindQuestSaveData(7)->isCompleted);
-    q.SaveQuestStep(9, 3);
+    q.SaveQuestStep(8, 99, loaded);   // without a step count the record is not completed
+    EXPECT_FALSE(q.FindQuestSaveData(8)->isCompleted);
+    q.SaveQuestStep(9, 3, loaded);
     EXPECT_EQ(q.FindQuestSaveData(9)->step, 3);
+    EXPECT_FALSE(q.FindQuestSaveData(9)->isCompleted);
     q.DeleteQuestSave(7, 3);
     q.DeleteQuestSave(7, -1);
     EXPECT_NE(q.FindQuestSaveData(7), nullptr);
     q.DeleteQuestSave(7, 0);
     EXPECT_EQ(q.FindQuestSaveData(7), nullptr);
-    QuestsSave::questIndex = nullptr;
-    QuestsSave::questStepCount = nullptr;
 }

@@ -18,6 +18,7 @@
 #include "system/Save/OwnStationData.h"
 #include "system/Save/PlayerInfo.h"
 #include "system/Save/ProgressData.h"
+#include "system/Quests/LoadedQuests.h"
 #include "system/Save/QuestsSave.h"
 #include "system/Save/ScanData.h"
 #include "system/Save/ShipData.h"
@@ -110,7 +111,7 @@ std::shared_ptr<Save> makeRichGame(int ships = 6, int modulesPerShip = 12, int s
     s->_extra2->experementalModuleRndSeed = 4242;
     s->_extra2->GatesData[1].repaired2 = true;
     s->_extra2->SaveGatesData();
-    s->_quests->SaveQuestStep(7, 3);
+    s->_quests->SaveQuestStep(7, 3, LoadedQuests());
     s->_quests->questsActiveID[1] = 7;
     s->_ownStation->AddCargoByName("Ore", 120);
     s->_ownStation->_level_storage = 3;

@@ -335,7 +335,6 @@ TEST_F(ShipMenuPages, SideQuestRowsShowTheirDifficultyAsTheBarDoes) {
         const char* shown;
     } quests[] = {{own * 3, false, "VeryHard"}, {own / 10, false, "Easy"}, {own / 10, true, "Normal"}};
     const auto settingsBefore = StoryMod::eQuestsSettings;
-    const auto indexBefore = QuestsSave::questIndex;
     StoryMod::eQuestsSettings.clear();
     for (size_t i = 0; i < 3; ++i) {
         auto qs = std::make_shared<QuestSettings>();
@@ -346,7 +345,6 @@ TEST_F(ShipMenuPages, SideQuestRowsShowTheirDifficultyAsTheBarDoes) {
         StoryMod::eQuestsSettings.push_back(qs);
         Save::current->_quests->questsActiveID[i] = qs->ID;
     }
-    QuestsSave::questIndex = [](uint32_t id) { return static_cast<int32_t>(id) - 700; };
     // A world whose three side-story runners each stand on a step (no main story).
     Universe::resetStatics();
     auto hooks = std::make_shared<WorldHooks>();
@@ -373,7 +371,6 @@ TEST_F(ShipMenuPages, SideQuestRowsShowTheirDifficultyAsTheBarDoes) {
     }
     backToRoot();
     StoryMod::eQuestsSettings = settingsBefore;
-    QuestsSave::questIndex = indexBefore;
     world.reset();
     Universe::resetStatics();
 }

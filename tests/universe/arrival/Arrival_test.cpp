@@ -16,6 +16,9 @@
 #include "system/Save/ProgressData.h"
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"
+#include "system/Quests/LoadedQuests.h"
+#include "system/Quests/QuestSettings.h"
+#include "system/Quests/StoryMod.h"
 #include "system/Save/ScanData.h"
 #include "system/Save/ShipData.h"
 #include "system/Save/SystemProgressData.h"
@@ -172,7 +175,10 @@ TEST_F(Arrival, SavedStoriesResumeAsAWorldJustMadeOrAsAGameReplaced) {
     std::vector<Universe::RandomQuestInfo> installed(1);
     installed[0].ID = 42;
     testsupport::worldHooks().questSettings = [&] { return &installed; };
-    QuestsSave::questIndex = [](uint32_t id) { return id == 42 ? 0 : -1; };
+    // The game has loaded one quest, 42.
+    const auto loadedBefore = StoryMod::eQuestsSettings;
+    StoryMod::eQuestsSettings = {std::make_shared<QuestSettings>()};
+    StoryMod::eQuestsSettings[0]->ID = 42;
     struct Set {
         int32_t slot, step;
         bool reload;
@@ -185,7 +191,7 @@ TEST_F(Arrival, SavedStoriesResumeAsAWorldJustMadeOrAsAGameReplaced) {
     Save::current->_progress->storyQuestID = 12;
     QuestsSave& quests = *Save::current->_quests;
     quests.questsActiveID[0] = 42;
-    quests.SaveQuestStep(42, 3);
+    quests.SaveQuestStep(42, 3, LoadedQuests());
 
     engine::Bus::get().dispatchEventWith(Events::MAP_CURRENT_POINT, true, point("Home", 1000, 1600));
     EXPECT_EQ(sets, (std::vector<Set>{{0, 3, false}}));
@@ -200,7 +206,7 @@ TEST_F(Arrival, SavedStoriesResumeAsAWorldJustMadeOrAsAGameReplaced) {
     // Every slot's runner is handed what the save holds there: the quest of
     // slot 0, nothing for the free slots (whatever the game left behind played).
     EXPECT_EQ(handed, (std::vector<Set>{{0, 0, false}, {1, -1, false}, {2, -1, false}}));
-    QuestsSave::questIndex = nullptr;
+    StoryMod::eQuestsSettings = loadedBefore;
 }
 
 TEST_F(Arrival, RouteChangeKeepsTheRouteAndASinglePointMeansNoJumpFuel) {

@@ -25,6 +25,7 @@
 #include "system/Missions/DialogText.h"
 #include "system/Missions/ShipControl.h"
 #include "system/Missions/ShipSpawn.h"
+#include "system/Quests/LoadedQuests.h"
 #include "system/Quests/QuestSettings.h"
 #include "system/Quests/StoryPart.h"
 #include "base/Rndm.h"
@@ -499,7 +500,7 @@ TEST_F(StoryManagerTest, FailureActionsDropTheSideStory) {
     auto failing = step({A});
     failing->failureActions = std::make_shared<Names>(Names{B, ""});  // a trailing ";" names nothing
     auto m = side({failing, step({A})});
-    Save::current->_quests->SaveQuestStep(kQuest, 0);
+    Save::current->_quests->SaveQuestStep(kQuest, 0, LoadedQuests());
     release(B);
     check(*m);
     EXPECT_FALSE(m->storyTasks);
