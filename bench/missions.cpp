@@ -70,7 +70,7 @@ void BM_MissionBoardOfABusyStation(benchmark::State& state) {
     const auto market = fullMarket();
     size_t offers = 0;
     for (auto _ : state) {
-        auto board = MissionGenerator::Generate(market, "Sol", "Port 0", 200);
+        auto board = MissionGenerator::Generate(market, "Sol", "Port 0", 200, nullptr);
         offers = board.size();
         benchmark::DoNotOptimize(board);
     }

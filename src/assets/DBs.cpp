@@ -479,7 +479,7 @@ std::shared_ptr<RealStar> DBs::GetNextSystem(const std::string& name, double rad
 }
 
 std::shared_ptr<RealStar> DBs::GetNextTouristSystem(const std::string& system, double outer, double inner,
-                                                    bool includeCommon) {
+                                                    bool includeCommon, SectorStars* sectors) {
     auto c = GetSystem(system);
     if (!c) return nullptr;
     const double t = 200 / GalaxyScale::yearsInPixel;
@@ -514,8 +514,8 @@ std::shared_ptr<RealStar> DBs::GetNextTouristSystem(const std::string& system, d
     }
     if (pick->Name == "Zeta Aquilae") return nullptr;
     // Without a galaxy map there is no sector list to check against: the pick stands.
-    if (!SectorStars::inSector) return pick;
-    const auto& list = SectorStars::inSector(std::floor(pick->x_pixel), std::floor(pick->y_pixel));
+    if (!sectors) return pick;
+    const auto& list = sectors->inSector(std::floor(pick->x_pixel), std::floor(pick->y_pixel));
     for (const auto& s : list) {
         if (s && s->Name == pick->Name && s->x == pick->x && s->y == pick->y) return pick;
     }

@@ -19,6 +19,7 @@ class MapMarkerItem;
 class NebulaItem;
 class RealPlanetDBItem;
 class RealStar;
+class SectorStars;
 class StationDBItem;
 
 class DBs {
@@ -70,8 +71,9 @@ public:
     static std::shared_ptr<RealStar> GetSystem(const std::string& name);
     static std::string GetAreaCoords(const std::string& name);
     static std::shared_ptr<RealStar> GetNextSystem(const std::string& name, double radius);
+    // A pick the galaxy map must show in its sector (`sectors`, none: no map to ask).
     static std::shared_ptr<RealStar> GetNextTouristSystem(const std::string& system, double outer, double inner,
-                                                          bool includeCommon);
+                                                          bool includeCommon, SectorStars* sectors);
     static std::shared_ptr<StationDBItem> GetNextStation(const std::string& system, const std::string& stationName,
                                                          double radius, bool allowSameSystem = true,
                                                          int32_t minPolice = -1);

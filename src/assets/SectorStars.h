@@ -1,8 +1,7 @@
 #pragma once
 // The galaxy map's sector listing as the databases see it: the database stars
-// shown in one sector of the map. The galaxy's star tables point it at
-// themselves while they live; unset, there is no map to ask.
-#include <functional>
+// shown in one sector of the map. The galaxy's star tables are one; whoever
+// asks the databases for a pick the map must show hands them in.
 #include <memory>
 #include <vector>
 
@@ -11,5 +10,7 @@ class RealStar;
 class SectorStars {
 public:
     using List = std::vector<std::shared_ptr<RealStar>>;
-    static std::function<const List&(double x, double y)> inSector;
+    virtual ~SectorStars() = default;
+    // The database stars shown in the sector at (x, y); the list stands until the next call.
+    virtual const List& inSector(double x, double y) = 0;
 };

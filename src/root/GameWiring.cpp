@@ -17,6 +17,7 @@
 #include "system/Arena/ArenaLevels.h"
 #include "universe/Universe.h"
 #include "universe/ShipsControls.h"
+#include "universe/Galaxy/GalaxyStars.h"
 #include "universe/Managers/FleetManager.h"
 #include "system/CraftMaterials/CraftMaterial.h"
 #include "system/Goods/MarketGenerator.h"
@@ -208,10 +209,12 @@ GameParts GameWiring::gameParts() {
 }
 
 void GameWiring::linkHud(HudLinks& links) {
-    // The mission board of the docked station: the generated offers, then the story's cards.
+    // The mission board of the docked station: the generated offers, with the
+    // systems the galaxy map shows, then the story's cards.
     links.makeMissions = [](const std::vector<MarketSource>& goods, const std::string& system,
                             const std::string& station, int32_t stationSeed) -> std::any {
-        return MissionGenerator::Generate(goods, system, station, static_cast<uint32_t>(stationSeed));
+        return MissionGenerator::Generate(goods, system, station, static_cast<uint32_t>(stationSeed),
+                                          GalaxyStars::_instance);
     };
     StoryWiring::linkHud(links);
     LandingWiring::linkHud(links);

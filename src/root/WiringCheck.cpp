@@ -14,7 +14,6 @@
 #include "objects/ui/MapLinks.h"
 #include "render/Render.h"
 #include "render/SpaceBackground.h"
-#include "assets/SectorStars.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"
 #include "root/Game.h"
@@ -205,8 +204,6 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         KEY_HOOK(wheelZoom),
         KEY_HOOK(debugCompleteQuests),
         KEY_HOOK(debugSideStoryStep),
-        // assets/SectorStars.h
-        HOOK(SectorStars::inSector),
         // system/Save/CargoData.h
         HOOK(CargoData::onCargoChanged),
         // system/Save/ExtraData.h

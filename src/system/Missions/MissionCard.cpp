@@ -436,7 +436,7 @@ std::shared_ptr<MissionCard> MissionCard::MakeFindGoods(const std::vector<Market
 
 // kind: 0 tourist, 1 rescue, 2 bug hunt.
 std::shared_ptr<MissionCard> MissionCard::MakeBySystem(const MissionType& type, const std::string& system,
-                                                       int32_t kind) {
+                                                       int32_t kind, SectorStars* sectors) {
     auto card = std::make_shared<MissionCard>();
     card->Type = &type;
     const int32_t start = Rndm::integer(0, 4);
@@ -446,10 +446,10 @@ std::shared_ptr<MissionCard> MissionCard::MakeBySystem(const MissionType& type, 
     for (int32_t i = start; i < static_cast<int32_t>(ReputationLevel::AllTypes.size()) && !found; ++i) {
         level = ReputationLevel::AllTypes[static_cast<size_t>(i)];
         if (kind == 2) {
-            found = DBs::GetNextTouristSystem(system, 100, 0, true);
+            found = DBs::GetNextTouristSystem(system, 100, 0, true, sectors);
         } else {
             outer = engine::toInt32((level->_level + 1) * 100);
-            found = DBs::GetNextTouristSystem(system, outer, engine::toInt32(outer * 0.5), kind == 1);
+            found = DBs::GetNextTouristSystem(system, outer, engine::toInt32(outer * 0.5), kind == 1, sectors);
         }
     }
     if (!found || !level) return nullptr;
@@ -466,16 +466,16 @@ std::shared_ptr<MissionCard> MissionCard::MakeBySystem(const MissionType& type, 
     return card;
 }
 
-std::shared_ptr<MissionCard> MissionCard::MakeTourist(const std::string& system) {
-    return MakeBySystem(MissionType::Tourist, system, 0);
+std::shared_ptr<MissionCard> MissionCard::MakeTourist(const std::string& system, SectorStars* sectors) {
+    return MakeBySystem(MissionType::Tourist, system, 0, sectors);
 }
 
-std::shared_ptr<MissionCard> MissionCard::MakeRescueMission(const std::string& system) {
-    return MakeBySystem(MissionType::RescueMission, system, 1);
+std::shared_ptr<MissionCard> MissionCard::MakeRescueMission(const std::string& system, SectorStars* sectors) {
+    return MakeBySystem(MissionType::RescueMission, system, 1, sectors);
 }
 
-std::shared_ptr<MissionCard> MissionCard::MakeBugHunt(const std::string& system) {
-    return MakeBySystem(MissionType::BugHunt, system, 2);
+std::shared_ptr<MissionCard> MissionCard::MakeBugHunt(const std::string& system, SectorStars* sectors) {
+    return MakeBySystem(MissionType::BugHunt, system, 2, sectors);
 }
 
 std::shared_ptr<MissionCard> MissionCard::MakeMining() {

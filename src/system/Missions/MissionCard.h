@@ -14,6 +14,7 @@
 class MissionType;
 class ReputationLevel;
 class RealStar;
+class SectorStars;
 class StationDBItem;
 class ShipType;
 class GoodsType;
@@ -89,9 +90,10 @@ public:
                                                          const std::string& system, const std::string& station,
                                                          int32_t levelRange, int32_t radius);
     static std::shared_ptr<MissionCard> MakeFindGoods(const std::vector<MarketSource>& market);
-    static std::shared_ptr<MissionCard> MakeTourist(const std::string& system);
-    static std::shared_ptr<MissionCard> MakeRescueMission(const std::string& system);
-    static std::shared_ptr<MissionCard> MakeBugHunt(const std::string& system);
+    // The target system is one the galaxy map shows in its sector (`sectors`, none: no map to ask).
+    static std::shared_ptr<MissionCard> MakeTourist(const std::string& system, SectorStars* sectors);
+    static std::shared_ptr<MissionCard> MakeRescueMission(const std::string& system, SectorStars* sectors);
+    static std::shared_ptr<MissionCard> MakeBugHunt(const std::string& system, SectorStars* sectors);
     static std::shared_ptr<MissionCard> MakeMining();
 
     // Base reward of a kind at a level: multiplier^level x base cost, truncated.
@@ -105,7 +107,7 @@ private:
                                                     const std::string& station, int32_t levelRange,
                                                     int32_t radius);
     static std::shared_ptr<MissionCard> MakeBySystem(const MissionType& type, const std::string& system,
-                                                     int32_t kind);
+                                                     int32_t kind, SectorStars* sectors);
     static std::shared_ptr<MissionCard> MakeGoods(const MissionType& type, const std::vector<MarketSource>& market,
                                                   const std::string& system, const std::string& station,
                                                   int32_t levelRange, int32_t radius);

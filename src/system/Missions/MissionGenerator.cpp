@@ -65,11 +65,12 @@ bool MissionGenerator::CheckDublicates(const MissionCard* card, const Cards& lis
 }
 
 MissionGenerator::Cards MissionGenerator::Generate(const std::vector<MarketSource>& market, const std::string& system,
-                                                   const std::string& station, uint32_t stationID) {
+                                                   const std::string& station, uint32_t stationID,
+                                                   SectorStars* sectors) {
     while (DoneMissions.size() > 6) DoneMissions.erase(DoneMissions.begin());
     Cards all;
     try {
-        GenerateInto(all, market, system, station, stationID);
+        GenerateInto(all, market, system, station, stationID, sectors);
     } catch (const std::exception& e) {
         engine::Log::warning(std::string("MissionGenerator: no board for '") + station + "': " + e.what());
         return {};
@@ -79,7 +80,7 @@ MissionGenerator::Cards MissionGenerator::Generate(const std::vector<MarketSourc
 }
 
 void MissionGenerator::GenerateInto(Cards& all, const std::vector<MarketSource>& market, const std::string& system,
-                                    const std::string& station, uint32_t stationID) {
+                                    const std::string& station, uint32_t stationID, SectorStars* sectors) {
     using MC = MissionCard;
     const bool restriction = system == "Wolf 851" || system == "Zeta Aquilae";
     const uint32_t seeeed = WorldProgress::movementSeed + stationID;
@@ -109,11 +110,11 @@ void MissionGenerator::GenerateInto(Cards& all, const std::vector<MarketSource>&
         boardBatch(all, Rndm::integer(2, 4), station, [&] { return MC::MakeMining(); });
         boardBatch(all, Rndm::integer(1, 4), station, [&] { return MC::MakeCourier(system, station, -1, 15); });
         if (!restriction && stationItem->fraction != "None")
-            boardBatch(all, Rndm::integer(1, 4), station, [&] { return MC::MakeTourist(system); });
+            boardBatch(all, Rndm::integer(1, 4), station, [&] { return MC::MakeTourist(system, sectors); });
         if (!restriction && stationItem->fraction == "None") {
             if (WorldProgress::mainStoryID >= 63)
-                boardBatch(all, Rndm::integer(1, 4), station, [&] { return MC::MakeBugHunt(system); });
-            boardBatch(all, Rndm::integer(1, 4), station, [&] { return MC::MakeRescueMission(system); });
+                boardBatch(all, Rndm::integer(1, 4), station, [&] { return MC::MakeBugHunt(system, sectors); });
+            boardBatch(all, Rndm::integer(1, 4), station, [&] { return MC::MakeRescueMission(system, sectors); });
         }
         if (boardLowCount(all) < 3 && !restriction) {
             boardAdd(all, MC::MakeCourier(system, station, 0, 15), station);

@@ -11,6 +11,7 @@
 
 class MissionCard;
 class MarketSource;
+class SectorStars;
 
 class MissionGenerator {
 public:
@@ -20,9 +21,11 @@ public:
     static Cards DoneMissions;
 
     // The offers of `station` in `system`; `stationID` is the HUD's station
-    // index times 200. Never fails: any failure inside gives an empty list.
+    // index times 200. The galaxy map's sectors (`sectors`, none: no map to
+    // ask) hold the systems the tourists, rescues and bug hunts go to. Never
+    // fails: any failure inside gives an empty list.
     static Cards Generate(const std::vector<MarketSource>& market, const std::string& system,
-                          const std::string& station, uint32_t stationID);
+                          const std::string& station, uint32_t stationID, SectorStars* sectors);
 
     // Whether a card must not join `list` (null, or like an accepted, a handed-in
     // or a listed mission).
@@ -30,7 +33,7 @@ public:
 
 private:
     static void GenerateInto(Cards& all, const std::vector<MarketSource>& market, const std::string& system,
-                             const std::string& station, uint32_t stationID);
+                             const std::string& station, uint32_t stationID, SectorStars* sectors);
     static void AddLabOffer(Cards& all, const std::string& station);
     static void AddRareOffer(Cards& all, const std::string& system, const std::string& station);
 };

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "assets/DBs.h"
-#include "assets/SectorStars.h"
 #include "assets/galaxyMap.h"
 #include "assets/galaxyMap2.h"
 #include "engine/Convert.h"
@@ -40,14 +39,10 @@ GalaxyStars::GalaxyStars() : ReservedStarArray(100) {
     for (auto& col : ReservedStarArray) col.fill(false);
     StarGr.zones = &starClassMap;
     _instance = this;
-    SectorStars::inSector = [this](double x, double y) -> const SectorStars::List& { return GetRealStars(x, y); };
 }
 
 GalaxyStars::~GalaxyStars() {
-    if (_instance == this) {
-        _instance = nullptr;
-        SectorStars::inSector = nullptr;
-    }
+    if (_instance == this) _instance = nullptr;
 }
 
 namespace {

@@ -17,16 +17,17 @@
 #include "system/chances/PixelTable.h"
 #include "system/chances/StarGroups.h"
 #include "assets/MarkerInfo.h"
+#include "assets/SectorStars.h"
 
 
 class RealStar;
 
-class GalaxyStars {
+class GalaxyStars final : public SectorStars {
 public:
     static constexpr int32_t MAP_SIZE = 2048;
 
     GalaxyStars();
-    ~GalaxyStars();
+    ~GalaxyStars() override;
     GalaxyStars(const GalaxyStars&) = delete;
     GalaxyStars& operator=(const GalaxyStars&) = delete;
 
@@ -81,6 +82,8 @@ public:
 
     // The database stars shown in sector (x, y) (a new list each call).
     const std::vector<std::shared_ptr<RealStar>>& GetRealStars(double x, double y);
+    // The same list, as the databases ask for it.
+    const List& inSector(double x, double y) override { return GetRealStars(x, y); }
     // The stars of sector (x, y): database stars first, then generated ones.
     std::vector<MarkerInfo> GetStars(int32_t x, int32_t y);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "assets/SectorStars.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionGenerator.h"
 #include "system/Missions/MissionType.h"
@@ -44,48 +45,71 @@ std::set<const MissionType*> kindsOf(const MissionGenerator::Cards& cards) {
 class MissionGeneratorTest : public MissionFixture {};
 
 TEST_F(MissionGeneratorTest, AFixedSeedGivesTheSameBoardTwice) {
-    const auto first = MissionGenerator::Generate(market, "Home", "Home Port", 200);
-    const auto second = MissionGenerator::Generate(market, "Home", "Home Port", 200);
+    const auto first = MissionGenerator::Generate(market, "Home", "Home Port", 200, nullptr);
+    const auto second = MissionGenerator::Generate(market, "Home", "Home Port", 200, nullptr);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(boardText(first), boardText(second));
     EXPECT_EQ(boardText(first), PINNED_BOARD);
     for (const auto& c : first) EXPECT_EQ(c->HomeStation, "Home Port");
-    EXPECT_NE(boardText(MissionGenerator::Generate(market, "Home", "Home Port", 400)), boardText(first));
+    EXPECT_NE(boardText(MissionGenerator::Generate(market, "Home", "Home Port", 400, nullptr)), boardText(first));
     Universe::movementSeed = 99;
-    EXPECT_NE(boardText(MissionGenerator::Generate(market, "Home", "Home Port", 200)), boardText(first));
+    EXPECT_NE(boardText(MissionGenerator::Generate(market, "Home", "Home Port", 200, nullptr)), boardText(first));
+}
+
+// The galaxy map the board is handed: a tourist goes only to a system its sector shows.
+TEST_F(MissionGeneratorTest, TouristsGoOnlyWhereTheGalaxyMapShowsASystem) {
+    struct Sectors final : SectorStars {
+        bool listAll = true;
+        List shown;
+        int asked = 0;
+        const List& inSector(double x, double y) override {
+            ++asked;
+            shown.clear();
+            if (listAll)
+                for (const auto& s : DBs::STARS())
+                    if (std::floor(s->x_pixel) == x && std::floor(s->y_pixel) == y) shown.push_back(s);
+            return shown;
+        }
+    } map;
+    EXPECT_EQ(boardText(MissionGenerator::Generate(market, "Home", "Home Port", 200, &map)), PINNED_BOARD);
+    EXPECT_GT(map.asked, 0);
+    map.listAll = false;
+    const auto hidden = MissionGenerator::Generate(market, "Home", "Home Port", 200, &map);
+    ASSERT_FALSE(hidden.empty());
+    for (const auto& c : hidden) EXPECT_NE(c->Type, &MissionType::Tourist) << boardText({c});
 }
 
 TEST_F(MissionGeneratorTest, KindsFollowTheStationsFaction) {
-    const auto pirate = kindsOf(MissionGenerator::Generate(market, "Home", "Den", 0));
+    const auto pirate = kindsOf(MissionGenerator::Generate(market, "Home", "Den", 0, nullptr));
     for (const MissionType* t : {&MissionType::Mining, &MissionType::RescueMission, &MissionType::BugHunt,
                                  &MissionType::PirateHunt})
         EXPECT_EQ(pirate.count(t), 0u) << t->Name();
-    const auto faction = kindsOf(MissionGenerator::Generate(market, "Home", "Home Port", 0));
+    const auto faction = kindsOf(MissionGenerator::Generate(market, "Home", "Home Port", 0, nullptr));
     EXPECT_EQ(faction.count(&MissionType::RescueMission), 0u);
     EXPECT_EQ(faction.count(&MissionType::BugHunt), 0u);
     EXPECT_EQ(faction.count(&MissionType::Mining), 1u);
-    const auto none = kindsOf(MissionGenerator::Generate(market, "Home", "Free Dock", 0));
+    const auto none = kindsOf(MissionGenerator::Generate(market, "Home", "Free Dock", 0, nullptr));
     EXPECT_EQ(none.count(&MissionType::BugHunt), 0u);  // story step below 63
     Universe::mainStoryID = 63;
-    EXPECT_EQ(kindsOf(MissionGenerator::Generate(market, "Home", "Free Dock", 0)).count(&MissionType::BugHunt), 1u);
+    EXPECT_EQ(kindsOf(MissionGenerator::Generate(market, "Home", "Free Dock", 0, nullptr)).count(&MissionType::BugHunt), 1u);
 }
 
 TEST_F(MissionGeneratorTest, ARestrictedSystemOffersOnlyMiningAndCouriers) {
     for (uint32_t id : {0u, 200u, 400u, 600u}) {
-        const auto kinds = kindsOf(MissionGenerator::Generate(market, "Wolf 851", "Wolf Port", id));
+        const auto kinds = kindsOf(MissionGenerator::Generate(market, "Wolf 851", "Wolf Port", id, nullptr));
         for (const MissionType* t : kinds)
             EXPECT_TRUE(t == &MissionType::Mining || t == &MissionType::Courier) << t->Name();
     }
 }
 
 TEST_F(MissionGeneratorTest, AcceptedAndHandedInLookAlikesAreDropped) {
-    const auto board = MissionGenerator::Generate(market, "Home", "Home Port", 200);
+    const auto board = MissionGenerator::Generate(market, "Home", "Home Port", 200, nullptr);
     ASSERT_GE(board.size(), 2u);
     Save::current->_progress->missions.push_back(board[0]->Clone());
-    for (const auto& c : MissionGenerator::Generate(market, "Home", "Home Port", 200))
+    for (const auto& c : MissionGenerator::Generate(market, "Home", "Home Port", 200, nullptr))
         EXPECT_FALSE(MissionCard::Compare(board[0].get(), c.get()));
     for (int i = 0; i < 9; ++i) MissionGenerator::DoneMissions.push_back(board[1]->Clone());
-    MissionGenerator::Generate(market, "Home", "Home Port", 200);
+    MissionGenerator::Generate(market, "Home", "Home Port", 200, nullptr);
     EXPECT_EQ(MissionGenerator::DoneMissions.size(), 6u);
 }
 
@@ -96,7 +120,7 @@ TEST_F(MissionGeneratorTest, TheLaboratoryOfferNeedsItsQuest) {
     DBs::STATIONS({missiontest::station("Frontier Lab", "Home", "Independent")});
     auto labCards = [&] {
         int n = 0;
-        for (const auto& c : MissionGenerator::Generate(market, "Home", "Frontier Lab", 0))
+        for (const auto& c : MissionGenerator::Generate(market, "Home", "Frontier Lab", 0, nullptr))
             if (c->TargetShipType == ShipType::AUTOMATON) ++n;
         return n;
     };
@@ -115,8 +139,8 @@ TEST_F(MissionGeneratorTest, TheLaboratoryOfferNeedsItsQuest) {
 }
 
 TEST_F(MissionGeneratorTest, AStationMissingFromTheDatabaseGivesAnEmptyBoard) {
-    EXPECT_TRUE(MissionGenerator::Generate(market, "Home", "Ghost Port", 0).empty());
-    EXPECT_TRUE(MissionGenerator::Generate(market, "Nowhere", "Home Port", 0).empty());
+    EXPECT_TRUE(MissionGenerator::Generate(market, "Home", "Ghost Port", 0, nullptr).empty());
+    EXPECT_TRUE(MissionGenerator::Generate(market, "Nowhere", "Home Port", 0, nullptr).empty());
 }
 
 TEST_F(MissionGeneratorTest, MakersFollowTheirRules) {

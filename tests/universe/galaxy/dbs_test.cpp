@@ -357,22 +357,22 @@ TEST_F(QueryTest, NearestStationOfAnotherSystem) {
 }
 
 TEST_F(QueryTest, TouristSystems) {
-    EXPECT_EQ(DBs::GetNextTouristSystem("Near", 10, 20, true), nullptr);  // inner above outer
-    EXPECT_EQ(DBs::GetNextTouristSystem("Nobody", 500, 0, true), nullptr);
+    EXPECT_EQ(DBs::GetNextTouristSystem("Near", 10, 20, true, nullptr), nullptr);  // inner above outer
+    EXPECT_EQ(DBs::GetNextTouristSystem("Nobody", 500, 0, true, nullptr), nullptr);
     // Only "Edge" (a black hole) is remarkable; common types join on request.
-    auto edge = DBs::GetNextTouristSystem("Sol", 500, 0, false);
+    auto edge = DBs::GetNextTouristSystem("Sol", 500, 0, false, nullptr);
     ASSERT_TRUE(edge);
     EXPECT_EQ(edge->Name, "Edge");
-    EXPECT_EQ(DBs::GetNextTouristSystem("Sol", 300, 0, false), nullptr);  // exactly on the outer bound
+    EXPECT_EQ(DBs::GetNextTouristSystem("Sol", 300, 0, false, nullptr), nullptr);  // exactly on the outer bound
     // With the galaxy map's sector lists the pick must be listed in its sector.
     GalaxyStars map;
-    auto listed = DBs::GetNextTouristSystem("Sol", 500, 0, false);
+    auto listed = DBs::GetNextTouristSystem("Sol", 500, 0, false, &map);
     ASSERT_TRUE(listed);
     EXPECT_EQ(listed->Name, "Edge");
     Rndm::seed(3);
     Rndm::reset();
     for (int i = 0; i < 20; ++i) {
-        auto s = DBs::GetNextTouristSystem("Sol", 200, 5, true);
+        auto s = DBs::GetNextTouristSystem("Sol", 200, 5, true, &map);
         if (s) EXPECT_NE(s->Name, "Edge");
     }
 }
@@ -380,7 +380,7 @@ TEST_F(QueryTest, TouristSystems) {
 TEST_F(QueryTest, TouristPickOfZetaAquilaeIsDropped) {
     loadStars(nlohmann::json::array({starRow("Sol", 0.5, 0.5, 0), starRow("Zeta Aquilae", 50.5, 0.5, 0, "*", "A", "*,A*")}));
     const uint32_t before = Rndm::pointer();
-    EXPECT_EQ(DBs::GetNextTouristSystem("Sol", 100, 0, false), nullptr);
+    EXPECT_EQ(DBs::GetNextTouristSystem("Sol", 100, 0, false, nullptr), nullptr);
     EXPECT_EQ(Rndm::pointer(), before + 1);  // the draw is spent
 }
 
