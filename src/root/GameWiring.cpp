@@ -84,7 +84,6 @@ void GameWiring::install() {
     MenuScreens::install();
     ShipsControls::install();
     ObjectWiring::install();
-    WorldWiring::install();
     // A hull variant is priced as a share of the player's current hull type while the player's ship exists.
     if (!BaseModule::hasHullCostBase()) ShipType::setPlayerShipTypeSource([]() -> const ShipType* {
         const auto& p = ShipsManager::player_ship;

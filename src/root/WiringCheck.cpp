@@ -37,6 +37,7 @@
 #include "system/Quests/StoryMod.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
+#include "universe/Managers/StationsManager.h"
 #include "universe/Universe.h"
 #include "ui/MapMenu.h"
 
@@ -58,6 +59,8 @@
 #define KEY_HOOK(field) WiringCheck::Hook{"Platform::keyHooks." #field, Main::_instance && static_cast<bool>(Main::_instance->keyHooks.field)}
 // A part the game was made with (none while there is no game).
 #define GAME_PART(field) WiringCheck::Hook{"GameParts::" #field, parts && static_cast<bool>(parts->field)}
+// What a gate's jump asks, in the table the world's stations manager hands its gates (none without a world).
+#define GATE_HOOK(field) WiringCheck::Hook{"Gates::jumpHooks." #field, gates && static_cast<bool>(gates->field)}
 #define STICK_LINK(field) WiringCheck::Hook{"StickControl::links." #field, stick && static_cast<bool>(stick->links.field)}
 
 std::vector<WiringCheck::Hook> WiringCheck::hooks() {
@@ -72,6 +75,8 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     const Universe* universe = Universe::getInstance();
     const SpaceBackground* sky = universe && universe->RENDER ? universe->RENDER->spaceBg : nullptr;
     const ShipServices* ships = Game::instance ? Game::instance->shipServices.get() : nullptr;
+    const Gates::JumpHooks* gates =
+        universe && universe->stationsManager ? &universe->stationsManager->gateHooks() : nullptr;
     std::vector<Hook> list{
         // objects/Planets/AsteroidSpace.h
         HOOK(AsteroidSpace::world.playerShip),
@@ -132,10 +137,10 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         SHIP_SERVICE(atZentarksDiamondPoint),
         SHIP_SERVICE(storyDeliveryGoods),
         SHIP_SERVICE(cargoBoxes),
-        // objects/Stations/Gates.h
-        HOOK(Gates::jumpHooks.planRoute),
-        HOOK(Gates::jumpHooks.routeFirstName),
-        HOOK(Gates::jumpHooks.currentGate),
+        // objects/Stations/Gates.h: the table the world hands its stations manager for its gates
+        GATE_HOOK(planRoute),
+        GATE_HOOK(routeFirstName),
+        GATE_HOOK(currentGate),
         // objects/ui/MapLinks.h (the links the game hands its maps)
         MAP_LINK(playSelectSound),
         MAP_LINK(playErrorSound),
@@ -298,6 +303,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
 #undef SHIP_SERVICE
 #undef GAME_PART
 #undef STICK_LINK
+#undef GATE_HOOK
 #undef HUD_LINK
 #undef WORLD_HOOK
 #undef KEY_HOOK

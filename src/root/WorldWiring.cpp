@@ -121,12 +121,6 @@ std::string gateArrivalName(const std::string& planned) {
     return map->route.front()->name;
 }
 
-void wireMaps() {
-    auto& gates = Gates::jumpHooks;
-    if (!gates.planRoute) gates.planRoute = planOnGalaxyMap;
-    if (!gates.routeFirstName) gates.routeFirstName = gateArrivalName;
-}
-
 // The system the ships fly in, its stations, and whether one is near.
 void linkShipSystem(ShipServices& ships) {
     if (standsIn(ships, "currSystemName")) ships.currSystemName = [] {
@@ -161,17 +155,7 @@ void linkShipGalaxy(ShipServices& ships) {
     };
 }
 
-// The faction standing and the names of
-// scanned systems.
-void wireGalaxy() {
-}
-
 }  // namespace
-
-void WorldWiring::install() {
-    wireMaps();
-    wireGalaxy();
-}
 
 void WorldWiring::linkShips(ShipServices& ships) {
     linkShipAchievements(ships);
@@ -186,6 +170,15 @@ void WorldWiring::linkWorld(WorldHooks& h) {
     if (!own.fleetSize) own.fleetSize = [] { return static_cast<int32_t>(FleetManager::fleet.size()); };
     if (!h.unlockAchievement) h.unlockAchievement = [](const Achievement* a) {
         if (a && Game::CloudAchives) Game::CloudAchives->Unlock(a);
+    };
+    // A gate's jump plans its route on the galaxy map and lands at the gate of
+    // the system entered.
+    auto& gates = h.gates;
+    if (!gates.planRoute) gates.planRoute = planOnGalaxyMap;
+    if (!gates.routeFirstName) gates.routeFirstName = gateArrivalName;
+    if (!gates.currentGate) gates.currentGate = []() -> GameObject* {
+        Universe* u = Universe::getInstance();
+        return u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
     };
 }
 

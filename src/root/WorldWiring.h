@@ -15,11 +15,11 @@ class WorldHooks;
 
 class WorldWiring {
 public:
-    static void install();
     // What the ships ask of the world: achievements, the system and its
     // stations, the bonus voucher's system, the scouts' diamond point.
     static void linkShips(ShipServices& ships);
-    // The world's achievements through the game services (the game's table for the world).
+    // The world's achievements through the game services and the gates' jumps on
+    // the galaxy map (the game's table for the world).
     static void linkWorld(WorldHooks& hooks);
     // The maps' view of the system's gate, of the engineers' stars and of the player's warp.
     static void linkMaps(MapLinks& links);

@@ -36,6 +36,7 @@
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
+#include "universe/Managers/StationsManager.h"
 #include "data/RealStar.h"
 #include "assets/RoutePoint.h"
 #include "universe/Universe.h"
@@ -387,7 +388,11 @@ void ShipsScenarioSteps::install() {
         if (name.empty()) return "gate-jump needs a system's name";
         if (std::string why = unreachableByName(name); !why.empty()) return why;
         GalaxyMap* map = GalaxyMap::_instance;
-        auto gate = std::make_shared<Gates>(map && map->PointCurrent ? map->PointCurrent->name : std::string());
+        // The gate asks what the stations manager's own gates ask.
+        Universe* world = Universe::getInstance();
+        const Gates::JumpHooks* hooks =
+            world && world->stationsManager ? &world->stationsManager->gateHooks() : nullptr;
+        auto gate = std::make_shared<Gates>(map && map->PointCurrent ? map->PointCurrent->name : std::string(), hooks);
         gate->SetState(true, true, name);
         if (!gate->Jump(*player)) return "no gate leads to " + name;
         if (!map || !map->PointCurrent || map->PointCurrent->name != name) return "the jump did not reach " + name;

@@ -140,7 +140,7 @@ Universe::Universe(std::shared_ptr<WorldHooks> hooks, std::shared_ptr<PlanetDisp
     shipsManager = ships.get();
     MANAGERS[SlotShips] = ships;
     if (auto fleet = std::make_shared<FleetManager>()) { fleetManager = fleet.get(); MANAGERS[SlotFleet] = fleet; }
-    auto stations = std::make_shared<StationsManager>(RENDER.get());
+    auto stations = std::make_shared<StationsManager>(RENDER.get(), &hooks_->gates);
     stationsManager = stations.get();
     MANAGERS[SlotStations] = stations;
     auto particles = std::make_shared<ParticalsManager>(RENDER.get(), std::make_shared<WorldParticleServices>());

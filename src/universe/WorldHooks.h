@@ -14,6 +14,7 @@
 #include "universe/Managers/MissionManger.h"
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/PlanetManager.h"
+#include "universe/Managers/StationsManager.h"
 #include "universe/Managers/StoryManager.h"
 
 class ManagerBase;
@@ -113,4 +114,5 @@ public:
     EventManager::Hooks events;          // the star-system events' story, stations and reward cards
     OwnStationManger::Hooks ownStation;  // the own station's guards, assault, escort size and distance
     StoryManager::Hooks stories;         // the story runners' board, save, rewards and result cards
+    Gates::JumpHooks gates;              // the gates' jumps on the galaxy map, to the stations' gate
 };

@@ -52,7 +52,6 @@ class LiveWorld : public arrival::World {
 protected:
     void SetUp() override {
         World::SetUp();
-        WorldWiring::install();
         WorldWiring::linkShips(*shipServices);
         WorldWiring::linkWorld(testsupport::worldHooks());
         WorldWiring::linkMaps(links);
@@ -173,6 +172,11 @@ TEST_F(LiveWorld, MapsShowTheGateAndTheEngineersStars) {
     ASSERT_NE(gate.obj, nullptr);
     EXPECT_EQ(gate.obj, world->stationsManager->gate);
     EXPECT_EQ(gate.destination, "Away");
+    // The world's gate is handed the game's jump table, whose landing is the gate of the system entered.
+    const Gates::JumpHooks& jump = world->stationsManager->gate->jumpHooks();
+    EXPECT_EQ(&jump, &testsupport::worldHooks().gates);
+    ASSERT_TRUE(jump.planRoute && jump.routeFirstName && jump.currentGate);
+    EXPECT_EQ(jump.currentGate(), world->stationsManager->gate.get());
 
     Engineer::MakeEngineers();
     ASSERT_FALSE(Engineer::Enum().empty());

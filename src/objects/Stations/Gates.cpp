@@ -24,8 +24,7 @@
 #include "data/MessageInfo.h"
 #include "data/TextColor.h"
 #include "assets/RoutePoint.h"
-
-Gates::JumpHooks Gates::jumpHooks;
+#include "base/EmptyTable.h"
 
 namespace {
 std::shared_ptr<engine::Texture> stationTexture(const char* name) {
@@ -35,7 +34,8 @@ std::shared_ptr<engine::Texture> stationTexture(const char* name) {
 }
 } // namespace
 
-Gates::Gates(const std::string& currentSystem_) : GameObject(0, 0) {
+Gates::Gates(const std::string& currentSystem_, const JumpHooks* hooks)
+    : GameObject(0, 0), jumpHooks_(&orEmpty(hooks)) {
     addTag(TagGates);
     gatesID = -1;
     destination.clear();
@@ -117,8 +117,8 @@ bool Gates::Jump(Ship& ship) {
     bus.dispatchEventWith(Events::SHOW_MESSAGE, true,
                           MessageInfo(lang::textOr("WarpTo", "WarpTo") + destination, 2, &TextColor::Blue, "warp"));
     std::vector<std::shared_ptr<RoutePoint>> route;
-    if (jumpHooks.planRoute)
-        route = jumpHooks.planRoute(destination);
+    if (jumpHooks_->planRoute)
+        route = jumpHooks_->planRoute(destination);
     else
         engine::Log::errorOnce("Gates::Jump: no galaxy map; the jump is not made");
     if (route.empty()) return false;
@@ -136,9 +136,9 @@ bool Gates::Jump(Ship& ship) {
     bus.dispatchEventWith(Events::WAPR_END, true);
     bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string("BUTTON_ACTION_WARP_END"));
     const std::string first =
-        jumpHooks.routeFirstName ? jumpHooks.routeFirstName(plannedFirstName_) : plannedFirstName_;
+        jumpHooks_->routeFirstName ? jumpHooks_->routeFirstName(plannedFirstName_) : plannedFirstName_;
     bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string("BUTTON_ACTION_WARP_END_SYSTEM_") + first);
-    if (GameObject* gate = jumpHooks.currentGate ? jumpHooks.currentGate() : nullptr)
+    if (GameObject* gate = jumpHooks_->currentGate ? jumpHooks_->currentGate() : nullptr)
         ship.setPosition(gate->x(), gate->y());
     const double heading = ship.rotation() - 3.141592653589793 / 2;
     ship.speedX = 5 * std::cos(heading);

@@ -23,7 +23,10 @@ class Ship;
 
 class Gates : public GameObject {
 public:
-    explicit Gates(const std::string& currentSystem);
+    struct JumpHooks;
+    // `hooks`: what a jump asks of the galaxy map and the stations, the table its
+    // maker hands it (none: an empty one); it outlives the gate.
+    explicit Gates(const std::string& currentSystem, const JumpHooks* hooks = nullptr);
     ~Gates() override;
 
     void SetState(bool ready, bool repaired, const std::string& destination);
@@ -52,8 +55,9 @@ public:
     // Largest heading difference that still jumps: 10 degrees.
     static constexpr double angleDiffToWarp = 0.17453292519943295;
 
-    // What a jump asks of the galaxy map and the stations: the composition
-    // connects the galaxy map's, the stations manager its gate (tests replace them).
+    // What a jump asks of the galaxy map and the stations: the game fills one
+    // table in what it hands the world, which hands it to the stations manager
+    // and on to every gate it makes.
     struct JumpHooks {
         // Empties the map's route, moves the map to the destination and selects it;
         // returns the new route [current system, destination], or empty when the map
@@ -63,13 +67,14 @@ public:
         // route: the system the world entered after the warp, else the first
         // point of the galaxy map's route now. Unset (no galaxy map): the planned one.
         std::function<std::string(const std::string& planned)> routeFirstName;
-        // The gate the stations manager holds now (the destination's, after the warp);
-        // unset (no stations manager yet): the ship keeps its place.
+        // The gate the world's stations manager holds now (the destination's, after
+        // the warp); unset (no stations manager): the ship keeps its place.
         std::function<GameObject*()> currentGate;
     };
-    static JumpHooks jumpHooks;
+    const JumpHooks& jumpHooks() const { return *jumpHooks_; }
 
 private:
+    const JumpHooks* jumpHooks_;
     void onTouch(engine::Event& event);
     void emitSpark();
     std::string plannedFirstName_;

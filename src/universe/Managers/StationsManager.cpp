@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "assets/DBs.h"
+#include "base/EmptyTable.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
@@ -49,7 +50,8 @@ void placeAtBody(StationBase& s, const PlanetConfig& body) {
 
 } // namespace
 
-StationsManager::StationsManager(Render* render) : VisualManager(render) {
+StationsManager::StationsManager(Render* render, const Gates::JumpHooks* gateHooks)
+    : VisualManager(render), gateHooks_(&orEmpty(gateHooks)) {
     _instance = this;
     stationsDB = DBs::STATIONS();
     engine::Bus::get().addEventListener(Events::SYSTEM_CHANGED, this, [this](engine::Event& e) {
@@ -60,18 +62,10 @@ StationsManager::StationsManager(Render* render) : VisualManager(render) {
             onSystemChanged(Bodies{});
         }
     });
-    // A jump through a gate lands at the gate this manager holds.
-    if (!Gates::jumpHooks.currentGate) {
-        Gates::jumpHooks.currentGate = []() -> GameObject* {
-            return StationsManager::_instance ? StationsManager::_instance->gate.get() : nullptr;
-        };
-        ownsGateHook_ = true;
-    }
 }
 
 StationsManager::~StationsManager() {
     engine::Bus::get().removeEventListener(Events::SYSTEM_CHANGED, this);
-    if (ownsGateHook_) Gates::jumpHooks.currentGate = nullptr;
     if (_instance == this) _instance = nullptr;
 }
 
@@ -181,7 +175,7 @@ void StationsManager::MakeGates(const std::string& name) {
         const std::shared_ptr<RealStar> f = DBs::GetSystem(farName);
         if (!h || !f) return;
         const double C = MathE::CalcAngle(h->x, f->x, h->y, f->y);
-        gate = std::make_shared<Gates>(name);
+        gate = std::make_shared<Gates>(name, gateHooks_);
         gate->SetState(thisRepaired, farRepaired, f->Name);
         AddObject(gate);
         gate->setRotation(kPi * 0.5 - C);

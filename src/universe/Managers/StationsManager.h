@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "objects/Stations/Gates.h"
 #include "universe/Managers/VisualManager.h"
 
-class Gates;
 class PlanetConfig;
 class StationBase;
 class StationDBItem;
@@ -24,7 +24,10 @@ class StationsManager : public VisualManager {
 public:
     using Bodies = std::vector<std::shared_ptr<PlanetConfig>>;
 
-    explicit StationsManager(Render* render);
+    // `gateHooks`: what the jumps of the gates it makes ask of the galaxy map and
+    // the stations, the table the world hands it (none: an empty one); it
+    // outlives the manager and its gates.
+    explicit StationsManager(Render* render, const Gates::JumpHooks* gateHooks = nullptr);
     ~StationsManager() override;
 
     // Marks the stations and the gate for removal and forgets them.
@@ -37,6 +40,9 @@ public:
     void onSystemChanged(const Bodies& planets);
     void MakeStations(const std::string& name, const Bodies& planets);
     void MakeGates(const std::string& name);
+
+    // The table each gate it makes is handed.
+    const Gates::JumpHooks& gateHooks() const { return *gateHooks_; }
 
     // The own station's kind by its stored number (0..5; anything else: OrbitalWhite).
     static const StationType* OwnStationType(double stored);
@@ -54,5 +60,5 @@ public:
     static void resetStatics();
 
 private:
-    bool ownsGateHook_ = false;
+    const Gates::JumpHooks* gateHooks_;
 };

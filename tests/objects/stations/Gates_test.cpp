@@ -38,11 +38,10 @@ protected:
         Universe::resetStatics();
         testsupport::worldHooks() = WorldHooks{};
         ShipsManager::reset();
-        Gates::jumpHooks = {};
         ShipType::Init();
         testsupport::worldHooks().makeRender = [] { return std::shared_ptr<Render>(); };
         world = std::make_unique<Universe>(testsupport::sharedWorldHooks());
-        gate = std::make_shared<Gates>("Sol");
+        gate = std::make_shared<Gates>("Sol", &hooks);
         gate->SetState(true, true, "Alpha Centauri");
         gate->thisHeight = 100;  // no atlas in tests: give the frame a size
         gate->thisWidth = 200;
@@ -60,10 +59,11 @@ protected:
         Universe::resetStatics();
         testsupport::worldHooks() = WorldHooks{};
         ShipsManager::reset();
-        Gates::jumpHooks = {};
         engine::Bus::reset();
     }
 
+    // What the gate's jump asks, as its maker hands it.
+    Gates::JumpHooks hooks;
     std::unique_ptr<Universe> world;
     std::shared_ptr<Gates> gate;
     std::shared_ptr<Ship> ship;
@@ -159,13 +159,13 @@ TEST_F(GateFixture, JumpAnnouncesLikeAWarpPlacesTheShipAndBlocksForFiveSeconds) 
     }
     auto arrival = std::make_shared<Gates>("Alpha Centauri");
     arrival->setPosition(-300, 40);
-    Gates::jumpHooks.planRoute = [](const std::string& dest) {
+    hooks.planRoute = [](const std::string& dest) {
         std::vector<std::shared_ptr<RoutePoint>> r;
         r.push_back(std::make_shared<RoutePoint>(0, 0, 0, 0, "Sol", nullptr, 0, nullptr, nullptr, 0));
         r.push_back(std::make_shared<RoutePoint>(1, 1, 0, 0, dest, nullptr, 1, nullptr, nullptr, 0));
         return r;
     };
-    Gates::jumpHooks.currentGate = [&] { return arrival.get(); };
+    hooks.currentGate = [&] { return arrival.get(); };
     ShipsManager::player_ship = ship;
     ship->setRotation(deg(90));
     gate->setRotation(deg(90));
@@ -195,12 +195,12 @@ TEST_F(GateFixture, NoSelectedPointOnTheMapStopsTheJumpAfterTheMessage) {
     std::vector<std::string> events;
     for (const char* n : {Events::SHOW_MESSAGE, Events::ROUTE_CHANGED, Events::WARPED})
         engine::Bus::get().addEventListener(n, this, [&events](engine::Event& e) { events.push_back(e.type()); });
-    Gates::jumpHooks.planRoute = [](const std::string&) { return std::vector<std::shared_ptr<RoutePoint>>(); };
+    hooks.planRoute = [](const std::string&) { return std::vector<std::shared_ptr<RoutePoint>>(); };
     EXPECT_FALSE(gate->Jump(*ship));
     EXPECT_EQ(events, (std::vector<std::string>{"SHOW_MESSAGE"}));
     EXPECT_DOUBLE_EQ(gate->antiWarpDelay, 0);
     // Without a galaxy map there is nowhere to go either.
-    Gates::jumpHooks = {};
+    hooks = {};
     events.clear();
     EXPECT_FALSE(gate->Jump(*ship));
     EXPECT_EQ(events, (std::vector<std::string>{"SHOW_MESSAGE"}));

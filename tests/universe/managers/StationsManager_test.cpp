@@ -143,7 +143,8 @@ TEST_F(StationsManagerTest, OneGatePerSystemFromTheSavedRecords) {
     Save::current->_ownStation->_systemName = "";
     auto& gates = Save::current->_extra2->GatesData;
     gates = {GatesInfo{"Alpha", "Beta", true, false}, GatesInfo{"Beta", "Gamma", true, false}};
-    StationsManager sm(nullptr);
+    Gates::JumpHooks jumps;
+    StationsManager sm(nullptr, &jumps);
     struct Case {
         const char* system;
         const char* far;
@@ -163,9 +164,9 @@ TEST_F(StationsManagerTest, OneGatePerSystemFromTheSavedRecords) {
         EXPECT_NEAR(sm.gate->y(), std::sin(-C) * screen::systemScale * 300, 1e-6);
         EXPECT_NEAR(std::hypot(sm.gate->x(), sm.gate->y()), 6000, 1e-6);
     }
-    // The jump lands at the gate the manager holds.
-    ASSERT_TRUE(Gates::jumpHooks.currentGate);
-    EXPECT_EQ(Gates::jumpHooks.currentGate(), sm.gate.get());
+    // Its gates ask their jumps of the table the manager was handed.
+    EXPECT_EQ(&sm.gate->jumpHooks(), &jumps);
+    EXPECT_EQ(&sm.gateHooks(), &jumps);
 
     // A record whose far side is unknown ends the search: no gate, even with a later match.
     gates = {GatesInfo{"Beta", "Nowhere", true, true}, GatesInfo{"Beta", "Gamma", true, true}};
