@@ -46,6 +46,7 @@ SpaceParticalsSystem::Hooks Render::fieldHooks(const Hooks* hooks) {
     f.warpOut = [&h] { return h.warpOut && h.warpOut(); };
     f.spectrumActive = [&h] { return h.spectrumActive && h.spectrumActive(); };
     f.currentSectorSum = [&h](int32_t& sum) { return h.currentSectorSum && h.currentSectorSum(sum); };
+    f.asteroids = &h.asteroids;
     return f;
 }
 

@@ -53,9 +53,13 @@ public:
         std::function<bool()> spectrumActive;
         // (secX + secY) of the current galaxy point.
         std::function<bool(int32_t&)> currentSectorSum;
+        // What the asteroids of its particle fields ask of the game (their pictures,
+        // the player's ship, the belt's goods, the mining effects and messages).
+        AsteroidSpace::World asteroids;
     };
     // What a particle field reads, through `hooks` as they stand when it reads
-    // (none: no warp, no spectrum, no sector); `hooks` outlives the field.
+    // (none: no warp, no spectrum, no sector, rocks without calls); `hooks`
+    // outlives the field.
     static SpaceParticalsSystem::Hooks fieldHooks(const Hooks* hooks);
 
     // `hooks`: the table the world hands its renderer (none: an empty one); it outlives the renderer.

@@ -84,6 +84,10 @@ void SpaceParticalsSystem::randomPosition(GameObject* p, int32_t M) {
 }
 
 SpaceParticalsSystem::SpaceParticalsSystem(int32_t stars, double lowSpeed, int32_t smoke, double highSpeed,
+                                           uint32_t starTint, double lowScale, double highScale)
+    : SpaceParticalsSystem(stars, lowSpeed, smoke, highSpeed, starTint, lowScale, highScale, Hooks{}) {}
+
+SpaceParticalsSystem::SpaceParticalsSystem(int32_t stars, double lowSpeed, int32_t smoke, double highSpeed,
                                            uint32_t starTint, double lowScale, double highScale, Hooks links)
     : hooks(std::move(links)) {
     if (borderSize < 0) borderSize = screen::maxSide;
@@ -207,7 +211,7 @@ SpaceParticalsSystem::SpaceParticalsSystem(int32_t stars, double lowSpeed, int32
     }
     for (int32_t i = 0; i < asteroidsBackgroidCount + asteroidsCount; ++i) {
         const bool background = i < asteroidsBackgroidCount;
-        auto a = std::make_shared<AsteroidSpace>(background);
+        auto a = std::make_shared<AsteroidSpace>(background, hooks.asteroids);
         PartInfo info;
         info.ast = a.get();
         info.speedCoef = background ? 1.5 : 2.2;

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "objects/Planets/AsteroidSpace.h"
 
 namespace engine {
 class Event;
 }
 class AsteroidInfo;
-class AsteroidSpace;
 class GameObject;
 class SpacePartical;
 class WarpLine;
@@ -33,10 +33,16 @@ public:
         std::function<bool(int32_t&)> currentSectorSum;
         // The unseeded draws in [0, 1) (tests); unset: the field's own generator.
         std::function<double()> unseededRandom;
+        // What its asteroids ask of the game, the table each rock is made with
+        // (none: an empty one); it outlives the field.
+        const AsteroidSpace::World* asteroids = nullptr;
     };
 
     SpaceParticalsSystem(int32_t starsCount, double lowSpeed, int32_t smokeCount, double highSpeed, uint32_t starTint,
-                         double lowScale, double highScale, Hooks links = {});
+                         double lowScale, double highScale, Hooks links);
+    // A field handed no hooks.
+    SpaceParticalsSystem(int32_t starsCount, double lowSpeed, int32_t smokeCount, double highSpeed, uint32_t starTint,
+                         double lowScale, double highScale);
     ~SpaceParticalsSystem() override;
 
     void Update(double dt, double vx, double vy, double ignored = 1);

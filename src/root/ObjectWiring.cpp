@@ -51,8 +51,8 @@ void livePlay(const EffectsSound& effect) {
     if (SoundLite* s = SoundLite::get()) s->play_effect(effect, 0);
 }
 
-void wireAsteroids() {
-    auto& w = AsteroidSpace::world;
+// What the asteroids of the particle fields ask of the live game.
+void linkAsteroids(AsteroidSpace::World& w) {
     if (!w.vectorSprite) w.vectorSprite = [](const std::string& name) -> std::shared_ptr<engine::Texture> {
         if (!Game::VECTOR_SPRITES) return nullptr;
         auto list = Game::VECTOR_SPRITES->getTextures(name);
@@ -153,9 +153,11 @@ void ObjectWiring::linkKeys(Platform::KeyHooks& keys) { wireKeys(keys); }
 
 // The scene in flight and the title's particle field read the player's warp
 // from the ships manager, the spectrum colours from the player's ship and the
-// deep-material sectors from the galaxy map.
+// deep-material sectors from the galaxy map; their asteroids reach the game
+// through the table the fields hand them.
 void ObjectWiring::linkWorld(WorldHooks& h) {
     auto& r = h.render;
+    linkAsteroids(r.asteroids);
     if (!r.warpIn) r.warpIn = [] { return ShipsManager::warpIn; };
     if (!r.warpOut) r.warpOut = [] { return ShipsManager::warpOut; };
     if (!r.playerWarpSize) r.playerWarpSize = [] { return ShipsManager::playerWarpSize; };
@@ -172,6 +174,5 @@ void ObjectWiring::linkWorld(WorldHooks& h) {
 }
 
 void ObjectWiring::install() {
-    wireAsteroids();
     wireSaveRecords();
 }

@@ -17,6 +17,7 @@ public:
     static void install();
     // The star-system map's zoom keys and the wheel (the application's table).
     static void linkKeys(Platform::KeyHooks& keys);
-    // What the world hands its renderer (the game's table for the world).
+    // What the world hands its renderer and the title hands its backdrop, with
+    // the calls of their fields' asteroids (the game's table for the world).
     static void linkWorld(WorldHooks& hooks);
 };

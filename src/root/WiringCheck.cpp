@@ -59,6 +59,8 @@
 #define KEY_HOOK(field) WiringCheck::Hook{"Platform::keyHooks." #field, Main::_instance && static_cast<bool>(Main::_instance->keyHooks.field)}
 // A part the game was made with (none while there is no game).
 #define GAME_PART(field) WiringCheck::Hook{"GameParts::" #field, parts && static_cast<bool>(parts->field)}
+// What an asteroid asks, in the table the particle field of the world's scene hands its rocks (none without a scene).
+#define ROCK(field) WiringCheck::Hook{"AsteroidSpace::world." #field, rocks && static_cast<bool>(rocks->field)}
 // What a gate's jump asks, in the table the world's stations manager hands its gates (none without a world).
 #define GATE_HOOK(field) WiringCheck::Hook{"Gates::jumpHooks." #field, gates && static_cast<bool>(gates->field)}
 #define STICK_LINK(field) WiringCheck::Hook{"StickControl::links." #field, stick && static_cast<bool>(stick->links.field)}
@@ -75,20 +77,22 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     const Universe* universe = Universe::getInstance();
     const SpaceBackground* sky = universe && universe->RENDER ? universe->RENDER->spaceBg : nullptr;
     const ShipServices* ships = Game::instance ? Game::instance->shipServices.get() : nullptr;
+    const SpaceParticalsSystem* field = universe && universe->RENDER ? universe->RENDER->front_particals : nullptr;
+    const AsteroidSpace::World* rocks = field ? field->hooks.asteroids : nullptr;
     const Gates::JumpHooks* gates =
         universe && universe->stationsManager ? &universe->stationsManager->gateHooks() : nullptr;
     std::vector<Hook> list{
-        // objects/Planets/AsteroidSpace.h
-        HOOK(AsteroidSpace::world.playerShip),
-        HOOK(AsteroidSpace::world.AddSimpleSmokeToPos),
-        HOOK(AsteroidSpace::world.currentBeltMaterials),
-        HOOK(AsteroidSpace::world.GetRandomGoods),
-        HOOK(AsteroidSpace::world.AddAsteroidCargo),
-        HOOK(AsteroidSpace::world.goodsDisplayName),
-        HOOK(AsteroidSpace::world.showMessage),
-        HOOK(AsteroidSpace::world.stopMiningSound),
-        HOOK(AsteroidSpace::world.vectorSprite),
-        HOOK(AsteroidSpace::world.stickControl),
+        // objects/Planets/AsteroidSpace.h: the table the scene's particle field hands its rocks
+        ROCK(playerShip),
+        ROCK(AddSimpleSmokeToPos),
+        ROCK(currentBeltMaterials),
+        ROCK(GetRandomGoods),
+        ROCK(AddAsteroidCargo),
+        ROCK(goodsDisplayName),
+        ROCK(showMessage),
+        ROCK(stopMiningSound),
+        ROCK(vectorSprite),
+        ROCK(stickControl),
         // objects/Planets/PlanetNew.h
         BODIES(atlases.displacement),
         BODIES(atlases.main),
@@ -100,6 +104,8 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         LIVE_LINK(asteroidAt),
         LIVE_LINK(asteroidsColor),
         LIVE_LINK(sectorSum),
+        WiringCheck::Hook{"ParticleServicesLive::asteroids.currentBeltMaterials",
+                          live && live->asteroids && static_cast<bool>(live->asteroids->currentBeltMaterials)},
         // objects/Ships/ShipServices.h (the services the game hands its ships)
         SHIP_SERVICE(isCargoBox),
         SHIP_SERVICE(isStationBase),
@@ -304,6 +310,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
 #undef GAME_PART
 #undef STICK_LINK
 #undef GATE_HOOK
+#undef ROCK
 #undef HUD_LINK
 #undef WORLD_HOOK
 #undef KEY_HOOK

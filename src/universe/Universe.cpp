@@ -143,7 +143,10 @@ Universe::Universe(std::shared_ptr<WorldHooks> hooks, std::shared_ptr<PlanetDisp
     auto stations = std::make_shared<StationsManager>(RENDER.get(), &hooks_->gates);
     stationsManager = stations.get();
     MANAGERS[SlotStations] = stations;
-    auto particles = std::make_shared<ParticalsManager>(RENDER.get(), std::make_shared<WorldParticleServices>());
+    // The particles read the belt of the asteroids the renderer's field makes with the game's table.
+    auto particleServices = std::make_shared<WorldParticleServices>();
+    particleServices->asteroids = &hooks_->render.asteroids;
+    auto particles = std::make_shared<ParticalsManager>(RENDER.get(), std::move(particleServices));
     particalManager = particles.get();
     ParticleFactory::world = particalManager;
     MANAGERS[SlotParticles] = particles;

@@ -32,7 +32,6 @@
 namespace {
 
 void clearObjectHooks() {
-    AsteroidSpace::world = AsteroidSpace::World{};
     ExtraData::onMaterialCollected = nullptr;
     ExtraData::onMaterialAdded = nullptr;
     ExtraData::onKarmaMessage = nullptr;
@@ -99,7 +98,9 @@ TEST_F(ObjectWiringTest, KarmaChangeIsShownGreenUpAndRedDown) {
 }
 
 TEST_F(ObjectWiringTest, MinedGoodsComeFromTheCurrentBelt) {
-    auto& w = AsteroidSpace::world;
+    WorldHooks world;
+    ObjectWiring::linkWorld(world);
+    const AsteroidSpace::World& w = world.render.asteroids;
     ASSERT_TRUE(w.currentBeltMaterials && w.GetRandomGoods && w.goodsDisplayName);
     EXPECT_EQ(w.currentBeltMaterials(), nullptr);  // no belt: the item is lost, not made up
 
@@ -117,7 +118,9 @@ TEST_F(ObjectWiringTest, MinedGoodsComeFromTheCurrentBelt) {
 }
 
 TEST_F(ObjectWiringTest, WithoutAWorldTheHooksGiveNothing) {
-    auto& w = AsteroidSpace::world;
+    WorldHooks world;
+    ObjectWiring::linkWorld(world);
+    const AsteroidSpace::World& w = world.render.asteroids;
     AsteroidSpace::PlayerShip ship;
     EXPECT_FALSE(w.playerShip(ship));
     EXPECT_EQ(w.AddSimpleSmokeToPos(1, 2), nullptr);
@@ -153,6 +156,9 @@ TEST_F(ObjectWiringTest, TheSceneReadsThePlayersWarp) {
     const auto& r = world.render;
     const SpaceParticalsSystem::Hooks f = Render::fieldHooks(&r);
     ASSERT_TRUE(r.warpIn && r.warpOut && r.playerWarpSize && r.spectrumActive && r.currentSectorSum);
+    // The fields' rocks are handed the calls the game filled for them.
+    EXPECT_EQ(f.asteroids, &r.asteroids);
+    EXPECT_TRUE(r.asteroids.vectorSprite && r.asteroids.playerShip && r.asteroids.stickControl);
     struct Case {
         bool in, out;
         double size;

@@ -192,8 +192,8 @@ bool ParticleServicesLive::sectorSum(int32_t& sum) {
 
 std::vector<const GoodsType*> ParticleServicesLive::beltMaterials() {
     std::vector<const GoodsType*> out;
-    auto& hook = AsteroidSpace::world.currentBeltMaterials;
-    const std::vector<std::string>* names = hook ? hook() : nullptr;
+    const auto* hook = asteroids ? &asteroids->currentBeltMaterials : nullptr;
+    const std::vector<std::string>* names = hook && *hook ? (*hook)() : nullptr;
     if (!names) return out;
     for (const auto& n : *names)
         if (const GoodsType* g = GoodsType::getByName(n)) out.push_back(g);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "objects/Particles/ParticleServices.h"
+#include "objects/Planets/AsteroidSpace.h"
 
 class ParticleServicesLive : public ParticleServices {
 public:
@@ -21,6 +22,9 @@ public:
     };
     // Unset, a link gives the empty world's answer.
     WorldLinks links;
+    // The table the world's asteroids are made with, whose current belt gives the
+    // goods a blown-apart rock leaves; the world sets it (none: no belt).
+    const AsteroidSpace::World* asteroids = nullptr;
 
     bool isShip(const GameObject* obj) override;
     int32_t shipRadius(const GameObject* obj) override;

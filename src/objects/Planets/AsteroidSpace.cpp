@@ -15,18 +15,19 @@
 #include "system/EventData/MiningInfo.h"
 #include "system/MathE.h"
 #include "base/Rndm.h"
+#include "base/EmptyTable.h"
 
-AsteroidSpace::World AsteroidSpace::world;
 const std::vector<std::string> AsteroidSpace::img_names = {"asteroid1", "asteroid2", "asteroid3"};
 const std::vector<std::string> AsteroidSpace::img_names_blur = {"asteroid1_blur", "asteroid2_blur",
                                                                 "asteroid3_blur"};
 
-AsteroidSpace::AsteroidSpace(bool isBG) : GameObject(0, 0), isBGSteroid(isBG) {
+AsteroidSpace::AsteroidSpace(bool isBG, const World* world)
+    : GameObject(0, 0), isBGSteroid(isBG), world_(&orEmpty(world)) {
     rotationSpeed = engine::Random::next() * 0.1 - 0.05;
     const auto& names = isBGSteroid ? img_names_blur : img_names;
     int32_t i = std::clamp<int32_t>(Rndm::integer(0, 3), 0, 2);
     std::shared_ptr<engine::Texture> tex;
-    if (world.vectorSprite) tex = world.vectorSprite(names[static_cast<size_t>(i)]);
+    if (world_->vectorSprite) tex = world_->vectorSprite(names[static_cast<size_t>(i)]);
     if (tex) {
         _image = std::make_shared<engine::Image>(tex);
         addChild(_image);
@@ -69,12 +70,12 @@ void AsteroidSpace::Update(double dt) {
         if (miningPowerAtZeroTime >= 1) {
             miningPower = 0;
             engine::Bus::get().dispatchEventWith(Events::MINING_END, true, MiningInfo(this));
-            if (world.stopMiningSound) world.stopMiningSound();
+            if (world_->stopMiningSound) world_->stopMiningSound();
         }
         return;
     }
     PlayerShip ship;
-    bool hasShip = world.playerShip && world.playerShip(ship);
+    bool hasShip = world_->playerShip && world_->playerShip(ship);
     if (!(miningPower > 0 && hasShip)) return;
 
     miningPowerAtZeroTime = 0;
@@ -87,7 +88,7 @@ void AsteroidSpace::Update(double dt) {
     if (particleTimer > particleSpawnTime) {
         particleTimer = std::fmod(particleTimer, particleSpawnTime);
         double a = MathE::CalcAngle(sx, ship.x, sy, ship.y);
-        GameObject* puff = world.AddSimpleSmokeToPos ? world.AddSimpleSmokeToPos(sx, sy) : nullptr;
+        GameObject* puff = world_->AddSimpleSmokeToPos ? world_->AddSimpleSmokeToPos(sx, sy) : nullptr;
         if (puff) {
             angleTemp = a + smokeAngleDelta * (engine::Random::next() - 0.5);
             speedXTemp = smokeBaseSpeed * std::cos(angleTemp);
@@ -97,27 +98,27 @@ void AsteroidSpace::Update(double dt) {
         }
     }
 
-    if (miningTime > world.miningOneItemSec && availableMaterials > 0) {
+    if (miningTime > world_->miningOneItemSec && availableMaterials > 0) {
         miningTime = 0;
         availableMaterials -= 1;
         if (!hasShip || ship.killMe) return;
         const std::vector<std::string>* materials =
-            world.currentBeltMaterials ? world.currentBeltMaterials() : nullptr;
+            world_->currentBeltMaterials ? world_->currentBeltMaterials() : nullptr;
         if (!materials) {
             // The field is gone (the player left it while mining): the item is lost.
             engine::Log::warning("AsteroidSpace: a mined item fell due with no asteroid belt current");
             return;
         }
-        std::string goods = world.GetRandomGoods ? world.GetRandomGoods(*materials) : std::string();
+        std::string goods = world_->GetRandomGoods ? world_->GetRandomGoods(*materials) : std::string();
         if (goods.empty()) return;
-        GameObject* box = world.AddAsteroidCargo ? world.AddAsteroidCargo(goods, sx, sy, 1, _image ? _image->color() : imageColor) : nullptr;
+        GameObject* box = world_->AddAsteroidCargo ? world_->AddAsteroidCargo(goods, sx, sy, 1, _image ? _image->color() : imageColor) : nullptr;
         if (!box) return;
         box->speedX = 10 * speedXTemp;
         box->speedY = 10 * speedYTemp;
-        std::string display = world.goodsDisplayName ? world.goodsDisplayName(goods) : goods;
+        std::string display = world_->goodsDisplayName ? world_->goodsDisplayName(goods) : goods;
         auto it = lang::dic.find("MaterialMinedMessage");
         std::string text = (it != lang::dic.end() ? it->second : std::string()) + display;
-        if (world.showMessage) world.showMessage(text, 2, "mining" + display);
+        if (world_->showMessage) world_->showMessage(text, 2, "mining" + display);
     }
 }
 
@@ -126,7 +127,7 @@ void AsteroidSpace::onTouch(engine::Event& e) {
     if (!te || te->touches().empty()) return;
     const engine::Touch& t = te->touches().front();
     if (!_image || t.target != _image.get()) return;
-    if (world.stickControl && world.stickControl()) return;
+    if (world_->stickControl && world_->stickControl()) return;
     if (t.phase == engine::TouchPhase::Ended)
         touched = false;
     else if (t.phase == engine::TouchPhase::Began)

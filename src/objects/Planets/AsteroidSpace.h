@@ -9,7 +9,8 @@
 // Its position is relative to the player's ship (the particle layer moves it
 // with the camera). The neighbours it talks to (player ship, particle manager,
 // current asteroid belt, goods, sound, messages, settings) are reached through
-// the hooks of `world`; an empty hook means the neighbour is not there.
+// the table of calls its maker hands it; an empty call means the neighbour is
+// not there.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -53,9 +54,10 @@ public:
         std::function<bool()> stickControl;
         double miningOneItemSec = 1;
     };
-    static World world;
-
-    explicit AsteroidSpace(bool isBGSteroid);
+    // `world`: the table the particle field that makes the rock hands it (none:
+    // an empty one); it outlives the rock.
+    explicit AsteroidSpace(bool isBGSteroid, const World* world = nullptr);
+    const World& world() const { return *world_; }
 
     void Update(double dt) override;
     void Destroy() override;
@@ -85,4 +87,7 @@ public:
 
     static const std::vector<std::string> img_names;
     static const std::vector<std::string> img_names_blur;
+
+private:
+    const World* world_;
 };

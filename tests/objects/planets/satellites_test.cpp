@@ -25,14 +25,12 @@ class SatelliteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PlanetNew::resetStatics();
-        AsteroidSpace::world = AsteroidSpace::World{};
         Rndm::resetInstance();
         engine::Bus::reset();
         engine::Random::seed(5);
     }
     void TearDown() override {
         PlanetNew::resetStatics();
-        AsteroidSpace::world = AsteroidSpace::World{};
         Rndm::resetInstance();
         engine::Bus::reset();
         engine::Random::reset();
@@ -140,12 +138,13 @@ struct MiningProbe {
     bool shipKilled = false;
     GameObject puff{0, 0};
     GameObject box{0, 0};
+    // What the probed rocks are made with.
+    AsteroidSpace::World w;
 
     void install(void* owner) {
         engine::Bus::get().addEventListener(Events::MINING_END, owner, [this](engine::Event& e) {
             if (e.dataAs<MiningInfo>()) ends++;
         });
-        auto& w = AsteroidSpace::world;
         w.playerShip = [this](AsteroidSpace::PlayerShip& s) {
             s.x = 100;
             s.y = 50;
@@ -168,7 +167,7 @@ TEST_F(SatelliteTest, MiningEndIsAnnouncedOnceASecondAfterTheBeam) {
     probe.install(this);
     Rndm::seed(3);
     Rndm::pointer(0);
-    AsteroidSpace rock(false);
+    AsteroidSpace rock(false, &probe.w);
     EXPECT_EQ(Rndm::pointer(), 1u) << "one shared draw per rock";
     for (int i = 0; i < 59; i++) rock.Update(1.0 / 60);
     EXPECT_EQ(probe.ends, 0);
@@ -190,7 +189,7 @@ TEST_F(SatelliteTest, MiningEndIsAnnouncedOnceASecondAfterTheBeam) {
 TEST_F(SatelliteTest, MinedItems) {
     MiningProbe probe;
     probe.install(this);
-    AsteroidSpace rock(false);
+    AsteroidSpace rock(false, &probe.w);
     rock.availableMaterials = 2;
     // Steps of 0.125 s add up exactly.
     auto mine = [&](int steps) {

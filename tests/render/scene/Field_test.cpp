@@ -182,6 +182,36 @@ TEST_F(FieldTest, AngleQueryRangeAndCollisionRadius) {
     field = std::make_shared<SpaceParticalsSystem>(1, 0.1, 0, 0.2, 0x44FFFFFF, 1, 1);
 }
 
+// The rocks are made with the table their field is handed: their pictures,
+// sharp or blurred, come from its atlas call, and a touch asks its stick setting.
+TEST_F(FieldTest, TheRocksAskWhatTheFieldWasHanded) {
+    AsteroidSpace::World rocks;
+    std::vector<std::string> asked;
+    rocks.vectorSprite = [&](const std::string& name) {
+        asked.push_back(name);
+        return engine::Texture::empty(name.find("_blur") != std::string::npos ? 30 : 40, 20);
+    };
+    SpaceParticalsSystem::Hooks hooks = quarterDraws();
+    hooks.asteroids = &rocks;
+    field->Destroy();
+    field = std::make_shared<SpaceParticalsSystem>(3, 0.15, 2, 1.5, 0x44FFFFFF, 1, 1.5, hooks);
+    ASSERT_EQ(asked.size(), 27u);  // 20 background rocks, then 7 minable ones
+    int sharp = 0;
+    for (const auto& info : field->partInfo) {
+        if (!info.ast) continue;
+        EXPECT_EQ(&info.ast->world(), &rocks);
+        ASSERT_NE(info.ast->_image, nullptr);
+        EXPECT_DOUBLE_EQ(info.ast->_image->texture()->width(), info.ast->isBGSteroid ? 30 : 40);
+        if (!info.ast->isBGSteroid) ++sharp;
+    }
+    EXPECT_EQ(sharp, 7);
+    // A field handed no table makes rocks that ask nothing: no picture.
+    auto bare = std::make_shared<SpaceParticalsSystem>(1, 0.1, 0, 0.2, 0x44FFFFFF, 1, 1, quarterDraws());
+    for (const auto& info : bare->partInfo)
+        if (info.ast) EXPECT_EQ(info.ast->_image, nullptr);
+    bare->Destroy();
+}
+
 TEST_F(FieldTest, LightningNeedsAStormAndAMiddleBrightness) {
     int flashes = 0;
     int owner = 0;
