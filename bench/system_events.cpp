@@ -25,6 +25,7 @@
 #include "system/Events.h"
 #include "base/Rndm.h"
 #include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/SettingsSave.h"
 #include "system/SystemEvents/StarSystemEvent.h"
 #include "system/SystemEvents/StarSystemEventPlace.h"
@@ -58,7 +59,8 @@ struct BusySystem {
         clock.install();
         Game::save_settings = std::make_shared<SettingsSave>();
         Save::current = std::make_shared<Save>();
-        Save::refreshFromWorld = [](Save&) { return false; };
+        Save::current->store = std::make_shared<SaveStore>();
+        Save::current->store->refreshFromWorld = [](Save&) { return false; };
         auto hooks = std::make_shared<WorldHooks>();
         hooks->makeRender = [] { return std::shared_ptr<Render>(); };
         hooks->soundUpdate = [](double) {};

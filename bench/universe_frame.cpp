@@ -43,6 +43,7 @@
 #include "base/Rndm.h"
 #include "system/Save/Module.h"
 #include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/SettingsSave.h"
 #include "data/SystemSafety.h"
 #include "system/chances/StarConfig.h"
@@ -81,7 +82,8 @@ struct FrameWorld {
         DBs::LoadDB();
         StarConfig::init();
         Save::current = std::make_shared<Save>();
-        Save::refreshFromWorld = [](Save&) { return false; };  // nothing is written to disk
+        Save::current->store = std::make_shared<SaveStore>();
+        Save::current->store->refreshFromWorld = [](Save&) { return false; };  // nothing is written to disk
         Game::save_settings = std::make_shared<SettingsSave>();
         Game::save_settings->_settings2.stickControl = false;  // the player's guns run every frame
         sol = std::make_shared<RoutePoint>(GalaxyCoords::startX, GalaxyCoords::startY, GalaxyCoords::startX,

@@ -13,6 +13,7 @@
 #include "engine/io/ByteArray.h"
 #include "engine/io/Folders.h"
 #include "system/GamePadButtons.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/SettingsSave.h"
 
 namespace {
@@ -62,18 +63,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::startInput();
     const std::string folder = engine::Folders::join(fuzz::scratchFolder(), "settings");
     fuzz::clearFolder(folder);
-    SettingsSave::storeFolder = folder;
+    auto store = std::make_shared<SaveStore>();
+    store->folder = folder;
     std::vector<uint8_t> file(data, data + size);
     uint32_t c = crc32(file.data(), file.size());
     for (int s = 24; s >= 0; s -= 8) file.push_back(static_cast<uint8_t>(c >> s));
     fuzz::writeFile(engine::Folders::join(folder, SettingsSave::StoreName(4) + ".sol"), file.data(), file.size());
 
-    std::shared_ptr<SettingsSave> settings = SettingsSave::LoadSettings(4);
+    std::shared_ptr<SettingsSave> settings = SettingsSave::LoadSettings(4, store);
     FUZZ_CHECK(settings != nullptr);
     checkRanges(*settings);
 
     FUZZ_CHECK(settings->SaveSettings());
-    std::shared_ptr<SettingsSave> back = SettingsSave::LoadSettings(4);
+    std::shared_ptr<SettingsSave> back = SettingsSave::LoadSettings(4, store);
     FUZZ_CHECK(back != nullptr);
     checkRanges(*back);
     FUZZ_CHECK(bytesOf(*back) == bytesOf(*settings));

@@ -46,6 +46,7 @@
 #include "system/Save/ProgressData.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
 #include "ui/DialogBoard.h"
 #include "ui/MainMenu.h"
 #include "universe/GalaxyMap.h"
@@ -123,10 +124,10 @@ void Game::noteStep(const char* step) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
-Game::Game(GameParts gameParts)
+Game::Game(GameParts gameParts, std::shared_ptr<SaveStore> saveStore)
     : mapLinks(std::make_shared<MapLinks>()), worldHooks(std::make_shared<WorldHooks>()),
       planetDisplays(std::make_shared<PlanetDisplays>()), shipServices(std::make_shared<ShipServices>()),
-      parts(std::move(gameParts)) {
+      saves(saveStore ? std::move(saveStore) : std::make_shared<SaveStore>()), parts(std::move(gameParts)) {
     loadedQuestNames.clear();
     instance = this;
     ConnectBodyArt();
@@ -554,7 +555,7 @@ void Game::StartGame() {
     if (auto* app = engine::Application::current()) app->setFrameRate(screen::fps);
     std::string noSettings;
     const std::string langProblem = lang::Init(save_settings ? save_settings->_settings.lang : noSettings);
-    std::shared_ptr<engine::DisplayObject> menu = parts.makeTitleMenu ? parts.makeTitleMenu([this] { MakeLightAtlases(); }) : std::make_shared<engine::Sprite>();
+    std::shared_ptr<engine::DisplayObject> menu = parts.makeTitleMenu ? parts.makeTitleMenu([this] { MakeLightAtlases(); }, saves) : std::make_shared<engine::Sprite>();
     try {
         // The title's dust field reads the game's warp, spectrum and sector as the scene in flight does.
         auto bg = std::make_shared<MainMenuBG>(std::function<double()>{}, planetDisplays,
@@ -649,6 +650,8 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
         engine::Log::error("no game was chosen; a new one starts");
         Save::current = std::make_shared<Save>();
     }
+    // The game in play is kept in the game's stores, whichever page made it.
+    Save::current->store = saves;
     Save::current->ContinueRingFrom(Save::current->_slot);
     UpdateMarkets();
     // Accepted missions stay as their stored records until mission cards exist,
@@ -665,7 +668,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     report(0.2);
     std::shared_ptr<engine::DisplayObject> hud = parts.makeInGameUI ? parts.makeInGameUI() : nullptr;
     report(0.3);
-    std::vector<std::shared_ptr<engine::DisplayObject>> hosts = parts.makeMenuHosts ? parts.makeMenuHosts([this] { MakeLightAtlases(); }) : decltype(hosts){};
+    std::vector<std::shared_ptr<engine::DisplayObject>> hosts = parts.makeMenuHosts ? parts.makeMenuHosts([this] { MakeLightAtlases(); }, saves) : decltype(hosts){};
     report(0.4);
     report(0.5);
     report(0.6);

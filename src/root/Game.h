@@ -28,6 +28,7 @@ class WorkerThread;
 class GamePadButtonState;
 class SoftKeyboard;
 class Save;
+class SaveStore;
 class Universe;
 class GalaxyMap;
 class MapLinks;
@@ -43,8 +44,10 @@ class MainMenuBG;
 
 class Game : public engine::Sprite, public GameAtlases, public GameGlobals, public GameServicesState, public GameServiceFlags {
 public:
-    // `parts`: what the start-up and the new world ask of the rest of the game.
-    explicit Game(GameParts parts = {});
+    // `parts`: what the start-up and the new world ask of the rest of the game;
+    // `saves`: where the games and settings are kept (the application's; a new
+    // store of the default folder when none is given).
+    explicit Game(GameParts parts = {}, std::shared_ptr<SaveStore> saves = nullptr);
     ~Game() override;
 
     // --- global state ---
@@ -74,6 +77,10 @@ public:
     // What the ships ask of the game: filled by the root's wiring, handed to
     // the world (and by it to the ships manager and every ship it makes).
     std::shared_ptr<ShipServices> shipServices;
+    // Where the games are kept (the folder, the damaged slots, the world's
+    // refresh of the game in play, filled by the root's wiring): handed to the
+    // save pages, kept by the game in play.
+    std::shared_ptr<SaveStore> saves;
     // What the start-up and the new world ask of the rest of the game (given when the game is made).
     GameParts parts;
     std::shared_ptr<DialogBoard> dialogBoard;

@@ -15,6 +15,7 @@
 namespace engine {
 class DisplayObject;
 }
+class SaveStore;
 class VectorSheet;
 
 class GameParts {
@@ -25,8 +26,11 @@ public:
     std::function<void()> onSoundOff, onSoundOn;
     std::function<void()> playMenuClick;       // the menu click of the pad buttons
     std::function<void()> playKeyboardClick;   // the click of the on-screen keyboard's keys
-    // The title menu host; its settings page calls `lightingOn` when dynamic lighting is turned on.
-    std::function<std::shared_ptr<engine::DisplayObject>(const std::function<void()>& lightingOn)> makeTitleMenu;
+    // The title menu host; its settings page calls `lightingOn` when dynamic lighting is turned on,
+    // and its save-slot page keeps the games in `saves`.
+    std::function<std::shared_ptr<engine::DisplayObject>(const std::function<void()>& lightingOn,
+                                                         const std::shared_ptr<SaveStore>& saves)>
+        makeTitleMenu;
     std::function<void()> onPrepareModules;    // code-built catalogues, in their order
     std::function<void()> onLoadDB;            // the databases
     // One built-in quest file, read at start-up.
@@ -37,8 +41,10 @@ public:
     // Where the vector sheets come from (tests use small ones).
     std::function<std::shared_ptr<VectorSheet>(const std::string& sheetClass)> sheetLoader;
     // Hosts made by the in-game menus (settings, game, market, help, map), bottom to top;
-    // the settings page calls `lightingOn` as the title's does.
-    std::function<std::vector<std::shared_ptr<engine::DisplayObject>>(const std::function<void()>& lightingOn)> makeMenuHosts;
+    // the settings page calls `lightingOn` as the title's does and the save page keeps the games in `saves`.
+    std::function<std::vector<std::shared_ptr<engine::DisplayObject>>(const std::function<void()>& lightingOn,
+                                                                      const std::shared_ptr<SaveStore>& saves)>
+        makeMenuHosts;
     // The in-flight interface.
     std::function<std::shared_ptr<engine::DisplayObject>()> makeInGameUI;
 };

@@ -171,7 +171,9 @@ GameParts GameWiring::gameParts() {
     parts.playKeyboardClick = [] {
         if (SoundLite* s = SoundLite::get()) s->play_effect(EffectsSound::keyboardClick, 0);
     };
-    parts.makeTitleMenu = [](const std::function<void()>& lightingOn) { return MenuScreens::makeTitleMenu(lightingOn); };
+    parts.makeTitleMenu = [](const std::function<void()>& lightingOn, const std::shared_ptr<SaveStore>& saves) {
+        return MenuScreens::makeTitleMenu(lightingOn, saves);
+    };
     parts.onPrepareModules = [] {
         ModuleCatalogue::Init();
         ShipType::Init();
@@ -191,8 +193,8 @@ GameParts GameWiring::gameParts() {
     parts.questCount = [] { return static_cast<int32_t>(StoryMod::eQuests.size()); };
     parts.onArenaLevels = [] { ArenaLevels::Build(); };
     // The in-game menu hosts, bottom to top as the world stacks them.
-    parts.makeMenuHosts = [](const std::function<void()>& lightingOn) {
-        auto hosts = MenuScreens::makeMenuHosts(lightingOn);
+    parts.makeMenuHosts = [](const std::function<void()>& lightingOn, const std::shared_ptr<SaveStore>& saves) {
+        auto hosts = MenuScreens::makeMenuHosts(lightingOn, saves);
         for (auto& host : hosts)
             if (auto* map = dynamic_cast<MapMenu*>(host.get())) map->keyboard = [] { return Game::keyboard.get(); };
         return hosts;
@@ -218,6 +220,8 @@ void GameWiring::linkHud(HudLinks& links) {
     StoryWiring::linkHud(links);
     LandingWiring::linkHud(links);
 }
+
+void GameWiring::linkSaves(SaveStore& saves) { ShipsControls::linkSaves(saves); }
 
 void GameWiring::linkShips(ShipServices& ships) {
     WorldWiring::linkShips(ships);

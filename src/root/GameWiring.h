@@ -7,6 +7,7 @@
 
 class HudLinks;
 class MapLinks;
+class SaveStore;
 class ShipServices;
 class WorldHooks;
 
@@ -26,6 +27,9 @@ public:
     // Fills what the world asks of the rest of the game (the root's table,
     // handed to the world when it is made).
     static void linkWorld(WorldHooks& hooks);
+    // Fills what the game's save store asks of the world (the refresh of the
+    // game in play before a full save).
+    static void linkSaves(SaveStore& saves);
     // Fills what the desktop keys reach (the running application's table).
     static void linkKeys(Platform::KeyHooks& keys);
 };

@@ -30,6 +30,7 @@
 #include "system/Events.h"
 #include "system/Input/GamePad.h"
 #include "universe/Managers/ShipsManager.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/SettingsSave.h"
 #include "ui/skin/BaseMetalWorksMobileTheme.h"
 
@@ -50,9 +51,9 @@ void Main::reset() {
 }
 
 Main::Main(engine::Application& app, std::function<void(GameParts&)> adjustParts)
-    : app_(app), adjustParts_(std::move(adjustParts)) {
+    : app_(app), adjustParts_(std::move(adjustParts)), saves_(std::make_shared<SaveStore>()) {
     _instance = this;
-    Game::save_settings = SettingsSave::LoadSettings(4);
+    Game::save_settings = SettingsSave::LoadSettings(4, saves_);
     if (Game::save_settings && Game::save_settings->_settings.lang.empty())
         Game::save_settings->_settings.lang = deviceLanguage();
     // The pad reads the stored bindings from the first frame.
@@ -224,7 +225,8 @@ void Main::StartStarling() {
     GameWiring::linkKeys(keyHooks);
     GameParts parts = GameWiring::gameParts();
     if (adjustParts_) adjustParts_(parts);
-    game_ = std::make_shared<Game>(std::move(parts));
+    game_ = std::make_shared<Game>(std::move(parts), saves_);
+    GameWiring::linkSaves(*game_->saves);
     GameWiring::linkMaps(*game_->mapLinks);
     GameWiring::linkShips(*game_->shipServices);
     GameWiring::linkWorld(*game_->worldHooks);

@@ -19,6 +19,7 @@ class Event;
 class Game;
 class GameParts;
 class GamePad;
+class SaveStore;
 
 class Main : public Platform {
 public:
@@ -49,6 +50,9 @@ public:
     bool launched() const { return _launcher_started; }
     double timeWaited() const { return _launcher_time_waited; }
     Game* game() const { return game_.get(); }
+    // Where the settings and games are kept: made before the settings are read,
+    // handed to the game root.
+    const std::shared_ptr<SaveStore>& saves() const { return saves_; }
     void markResized() { _launcher_resized = true; }
 
     // Statics back to their build values (tests).
@@ -64,6 +68,7 @@ private:
 
     engine::Application& app_;
     std::function<void(GameParts&)> adjustParts_;
+    std::shared_ptr<SaveStore> saves_;
     std::shared_ptr<Game> game_;
     int frameHook_ = 0;
     int padHook_ = 0;

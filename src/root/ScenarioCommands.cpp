@@ -13,6 +13,7 @@
 #include "objects/Stations/StationBase.h"
 #include "render/SpaceParticalsSystem.h"
 #include "root/Game.h"
+#include "root/Main.h"
 #include "root/WiringCheck.h"
 #include "system/Save/Save.h"
 #include "system/Tasks/DailyTaskProcessor.h"
@@ -69,7 +70,7 @@ void ScenarioCommands::install() {
     const EventScenarioSteps::Picked pickedEvent = EventScenarioSteps::install();
     RouteScenarioSteps::install();
     // The title, save-slot and settings pages (title -> slots -> loading -> world; saves in flight).
-    MenuScenario::install();
+    MenuScenario::install(Main::_instance ? Main::_instance->saves() : nullptr);
     // The station port pages: trading, the board, fines, the bar.
     PortScenario::install();
     // The shipyard, module and service pages.

@@ -27,6 +27,7 @@
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/ScanData.h"
 #include "system/StickControl.h"
 #include "ui/MainMenu.h"
@@ -63,6 +64,9 @@
 #define ROCK(field) WiringCheck::Hook{"AsteroidSpace::world." #field, rocks && static_cast<bool>(rocks->field)}
 // What a gate's jump asks, in the table the world's stations manager hands its gates (none without a world).
 #define GATE_HOOK(field) WiringCheck::Hook{"Gates::jumpHooks." #field, gates && static_cast<bool>(gates->field)}
+// What the store of the game in play asks of the world (the game's store while
+// no game is in play; none while there is no game).
+#define SAVE_STORE(field) WiringCheck::Hook{"SaveStore::" #field, saves && static_cast<bool>(saves->field)}
 #define STICK_LINK(field) WiringCheck::Hook{"StickControl::links." #field, stick && static_cast<bool>(stick->links.field)}
 
 std::vector<WiringCheck::Hook> WiringCheck::hooks() {
@@ -81,6 +85,9 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     const AsteroidSpace::World* rocks = field ? field->hooks.asteroids : nullptr;
     const Gates::JumpHooks* gates =
         universe && universe->stationsManager ? &universe->stationsManager->gateHooks() : nullptr;
+    const SaveStore* saves = Save::current && Save::current->store ? Save::current->store.get()
+                             : Game::instance                      ? Game::instance->saves.get()
+                                                                   : nullptr;
     std::vector<Hook> list{
         // objects/Planets/AsteroidSpace.h: the table the scene's particle field hands its rocks
         ROCK(playerShip),
@@ -221,8 +228,8 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         HOOK(ExtraData::onMaterialCollected),
         HOOK(ExtraData::onMaterialAdded),
         HOOK(ExtraData::onKarmaMessage),
-        // system/Save/Save.h
-        HOOK(Save::refreshFromWorld),
+        // system/Save/SaveStore.h (the store of the game in play)
+        SAVE_STORE(refreshFromWorld),
         // system/StickControl.h (what the HUD's stick steers, while the HUD exists)
         STICK_LINK(controls),
         STICK_LINK(isWarpOut),

@@ -11,6 +11,7 @@
 #include "base/Platform.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/ShipData.h"
 #include "system/StickControl.h"
 #include "system/Fitting/Modules.h"
@@ -61,6 +62,12 @@ struct ShipsRefresh {
 
 }  // namespace
 
+void ShipsControls::linkSaves(SaveStore& saves) {
+    // The save's refresh before a full write: the ship first, then whatever was
+    // installed before (once: a refresh that is already the ships' own is kept).
+    if (!saves.refreshFromWorld.target<ShipsRefresh>()) saves.refreshFromWorld = ShipsRefresh{saves.refreshFromWorld};
+}
+
 void ShipsControls::linkWorld(WorldHooks& h) {
     if (!h.loadPlayerShip) h.loadPlayerShip = [](bool respawn) {
         ShipsManager::LoadShip(respawn);
@@ -93,11 +100,6 @@ void ShipsControls::install() {
     // In flight the arrows steer and Space fires; the keyboard focus keeps to alerts.
     engine::FocusManager::setGameKeys([] { return Universe::getInstance() != nullptr; });
 
-
-    // The save's refresh before a full write: the ship first, then whatever was
-    // installed before (once: a refresh that is already the ships' own is kept).
-    if (!Save::refreshFromWorld.target<ShipsRefresh>())
-        Save::refreshFromWorld = ShipsRefresh{Save::refreshFromWorld};
     if (!CargoData::onCargoChanged) CargoData::onCargoChanged = [] {
         if (Ship* p = ShipsManager::player_ship.get(); p && p->info) p->info->recalc(false, false);
     };

@@ -7,6 +7,7 @@
 // and the save's refresh of the current ship before it is written.
 // Hooks already set by someone else are kept.
 #include "system/StickControl.h"
+class SaveStore;
 class WorldHooks;
 
 class ShipsControls {
@@ -19,6 +20,8 @@ public:
     static void linkKeys(Platform::KeyHooks& keys);
     // The world's rebuild of the player's ship on reload and respawn and its start ship.
     static void linkWorld(WorldHooks& hooks);
+    // The store's refresh of the game in play from the live ship and fleet before a full save.
+    static void linkSaves(SaveStore& saves);
     // Copies the live player's ship (slots and paint) into the save's
     // current-ship record; false when there is no player ship.
     static bool RefreshSaveShip();

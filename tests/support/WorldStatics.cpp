@@ -9,6 +9,7 @@
 #include "render/SpaceParticalsSystem.h"
 #include "root/Game.h"
 #include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/SettingsSave.h"
 #include "universe/Managers/DialogManager.h"
 #include "system/Arena/ArenaLevel.h"
@@ -46,7 +47,6 @@ void resetWorldStatics() {
     EventManager::resetStatics();
     ArenaLevel::reset();
     DBs::reset();
-    Save::refreshFromWorld = nullptr;
     Save::current.reset();
     Game::save_settings.reset();
     engine::PlayerNotices::reset();
@@ -56,7 +56,9 @@ void resetWorldStatics() {
 void useHeadlessWorldHooks() {
     Game::save_settings = std::make_shared<SettingsSave>();
     Save::current = std::make_shared<Save>();
-    Save::refreshFromWorld = [](Save&) { return false; };
+    // Nothing reaches the disk: the game's store refuses every full save.
+    Save::current->store = std::make_shared<SaveStore>();
+    Save::current->store->refreshFromWorld = [](Save&) { return false; };
     worldHooks().makeRender = [] { return std::shared_ptr<Render>(); };
     worldHooks().soundUpdate = [](double) {};
 }

@@ -31,6 +31,7 @@
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/ScanData.h"
 #include "system/Save/SettingsSave.h"
 #include "system/Save/ShipData.h"
@@ -183,10 +184,12 @@ int main(int argc, char** argv) {
         seed("save_stream", n + ".bin", stream(*games[i]));
 
         // The slot store as the game writes it.
-        Save::storeFolder = (work / "stores").string();
-        fs::create_directories(Save::storeFolder);
+        auto slots = std::make_shared<SaveStore>();
+        slots->folder = (work / "stores").string();
+        fs::create_directories(slots->folder);
+        games[i]->store = slots;
         if (!games[i]->SaveGame(3 + i, false)) return 1;
-        std::vector<uint8_t> slot = readAll((fs::path(Save::storeFolder) / ("OV2_" + std::to_string(3 + i) + ".sol")).string());
+        std::vector<uint8_t> slot = readAll((fs::path(slots->folder) / ("OV2_" + std::to_string(3 + i) + ".sol")).string());
         seed("local_store", n + "_slot.bin", withPrefix(i == 0 ? 0 : 1, i == 0 ? withoutChecksum(slot) : slot));
 
         // A backup file of the owner the target reads as (plain and as on disk), and another owner's.
@@ -224,10 +227,12 @@ int main(int argc, char** argv) {
     }
 
     // The settings store: the defaults and a changed set.
-    SettingsSave::storeFolder = (work / "settings").string();
-    fs::create_directories(SettingsSave::storeFolder);
+    auto settingsStore = std::make_shared<SaveStore>();
+    settingsStore->folder = (work / "settings").string();
+    fs::create_directories(settingsStore->folder);
     for (int k = 0; k < 2; ++k) {
         SettingsSave s;
+        s.store = settingsStore;
         if (k == 1) {
             s._settings.lang = "ru";
             s._settings.sound_music = 0.4;
@@ -237,7 +242,7 @@ int main(int argc, char** argv) {
             s._mods.isTexturesOn = true;
         }
         if (!s.SaveSettings()) return 1;
-        std::vector<uint8_t> file = readAll((fs::path(SettingsSave::storeFolder) / "OV2_settings4.sol").string());
+        std::vector<uint8_t> file = readAll((fs::path(settingsStore->folder) / "OV2_settings4.sol").string());
         seed("settings_store", k ? "changed.bin" : "defaults.bin", withoutChecksum(file));
         if (k == 1) seed("local_store", "settings_store.bin", withPrefix(0, withoutChecksum(file)));
     }

@@ -23,6 +23,7 @@
 #include "system/Save/PlayerInfo.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/QuestsSave.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/ScanData.h"
 #include "system/Save/SettingsData.h"
 #include "system/Save/ShipData.h"
@@ -30,9 +31,6 @@
 
 int32_t Save::CurrSession = 0;
 std::shared_ptr<Save> Save::current;
-std::string Save::storeFolder;
-std::function<bool(Save&)> Save::refreshFromWorld;
-std::set<int32_t> Save::s_damagedSlots;
 
 namespace {
 
@@ -100,7 +98,6 @@ void Save::registerAliases() {
 void Save::resetStatics() {
     CurrSession = 0;
     current = nullptr;
-    s_damagedSlots.clear();
 }
 
 void Save::ContinueRingFrom(int32_t slot) {
@@ -118,16 +115,22 @@ bool Save::SaveGame(int32_t slot, bool full) {
         return false;
     };
     if (_player && !_player->canSave) return failed("SaveErrNotNow");
+    if (!store) {
+        engine::Log::error("save: the game belongs to no store; it is not written");
+        return failed("SaveErrWrite");
+    }
+    // The store stays while it writes, even if the refresh hands the game on.
+    const std::shared_ptr<SaveStore> kept = store;
     registerAliases();
     if (full) {
-        if (refreshFromWorld && !refreshFromWorld(*this)) return failed("SaveErrNoShip");
+        if (kept->refreshFromWorld && !kept->refreshFromWorld(*this)) return failed("SaveErrNoShip");
         if (!_extra) _extra = std::make_shared<ExtraData>();
         _extra->saveTime = engine::Clock::nowMs();
     }
     const bool autosave = slot < 0;
     const int32_t second = _progress ? engine::toInt32(_progress->timeSpentInGame) : 0;
     const bool sameMoment = slot < 0 && lastAutosaveSecond_ == second && lastAutosaveSlot_ == CurrSession &&
-                            lastAutosaveSlot_ >= 0 && !IsSlotDamaged(lastAutosaveSlot_);
+                            lastAutosaveSlot_ >= 0 && !kept->IsSlotDamaged(lastAutosaveSlot_);
     if (sameMoment) {
         // Nothing was played since the last autosave: it is written again in place.
         slot = lastAutosaveSlot_;
@@ -138,7 +141,7 @@ bool Save::SaveGame(int32_t slot, bool full) {
         bool found = false;
         for (int32_t tries = 0; tries < ringSize; ++tries) {
             next = next + 1 >= ringSize ? 0 : next + 1;
-            if (!IsSlotDamaged(next)) {
+            if (!kept->IsSlotDamaged(next)) {
                 found = true;
                 break;
             }
@@ -159,17 +162,17 @@ bool Save::SaveGame(int32_t slot, bool full) {
     _slot = slot;
     auto bytes = CreateByteSave(*this);
     if (!bytes) return failed("SaveErrEncode");
-    engine::LocalStore store(SlotStoreName(slot), storeFolder);
-    store.clear();
-    store.set("BYTES", engine::AmfValue(bytes));
-    if (!store.flush()) {
-        engine::Log::error("save: slot " + std::to_string(slot) + " could not be written: " + store.statusMessage());
+    engine::LocalStore file(SlotStoreName(slot), kept->folder);
+    file.clear();
+    file.set("BYTES", engine::AmfValue(bytes));
+    if (!file.flush()) {
+        engine::Log::error("save: slot " + std::to_string(slot) + " could not be written: " + file.statusMessage());
         // The system's own words come last ("...: Permission denied").
-        const std::string& why = store.statusMessage();
+        const std::string& why = file.statusMessage();
         const size_t cut = why.rfind(": ");
         return failed("SaveErrWrite", cut == std::string::npos ? std::string() : why.substr(cut + 2));
     }
-    s_damagedSlots.erase(slot);
+    kept->markSlot(slot, false);
     if (autosave) {
         lastAutosaveSecond_ = second;
         lastAutosaveSlot_ = slot;
@@ -310,17 +313,21 @@ void readKeyedLayout(engine::LocalStore& store, Save& save) {
 
 } // namespace
 
-std::shared_ptr<Save> Save::LoadGame(int32_t slot) {
+std::shared_ptr<Save> Save::LoadGame(int32_t slot, const std::shared_ptr<SaveStore>& keptIn) {
     registerAliases();
-    engine::LocalStore store(SlotStoreName(slot), storeFolder);
+    engine::LocalStore store(SlotStoreName(slot), keptIn ? keptIn->folder : std::string());
+    auto remember = [&](bool damaged) {
+        if (keptIn) keptIn->markSlot(slot, damaged);
+    };
     auto save = std::make_shared<Save>();
     save->_slot = slot;
+    save->store = keptIn;
     if (store.status() == engine::LocalStore::Status::Damaged ||
         store.status() == engine::LocalStore::Status::InvalidName) {
         save->damaged = true;
         save->loadError = store.statusMessage();
         engine::Log::error("save: slot " + std::to_string(slot) + " cannot be read: " + store.statusMessage());
-        s_damagedSlots.insert(slot);
+        remember(true);
         save->fillDefaults(true);
         return save;
     }
@@ -339,17 +346,17 @@ std::shared_ptr<Save> Save::LoadGame(int32_t slot) {
         }
         // The game remembers the slot it came from, so that the ring goes on from there.
         loaded->_slot = slot;
-        if (loaded->damaged) s_damagedSlots.insert(slot);
-        else s_damagedSlots.erase(slot);
+        loaded->store = keptIn;
+        remember(loaded->damaged);
         return loaded;
     }
     try {
         readKeyedLayout(store, *save);
-        s_damagedSlots.erase(slot);
+        remember(false);
     } catch (const std::exception& e) {
         save->damaged = true;
         save->loadError = e.what();
-        s_damagedSlots.insert(slot);
+        remember(true);
         engine::Log::error("save: slot " + std::to_string(slot) + " (older layout) could not be read completely: " +
                            e.what());
     }

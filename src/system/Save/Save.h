@@ -4,13 +4,11 @@
 // Slots 0-2 are the autosave ring, 3-5 the manual slots.
 //
 // A save that cannot be read completely is completed with defaults, but it is
-// reported (`damaged`, `loadError`, logged) and its slot is remembered as
+// reported (`damaged`, `loadError`, logged) and its store remembers the slot as
 // damaged: autosaves then go to another slot of the ring and never replace it;
 // only a save the player makes into that slot overwrites it.
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +25,7 @@ class OwnStationData;
 class ProgressData;
 class ExtraData;
 class ExtraData2;
+class SaveStore;
 
 class Save {
 public:
@@ -56,18 +55,15 @@ public:
     // ("Permission denied"); both empty after a save that was written.
     std::string saveErrorKey;
     std::string saveErrorDetail;
+    // Not stored: where this game is kept (the folder, the damaged slots, the
+    // world's refresh). Set by LoadGame and by whoever takes a new or restored
+    // game in; a game without one is never written.
+    std::shared_ptr<SaveStore> store;
 
     // Position of the autosave ring (slot of the last autosave); memory only.
     static int32_t CurrSession;
     // The game in play (the game root's save), read by records that need it.
     static std::shared_ptr<Save> current;
-    // Folder of the slot stores; empty for the default store folder.
-    static std::string storeFolder;
-
-    // --- installed by the world (unset: the step is skipped) ---
-    // Refreshes cargo, current ship and fleet from the live game before a full
-    // save; false when there is no player ship to save (nothing is written).
-    static std::function<bool(Save&)> refreshFromWorld;
 
     // Registers the class aliases of the save's own records. The mission
     // cards it holds through their record interface are registered by their
@@ -79,7 +75,8 @@ public:
     // autosave before it (two in one moment: a story step ending on arrival)
     // writes over that one, so the ring keeps its earlier moments. True when
     // the store was written; false leaves the slot's earlier game in place and
-    // says why in saveErrorKey / saveErrorDetail.
+    // says why in saveErrorKey / saveErrorDetail. Written into `store`, whose
+    // refresh runs first on a full save.
     bool SaveGame(int32_t slot, bool full);
 
     // The save stream of `save`; nullptr when a record cannot be written.
@@ -87,21 +84,21 @@ public:
     // The game of a save stream; records that cannot be read get defaults and
     // the result is marked damaged. nullptr for a null stream.
     static std::shared_ptr<Save> GetSaveFromBytes(engine::ByteArray* bytes);
-    // The game in a slot (a new game for a slot never written).
-    static std::shared_ptr<Save> LoadGame(int32_t slot);
+    // The game in a slot of `store` (a new game for a slot never written); the
+    // store remembers whether the slot could be read, and the game keeps the
+    // store. A null store reads the default store folder and remembers nothing.
+    static std::shared_ptr<Save> LoadGame(int32_t slot, const std::shared_ptr<SaveStore>& store);
     // What the game root does when it takes this game (loaded or new): the
     // ring goes on after `slot` (the game's own), and its autosaves begin the
     // same-moment rule afresh.
     void ContinueRingFrom(int32_t slot);
 
     static std::string SlotStoreName(int32_t slot) { return "OV2_" + std::to_string(slot); }
-    static bool IsSlotDamaged(int32_t slot) { return s_damagedSlots.count(slot) != 0; }
-    // Tests: forget the ring position and the damaged slots.
+    // Tests: forget the ring position and the game in play.
     static void resetStatics();
 
 private:
     void fillDefaults(bool fromDamagedStream);
-    static std::set<int32_t> s_damagedSlots;
     // This game's last autosave, at which second of play into which slot (-1:
     // none since it was loaded or started); memory only.
     int32_t lastAutosaveSecond_ = 0;

@@ -8,8 +8,8 @@
 #include "engine/io/ClassAliasRegistry.h"
 #include "engine/io/DataError.h"
 #include "engine/io/LocalStore.h"
+#include "system/Save/SaveStore.h"
 
-std::string SettingsSave::storeFolder;
 int32_t SettingsSave::slot_ = 0;
 
 void SettingsSave::registerAliases() {
@@ -35,13 +35,18 @@ void take(engine::LocalStore& store, const char* key, T& field) {
 
 } // namespace
 
-std::shared_ptr<SettingsSave> SettingsSave::LoadSettings(int32_t slot) {
+namespace {
+std::string folderOf(const std::shared_ptr<const SaveStore>& store) { return store ? store->folder : std::string(); }
+} // namespace
+
+std::shared_ptr<SettingsSave> SettingsSave::LoadSettings(int32_t slot, std::shared_ptr<const SaveStore> keptIn) {
     slot_ = slot;
     registerAliases();
     auto result = std::make_shared<SettingsSave>();
     result->_slot = slot;
+    result->store = keptIn;
     try {
-        engine::LocalStore store(StoreName(slot), storeFolder);
+        engine::LocalStore store(StoreName(slot), folderOf(keptIn));
         if (store.status() == engine::LocalStore::Status::Damaged ||
             store.status() == engine::LocalStore::Status::InvalidName)
             throw engine::DataError(store.statusMessage());
@@ -56,6 +61,7 @@ std::shared_ptr<SettingsSave> SettingsSave::LoadSettings(int32_t slot) {
         engine::PlayerNotices::add("NoticeSettingsReset");
         result = std::make_shared<SettingsSave>();
         result->_slot = slot;
+        result->store = keptIn;
     }
     return result;
 }
@@ -63,15 +69,15 @@ std::shared_ptr<SettingsSave> SettingsSave::LoadSettings(int32_t slot) {
 bool SettingsSave::SaveSettings() {
     _settings2.saveVersion = SettingsData2::makeVersionSave();
     registerAliases();
-    engine::LocalStore store(StoreName(_slot), storeFolder);
-    store.clear();
-    store.set("SettingsData", engine::AmfValue(std::make_shared<SettingsData>(_settings)));
-    store.set("ModsData", engine::AmfValue(std::make_shared<ModsData>(_mods)));
-    store.set("SettingsData2", engine::AmfValue(std::make_shared<SettingsData2>(_settings2)));
-    store.set("SettingsData3", engine::AmfValue(std::make_shared<SettingsData3>(_settings3)));
-    store.set("SettingsData4", engine::AmfValue(std::make_shared<SettingsData4>(_settings4)));
-    if (!store.flush()) {
-        engine::Log::error("settings: the settings could not be written: " + store.statusMessage());
+    engine::LocalStore file(StoreName(_slot), folderOf(store));
+    file.clear();
+    file.set("SettingsData", engine::AmfValue(std::make_shared<SettingsData>(_settings)));
+    file.set("ModsData", engine::AmfValue(std::make_shared<ModsData>(_mods)));
+    file.set("SettingsData2", engine::AmfValue(std::make_shared<SettingsData2>(_settings2)));
+    file.set("SettingsData3", engine::AmfValue(std::make_shared<SettingsData3>(_settings3)));
+    file.set("SettingsData4", engine::AmfValue(std::make_shared<SettingsData4>(_settings4)));
+    if (!file.flush()) {
+        engine::Log::error("settings: the settings could not be written: " + file.statusMessage());
         return false;
     }
     return true;

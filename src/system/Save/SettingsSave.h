@@ -13,6 +13,8 @@
 #include "system/Save/SettingsData3.h"
 #include "system/Save/SettingsData4.h"
 
+class SaveStore;
+
 class SettingsSave {
 public:
     SettingsData _settings;
@@ -22,13 +24,15 @@ public:
     SettingsData4 _settings4;
     int32_t _slot = 4;
 
-    // Folder of the settings store; empty for the default store folder.
-    static std::string storeFolder;
+    // Not stored: where the settings are kept (the folder of the store they
+    // were read from, written back there); null for the default store folder.
+    std::shared_ptr<const SaveStore> store;
     static std::string StoreName(int32_t slot) { return "OV2_settings" + std::to_string(slot); }
     static void registerAliases();
 
-    // The settings of the slot (4 at start-up), with default records where one is missing.
-    static std::shared_ptr<SettingsSave> LoadSettings(int32_t slot);
+    // The settings of the slot (4 at start-up) in the folder of `store`, with
+    // default records where one is missing; they keep the store.
+    static std::shared_ptr<SettingsSave> LoadSettings(int32_t slot, std::shared_ptr<const SaveStore> store = nullptr);
     // Stamps the running version and rewrites the store. False (logged) when
     // the store could not be written; the stored settings are then unchanged.
     bool SaveSettings();

@@ -18,7 +18,7 @@
 #include "system/Events.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/Save.h"
-#include "system/Save/SettingsSave.h"
+#include "system/Save/SaveStore.h"
 #include "ui/MainMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/screens/SaveInGameScreen.h"
@@ -74,7 +74,7 @@ std::string menuScenarioPress(engine::Button* b) {
 
 } // namespace
 
-void MenuScenario::install() {
+void MenuScenario::install(std::shared_ptr<SaveStore> saves) {
     using engine::ScenarioHooks;
     // The game the last remember-game noted, for this scenario run.
     auto remembered = std::make_shared<std::optional<MenuScenarioGame>>();
@@ -106,8 +106,9 @@ void MenuScenario::install() {
     // Saves and settings written from here on go to a fresh folder "stores"
     // under the run's output folder, so that a scripted run leaves the
     // player's own stores alone and nothing behind elsewhere.
-    ScenarioHooks::addAction("temp-stores", [](const std::vector<std::string>&) -> std::string {
+    ScenarioHooks::addAction("temp-stores", [saves](const std::vector<std::string>&) -> std::string {
         namespace fs = std::filesystem;
+        if (!saves) return "no save store to move";
         std::error_code ec;
         const fs::path dir = ScenarioHooks::outputFolder().empty()
                                  ? fs::temp_directory_path(ec) / ("orvandel_scenario_" + std::to_string(::getpid()))
@@ -116,8 +117,9 @@ void MenuScenario::install() {
         ec.clear();
         fs::create_directories(dir, ec);
         if (ec) return "no temporary folder: " + ec.message();
-        Save::storeFolder = dir.string();
-        SettingsSave::storeFolder = dir.string();
+        // The settings are kept in the same store and follow it.
+        saves->folder = dir.string();
+        saves->forgetDamagedSlots();
         Save::resetStatics();
         return "";
     });

@@ -64,6 +64,10 @@ namespace {
 template <typename T> MenuScreenFactory menuScreensMake() {
     return [] { return std::static_pointer_cast<engine::DisplayObject>(std::make_shared<T>()); };
 }
+// A save page, made with where the games are kept.
+template <typename T> MenuScreenFactory menuScreensSaves(const std::shared_ptr<SaveStore>& saves) {
+    return [saves] { return std::static_pointer_cast<engine::DisplayObject>(std::make_shared<T>(saves)); };
+}
 MenuScreenFactory menuScreensSettings(const std::function<void()>& lightingOn) {
     return [lightingOn] { return std::static_pointer_cast<engine::DisplayObject>(std::make_shared<SettingsComboScreen>(lightingOn)); };
 }
@@ -75,10 +79,11 @@ void MenuScreens::install() {
     MissionsScreen::KeepOffers();
 }
 
-MenuScreenFactories MenuScreens::titlePages(const std::function<void()>& lightingOn) {
+MenuScreenFactories MenuScreens::titlePages(const std::function<void()>& lightingOn,
+                                            const std::shared_ptr<SaveStore>& saves) {
     return {
         {MainMenu::MAIN_SCREEN_ID, menuScreensMake<MainMenuScreen>()},
-        {MainMenu::LOAD_SLOTS_SCREEN_ID, menuScreensMake<SaveSlotsScreen>()},
+        {MainMenu::LOAD_SLOTS_SCREEN_ID, menuScreensSaves<SaveSlotsScreen>(saves)},
         {MainMenu::SETTINGS_SCREEN_ID, menuScreensSettings(lightingOn)},
         {MainMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>()},
         {MainMenu::CREDITS_SCREEN_ID, menuScreensMake<CreditsScreen>()},
@@ -87,11 +92,12 @@ MenuScreenFactories MenuScreens::titlePages(const std::function<void()>& lightin
     };
 }
 
-MenuScreenFactories MenuScreens::settingsPages(const std::function<void()>& lightingOn) {
+MenuScreenFactories MenuScreens::settingsPages(const std::function<void()>& lightingOn,
+                                               const std::shared_ptr<SaveStore>& saves) {
     return {
         {SettingsMenu::SCREEN_SETTINGS_ID, menuScreensMake<SettingsScreen>()},
         {SettingsMenu::SCREEN_SETTINGS_COMBO_ID, menuScreensSettings(lightingOn)},
-        {SettingsMenu::SCREEN_MANUAL_SAVES_ID, menuScreensMake<SaveInGameScreen>()},
+        {SettingsMenu::SCREEN_MANUAL_SAVES_ID, menuScreensSaves<SaveInGameScreen>(saves)},
         {SettingsMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>()},
     };
 }
@@ -157,14 +163,16 @@ MenuScreenFactories MenuScreens::helpPages() {
     };
 }
 
-std::vector<std::shared_ptr<engine::DisplayObject>> MenuScreens::makeMenuHosts(const std::function<void()>& lightingOn) {
-    return {std::make_shared<SettingsMenu>(settingsPages(lightingOn)), std::make_shared<HelpMenu>(helpPages()),
+std::vector<std::shared_ptr<engine::DisplayObject>> MenuScreens::makeMenuHosts(const std::function<void()>& lightingOn,
+                                                                              const std::shared_ptr<SaveStore>& saves) {
+    return {std::make_shared<SettingsMenu>(settingsPages(lightingOn, saves)), std::make_shared<HelpMenu>(helpPages()),
             std::make_shared<GameMenu>(shipPages()), std::make_shared<MarketMenu>(portPages()),
             std::make_shared<MapMenu>(mapPages())};
 }
 
-std::shared_ptr<engine::DisplayObject> MenuScreens::makeTitleMenu(const std::function<void()>& lightingOn) {
-    auto menu = std::make_shared<MainMenu>(titlePages(lightingOn));
+std::shared_ptr<engine::DisplayObject> MenuScreens::makeTitleMenu(const std::function<void()>& lightingOn,
+                                                                  const std::shared_ptr<SaveStore>& saves) {
+    auto menu = std::make_shared<MainMenu>(titlePages(lightingOn, saves));
     // The menu put the theme in force; it goes before the statics it
     // refers to, however the program ends.
     static const bool themeReleasedAtExit = std::atexit([] { MetalWorksMobileTheme::releaseShared(); }) == 0;

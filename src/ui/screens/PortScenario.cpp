@@ -309,7 +309,7 @@ void PortScenario::install() {
     // 1 when the last autosave holds the game in play's balance and accepted missions.
     ScenarioHooks::addProbe("autosave_current", []() -> std::optional<double> {
         if (!Save::current || !Save::current->_cargo || Save::CurrSession < 0) return std::nullopt;
-        auto saved = Save::LoadGame(Save::CurrSession);
+        auto saved = Save::LoadGame(Save::CurrSession, Save::current->store);
         if (!saved || !saved->_cargo) return 0.0;
         return portScnFlag(saved->_cargo->balance == Save::current->_cargo->balance &&
                            MissionsScreen::Accepted(*saved).size() == MissionsScreen::Accepted(*Save::current).size());

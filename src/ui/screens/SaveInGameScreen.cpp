@@ -27,7 +27,8 @@ using namespace engine;
 
 std::shared_ptr<Save> SaveInGameScreen::selectedSave = std::make_shared<Save>();
 
-SaveInGameScreen::SaveInGameScreen() : ScreenFrame("SaveSlotsPanel") {
+SaveInGameScreen::SaveInGameScreen(std::shared_ptr<SaveStore> saves)
+    : ScreenFrame("SaveSlotsPanel"), saves_(std::move(saves)) {
     setHeaderForm(HeaderForm::Back, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
@@ -73,8 +74,8 @@ void SaveInGameScreen::buildPage() {
     columnLayout->addChildToColumn(load, 1);
     LoadButton->addEventListener(EventType::TRIGGERED, this, [this](Event&) { LoadButton_triggeredHandler(); });
 
-    const std::vector<std::shared_ptr<Save>> manual = SaveSlotsScreen::LoadSlots(3, 5);
-    std::vector<std::shared_ptr<Save>> ring = SaveSlotsScreen::LoadSlots(0, 2);
+    const std::vector<std::shared_ptr<Save>> manual = SaveSlotsScreen::LoadSlots(3, 5, saves_);
+    std::vector<std::shared_ptr<Save>> ring = SaveSlotsScreen::LoadSlots(0, 2, saves_);
     SaveSlotsScreen::SortByPlayTime(ring);
     addGroup("ManualSaveHeader", 0, manual, 0);
     addGroup("AutoSaveHeader", 1, ring, 3);
@@ -139,7 +140,7 @@ void SaveInGameScreen::saveIntoSelectedSlot() {
         }
     }
     // The row shows what the slot holds now: the new game, or the earlier one that survived.
-    if (auto stored = Save::LoadGame(slot)) {
+    if (auto stored = Save::LoadGame(slot, saves_)) {
         stored->_slot = slot;
         row->saveSlot = stored;
         selectedSave = stored;

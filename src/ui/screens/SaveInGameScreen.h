@@ -18,13 +18,15 @@ class LayoutGroup;
 class ColumnsLayout;
 class Save;
 class SaveSlotPanel;
+class SaveStore;
 
 class SaveInGameScreen : public ScreenFrame {
 public:
     // The game of the row tapped last; read only by this page.
     static std::shared_ptr<Save> selectedSave;
 
-    SaveInGameScreen();
+    // `saves`: where the games are kept (handed in by the settings menu's maker).
+    explicit SaveInGameScreen(std::shared_ptr<SaveStore> saves);
     ~SaveInGameScreen() override;
 
     int32_t selectedPanelId = -1;
@@ -59,4 +61,5 @@ protected:
 private:
     void addGroup(const std::string& titleKey, int column, const std::vector<std::shared_ptr<Save>>& games,
                   int32_t firstIndex);
+    std::shared_ptr<SaveStore> saves_;
 };

@@ -23,6 +23,7 @@
 #include "system/Save/GoogleGameServices.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/SettingsSave.h"
 #include "ui/MainMenu.h"
 #include "ui/elements/ColumnsLayout.h"
@@ -32,7 +33,8 @@ using namespace engine;
 
 std::shared_ptr<Save> SaveSlotsScreen::selectedSave = std::make_shared<Save>();
 
-SaveSlotsScreen::SaveSlotsScreen() : ScreenFrame("SaveSlotsPanel") {
+SaveSlotsScreen::SaveSlotsScreen(std::shared_ptr<SaveStore> saves)
+    : ScreenFrame("SaveSlotsPanel"), saves_(std::move(saves)) {
     headerTexture = InterfaceTexture("bg_tab_bg_white");
     setHeaderForm(HeaderForm::Back, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
@@ -53,7 +55,7 @@ int32_t SaveSlotsScreen::NewGameTarget(const std::vector<std::shared_ptr<Save>>&
     double oldest = 0;
     for (int32_t slot = 0; slot < Save::ringSize; ++slot) {
         const Save* g = slot < static_cast<int32_t>(ring.size()) ? ring[static_cast<size_t>(slot)].get() : nullptr;
-        if (Save::IsSlotDamaged(slot) || (g && g->damaged)) continue;
+        if (g && (g->damaged || (g->store && g->store->IsSlotDamaged(slot)))) continue;
         const double played = g && g->_progress ? g->_progress->timeSpentInGame : 0;
         if (!g || !(played > 0)) {
             target = slot;
@@ -85,10 +87,11 @@ Button* SaveSlotsScreen::addButton(const std::string& key, int column, void (Sav
     return raw;
 }
 
-std::vector<std::shared_ptr<Save>> SaveSlotsScreen::LoadSlots(int32_t first, int32_t last) {
+std::vector<std::shared_ptr<Save>> SaveSlotsScreen::LoadSlots(int32_t first, int32_t last,
+                                                              const std::shared_ptr<SaveStore>& saves) {
     std::vector<std::shared_ptr<Save>> games;
     for (int32_t slot = first; slot <= last; ++slot) {
-        auto g = Save::LoadGame(slot);
+        auto g = Save::LoadGame(slot, saves);
         if (!g) g = std::make_shared<Save>();
         g->_slot = slot;
         games.push_back(g);
@@ -150,7 +153,7 @@ void SaveSlotsScreen::buildPage() {
     useColumnLayout(2);
     usePageBackground();
 
-    ringGames_ = LoadSlots(0, 2);
+    ringGames_ = LoadSlots(0, 2, saves_);
     std::vector<std::shared_ptr<Save>> sorted = ringGames_;
     SortByPlayTime(sorted);
     const bool landscape = GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.landscape : true;
@@ -177,7 +180,7 @@ void SaveSlotsScreen::buildPage() {
     columnLayout->addChildToColumn(automatic, 1);
 
     panels.clear();
-    savesManual = LoadSlots(3, 5);
+    savesManual = LoadSlots(3, 5, saves_);
     panelsGroupManual->addChild(ListHeader("ManualSaveHeader", headerTexture));
     for (int k = 0; k < 3; ++k)
         panels.push_back(panelsGroupManual->addChild(std::make_shared<SaveSlotPanel>(k, savesManual[size_t(k)])));
@@ -218,8 +221,8 @@ void SaveSlotsScreen::onSlotSelected(int32_t index) {
 std::string SaveSlotsScreen::NewGameQuestion(const std::vector<std::shared_ptr<Save>>& ring) {
     const int32_t target = NewGameTarget(ring);
     const Save* g = target < static_cast<int32_t>(ring.size()) ? ring[size_t(target)].get() : nullptr;
-    const bool holdsGame = Save::IsSlotDamaged(target) ||
-                           (g && (g->damaged || (g->_progress && g->_progress->timeSpentInGame > 0)));
+    const bool holdsGame = g && (g->damaged || (g->store && g->store->IsSlotDamaged(target)) ||
+                                 (g->_progress && g->_progress->timeSpentInGame > 0));
     return holdsGame ? "NewGameAlert" : "NewGameAlertFree";
 }
 
@@ -370,6 +373,8 @@ void SaveSlotsScreen::savesRestore_alert_closeHandler(const std::string* chosen)
             panels[i]->saveSlot = game;
             panels[i]->UpdateText();
         }
+        // A restored game is kept where the page's games are.
+        game->store = saves_;
         if (game->SaveGame(static_cast<int32_t>(i) + 3, false)) ++restored;
         else ++failed;
     }

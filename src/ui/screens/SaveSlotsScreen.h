@@ -26,13 +26,15 @@ class VerticalLayout;
 class ColumnsLayout;
 class Save;
 class SaveSlotPanel;
+class SaveStore;
 
 class SaveSlotsScreen : public ScreenFrame {
 public:
     // The game handed to the world start; always holds one.
     static std::shared_ptr<Save> selectedSave;
 
-    SaveSlotsScreen();
+    // `saves`: where the games are kept (handed in by the title menu's maker).
+    explicit SaveSlotsScreen(std::shared_ptr<SaveStore> saves);
     ~SaveSlotsScreen() override;
 
     int32_t selectedPanelId = -1;
@@ -58,8 +60,9 @@ public:
     // Longest play first.
     static int zort(const Save& a, const Save& b);
     // The ring slot to stamp into a new game so that its first autosave goes
-    // to an empty ring slot, else to the one saved longest ago (damaged slots
-    // are never chosen). `ring` holds the games of slots 0, 1, 2.
+    // to an empty ring slot, else to the one saved longest ago (damaged slots,
+    // by the game or by its store, are never chosen). `ring` holds the games of
+    // slots 0, 1, 2.
     static int32_t NewGameSlot(const std::vector<std::shared_ptr<Save>>& ring);
     // The ring slot a new game's first autosave writes (NewGameSlot's target).
     static int32_t NewGameTarget(const std::vector<std::shared_ptr<Save>>& ring);
@@ -68,9 +71,10 @@ public:
     static std::string NewGameQuestion(const std::vector<std::shared_ptr<Save>>& ring);
 
     // Pieces shared with the in-game save page.
-    // The games of slots first..last in order, each stamped with its slot; an
-    // unreadable slot gives an empty game, shown like a slot never written.
-    static std::vector<std::shared_ptr<Save>> LoadSlots(int32_t first, int32_t last);
+    // The games of slots first..last of `saves` in order, each stamped with its
+    // slot; an unreadable slot gives an empty game, shown like a slot never written.
+    static std::vector<std::shared_ptr<Save>> LoadSlots(int32_t first, int32_t last,
+                                                        const std::shared_ptr<SaveStore>& saves);
     // Longest play first (zort); equal ones keep their order.
     static void SortByPlayTime(std::vector<std::shared_ptr<Save>>& games);
     // The layout of a list of slot rows under its title.
@@ -115,5 +119,6 @@ private:
     void scrollToEnd();
     static bool signedInForBackup();
     static void message(const std::string& text);
+    std::shared_ptr<SaveStore> saves_;
     std::vector<std::shared_ptr<Save>> ringGames_;
 };

@@ -264,8 +264,10 @@ TEST_F(SaveStream, DamagedSlotIsReportedAndKept) {
         const char* what;
         size_t cut;   // bytes kept of the stream
     } cases[] = {{"cut in the ships", good->length() / 4}, {"cut in the last record", good->length() - 40}};
+    game->store = store;
     for (const auto& c : cases) {
         Save::resetStatics();
+        store->forgetDamagedSlots();
         // Slots 0, 1 and 3 hold good games; slot 2 a damaged one.
         for (int slot : {0, 1, 3}) ASSERT_TRUE(game->SaveGame(slot, false));
         engine::ByteArray cut(std::vector<uint8_t>(good->data().begin(),
@@ -274,10 +276,10 @@ TEST_F(SaveStream, DamagedSlotIsReportedAndKept) {
         std::map<int, std::vector<uint8_t>> before;
         for (int slot : {0, 1, 2, 3}) before[slot] = fileBytes(storeFile(dir, slot));
 
-        auto loaded = Save::LoadGame(2);
+        auto loaded = Save::LoadGame(2, store);
         EXPECT_TRUE(loaded->damaged) << c.what;
         EXPECT_FALSE(loaded->loadError.empty()) << c.what;
-        EXPECT_TRUE(Save::IsSlotDamaged(2)) << c.what;
+        EXPECT_TRUE(store->IsSlotDamaged(2)) << c.what;
         for (int slot : {0, 1, 2, 3}) EXPECT_EQ(fileBytes(storeFile(dir, slot)), before[slot]) << c.what << slot;
 
         // The ring continues after slot 2 but never writes it: 0, 1, 0, 1 ...
@@ -294,14 +296,15 @@ TEST_F(SaveStream, DamagedSlotIsReportedAndKept) {
 
         // The player overwrites it on purpose.
         ASSERT_TRUE(loaded->SaveGame(2, false));
-        EXPECT_FALSE(Save::IsSlotDamaged(2));
-        EXPECT_FALSE(Save::LoadGame(2)->damaged);
+        EXPECT_FALSE(store->IsSlotDamaged(2));
+        EXPECT_FALSE(Save::LoadGame(2, store)->damaged);
     }
     engine::Log::reset();
 }
 
 TEST_F(SaveStream, AutosaveRingOrder) {
     Save s;
+    s.store = store;
     std::vector<int32_t> slots;
     for (int i = 0; i < 4; ++i) {
         s._progress->timeSpentInGame += 60;   // a minute of play between autosaves
@@ -320,6 +323,7 @@ TEST_F(SaveStream, AutosaveRingOrder) {
     EXPECT_EQ(s._slot, 2);
     // Another game at the same second is another moment: the next slot.
     Save other;
+    other.store = store;
     other._progress->timeSpentInGame = s._progress->timeSpentInGame;
     ASSERT_TRUE(other.SaveGame(-1, true));
     EXPECT_EQ(other._slot, 0);
@@ -338,20 +342,27 @@ TEST_F(SaveStream, AutosaveRingOrder) {
     EXPECT_EQ(Save::CurrSession, 0);
     // The refresh hook refuses (ship being destroyed): nothing written.
     s._player->canSave = true;
-    Save::refreshFromWorld = [](Save&) { return false; };
+    store->refreshFromWorld = [](Save&) { return false; };
     EXPECT_FALSE(s.SaveGame(-1, true));
+    EXPECT_EQ(s.saveErrorKey, "SaveErrNoShip");
     EXPECT_EQ(Save::CurrSession, 0);
-    Save::refreshFromWorld = nullptr;
+    store->refreshFromWorld = nullptr;
+    // A game that belongs to no store is never written anywhere.
+    s.store = nullptr;
+    EXPECT_FALSE(s.SaveGame(3, false));
+    EXPECT_EQ(s.saveErrorKey, "SaveErrWrite");
+    EXPECT_FALSE(std::filesystem::exists(storeFile(dir, 3)));
 }
 
 TEST_F(SaveStream, LoadGameOfSlots) {
     auto game = makeRichGame(1, 2, 2);
+    game->store = store;
     ASSERT_TRUE(game->SaveGame(4, true));
-    auto loaded = Save::LoadGame(4);
+    auto loaded = Save::LoadGame(4, store);
     EXPECT_FALSE(loaded->damaged);
     EXPECT_EQ(loaded->_slot, 4);
     EXPECT_EQ(loaded->_extra->saveTime, 1700000000000.0);
-    auto fresh = Save::LoadGame(5);
+    auto fresh = Save::LoadGame(5, store);
     EXPECT_EQ(fresh->_slot, 5);
     EXPECT_EQ(fresh->_shipCurrent->Type, "ION");
     EXPECT_EQ(fresh->_progress->timeSpentInGame, 0);
@@ -366,15 +377,15 @@ TEST_F(SaveStream, OlderKeyedLayout) {
         return d;
     };
     {
-        engine::LocalStore store(Save::SlotStoreName(3), dir.string());
+        engine::LocalStore slotFile(Save::SlotStoreName(3), dir.string());
         std::vector<std::shared_ptr<ShipData>> list{ship("A", "S1"), ship("B", ""), ship("C", "S2"), ship("D", "")};
-        store.set("ShipData", engine::AmfValue::recordVector("ShipData", list));
+        slotFile.set("ShipData", engine::AmfValue::recordVector("ShipData", list));
         auto storage = std::make_shared<ModulesData>();
         for (int i = 0; i < 3; ++i) storage->Modules.push_back(Module::setModule(firstOf<LaserWeapon>()));
-        store.set("ModulesStorage", engine::AmfValue(storage));
-        ASSERT_TRUE(store.flush());
+        slotFile.set("ModulesStorage", engine::AmfValue(storage));
+        ASSERT_TRUE(slotFile.flush());
     }
-    auto s = Save::LoadGame(3);
+    auto s = Save::LoadGame(3, store);
     EXPECT_FALSE(s->damaged);
     EXPECT_EQ(s->_shipCurrent->Type, "B");
     ASSERT_EQ(s->_ships.size(), 3u);
@@ -387,6 +398,7 @@ TEST_F(SaveStream, OlderKeyedLayout) {
 TEST_F(SaveStream, GrownBookmarksAreCappedOldestFirst) {
     engine::Log::setSink([](engine::LogLevel, std::string_view) {});
     Save s;
+    s.store = store;
     std::string packed;
     for (int i = 0; i < 9000; ++i) packed += "Mark" + std::to_string(i) + "#note#1#2|";
     ASSERT_GT(packed.size(), 65535u);
@@ -401,7 +413,7 @@ TEST_F(SaveStream, GrownBookmarksAreCappedOldestFirst) {
     s._extra->Fleet = std::string(70000, 'x');
     EXPECT_TRUE(s.SaveGame(3, false));
     EXPECT_EQ(s._extra->Fleet, "");
-    EXPECT_FALSE(Save::LoadGame(3)->damaged);
+    EXPECT_FALSE(Save::LoadGame(3, store)->damaged);
     engine::Log::reset();
 }
 

@@ -16,6 +16,7 @@
 #include "base/Rndm.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleCatalogue.h"
@@ -64,8 +65,8 @@ protected:
               ("orvandel_save_" + std::string(info->test_suite_name()) + "_" + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        Save::storeFolder = dir.string();
-        SettingsSave::storeFolder = dir.string();
+        store = std::make_shared<SaveStore>();
+        store->folder = dir.string();
         Save::resetStatics();
         engine::Clock::setWallSource([] { return 1700000000000.0; });
         engine::Random::setSource([] { return 0.5; });
@@ -77,12 +78,13 @@ protected:
     void TearDown() override {
         Save::resetStatics();
         engine::Clock::setWallSource(nullptr);
-        Save::storeFolder.clear();
-        SettingsSave::storeFolder.clear();
+        store = nullptr;
         engine::Random::reset();
         std::filesystem::remove_all(dir);
     }
     std::filesystem::path dir;
+    // Where this test's games and settings are kept (its own folder).
+    std::shared_ptr<SaveStore> store;
 };
 
 } // namespace savetest

@@ -24,11 +24,11 @@ const std::string kSettingsD1 = "3ff0000000000000";
 // Stores a SettingsData2 with one change in the settings store.
 void storeSettings2(const std::filesystem::path& dir, const std::function<void(SettingsData2&)>& change) {
     SettingsSave::registerAliases();
-    engine::LocalStore store(SettingsSave::StoreName(4), dir.string());
+    engine::LocalStore file(SettingsSave::StoreName(4), dir.string());
     auto rec = std::make_shared<SettingsData2>();
     change(*rec);
-    store.set("SettingsData2", engine::AmfValue(rec));
-    ASSERT_TRUE(store.flush());
+    file.set("SettingsData2", engine::AmfValue(rec));
+    ASSERT_TRUE(file.flush());
 }
 
 } // namespace
@@ -51,7 +51,7 @@ TEST_F(Settings, GoldenRecordBodies) {
 }
 
 TEST_F(Settings, FirstStartAndRoundTrip) {
-    auto s = SettingsSave::LoadSettings(4);
+    auto s = SettingsSave::LoadSettings(4, store);
     EXPECT_TRUE(s->_settings2.isNew);
     EXPECT_FALSE(s->_settings2.isSameVersion());
     EXPECT_EQ(s->_settings.graphics_planets_displ, 0.5);
@@ -68,7 +68,7 @@ TEST_F(Settings, FirstStartAndRoundTrip) {
     EXPECT_EQ(s->_settings2.saveVersion, 106005);
     EXPECT_TRUE(s->_settings2.isSameVersion());
 
-    auto back = SettingsSave::LoadSettings(4);
+    auto back = SettingsSave::LoadSettings(4, store);
     EXPECT_FALSE(back->_settings2.isNew);
     EXPECT_EQ(body(back->_settings), body(s->_settings));
     EXPECT_EQ(body(back->_settings2), body(s->_settings2));
@@ -102,7 +102,7 @@ TEST_F(Settings, ReadingNormalises) {
     };
     for (const auto& c : cases) {
         storeSettings2(dir, c.store);
-        auto s = SettingsSave::LoadSettings(4);
+        auto s = SettingsSave::LoadSettings(4, store);
         EXPECT_TRUE(c.check(s->_settings2)) << c.what;
         EXPECT_FALSE(s->_settings2.isNew) << c.what;
     }
@@ -117,14 +117,14 @@ TEST_F(Settings, UnreadableRecordGivesAllDefaults) {
             void readExternal(engine::AmfReader&) override {}
         };
         engine::ClassAliasRegistry::registerExternalizable<ShortSettings2>("SettingsData2");
-        engine::LocalStore store(SettingsSave::StoreName(4), dir.string());
+        engine::LocalStore file(SettingsSave::StoreName(4), dir.string());
         auto s1 = std::make_shared<SettingsData>();
         s1->lang = "fr";
-        store.set("SettingsData", engine::AmfValue(s1));
-        store.set("SettingsData2", engine::AmfValue(std::make_shared<ShortSettings2>()));
-        ASSERT_TRUE(store.flush());
+        file.set("SettingsData", engine::AmfValue(s1));
+        file.set("SettingsData2", engine::AmfValue(std::make_shared<ShortSettings2>()));
+        ASSERT_TRUE(file.flush());
     }
-    auto s = SettingsSave::LoadSettings(4);
+    auto s = SettingsSave::LoadSettings(4, store);
     EXPECT_EQ(s->_settings.lang, "");
     EXPECT_TRUE(s->_settings2.isNew);
     EXPECT_EQ(s->_slot, 4);
@@ -134,13 +134,13 @@ TEST_F(Settings, UnreadableRecordGivesAllDefaults) {
 TEST_F(Settings, OnlySomeRecordsStored) {
     {
         SettingsSave::registerAliases();
-        engine::LocalStore store(SettingsSave::StoreName(4), dir.string());
+        engine::LocalStore file(SettingsSave::StoreName(4), dir.string());
         auto s1 = std::make_shared<SettingsData>();
         s1->lang = "fr";
-        store.set("SettingsData", engine::AmfValue(s1));
-        ASSERT_TRUE(store.flush());
+        file.set("SettingsData", engine::AmfValue(s1));
+        ASSERT_TRUE(file.flush());
     }
-    auto s = SettingsSave::LoadSettings(4);
+    auto s = SettingsSave::LoadSettings(4, store);
     EXPECT_EQ(s->_settings.lang, "fr");
     EXPECT_TRUE(s->_settings2.isNew);
 }

@@ -50,6 +50,7 @@
 #include "system/Save/ProgressData.h"
 #include "system/Save/QuestsSave.h"
 #include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/ScanData.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/BaseModule.h"
@@ -106,6 +107,8 @@ protected:
         for (const char* k : {"MissionAcceptYes", "MissionAcceptNo", "ShowOnMap", "MenuClose", "MenuReturn"})
             lang::dic[k] = std::string("<") + k + ">";
         Save::current = std::make_shared<Save>();
+        // The board's autosaves go to the test run's store folder.
+        Save::current->store = std::make_shared<SaveStore>();
         Save::current->_cargo = std::make_shared<CargoData>();
         Save::current->_progress = std::make_shared<ProgressData>();
         Save::current->_extra = std::make_shared<ExtraData>();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "support/UiFixture.h"
@@ -52,6 +53,7 @@
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
 #include "render/Render.h"
 #include "universe/Managers/StoryManager.h"
 #include "universe/Universe.h"
@@ -89,10 +91,10 @@ protected:
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        Save::storeFolder = dir_.string();
-        SettingsSave::storeFolder = dir_.string();
+        store_ = std::make_shared<SaveStore>();
+        store_->folder = dir_.string();
         Save::resetStatics();
-        Game::save_settings = SettingsSave::LoadSettings(4);
+        Game::save_settings = SettingsSave::LoadSettings(4, store_);
         lang::reset();
         nlohmann::json en;
         if (JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en))
@@ -106,29 +108,34 @@ protected:
         UiFixture::TearDown();
         MetalWorksMobileTheme::releaseShared();
         Game::save_settings = nullptr;
-        Save::storeFolder.clear();
-        SettingsSave::storeFolder.clear();
+        store_ = nullptr;
         Save::resetStatics();
         GamePad::reset();
         lang::reset();
         fs::remove_all(dir_);
     }
     // A page on the stage, built at once.
+    // A page on the stage, built at once (a save page keeps the test's games).
     template <typename T> std::shared_ptr<T> show() {
-        auto page = std::make_shared<T>();
+        std::shared_ptr<T> page;
+        if constexpr (std::is_constructible_v<T, std::shared_ptr<SaveStore>>) page = std::make_shared<T>(store_);
+        else page = std::make_shared<T>();
         page->setSize(kStageW, kStageH);
         stage().addChild(page);
         frame();
         return page;
     }
-    static std::shared_ptr<Save> played(double seconds, double savedAt, uint32_t balance = 20000) {
+    // A game of the test's store.
+    std::shared_ptr<Save> played(double seconds, double savedAt, uint32_t balance = 20000) const {
         auto g = std::make_shared<Save>();
+        g->store = store_;
         g->_progress->timeSpentInGame = seconds;
         g->_extra->saveTime = savedAt;
         g->_cargo->balance = balance;
         return g;
     }
     fs::path dir_;
+    std::shared_ptr<SaveStore> store_;
 };
 
 } // namespace
@@ -189,21 +196,23 @@ TEST_F(MenuScreensTest, NewGameAutosavesSpareTheLatestSavesOfTheRing) {
         SCOPED_TRACE(c.name);
         for (int32_t slot = 0; slot < 3; ++slot) fs::remove_all(dir_ / Save::SlotStoreName(slot));
         Save::resetStatics();
+        store_->forgetDamagedSlots();
         for (int32_t slot = 0; slot < 3; ++slot)
             if (c.ring[size_t(slot)]) ASSERT_TRUE(c.ring[size_t(slot)]->SaveGame(slot, false));
         std::vector<std::shared_ptr<Save>> read;
-        for (int32_t slot = 0; slot < 3; ++slot) read.push_back(Save::LoadGame(slot));
+        for (int32_t slot = 0; slot < 3; ++slot) read.push_back(Save::LoadGame(slot, store_));
         EXPECT_EQ(SaveSlotsScreen::NewGameQuestion(read), c.question);
 
         // As the world start does with the stamped slot, then the first autosave.
         Save fresh;
+        fresh.store = store_;
         fresh._slot = SaveSlotsScreen::NewGameSlot(read);
         fresh.ContinueRingFrom(fresh._slot);
         ASSERT_TRUE(fresh.SaveGame(-1, false));
         EXPECT_EQ(fresh._slot, c.firstAutosave);
         for (int32_t slot = 0; slot < 3; ++slot) {
             if (slot == c.firstAutosave || !c.ring[size_t(slot)]) continue;
-            EXPECT_DOUBLE_EQ(Save::LoadGame(slot)->_progress->timeSpentInGame,
+            EXPECT_DOUBLE_EQ(Save::LoadGame(slot, store_)->_progress->timeSpentInGame,
                              c.ring[size_t(slot)]->_progress->timeSpentInGame)
                 << "slot " << slot << " was overwritten";
         }
@@ -301,7 +310,7 @@ TEST_F(MenuScreensTest, InGameSavePageWaitsForASlotAndAsksOnlyBeforeReplacingAGa
     EXPECT_FALSE(page->LoadButton->isEnabled());
     page->SaveButton_triggeredHandler();
     EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr) << "nothing to overwrite";
-    EXPECT_DOUBLE_EQ(Save::LoadGame(3)->_progress->timeSpentInGame, 900);
+    EXPECT_DOUBLE_EQ(Save::LoadGame(3, store_)->_progress->timeSpentInGame, 900);
     EXPECT_EQ(page->panels[0]->MiddleLine->text().rfind(ScreenFrame::Text("SlotSaveOk"), 0), 0u);
     EXPECT_TRUE(page->LoadButton->isEnabled());
 
@@ -343,7 +352,7 @@ TEST_F(MenuScreensTest, ASaveIntoAReadOnlyFolderSaysSoAndKeepsTheEarlierGame) {
     SaveSlotPanel* row = page->panels[0];
     EXPECT_EQ(row->MiddleLine->text().rfind(ScreenFrame::Text("SlotSaveFailed"), 0), 0u) << row->MiddleLine->text();
     EXPECT_DOUBLE_EQ(row->time, 700) << "the row shows the game the slot still holds";
-    auto kept = Save::LoadGame(3);
+    auto kept = Save::LoadGame(3, store_);
     ASSERT_TRUE(kept && !kept->damaged);
     EXPECT_DOUBLE_EQ(kept->_progress->timeSpentInGame, 700);
     EXPECT_EQ(kept->_cargo->balance, 555u);
@@ -377,7 +386,7 @@ TEST_F(MenuScreensTest, CloudRowAppearsOnlyAfterASuccessfulSendAndRestoreNeedsAY
     const std::string no = ScreenFrame::Text("NoAnswer");
     page->savesRestore_alert_closeHandler(&no);
     EXPECT_EQ(page->panels[0]->saveSlot, before);
-    EXPECT_DOUBLE_EQ(Save::LoadGame(3)->_progress->timeSpentInGame, 700);
+    EXPECT_DOUBLE_EQ(Save::LoadGame(3, store_)->_progress->timeSpentInGame, 700);
 }
 
 TEST_F(MenuScreensTest, LoadingPageShowsWholePercentsAndHidesTheTitleOnlyAtTheEnd) {
@@ -431,7 +440,7 @@ TEST_F(MenuScreensTest, SettingsChangedOnThePageSurviveARestart) {
     PopUpManager::removeAllPopUps(true);
     page->closeButton_triggeredHandler();  // leaving stores everything
 
-    auto again = SettingsSave::LoadSettings(4);
+    auto again = SettingsSave::LoadSettings(4, store_);
     ASSERT_TRUE(again);
     EXPECT_DOUBLE_EQ(again->_settings.graphics_particles, 0);
     EXPECT_DOUBLE_EQ(again->_settings2.fps, 30);
@@ -549,7 +558,7 @@ TEST_F(MenuScreensTest, GamePadPageBindsAControlOfAVirtualPad) {
 
     // Back stores it.
     page->backButton_triggeredHandler();
-    auto again = SettingsSave::LoadSettings(4);
+    auto again = SettingsSave::LoadSettings(4, store_);
     EXPECT_EQ(again->_settings3.GetBindValueByButtonName("BTN_B"), bound);
 
     Bus::get().removeListenersOf(this);
@@ -616,7 +625,7 @@ TEST_F(MenuScreensTest, HeaderButtonsSitByWhatTheyDo) {
 
 // The title menu as the game shows it, page by page, drawn into the build folder.
 TEST_F(MenuScreensTest, TheTitlesEmptyHeaderTakesNoTouch) {
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages());
+    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages({}, store_));
     stage().addChild(host);
     frame();
     advance(1);
@@ -638,7 +647,7 @@ TEST_F(MenuScreensTest, TheTitlesEmptyHeaderTakesNoTouch) {
 TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
     ASSERT_TRUE(played(3725, 1.7e12, 48200)->SaveGame(3, false));
     ASSERT_TRUE(played(120, 1.6e12)->SaveGame(1, false));
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages());
+    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages({}, store_));
     stage().addChild(host);
     frame();
     advance(1);

@@ -29,6 +29,7 @@
 #include "system/Save/OwnStationData.h"
 #include "system/Save/PlayerInfo.h"
 #include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/SettingsSave.h"
 #include "data/SystemSafety.h"
 #include "system/modules/BaseModule.h"
@@ -79,7 +80,8 @@ protected:
         Game::save_settings = std::make_shared<SettingsSave>();
         Save::current = std::make_shared<Save>();
         // Nothing reaches the disk; attempts past the save's own gate are counted.
-        Save::refreshFromWorld = [this](Save&) {
+        Save::current->store = std::make_shared<SaveStore>();
+        Save::current->store->refreshFromWorld = [this](Save&) {
             ++saveAttempts;
             return false;
         };
