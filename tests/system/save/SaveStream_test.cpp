@@ -361,6 +361,7 @@ TEST_F(SaveStream, LoadGameOfSlots) {
     auto loaded = Save::LoadGame(4, store);
     EXPECT_FALSE(loaded->damaged);
     EXPECT_EQ(loaded->_slot, 4);
+    EXPECT_EQ(loaded->store, store) << "a loaded game is written back where it was read";
     EXPECT_EQ(loaded->_extra->saveTime, 1700000000000.0);
     auto fresh = Save::LoadGame(5, store);
     EXPECT_EQ(fresh->_slot, 5);

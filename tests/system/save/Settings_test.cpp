@@ -78,6 +78,22 @@ TEST_F(Settings, FirstStartAndRoundTrip) {
     EXPECT_EQ(back->_settings3.gamePad_buttons.at("BUTTON_b"), GamePadButtons::GetByName("BTN_B"));
 }
 
+// The settings are written where their store keeps its files now, also
+// after the store moved to another folder (a scripted run's own stores).
+TEST_F(Settings, WrittenWhereTheirStoreIsKept) {
+    auto s = SettingsSave::LoadSettings(4, store);
+    EXPECT_EQ(s->store, store);
+    const std::filesystem::path moved = dir / "moved";
+    std::filesystem::create_directories(moved);
+    store->folder = moved.string();
+    s->_settings.lang = "pt";
+    ASSERT_TRUE(s->SaveSettings());
+    const std::string file = SettingsSave::StoreName(4) + engine::LocalStore::fileExtension();
+    EXPECT_TRUE(std::filesystem::exists(moved / file));
+    EXPECT_FALSE(std::filesystem::exists(dir / file));
+    EXPECT_EQ(SettingsSave::LoadSettings(4, store)->_settings.lang, "pt");
+}
+
 TEST_F(Settings, ReadingNormalises) {
     struct Case {
         const char* what;
