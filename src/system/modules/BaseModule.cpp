@@ -13,6 +13,10 @@ struct Catalogue {
     std::vector<std::unique_ptr<BaseModule>> owned;
     std::vector<const BaseModule*> entries;
     std::function<double()> hullCostBase;
+    // Every kind has made its entries (ModuleCatalogue::Init); cleared with them.
+    bool made = false;
+    // What is built on the entries and goes with them, dropped before they are.
+    void (*dependentReset)() = nullptr;
 };
 
 Catalogue& catalogue() {
@@ -89,6 +93,17 @@ void BaseModule::clearEntries() {
     Catalogue& c = catalogue();
     c.entries.clear();
     c.owned.clear();
+    c.made = false;
+}
+
+bool BaseModule::entriesMade() { return catalogue().made; }
+
+void BaseModule::markEntriesMade() { catalogue().made = true; }
+
+void BaseModule::setDependentReset(void (*clear)()) { catalogue().dependentReset = clear; }
+
+void BaseModule::resetDependents() {
+    if (auto clear = catalogue().dependentReset) clear();
 }
 
 void BaseModule::setHullCostBase(std::function<double()> source) { catalogue().hullCostBase = std::move(source); }

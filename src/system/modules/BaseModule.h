@@ -81,6 +81,13 @@ public:
     static void reserveEntries(size_t count);
     // Drops every entry (the catalogue's reset; the kinds' constants are cleared there).
     static void clearEntries();
+    // Whether every kind has made its entries; clearEntries forgets it.
+    static bool entriesMade();
+    static void markEntriesMade();
+    // What points into the entries and goes with them: the ship-type table hands
+    // its reset here when it is built on them; resetDependents runs it.
+    static void setDependentReset(void (*clear)());
+    static void resetDependents();
 
     // What hull prices are a share of: the base cost of the player's current
     // ship type, NaN while there is none; unset: none. The ship-type table

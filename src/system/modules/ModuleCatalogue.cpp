@@ -45,36 +45,23 @@
 #include "system/modules/TorpedoWeapon.h"
 #include "system/modules/VehicleHangar.h"
 
-namespace {
-struct CatalogueState {
-    bool inited = false;
-    void (*dependentReset)() = nullptr;
-};
-CatalogueState& catalogueState() {
-    static CatalogueState s;
-    return s;
-}
-} // namespace
-
+// The catalogue's made flag and what goes with it are kept with its entries (BaseModule).
 void ModuleCatalogue::Init(bool isDebug) {
-    CatalogueState& s = catalogueState();
-    if (s.inited) return;
+    if (BaseModule::entriesMade()) return;
     BaseModule::reserveEntries(448);
     CreateAll(isDebug);
-    s.inited = true;
+    BaseModule::markEntriesMade();
 }
 
-bool ModuleCatalogue::isInited() { return catalogueState().inited; }
+bool ModuleCatalogue::isInited() { return BaseModule::entriesMade(); }
 
 void ModuleCatalogue::reset() {
-    CatalogueState& s = catalogueState();
-    if (s.dependentReset) s.dependentReset();
+    BaseModule::resetDependents();
     ClearAll();
     BaseModule::clearEntries();
-    s.inited = false;
 }
 
-void ModuleCatalogue::setDependentReset(void (*clear)()) { catalogueState().dependentReset = clear; }
+void ModuleCatalogue::setDependentReset(void (*clear)()) { BaseModule::setDependentReset(clear); }
 
 void ModuleCatalogue::CreateAll(bool isDebug) {
     CanonWeapon::CreateEntries();
