@@ -661,11 +661,12 @@ void GalaxyMap::DrawAllNebulas() {
         }
         s_proceduralNebulas = true;
     }
+    std::shared_ptr<engine::Texture> missing;   // one stand-in for the nebulae without art
     for (uint32_t i = 0; i < NebulaDB::nebulas_count && i < NebulaDB::nebulas.size(); ++i) {
         const auto& neb = NebulaDB::nebulas[i];
         if (!neb) continue;
         auto tex = neb->GetTexture();
-        if (!tex) tex = MapTextures::Missing();
+        if (!tex) tex = missing ? missing : (missing = MapTextures::Missing());
         auto img = std::make_shared<engine::Image>(tex);
         img->setTouchable(false);
         img->alignPivot();

@@ -7,15 +7,9 @@
 #include "engine/textures/TextureAtlas.h"
 #include "base/GameAtlases.h"
 
-std::shared_ptr<engine::Texture> MapTextures::Missing() {
-    static std::weak_ptr<engine::Texture> cache;
-    auto t = cache.lock();
-    if (!t) {
-        t = engine::Texture::fromColor(16, 16, 0xFFFFFFFF);
-        cache = t;
-    }
-    return t;
-}
+// A stand-in of its own for each image that shows one, held by that image: it
+// is a small texture, made only where art is missing.
+std::shared_ptr<engine::Texture> MapTextures::Missing() { return engine::Texture::fromColor(16, 16, 0xFFFFFFFF); }
 
 std::shared_ptr<engine::Texture> MapTextures::First(const std::shared_ptr<engine::TextureAtlas>& atlas,
                                                     const std::string& prefix, const char* atlasName) {

@@ -22,6 +22,6 @@ public:
                                                     const char* atlasName = "atlas");
     // The texture of the named atlas of the asset manager (the "Stars" atlas and the like).
     static std::shared_ptr<engine::Texture> FromManagerAtlas(const std::string& atlasName, const std::string& name);
-    // The stand-in for missing art: a 16 x 16 white square.
+    // The stand-in for missing art: a new 16 x 16 white square, the caller's own.
     static std::shared_ptr<engine::Texture> Missing();
 };
