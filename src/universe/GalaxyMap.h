@@ -209,6 +209,8 @@ private:
     void makePicture();
     void pictureForFirstFrame();
     void showPatch(const engine::Bitmap& patch, int texelX, int texelY);
+    // Shows the texels x0..x1, y0..y1 from the tables' corner when it holds them all.
+    bool showCorner(const engine::Bitmap& corner, int x0, int y0, int x1, int y1);
     void preparePicture();
     bool takePicture();
     // Makes a tile of the picture read ahead once its pixels are ready (no

@@ -101,17 +101,7 @@ void GalaxyMap::pictureForFirstFrame() {
     }
     if (x1 <= x0 || y1 <= y0) return;   // off the picture: nothing of it shows
     // Kept from the tables' reading of the picture when it holds the texels wanted.
-    const engine::Bitmap& corner = GalaxyStars::pictureCorner;
-    const int cx = GalaxyStars::kCornerX, cy = GalaxyStars::kCornerY;
-    if (!corner.empty() && x0 >= cx && y0 >= cy && x1 <= cx + corner.width() && y1 <= cy + corner.height()) {
-        engine::Bitmap patch(x1 - x0, y1 - y0);
-        for (int y = y0; y < y1; ++y)
-            std::memcpy(patch.data() + static_cast<size_t>(y - y0) * patch.width() * 4,
-                        corner.data() + (static_cast<size_t>(y - cy) * corner.width() + (x0 - cx)) * 4,
-                        static_cast<size_t>(patch.width()) * 4);
-        showPatch(patch, x0, y0);
-        return;
-    }
+    if (stars_ && showCorner(stars_->pictureCorner, x0, y0, x1, y1)) return;
     engine::PngRows rows(picturePath());
     if (!rows.ok() || rows.width() != kPictureSide || rows.height() != kPictureSide) {
         takePicture();   // the manager's loading says what is wrong with it
@@ -127,6 +117,18 @@ void GalaxyMap::pictureForFirstFrame() {
                         row.data() + static_cast<size_t>(x0) * 4, static_cast<size_t>(patch.width()) * 4);
     }
     showPatch(patch, x0, y0);
+}
+
+bool GalaxyMap::showCorner(const engine::Bitmap& corner, int x0, int y0, int x1, int y1) {
+    const int cx = GalaxyStars::kCornerX, cy = GalaxyStars::kCornerY;
+    if (corner.empty() || x0 < cx || y0 < cy || x1 > cx + corner.width() || y1 > cy + corner.height()) return false;
+    engine::Bitmap patch(x1 - x0, y1 - y0);
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(patch.data() + static_cast<size_t>(y - y0) * patch.width() * 4,
+                    corner.data() + (static_cast<size_t>(y - cy) * corner.width() + (x0 - cx)) * 4,
+                    static_cast<size_t>(patch.width()) * 4);
+    showPatch(patch, x0, y0);
+    return true;
 }
 
 void GalaxyMap::showPatch(const engine::Bitmap& patch, int texelX, int texelY) {

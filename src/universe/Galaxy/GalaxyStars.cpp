@@ -32,7 +32,6 @@ GalaxyStars* GalaxyStars::_instance = nullptr;
 PixelTable GalaxyStars::densityMap;
 PixelTable GalaxyStars::starClassMap;
 PixelTable GalaxyStars::bgBrightnessMap;
-engine::Bitmap GalaxyStars::pictureCorner;
 bool GalaxyStars::tablesMade = false;
 
 GalaxyStars::GalaxyStars() : ReservedStarArray(100) {
@@ -232,11 +231,12 @@ double GalaxyStars::tablesProgress() {
 
 namespace {
 
-void takeTables(GalaxyTables t) {
+// Takes the tables into the statics; the corner they read goes to the instance that takes them.
+void takeTables(GalaxyTables t, engine::Bitmap& corner) {
     GalaxyStars::densityMap = std::move(t.density);
     GalaxyStars::starClassMap = std::move(t.zones);
     GalaxyStars::bgBrightnessMap = std::move(t.background);
-    GalaxyStars::pictureCorner = std::move(t.corner);
+    corner = std::move(t.corner);
     // The shared generator where the density's draws leave it.
     Rndm::seed(0);
     Rndm::reset();
@@ -251,15 +251,15 @@ void GalaxyStars::makeDistributionMap() {
     if (tablesMade) return;
     if (gPreparation) {
         std::unique_ptr<TablesPreparation> preparation = std::move(gPreparation);
-        takeTables(preparation->tables.get());
+        takeTables(preparation->tables.get(), pictureCorner);
         return;
     }
-    takeTables(shippedTables(shippedPicturePaths(), nullptr));
+    takeTables(shippedTables(shippedPicturePaths(), nullptr), pictureCorner);
 }
 
 void GalaxyStars::makeDistributionMap(const engine::Bitmap& bw, const engine::Bitmap& rgb,
                                       const engine::Bitmap& color) {
-    takeTables(makeTables(bw, rgb, color));
+    takeTables(makeTables(bw, rgb, color), pictureCorner);
     StarGr.zones = &starClassMap;
 }
 
@@ -277,7 +277,6 @@ void GalaxyStars::resetTables() {
     densityMap = PixelTable();
     starClassMap = PixelTable();
     bgBrightnessMap = PixelTable();
-    pictureCorner = engine::Bitmap();
     tablesMade = false;
 }
 

@@ -43,9 +43,7 @@ public:
     // Texels (kCornerX, kCornerY) to kCornerSide further of the shipped colour
     // picture, kept as the tables read it: the galaxy map's first frame, drawn
     // before it lays itself out, shows a few of them (see GalaxyMapPicture.cpp).
-    // Empty until the tables are made from the shipped pictures.
     static constexpr int32_t kCornerX = 64, kCornerY = 144, kCornerSide = 64;
-    static engine::Bitmap pictureCorner;
 
     // Builds the three tables once per run from the pictures of the application
     // folder (galaxyMapBW_2048, galaxyMapRGB_2048, galaxyMapColor); a missing
@@ -93,6 +91,11 @@ public:
 
     // Generates the star lists of the columns 1023 to 1025 (statistics only).
     void CalcStatisticFunc();
+
+    // The corner above, held by the instance that made the tables from the
+    // shipped pictures (the galaxy map's); empty on any other, whose map reads
+    // those texels from the picture file instead.
+    engine::Bitmap pictureCorner;
 
     StarGroups StarGr;
     std::vector<std::shared_ptr<RealStar>> realStarsTemp;
