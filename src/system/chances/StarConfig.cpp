@@ -1,5 +1,6 @@
 #include "system/chances/StarConfig.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -102,10 +103,15 @@ double numberOf(const nlohmann::json& row, const char* key) {
     return it->get<double>();
 }
 
-// Records made for types the table lacks, one per type, kept for the run.
-std::map<const PlanetType*, std::shared_ptr<StarConfig>>& fallbacks() {
-    static std::map<const PlanetType*, std::shared_ptr<StarConfig>> m;
-    return m;
+// The fixed sun-like record that stands in for a type the table lacks: a new
+// one each time, the caller's own.
+std::shared_ptr<StarConfig> defaultRecord(const PlanetType* type) {
+    auto fb = std::make_shared<StarConfig>();
+    fb->starType = type;
+    fb->temperature = 5778;
+    fb->luminosity = 1;
+    fb->magnitude = 4.83;
+    return fb;
 }
 
 } // namespace
@@ -157,6 +163,14 @@ void StarConfig::initFrom(const nlohmann::json& root, const std::string& source)
         rec->temperature = numberOf(row, "temp");
         typeDB[i] = rec;
     }
+    // Each star type the table lacks is said once, with the table.
+    for (const PlanetType& t : PlanetType::Enum) {
+        if (!t.isStar()) continue;
+        const bool found = std::any_of(typeDB.begin(), typeDB.end(),
+                                       [&](const std::shared_ptr<StarConfig>& r) { return r && r->starType == &t; });
+        if (!found)
+            engine::Log::warning(source + ": no record for star type " + t._typeName + "; using a default record");
+    }
 }
 
 void StarConfig::init() {
@@ -182,17 +196,11 @@ std::shared_ptr<StarConfig> StarConfig::getRandomStar(const PlanetType* type) {
         return list[static_cast<size_t>(pick)];
     }
     // No record of that type: a fixed sun-like record of the type, never an empty pick.
-    auto& fb = fallbacks()[type];
-    if (!fb) {
-        engine::Log::warning(std::string("StarTypes: no record for star type ") +
-                             (type ? type->_typeName : "(none)") + "; using a default record");
-        fb = std::make_shared<StarConfig>();
-        fb->starType = type;
-        fb->temperature = 5778;
-        fb->luminosity = 1;
-        fb->magnitude = 4.83;
-    }
-    return fb;
+    // A star type the table lacks was said when the table was read; anything else is said here.
+    if (!type || !type->isStar())
+        engine::Log::warningOnce(std::string("StarTypes: no record for ") + (type ? type->_typeName : "(none)") +
+                                 ", not a star type; using a default record");
+    return defaultRecord(type);
 }
 
 std::shared_ptr<StarConfig> StarConfig::getStar(const PlanetType* type, const std::string& subclass) {
@@ -206,5 +214,4 @@ std::shared_ptr<StarConfig> StarConfig::getStar(const PlanetType* type, const st
 void StarConfig::reset() {
     typeDB.clear();
     loaded = false;
-    fallbacks().clear();
 }

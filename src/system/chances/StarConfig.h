@@ -34,9 +34,9 @@ public:
     static const PlanetType* typeOfCode(const std::string& code, std::string* subclass = nullptr,
                                         std::string* subType = nullptr);
 
-    // A random record of that type (exactly one draw). A type with no record
-    // logs a warning once and falls back to a record of the nearest type with
-    // records, then to a fixed sun-like record: never an empty pick.
+    // A random record of that type (exactly one draw). A star type with no
+    // record is warned of once when the table is read, and gets a fixed
+    // sun-like record of its type (a new one each time): never an empty pick.
     static std::shared_ptr<StarConfig> getRandomStar(const PlanetType* type);
     // The first record of the type with that subclass; else getRandomStar(type).
     static std::shared_ptr<StarConfig> getStar(const PlanetType* type, const std::string& subclass);

@@ -96,6 +96,23 @@ TEST_F(ChancesTest, TypeWithoutRecordsNeverPicksFromAnEmptyList) {
     EXPECT_GT(r->luminosity, 0);
     EXPECT_EQ(Rndm::pointer(), 1u);  // the draw is still taken
     EXPECT_TRUE(log.has(engine::LogLevel::Warning, "no record"));
+
+    // The lack is said once with the table, however often the type is picked, and
+    // again when the table is read again.
+    auto saidOfBlackHole = [&] {
+        size_t n = 0;
+        for (const auto& [level, line] : log.lines)
+            n += level == engine::LogLevel::Warning && line.find("no record for star type BlackHole") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(saidOfBlackHole(), 1u);
+    auto again = StarConfig::getRandomStar(PT::BlackHole);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->temperature, r->temperature);
+    EXPECT_EQ(saidOfBlackHole(), 1u);
+    StarConfig::reset();
+    StarConfig::initFrom(root, "StarTypes");
+    EXPECT_EQ(saidOfBlackHole(), 2u);
 }
 
 TEST_F(ChancesTest, ShippedTableCoversEveryStarType) {
