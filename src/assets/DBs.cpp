@@ -362,11 +362,21 @@ void DBs::LoadPlanets(const nlohmann::json& root, const std::string& source) {
     }
 }
 
-void DBs::LoadPlanetsDB() {
+DBs::Planets DBs::LoadPlanetsDB() {
+    Planets fromFile;
+    for (const auto& p : PLANETS)
+        if (p && p->fromPlanetsFile) fromFile.push_back(p);
+    if (!fromFile.empty()) return fromFile;
     const nlohmann::json* root = GalaxyDataFile::get("PlanetsDB");
-    if (!root) return;
+    if (!root) return fromFile;
+    const size_t before = PLANETS.size();
     LoadPlanets(*root, "PlanetsDB");
     GalaxyDataFile::release("PlanetsDB");
+    for (size_t i = before; i < PLANETS.size(); ++i) {
+        PLANETS[i]->fromPlanetsFile = true;
+        fromFile.push_back(PLANETS[i]);
+    }
+    return fromFile;
 }
 
 void DBs::LoadDBFrom(const nlohmann::json* anomalies, const nlohmann::json* stations, const nlohmann::json* stars) {

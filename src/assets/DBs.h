@@ -58,8 +58,10 @@ public:
     // Planet rows (object with "planets") appended to PLANETS; rows of unknown
     // systems (once stars exist) or body types are skipped with a warning.
     static void LoadPlanets(const nlohmann::json& root, const std::string& source);
-    // Reads "PlanetsDB" from the game's asset manager (once) and drops it there.
-    static void LoadPlanetsDB();
+    // Reads "PlanetsDB" from the game's asset manager and drops it there, once
+    // per table: while rows of the file stand in PLANETS it reads nothing again.
+    // The file's rows in PLANETS (after those already there, a mod's), in file order.
+    static Planets LoadPlanetsDB();
     // Adds records after start-up (star mods); the new stars and stations are merged.
     static void AddStars(const Stars& more);
     static void AddStations(const Stations& more);

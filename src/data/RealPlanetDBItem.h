@@ -24,4 +24,7 @@ public:
     int32_t rings = 0;
     bool discovered = false;
     std::vector<const GoodsType*> materials;
+    // Read from the game's own planets file (not added by a mod): the table
+    // knows by it that the file is in it already.
+    bool fromPlanetsFile = false;
 };

@@ -94,20 +94,9 @@ PlanetManager::PlanetManager(Render* render, std::shared_ptr<PlanetDisplays> dis
     asteroidInfo = std::make_shared<AsteroidInfo>();
     _instance = this;
     // The planets database: rows already in the table (mods) stay ahead of ours.
-    // It is read once per table: a second manager over the same table (a test,
-    // a rebuilt world) must not append the file's rows again.
-    static std::vector<std::shared_ptr<RealPlanetDBItem>> loaded;
-    const bool inTable = !loaded.empty() &&
-                         std::find(DBs::PLANETS.begin(), DBs::PLANETS.end(), loaded.front()) != DBs::PLANETS.end();
-    if (inTable) {
-        planetsDB_orig = loaded;
-        return;
-    }
-    const size_t before = DBs::PLANETS.size();
-    DBs::LoadPlanetsDB();
-    planetsDB_orig.assign(DBs::PLANETS.begin() + static_cast<std::ptrdiff_t>(std::min(before, DBs::PLANETS.size())),
-                          DBs::PLANETS.end());
-    loaded = planetsDB_orig;
+    // The table reads its file once: a second manager over the same table (a
+    // test, a rebuilt world) is handed the rows that stand in it.
+    planetsDB_orig = DBs::LoadPlanetsDB();
 }
 
 PlanetManager::~PlanetManager() {

@@ -407,4 +407,31 @@ TEST_F(DBsTest, ShippedDatabasesLoadCleanly) {
     EXPECT_GT(DBs::ANOMALIES().size(), 0u);
 }
 
+TEST_F(DBsTest, PlanetsFileIsReadOncePerTable) {
+    DBs::LoadDB();
+    // A mod's row stands ahead of the file's and is not among them.
+    auto modRow = std::make_shared<RealPlanetDBItem>("Mod World", "Sol", PT::planetEarth, 5, 0, 3, 0,
+                                                     std::vector<const GoodsType*>{});
+    DBs::PLANETS.push_back(modRow);
+    const DBs::Planets first = DBs::LoadPlanetsDB();
+    ASSERT_GT(first.size(), 10u);
+    ASSERT_EQ(DBs::PLANETS.size(), first.size() + 1);
+    EXPECT_EQ(DBs::PLANETS.front(), modRow);
+    EXPECT_EQ(DBs::PLANETS[1], first.front());
+
+    // A second reader over the same table (the file is gone from the manager by
+    // now) is handed the same rows and nothing is added.
+    const DBs::Planets second = DBs::LoadPlanetsDB();
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(DBs::PLANETS.size(), first.size() + 1);
+
+    // An emptied table reads the file again.
+    DBs::PLANETS.clear();
+    const DBs::Planets again = DBs::LoadPlanetsDB();
+    ASSERT_EQ(again.size(), first.size());
+    EXPECT_NE(again.front(), first.front());
+    EXPECT_EQ(again.front()->Name, first.front()->Name);
+    EXPECT_EQ(DBs::PLANETS.size(), first.size());
+}
+
 } // namespace
