@@ -13,7 +13,7 @@ std::vector<std::shared_ptr<AnomalyDBItem>> AnomaliesDB::ANOMALIES;
 
 AnomaliesDB::AnomaliesDB() {
     if (inited) return;
-    LoadFrom(GalaxyDataFile::get("AnomaliesDB"), "AnomaliesDB");
+    LoadFrom(GalaxyDataFile::get("AnomaliesDB").get(), "AnomaliesDB");
 }
 
 void AnomaliesDB::LoadFrom(const nlohmann::json* root, const std::string& source, const SystemCheck& systemKnown) {

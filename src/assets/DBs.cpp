@@ -367,7 +367,7 @@ DBs::Planets DBs::LoadPlanetsDB() {
     for (const auto& p : PLANETS)
         if (p && p->fromPlanetsFile) fromFile.push_back(p);
     if (!fromFile.empty()) return fromFile;
-    const nlohmann::json* root = GalaxyDataFile::get("PlanetsDB");
+    const std::shared_ptr<const nlohmann::json> root = GalaxyDataFile::get("PlanetsDB");
     if (!root) return fromFile;
     const size_t before = PLANETS.size();
     LoadPlanets(*root, "PlanetsDB");
@@ -405,15 +405,18 @@ void DBs::LoadDBFrom(const nlohmann::json* anomalies, const nlohmann::json* stat
 }
 
 void DBs::LoadDB() {
-    const nlohmann::json* anomalies = AnomaliesDB::inited ? nullptr : GalaxyDataFile::get("AnomaliesDB");
+    const std::shared_ptr<const nlohmann::json> anomalies =
+        AnomaliesDB::inited ? nullptr : GalaxyDataFile::get("AnomaliesDB");
+    const std::shared_ptr<const nlohmann::json> stations = GalaxyDataFile::get("StationsDB");
+    const std::shared_ptr<const nlohmann::json> stars = GalaxyDataFile::get("starsDBv2");
     if (AnomaliesDB::inited) {
         // Already loaded this run: keep that table.
         auto keep = AnomaliesDB::ANOMALIES;
-        LoadDBFrom(nullptr, GalaxyDataFile::get("StationsDB"), GalaxyDataFile::get("starsDBv2"));
+        LoadDBFrom(nullptr, stations.get(), stars.get());
         AnomaliesDB::ANOMALIES = keep;
         AnomaliesDB::anomalies_count = static_cast<uint32_t>(keep.size());
     } else {
-        LoadDBFrom(anomalies, GalaxyDataFile::get("StationsDB"), GalaxyDataFile::get("starsDBv2"));
+        LoadDBFrom(anomalies.get(), stations.get(), stars.get());
     }
     GalaxyDataFile::release("starsDBv2");
     GalaxyDataFile::release("StationsDB");

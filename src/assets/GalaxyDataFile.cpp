@@ -1,6 +1,5 @@
 #include "assets/GalaxyDataFile.h"
 
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -11,19 +10,12 @@
 #include "engine/io/JsonFile.h"
 #include "base/GameAtlases.h"
 
-namespace {
-std::map<std::string, std::shared_ptr<nlohmann::json>>& cache() {
-    static std::map<std::string, std::shared_ptr<nlohmann::json>> c;
-    return c;
-}
-} // namespace
-
-const nlohmann::json* GalaxyDataFile::get(const std::string& name) {
+std::shared_ptr<const nlohmann::json> GalaxyDataFile::get(const std::string& name) {
     if (GameAtlases::AM) {
-        if (const nlohmann::json* j = GameAtlases::AM->getObject(name)) return j;
+        // The manager keeps its object: the handle does not own it.
+        if (const nlohmann::json* j = GameAtlases::AM->getObject(name))
+            return std::shared_ptr<const nlohmann::json>(std::shared_ptr<const nlohmann::json>(), j);
     }
-    auto it = cache().find(name);
-    if (it != cache().end()) return it->second.get();
     const std::string path = engine::Folders::join(engine::Folders::join(engine::Folders::applicationFolder(), "data"),
                                                    name + ".json");
     if (!engine::Folders::exists(path)) {
@@ -37,13 +29,9 @@ const nlohmann::json* GalaxyDataFile::get(const std::string& name) {
         engine::PlayerNotices::add("NoticeDataDamaged", name);
         return nullptr;
     }
-    cache()[name] = j;
-    return j.get();
+    return j;
 }
 
 void GalaxyDataFile::release(const std::string& name) {
     if (GameAtlases::AM) GameAtlases::AM->removeObject(name);
-    cache().erase(name);
 }
-
-void GalaxyDataFile::reset() { cache().clear(); }

@@ -13,7 +13,7 @@ std::vector<std::shared_ptr<MapMarkerItem>> MapMarkersDB::markers;
 
 MapMarkersDB::MapMarkersDB() {
     if (inited) return;
-    LoadFrom(GalaxyDataFile::get("MapPointsDB"), "MapPointsDB");
+    LoadFrom(GalaxyDataFile::get("MapPointsDB").get(), "MapPointsDB");
 }
 
 void MapMarkersDB::LoadFrom(const nlohmann::json* root, const std::string& source) {

@@ -14,7 +14,7 @@ std::vector<std::shared_ptr<NebulaItem>> NebulaDB::nebulas_expeditions;
 
 NebulaDB::NebulaDB() {
     if (inited) return;
-    LoadFrom(GalaxyDataFile::get("NebulaDB"), "NebulaDB");
+    LoadFrom(GalaxyDataFile::get("NebulaDB").get(), "NebulaDB");
 }
 
 void NebulaDB::LoadFrom(const nlohmann::json* root, const std::string& source) {

@@ -175,7 +175,7 @@ void StarConfig::initFrom(const nlohmann::json& root, const std::string& source)
 
 void StarConfig::init() {
     if (loaded) return;
-    const nlohmann::json* root = GalaxyDataFile::get("StarTypes");
+    const std::shared_ptr<const nlohmann::json> root = GalaxyDataFile::get("StarTypes");
     if (!root) {
         loaded = true;
         engine::Log::error("StarTypes: missing; star types fall back to default records");

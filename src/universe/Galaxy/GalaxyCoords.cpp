@@ -84,7 +84,7 @@ void GalaxyCoords::GenSectorsFrom(const nlohmann::json* root, const std::string&
 
 void GalaxyCoords::GenSectors() {
     if (sectorsMade) return;
-    GenSectorsFrom(GalaxyDataFile::get("Sectors"), "Sectors");
+    GenSectorsFrom(GalaxyDataFile::get("Sectors").get(), "Sectors");
 }
 
 SystemInfo GalaxyCoords::GetStarInfoById(uint32_t id) {

@@ -45,7 +45,6 @@ protected:
         DBs::reset();
         GalaxyCoords::reset();
         GalaxyStars::resetTables();
-        GalaxyDataFile::reset();
         StarConfig::reset();
         Rndm::resetInstance();
         Universe::mainStoryID = 0;

@@ -64,7 +64,6 @@ protected:
     static void clean() {
         engine::Bus::reset();
         DBs::reset();
-        GalaxyDataFile::reset();
         StarConfig::reset();
         Rndm::resetInstance();
         PlanetNew::resetStatics();
