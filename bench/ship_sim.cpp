@@ -49,7 +49,7 @@ static void BM_ShipSim100x600(benchmark::State& state) {
             manager->AddShip(s);
             list.push_back(s);
         }
-        ShipsManager::controls.turnLeft = ShipsManager::controls.turnRight = true;   // both engines: straight ahead
+        manager->controls().turnLeft = manager->controls().turnRight = true;   // both engines: straight ahead
         state.ResumeTiming();
         for (int f = 0; f < frames; ++f) manager->Update(1.0 / 60);
         state.PauseTiming();

@@ -74,6 +74,7 @@
 #include "system/Save/CloudSave.h"
 #include "system/Save/GoogleGameServices.h"
 #include "system/Save/SettingsSave.h"
+#include "system/PlayerControls.h"
 #include "system/StickControl.h"
 #include "universe/ShipsControls.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
@@ -127,7 +128,9 @@ void Game::noteStep(const char* step) {
 Game::Game(GameParts gameParts, std::shared_ptr<SaveStore> saveStore)
     : mapLinks(std::make_shared<MapLinks>()), worldHooks(std::make_shared<WorldHooks>()),
       planetDisplays(std::make_shared<PlanetDisplays>()), shipServices(std::make_shared<ShipServices>()),
-      saves(saveStore ? std::move(saveStore) : std::make_shared<SaveStore>()), parts(std::move(gameParts)) {
+      saves(saveStore ? std::move(saveStore) : std::make_shared<SaveStore>()), controls(std::make_shared<PlayerControls>()), parts(std::move(gameParts)) {
+    // The ships read the player's controls with the rest of their services.
+    shipServices->controls = controls;
     loadedQuestNames.clear();
     instance = this;
     ConnectBodyArt();
@@ -666,7 +669,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     report(0.1);
     galaxyMap = std::make_shared<GalaxyMap>(mapLinks);
     report(0.2);
-    std::shared_ptr<engine::DisplayObject> hud = parts.makeInGameUI ? parts.makeInGameUI() : nullptr;
+    std::shared_ptr<engine::DisplayObject> hud = parts.makeInGameUI ? parts.makeInGameUI(controls) : nullptr;
     report(0.3);
     std::vector<std::shared_ptr<engine::DisplayObject>> hosts = parts.makeMenuHosts ? parts.makeMenuHosts([this] { MakeLightAtlases(); }, saves) : decltype(hosts){};
     report(0.4);
@@ -911,9 +914,9 @@ void Game::onGamePad(const GamePadButtonState* state) {
         }
     } else if (b == &GamePadButtons::STICK1_X) {
         gamePadStickX = state->value;
-        StickControl::InjectPos(ShipsControls::stickLinks(), gamePadStickX, gamePadStickY);
+        StickControl::InjectPos(ShipsControls::stickLinks(controls.get()), gamePadStickX, gamePadStickY);
     } else if (b == &GamePadButtons::STICK1_Y) {
         gamePadStickY = state->value;
-        StickControl::InjectPos(ShipsControls::stickLinks(), gamePadStickX, gamePadStickY);
+        StickControl::InjectPos(ShipsControls::stickLinks(controls.get()), gamePadStickX, gamePadStickY);
     }
 }

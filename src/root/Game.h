@@ -34,6 +34,7 @@ class GalaxyMap;
 class MapLinks;
 class PlanetDisplays;
 class ShipServices;
+class PlayerControls;
 class WorldHooks;
 class PlanetSystemMap;
 class DialogBoard;
@@ -81,6 +82,10 @@ public:
     // refresh of the game in play, filled by the root's wiring): handed to the
     // save pages, kept by the game in play.
     std::shared_ptr<SaveStore> saves;
+    // What the player asks of the ship: the one record the keys, the HUD, the
+    // stick, the game pad and scenario steps are handed and write, and the
+    // ships read (through their services).
+    std::shared_ptr<PlayerControls> controls;
     // What the start-up and the new world ask of the rest of the game (given when the game is made).
     GameParts parts;
     std::shared_ptr<DialogBoard> dialogBoard;

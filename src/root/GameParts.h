@@ -16,6 +16,7 @@ namespace engine {
 class DisplayObject;
 }
 class SaveStore;
+class PlayerControls;
 class VectorSheet;
 
 class GameParts {
@@ -45,6 +46,6 @@ public:
     std::function<std::vector<std::shared_ptr<engine::DisplayObject>>(const std::function<void()>& lightingOn,
                                                                       const std::shared_ptr<SaveStore>& saves)>
         makeMenuHosts;
-    // The in-flight interface.
-    std::function<std::shared_ptr<engine::DisplayObject>()> makeInGameUI;
+    // The in-flight interface, writing the player's controls it is handed (the game's).
+    std::function<std::shared_ptr<engine::DisplayObject>(const std::shared_ptr<PlayerControls>& controls)> makeInGameUI;
 };

@@ -91,8 +91,8 @@ void GameWiring::install() {
     });
 }
 
-void GameWiring::linkKeys(Platform::KeyHooks& keys) {
-    ShipsControls::linkKeys(keys);
+void GameWiring::linkKeys(Platform::KeyHooks& keys, std::shared_ptr<PlayerControls> controls) {
+    ShipsControls::linkKeys(keys, std::move(controls));
     ObjectWiring::linkKeys(keys);
     StoryWiring::linkKeys(keys);
 }
@@ -200,8 +200,8 @@ GameParts GameWiring::gameParts() {
         return hosts;
     };
     // The in-flight HUD, above the world and the galaxy map.
-    parts.makeInGameUI = [] {
-        auto ui = std::make_shared<inGameUI>();
+    parts.makeInGameUI = [](const std::shared_ptr<PlayerControls>& controls) {
+        auto ui = std::make_shared<inGameUI>(controls);
         linkHud(ui->links);
         HudActions::Attach(*ui);
         return ui;

@@ -2,12 +2,15 @@
 // Connects the game root's start-up hooks to the parts of the game that fill
 // them: sound, the code-built catalogues, the galaxy databases, the bar rumours.
 // Installed once, before the root is made.
+#include <memory>
+
 #include "base/Platform.h"
 #include "root/GameParts.h"
 
 class HudLinks;
 class MapLinks;
 class SaveStore;
+class PlayerControls;
 class ShipServices;
 class WorldHooks;
 
@@ -30,6 +33,7 @@ public:
     // Fills what the game's save store asks of the world (the refresh of the
     // game in play before a full save).
     static void linkSaves(SaveStore& saves);
-    // Fills what the desktop keys reach (the running application's table).
-    static void linkKeys(Platform::KeyHooks& keys);
+    // Fills what the desktop keys reach (the running application's table);
+    // the flight keys write `controls` (the game's player controls).
+    static void linkKeys(Platform::KeyHooks& keys, std::shared_ptr<PlayerControls> controls);
 };

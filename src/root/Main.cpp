@@ -31,6 +31,7 @@
 #include "system/Input/GamePad.h"
 #include "universe/Managers/ShipsManager.h"
 #include "system/Save/SaveStore.h"
+#include "system/PlayerControls.h"
 #include "system/Save/SettingsSave.h"
 #include "ui/skin/BaseMetalWorksMobileTheme.h"
 
@@ -222,11 +223,11 @@ void Main::fitRoot() {
 
 void Main::StartStarling() {
     GameWiring::install();
-    GameWiring::linkKeys(keyHooks);
     GameParts parts = GameWiring::gameParts();
     if (adjustParts_) adjustParts_(parts);
     game_ = std::make_shared<Game>(std::move(parts), saves_);
     GameWiring::linkSaves(*game_->saves);
+    GameWiring::linkKeys(keyHooks, game_->controls);
     GameWiring::linkMaps(*game_->mapLinks);
     GameWiring::linkShips(*game_->shipServices);
     GameWiring::linkWorld(*game_->worldHooks);
@@ -284,7 +285,9 @@ void Main::CheckKeypress(uint32_t keyCode) {
     case KEY_P: call(keyHooks.calcPath); break;
     case engine::Keyboard::BACKSPACE: call(keyHooks.boost); break;
     case KEY_M: call(keyHooks.visibleChange); break;
-    case engine::Keyboard::SPACE: ShipsManager::controls.fire = true; break;
+    case engine::Keyboard::SPACE:
+        if (game_) game_->controls->fire = true;
+        break;
     case KEY_BACK: case KEY_MENU: case KEY_SEARCH: break;
     case KEY_0:
         // Rewrites the save's quest list: never on a player's build.
@@ -315,7 +318,7 @@ void Main::CheckKeyUnpress(uint32_t keyCode) {
         break;
     }
     case engine::Keyboard::SPACE:
-        if (isPC) ShipsManager::controls.fire = false;
+        if (isPC && game_) game_->controls->fire = false;
         break;
     default: break;
     }

@@ -114,6 +114,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         WiringCheck::Hook{"ParticleServicesLive::asteroids.currentBeltMaterials",
                           live && live->asteroids && static_cast<bool>(live->asteroids->currentBeltMaterials)},
         // objects/Ships/ShipServices.h (the services the game hands its ships)
+        SHIP_SERVICE(controls),
         SHIP_SERVICE(isCargoBox),
         SHIP_SERVICE(isStationBase),
         SHIP_SERVICE(isStationOrbital),

@@ -1,8 +1,9 @@
 #pragma once
 // What the player asks of the ship, as one record. The keys, the HUD's engine
 // areas and fire button, the floating stick, the game pad and scenario steps
-// all write it; the player's ship and guns read only it. The ships manager
-// owns the one record of the running game (ShipsManager::controls).
+// all write it; the player's ship and guns read only it. The game owns the
+// one record (Game::controls) and hands it to each of them and, with the
+// ships' services, to the ships manager and its ships.
 class PlayerControls {
 public:
     // The left key (or left engine area) asks the nose to turn left, which the

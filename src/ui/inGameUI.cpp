@@ -33,6 +33,7 @@
 #include "system/BindButtons.h"
 #include "system/Events.h"
 #include "system/Input/GamePad.h"
+#include "system/PlayerControls.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Module.h"
 #include "system/Save/Save.h"
@@ -91,7 +92,8 @@ void inGameUI::resetStatics() {
 
 // ------------------------------------------------------------------ construction
 
-inGameUI::inGameUI() {
+inGameUI::inGameUI(std::shared_ptr<PlayerControls> given)
+    : controls(given ? std::move(given) : std::make_shared<PlayerControls>()) {
     _instance = this;
     buildMapPowerWeaponControls();
     buildEngineAreasMenusWidgets();
@@ -437,7 +439,7 @@ void inGameUI::buildEngineAreasMenusWidgets() {
         externalMenu->AddButton(e);
 
     // 9. Stick, resting over the left engine area.
-    auto stick = std::make_shared<StickControl>(ShipsControls::stickLinks());
+    auto stick = std::make_shared<StickControl>(ShipsControls::stickLinks(controls.get()));
     MapHideElements.push_back(stick.get());
     Stick = addChild(std::move(stick));
 

@@ -43,6 +43,7 @@ class MessagePanel;
 class MiniMap;
 class PlanetArrowInactive;
 class PlanetConfig;
+class PlayerControls;
 class PopOutMenu;
 class RoundMenu;
 class SelectionSQ;
@@ -67,7 +68,9 @@ public:
     // Statics back to their start values (tests).
     static void resetStatics();
 
-    inGameUI();
+    // `controls`: the player's controls record the HUD's engine areas, stick,
+    // brake, fire and boost write (the game's); none: a record of its own.
+    explicit inGameUI(std::shared_ptr<PlayerControls> controls = nullptr);
     ~inGameUI() override;
 
     // --- layout constants ---
@@ -204,6 +207,8 @@ public:
 
     // --- what the game that made the HUD gives it ---
     HudLinks links;
+    // What the player asks of the ship (never null).
+    const std::shared_ptr<PlayerControls> controls;
 
     // --- world, scan and target state (used by the handlers in ui/hud) ---
     std::vector<std::shared_ptr<PlanetConfig>> systemPlanets;

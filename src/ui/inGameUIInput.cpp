@@ -33,6 +33,7 @@
 #include "system/BindButtons.h"
 #include "system/Events.h"
 #include "system/Input/GamePad.h"
+#include "system/PlayerControls.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Module.h"
 #include "system/Save/Save.h"
@@ -77,7 +78,7 @@ void inGameUI::OnButtonStartTouch(const std::string& name) {
     if (name == ButtonNames::BUTTON_ACTION_FIRE) {
         AttackManual(engine::TouchPhase::Began);
     } else if (name == ButtonNames::BUTTON_ACTION_BRAKE) {
-        ShipsManager::controls.brake = true;
+        controls->brake = true;
     } else if (name == ButtonNames::BUTTON_ACTION_ATTACK) {
         attackButtonStartTime = engine::Clock::getTimer();
     } else if (name == ButtonNames::BUTTON_ACTION_FN1) {
@@ -157,16 +158,16 @@ void inGameUI::onTouchEngine(engine::TouchEvent& e) {
         if (!Platform::isPC) {
             // With the controls swapped the right area turns the ship left.
             if (isLeft != invert)
-                ShipsManager::controls.turnLeft = held;
+                controls->turnLeft = held;
             else
-                ShipsManager::controls.turnRight = held;
+                controls->turnRight = held;
         }
     }
 }
 
 void inGameUI::AttackManual(engine::TouchPhase phase) {
     if (phase == engine::TouchPhase::Began) {
-        ShipsManager::controls.fire = true;
+        controls->fire = true;
         ShipsManager::needCheckValid = true;
         Ship* ship = HudSupport::LivePlayer();
         if (!ship || !ship->info) return;
@@ -177,7 +178,7 @@ void inGameUI::AttackManual(engine::TouchPhase phase) {
             if (auto target = arrowTarget->arrowObject.lock()) ship->targetObject = target;
         }
     } else if (phase == engine::TouchPhase::Ended) {
-        ShipsManager::controls.fire = false;
+        controls->fire = false;
         ShipsManager::needCheckValid = false;
     }
 }
@@ -305,9 +306,9 @@ void inGameUI::OnButtonEndTouch(const std::string& data) {
     if (data.empty()) return;
     const SettingsData2* s2 = ingameSettings2();
     if (data == ButtonNames::BUTTON_ACTION_BOOST) {
-        ShipsManager::controls.boost = true;
+        controls->boost = true;
     } else if (data == ButtonNames::BUTTON_ACTION_BRAKE) {
-        ShipsManager::controls.brake = false;
+        controls->brake = false;
     } else if (data == ButtonNames::BUTTON_ACTION_FIRE) {
         AttackManual(engine::TouchPhase::Ended);
     } else if (data == ButtonNames::BUTTON_ACTION_HEATSINK) {

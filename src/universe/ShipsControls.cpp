@@ -36,9 +36,9 @@ bool ShipsControls::RefreshSaveShip() {
     return true;
 }
 
-StickControl::Links ShipsControls::stickLinks() {
+StickControl::Links ShipsControls::stickLinks(PlayerControls* controls) {
     StickControl::Links links;
-    links.controls = &ShipsManager::controls;
+    links.controls = controls;
     links.isWarpOut = [] { return ShipsManager::warpOut; };
     links.stopWarp = [](bool damage) { ShipsManager::StopWarp(damage); };
     return links;
@@ -78,18 +78,18 @@ void ShipsControls::linkWorld(WorldHooks& h) {
     };
 }
 
-void ShipsControls::linkKeys(Platform::KeyHooks& k) {
+void ShipsControls::linkKeys(Platform::KeyHooks& k, std::shared_ptr<PlayerControls> controls) {
     if (!k.mainStoryID) k.mainStoryID = [] { return Universe::mainStoryID; };
     if (!k.stopWarpOut) k.stopWarpOut = [] {
         if (ShipsManager::warpOut) ShipsManager::StopWarp(true);
     };
-    if (!k.engine) k.engine = [](bool left, bool on) {
+    if (controls && !k.engine) k.engine = [controls](bool left, bool on) {
         if (left)
-            ShipsManager::controls.turnLeft = on;
+            controls->turnLeft = on;
         else
-            ShipsManager::controls.turnRight = on;
+            controls->turnRight = on;
     };
-    if (!k.boost) k.boost = [] { ShipsManager::controls.boost = true; };
+    if (controls && !k.boost) k.boost = [controls] { controls->boost = true; };
     if (!k.zoomIn) k.zoomIn = [] { GalaxyMap::zoomIn = true; };
     if (!k.zoomOut) k.zoomOut = [] { GalaxyMap::zoomOut = true; };
     if (!k.calcPath) k.calcPath = [] { GalaxyMap::calcPath = true; };

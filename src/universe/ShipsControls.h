@@ -6,6 +6,9 @@
 // stops it), the world's rebuild of the player's ship on reload and respawn,
 // and the save's refresh of the current ship before it is written.
 // Hooks already set by someone else are kept.
+#include <memory>
+
+#include "system/PlayerControls.h"
 #include "system/StickControl.h"
 class SaveStore;
 class WorldHooks;
@@ -13,11 +16,12 @@ class WorldHooks;
 class ShipsControls {
 public:
     static void install();
-    // What a stick steers: the ships manager's controls record and its warp
-    // departure (a deflected stick stops it).
-    static StickControl::Links stickLinks();
-    // The desktop keys' engines, warp stop, boost and galaxy-map keys (the application's table).
-    static void linkKeys(Platform::KeyHooks& keys);
+    // What a stick steers: the player's controls record it is handed (the
+    // game's) and the ships manager's warp departure (a deflected stick stops it).
+    static StickControl::Links stickLinks(PlayerControls* controls);
+    // The desktop keys' engines, warp stop, boost and galaxy-map keys (the
+    // application's table); the engines and boost write `controls` (the game's).
+    static void linkKeys(Platform::KeyHooks& keys, std::shared_ptr<PlayerControls> controls);
     // The world's rebuild of the player's ship on reload and respawn and its start ship.
     static void linkWorld(WorldHooks& hooks);
     // The store's refresh of the game in play from the live ship and fleet before a full save.

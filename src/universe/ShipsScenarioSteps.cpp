@@ -275,7 +275,7 @@ void ShipsScenarioSteps::install() {
         return "";
     });
     ScenarioHooks::addAction("cease-fire", [](const std::vector<std::string>&) -> std::string {
-        ShipsManager::controls.fire = false;
+        if (ShipsManager* m = shipsScnManager()) m->controls().fire = false;
         if (Ship* p = ShipsManager::player_ship.get()) {
             p->AttackMode = false;
             p->behaivor = &NPCType::Player;
@@ -316,7 +316,9 @@ void ShipsScenarioSteps::install() {
     });
     // brake on|off: the player's manual brake.
     ScenarioHooks::addAction("brake", [](const std::vector<std::string>& args) -> std::string {
-        ShipsManager::controls.brake = args.empty() || args[0] != "off";
+        ShipsManager* m = shipsScnManager();
+        if (!m) return "no ships manager";
+        m->controls().brake = args.empty() || args[0] != "off";
         return "";
     });
     // ship-at-rest: the player's ship stands still where it is, as after a
@@ -332,8 +334,10 @@ void ShipsScenarioSteps::install() {
     // engines L R (0/1): the player's turn inputs, as the left and right keys.
     ScenarioHooks::addAction("engines", [](const std::vector<std::string>& args) -> std::string {
         if (args.size() < 2) return "engines takes two flags";
-        ShipsManager::controls.turnLeft = args[0] == "1";
-        ShipsManager::controls.turnRight = args[1] == "1";
+        ShipsManager* m = shipsScnManager();
+        if (!m) return "no ships manager";
+        m->controls().turnLeft = args[0] == "1";
+        m->controls().turnRight = args[1] == "1";
         return "";
     });
     // set-route: a two-point route from the current system to the nearest star found.
@@ -427,7 +431,7 @@ void ShipsScenarioSteps::attack(Ship& player, Ship& target, bool autopilot) {
     player.setTarget(&target);
     player.AttackMode = true;
     if (player.modules) player.modules->TurnOnOffWeapons(true);
-    ShipsManager::controls.fire = true;
+    if (ShipsManager* m = shipsScnManager()) m->controls().fire = true;
     ShipsManager::needCheckValid = true;
     if (autopilot) player.behaivor = &NPCType::Ally;
 }

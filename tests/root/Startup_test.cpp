@@ -16,12 +16,14 @@
 #include "engine/events/Event.h"
 #include "engine/io/ClassAliasRegistry.h"
 #include "engine/geom/Point.h"
+#include "engine/input/Keyboard.h"
 #include "engine/sound/SoundDecoder.h"
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusManager.h"
 #include "engine/ui/PopUpManager.h"
 #include "objects/Planets/PlanetDisplays.h"
+#include "objects/Ships/ShipServices.h"
 #include "render/MainMenuBG.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/loadScreen.h"
@@ -30,6 +32,7 @@
 #include "root/Main.h"
 #include "base/lang.h"
 #include "support/GlFixture.h"
+#include "system/PlayerControls.h"
 #include "system/Events.h"
 #include "system/GamePadButtonState.h"
 #include "system/GamePadButtons.h"
@@ -435,6 +438,27 @@ TEST_F(StartupTest, ArrowKeysSendTheEngineButtons) {
                         "BUTTON_END_TOUCH:BUTTON_ENGINE_RIGHT", "BUTTON_END_TOUCH:BUTTON_ENGINE_RIGHT",
                         "BUTTON_END_TOUCH:BUTTON_ENGINE_LEFT"}));
     EXPECT_EQ(flags, (std::vector<std::string>{"L1", "L0", "R1", "L1", "L0", "L1", "L0", "R0"}));
+}
+
+TEST_F(StartupTest, TheFlightKeysWriteTheControlsTheShipsRead) {
+    Main main(app());
+    for (int i = 0; i < 200 && !main.game(); ++i) app().step();
+    ASSERT_NE(main.game(), nullptr);
+    Game& game = *main.game();
+    // The game's one record: the ships read it with their services.
+    ASSERT_NE(game.controls, nullptr);
+    EXPECT_EQ(game.shipServices->controls, game.controls);
+    main.CheckKeypress(engine::Keyboard::LEFT);
+    main.CheckKeypress(engine::Keyboard::SPACE);
+    main.CheckKeypress(engine::Keyboard::BACKSPACE);
+    EXPECT_TRUE(game.controls->turnLeft);
+    EXPECT_FALSE(game.controls->turnRight);
+    EXPECT_TRUE(game.controls->fire);
+    EXPECT_TRUE(game.controls->boost);
+    main.CheckKeyUnpress(engine::Keyboard::LEFT);
+    main.CheckKeyUnpress(engine::Keyboard::SPACE);
+    EXPECT_FALSE(game.controls->turnLeft);
+    EXPECT_FALSE(game.controls->fire);
 }
 
 TEST_F(StartupTest, PauseInBackgroundFollowsTheSetting) {

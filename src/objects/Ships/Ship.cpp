@@ -271,6 +271,11 @@ std::weak_ptr<Ship> Ship::weakSelf() { return weakShip(this); }
 
 bool Ship::isPlayerShip() const { return ShipsWorld::player_ship.get() == this; }
 
+const PlayerControls& Ship::playerControls() const {
+    static const PlayerControls released;
+    return services_->controls ? *services_->controls : released;
+}
+
 void Ship::SendNoPower(bool thrusters) {
     const ModuleSubType& cat = thrusters ? ModuleSubType::Thrusters : ModuleSubType::PowerDistributor;
     sendMessage(dic("NoPower") + dic(std::string("ModuleSubType") + cat._typeName), 2, TextColor::Red, "nopower");

@@ -29,6 +29,7 @@ class Hull;
 class CargoBox;
 class ShipData;
 class ShipServices;
+class PlayerControls;
 
 class Ship : public BaseShip {
 public:
@@ -181,6 +182,8 @@ public:
     bool isPlayerShip() const;
     // What the ship asks of the world (effects, sounds, achievements, stations ...).
     const ShipServices& services() const { return *services_; }
+    // What the player asks of the ship (its services' record; released when it has none).
+    const PlayerControls& playerControls() const;
 
     // The per-frame values handed from one step of Update to the next.
     struct FrameValues {

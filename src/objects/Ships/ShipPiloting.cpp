@@ -114,7 +114,7 @@ bool Ship::UpdateStart(double dt) {
         setScaleY(shipBaseScale * 0.95 + std::sin(alienSwarmCrawl) * shipBaseScale * 0.05);
         if (P > 0) alienSwarmCrawl += PI * (P - std::min(speed, P)) / P * dt;
     }
-    const bool stickHeld = ShipsWorld::controls.stickR != 0;
+    const bool stickHeld = playerControls().stickR != 0;
     // 5. boost holds the engines
     if (enginesBoost > 1 && ((stickControl() && !stickHeld) || (!LeftEngineOn && !RightEngineOn))) {
         if (isPlayerShip() || !AttackMode) LeftEngineOn = RightEngineOn = true;
@@ -404,8 +404,8 @@ void Ship::UpdateAutoEnergyOrStick() {
 
 void Ship::StickEmulation() {
     if (!(WorldProgress::mainStoryID < 4 && stickControl())) return;
-    if (ShipsWorld::controls.stickR > 0) {
-        const double d = MathE::TwoAnglesSign(ShipsWorld::controls.stickAngle, rotation() + rotationBase);
+    if (playerControls().stickR > 0) {
+        const double d = MathE::TwoAnglesSign(playerControls().stickAngle, rotation() + rotationBase);
         if (d > 0.32 && !leftRotateEmu) {
             sendButtonStart("BUTTON_ENGINE_LEFT");
             leftRotateEmu = true;
@@ -473,8 +473,8 @@ void Ship::UpdateMotion(double dt) {
         f.turnFactor = 1;
     } else if (LeftEngineOn && RightEngineOn) {
         double k;
-        if (isPlayerShip() && stickControl() && ShipsWorld::controls.stickR > 0 && enginesBoost == 1)
-            k = info->Acceleration * dt * (1 + A) * enginesBoostAmpl * ShipsWorld::controls.stickR;
+        if (isPlayerShip() && stickControl() && playerControls().stickR > 0 && enginesBoost == 1)
+            k = info->Acceleration * dt * (1 + A) * enginesBoostAmpl * playerControls().stickR;
         else if (enginesBoost > 1)
             k = info->Acceleration * dt * 1.75 * enginesBoostAmpl;
         else
@@ -484,7 +484,7 @@ void Ship::UpdateMotion(double dt) {
         decay();
         f.turnFactor = 0;
     } else {
-        const bool damped = behaivor != &NPCType::Player || gameplayAssist() || ShipsWorld::controls.brake || speed < 1;
+        const bool damped = behaivor != &NPCType::Player || gameplayAssist() || playerControls().brake || speed < 1;
         if (damped) {
             decay();
             f.turnFactor = 1.5;
@@ -494,7 +494,7 @@ void Ship::UpdateMotion(double dt) {
     }
     // D. brake factor
     if (behaivor == &NPCType::Player && f.turnFactor > 0) {
-        f.brakeFactor = (!gameplayAssist() && !ShipsWorld::controls.brake && speed > 1) ? 0 : f.turnFactor;
+        f.brakeFactor = (!gameplayAssist() && !playerControls().brake && speed > 1) ? 0 : f.turnFactor;
     } else {
         f.brakeFactor = f.turnFactor;
     }
@@ -584,8 +584,8 @@ void Ship::UpdatePlayerEnd() {
         ht->setX(x() + std::cos(h) * r);
         ht->setY(y() + std::sin(h) * r);
     }
-    if (!(stickControl() && ShipsWorld::controls.stickR > 0)) return;
-    const double diff = MathE::TwoAnglesSign(ShipsWorld::controls.stickAngle, h);
+    if (!(stickControl() && playerControls().stickR > 0)) return;
+    const double diff = MathE::TwoAnglesSign(playerControls().stickAngle, h);
     double e = diff + frame_.rotationPrediction;
     if (e < -PI)
         e += 2 * PI;

@@ -1,5 +1,6 @@
 #pragma once
-// What a ship asks of the rest of the world, in one place: effects and debris
+// What a ship asks of the rest of the world, in one place: the player's
+// controls (which the game puts in when it makes the services), effects and debris
 // of the particle manager, sounds, achievements, daily-task counts, the
 // stations of the system, the star and station look-ups behind bounty
 // vouchers, and the class tests of the objects a ship can target. Each call
@@ -19,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "system/PlayerControls.h"
+
 class GameObject;
 class Ship;
 class CargoBox;
@@ -34,6 +37,13 @@ public:
 
     // The defaults, shared by every ship that is handed no services.
     static const std::shared_ptr<const ShipServices>& defaults();
+
+    // --- the player ---
+    // What the player asks of the ship: the game's one record, which every
+    // input source (keys, HUD, stick, game pad, scenario steps) is handed and
+    // writes, the player's ship and the ships manager read. None (a ship or
+    // manager made alone): nothing is asked.
+    std::shared_ptr<PlayerControls> controls;
 
     // --- the objects a ship can target, by class ---
     std::function<bool(const GameObject*)> isCargoBox;

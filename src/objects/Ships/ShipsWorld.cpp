@@ -3,6 +3,5 @@
 std::shared_ptr<Ship> ShipsWorld::player_ship;
 std::shared_ptr<ShipTarget> ShipsWorld::hiddenTarget;
 std::string ShipsWorld::currSystem;
-PlayerControls ShipsWorld::controls;
 double ShipsWorld::currentTime = 0;
 ShipsWorld* ShipsWorld::_instance = nullptr;

@@ -1,16 +1,15 @@
 #pragma once
 // What the ships of the current star system share, for the world's objects
 // that must not know the ships manager: the player's ship, the hidden point
-// target, the system the ships stand in, the player's controls, the ships'
-// clock, and the ships manager that stands with its NPC ships and the neutron
-// charge of the player's drive. The ships manager is a ShipsWorld, so these
+// target, the system the ships stand in, the ships' clock, and the ships
+// manager that stands with its NPC ships and the neutron charge of the
+// player's drive (the player's controls come to the ships with their
+// services). The ships manager is a ShipsWorld, so these
 // read as ShipsManager::player_ship where the manager is known; it keeps them
 // and puts the shared ones back with its reset.
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "system/PlayerControls.h"
 
 class Ship;
 class ShipTarget;
@@ -20,9 +19,6 @@ public:
     static std::shared_ptr<Ship> player_ship;
     static std::shared_ptr<ShipTarget> hiddenTarget;
     static std::string currSystem;
-    // What the player asks of the ship: the one record every input source
-    // (keys, HUD, stick, game pad, scenarios) writes and the ship reads.
-    static PlayerControls controls;
     // Seconds of game time: the sum of the ships manager's frame times.
     static double currentTime;
     // The ships manager that stands (null without one).

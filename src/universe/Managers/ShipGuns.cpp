@@ -29,6 +29,7 @@
 #include "base/Rndm.h"
 #include "system/Save/Module.h"
 #include "system/Save/SettingsSave.h"
+#include "system/PlayerControls.h"
 #include "system/StickControl.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/CanonWeapon.h"
@@ -183,7 +184,7 @@ void ShipGuns::CheckAttack(ShipsManagerFace& manager) {
     if (std::shared_ptr<Ship> p = ShipsWorld::player_ship) {
         bool run = true;
         if (shipGunsStickSetting())
-            run = (ShipsWorld::controls.fire && !manager.playerWarping()) ||
+            run = (manager.controls().fire && !manager.playerWarping()) ||
                   p->behaivor != &NPCType::Player;
         if (run) UpdateShipGuns(manager, p.get(), particles, time);
         UpdateExternal(p.get(), particles, time);

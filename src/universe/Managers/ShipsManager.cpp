@@ -265,6 +265,8 @@ void ShipsManager::OnShipTouch(engine::Event& event) {
 // The player's ship is made by the standing manager's rules even where no
 // manager is at hand: it is handed that manager's services (the shared
 // defaults without one).
+PlayerControls& ShipsManager::controls() { return services_->controls ? *services_->controls : ownControls_; }
+
 std::shared_ptr<const ShipServices> ShipsManager::standingServices() {
     const auto* standing = dynamic_cast<const ShipsManager*>(_instance);
     return standing ? standing->services_ : ShipServices::defaults();
@@ -474,13 +476,13 @@ bool ShipsManager::updatePlayerControl(double dt) {
             // A turn to the left is the right engine's push, and the other
             // way round; both together drive the ship ahead.
             if (!stick) {
-                p->LeftEngineOn = controls.turnRight;
-                p->RightEngineOn = controls.turnLeft;
-            } else if (controls.stickR == 0) {
+                p->LeftEngineOn = controls().turnRight;
+                p->RightEngineOn = controls().turnLeft;
+            } else if (controls().stickR == 0) {
                 // The stick is centred: the engines stop, unless keys hold them
                 // (no engine areas are shown in stick mode, so only keys can).
-                p->LeftEngineOn = controls.turnRight;
-                p->RightEngineOn = controls.turnLeft;
+                p->LeftEngineOn = controls().turnRight;
+                p->RightEngineOn = controls().turnLeft;
             }
         }
         if (jumpOut) {
@@ -490,7 +492,7 @@ bool ShipsManager::updatePlayerControl(double dt) {
         } else if (warpOut && p->modules && p->modules->isDSDOn()) {
             if (!warpPrepare(dt)) return false;
         }
-    } else if (controls.turnLeft || controls.turnRight || controls.stickR > 0) {
+    } else if (controls().turnLeft || controls().turnRight || controls().stickR > 0) {
         p->behaivor = &NPCType::Player;
         if (dynamic_cast<CargoBox*>(p->target())) p->setTarget(nullptr);
     }
@@ -543,7 +545,7 @@ void ShipsManager::playerTargetAndLifeSupport() {
     if (p) {
         // Target check.
         if (Ship* t = p->targetShip(); t && t->killMe) p->setTarget(nullptr);
-        if (controls.fire) {
+        if (controls().fire) {
             validationLastTime = engine::Clock::getTimer();
             const bool valid = p->targetShip() && CheckValidTarget();
             if (!valid) {
@@ -608,9 +610,9 @@ void ShipsManager::playerTargetAndLifeSupport() {
             }
         }
         // Boost.
-        if (controls.boost && player_ship) {
+        if (controls().boost && player_ship) {
             player_ship->EnginesBoost();
-            controls.boost = false;
+            controls().boost = false;
         }
     }
     if (Ship* q = player_ship.get(); q && q->info)
@@ -706,7 +708,6 @@ void ShipsManager::reset() {
     hiddenTarget.reset();
     security = &SystemSafety::High;
     currSystem.clear();
-    controls.turnLeft = controls.turnRight = controls.brake = controls.boost = false;
     neutronChargingPrev = 0;
     playerWarpSize = 1;
     warpIn = warpOut = jumpOut = false;

@@ -111,6 +111,9 @@ public:
     // ------------------------------------------------------ list and helpers
     // What every ship the manager makes is handed (never null).
     const std::shared_ptr<const ShipServices>& shipServices() const override { return services_; }
+    // What the player asks of the ship: the record of its services (the
+    // game's), or the manager's own when they carry none.
+    PlayerControls& controls() override;
     // Adds a ship to the list; any ship but the player's also goes into shipsNPC.
     void AddShip(const std::shared_ptr<Ship>& ship) override;
     void AddObject(std::shared_ptr<GameObject> object) override;
@@ -208,6 +211,7 @@ public:
 
 private:
     std::shared_ptr<const ShipServices> services_;
+    PlayerControls ownControls_;
     // The services of the manager that stands (the shared defaults without one).
     static std::shared_ptr<const ShipServices> standingServices();
     bool listening_ = false;

@@ -11,6 +11,7 @@ namespace engine {
 class Event;
 }
 class GameObject;
+class PlayerControls;
 class Ship;
 class ShipServices;
 class ShipType;
@@ -59,6 +60,8 @@ public:
     virtual TouchHandler shipTouchHandler() const = 0;
     // What every ship the manager makes is handed (never null).
     virtual const std::shared_ptr<const ShipServices>& shipServices() const = 0;
+    // What the player asks of the ship (keys, HUD, stick, pad, scenario steps).
+    virtual PlayerControls& controls() = 0;
 
 protected:
     ShipsManagerFace() = default;

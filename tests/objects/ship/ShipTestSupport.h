@@ -53,9 +53,9 @@ protected:
         engine::Bus::reset();
         ShipsManager::reset();
         services = std::make_shared<ShipServices>();
+        // The player's controls the ships read, all released.
+        services->controls = std::make_shared<PlayerControls>();
         Universe::mainStoryID = -1;
-        ShipsManager::controls.stickR = 0;
-        ShipsManager::controls.stickAngle = 0;
         engine::Random::setSource([this] { return randomValue; });
         Rndm::seed(12345);
         lang::reset();

@@ -226,11 +226,11 @@ TEST_F(HudActionsTest, AttackTapOnLongPressOff) {
     // Not drawn: the fire button still allows firing but arms nothing.
     ship->rendered = false;
     start(ButtonNames::BUTTON_ACTION_FIRE);
-    EXPECT_TRUE(ShipsManager::controls.fire);
+    EXPECT_TRUE(controls->fire);
     EXPECT_TRUE(ShipsManager::needCheckValid);
     EXPECT_FALSE(ship->AttackMode);
     end(ButtonNames::BUTTON_ACTION_FIRE);
-    EXPECT_FALSE(ShipsManager::controls.fire);
+    EXPECT_FALSE(controls->fire);
     EXPECT_FALSE(ShipsManager::needCheckValid);
 }
 
@@ -283,7 +283,7 @@ TEST_F(HudActionsTest, SystemMapEntryClosesTheShipMenu) {
 
 TEST_F(HudActionsTest, BoostAndNamesWithoutEffect) {
     for (int i = 0; i < 3; ++i) end(ButtonNames::BUTTON_ACTION_BOOST);
-    EXPECT_TRUE(ShipsManager::controls.boost);
+    EXPECT_TRUE(controls->boost);
     const bool attack = ship->AttackMode;
     for (const char* name : {ButtonNames::BUTTON_SET_AS_TARGET, ButtonNames::BUTTON_SCAN_CARGO,
                              ButtonNames::BUTTON_ATTACK_NPC, "", "NOT_A_BUTTON", ButtonNames::BUTTON_ACTION_SESMIC_CHRG_})

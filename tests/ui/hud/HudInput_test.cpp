@@ -47,17 +47,17 @@ protected:
 TEST_F(HudInputTest, TwoFingersFlyOnTheEngineAreas) {
     Universe::mainStoryID = 10;
     fingers({{1, engine::TouchPhase::Began, kLeftX, kY}, {2, engine::TouchPhase::Began, kRightX, kY}});
-    EXPECT_TRUE(ShipsManager::controls.turnLeft);
-    EXPECT_TRUE(ShipsManager::controls.turnRight);
+    EXPECT_TRUE(controls->turnLeft);
+    EXPECT_TRUE(controls->turnRight);
     EXPECT_DOUBLE_EQ(hud->leftEngineButton->alpha(), 1.0);
     EXPECT_DOUBLE_EQ(hud->rightEngineButton->alpha(), 1.0);
     // Lifting the left finger stops the left engine only; a held finger keeps the right.
     fingers({{1, engine::TouchPhase::Ended, kLeftX, kY}, {2, engine::TouchPhase::Moved, kRightX + 5, kY}});
-    EXPECT_FALSE(ShipsManager::controls.turnLeft);
-    EXPECT_TRUE(ShipsManager::controls.turnRight);
+    EXPECT_FALSE(controls->turnLeft);
+    EXPECT_TRUE(controls->turnRight);
     EXPECT_DOUBLE_EQ(hud->leftEngineButton->alpha(), 0.5);
     fingers({{2, engine::TouchPhase::Ended, kRightX + 5, kY}});
-    EXPECT_FALSE(ShipsManager::controls.turnRight);
+    EXPECT_FALSE(controls->turnRight);
     // Past the first story steps nothing is announced.
     EXPECT_TRUE(heard.empty());
 }
@@ -93,14 +93,14 @@ TEST_F(HudInputTest, SwappedEnginesAndEarlyStoryNotices) {
     s1().gameplay_control_invert = true;
     Universe::mainStoryID = 9;
     fingers({{1, engine::TouchPhase::Began, kLeftX, kY}});
-    EXPECT_TRUE(ShipsManager::controls.turnRight);
-    EXPECT_FALSE(ShipsManager::controls.turnLeft);
+    EXPECT_TRUE(controls->turnRight);
+    EXPECT_FALSE(controls->turnLeft);
     fingers({{1, engine::TouchPhase::Ended, kLeftX, kY}});
-    EXPECT_FALSE(ShipsManager::controls.turnRight);
+    EXPECT_FALSE(controls->turnRight);
     EXPECT_EQ(heard, (std::vector<std::string>{"start BUTTON_ENGINE_LEFT", "end BUTTON_ENGINE_LEFT"}));
     Universe::mainStoryID = 10;
     fingers({{3, engine::TouchPhase::Began, kRightX, kY}});
-    EXPECT_TRUE(ShipsManager::controls.turnLeft);
+    EXPECT_TRUE(controls->turnLeft);
     EXPECT_EQ(heard.size(), 2u);
 }
 
@@ -114,21 +114,21 @@ TEST_F(HudInputTest, LiftingAFingerStopsAWarpBeingPrepared) {
 TEST_F(HudInputTest, NoShipNoFlight) {
     ShipsManager::player_ship.reset();
     fingers({{1, engine::TouchPhase::Began, kLeftX, kY}});
-    EXPECT_FALSE(ShipsManager::controls.turnLeft);
+    EXPECT_FALSE(controls->turnLeft);
 }
 
 TEST_F(HudInputTest, BrakeOnABoundKeyAndOnThePadsName) {
     s2().bindedButton = 15;   // brake
     ASSERT_EQ(BindButtons::Enum[15], &BindButtons::brake);
     start(ButtonNames::BUTTON_ACTION_FN1);
-    EXPECT_TRUE(ShipsManager::controls.brake);
+    EXPECT_TRUE(controls->brake);
     end(ButtonNames::BUTTON_ACTION_FN1);
-    EXPECT_FALSE(ShipsManager::controls.brake);
+    EXPECT_FALSE(controls->brake);
     // The pad sends the brake's own name.
     start(ButtonNames::BUTTON_ACTION_BRAKE);
-    EXPECT_TRUE(ShipsManager::controls.brake);
+    EXPECT_TRUE(controls->brake);
     end(ButtonNames::BUTTON_ACTION_BRAKE);
-    EXPECT_FALSE(ShipsManager::controls.brake);
+    EXPECT_FALSE(controls->brake);
     // Any other bound action acts on release only.
     s2().bindedButton = 1;   // warp
     heard.clear();

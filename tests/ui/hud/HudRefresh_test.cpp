@@ -120,7 +120,7 @@ TEST_F(HudRefreshTest, TeardownLeavesTheBusAndTheStage) {
         EXPECT_FALSE(engine::Bus::get().hasEventListener(name, hud)) << name;
     EXPECT_FALSE(hud->hasEventListener(engine::EventType::ENTER_FRAME));
     end("BUTTON_ACTION_BOOST");
-    EXPECT_FALSE(ShipsManager::controls.boost);
+    EXPECT_FALSE(controls->boost);
     hud = nullptr;
 }
 

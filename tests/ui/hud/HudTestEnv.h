@@ -48,8 +48,6 @@ public:
         GlFixture::SetUp();
         engine::Bus::reset();
         ShipsManager::reset();
-        // The HUD's stick and fire area write the ships manager's record.
-        ShipsManager::controls = PlayerControls{};
         inGameUI::resetStatics();
         CargoBoxPanel::AutoDronesMode = false;
         GamePad::Active = false;
@@ -103,7 +101,7 @@ public:
     // Builds the HUD on the stage with the current settings.
     inGameUI& makeHud() {
         stage().setStageSize(screen::width, screen::height);
-        hud = stage().addChild(std::make_shared<inGameUI>());
+        hud = stage().addChild(std::make_shared<inGameUI>(controls));
         HudActions::Attach(*hud);
         return *hud;
     }
@@ -135,6 +133,8 @@ public:
 
     engine::ManualClock clock;
     inGameUI* hud = nullptr;
+    // The player's controls the HUD is handed (its engine areas, stick, fire area write them).
+    std::shared_ptr<PlayerControls> controls = std::make_shared<PlayerControls>();
     std::shared_ptr<Ship> ship;
 };
 

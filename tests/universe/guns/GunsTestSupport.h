@@ -69,7 +69,6 @@ public:
         screen::systemScale = 20;
         engine::Random::setSource([this] { return randomValue; });
         Rndm::seed(777);
-        ShipsManager::controls.fire = false;
         Save::current = std::make_shared<Save>();
         Game::save_settings = std::make_shared<SettingsSave>();
         Game::save_settings->_settings2.stickControl = false;
@@ -83,7 +82,6 @@ public:
         ShipsManager::reset();
         ParticleBase::clearPools();
         engine::Random::setSource({});
-        ShipsManager::controls.fire = false;
         Save::current.reset();
         Game::save_settings.reset();
         engine::Bus::reset();

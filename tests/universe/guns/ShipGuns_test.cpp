@@ -297,7 +297,7 @@ TEST_F(GunsTest, StickAimFiresStraightAheadWithoutATarget) {
     ShipsManager::hiddenTarget->setPosition(150, 0);
     ShipGuns::CheckAttack(*manager);
     EXPECT_DOUBLE_EQ(p->lastShootTime, 0);
-    ShipsManager::controls.fire = true;
+    manager->controls().fire = true;
     ShipGuns::CheckAttack(*manager);
     EXPECT_DOUBLE_EQ(p->lastShootTime, 500);
 }

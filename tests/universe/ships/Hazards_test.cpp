@@ -166,7 +166,7 @@ TEST_F(Hazards, LightningHitsAModuleButNeverTheHull) {
 }
 
 TEST_F(Hazards, AttackStickPicksTheNearestHostileShipInTheCone) {
-    ShipsManager::controls.fire = true;
+    services->controls->fire = true;
     player->setRotation(kPi / 2);  // bow along +x
     player->info->weaponAngle = 0.5;
     auto farPirate = npc(&NPCType::Pirate, 500, 0);

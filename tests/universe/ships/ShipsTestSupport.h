@@ -61,9 +61,9 @@ public:
         testsupport::worldHooks() = WorldHooks{};
         ShipsManager::reset();
         services = std::make_shared<ShipServices>();
+        // The player's controls the manager and its ships read, all released.
+        services->controls = std::make_shared<PlayerControls>();
         Render::SHAKE = 0;
-        ShipsManager::controls.stickR = 0;
-        ShipsManager::controls.fire = false;
         engine::Random::setSource([this] { return unseeded; });
         Rndm::seed(4242);
         Rndm::reset();
