@@ -128,7 +128,8 @@ void Game::noteStep(const char* step) {
 Game::Game(GameParts gameParts, std::shared_ptr<SaveStore> saveStore)
     : mapLinks(std::make_shared<MapLinks>()), worldHooks(std::make_shared<WorldHooks>()),
       planetDisplays(std::make_shared<PlanetDisplays>()), shipServices(std::make_shared<ShipServices>()),
-      saves(saveStore ? std::move(saveStore) : std::make_shared<SaveStore>()), controls(std::make_shared<PlayerControls>()), parts(std::move(gameParts)) {
+      saves(saveStore ? std::move(saveStore) : std::make_shared<SaveStore>()), controls(std::make_shared<PlayerControls>()),
+      screenFits(std::make_shared<ScreenFit>()), parts(std::move(gameParts)) {
     // The ships read the player's controls with the rest of their services.
     shipServices->controls = controls;
     loadedQuestNames.clear();
@@ -558,7 +559,7 @@ void Game::StartGame() {
     if (auto* app = engine::Application::current()) app->setFrameRate(screen::fps);
     std::string noSettings;
     const std::string langProblem = lang::Init(save_settings ? save_settings->_settings.lang : noSettings);
-    std::shared_ptr<engine::DisplayObject> menu = parts.makeTitleMenu ? parts.makeTitleMenu([this] { MakeLightAtlases(); }, saves) : std::make_shared<engine::Sprite>();
+    std::shared_ptr<engine::DisplayObject> menu = parts.makeTitleMenu ? parts.makeTitleMenu(screenFits, [this] { MakeLightAtlases(); }, saves) : std::make_shared<engine::Sprite>();
     try {
         // The title's dust field reads the game's warp, spectrum and sector as the scene in flight does.
         auto bg = std::make_shared<MainMenuBG>(std::function<double()>{}, planetDisplays,
@@ -671,7 +672,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     report(0.2);
     std::shared_ptr<engine::DisplayObject> hud = parts.makeInGameUI ? parts.makeInGameUI(controls) : nullptr;
     report(0.3);
-    std::vector<std::shared_ptr<engine::DisplayObject>> hosts = parts.makeMenuHosts ? parts.makeMenuHosts([this] { MakeLightAtlases(); }, saves) : decltype(hosts){};
+    std::vector<std::shared_ptr<engine::DisplayObject>> hosts = parts.makeMenuHosts ? parts.makeMenuHosts(screenFits, [this] { MakeLightAtlases(); }, saves) : decltype(hosts){};
     report(0.4);
     report(0.5);
     report(0.6);
@@ -744,7 +745,7 @@ void Game::AddSoftKeyboard() {
     keyboard->addEventListener(KeyEvent::KEY_UP, this, [this](engine::Event& e) { onKeyUp(e); });
     addChild(keyboard);
     // Along the bottom edge of the screen, whatever its size.
-    ScreenFit::keep(keyboard, [](auto& k, double, double H) {
+    screenFits->keep(keyboard, [](auto& k, double, double H) {
         k.setX(Platform::_SHIFT_LEFT);
         k.setY(H - k.height() - 5 - Platform::_SHIFT_BOTTOM);
     });

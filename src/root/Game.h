@@ -35,6 +35,7 @@ class MapLinks;
 class PlanetDisplays;
 class ShipServices;
 class PlayerControls;
+class ScreenFit;
 class WorldHooks;
 class PlanetSystemMap;
 class DialogBoard;
@@ -86,6 +87,10 @@ public:
     // stick, the game pad and scenario steps are handed and write, and the
     // ships read (through their services).
     std::shared_ptr<PlayerControls> controls;
+    // The parts of the game's pages (and the soft keyboard) that follow the
+    // screen's size: handed to the title menu and the in-game menu hosts for
+    // their pages; one resize listener runs their fits in the order kept.
+    std::shared_ptr<ScreenFit> screenFits;
     // What the start-up and the new world ask of the rest of the game (given when the game is made).
     GameParts parts;
     std::shared_ptr<DialogBoard> dialogBoard;

@@ -17,6 +17,7 @@ class DisplayObject;
 }
 class SaveStore;
 class PlayerControls;
+class ScreenFit;
 class VectorSheet;
 
 class GameParts {
@@ -27,9 +28,11 @@ public:
     std::function<void()> onSoundOff, onSoundOn;
     std::function<void()> playMenuClick;       // the menu click of the pad buttons
     std::function<void()> playKeyboardClick;   // the click of the on-screen keyboard's keys
-    // The title menu host; its settings page calls `lightingOn` when dynamic lighting is turned on,
+    // The title menu host, its pages kept fitted to the screen in `fits` (the
+    // game's); its settings page calls `lightingOn` when dynamic lighting is turned on,
     // and its save-slot page keeps the games in `saves`.
-    std::function<std::shared_ptr<engine::DisplayObject>(const std::function<void()>& lightingOn,
+    std::function<std::shared_ptr<engine::DisplayObject>(const std::shared_ptr<ScreenFit>& fits,
+                                                         const std::function<void()>& lightingOn,
                                                          const std::shared_ptr<SaveStore>& saves)>
         makeTitleMenu;
     std::function<void()> onPrepareModules;    // code-built catalogues, in their order
@@ -42,8 +45,10 @@ public:
     // Where the vector sheets come from (tests use small ones).
     std::function<std::shared_ptr<VectorSheet>(const std::string& sheetClass)> sheetLoader;
     // Hosts made by the in-game menus (settings, game, market, help, map), bottom to top;
-    // the settings page calls `lightingOn` as the title's does and the save page keeps the games in `saves`.
-    std::function<std::vector<std::shared_ptr<engine::DisplayObject>>(const std::function<void()>& lightingOn,
+    // their pages keep their screen fits in `fits`; the settings page calls `lightingOn` as the
+    // title's does and the save page keeps the games in `saves`.
+    std::function<std::vector<std::shared_ptr<engine::DisplayObject>>(const std::shared_ptr<ScreenFit>& fits,
+                                                                      const std::function<void()>& lightingOn,
                                                                       const std::shared_ptr<SaveStore>& saves)>
         makeMenuHosts;
     // The in-flight interface, writing the player's controls it is handed (the game's).

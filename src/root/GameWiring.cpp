@@ -171,8 +171,9 @@ GameParts GameWiring::gameParts() {
     parts.playKeyboardClick = [] {
         if (SoundLite* s = SoundLite::get()) s->play_effect(EffectsSound::keyboardClick, 0);
     };
-    parts.makeTitleMenu = [](const std::function<void()>& lightingOn, const std::shared_ptr<SaveStore>& saves) {
-        return MenuScreens::makeTitleMenu(lightingOn, saves);
+    parts.makeTitleMenu = [](const std::shared_ptr<ScreenFit>& fits, const std::function<void()>& lightingOn,
+                             const std::shared_ptr<SaveStore>& saves) {
+        return MenuScreens::makeTitleMenu(fits, lightingOn, saves);
     };
     parts.onPrepareModules = [] {
         ModuleCatalogue::Init();
@@ -193,8 +194,9 @@ GameParts GameWiring::gameParts() {
     parts.questCount = [] { return static_cast<int32_t>(StoryMod::eQuests.size()); };
     parts.onArenaLevels = [] { ArenaLevels::Build(); };
     // The in-game menu hosts, bottom to top as the world stacks them.
-    parts.makeMenuHosts = [](const std::function<void()>& lightingOn, const std::shared_ptr<SaveStore>& saves) {
-        auto hosts = MenuScreens::makeMenuHosts(lightingOn, saves);
+    parts.makeMenuHosts = [](const std::shared_ptr<ScreenFit>& fits, const std::function<void()>& lightingOn,
+                             const std::shared_ptr<SaveStore>& saves) {
+        auto hosts = MenuScreens::makeMenuHosts(fits, lightingOn, saves);
         for (auto& host : hosts)
             if (auto* map = dynamic_cast<MapMenu*>(host.get())) map->keyboard = [] { return Game::keyboard.get(); };
         return hosts;

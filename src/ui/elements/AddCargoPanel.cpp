@@ -47,7 +47,7 @@ int32_t AddCargoPanel::FreeStorage(const OwnStationData& station) {
     return free < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(free, INT32_MAX));
 }
 
-AddCargoPanel::AddCargoPanel() : OwnStationDialog("OwnStationCargoH13") {
+AddCargoPanel::AddCargoPanel(const std::shared_ptr<ScreenFit>& fits) : OwnStationDialog("OwnStationCargoH13") {
     isOpened = true;
     auto* pickerRow = AddRow();
     auto picker = MakePicker();
@@ -73,7 +73,7 @@ AddCargoPanel::AddCargoPanel() : OwnStationDialog("OwnStationCargoH13") {
     stepper->setMaximum(99);
     stepper->setValue(0);
     stepper->setStep(1);
-    ScreenFit::keep(stepper, [](auto& o, double W, double) { o.setWidth(W * 0.5); });
+    ScreenFit::keepIn(fits, stepper, [](auto& o, double W, double) { o.setWidth(W * 0.5); });
     stepper->addEventListener(engine::EventType::CHANGE, this, [this](engine::Event& e) { onStepperChange(e); });
     SellBuyStepper = pickerRow->addChild(stepper);
     comboBoxGoods->setLayoutData(std::make_shared<engine::HorizontalLayoutData>(50));

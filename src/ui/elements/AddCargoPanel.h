@@ -15,10 +15,12 @@ class NumericStepper;
 }
 class CargoData;
 class OwnStationData;
+class ScreenFit;
 
 class AddCargoPanel : public OwnStationDialog {
 public:
-    AddCargoPanel();
+    // `fits`: the list the count stepper keeps its fit to the screen's width in (the page's); none: fitted once.
+    explicit AddCargoPanel(const std::shared_ptr<ScreenFit>& fits = nullptr);
     ~AddCargoPanel() override;
 
     static bool isOpened;

@@ -34,7 +34,8 @@ double CharacterPanel::TextWidth(double screenWidth, double shiftLeft, double sh
     return (landscape ? screenWidth * 5.5 / 7 : screenWidth * 2.5 * 0.25) - shiftLeft - shiftRight;
 }
 
-CharacterPanel::CharacterPanel(const CharacterType* character, const std::string& text, uint32_t color) {
+CharacterPanel::CharacterPanel(const CharacterType* character, const std::string& text, uint32_t color,
+                               const std::shared_ptr<ScreenFit>& fits) {
     auto l = std::make_shared<engine::HorizontalLayout>();
     l->horizontalAlign = engine::HorizontalAlign::LEFT;
     l->verticalAlign = engine::VerticalAlign::JUSTIFY;
@@ -49,7 +50,7 @@ CharacterPanel::CharacterPanel(const CharacterType* character, const std::string
     const bool landscape = !GameGlobals::save_settings || GameGlobals::save_settings->_settings2.landscape;
     if (character && !character->_textureName.empty()) {
         if (auto img = Tools::CreateIcon(GameAtlases::VECTOR_SPRITES_CHARS, character->_textureName.front())) {
-            ScreenFit::keep(img, [landscape](auto& o, double W, double) {
+            ScreenFit::keepIn(fits, img, [landscape](auto& o, double W, double) {
                 o.setScale(1);
                 const double w = o.width();
                 if (w > 0) o.setScale(PortraitWidth(W, landscape) / w);
@@ -65,7 +66,7 @@ CharacterPanel::CharacterPanel(const CharacterType* character, const std::string
     engine::TextFormat f = label->fontStyles();
     f.horizontalAlign = engine::Align::Left;
     label->setFontStyles(f);
-    ScreenFit::keep(label, [landscape](auto& o, double W, double) {
+    ScreenFit::keepIn(fits, label, [landscape](auto& o, double W, double) {
         o.setWidth(TextWidth(W, Platform::_SHIFT_LEFT, Platform::_SHIFT_RIGHT, landscape));
     });
     TextLabel = right->addChild(label);

@@ -13,10 +13,13 @@ class Image;
 class Label;
 }
 class CharacterType;
+class ScreenFit;
 
 class CharacterPanel : public engine::LayoutGroup {
 public:
-    CharacterPanel(const CharacterType* character, const std::string& text, uint32_t color);
+    // `fits`: the list the portrait and text keep their fits to the screen in (the page's); none: fitted once.
+    CharacterPanel(const CharacterType* character, const std::string& text, uint32_t color,
+                   const std::shared_ptr<ScreenFit>& fits = nullptr);
     ~CharacterPanel() override;
 
     engine::Label* TextLabel = nullptr;

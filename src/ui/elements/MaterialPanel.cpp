@@ -15,7 +15,7 @@
 #include "ui/elements/Tools.h"
 #include "base/ScreenFit.h"
 
-MaterialPanel::MaterialPanel(int32_t materialIndex) {
+MaterialPanel::MaterialPanel(int32_t materialIndex, const std::shared_ptr<ScreenFit>& fits) {
     _index = materialIndex;
     // Display only.
     removeEventListener(engine::EventType::TOUCH, static_cast<ListRow*>(this));
@@ -39,7 +39,7 @@ MaterialPanel::MaterialPanel(int32_t materialIndex) {
     bar->setMinimum(0);
     bar->setMaximum(globalSettings::materialCountMax);
     bar->setValue(count);
-    ScreenFit::keep(bar, [](auto& o, double W, double) {
+    ScreenFit::keepIn(fits, bar, [](auto& o, double W, double) {
         o.setWidth((W - Platform::_SHIFT_RIGHT - Platform::_SHIFT_LEFT) * 0.5 - 10);
     });
 

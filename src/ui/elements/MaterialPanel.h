@@ -3,6 +3,7 @@
 // left, and at the right its count against the storage limit as text above a
 // progress bar. Display only: it takes no touches.
 #include <cstdint>
+#include <memory>
 
 #include "ui/elements/ListRow.h"
 
@@ -12,11 +13,14 @@ class LayoutGroup;
 class ProgressBar;
 }
 
+class ScreenFit;
+
 class MaterialPanel : public ListRow {
 public:
     // The index into the material list and the save's counters; an index
     // either lacks shows an empty name or a count of 0.
-    explicit MaterialPanel(int32_t materialIndex);
+    // `fits`: the list the bar keeps its fit to the screen's width in (the page's); none: fitted once.
+    explicit MaterialPanel(int32_t materialIndex, const std::shared_ptr<ScreenFit>& fits = nullptr);
     ~MaterialPanel() override;
 
     engine::ProgressBar* Bar = nullptr;

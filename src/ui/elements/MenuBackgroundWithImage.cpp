@@ -11,7 +11,7 @@
 #include "system/Save/SettingsSave.h"
 #include "base/ScreenFit.h"
 
-MenuBackgroundWithImage::MenuBackgroundWithImage() = default;
+MenuBackgroundWithImage::MenuBackgroundWithImage(std::shared_ptr<ScreenFit> fits) : fits_(std::move(fits)) {}
 MenuBackgroundWithImage::~MenuBackgroundWithImage() = default;
 
 void MenuBackgroundWithImage::initialize() {
@@ -34,7 +34,7 @@ void MenuBackgroundWithImage::AddImage(const std::string& name) {
     if (!tex) return;
     auto img = std::make_shared<engine::Image>(tex);
     img->setAlpha(0.5);
-    ScreenFit::keep(img, [](auto& o, double W, double) {
+    ScreenFit::keepIn(fits_, img, [](auto& o, double W, double) {
         o.setScale(1);
         if (o.width() > 0) o.setScale(W / o.width());
     });

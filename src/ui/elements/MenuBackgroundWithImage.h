@@ -9,10 +9,13 @@
 namespace engine {
 class Image;
 }
+class ScreenFit;
 
 class MenuBackgroundWithImage : public engine::LayoutGroup {
 public:
-    MenuBackgroundWithImage();
+    // `fits`: the list the top picture keeps its fit to the screen's width in
+    // (its page's); none: fitted once.
+    explicit MenuBackgroundWithImage(std::shared_ptr<ScreenFit> fits = nullptr);
     ~MenuBackgroundWithImage() override;
 
     engine::Image* topImage = nullptr;
@@ -23,4 +26,7 @@ public:
 
 protected:
     void initialize() override;
+
+private:
+    std::shared_ptr<ScreenFit> fits_;
 };

@@ -12,7 +12,8 @@ double ReputationBar::BarsWidth(double screenWidth, double shiftLeft, double shi
     return (screenWidth - shiftLeft - shiftRight) * 0.5 - 3.0 * static_cast<double>(levels) - 10;
 }
 
-ReputationBar::ReputationBar(double reputation, const std::vector<int32_t>& levels) {
+ReputationBar::ReputationBar(double reputation, const std::vector<int32_t>& levels,
+                             const std::shared_ptr<ScreenFit>& fits) {
     auto l = std::make_shared<engine::HorizontalLayout>();
     l->gap = 3;
     l->setPadding(3);
@@ -29,7 +30,7 @@ ReputationBar::ReputationBar(double reputation, const std::vector<int32_t>& leve
         bar->setValue(std::min(mx, reputation));
         bar->setTouchable(false);
         // Each bar's share of the bars' width, which follows the screen.
-        ScreenFit::keep(bar, [mn, mx, n = levels.size()](auto& o, double screenW, double) {
+        ScreenFit::keepIn(fits, bar, [mn, mx, n = levels.size()](auto& o, double screenW, double) {
             o.setWidth((mx - mn) / 100 * BarsWidth(screenW, Platform::_SHIFT_LEFT, Platform::_SHIFT_RIGHT, n));
         });
         addChild(bar);

@@ -205,7 +205,7 @@ void BarScreen::buildPage() {
     const int w = static_cast<int>(toUint32(screen::width * (landscape ? 0.25 : 0.5)));
     const uint32_t drunk = Save::current && Save::current->_extra ? Save::current->_extra->drunk : 0;
     auto bar = std::make_shared<DrunkBar>(drunk, w);
-    ScreenFit::keep(bar, [landscape](auto& o, double W, double) {
+    ScreenFit::keepIn(screenFits(), bar, [landscape](auto& o, double W, double) {
         static_cast<DrunkBar&>(o).setBarsWidth(static_cast<int>(toUint32(W * (landscape ? 0.25 : 0.5))));
     });
     drunkBar = bar.get();
@@ -219,7 +219,7 @@ void BarScreen::buildPage() {
 
     columns->addChildToColumn(CreateHeader(Text("BarDrinkTalk"), blue, 1), 2);
     auto talk = std::make_shared<QuestItemPlnel>(0, 2 * w);
-    ScreenFit::keep(talk, [](auto& o, double W, double) { o.setWidth(W / 2.0); });
+    ScreenFit::keepIn(screenFits(), talk, [](auto& o, double W, double) { o.setWidth(W / 2.0); });
     QuestPanel = talk.get();
     const int32_t n = Rndm::integer(1, 4);
     QuestPanel->ChangeData(0, FirstTexture(GameAtlases::VECTOR_SPRITES, "icon_bar"), "", true, Text("BarDefaultTalkHeader"),

@@ -152,7 +152,7 @@ void BuySellScreen::buildPage() {
     stepper->setMinimum(0);
     stepper->setValue(0);
     stepper->setStep(1);
-    ScreenFit::keep(stepper, [](auto& o, double W, double) { o.setWidth(W * 0.5); });
+    ScreenFit::keepIn(screenFits(), stepper, [](auto& o, double W, double) { o.setWidth(W * 0.5); });
     SellBuyStepper = group->addChild(stepper);
     SellBuyStepper->addEventListener(EventType::CHANGE, this, [this](Event&) {
         PlaySound(EffectsSound::stepper);

@@ -84,14 +84,14 @@ void CargoScreen::Update() {
         Save* save = GameSave();
         const size_t n = save && save->_extra ? std::min(save->_extra->materials.size(), CraftMaterial::Enum.size()) : 0;
         for (size_t i = 0; i < n; ++i)
-            materialPanels.push_back(addItem(std::make_shared<MaterialPanel>(static_cast<int32_t>(i))));
+            materialPanels.push_back(addItem(std::make_shared<MaterialPanel>(static_cast<int32_t>(i), screenFits())));
         return;
     }
     Ship* ship = PlayerShip();
     auto bar = std::make_shared<ProgressBar>();
     bar->setMinimum(0);
     bar->setMaximum(ship && ship->info ? std::max(ship->info->fullCargo(), 1) : 1);
-    ScreenFit::keep(bar, [](auto& o, double W, double) {
+    ScreenFit::keepIn(screenFits(), bar, [](auto& o, double W, double) {
         o.setWidth(std::max(10.0, (W - Platform::_SHIFT_LEFT - Platform::_SHIFT_RIGHT - 10) * 0.5));
     });
     auto count = std::make_shared<Label>();

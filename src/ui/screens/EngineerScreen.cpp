@@ -43,7 +43,7 @@ void EngineerScreen::buildPage() {
     if (!_Engineer) return;
     const Engineer& e = *_Engineer;
     const auto blue = InterfaceTexture("bg_blue_small");
-    auto portrait = std::make_shared<CharacterPanel>(e.Character, e.Text, e.ColorFilter);
+    auto portrait = std::make_shared<CharacterPanel>(e.Character, e.Text, e.ColorFilter, screenFits());
     charPanel = addItem(portrait);
     addItem(CreateHeader(Upper(Text("AvailableModsLabel")), blue, 1));
     addItem(CreateTable({Text("ModuleOverviewHeader"), Text("MaxLevelLabel")}, true,

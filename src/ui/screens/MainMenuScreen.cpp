@@ -128,7 +128,7 @@ void MainMenuScreen::buildLogo() {
     if (!tex) return;
     auto logo = std::make_shared<Image>(tex);
     logo->setAlpha(0.8);
-    ScreenFit::keep(logo, [](auto& o, double w, double h) {
+    ScreenFit::keepIn(screenFits(), logo, [](auto& o, double w, double h) {
         o.setScale(1);
         double m = 1;
         if (w > h && o.height() > 0) m = h * 0.35 / o.height();
@@ -149,7 +149,7 @@ void MainMenuScreen::buildButtons() {
     const auto width = static_cast<int32_t>(landscape ? screen::width / 3 : screen::width * 0.5);
     auto add = [&](const std::string& name, const std::string& key) -> SideButton* {
         auto button = std::make_shared<SideButton>(name, "", 1, Text(key), width);
-        ScreenFit::keep(button, [landscape](auto& o, double W, double) {
+        ScreenFit::keepIn(screenFits(), button, [landscape](auto& o, double W, double) {
             static_cast<SideButton&>(o).setButtonWidth(landscape ? W / 3 : W * 0.5);
         });
         auto group = std::make_shared<LayoutGroup>();

@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
+#include "base/ScreenFit.h"
 #include "ui/MainMenu.h"
 #include "ui/MarketMenu.h"
 #include "ui/SettingsMenu.h"
@@ -26,6 +29,7 @@
 #include "ui/screens/ModulesShopScreen.h"
 #include "ui/screens/ModulesStorageScreen.h"
 #include "ui/screens/RepairScreen.h"
+#include "ui/screens/ScreenFrame.h"
 #include "ui/screens/ShipShopDetailsScreen.h"
 #include "ui/screens/ShipShopScreen.h"
 #include "ui/screens/ShipsModulesGarage.h"
@@ -61,15 +65,21 @@
 #include "ui/screens/Tutorial2Screen.h"
 
 namespace {
-template <typename T> MenuScreenFactory menuScreensMake() {
-    return [] { return std::static_pointer_cast<engine::DisplayObject>(std::make_shared<T>()); };
+// A page, handed the list its parts keep their screen fits in.
+template <typename T> std::shared_ptr<engine::DisplayObject> menuScreensPage(std::shared_ptr<T> page,
+                                                                            const MenuScreens::Fits& fits) {
+    if constexpr (std::is_base_of_v<ScreenFrame, T>) page->useScreenFits(fits);
+    return std::static_pointer_cast<engine::DisplayObject>(std::move(page));
+}
+template <typename T> MenuScreenFactory menuScreensMake(const MenuScreens::Fits& fits) {
+    return [fits] { return menuScreensPage(std::make_shared<T>(), fits); };
 }
 // A save page, made with where the games are kept.
-template <typename T> MenuScreenFactory menuScreensSaves(const std::shared_ptr<SaveStore>& saves) {
-    return [saves] { return std::static_pointer_cast<engine::DisplayObject>(std::make_shared<T>(saves)); };
+template <typename T> MenuScreenFactory menuScreensSaves(const MenuScreens::Fits& fits, const std::shared_ptr<SaveStore>& saves) {
+    return [fits, saves] { return menuScreensPage(std::make_shared<T>(saves), fits); };
 }
-MenuScreenFactory menuScreensSettings(const std::function<void()>& lightingOn) {
-    return [lightingOn] { return std::static_pointer_cast<engine::DisplayObject>(std::make_shared<SettingsComboScreen>(lightingOn)); };
+MenuScreenFactory menuScreensSettings(const MenuScreens::Fits& fits, const std::function<void()>& lightingOn) {
+    return [fits, lightingOn] { return menuScreensPage(std::make_shared<SettingsComboScreen>(lightingOn), fits); };
 }
 } // namespace
 
@@ -79,100 +89,101 @@ void MenuScreens::install() {
     MissionsScreen::KeepOffers();
 }
 
-MenuScreenFactories MenuScreens::titlePages(const std::function<void()>& lightingOn,
+MenuScreenFactories MenuScreens::titlePages(const Fits& fits, const std::function<void()>& lightingOn,
                                             const std::shared_ptr<SaveStore>& saves) {
     return {
-        {MainMenu::MAIN_SCREEN_ID, menuScreensMake<MainMenuScreen>()},
-        {MainMenu::LOAD_SLOTS_SCREEN_ID, menuScreensSaves<SaveSlotsScreen>(saves)},
-        {MainMenu::SETTINGS_SCREEN_ID, menuScreensSettings(lightingOn)},
-        {MainMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>()},
-        {MainMenu::CREDITS_SCREEN_ID, menuScreensMake<CreditsScreen>()},
-        {MainMenu::MODS_SCREEN_ID, menuScreensMake<ModsScreen>()},
-        {MainMenu::LOADING_SCREEN_ID, menuScreensMake<LoadingScreen>()},
+        {MainMenu::MAIN_SCREEN_ID, menuScreensMake<MainMenuScreen>(fits)},
+        {MainMenu::LOAD_SLOTS_SCREEN_ID, menuScreensSaves<SaveSlotsScreen>(fits, saves)},
+        {MainMenu::SETTINGS_SCREEN_ID, menuScreensSettings(fits, lightingOn)},
+        {MainMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>(fits)},
+        {MainMenu::CREDITS_SCREEN_ID, menuScreensMake<CreditsScreen>(fits)},
+        {MainMenu::MODS_SCREEN_ID, menuScreensMake<ModsScreen>(fits)},
+        {MainMenu::LOADING_SCREEN_ID, menuScreensMake<LoadingScreen>(fits)},
     };
 }
 
-MenuScreenFactories MenuScreens::settingsPages(const std::function<void()>& lightingOn,
+MenuScreenFactories MenuScreens::settingsPages(const Fits& fits, const std::function<void()>& lightingOn,
                                                const std::shared_ptr<SaveStore>& saves) {
     return {
-        {SettingsMenu::SCREEN_SETTINGS_ID, menuScreensMake<SettingsScreen>()},
-        {SettingsMenu::SCREEN_SETTINGS_COMBO_ID, menuScreensSettings(lightingOn)},
-        {SettingsMenu::SCREEN_MANUAL_SAVES_ID, menuScreensSaves<SaveInGameScreen>(saves)},
-        {SettingsMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>()},
+        {SettingsMenu::SCREEN_SETTINGS_ID, menuScreensMake<SettingsScreen>(fits)},
+        {SettingsMenu::SCREEN_SETTINGS_COMBO_ID, menuScreensSettings(fits, lightingOn)},
+        {SettingsMenu::SCREEN_MANUAL_SAVES_ID, menuScreensSaves<SaveInGameScreen>(fits, saves)},
+        {SettingsMenu::SCREEN_GAMEPAD_ID, menuScreensMake<GamePadScreen>(fits)},
     };
 }
 
-MenuScreenFactories MenuScreens::portPages() {
+MenuScreenFactories MenuScreens::portPages(const Fits& fits) {
     return {
-        {MarketMenu::SCREEN_STATION_ID, menuScreensMake<StationMenu>()},
-        {MarketMenu::SCREEN_MARKET_SHOP_ID, menuScreensMake<MarketScreen>()},
-        {MarketMenu::SCREEN_BUY_SELL_ID, menuScreensMake<BuySellScreen>()},
-        {MarketMenu::SCREEN_MISSIONS_ID, menuScreensMake<MissionsScreen>()},
-        {MarketMenu::SCREEN_MISSION_RESULT_ID, menuScreensMake<MissionResultScreen>()},
-        {MarketMenu::SCREEN_PAYMENTS_ID, menuScreensMake<FinesBountiesPort>()},
-        {MarketMenu::SCREEN_RESCUE_SERVICE_ID, menuScreensMake<RescueAndBlackMarketScreen>()},
-        {MarketMenu::SCREEN_DISCOVERIES_ID, menuScreensMake<DiscoveriesPortMenu>()},
-        {MarketMenu::SCREEN_BAR_ID, menuScreensMake<BarScreen>()},
-        {MarketMenu::SCREEN_OWNSTATION_ID, menuScreensMake<OwnStationScreen>()},
-        {MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID, menuScreensMake<ShipsModulesGarage>()},
-        {MarketMenu::SCREEN_MODULES_SHOP_ID, menuScreensMake<ModulesShopScreen>()},
-        {MarketMenu::SCREEN_MODULES_SHOP_AVAILABLE_ID, menuScreensMake<ModulesAvailableScreen>()},
-        {MarketMenu::SCREEN_MODULES_SHOP_BUY_ID, menuScreensMake<BuySellModuleScreen>()},
-        {MarketMenu::SCREEN_MODULES_MODULE_INFO_ID, menuScreensMake<ModuleInfoScreen>()},
-        {MarketMenu::SCREEN_MODULES_STORAGE_AVAILABLE_ID, menuScreensMake<ModulesStorageScreen>()},
-        {MarketMenu::SCREEN_SHIP_SHOP_ID, menuScreensMake<ShipShopScreen>()},
-        {MarketMenu::SCREEN_SHIP_SHOP_OVERVIEW_ID, menuScreensMake<ShipShopDetailsScreen>()},
-        {MarketMenu::SCREEN_GARAGE_ID, menuScreensMake<GarageScreen>()},
-        {MarketMenu::SCREEN_ENGINEER_ID, menuScreensMake<EngineerScreen>()},
-        {MarketMenu::SCREEN_REPAIR_ID, menuScreensMake<RepairScreen>()},
+        {MarketMenu::SCREEN_STATION_ID, menuScreensMake<StationMenu>(fits)},
+        {MarketMenu::SCREEN_MARKET_SHOP_ID, menuScreensMake<MarketScreen>(fits)},
+        {MarketMenu::SCREEN_BUY_SELL_ID, menuScreensMake<BuySellScreen>(fits)},
+        {MarketMenu::SCREEN_MISSIONS_ID, menuScreensMake<MissionsScreen>(fits)},
+        {MarketMenu::SCREEN_MISSION_RESULT_ID, menuScreensMake<MissionResultScreen>(fits)},
+        {MarketMenu::SCREEN_PAYMENTS_ID, menuScreensMake<FinesBountiesPort>(fits)},
+        {MarketMenu::SCREEN_RESCUE_SERVICE_ID, menuScreensMake<RescueAndBlackMarketScreen>(fits)},
+        {MarketMenu::SCREEN_DISCOVERIES_ID, menuScreensMake<DiscoveriesPortMenu>(fits)},
+        {MarketMenu::SCREEN_BAR_ID, menuScreensMake<BarScreen>(fits)},
+        {MarketMenu::SCREEN_OWNSTATION_ID, menuScreensMake<OwnStationScreen>(fits)},
+        {MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID, menuScreensMake<ShipsModulesGarage>(fits)},
+        {MarketMenu::SCREEN_MODULES_SHOP_ID, menuScreensMake<ModulesShopScreen>(fits)},
+        {MarketMenu::SCREEN_MODULES_SHOP_AVAILABLE_ID, menuScreensMake<ModulesAvailableScreen>(fits)},
+        {MarketMenu::SCREEN_MODULES_SHOP_BUY_ID, menuScreensMake<BuySellModuleScreen>(fits)},
+        {MarketMenu::SCREEN_MODULES_MODULE_INFO_ID, menuScreensMake<ModuleInfoScreen>(fits)},
+        {MarketMenu::SCREEN_MODULES_STORAGE_AVAILABLE_ID, menuScreensMake<ModulesStorageScreen>(fits)},
+        {MarketMenu::SCREEN_SHIP_SHOP_ID, menuScreensMake<ShipShopScreen>(fits)},
+        {MarketMenu::SCREEN_SHIP_SHOP_OVERVIEW_ID, menuScreensMake<ShipShopDetailsScreen>(fits)},
+        {MarketMenu::SCREEN_GARAGE_ID, menuScreensMake<GarageScreen>(fits)},
+        {MarketMenu::SCREEN_ENGINEER_ID, menuScreensMake<EngineerScreen>(fits)},
+        {MarketMenu::SCREEN_REPAIR_ID, menuScreensMake<RepairScreen>(fits)},
     };
 }
 
-MenuScreenFactories MenuScreens::shipPages() {
+MenuScreenFactories MenuScreens::shipPages(const Fits& fits) {
     return {
-        {GameMenu::SCREEN_MAIN_ID, menuScreensMake<MainScreen>()},
-        {GameMenu::SCREEN_CARGO_ID, menuScreensMake<CargoScreen>()},
-        {GameMenu::SCREEN_OBJECTs_ID, menuScreensMake<SystemObjectsScreen>()},
-        {GameMenu::SCREEN_MODULES_ID, menuScreensMake<ModulesScreen>()},
-        {GameMenu::SCREEN_REPAIR_MODULE_ID, menuScreensMake<RepairModuleScreen>()},
-        {GameMenu::SCREEN_FLEET_ID, menuScreensMake<FleetScreen>()},
-        {GameMenu::SCREEN_SHIP_MISSIONS_ID, menuScreensMake<MissionsShipScreen>()},
-        {GameMenu::SCREEN_INFO_ID, menuScreensMake<ShipInfoScreen>()},
-        {GameMenu::SCREEN_RATING_BATTLES_ID, menuScreensMake<RatingBattlesScreen>()},
-        {GameMenu::SCREEN_DISCOVERIES_ID, menuScreensMake<DiscoveriesScreen>()},
-        {GameMenu::SCREEN_STARS_ID, menuScreensMake<StarsScreen>()},
-        {GameMenu::SCREEN_PLANETS_ID, menuScreensMake<PlanetsScreen>()},
-        {GameMenu::SCREEN_DISCOVERIES_PLANETS_ID, menuScreensMake<StarPlanetDiscovery>()},
-        {GameMenu::SCREEN_PLANET_INFO_ID, menuScreensMake<PlanetInfoScreen>()},
+        {GameMenu::SCREEN_MAIN_ID, menuScreensMake<MainScreen>(fits)},
+        {GameMenu::SCREEN_CARGO_ID, menuScreensMake<CargoScreen>(fits)},
+        {GameMenu::SCREEN_OBJECTs_ID, menuScreensMake<SystemObjectsScreen>(fits)},
+        {GameMenu::SCREEN_MODULES_ID, menuScreensMake<ModulesScreen>(fits)},
+        {GameMenu::SCREEN_REPAIR_MODULE_ID, menuScreensMake<RepairModuleScreen>(fits)},
+        {GameMenu::SCREEN_FLEET_ID, menuScreensMake<FleetScreen>(fits)},
+        {GameMenu::SCREEN_SHIP_MISSIONS_ID, menuScreensMake<MissionsShipScreen>(fits)},
+        {GameMenu::SCREEN_INFO_ID, menuScreensMake<ShipInfoScreen>(fits)},
+        {GameMenu::SCREEN_RATING_BATTLES_ID, menuScreensMake<RatingBattlesScreen>(fits)},
+        {GameMenu::SCREEN_DISCOVERIES_ID, menuScreensMake<DiscoveriesScreen>(fits)},
+        {GameMenu::SCREEN_STARS_ID, menuScreensMake<StarsScreen>(fits)},
+        {GameMenu::SCREEN_PLANETS_ID, menuScreensMake<PlanetsScreen>(fits)},
+        {GameMenu::SCREEN_DISCOVERIES_PLANETS_ID, menuScreensMake<StarPlanetDiscovery>(fits)},
+        {GameMenu::SCREEN_PLANET_INFO_ID, menuScreensMake<PlanetInfoScreen>(fits)},
     };
 }
 
-MenuScreenFactories MenuScreens::mapPages() {
+MenuScreenFactories MenuScreens::mapPages(const Fits& fits) {
     return {
-        {MapMenu::MAP_MAIN_SCREEN_ID, menuScreensMake<MAP_Screen>()},
-        {MapMenu::FILTER_SCREEN_ID, menuScreensMake<MAP_FILTER_SCREEN>()},
-        {MapMenu::BOOKMARKS_SCREEN_ID, menuScreensMake<MAP_BookmarksScreen>()},
+        {MapMenu::MAP_MAIN_SCREEN_ID, menuScreensMake<MAP_Screen>(fits)},
+        {MapMenu::FILTER_SCREEN_ID, menuScreensMake<MAP_FILTER_SCREEN>(fits)},
+        {MapMenu::BOOKMARKS_SCREEN_ID, menuScreensMake<MAP_BookmarksScreen>(fits)},
     };
 }
 
-MenuScreenFactories MenuScreens::helpPages() {
+MenuScreenFactories MenuScreens::helpPages(const Fits& fits) {
     return {
-        {HelpMenu::SCREEN_HELP_HEADERS_ID, menuScreensMake<Tutorial2Screen>()},
-        {HelpMenu::SCREEN_ACHIVES_ID, menuScreensMake<LeadersAndAchivsScreen>()},
-        {HelpMenu::SCREEN_GAME_SERVICES_ID, menuScreensMake<GameServicesScreen>()},
+        {HelpMenu::SCREEN_HELP_HEADERS_ID, menuScreensMake<Tutorial2Screen>(fits)},
+        {HelpMenu::SCREEN_ACHIVES_ID, menuScreensMake<LeadersAndAchivsScreen>(fits)},
+        {HelpMenu::SCREEN_GAME_SERVICES_ID, menuScreensMake<GameServicesScreen>(fits)},
     };
 }
 
-std::vector<std::shared_ptr<engine::DisplayObject>> MenuScreens::makeMenuHosts(const std::function<void()>& lightingOn,
-                                                                              const std::shared_ptr<SaveStore>& saves) {
-    return {std::make_shared<SettingsMenu>(settingsPages(lightingOn, saves)), std::make_shared<HelpMenu>(helpPages()),
-            std::make_shared<GameMenu>(shipPages()), std::make_shared<MarketMenu>(portPages()),
-            std::make_shared<MapMenu>(mapPages())};
+std::vector<std::shared_ptr<engine::DisplayObject>> MenuScreens::makeMenuHosts(const Fits& fits,
+                                                                             const std::function<void()>& lightingOn,
+                                                                             const std::shared_ptr<SaveStore>& saves) {
+    return {std::make_shared<SettingsMenu>(settingsPages(fits, lightingOn, saves)), std::make_shared<HelpMenu>(helpPages(fits)),
+            std::make_shared<GameMenu>(shipPages(fits)), std::make_shared<MarketMenu>(portPages(fits)),
+            std::make_shared<MapMenu>(mapPages(fits))};
 }
 
-std::shared_ptr<engine::DisplayObject> MenuScreens::makeTitleMenu(const std::function<void()>& lightingOn,
+std::shared_ptr<engine::DisplayObject> MenuScreens::makeTitleMenu(const Fits& fits, const std::function<void()>& lightingOn,
                                                                   const std::shared_ptr<SaveStore>& saves) {
-    auto menu = std::make_shared<MainMenu>(titlePages(lightingOn, saves));
+    auto menu = std::make_shared<MainMenu>(titlePages(fits, lightingOn, saves));
     // The menu put the theme in force; it goes before the statics it
     // refers to, however the program ends.
     static const bool themeReleasedAtExit = std::atexit([] { MetalWorksMobileTheme::releaseShared(); }) == 0;

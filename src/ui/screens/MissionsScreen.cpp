@@ -166,7 +166,7 @@ void MissionsScreen::onSetMissions(const Cards& offers) {
     bar->setMinimum(0);
     bar->setMaximum(full);
     bar->setValue(used);
-    ScreenFit::keep(bar, [](auto& o, double W, double) {
+    ScreenFit::keepIn(screenFits(), bar, [](auto& o, double W, double) {
         o.setWidth(std::max(10.0, W / 2 - 10 - Platform::_SHIFT_LEFT));
     });
     CargoBar = bar.get();
@@ -180,7 +180,7 @@ void MissionsScreen::onSetMissions(const Cards& offers) {
 
     auto repLabel = Tools::CreateLabel(Upper(Text("RepLevel" + level.Name())), 11, TextColorScreens::Blue->_color);
     labels.push_back(repLabel.get());
-    auto repBar = std::make_shared<ReputationBar>(rep);
+    auto repBar = std::make_shared<ReputationBar>(rep, ReputationBar::DefaultLevels(), screenFits());
     RepBar = repBar.get();
     auto repRow = Tools::CreateRowLayout(2, 0, 0, "center", true);
     repRow->addChild(repLabel);

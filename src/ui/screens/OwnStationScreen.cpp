@@ -459,7 +459,7 @@ void OwnStationScreen::onAddCargo() {
     if (!own || !own->isRepaired()) return ShowNeedRepair();
     PlaySound(EffectsSound::btn_click);
     if (AnyDialogOpened()) return;
-    auto panel = std::make_shared<AddCargoPanel>();
+    auto panel = std::make_shared<AddCargoPanel>(screenFits());
     panel->setToast(Toast::showContent(panel, 0));
     cargoDialog_ = panel;
 }

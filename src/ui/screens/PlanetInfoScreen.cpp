@@ -92,7 +92,7 @@ void PlanetInfoScreen::buildPage() {
     layout->verticalAlign = VerticalAlign::TOP;
     layout->gap = 10;
     setLayout(layout);
-    auto background = std::make_shared<MenuBackgroundWithImage>();
+    auto background = std::make_shared<MenuBackgroundWithImage>(screenFits());
     background->AddImage("discoveries");
     setBackgroundSkin(background);
     columnLayout = addItem(std::make_shared<ColumnsLayout>(Columns(), "justify", "justify"));

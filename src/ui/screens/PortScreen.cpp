@@ -59,7 +59,7 @@ int32_t PortScreen::FullCargo() {
 bool PortScreen::Landscape() { return GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.landscape : true; }
 
 void PortScreen::usePicture(const std::string& name) {
-    auto bg = std::make_shared<MenuBackgroundWithImage>();
+    auto bg = std::make_shared<MenuBackgroundWithImage>(screenFits());
     bg->AddImage(name);
     backGroundImage = bg.get();
     setBackgroundSkin(bg);

@@ -51,7 +51,7 @@ RepairScreen::~RepairScreen() = default;
 void RepairScreen::buildPage() {
     building_ = true;
     dockFrame(4, 4);
-    auto bg = std::make_shared<MenuBackgroundWithImage>();
+    auto bg = std::make_shared<MenuBackgroundWithImage>(screenFits());
     bg->AddImage("service");
     setBackgroundSkin(bg);
     buildPrices();
@@ -195,7 +195,7 @@ void RepairScreen::buildDrones() {
     count->setMaximum(99);
     count->setValue(0);
     count->setStep(1);
-    ScreenFit::keep(count, [](auto& o, double W, double) { o.setWidth(W * 0.5); });
+    ScreenFit::keepIn(screenFits(), count, [](auto& o, double W, double) { o.setWidth(W * 0.5); });
     count->addEventListener(EventType::CHANGE, this, [this](Event&) { onDroneStepperChange(); });
     BuyDroneStepper = count.get();
     grid->addChildToColumn(count, 2);

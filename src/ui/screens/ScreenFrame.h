@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/PanelScreen.h"
@@ -29,6 +30,7 @@ class TextureAtlas;
 class Toast;
 }
 class EffectsSound;
+class ScreenFit;
 
 class ScreenFrame : public engine::PanelScreen {
 public:
@@ -49,6 +51,12 @@ public:
     // The title is the text of the key; an empty key gives an empty title.
     explicit ScreenFrame(const std::string& titleKey = {});
     ~ScreenFrame() override;
+
+    // The list the page's parts that follow the screen keep their fits in,
+    // handed by the host's page maker before the page is built (the game's);
+    // none: they are fitted once.
+    void useScreenFits(std::shared_ptr<ScreenFit> fits) { screenFits_ = std::move(fits); }
+    const std::shared_ptr<ScreenFit>& screenFits() const { return screenFits_; }
 
     // Labels and rows the builders made; released by dispose().
     std::vector<engine::Label*> labels;
@@ -149,6 +157,7 @@ public:
     void dispose() override;
 
 private:
+    std::shared_ptr<ScreenFit> screenFits_;
     std::shared_ptr<engine::Header> makeHeader();
 
     HeaderForm form_ = HeaderForm::Return;

@@ -43,7 +43,7 @@ void ShipsModulesGarage::addRow(const std::string& button, const std::string& ic
 
 void ShipsModulesGarage::buildPage() {
     dockFrame(10, 10, 10);
-    auto bg = std::make_shared<MenuBackgroundWithImage>();
+    auto bg = std::make_shared<MenuBackgroundWithImage>(screenFits());
     bg->AddImage("spaceport");
     setBackgroundSkin(bg);
     columnLayout = addItem(std::make_shared<ColumnsLayout>(Landscape() ? 2 : 1, "justify", "justify"));

@@ -625,7 +625,7 @@ TEST_F(MenuScreensTest, HeaderButtonsSitByWhatTheyDo) {
 
 // The title menu as the game shows it, page by page, drawn into the build folder.
 TEST_F(MenuScreensTest, TheTitlesEmptyHeaderTakesNoTouch) {
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages({}, store_));
+    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
     stage().addChild(host);
     frame();
     advance(1);
@@ -647,7 +647,7 @@ TEST_F(MenuScreensTest, TheTitlesEmptyHeaderTakesNoTouch) {
 TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
     ASSERT_TRUE(played(3725, 1.7e12, 48200)->SaveGame(3, false));
     ASSERT_TRUE(played(120, 1.6e12)->SaveGame(1, false));
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages({}, store_));
+    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
     stage().addChild(host);
     frame();
     advance(1);
