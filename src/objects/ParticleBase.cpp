@@ -87,6 +87,11 @@ void ParticleBase::clearPools(const std::vector<std::string>& keep) {
     }
 }
 
+void ParticleBase::unlinkPools() {
+    for (auto& p : pools())
+        if (p.unlink) p.unlink();
+}
+
 size_t ParticleBase::pooledCount() {
     size_t n = 0;
     for (auto& p : pools()) n += p.size();

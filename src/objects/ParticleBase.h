@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "objects/GameObject.h"
@@ -35,6 +36,7 @@ namespace engine {
 class Image;
 class Texture;
 }
+class ParticleServices;
 
 class ParticleBase : public GameObject {
 public:
@@ -56,6 +58,10 @@ public:
     uint32_t lifeNumber = 0;
     // True while the instance waits in its pool.
     bool inPool = false;
+    // What the particle asks of the world it lives in (ships, cargo, sounds, further
+    // effects): handed by whoever takes it from its pool, kept for its life; null once
+    // its world has ended while it waited in its pool (see unlinkPools).
+    ParticleServices* services_ = nullptr;
 
     // Constructed ParticleBase objects not yet torn down by ParticleBase::Destroy.
     static int32_t _count;
@@ -81,11 +87,18 @@ public:
     static void clearPools(const std::vector<std::string>& keep = {});
     // Idle instances in all pools (benchmarks, tests).
     static size_t pooledCount();
+    // Makes every idle instance forget the world it lived in: run by the world's
+    // particle manager as it ends, so that no pool holds a reference to a world
+    // that is gone (the next Get hands the instance its new world).
+    static void unlinkPools();
+    // Forgets the world this instance lived in.
+    void unlinkWorld() { services_ = nullptr; }
     // Registration used by ParticleCache; not for direct use.
     struct PoolEntry {
         std::string className;
         std::function<void()> clear;
         std::function<size_t()> size;
+        std::function<void()> unlink;
     };
     static void registerPool(PoolEntry entry);
     static std::vector<PoolEntry>& pools();
@@ -124,7 +137,11 @@ protected:
 template <class C> class ParticleCache {
 public:
     explicit ParticleCache(const char* className) {
-        ParticleBase::registerPool({className, [this] { items_.clear(); }, [this] { return items_.size(); }});
+        ParticleBase::registerPool({className, [this] { items_.clear(); }, [this] { return items_.size(); },
+                                    [this] {
+                                        if constexpr (std::is_base_of_v<ParticleBase, C>)
+                                            for (auto& p : items_) p->unlinkWorld();
+                                    }});
     }
     bool empty() const { return items_.empty(); }
     size_t size() const { return items_.size(); }

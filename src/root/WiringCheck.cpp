@@ -37,6 +37,7 @@
 #include "universe/Managers/StoryManager.h"
 #include "system/Quests/StoryMod.h"
 #include "universe/Managers/OwnStationManger.h"
+#include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/StationsManager.h"
 #include "universe/Universe.h"
@@ -50,7 +51,7 @@
 #define HUD_LINK(field) WiringCheck::Hook{"HudLinks::" #field, hud && static_cast<bool>(hud->links.field)}
 // What the game's bodies share, in the game (none while there is no game).
 #define BODIES(field) WiringCheck::Hook{"PlanetDisplays::" #field, bodies && static_cast<bool>(bodies->field)}
-// A link of the particles' live services, which the particle manager installs (none without a world).
+// A link of the particles' live services, which the world's particle manager hands its particles (none without a world).
 #define LIVE_LINK(field) WiringCheck::Hook{"ParticleServicesLive::links." #field, live && static_cast<bool>(live->links.field)}
 // A service of the ships, in the services the game hands its world (none while there is no game).
 #define SHIP_SERVICE(field) WiringCheck::Hook{"ShipServices::" #field, ships && static_cast<bool>(ships->field)}
@@ -75,11 +76,13 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     const StickControl* stick = inGameUI::_instance ? inGameUI::_instance->Stick : nullptr;
     const inGameUI* hud = Game::instance ? inGameUI::_instance : nullptr;
     const PlanetDisplays* bodies = Game::instance ? Game::instance->planetDisplays.get() : nullptr;
-    const auto* live = dynamic_cast<const ParticleServicesLive*>(&ParticleServices::get());
     const WorldHooks* world = Game::instance ? Game::instance->worldHooks.get() : nullptr;
     // The sky of the world in play (none while there is no world).
     const Universe* universe = Universe::getInstance();
     const SpaceBackground* sky = universe && universe->RENDER ? universe->RENDER->spaceBg : nullptr;
+    // The services the world's particle manager hands its particles (none without a world).
+    const ParticleServicesLive* live =
+        universe && universe->particalManager ? &universe->particalManager->services() : nullptr;
     const ShipServices* ships = Game::instance ? Game::instance->shipServices.get() : nullptr;
     const SpaceParticalsSystem* field = universe && universe->RENDER ? universe->RENDER->front_particals : nullptr;
     const AsteroidSpace::World* rocks = field ? field->hooks.asteroids : nullptr;
@@ -305,8 +308,8 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     for (const std::string& name : ships ? ships->standIns() : std::vector<std::string>{})
         for (Hook& h : list)
             if (h.name == "ShipServices::" + name) h.set = false;
-    // The particles' services: the live game's once a world exists.
-    list.push_back({"ParticleServices::get", dynamic_cast<ParticleServicesLive*>(&ParticleServices::get()) != nullptr});
+    // The particles' services: the live game's, which the world's particle manager hands out.
+    list.push_back({"ParticalsManager::services", live != nullptr});
     return list;
 }
 

@@ -19,7 +19,7 @@ namespace {
 const std::vector<std::string> kPerObject = {
     "ModuleReadiness::noAmmo",      "ModuleReadiness::already", "ModuleReadiness::extraSteps",
     "ModuleReadiness::extraFails",  "MissionRowData::onCompleteCleared", "Tools::onClose",
-    "ScreenFrame::onHeaderButton",  "ParticleBase::clear",      "ParticleBase::size",
+    "ScreenFrame::onHeaderButton",  "ParticleBase::clear",      "ParticleBase::size",      "ParticleBase::unlink",
     // given to the one instance by its maker (tests give fixed draws, or stand-in parts of the game)
     "SoundLite::unseeded_", "Main::adjustParts_", "FleetManager::unseededRandom",
     // handed to each settings page by the game when it makes the menus

@@ -40,6 +40,8 @@
 #include "universe/Galaxy/GalaxyCoords.h"
 #include "universe/Galaxy/GalaxyStars.h"
 #include "universe/Managers/FleetManager.h"
+#include "objects/Particles/ParticleServicesLive.h"
+#include "universe/Managers/ParticalsManager.h"
 #include "universe/arrival/ArrivalEnv.h"
 
 using arrival::point;
@@ -127,7 +129,7 @@ TEST_F(LiveWorld, SeismicChargePiratesAreSpawnedByTheShipsManager) {
     const auto& ships = world->shipsManager->shipsNPC;
     const size_t before = ships.size();
     // The charge's pirates come through the star-system events' procedure.
-    SesmicChargeParticle::SpawnPirateToMiner();
+    SesmicChargeParticle::SpawnPirateToMiner(world->particalManager->services());
     ASSERT_GT(ships.size(), before);
     // The pirate and its escorts are set on their target: they scan cargo any way.
     for (size_t i = before; i < ships.size(); ++i) {

@@ -10,8 +10,10 @@
 #include "sound/EffectsSound.h"
 #include "system/MathE.h"
 
-BeamParticle::BeamParticle(const std::string& textureName, GameObject* firer)
-    : ParticleBase(textureName, firer ? firer->x() : 0.0, firer ? firer->y() : 0.0, 0, 0) {}
+BeamParticle::BeamParticle(const std::string& textureName, GameObject* firer, ParticleServices& services)
+    : ParticleBase(textureName, firer ? firer->x() : 0.0, firer ? firer->y() : 0.0, 0, 0) {
+    services_ = &services;
+}
 
 void BeamParticle::measureBeamImage() {
     baseImgHeight = imgHeight();
@@ -24,8 +26,8 @@ void BeamParticle::mountPoint(const GameObject* firer, double shiftX, double& mx
     my = firer->y() + shiftX * std::sin(rho);
 }
 
-int32_t BeamParticle::collisionRadiusFor(const GameObject* target) {
-    auto& world = ParticleServices::get();
+int32_t BeamParticle::collisionRadiusFor(const GameObject* target) const {
+    auto& world = *services_;
     if (target && world.isShip(target)) return world.shipRadius(target);
     return 45;
 }
@@ -106,7 +108,7 @@ double BeamParticle::aimFrom(const GameObject* target, double mx, double my) {
 }
 
 double BeamParticle::aimedLength(const GameObject* target, double mx, double my) {
-    auto& world = ParticleServices::get();
+    auto& world = *services_;
     double len;
     if (world.isShip(target)) {
         double dx = mx - (target->x() + missedX);
@@ -130,7 +132,7 @@ double BeamParticle::aimedLength(const GameObject* target, double mx, double my)
 }
 
 bool BeamParticle::shieldTakesHit(GameObject* ship, double phi) {
-    auto& world = ParticleServices::get();
+    auto& world = *services_;
     if (world.shipShield(ship) > 0 && !world.shieldBroken(ship)) {
         world.AddShipShieldDamagePart(ship, phi + std::numbers::pi);
         return true;

@@ -18,7 +18,7 @@ class Image;
 
 class BeamParticle : public ParticleBase {
 public:
-    BeamParticle(const std::string& textureName, GameObject* firer);
+    BeamParticle(const std::string& textureName, GameObject* firer, ParticleServices& services);
 
     // The firer: mount point, and the attacker passed to the damage entry.
     WorldRef _parent;
@@ -51,20 +51,22 @@ protected:
     // The mount point of the firer: its position plus the sideways offset along its local x axis.
     static void mountPoint(const GameObject* firer, double shiftX, double& mx, double& my);
     // The whole part of the target ship's radius, or 45 for any other target.
-    static int32_t collisionRadiusFor(const GameObject* target);
+    int32_t collisionRadiusFor(const GameObject* target) const;
     // Stretches the beam image to `length` pixels.
     void stretch(double length);
     // An impact glow from the sprite atlas, pivoted at its centre and added as a child.
     engine::Image* makeImpactImage(const std::string& textureName);
     // The references to other objects dropped, before returning to a pool.
     void dropRefs();
-    // A beam of class B from its pool, set up for the new shot and rearmed, or
-    // a new one when the pool is empty. `rest` are the numbers after firer and target.
+    // A beam of class B from its pool, set up for the new shot in the world of
+    // `services` and rearmed, or a new one when the pool is empty. `rest` are the
+    // numbers after firer and target.
     template <class B, class... Rest>
-    static std::shared_ptr<B> reuseOrMake(const std::string& textureName, GameObject* firer, GameObject* target,
-                                          Rest... rest) {
+    static std::shared_ptr<B> reuseOrMake(ParticleServices& services, const std::string& textureName,
+                                          GameObject* firer, GameObject* target, Rest... rest) {
         auto b = popFromPool<B>(B::cache);
-        if (!b) return std::make_shared<B>(textureName, firer, target, rest...);
+        if (!b) return std::make_shared<B>(textureName, firer, target, rest..., services);
+        b->services_ = &services;
         b->UpdateParams(firer, target, rest...);
         b->rearm();
         return b;
@@ -92,5 +94,5 @@ protected:
     double aimedLength(const GameObject* target, double mx, double my);
     // Against a working shield adds a shield flash facing the shot at angle
     // `phi` and returns true; otherwise plays the hull impact sound.
-    static bool shieldTakesHit(GameObject* ship, double phi);
+    bool shieldTakesHit(GameObject* ship, double phi);
 };

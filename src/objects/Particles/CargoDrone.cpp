@@ -29,8 +29,9 @@ void showDroneError(const char* key) {
 }
 } // namespace
 
-CargoDrone::CargoDrone(double speed, const std::string& textureName, GameObject* ship, GameObject* box, bool lost)
+CargoDrone::CargoDrone(double speed, const std::string& textureName, GameObject* ship, GameObject* box, bool lost, ParticleServices& services)
     : ParticleBase(textureName, ship ? ship->x() : 0.0, ship ? ship->y() : 0.0, 0, 0) {
+    services_ = &services;
     imgPivotCentre();
     if (_img) _img->setTouchable(false);
     setTouchable(false);
@@ -38,9 +39,10 @@ CargoDrone::CargoDrone(double speed, const std::string& textureName, GameObject*
 }
 
 std::shared_ptr<CargoDrone> CargoDrone::Get(const std::string& textureName, double speed, GameObject* ship,
-                                            GameObject* box, bool lost) {
+                                            GameObject* box, bool lost, ParticleServices& services) {
     auto d = popFromPool<CargoDrone>(cache);
-    if (!d) return std::make_shared<CargoDrone>(speed, textureName, ship, box, lost);
+    if (!d) return std::make_shared<CargoDrone>(speed, textureName, ship, box, lost, services);
+    d->services_ = &services;
     if (ship) d->setPosition(ship->x(), ship->y());
     d->setVisible(true);
     d->UpdateParams(speed, ship, box, lost);
@@ -73,7 +75,7 @@ void CargoDrone::Update(double dt) {
 }
 
 void CargoDrone::UpdateStep(double dt) {
-    auto& world = ParticleServices::get();
+    auto& world = *services_;
     GameObject* box = _target.get();
     GameObject* ship = _parent.get();
     GameObject* dest = nullptr;
@@ -136,7 +138,7 @@ void CargoDrone::UpdateStep(double dt) {
 }
 
 void CargoDrone::Dock(GameObject* ship) {
-    auto& world = ParticleServices::get();
+    auto& world = *services_;
     if (!world.isShip(ship)) {
         Kill();
         return;
@@ -174,7 +176,7 @@ void CargoDrone::Dock(GameObject* ship) {
 
 void CargoDrone::Kill() {
     try {
-        auto& world = ParticleServices::get();
+        auto& world = *services_;
         GameObject* ship = _parent.get();
         if (ship && !ship->killMe) world.returnDroneCharge(ship);
         killMe = true;

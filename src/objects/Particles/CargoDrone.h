@@ -15,10 +15,10 @@
 
 class CargoDrone : public ParticleBase {
 public:
-    CargoDrone(double speed, const std::string& textureName, GameObject* ship, GameObject* box, bool lost);
+    CargoDrone(double speed, const std::string& textureName, GameObject* ship, GameObject* box, bool lost, ParticleServices& services);
     // speed: pixels per frame at the measured frame rate.
     static std::shared_ptr<CargoDrone> Get(const std::string& textureName, double speed, GameObject* ship,
-                                           GameObject* box, bool lost);
+                                           GameObject* box, bool lost, ParticleServices& services);
     void UpdateParams(double speed, GameObject* ship, GameObject* box, bool lost);
     void Update(double dt) override;
     void Destroy() override;

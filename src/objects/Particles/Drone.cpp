@@ -27,8 +27,9 @@ engine::Image* bodyImage(PlanetSputAst* body) {
 }
 } // namespace
 
-Drone::Drone(GameObject* ship, PlanetSputAst* body)
+Drone::Drone(GameObject* ship, PlanetSputAst* body, ParticleServices& services)
     : ParticleBase("drone", ship ? ship->x() : 0.0, ship ? ship->y() : 0.0, 0, 0) {
+    services_ = &services;
     if (_img) {
         _img->setScaleX(0.6);
         _img->setScaleY(0.6);
@@ -39,9 +40,10 @@ Drone::Drone(GameObject* ship, PlanetSputAst* body)
     UpdateParams(ship, body);
 }
 
-std::shared_ptr<Drone> Drone::Get(GameObject* ship, PlanetSputAst* body) {
+std::shared_ptr<Drone> Drone::Get(GameObject* ship, PlanetSputAst* body, ParticleServices& services) {
     auto d = popFromPool<Drone>(cache);
-    if (!d) return std::make_shared<Drone>(ship, body);
+    if (!d) return std::make_shared<Drone>(ship, body, services);
+    d->services_ = &services;
     d->UpdateParams(ship, body);
     return d;
 }
@@ -83,7 +85,7 @@ void Drone::sendProgress() const {
 
 void Drone::Update(double dt) {
     if (killMe) return;
-    auto& world = ParticleServices::get();
+    auto& world = *services_;
     PlanetSputAst* b = body();
     if (b && b->rendered) {
         currAngle += angleSpeed * dt;

@@ -14,8 +14,8 @@ class PlanetSputAst;
 
 class Drone : public ParticleBase {
 public:
-    Drone(GameObject* ship, PlanetSputAst* body);
-    static std::shared_ptr<Drone> Get(GameObject* ship, PlanetSputAst* body);
+    Drone(GameObject* ship, PlanetSputAst* body, ParticleServices& services);
+    static std::shared_ptr<Drone> Get(GameObject* ship, PlanetSputAst* body, ParticleServices& services);
     void UpdateParams(GameObject* ship, PlanetSputAst* body);
     void Update(double dt) override;
     void Destroy() override;

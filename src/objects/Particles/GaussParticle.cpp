@@ -9,8 +9,8 @@
 ParticleCache<GaussParticle> GaussParticle::cache{"GaussParticle"};
 
 GaussParticle::GaussParticle(const std::string& textureName, GameObject* firer, GameObject* target, double damage,
-                             double unused1, double shiftX, double unused2, double aimError, double distanceDecrKoef)
-    : BeamParticle(textureName, firer) {
+                             double unused1, double shiftX, double unused2, double aimError, double distanceDecrKoef, ParticleServices& services)
+    : BeamParticle(textureName, firer, services) {
     UpdateParams(firer, target, damage, unused1, shiftX, unused2, aimError, distanceDecrKoef);
     measureBeamImage();
     if (_img) {
@@ -22,8 +22,8 @@ GaussParticle::GaussParticle(const std::string& textureName, GameObject* firer, 
 
 std::shared_ptr<GaussParticle> GaussParticle::Get(const std::string& textureName, GameObject* firer,
                                                   GameObject* target, double damage, double unused1, double shiftX,
-                                                  double unused2, double aimError, double distanceDecrKoef) {
-    return reuseOrMake<GaussParticle>(textureName, firer, target, damage, unused1, shiftX, unused2, aimError,
+                                                  double unused2, double aimError, double distanceDecrKoef, ParticleServices& services) {
+    return reuseOrMake<GaussParticle>(services, textureName, firer, target, damage, unused1, shiftX, unused2, aimError,
                                       distanceDecrKoef);
 }
 
@@ -44,7 +44,7 @@ void GaussParticle::Update(double dt) {
     if (LiveTime > maxTime) killMe = true;
 
     if (LiveTime == 0) {
-        auto& world = ParticleServices::get();
+        auto& world = *services_;
         double mx, my;
         mountPoint(p, _shiftX, mx, my);
         rollMiss();

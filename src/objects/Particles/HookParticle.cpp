@@ -11,8 +11,8 @@
 ParticleCache<HookParticle> HookParticle::cache{"HookParticle"};
 
 HookParticle::HookParticle(const std::string& textureName, GameObject* firer, GameObject* target, double damage,
-                           double unused1, double shiftX, double unused2)
-    : BeamParticle(textureName, firer) {
+                           double unused1, double shiftX, double unused2, ParticleServices& services)
+    : BeamParticle(textureName, firer, services) {
     UpdateParams(firer, target, damage, unused1, shiftX, unused2);
     measureBeamImage();
     if (_img) {
@@ -23,8 +23,8 @@ HookParticle::HookParticle(const std::string& textureName, GameObject* firer, Ga
 }
 
 std::shared_ptr<HookParticle> HookParticle::Get(const std::string& textureName, GameObject* firer, GameObject* target,
-                                                double damage, double unused1, double shiftX, double unused2) {
-    return reuseOrMake<HookParticle>(textureName, firer, target, damage, unused1, shiftX, unused2);
+                                                double damage, double unused1, double shiftX, double unused2, ParticleServices& services) {
+    return reuseOrMake<HookParticle>(services, textureName, firer, target, damage, unused1, shiftX, unused2);
 }
 
 void HookParticle::UpdateParams(GameObject* firer, GameObject* target, double damage, double, double shiftX, double) {
@@ -64,7 +64,7 @@ void HookParticle::Update(double dt) {
 
     if (damaged) return;
     damaged = true;
-    auto& world = ParticleServices::get();
+    auto& world = *services_;
     if (world.isShip(t) && !t->killMe) {
         world.AddDamage(t, _damage, &DamageType::Hook, p, _temperatureIncr);
         world.PlaySound(t->x(), t->y(), EffectsSound::shields_impact);

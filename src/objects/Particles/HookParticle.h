@@ -8,9 +8,9 @@ class HookParticle : public BeamParticle {
 public:
     // Numbers after firer and target: damage, (unused), mount offset, (unused).
     HookParticle(const std::string& textureName, GameObject* firer, GameObject* target, double damage,
-                 double unused1, double shiftX, double unused2);
+                 double unused1, double shiftX, double unused2, ParticleServices& services);
     static std::shared_ptr<HookParticle> Get(const std::string& textureName, GameObject* firer, GameObject* target,
-                                             double damage, double unused1, double shiftX, double unused2);
+                                             double damage, double unused1, double shiftX, double unused2, ParticleServices& services);
     void UpdateParams(GameObject* firer, GameObject* target, double damage, double unused1, double shiftX,
                       double unused2);
     void Update(double dt) override;

@@ -7,8 +7,8 @@
 ParticleCache<LaserParticle> LaserParticle::cache{"LaserParticle"};
 
 LaserParticle::LaserParticle(const std::string& textureName, GameObject* firer, GameObject* target, double damage,
-                             double unused1, double shiftX, double unused2, double aimError, double distanceDecrKoef)
-    : BeamParticle(textureName, firer) {
+                             double unused1, double shiftX, double unused2, double aimError, double distanceDecrKoef, ParticleServices& services)
+    : BeamParticle(textureName, firer, services) {
     impactImage = makeImpactImage("weaponLaserBeamPart");
     measureBeamImage();
     setTouchable(false);
@@ -18,8 +18,8 @@ LaserParticle::LaserParticle(const std::string& textureName, GameObject* firer, 
 
 std::shared_ptr<LaserParticle> LaserParticle::Get(const std::string& textureName, GameObject* firer,
                                                   GameObject* target, double damage, double unused1, double shiftX,
-                                                  double unused2, double aimError, double distanceDecrKoef) {
-    return reuseOrMake<LaserParticle>(textureName, firer, target, damage, unused1, shiftX, unused2, aimError,
+                                                  double unused2, double aimError, double distanceDecrKoef, ParticleServices& services) {
+    return reuseOrMake<LaserParticle>(services, textureName, firer, target, damage, unused1, shiftX, unused2, aimError,
                                       distanceDecrKoef);
 }
 
@@ -37,7 +37,7 @@ void LaserParticle::Update(double dt) {
         killMe = true;
         return;
     }
-    auto& world = ParticleServices::get();
+    auto& world = *services_;
     bool first = LiveTime == 0;
     LiveTime += dt;
     if (LiveTime > maxTime) killMe = true;

@@ -7,24 +7,6 @@
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
 
-namespace {
-std::shared_ptr<ParticleServices>& servicesInstalled() {
-    static std::shared_ptr<ParticleServices> services;
-    return services;
-}
-ParticleServices& empty() {
-    static ParticleServices services;
-    return services;
-}
-} // namespace
-
-ParticleServices& ParticleServices::get() {
-    auto& s = servicesInstalled();
-    return s ? *s : empty();
-}
-
-void ParticleServices::set(std::shared_ptr<ParticleServices> services) { servicesInstalled() = std::move(services); }
-
 double ParticleServices::particlesQuality() {
     return GameGlobals::save_settings ? GameGlobals::save_settings->_settings.graphics_particles : 3.0;
 }

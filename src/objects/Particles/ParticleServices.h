@@ -5,8 +5,9 @@
 // sounds and the asteroid field.
 //
 // This base answers as a world with nothing in it (no ships, no sounds, no
-// effects); ParticleServicesLive is the live game's wiring, installed once the
-// world exists; tests install a subclass that records the calls.
+// effects); ParticleServicesLive is the live game's wiring, which the world's
+// particle manager owns and hands to every particle it takes from a pool; tests
+// hand theirs a subclass that records the calls.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,11 +21,6 @@ class GoodsType;
 class ParticleServices {
 public:
     virtual ~ParticleServices() = default;
-
-    // The installed services (a world with nothing in it until one is installed).
-    static ParticleServices& get();
-    // Installs services; null puts the empty world back.
-    static void set(std::shared_ptr<ParticleServices> services);
 
     // --- settings and clock ---
     // The player's particle quality, 0 (low) to 3 (very high).

@@ -44,14 +44,15 @@ void sendAction(const std::string& action) {
     engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, action);
 }
 
-AsteroidSpace* asAsteroid(GameObject* obj) {
-    return ParticleServices::get().isAsteroid(obj) ? dynamic_cast<AsteroidSpace*>(obj) : nullptr;
+AsteroidSpace* asAsteroid(ParticleServices& world, GameObject* obj) {
+    return world.isAsteroid(obj) ? dynamic_cast<AsteroidSpace*>(obj) : nullptr;
 }
 } // namespace
 
 SesmicChargeParticle::SesmicChargeParticle(const std::string& textureName, GameObject* parent, GameObject* target,
-                                           double speed, double shiftX, double shiftY)
+                                           double speed, double shiftX, double shiftY, ParticleServices& services)
     : ParticleBase(textureName, parent ? parent->x() : 0.0, parent ? parent->y() : 0.0, 0, 0) {
+    services_ = &services;
     auto img2 = std::make_shared<engine::Image>(ParticleBase::FindSpriteTexture("seimicMineOn"));
     _img2 = addChild(img2);
     imgPivotCentre();
@@ -67,10 +68,11 @@ SesmicChargeParticle::SesmicChargeParticle(const std::string& textureName, GameO
 
 std::shared_ptr<SesmicChargeParticle> SesmicChargeParticle::Get(const std::string& textureName, GameObject* parent,
                                                                 GameObject* target, double speed, double shiftX,
-                                                                double shiftY) {
+                                                                double shiftY, ParticleServices& services) {
     listenForSystemChange();
     auto c = popFromPool<SesmicChargeParticle>(cache);
-    if (!c) return std::make_shared<SesmicChargeParticle>(textureName, parent, target, speed, shiftX, shiftY);
+    if (!c) return std::make_shared<SesmicChargeParticle>(textureName, parent, target, speed, shiftX, shiftY, services);
+    c->services_ = &services;
     // Shown again by the renderer's next visibility pass.
     c->setVisible(false);
     c->UpdateParams(parent, target, speed, shiftX, shiftY);
@@ -83,7 +85,7 @@ std::shared_ptr<SesmicChargeParticle> SesmicChargeParticle::Get(const std::strin
 
 void SesmicChargeParticle::UpdateParams(GameObject* parent, GameObject* target, double speed, double shiftX,
                                         double shiftY) {
-    auto& world = ParticleServices::get();
+    auto& world = *services_;
     timeInstall = engine::toUint32(world.gameTime());
     _target.set(target);
     _speed = speed;
@@ -112,7 +114,7 @@ void SesmicChargeParticle::UpdateParams(GameObject* parent, GameObject* target, 
 
 void SesmicChargeParticle::Update(double dt) {
     if (killMe) return;
-    auto& world = ParticleServices::get();
+    auto& world = *services_;
     if (distanceDone == 0) {
         startX = x();
         startY = y();
@@ -229,7 +231,7 @@ double SesmicChargeParticle::CheckAsteroidDamageAngle(GameObject* asteroid, bool
 }
 
 void SesmicChargeParticle::Boom() {
-    auto& world = ParticleServices::get();
+    auto& world = *services_;
     // The list is read afresh at every step: a detonation may change it.
     for (size_t i = 0; i < all.size(); ++i) {
         std::shared_ptr<SesmicChargeParticle> c = all[i];
@@ -259,8 +261,8 @@ void SesmicChargeParticle::Boom() {
 }
 
 void SesmicChargeParticle::BlowApart(GameObject* asteroid, SesmicChargeParticle& charge, GameObject* player) {
-    auto& world = ParticleServices::get();
-    AsteroidSpace* a = asAsteroid(asteroid);
+    auto& world = *services_;
+    AsteroidSpace* a = asAsteroid(world, asteroid);
     asteroid->setVisible(false);
     double X = asteroid->x() + (player ? player->x() : 0.0);
     double Y = asteroid->y() + (player ? player->y() : 0.0);
@@ -296,7 +298,7 @@ void SesmicChargeParticle::BlowApart(GameObject* asteroid, SesmicChargeParticle&
         }
         chance = 0.08;
     }
-    if (rnd() < chance) SpawnPirateToMiner();
+    if (rnd() < chance) SpawnPirateToMiner(world);
     world.AddAsteroidCargo(nullptr, X, Y, GoodsType::LithiumHydroxide->_typeName, 1, 0xFF999999);
     world.AddAsteroidCargo(nullptr, X, Y, GoodsType::Bromellite->_typeName, 1, 0xFF999999);
     if (a) a->deepMaterials = 0;
@@ -317,10 +319,10 @@ void SesmicChargeParticle::BlowApart(GameObject* asteroid, SesmicChargeParticle&
     world.playOrContinue_effect_with_distance(X, Y, EffectsSound::asteroidbang, 0);
     world.cameraShake(4);
     sendAction("BUTTON_ACTION_SEISMIC_BOOM_S");
-    if (rnd() > 0.9) SpawnPirateToMiner();
+    if (rnd() > 0.9) SpawnPirateToMiner(world);
 }
 
-void SesmicChargeParticle::SpawnPirateToMiner() { ParticleServices::get().sendPiratesToMiner(); }
+void SesmicChargeParticle::SpawnPirateToMiner(ParticleServices& services) { services.sendPiratesToMiner(); }
 
 void SesmicChargeParticle::Destroy() {
     // A charge returned to its pool is no longer one of the stuck charges.

@@ -28,9 +28,9 @@ class Image;
 class SesmicChargeParticle : public ParticleBase {
 public:
     SesmicChargeParticle(const std::string& textureName, GameObject* parent, GameObject* target, double speed,
-                         double shiftX, double shiftY);
+                         double shiftX, double shiftY, ParticleServices& services);
     static std::shared_ptr<SesmicChargeParticle> Get(const std::string& textureName, GameObject* parent,
-                                                     GameObject* target, double speed, double shiftX, double shiftY);
+                                                     GameObject* target, double speed, double shiftX, double shiftY, ParticleServices& services);
     void Update(double dt) override;
     void Destroy() override;
     // The asteroid's cover by its stuck charges: 0, 0.33, 0.66 or 1; recomputes
@@ -42,8 +42,8 @@ public:
 
     // Sends pirates after the miner: the star-system events' procedure, which
     // mining with the charges and the miners' own spawns share, reached
-    // through the particles' services (no pirates come without a world's events).
-    static void SpawnPirateToMiner();
+    // through the services of the charge's world (no pirates come without a world's events).
+    static void SpawnPirateToMiner(ParticleServices& services);
 
     engine::Image* _img2 = nullptr;     // the blinking "on" overlay
     WorldRef _target;                   // flying: what it was fired at; stuck: its asteroid

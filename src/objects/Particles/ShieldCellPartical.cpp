@@ -5,8 +5,9 @@
 
 ParticleCache<ShieldCellPartical> ShieldCellPartical::cache{"ShieldCellPartical"};
 
-ShieldCellPartical::ShieldCellPartical(const std::string& textureName, GameObject* parent)
+ShieldCellPartical::ShieldCellPartical(const std::string& textureName, GameObject* parent, ParticleServices& services)
     : ParticleBase(textureName, parent ? parent->x() : 0.0, parent ? parent->y() : 0.0, 0, 0) {
+    services_ = &services;
     maxScale = 1;
     imgPivotCentre();
     if (_img) _img->setTouchable(false);
@@ -14,9 +15,10 @@ ShieldCellPartical::ShieldCellPartical(const std::string& textureName, GameObjec
     UpdateParams(parent);
 }
 
-std::shared_ptr<ShieldCellPartical> ShieldCellPartical::Get(const std::string& textureName, GameObject* parent) {
+std::shared_ptr<ShieldCellPartical> ShieldCellPartical::Get(const std::string& textureName, GameObject* parent, ParticleServices& services) {
     auto p = popFromPool<ShieldCellPartical>(cache);
-    if (!p) return std::make_shared<ShieldCellPartical>(textureName, parent);
+    if (!p) return std::make_shared<ShieldCellPartical>(textureName, parent, services);
+    p->services_ = &services;
     p->setVisible(true);
     p->UpdateParams(parent);
     p->killMe = false;
@@ -25,7 +27,7 @@ std::shared_ptr<ShieldCellPartical> ShieldCellPartical::Get(const std::string& t
 
 void ShieldCellPartical::UpdateParams(GameObject* parent) {
     _parent = ParticleBase::weakOf(parent).lock();
-    auto& world = ParticleServices::get();
+    auto& world = *services_;
     maxScale = (parent && world.isShip(parent)) ? world.shipRadius(parent) / 50.0 : 1.0;
     setAlpha(0);
     if (parent) setPosition(parent->x(), parent->y());

@@ -5,8 +5,9 @@
 
 ParticleCache<ShipShieldDamage> ShipShieldDamage::cache{"ShipShieldDamage"};
 
-ShipShieldDamage::ShipShieldDamage(const std::string& textureName, GameObject* parent, double angle)
+ShipShieldDamage::ShipShieldDamage(const std::string& textureName, GameObject* parent, double angle, ParticleServices& services)
     : ParticleBase(textureName, parent ? parent->x() : 0.0, parent ? parent->y() : 0.0, 0, 0) {
+    services_ = &services;
     if (_img) {
         _img->setScaleX(0.6);
         _img->setScaleY(0.6);
@@ -19,9 +20,10 @@ ShipShieldDamage::ShipShieldDamage(const std::string& textureName, GameObject* p
 }
 
 std::shared_ptr<ShipShieldDamage> ShipShieldDamage::Get(const std::string& textureName, GameObject* parent,
-                                                        double angle) {
+                                                        double angle, ParticleServices& services) {
     auto p = popFromPool<ShipShieldDamage>(cache);
-    if (!p) return std::make_shared<ShipShieldDamage>(textureName, parent, angle);
+    if (!p) return std::make_shared<ShipShieldDamage>(textureName, parent, angle, services);
+    p->services_ = &services;
     if (parent) p->setPosition(parent->x(), parent->y());
     p->setVisible(true);
     p->UpdateParams(parent, angle);
@@ -33,7 +35,7 @@ std::shared_ptr<ShipShieldDamage> ShipShieldDamage::Get(const std::string& textu
 
 void ShipShieldDamage::UpdateParams(GameObject* parent, double angle) {
     _parent = ParticleBase::weakOf(parent).lock();
-    auto& world = ParticleServices::get();
+    auto& world = *services_;
     if (parent && world.isShip(parent))
         setPivotX(-world.shipRadius(parent));
     else

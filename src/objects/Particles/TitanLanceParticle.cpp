@@ -15,8 +15,8 @@ ParticleCache<TitanLanceParticle> TitanLanceParticle::cache{"TitanLanceParticle"
 int32_t TitanLanceParticle::PartId_global = 0;
 
 TitanLanceParticle::TitanLanceParticle(const std::string& textureName, GameObject* firer, GameObject* target,
-                                       double damage, double unused1, double shiftX, double widthKoef)
-    : BeamParticle(textureName, firer) {
+                                       double damage, double unused1, double shiftX, double widthKoef, ParticleServices& services)
+    : BeamParticle(textureName, firer, services) {
     maxTime = 1.5;
     impactImage = makeImpactImage("weaponLaserBeamPartOrange");
     measureBeamImage();
@@ -27,8 +27,8 @@ TitanLanceParticle::TitanLanceParticle(const std::string& textureName, GameObjec
 
 std::shared_ptr<TitanLanceParticle> TitanLanceParticle::Get(const std::string& textureName, GameObject* firer,
                                                             GameObject* target, double damage, double unused1,
-                                                            double shiftX, double widthKoef) {
-    return reuseOrMake<TitanLanceParticle>(textureName, firer, target, damage, unused1, shiftX, widthKoef);
+                                                            double shiftX, double widthKoef, ParticleServices& services) {
+    return reuseOrMake<TitanLanceParticle>(services, textureName, firer, target, damage, unused1, shiftX, widthKoef);
 }
 
 void TitanLanceParticle::UpdateParams(GameObject* firer, GameObject* target, double damage, double, double shiftX,
@@ -44,7 +44,7 @@ void TitanLanceParticle::UpdateParams(GameObject* firer, GameObject* target, dou
     PartId = PartId_global;
     PartId_global = engine::wrapAdd(PartId_global, 1);
     if (firer) {
-        ParticleServices::get().PlayManyLoop(EffectsSound::laserBeam2, PartId, firer->x(), firer->y());
+        services_->PlayManyLoop(EffectsSound::laserBeam2, PartId, firer->x(), firer->y());
         loopOn = true;
     }
 }
@@ -52,7 +52,7 @@ void TitanLanceParticle::UpdateParams(GameObject* firer, GameObject* target, dou
 void TitanLanceParticle::stopLoop() {
     if (!loopOn) return;
     loopOn = false;
-    ParticleServices::get().StopManyLoop(EffectsSound::laserBeam2, PartId);
+    services_->StopManyLoop(EffectsSound::laserBeam2, PartId);
 }
 
 void TitanLanceParticle::Update(double dt) {
@@ -76,7 +76,7 @@ void TitanLanceParticle::Update(double dt) {
     setAlpha(0.3 + 0.7 * q);
     setScaleX(_widthKoef * (0.3 + 0.7 * q));
 
-    auto& world = ParticleServices::get();
+    auto& world = *services_;
     double mx, my;
     mountPoint(p, _shiftX, mx, my);
     double rho = p->rotation();

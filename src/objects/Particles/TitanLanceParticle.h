@@ -12,10 +12,10 @@ class TitanLanceParticle : public BeamParticle {
 public:
     // Numbers after firer and target: damage, (unused), mount offset, width factor.
     TitanLanceParticle(const std::string& textureName, GameObject* firer, GameObject* target, double damage,
-                       double unused1, double shiftX, double widthKoef);
+                       double unused1, double shiftX, double widthKoef, ParticleServices& services);
     static std::shared_ptr<TitanLanceParticle> Get(const std::string& textureName, GameObject* firer,
                                                    GameObject* target, double damage, double unused1, double shiftX,
-                                                   double widthKoef);
+                                                   double widthKoef, ParticleServices& services);
     void UpdateParams(GameObject* firer, GameObject* target, double damage, double unused1, double shiftX,
                       double widthKoef);
     void Update(double dt) override;

@@ -125,7 +125,8 @@ ParticalsManager::ParticalsManager(Render* render, std::shared_ptr<ParticleServi
     // The projectiles and effects reach ships, cargo, sounds and this factory through the live services;
     // the asteroid belt's hits and tint come from the scene's particle field, the
     // sector that seeds their cargo from the galaxy map.
-    std::shared_ptr<ParticleServicesLive> live = services ? std::move(services) : std::make_shared<ParticleServicesLive>();
+    services_ = services ? std::move(services) : std::make_shared<ParticleServicesLive>();
+    ParticleServicesLive* live = services_.get();
     live->links.asteroidAt = [](double x, double y) -> GameObject* {
         return SpaceParticalsSystem::CheckAsteroidCollision(x, y);
     };
@@ -137,12 +138,12 @@ ParticalsManager::ParticalsManager(Render* render, std::shared_ptr<ParticleServi
         sum = point->secX + point->secY;
         return true;
     };
-    ParticleServices::set(std::move(live));
 }
 
 ParticalsManager::~ParticalsManager() {
     engine::Bus::get().removeListenersOf(this);
-    ParticleServices::set(nullptr);
+    // The idle particles forget this world before its services go.
+    ParticleBase::unlinkPools();
 }
 
 void ParticalsManager::Destroy() {
@@ -189,7 +190,7 @@ void ParticalsManager::AddRailgunBullet(GameObject* S, GameObject* T, double N1,
 
 void ParticalsManager::AddSesmicChargeParticle(GameObject* S, GameObject* T, double N1, double N2, double N3) {
     playAt(S, EffectsSound::railgun);
-    addIfNotShown(SesmicChargeParticle::Get(_name_sesmicCharge, S, T, N1, N2, N3));
+    addIfNotShown(SesmicChargeParticle::Get(_name_sesmicCharge, S, T, N1, N2, N3, *services_));
 }
 
 void ParticalsManager::AddShiftBullet(GameObject* S, GameObject* T, double N1, double N2, double N3, double N4,
@@ -231,22 +232,22 @@ void ParticalsManager::AddMine(GameObject* S, double N1, double N2, double N3) {
 void ParticalsManager::AddBeamLaser(GameObject* S, GameObject* T, double N1, double N2, double N3, double N4,
                                     double N5, double N6) {
     beamAt(S);
-    addIfNotShown(LaserParticle::Get(_name_weaponLaserBeam, S, T, N1, N2, N3, N4, N5, N6));
+    addIfNotShown(LaserParticle::Get(_name_weaponLaserBeam, S, T, N1, N2, N3, N4, N5, N6, *services_));
 }
 
 void ParticalsManager::AddTitanLance(GameObject* S, GameObject* T, double N1, double N2, double N3, double N4) {
-    addIfNotShown(TitanLanceParticle::Get(_name_weaponLaserBeamOrange, S, T, N1, N2, N3, N4));
+    addIfNotShown(TitanLanceParticle::Get(_name_weaponLaserBeamOrange, S, T, N1, N2, N3, N4, *services_));
 }
 
 void ParticalsManager::AddHook(GameObject* S, GameObject* T, double N1, double N2, double N3, double N4) {
     if (SoundLite* s = sound(); s && S) s->PlayRNDSound(S->x(), S->y(), s->swarmAttackArray);
-    addIfNotShown(HookParticle::Get(_name_hook, S, T, N1, N2, N3, N4));
+    addIfNotShown(HookParticle::Get(_name_hook, S, T, N1, N2, N3, N4, *services_));
 }
 
 void ParticalsManager::AddGauss(GameObject* S, GameObject* T, double N1, double N2, double N3, double N4, double N5,
                                 double N6) {
     playAt(S, EffectsSound::gaussCannon);
-    addIfNotShown(GaussParticle::Get(_name_gauss, S, T, N1, N2, N3, N4, N5, N6));
+    addIfNotShown(GaussParticle::Get(_name_gauss, S, T, N1, N2, N3, N4, N5, N6, *services_));
 }
 
 void ParticalsManager::AddMiningLaser(GameObject* S, double N1, double N2, double N3, double N4, double N5,
@@ -323,7 +324,7 @@ void ParticalsManager::AddTempAnglerBigPart(GameObject* S, int32_t count) {
 
 void ParticalsManager::AddShipShieldDamagePart(GameObject* S, double N1) {
     playRndAt(S, shieldImpactSounds);
-    addIfNotShown(ShipShieldDamage::Get(_name_particleShieldDamage, S, N1));
+    addIfNotShown(ShipShieldDamage::Get(_name_particleShieldDamage, S, N1, *services_));
 }
 
 void ParticalsManager::AddWayPoint(Ship* ship) { addIfNotShown(WayPoint::Get(_name_antiRocketPart, ship)); }
@@ -360,7 +361,7 @@ void ParticalsManager::AddSpark(uint32_t u, GameObject* S, GameObject* T) {
 
 void ParticalsManager::AddShieldRestore(GameObject* S) {
     continueAt(S, EffectsSound::shieldCellBank);
-    addIfNotShown(ShieldCellPartical::Get(_name_ShieldCellBankPart, S));
+    addIfNotShown(ShieldCellPartical::Get(_name_ShieldCellBankPart, S, *services_));
 }
 
 void ParticalsManager::AddDefenceParticle(GameObject* S, RocketParticle* rocket) {
@@ -370,7 +371,7 @@ void ParticalsManager::AddDefenceParticle(GameObject* S, RocketParticle* rocket)
 
 void ParticalsManager::AddCargoDrone(GameObject* S, GameObject* T, double N1, bool b1) {
     playAt(S, EffectsSound::stepper);
-    addIfNotShown(CargoDrone::Get(_name_antiRocketPart, N1 / 5, S, T, b1));
+    addIfNotShown(CargoDrone::Get(_name_antiRocketPart, N1 / 5, S, T, b1, *services_));
 }
 
 // --- stars, black holes, scans ---
@@ -405,7 +406,7 @@ void ParticalsManager::AddBlackHoleDisk(GameObject* S, double N1, double N2, dou
 void ParticalsManager::AddPlanetScanDrone(GameObject* ship, PlanetSputAst* body) {
     playAt(ship, EffectsSound::DroneSend);
     playAt(ship, EffectsSound::scanProcess);
-    addIfNotShown(Drone::Get(ship, body));
+    addIfNotShown(Drone::Get(ship, body, *services_));
 }
 
 // --- smoke and impacts ---

@@ -33,10 +33,14 @@ class ParticleServicesLive;
 
 class ParticalsManager : public VisualManager, public ParticleFactory {
 public:
-    // `services`: what the projectiles and effects ask of the world, installed
-    // while the manager stands (none: the live services of the objects).
+    // `services`: what the projectiles and effects ask of the world, handed to
+    // every particle the manager takes from a pool (none: the live services of
+    // the objects).
     explicit ParticalsManager(Render* render, std::shared_ptr<ParticleServicesLive> services = nullptr);
     ~ParticalsManager() override;
+
+    // The services this manager hands its particles.
+    ParticleServicesLive& services() const { return *services_; }
 
     void Destroy() override;
     // Sets the object's depth to the effects layer, then the visual manager's add.
@@ -180,4 +184,7 @@ private:
     static constexpr const char* _name_gauss = "weaponGauss";
     static constexpr const char* _name_gunFire1 = "fireEffect1";
     static constexpr const char* _name_gunFire2 = "fireEffect2";
+
+    // What this world's particles ask of it; handed to each one it takes from a pool.
+    std::shared_ptr<ParticleServicesLive> services_;
 };

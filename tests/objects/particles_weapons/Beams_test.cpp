@@ -19,7 +19,6 @@ class BeamsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         world = std::make_shared<FakeServices>();
-        ParticleServices::set(world);
         firer = makeObject(0, 0);
         world->ships[firer.get()] = FakeShip{};
         LaserParticle::cache.clear();
@@ -27,7 +26,6 @@ protected:
         HookParticle::cache.clear();
         TitanLanceParticle::cache.clear();
     }
-    void TearDown() override { ParticleServices::set(nullptr); }
 
     std::shared_ptr<GameObject> shipAt(double x, double y, FakeShip facts) {
         auto s = makeObject(x, y);
@@ -61,7 +59,7 @@ TEST_F(BeamsTest, LaserLengthAndOneHitByShieldRangeAndDistance) {
         ScriptedRandom rnd({}, 0);   // no flicker
         world->damages.clear();
         auto target = shipAt(c.distance, 0, FakeShip{30, 100, c.shieldBroken});
-        auto beam = LaserParticle::Get("weaponLaserBeam", firer.get(), target.get(), 25, 0, 0, 0, 0, c.rangeFactor);
+        auto beam = LaserParticle::Get("weaponLaserBeam", firer.get(), target.get(), 25, 0, 0, 0, 0, c.rangeFactor, *world);
         beam->Update(kFrame);
         EXPECT_NEAR(beam->beamLength, c.length, 1e-9);
         EXPECT_NEAR(beam->rotation(), kPi / 2 - 0.01, 1e-9);   // pointing along +x
@@ -81,7 +79,7 @@ TEST_F(BeamsTest, LaserLengthAndOneHitByShieldRangeAndDistance) {
 TEST_F(BeamsTest, LaserShieldFlashOrHullSoundAndFlicker) {
     ScriptedRandom rnd({}, 1.0 - 1e-12);   // largest flicker
     auto up = shipAt(300, 0, FakeShip{30, 100, false});
-    auto beam = LaserParticle::Get("weaponLaserBeam", firer.get(), up.get(), 10, 0, 0, 0, 0, 1);
+    auto beam = LaserParticle::Get("weaponLaserBeam", firer.get(), up.get(), 10, 0, 0, 0, 0, 1, *world);
     beam->Update(kFrame);
     EXPECT_NEAR(beam->beamLength, 265, 1e-6);
     ASSERT_EQ(world->shieldFlashes.size(), 1u);
@@ -89,7 +87,7 @@ TEST_F(BeamsTest, LaserShieldFlashOrHullSoundAndFlicker) {
     EXPECT_EQ(world->sounds, 0);
 
     auto broken = shipAt(300, 0, FakeShip{30, 0, true});
-    auto beam2 = LaserParticle::Get("weaponLaserBeam", firer.get(), broken.get(), 10, 0, 0, 0, 0, 1);
+    auto beam2 = LaserParticle::Get("weaponLaserBeam", firer.get(), broken.get(), 10, 0, 0, 0, 0, 1, *world);
     beam2->Update(kFrame);
     EXPECT_EQ(world->shieldFlashes.size(), 1u);
     EXPECT_EQ(world->sounds, 1);
@@ -101,7 +99,7 @@ TEST_F(BeamsTest, LaserAimErrorRollAndMountOffset) {
     auto target = shipAt(300, 10, FakeShip{30, 100, true});
     {
         ScriptedRandom rnd({0.0, 0.9}, 0);   // impact scale, then a roll above 0.75: on target
-        auto beam = LaserParticle::Get("weaponLaserBeam", firer.get(), target.get(), 5, 0, 10, 0, 40, 1);
+        auto beam = LaserParticle::Get("weaponLaserBeam", firer.get(), target.get(), 5, 0, 10, 0, 40, 1, *world);
         beam->Update(kFrame);
         EXPECT_FALSE(beam->missed);
         EXPECT_NEAR(beam->x(), 0, 1e-9);
@@ -111,7 +109,7 @@ TEST_F(BeamsTest, LaserAimErrorRollAndMountOffset) {
     {
         // Impact scale, roll 0.5 (miss), then the two offsets.
         ScriptedRandom rnd({0.0, 0.5, 0.25, 0.75}, 0);
-        auto beam = LaserParticle::Get("weaponLaserBeam", firer.get(), target.get(), 5, 0, 10, 0, 40, 1);
+        auto beam = LaserParticle::Get("weaponLaserBeam", firer.get(), target.get(), 5, 0, 10, 0, 40, 1, *world);
         beam->Update(kFrame);
         EXPECT_TRUE(beam->missed);
         EXPECT_DOUBLE_EQ(beam->missedX, -10);
@@ -123,12 +121,12 @@ TEST_F(BeamsTest, LaserAimErrorRollAndMountOffset) {
 TEST_F(BeamsTest, ReusedBeamUpdatesAtOnceAndEndsWhenTargetLeftDisplay) {
     ScriptedRandom rnd({}, 0);
     auto target = shipAt(300, 0, FakeShip{});
-    auto first = LaserParticle::Get("weaponLaserBeam", firer.get(), target.get(), 5, 0, 0, 0, 0, 1);
+    auto first = LaserParticle::Get("weaponLaserBeam", firer.get(), target.get(), 5, 0, 0, 0, 0, 1, *world);
     first->Destroy();
     ASSERT_EQ(LaserParticle::cache.size(), 1u);
 
     // Reused: placed, measured and hit before it is handed out.
-    auto again = LaserParticle::Get("weaponLaserBeam", firer.get(), target.get(), 5, 0, 0, 0, 0, 1);
+    auto again = LaserParticle::Get("weaponLaserBeam", firer.get(), target.get(), 5, 0, 0, 0, 0, 1, *world);
     EXPECT_EQ(again, first);
     EXPECT_FALSE(again->killMe);
     EXPECT_NEAR(again->beamLength, 270, 1e-9);
@@ -136,7 +134,7 @@ TEST_F(BeamsTest, ReusedBeamUpdatesAtOnceAndEndsWhenTargetLeftDisplay) {
     again->Destroy();
 
     target->rendered = false;
-    auto gone = LaserParticle::Get("weaponLaserBeam", firer.get(), target.get(), 5, 0, 0, 0, 0, 1);
+    auto gone = LaserParticle::Get("weaponLaserBeam", firer.get(), target.get(), 5, 0, 0, 0, 0, 1, *world);
     EXPECT_TRUE(gone->killMe);
     EXPECT_EQ(world->damages.size(), 1u);
 }
@@ -144,7 +142,7 @@ TEST_F(BeamsTest, ReusedBeamUpdatesAtOnceAndEndsWhenTargetLeftDisplay) {
 TEST_F(BeamsTest, GaussAimsOnceThenFadesWhereItWasDrawn) {
     ScriptedRandom rnd({}, 0);
     auto target = shipAt(300, 0, FakeShip{30, 0, true});
-    auto beam = GaussParticle::Get("weaponGauss", firer.get(), target.get(), 40, 0, 0, 0, 0, 1);
+    auto beam = GaussParticle::Get("weaponGauss", firer.get(), target.get(), 40, 0, 0, 0, 0, 1, *world);
     beam->Update(kFrame);
     ASSERT_EQ(world->damages.size(), 1u);
     EXPECT_EQ(world->damages[0].kind, &DamageType::Gauss);
@@ -166,7 +164,7 @@ TEST_F(BeamsTest, GaussAimsOnceThenFadesWhereItWasDrawn) {
 TEST_F(BeamsTest, HookShootsOutAndPullsBack) {
     ScriptedRandom rnd({}, 0);
     auto target = shipAt(200, 0, FakeShip{});
-    auto hook = HookParticle::Get("weaponHook", firer.get(), target.get(), 3, 0, 0, 0);
+    auto hook = HookParticle::Get("weaponHook", firer.get(), target.get(), 3, 0, 0, 0, *world);
     hook->Update(0.125);
     EXPECT_NEAR(hook->beamLength, 100, 1e-9);
     ASSERT_EQ(world->damages.size(), 1u);   // the hit comes in the first update
@@ -201,7 +199,7 @@ TEST_F(BeamsTest, TitanLanceCorridor) {
         ScriptedRandom rnd({}, 0);
         world->damages.clear();
         auto target = shipAt(c.distance * std::cos(c.delta), c.distance * std::sin(c.delta), FakeShip{30, 100, false});
-        auto lance = TitanLanceParticle::Get("weaponLaserBeamOrange", firer.get(), target.get(), 80, 0, 0, 1);
+        auto lance = TitanLanceParticle::Get("weaponLaserBeamOrange", firer.get(), target.get(), 80, 0, 0, 1, *world);
         lance->Update(kFrame);
         EXPECT_NEAR(lance->beamLength, c.length, 1e-6);
         EXPECT_EQ(world->damages.size(), c.hit ? 1u : 0u);
@@ -214,8 +212,8 @@ TEST_F(BeamsTest, TitanLanceHitsOnceThenFlashesAndOwnsItsLoop) {
     ScriptedRandom rnd({}, 0);
     firer->setRotation(kPi / 2);
     auto target = shipAt(300, 0, FakeShip{30, 0, true});
-    auto a = TitanLanceParticle::Get("weaponLaserBeamOrange", firer.get(), target.get(), 80, 0, 0, 1);
-    auto b = TitanLanceParticle::Get("weaponLaserBeamOrange", firer.get(), target.get(), 80, 0, 0, 1);
+    auto a = TitanLanceParticle::Get("weaponLaserBeamOrange", firer.get(), target.get(), 80, 0, 0, 1, *world);
+    auto b = TitanLanceParticle::Get("weaponLaserBeamOrange", firer.get(), target.get(), 80, 0, 0, 1, *world);
     EXPECT_EQ(b->PartId, a->PartId + 1);
     ASSERT_EQ(world->loopsOn.size(), 2u);
 

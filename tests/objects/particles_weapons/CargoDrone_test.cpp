@@ -19,7 +19,6 @@ class CargoDroneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         world = std::make_shared<FakeServices>();
-        ParticleServices::set(world);
         screen::systemScale = 10;
         screen::calc_fps = 60;
         CargoDrone::cache.clear();
@@ -34,7 +33,6 @@ protected:
     }
     void TearDown() override {
         engine::Bus::get().removeListenersOf(this);
-        ParticleServices::set(nullptr);
     }
     // Runs the drone until it ends (at most two minutes of frames).
     void fly(CargoDrone& d) {
@@ -68,7 +66,7 @@ TEST_F(CargoDroneTest, FetchesBoxReturnsAndUnloads) {
         world->ships[ship.get()] = FakeShip{30, 0, false, 100, 3, true};
         world->boxes[box.get()] = FakeBox{"Water", c.boxCount, false, false};
         world->player = ship.get();
-        auto d = CargoDrone::Get("antiRocketPart", 1, ship.get(), box.get(), c.lost);
+        auto d = CargoDrone::Get("antiRocketPart", 1, ship.get(), box.get(), c.lost, *world);
         d->Update(kDroneFrame);
         EXPECT_TRUE(world->boxes[box.get()].droneSended);   // reserved while fetched
         fly(*d);
@@ -104,7 +102,7 @@ TEST_F(CargoDroneTest, MaterialBoxCreditsWholeCountOnlyToPlayer) {
         world->ships[ship.get()] = FakeShip{};
         world->boxes[box.get()] = FakeBox{"Nickel", 4, true, false};
         world->player = player ? ship.get() : nullptr;
-        auto d = CargoDrone::Get("antiRocketPart", 1, ship.get(), box.get(), false);
+        auto d = CargoDrone::Get("antiRocketPart", 1, ship.get(), box.get(), false, *world);
         fly(*d);
         if (player) {
             ASSERT_EQ(world->materials.size(), 1u);
@@ -129,7 +127,7 @@ TEST_F(CargoDroneTest, SlowsDownNearItsDestination) {
         world->boxes[box.get()] = FakeBox{"Water", 1};
         box->killMe = false;   // the close case picks it up
         box->setPosition(c.distance, 0);
-        auto d = CargoDrone::Get("antiRocketPart", 1, ship.get(), box.get(), false);
+        auto d = CargoDrone::Get("antiRocketPart", 1, ship.get(), box.get(), false, *world);
         d->setPosition(0, 0);
         d->Update(kDroneFrame);
         EXPECT_NEAR(d->x(), c.step, 1e-9);
@@ -142,7 +140,7 @@ TEST_F(CargoDroneTest, EndsWhenBoxIsTakenOrTimeRunsOut) {
     world->ships[ship.get()] = FakeShip{};
     world->boxes[box.get()] = FakeBox{"Water", 2};
     box->setPosition(1000, 0);
-    auto d = CargoDrone::Get("antiRocketPart", 1, ship.get(), box.get(), false);
+    auto d = CargoDrone::Get("antiRocketPart", 1, ship.get(), box.get(), false, *world);
     d->Update(kDroneFrame);
     box->killMe = true;   // collected by someone else
     d->Update(kDroneFrame);
@@ -152,7 +150,7 @@ TEST_F(CargoDroneTest, EndsWhenBoxIsTakenOrTimeRunsOut) {
     d->Destroy();
 
     box->killMe = false;
-    auto slow = CargoDrone::Get("antiRocketPart", 0, ship.get(), box.get(), false);
+    auto slow = CargoDrone::Get("antiRocketPart", 0, ship.get(), box.get(), false, *world);
     EXPECT_EQ(slow, d);
     for (int i = 0; i < 61 * 10 && !slow->killMe; ++i) slow->Update(0.1);
     EXPECT_TRUE(slow->killMe);

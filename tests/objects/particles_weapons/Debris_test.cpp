@@ -67,10 +67,9 @@ TEST(DebrisTest, WreckPartsArePooledBySpriteName) {
 
 TEST(DebrisTest, ShieldCellGlowRisesThenFalls) {
     auto world = std::make_shared<FakeServices>();
-    ParticleServices::set(world);
     auto ship = makeObject(0, 0);
     world->ships[ship.get()] = FakeShip{100};
-    auto glow = ShieldCellPartical::Get("particalShieldCellBank", ship.get());
+    auto glow = ShieldCellPartical::Get("particalShieldCellBank", ship.get(), *world);
     EXPECT_DOUBLE_EQ(glow->maxScale, 2);
     const double rising[] = {0.5, 0.75, 0.875, 0.9375};
     for (double a : rising) {
@@ -80,6 +79,26 @@ TEST(DebrisTest, ShieldCellGlowRisesThenFalls) {
     }
     glow->Update(1.0 / 60);
     EXPECT_EQ(glow->stg, 1);
-    ParticleServices::set(nullptr);
+}
+
+// A pooled glow keeps the world it was handed for its life; once that world ends
+// while it waits in its pool it holds none, and its next life takes the new world's.
+TEST(DebrisTest, PooledGlowForgetsItsWorldWhenTheWorldEnds) {
+    ShieldCellPartical::cache.clear();
+    auto first = std::make_shared<FakeServices>();
+    auto second = std::make_shared<FakeServices>();
+    auto ship = makeObject(0, 0);
+    first->ships[ship.get()] = FakeShip{100};
+    second->ships[ship.get()] = FakeShip{50};
+    auto glow = ShieldCellPartical::Get("particalShieldCellBank", ship.get(), *first);
+    EXPECT_EQ(glow->services_, first.get());
+    glow->Destroy();
+    ParticleBase::unlinkPools();
+    EXPECT_EQ(glow->services_, nullptr);
+    auto again = ShieldCellPartical::Get("particalShieldCellBank", ship.get(), *second);
+    ASSERT_EQ(again, glow);
+    EXPECT_EQ(again->services_, second.get());
+    EXPECT_DOUBLE_EQ(again->maxScale, 1);  // measured by the new world's ship
+    ShieldCellPartical::cache.clear();
 }
 } // namespace

@@ -20,7 +20,6 @@ class SeismicTest : public ::testing::Test {
 protected:
     void SetUp() override {
         world = std::make_shared<FakeServices>();
-        ParticleServices::set(world);
         SesmicChargeParticle::ForgetStuck();
         SesmicChargeParticle::cache.clear();
         launcher = makeObject(0, 0);
@@ -32,7 +31,6 @@ protected:
         engine::Bus::get().removeListenersOf(this);
         SesmicChargeParticle::ForgetStuck();
         engine::Random::reset();
-        ParticleServices::set(nullptr);
     }
     std::shared_ptr<AsteroidSpace> asteroid(double x, double y) {
         auto a = std::make_shared<AsteroidSpace>(false);
@@ -41,9 +39,11 @@ protected:
         a->rendered = true;
         return a;
     }
-    // A charge stuck to `rock` with the given rotation.
-    std::shared_ptr<SesmicChargeParticle> stick(AsteroidSpace* rock, double rotation) {
-        auto c = SesmicChargeParticle::Get("seimicMineOff", launcher.get(), rock, 300, 0, 0);
+    // A charge stuck to `rock` with the given rotation, in the world of `services` (the fake one by default).
+    std::shared_ptr<SesmicChargeParticle> stick(AsteroidSpace* rock, double rotation,
+                                                ParticleServices* services = nullptr) {
+        auto c = SesmicChargeParticle::Get("seimicMineOff", launcher.get(), rock, 300, 0, 0,
+                                           services ? *services : *world);
         c->_target.set(rock);
         c->hitInTarget = true;
         c->setRotation(rotation);
@@ -194,11 +194,11 @@ TEST_F(SeismicTest, ABlownApartAsteroidMayDrawPiratesThroughTheEventProcedure) {
         EXPECT_EQ(world->pirates, c.calls);
     }
     // Without a world's services (no star-system events) no pirates come, and nothing fails.
-    ParticleServices::set(nullptr);
+    ParticleServices none;
     auto rock = asteroid(2000, 0);
-    auto first = stick(rock.get(), 0);
-    stick(rock.get(), 2.1);
-    stick(rock.get(), 4.2);
+    auto first = stick(rock.get(), 0, &none);
+    stick(rock.get(), 2.1, &none);
+    stick(rock.get(), 4.2, &none);
     first->Boom();
     EXPECT_FALSE(rock->visible());
 }

@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "EventsTestSupport.h"
+#include "objects/Particles/ParticleServices.h"
 #include "objects/Particles/SesmicChargeParticle.h"
 #include "data/NPCType.h"
 #include "data/ShipLevel.h"
 #include "objects/Ships/ShipTarget.h"
 #include "system/Missions/MissionTask.h"
 #include "data/ButtonNames.h"
+#include "objects/Particles/ParticleServicesLive.h"
+#include "universe/Managers/ParticalsManager.h"
 
 using eventtest::EventWorld;
 
@@ -223,11 +226,12 @@ TEST_F(PiratesToMiner, WithoutAWorldTheRequestStillGoesAndTheStoriesAreNotAsked)
 TEST_F(PiratesToMiner, TheChargeSendsItsPiratesThroughTheEventManager) {
     // While the event manager exists the charge's pirates are its pirates.
     price(100000000, 32000000);
-    SesmicChargeParticle::SpawnPirateToMiner();
+    SesmicChargeParticle::SpawnPirateToMiner(world->particalManager->services());
     EXPECT_EQ(sent.size(), 1u);
     EXPECT_EQ(closingNotices(), 1u);
-    // The world gone, none come.
+    // The world gone, its charges have no events to ask: none come.
     world.reset();
-    SesmicChargeParticle::SpawnPirateToMiner();
+    ParticleServices none;
+    SesmicChargeParticle::SpawnPirateToMiner(none);
     EXPECT_EQ(sent.size(), 1u);
 }
