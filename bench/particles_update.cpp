@@ -47,11 +47,7 @@ public:
 };
 
 struct Fight {
-    std::vector<std::shared_ptr<BenchShip>> ships;
-    std::vector<std::shared_ptr<ParticleBase>> live;
-    size_t launches = 0;
-
-    Fight() {
+    explicit Fight(BenchWorld& w) : world(w) {
         for (int i = 0; i < 50; ++i) {
             auto s = std::make_shared<BenchShip>();
             s->setPosition((i % 10) * 300.0, (i / 10) * 300.0);
@@ -61,14 +57,21 @@ struct Fight {
         for (int i = 0; i < 2000; ++i) live.push_back(launch());
     }
 
+    // The world the shots live in, handed to each one taken from its pool.
+    BenchWorld& world;
+    std::vector<std::shared_ptr<BenchShip>> ships;
+    std::vector<std::shared_ptr<ParticleBase>> live;
+    size_t launches = 0;
+
     std::shared_ptr<ParticleBase> launch() {
         size_t n = launches++;
         BenchShip* from = ships[n % 50].get();
         BenchShip* to = ships[(n * 7 + 3) % 50].get();
         switch (n % 5) {
-            case 0: return BulletParticle::Get("weaponCanon", from, to, 600, 1, 0, 0, 1, 0, 0, 0);
-            case 1: return LaserBulletParticle::Get("pulseWeapon", from, to, 700, 1, 0, 0, 1, 5, 0);
-            case 2: return RocketParticle::Get("weaponTorpedo", from, to, 300, 5, 1, n % 2 == 0, 10, 0, false);
+            case 0: return BulletParticle::Get("weaponCanon", from, to, 600, 1, 0, 0, 1, 0, 0, 0, world);
+            case 1: return LaserBulletParticle::Get("pulseWeapon", from, to, 700, 1, 0, 0, 1, 5, 0, world);
+            case 2:
+                return RocketParticle::Get("weaponTorpedo", from, to, 300, 5, 1, n % 2 == 0, 10, 0, false, world);
             case 3: return SmokeParticle::Get("rocketSmoke", from->x(), from->y(), 1, 1, 0.3);
             default: return ImpactParticle::Get("impactBase", to->x(), to->y(), 1, 1, 0.3);
         }
@@ -89,12 +92,11 @@ struct Fight {
 
 static void BM_ParticlesUpdate(benchmark::State& state) {
     auto world = std::make_shared<BenchWorld>();
-    ParticleWorld::set(world);
     engine::Random::seed(7);
     screen::systemScale = 10;
     screen::calc_fps = 60;
     {
-        Fight fight;
+        Fight fight(*world);
         for (int i = 0; i < 600; ++i) fight.frame(1.0 / 60);  // warm-up: fills the pools
         int32_t builtBefore = ParticleBase::_count;
         size_t launchesBefore = fight.launches;
@@ -108,7 +110,6 @@ static void BM_ParticlesUpdate(benchmark::State& state) {
             benchmark::Counter(static_cast<double>(fight.launches - launchesBefore), benchmark::Counter::kAvgIterations);
     }
     ParticleBase::clearPools();
-    ParticleWorld::set(nullptr);
     engine::Random::reset();
     screen::reset();
 }

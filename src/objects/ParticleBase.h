@@ -37,6 +37,7 @@ class Image;
 class Texture;
 }
 class ParticleServices;
+class ParticleWorld;
 
 class ParticleBase : public GameObject {
 public:
@@ -60,8 +61,10 @@ public:
     bool inPool = false;
     // What the particle asks of the world it lives in (ships, cargo, sounds, further
     // effects): handed by whoever takes it from its pool, kept for its life; null once
-    // its world has ended while it waited in its pool (see unlinkPools).
+    // its world has ended while it waited in its pool (see unlinkPools). The beams,
+    // drones and charges ask the services, the shots and explosions the world.
     ParticleServices* services_ = nullptr;
+    ParticleWorld* world_ = nullptr;
 
     // Constructed ParticleBase objects not yet torn down by ParticleBase::Destroy.
     static int32_t _count;
@@ -92,7 +95,10 @@ public:
     // that is gone (the next Get hands the instance its new world).
     static void unlinkPools();
     // Forgets the world this instance lived in.
-    void unlinkWorld() { services_ = nullptr; }
+    void unlinkWorld() {
+        services_ = nullptr;
+        world_ = nullptr;
+    }
     // Registration used by ParticleCache; not for direct use.
     struct PoolEntry {
         std::string className;

@@ -310,6 +310,10 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
             if (h.name == "ShipServices::" + name) h.set = false;
     // The particles' services: the live game's, which the world's particle manager hands out.
     list.push_back({"ParticalsManager::services", live != nullptr});
+    // The shots' and explosions' world sends its requests for further effects to the world's particle manager.
+    list.push_back({"ParticleWorld::factory", universe && universe->particalManager &&
+                                                  universe->particalManager->particleWorld().factory() ==
+                                                      static_cast<ParticleFactory*>(universe->particalManager)});
     return list;
 }
 

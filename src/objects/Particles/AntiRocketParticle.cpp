@@ -14,17 +14,19 @@ std::shared_ptr<RocketParticle> shared(RocketParticle* m) {
 }
 } // namespace
 
-AntiRocketParticle::AntiRocketParticle(const std::string& textureName, GameObject* ship, RocketParticle* missile)
+AntiRocketParticle::AntiRocketParticle(const std::string& textureName, GameObject* ship, RocketParticle* missile, ParticleWorld& world)
     : ParticleBase(textureName, ship ? ship->x() : 0, ship ? ship->y() : 0) {
+    world_ = &world;
     maxTimeAlive = 1.5;
     imgPivotCentre();
     UpdateParams(ship, missile);
 }
 
 std::shared_ptr<AntiRocketParticle> AntiRocketParticle::Get(const std::string& textureName, GameObject* ship,
-                                                            RocketParticle* missile) {
+                                                            RocketParticle* missile, ParticleWorld& world) {
     auto p = popFromPool<AntiRocketParticle>(cache);
-    if (!p) return std::make_shared<AntiRocketParticle>(textureName, ship, missile);
+    if (!p) return std::make_shared<AntiRocketParticle>(textureName, ship, missile, world);
+    p->world_ = &world;
     if (ship) p->setPosition(ship->x(), ship->y());
     p->UpdateParams(ship, missile);
     p->killMe = false;
@@ -46,7 +48,7 @@ void AntiRocketParticle::Update(double dt) {
         double dx = x() - m->x(), dy = y() - m->y();
         if (dx * dx + dy * dy < 2025) {
             m->_target.reset();
-            ParticleWorld::get().AddExplosion(this, 0, 0);
+            world_->AddExplosion(this, 0, 0);
         }
     }
     if (_parent.expired() || !m || m->killMe || timeAlive > maxTimeAlive) {

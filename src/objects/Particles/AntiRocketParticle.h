@@ -8,9 +8,9 @@ class RocketParticle;
 
 class AntiRocketParticle : public ParticleBase {
 public:
-    AntiRocketParticle(const std::string& textureName, GameObject* ship, RocketParticle* missile);
+    AntiRocketParticle(const std::string& textureName, GameObject* ship, RocketParticle* missile, ParticleWorld& world);
     static std::shared_ptr<AntiRocketParticle> Get(const std::string& textureName, GameObject* ship,
-                                                   RocketParticle* missile);
+                                                   RocketParticle* missile, ParticleWorld& world);
     void UpdateParams(GameObject* ship, RocketParticle* missile);
     void Update(double dt) override;
     void Destroy() override;

@@ -10,19 +10,21 @@ ParticleCache<BulletParticle> BulletParticle::cache{"BulletParticle"};
 
 BulletParticle::BulletParticle(const std::string& textureName, GameObject* firer, GameObject* target, double speed,
                                double damage, double shiftX, double shiftY, double widthKoef, double angleOffset,
-                               double spread, double lead)
+                               double spread, double lead, ParticleWorld& world)
     : StraightBulletParticle(textureName, firer) {
+    world_ = &world;
     UpdateParams(firer, target, speed, damage, shiftX, shiftY, widthKoef, angleOffset, spread, lead);
 }
 
 std::shared_ptr<BulletParticle> BulletParticle::Get(const std::string& textureName, GameObject* firer,
                                                     GameObject* target, double speed, double damage, double shiftX,
                                                     double shiftY, double widthKoef, double angleOffset,
-                                                    double spread, double lead) {
+                                                    double spread, double lead, ParticleWorld& world) {
     auto p = popFromPool<BulletParticle>(cache);
     if (!p)
         return std::make_shared<BulletParticle>(textureName, firer, target, speed, damage, shiftX, shiftY, widthKoef,
-                                                angleOffset, spread, lead);
+                                                angleOffset, spread, lead, world);
+    p->world_ = &world;
     p->UpdateParams(firer, target, speed, damage, shiftX, shiftY, widthKoef, angleOffset, spread, lead);
     p->rearm();
     return p;
@@ -39,7 +41,7 @@ void BulletParticle::UpdateParams(GameObject* firer, GameObject* target, double 
 
 void BulletParticle::Update(double dt) {
     if (killMe) return;
-    auto& world = ParticleWorld::get();
+    auto& world = *world_;
     if (auto t = liveTarget(); t && withinHit(distSq(x(), y(), t.get()), t.get())) {
         strike(t.get(), &DamageType::Kinetic);
         double a = 0.2 + 0.3 * rnd();

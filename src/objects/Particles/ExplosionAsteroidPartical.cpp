@@ -8,16 +8,18 @@
 ParticleCache<ExplosionAsteroidPartical> ExplosionAsteroidPartical::cache{"ExplosionAsteroidPartical"};
 
 ExplosionAsteroidPartical::ExplosionAsteroidPartical(const std::string& textureName, GameObject* obj,
-                                                     double direction, double delay)
+                                                     double direction, double delay, ParticleWorld& world)
     : ExplosionBasePartical(textureName, obj) {
+    world_ = &world;
     UpdateParams(obj, direction, delay);
 }
 
 std::shared_ptr<ExplosionAsteroidPartical> ExplosionAsteroidPartical::Get(const std::string& textureName,
                                                                           GameObject* obj, double direction,
-                                                                          double delay) {
+                                                                          double delay, ParticleWorld& world) {
     auto p = popFromPool<ExplosionAsteroidPartical>(cache);
-    if (!p) return std::make_shared<ExplosionAsteroidPartical>(textureName, obj, direction, delay);
+    if (!p) return std::make_shared<ExplosionAsteroidPartical>(textureName, obj, direction, delay, world);
+    p->world_ = &world;
     p->UpdateParams(obj, direction, delay);
     p->killMe = false;
     return p;
@@ -34,7 +36,7 @@ void ExplosionAsteroidPartical::UpdateParams(GameObject* obj, double direction, 
 void ExplosionAsteroidPartical::Update(double dt) {
     if (killMe) return;
     if (stillDelayed(dt)) return;
-    auto& world = ParticleWorld::get();
+    auto& world = *world_;
     if (!soundPlayed) {
         soundPlayed = true;
         world.PlayExplosionSound(x(), y());

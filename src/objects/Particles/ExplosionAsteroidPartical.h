@@ -6,9 +6,9 @@
 
 class ExplosionAsteroidPartical : public ExplosionBasePartical {
 public:
-    ExplosionAsteroidPartical(const std::string& textureName, GameObject* obj, double direction, double delay);
+    ExplosionAsteroidPartical(const std::string& textureName, GameObject* obj, double direction, double delay, ParticleWorld& world);
     static std::shared_ptr<ExplosionAsteroidPartical> Get(const std::string& textureName, GameObject* obj,
-                                                          double direction, double delay);
+                                                          double direction, double delay, ParticleWorld& world);
     void UpdateParams(GameObject* obj, double direction, double delay);
     void Update(double dt) override;
     void Destroy() override;

@@ -7,16 +7,18 @@
 ParticleCache<ExplosionTorpedoPartical> ExplosionTorpedoPartical::cache{"ExplosionTorpedoPartical"};
 
 ExplosionTorpedoPartical::ExplosionTorpedoPartical(const std::string& textureName, GameObject* obj, double direction,
-                                                   double delay)
+                                                   double delay, ParticleWorld& world)
     : ExplosionBasePartical(textureName, obj) {
+    world_ = &world;
     UpdateParams(obj, direction, delay);
 }
 
 std::shared_ptr<ExplosionTorpedoPartical> ExplosionTorpedoPartical::Get(const std::string& textureName,
                                                                         GameObject* obj, double direction,
-                                                                        double delay) {
+                                                                        double delay, ParticleWorld& world) {
     auto p = popFromPool<ExplosionTorpedoPartical>(cache);
-    if (!p) return std::make_shared<ExplosionTorpedoPartical>(textureName, obj, direction, delay);
+    if (!p) return std::make_shared<ExplosionTorpedoPartical>(textureName, obj, direction, delay, world);
+    p->world_ = &world;
     p->UpdateParams(obj, direction, delay);
     p->killMe = false;
     return p;
@@ -34,7 +36,7 @@ void ExplosionTorpedoPartical::Update(double dt) {
     if (stillDelayed(dt)) return;
     if (!soundPlayed) {
         soundPlayed = true;
-        ParticleWorld::get().PlayExplosionSound(x(), y());
+        world_->PlayExplosionSound(x(), y());
     }
     lifeTime += dt;
     double s = _img->scaleX();

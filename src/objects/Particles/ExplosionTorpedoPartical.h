@@ -6,9 +6,9 @@
 
 class ExplosionTorpedoPartical : public ExplosionBasePartical {
 public:
-    ExplosionTorpedoPartical(const std::string& textureName, GameObject* obj, double direction, double delay);
+    ExplosionTorpedoPartical(const std::string& textureName, GameObject* obj, double direction, double delay, ParticleWorld& world);
     static std::shared_ptr<ExplosionTorpedoPartical> Get(const std::string& textureName, GameObject* obj,
-                                                         double direction, double delay);
+                                                         double direction, double delay, ParticleWorld& world);
     void UpdateParams(GameObject* obj, double direction, double delay);
     void Update(double dt) override;
     void Destroy() override;

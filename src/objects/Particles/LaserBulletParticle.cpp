@@ -8,19 +8,21 @@ ParticleCache<LaserBulletParticle> LaserBulletParticle::cache{"LaserBulletPartic
 
 LaserBulletParticle::LaserBulletParticle(const std::string& textureName, GameObject* firer, GameObject* target,
                                          double speed, double damage, double shiftX, double shiftY, double widthKoef,
-                                         double spread, double lead)
+                                         double spread, double lead, ParticleWorld& world)
     : StraightBulletParticle(textureName, firer) {
+    world_ = &world;
     UpdateParams(firer, target, speed, damage, shiftX, shiftY, widthKoef, spread, lead);
 }
 
 std::shared_ptr<LaserBulletParticle> LaserBulletParticle::Get(const std::string& textureName, GameObject* firer,
                                                               GameObject* target, double speed, double damage,
                                                               double shiftX, double shiftY, double widthKoef,
-                                                              double spread, double lead) {
+                                                              double spread, double lead, ParticleWorld& world) {
     auto p = popFromPool<LaserBulletParticle>(cache);
     if (!p)
         return std::make_shared<LaserBulletParticle>(textureName, firer, target, speed, damage, shiftX, shiftY,
-                                                     widthKoef, spread, lead);
+                                                     widthKoef, spread, lead, world);
+    p->world_ = &world;
     p->UpdateParams(firer, target, speed, damage, shiftX, shiftY, widthKoef, spread, lead);
     p->rearm();
     return p;
@@ -35,7 +37,7 @@ void LaserBulletParticle::UpdateParams(GameObject* firer, GameObject* target, do
 
 void LaserBulletParticle::Update(double dt) {
     if (killMe) return;
-    auto& world = ParticleWorld::get();
+    auto& world = *world_;
     if (auto t = liveTarget()) {
         distToTarget = distSq(x(), y(), t.get());
         if (withinHit(distToTarget, t.get())) {

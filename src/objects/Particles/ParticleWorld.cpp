@@ -15,26 +15,11 @@
 #include "objects/Ships/ShipsWorld.h"
 
 namespace {
-std::shared_ptr<ParticleWorld>& worldInstalled() {
-    static std::shared_ptr<ParticleWorld> world;
-    return world;
-}
-ParticleWorld& live() {
-    static ParticleWorld world;
-    return world;
-}
 const Ship* worldShipOf(const GameObject* obj) {
     return obj && obj->hasTag(GameObject::TagShip) ? static_cast<const Ship*>(obj) : nullptr;
 }
 Ship* worldShipOf(GameObject* obj) { return obj && obj->hasTag(GameObject::TagShip) ? static_cast<Ship*>(obj) : nullptr; }
 } // namespace
-
-ParticleWorld& ParticleWorld::get() {
-    auto& w = worldInstalled();
-    return w ? *w : live();
-}
-
-void ParticleWorld::set(std::shared_ptr<ParticleWorld> world) { worldInstalled() = std::move(world); }
 
 double ParticleWorld::particlesQuality() {
     return GameGlobals::save_settings ? GameGlobals::save_settings->_settings.graphics_particles : 3.0;
@@ -90,54 +75,51 @@ bool ParticleWorld::shipDestination(const GameObject* ship, double& x, double& y
     return true;
 }
 
-// Requests to the particle manager of the current universe; without one they show nothing.
-namespace {
-ParticleFactory* worldManager() { return ParticleFactory::world; }
-} // namespace
+// Requests to the particle manager this world was made for; without one they show nothing.
 
 void ParticleWorld::AddImpact(double x, double y, uint32_t colour, double imgAlpha, double scale, double lifetime) {
-    if (auto m = worldManager()) m->AddImpact(x, y, colour, imgAlpha, scale, lifetime);
+    if (auto m = factory_) m->AddImpact(x, y, colour, imgAlpha, scale, lifetime);
 }
 void ParticleWorld::AddShipShieldDamagePart(GameObject* ship, double angle) {
-    if (auto m = worldManager()) m->AddShipShieldDamagePart(ship, angle);
+    if (auto m = factory_) m->AddShipShieldDamagePart(ship, angle);
 }
 void ParticleWorld::AddTempShipPart(GameObject* ship, int32_t count, double lifetime) {
-    if (auto m = worldManager()) m->AddTempShipPart(ship, count, lifetime);
+    if (auto m = factory_) m->AddTempShipPart(ship, count, lifetime);
 }
 void ParticleWorld::AddShipPartBio(GameObject* ship, int32_t count, double lifetime) {
-    if (auto m = worldManager()) m->AddShipPartBio(ship, count, lifetime);
+    if (auto m = factory_) m->AddShipPartBio(ship, count, lifetime);
 }
 void ParticleWorld::AddRailgunTail(double x, double y, double angle, double width) {
-    if (auto m = worldManager()) m->AddRailgunTail(x, y, angle, width);
+    if (auto m = factory_) m->AddRailgunTail(x, y, angle, width);
 }
 void ParticleWorld::AddExplosion(GameObject* obj, double direction, double delay) {
-    if (auto m = worldManager()) m->AddExplosion(obj, direction, delay);
+    if (auto m = factory_) m->AddExplosion(obj, direction, delay);
 }
 void ParticleWorld::AddTorpedoExplosionEffect(GameObject* obj, double ignored, double size) {
-    if (auto m = worldManager()) m->AddTorpedoExplosionEffect(obj, ignored, size);
+    if (auto m = factory_) m->AddTorpedoExplosionEffect(obj, ignored, size);
 }
 void ParticleWorld::AddDefenceParticle(GameObject* ship, RocketParticle* missile) {
-    auto m = worldManager();
+    auto m = factory_;
     if (m && missile) m->AddDefenceParticle(ship, missile);
 }
 void ParticleWorld::AddSmoke(GameObject* obj) {
-    if (auto m = worldManager()) m->AddSmoke(obj);
+    if (auto m = factory_) m->AddSmoke(obj);
 }
 void ParticleWorld::AddBlueSmoke(GameObject* obj, double rotation, double lifetime) {
-    if (auto m = worldManager()) m->AddBlueSmoke(obj, rotation, lifetime);
+    if (auto m = factory_) m->AddBlueSmoke(obj, rotation, lifetime);
 }
 void ParticleWorld::AddChaffToCoords(double x, double y, double spread) {
-    if (auto m = worldManager()) m->AddChaffToCoords(x, y, spread);
+    if (auto m = factory_) m->AddChaffToCoords(x, y, spread);
 }
 void ParticleWorld::AddSmokeToPosWithParams(double x, double y, double imgAlpha, double scale, double lifetime) {
-    if (auto m = worldManager()) m->AddSmokeToPosWithParams(x, y, imgAlpha, scale, lifetime);
+    if (auto m = factory_) m->AddSmokeToPosWithParams(x, y, imgAlpha, scale, lifetime);
 }
 void ParticleWorld::AddColorSmoke(double x, double y, double lifetime, uint32_t colour, double scale,
                                   double peakAlpha) {
-    if (auto m = worldManager()) m->AddColorSmoke(x, y, lifetime, colour, scale, peakAlpha);
+    if (auto m = factory_) m->AddColorSmoke(x, y, lifetime, colour, scale, peakAlpha);
 }
 void ParticleWorld::AddLightingParticle(double x, double y, double rotation, double scale) {
-    if (auto m = worldManager()) m->AddLightingParticle(x, y, rotation, scale);
+    if (auto m = factory_) m->AddLightingParticle(x, y, rotation, scale);
 }
 
 void ParticleWorld::PlaySound(double x, double y, const EffectsSound& effect) {

@@ -2,8 +2,10 @@
 // What the effects and projectiles ask of the rest of the game: the player's
 // particle quality, a few facts about ships and their damage entry, the
 // particle manager's requests for further effects, and sounds. This base class
-// is the live game's wiring (ships, the particle manager of the current
-// universe, the sound manager); tests install a subclass that records the calls.
+// is the live game's wiring (ships, the particle manager it is made for, the
+// sound manager), which the world's particle manager owns and hands to every
+// shot and explosion it takes from a pool; tests hand theirs a subclass that
+// records the calls.
 #include <cstdint>
 #include <memory>
 
@@ -12,14 +14,17 @@ class EffectsSound;
 class GameObject;
 class RocketParticle;
 
+class ParticleFactory;
+
 class ParticleWorld {
 public:
+    // `factory`: the particle manager that the requests for further effects go
+    // to (none: they show nothing).
+    explicit ParticleWorld(ParticleFactory* factory = nullptr) : factory_(factory) {}
     virtual ~ParticleWorld() = default;
 
-    // The installed world (the live game's unless a test installed another).
-    static ParticleWorld& get();
-    // Installs a world; null puts the live game's back.
-    static void set(std::shared_ptr<ParticleWorld> world);
+    // The particle manager the requests go to (null: none).
+    ParticleFactory* factory() const { return factory_; }
 
     // --- settings ---
     // The player's particle quality, 0 (low) to 3 (very high); 3 without settings.
@@ -64,4 +69,7 @@ public:
     virtual void PlayExplosionSound(double x, double y);
     // A thunder clap of the storm list (one seeded draw for the pick).
     virtual void PlayStormSound(double x, double y);
+
+private:
+    ParticleFactory* factory_;
 };

@@ -14,19 +14,21 @@ ParticleCache<PlasmaBulletParticle> PlasmaBulletParticle::cache{"PlasmaBulletPar
 
 PlasmaBulletParticle::PlasmaBulletParticle(const std::string& textureName, GameObject* firer, GameObject* target,
                                            double speed, double damage, double shiftX, double scaleK, double spread,
-                                           bool fixedAngle, double lead)
+                                           bool fixedAngle, double lead, ParticleWorld& world)
     : StraightBulletParticle(textureName, firer) {
+    world_ = &world;
     UpdateParams(firer, target, speed, damage, shiftX, scaleK, spread, fixedAngle, lead);
 }
 
 std::shared_ptr<PlasmaBulletParticle> PlasmaBulletParticle::Get(const std::string& textureName, GameObject* firer,
                                                                 GameObject* target, double speed, double damage,
                                                                 double shiftX, double scaleK, double spread,
-                                                                bool fixedAngle, double lead) {
+                                                                bool fixedAngle, double lead, ParticleWorld& world) {
     auto p = popFromPool<PlasmaBulletParticle>(cache);
     if (!p)
         return std::make_shared<PlasmaBulletParticle>(textureName, firer, target, speed, damage, shiftX, scaleK,
-                                                      spread, fixedAngle, lead);
+                                                      spread, fixedAngle, lead, world);
+    p->world_ = &world;
     p->UpdateParams(firer, target, speed, damage, shiftX, scaleK, spread, fixedAngle, lead);
     p->rearm();
     return p;
@@ -51,7 +53,7 @@ void PlasmaBulletParticle::UpdateParams(GameObject* firer, GameObject* target, d
         setPosition(firer->x() + shiftX * std::cos(r), firer->y() + shiftX * std::sin(r));
         _direction = aimHeading(firer, target, spread, lead, true);
         if (_fixedAngle) _direction = r - M_PI / 2;
-        auto& world = ParticleWorld::get();
+        auto& world = *world_;
         if (world.isShip(target)) {
             double rad = world.shipRadius(target);
             collisionRadius = engine::toInt32(rad * rad * 0.85);
@@ -68,7 +70,7 @@ void PlasmaBulletParticle::UpdateParams(GameObject* firer, GameObject* target, d
 void PlasmaBulletParticle::Update(double dt) {
     if (killMe) return;
     _img->setRotation(_img->rotation() + 0.6);
-    auto& world = ParticleWorld::get();
+    auto& world = *world_;
     if (auto t = liveTarget(); t && withinHit(distSq(x(), y(), t.get()), t.get())) {
         strike(t.get(), &DamageType::Plasma);
         if (world.shieldUp(t.get())) world.PlaySound(t->x(), t->y(), EffectsSound::shields_impact);

@@ -11,19 +11,21 @@ ParticleCache<RailgunBulletParticle> RailgunBulletParticle::cache{"RailgunBullet
 
 RailgunBulletParticle::RailgunBulletParticle(const std::string& textureName, GameObject* firer, GameObject* target,
                                              double speed, double damage, double shiftX, double shiftY,
-                                             double widthKoef, double spread, double lead)
+                                             double widthKoef, double spread, double lead, ParticleWorld& world)
     : StraightBulletParticle(textureName, firer) {
+    world_ = &world;
     UpdateParams(firer, target, speed, damage, shiftX, shiftY, widthKoef, spread, lead);
 }
 
 std::shared_ptr<RailgunBulletParticle> RailgunBulletParticle::Get(const std::string& textureName, GameObject* firer,
                                                                   GameObject* target, double speed, double damage,
                                                                   double shiftX, double shiftY, double widthKoef,
-                                                                  double spread, double lead) {
+                                                                  double spread, double lead, ParticleWorld& world) {
     auto p = popFromPool<RailgunBulletParticle>(cache);
     if (!p)
         return std::make_shared<RailgunBulletParticle>(textureName, firer, target, speed, damage, shiftX, shiftY,
-                                                       widthKoef, spread, lead);
+                                                       widthKoef, spread, lead, world);
+    p->world_ = &world;
     p->UpdateParams(firer, target, speed, damage, shiftX, shiftY, widthKoef, spread, lead);
     p->rearm();
     p->distanceTailDone = 0;
@@ -40,7 +42,7 @@ void RailgunBulletParticle::UpdateParams(GameObject* firer, GameObject* target, 
 
 void RailgunBulletParticle::Update(double dt) {
     if (killMe) return;
-    auto& world = ParticleWorld::get();
+    auto& world = *world_;
     if (auto t = liveTarget(); t && withinHit(distSq(x(), y(), t.get()), t.get())) {
         strike(t.get(), &DamageType::ThermoKinetic);
         world.AddImpact(x(), y(), 0xFFAAAAAAu, 0.7, _widthKoef, 0.7);

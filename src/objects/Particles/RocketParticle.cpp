@@ -17,9 +17,10 @@ namespace {
 
 RocketParticle::RocketParticle(const std::string& textureName, GameObject* firer, GameObject* target, double speed,
                                double damage, double widthKoef, bool sinDirection, double aimError,
-                               int32_t salvoPlace, bool isTorpedo)
+                               int32_t salvoPlace, bool isTorpedo, ParticleWorld& world)
     : ParticleBase(textureName, firer ? firer->x() : 0, firer ? firer->y() : 0),
       _damage(kNaN), _direction(kNaN), _speedMax(kNaN), _speed(kNaN) {
+    world_ = &world;
     imgPivotCentre();
     imgScale(0.5);
     UpdateParams(firer, target, speed, damage, widthKoef, sinDirection, aimError, salvoPlace, isTorpedo);
@@ -28,11 +29,12 @@ RocketParticle::RocketParticle(const std::string& textureName, GameObject* firer
 std::shared_ptr<RocketParticle> RocketParticle::Get(const std::string& textureName, GameObject* firer,
                                                     GameObject* target, double speed, double damage, double widthKoef,
                                                     bool sinDirection, double aimError, int32_t salvoPlace,
-                                                    bool isTorpedo) {
+                                                    bool isTorpedo, ParticleWorld& world) {
     auto p = popFromPool<RocketParticle>(cache);
     if (!p)
         return std::make_shared<RocketParticle>(textureName, firer, target, speed, damage, widthKoef, sinDirection,
-                                                aimError, salvoPlace, isTorpedo);
+                                                aimError, salvoPlace, isTorpedo, world);
+    p->world_ = &world;
     if (firer) p->setPosition(firer->x(), firer->y());
     p->UpdateParams(firer, target, speed, damage, widthKoef, sinDirection, aimError, salvoPlace, isTorpedo);
     p->_speedMax = speed;
@@ -67,7 +69,7 @@ void RocketParticle::UpdateParams(GameObject* firer, GameObject* target, double 
     timeDone = 0;
     checkedDefenceSystem = false;
     missed = false;
-    auto& world = ParticleWorld::get();
+    auto& world = *world_;
     if (world.isShip(target)) {
         double r = world.shipRadius(target) - _aimErrorSelected;
         collisionRadius = r * r;
@@ -77,12 +79,12 @@ void RocketParticle::UpdateParams(GameObject* firer, GameObject* target, double 
 }
 
 bool RocketParticle::hitLanded(GameObject* target) const {
-    if (!ParticleWorld::get().isShip(target)) return false;
+    if (!world_->isShip(target)) return false;
     return _aimError == 0 || (_aimError > 0 && _aimDamageKoef > 0.5);
 }
 
 void RocketParticle::hit(GameObject* t) {
-    auto& world = ParticleWorld::get();
+    auto& world = *world_;
     double damage = _aimError > 0 ? _damage * _aimDamageKoef : _damage;
     world.AddDamage(t, damage, &DamageType::Explosion, _parent.lock().get());
     if (world.shieldUp(t)) {
@@ -132,7 +134,7 @@ void RocketParticle::Update(double dt) {
         return;
     }
     _img->setVisible(true);
-    auto& world = ParticleWorld::get();
+    auto& world = *world_;
     auto t = _target.lock();
     if (t && t->rendered) {
         // Whole square pixels, truncated in double precision: a 32-bit wrap would

@@ -6,8 +6,9 @@
 #include "engine/display/Image.h"
 #include "objects/Particles/ParticleWorld.h"
 
-SpaceStationWarp::SpaceStationWarp(GameObject* station)
+SpaceStationWarp::SpaceStationWarp(GameObject* station, ParticleWorld& world)
     : ParticleBase("antiRocketPart", station ? station->x() : 0, station ? station->y() : 0) {
+    world_ = &world;
     smokeBlackTimer = 2;
     _parent = weakOf(station);
     if (station) radius = std::max(station->width() / 2, station->height() / 2) * 0.7;
@@ -20,7 +21,7 @@ void SpaceStationWarp::Update(double dt) {
     smokeVioletTimer += dt;
     lightingTimer += dt;
     aliveTime += dt;
-    auto& world = ParticleWorld::get();
+    auto& world = *world_;
     auto cloud = [&](uint32_t colour) {
         double cx = x() - radius + 2 * radius * rnd();
         double cy = y() - radius + 2 * radius * rnd();

@@ -6,7 +6,7 @@
 
 class SpaceStationWarp : public ParticleBase {
 public:
-    explicit SpaceStationWarp(GameObject* station);
+    SpaceStationWarp(GameObject* station, ParticleWorld& world);
     void Update(double dt) override;
     void Destroy() override;
 

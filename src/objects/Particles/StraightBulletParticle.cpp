@@ -37,8 +37,8 @@ double StraightBulletParticle::aimHeading(const GameObject* p, const GameObject*
     return MathE::CalcAngle(p->x(), t->x(), p->y(), t->y());
 }
 
-int32_t StraightBulletParticle::hitRadius(const GameObject* t, double spread) {
-    auto& world = ParticleWorld::get();
+int32_t StraightBulletParticle::hitRadius(const GameObject* t, double spread) const {
+    auto& world = *world_;
     if (!world.isShip(t)) return 2025;
     double r = world.shipRadius(t);
     int32_t sq = engine::toInt32(r * r);
@@ -87,7 +87,7 @@ void StraightBulletParticle::orientImage() {
 
 std::shared_ptr<GameObject> StraightBulletParticle::liveTarget() {
     auto t = _target.lock();
-    auto& world = ParticleWorld::get();
+    auto& world = *world_;
     if (!t || !world.isShip(t.get())) {
         auto firer = _parent.lock();
         if (auto ship = world.shipAt(x(), y(), firer.get())) {
@@ -102,15 +102,15 @@ std::shared_ptr<GameObject> StraightBulletParticle::liveTarget() {
 }
 
 bool StraightBulletParticle::withinHit(double d2, const GameObject* target) const {
-    return d2 < collisionRadius && ParticleWorld::get().isShip(target);
+    return d2 < collisionRadius && world_->isShip(target);
 }
 
 void StraightBulletParticle::strike(GameObject* target, const DamageType* kind) {
-    ParticleWorld::get().AddDamage(target, _damage, kind, _parent.lock().get());
+    world_->AddDamage(target, _damage, kind, _parent.lock().get());
 }
 
 void StraightBulletParticle::shieldFlashOrSound(GameObject* target) {
-    auto& world = ParticleWorld::get();
+    auto& world = *world_;
     if (world.shieldUp(target))
         world.AddShipShieldDamagePart(target, _direction + M_PI);
     else

@@ -38,7 +38,7 @@ public:
                              bool leadAllowed);
     // Squared hit radius: a ship's whole squared radius (divided by 1.5 when
     // fired with spread), else 2025.
-    static int32_t hitRadius(const GameObject* target, double spread);
+    int32_t hitRadius(const GameObject* target, double spread) const;
     // Squared distance from (x, y) to the target.
     static double distSq(double x, double y, const GameObject* target);
 

@@ -7,9 +7,10 @@
 
 ParticleCache<WarpPartical> WarpPartical::cache{"WarpPartical"};
 
-WarpPartical::WarpPartical(const std::string& textureName, GameObject* obj, double direction)
+WarpPartical::WarpPartical(const std::string& textureName, GameObject* obj, double direction, ParticleWorld& world)
     : ParticleBase(textureName, obj ? obj->x() : 0, obj ? obj->y() : 0),
       _direction(std::numeric_limits<double>::quiet_NaN()) {
+    world_ = &world;
     imgPivotCentre();
     setTouchable(false);
     _img->setTouchable(false);
@@ -17,9 +18,10 @@ WarpPartical::WarpPartical(const std::string& textureName, GameObject* obj, doub
     UpdateParams(obj, direction);
 }
 
-std::shared_ptr<WarpPartical> WarpPartical::Get(const std::string& textureName, GameObject* obj, double direction) {
+std::shared_ptr<WarpPartical> WarpPartical::Get(const std::string& textureName, GameObject* obj, double direction, ParticleWorld& world) {
     auto p = popFromPool<WarpPartical>(cache);
-    if (!p) return std::make_shared<WarpPartical>(textureName, obj, direction);
+    if (!p) return std::make_shared<WarpPartical>(textureName, obj, direction, world);
+    p->world_ = &world;
     p->UpdateParams(obj, direction);
     p->killMe = false;
     return p;
@@ -28,7 +30,7 @@ std::shared_ptr<WarpPartical> WarpPartical::Get(const std::string& textureName, 
 void WarpPartical::UpdateParams(GameObject* obj, double direction) {
     _parent = weakOf(obj);
     _direction = direction;
-    auto& world = ParticleWorld::get();
+    auto& world = *world_;
     double k = 2;
     // A ship without a radius gets the size of any other object rather than an infinite one.
     if (world.isShip(obj) && world.shipRadius(obj) > 0) k = thisBaseHalfWidth / world.shipRadius(obj) / 1.5;

@@ -4,15 +4,17 @@
 
 ParticleCache<WayPoint> WayPoint::cache{"WayPoint"};
 
-WayPoint::WayPoint(const std::string& textureName, GameObject* ship)
+WayPoint::WayPoint(const std::string& textureName, GameObject* ship, ParticleWorld& world)
     : ParticleBase(textureName, ship ? ship->x() : 0, ship ? ship->y() : 0) {
+    world_ = &world;
     imgPivotCentre();
     UpdateParams(ship);
 }
 
-std::shared_ptr<WayPoint> WayPoint::Get(const std::string& textureName, GameObject* ship) {
+std::shared_ptr<WayPoint> WayPoint::Get(const std::string& textureName, GameObject* ship, ParticleWorld& world) {
     auto p = popFromPool<WayPoint>(cache);
-    if (!p) return std::make_shared<WayPoint>(textureName, ship);
+    if (!p) return std::make_shared<WayPoint>(textureName, ship, world);
+    p->world_ = &world;
     if (ship) p->setPosition(ship->x(), ship->y());
     p->UpdateParams(ship);
     p->killMe = false;
@@ -34,7 +36,7 @@ void WayPoint::Update(double) {
     auto ship = _parent.lock();
     if (ship->killMe) killMe = true;
     double dx = 0, dy = 0;
-    if (ParticleWorld::get().shipDestination(ship.get(), dx, dy)) setPosition(dx, dy);
+    if (world_->shipDestination(ship.get(), dx, dy)) setPosition(dx, dy);
 }
 
 void WayPoint::Destroy() {

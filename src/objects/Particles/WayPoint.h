@@ -5,8 +5,8 @@
 
 class WayPoint : public ParticleBase {
 public:
-    WayPoint(const std::string& textureName, GameObject* ship);
-    static std::shared_ptr<WayPoint> Get(const std::string& textureName, GameObject* ship);
+    WayPoint(const std::string& textureName, GameObject* ship, ParticleWorld& world);
+    static std::shared_ptr<WayPoint> Get(const std::string& textureName, GameObject* ship, ParticleWorld& world);
     void UpdateParams(GameObject* ship);
     void Update(double dt) override;
     void Destroy() override;

@@ -179,13 +179,13 @@ void ParticalsManager::clearParticials() { ParticleBase::clearPools(keptPools())
 void ParticalsManager::AddBullet(GameObject* S, GameObject* T, double N1, double N2, double N3, double N4, double N5,
                                  double N6, double N7) {
     playAt(S, EffectsSound::MachineGun);
-    addIfNotShown(BulletParticle::Get(_name_weaponCanon, S, T, N1, N2, N3, N4, N5, 0, N6, N7));
+    addIfNotShown(BulletParticle::Get(_name_weaponCanon, S, T, N1, N2, N3, N4, N5, 0, N6, N7, world_));
 }
 
 void ParticalsManager::AddRailgunBullet(GameObject* S, GameObject* T, double N1, double N2, double N3, double N4,
                                         double N5, double N6, double N7) {
     playAt(S, EffectsSound::railgun);
-    addIfNotShown(RailgunBulletParticle::Get(_name_railgunBullet, S, T, N1, N2, N3, N4, N5, N6, N7));
+    addIfNotShown(RailgunBulletParticle::Get(_name_railgunBullet, S, T, N1, N2, N3, N4, N5, N6, N7, world_));
 }
 
 void ParticalsManager::AddSesmicChargeParticle(GameObject* S, GameObject* T, double N1, double N2, double N3) {
@@ -195,25 +195,25 @@ void ParticalsManager::AddSesmicChargeParticle(GameObject* S, GameObject* T, dou
 
 void ParticalsManager::AddShiftBullet(GameObject* S, GameObject* T, double N1, double N2, double N3, double N4,
                                       double N5, double N6) {
-    addIfNotShown(BulletParticle::Get(_name_weaponCanon, S, T, N1, N2, N3, N4, N5, N6, 0, 0));
+    addIfNotShown(BulletParticle::Get(_name_weaponCanon, S, T, N1, N2, N3, N4, N5, N6, 0, 0, world_));
 }
 
 void ParticalsManager::AddLaserBullet(GameObject* S, GameObject* T, double N1, double N2, double N3, double N4,
                                       double N5, double N6, double N7) {
     playAt(S, EffectsSound::pulseLaser);
-    addIfNotShown(LaserBulletParticle::Get(_name_weaponPulseLaser, S, T, N1, N2, N3, N4, N5, N6, N7));
+    addIfNotShown(LaserBulletParticle::Get(_name_weaponPulseLaser, S, T, N1, N2, N3, N4, N5, N6, N7, world_));
 }
 
 void ParticalsManager::AddPlasmaBullet(GameObject* S, GameObject* T, double N1, double N2, double N3, double N4,
                                        double N5, bool b1, double N6) {
     playAt(S, EffectsSound::plasma);
-    addIfNotShown(PlasmaBulletParticle::Get(_name_weaponPlasma, S, T, N1, N2, N3, N4, N5, b1, N6));
+    addIfNotShown(PlasmaBulletParticle::Get(_name_weaponPlasma, S, T, N1, N2, N3, N4, N5, b1, N6, world_));
 }
 
 void ParticalsManager::AddRocket(GameObject* S, GameObject* T, double N1, double N2, double N3, bool b1, double N4,
                                  int32_t i, bool b2) {
     playAt(S, EffectsSound::RocketLaunchShort);
-    addIfNotShown(RocketParticle::Get(_name_weaponMissle, S, T, N1, N2, N3, b1, N4, i, b2));
+    addIfNotShown(RocketParticle::Get(_name_weaponMissle, S, T, N1, N2, N3, b1, N4, i, b2, world_));
 }
 
 void ParticalsManager::AddGateParticle(GameObject* S, double N1, double N2) {
@@ -327,7 +327,7 @@ void ParticalsManager::AddShipShieldDamagePart(GameObject* S, double N1) {
     addIfNotShown(ShipShieldDamage::Get(_name_particleShieldDamage, S, N1, *services_));
 }
 
-void ParticalsManager::AddWayPoint(Ship* ship) { addIfNotShown(WayPoint::Get(_name_antiRocketPart, ship)); }
+void ParticalsManager::AddWayPoint(Ship* ship) { addIfNotShown(WayPoint::Get(_name_antiRocketPart, ship, world_)); }
 
 std::shared_ptr<GameObject> ParticalsManager::AddDestPoint(Ship* ship) {
     auto p = DestPoint::Get(_name_antiRocketPart, ship);
@@ -366,7 +366,7 @@ void ParticalsManager::AddShieldRestore(GameObject* S) {
 
 void ParticalsManager::AddDefenceParticle(GameObject* S, RocketParticle* rocket) {
     playAt(S, EffectsSound::antiRocketLaunch);
-    addIfNotShown(AntiRocketParticle::Get(_name_antiRocketPart, S, rocket));
+    addIfNotShown(AntiRocketParticle::Get(_name_antiRocketPart, S, rocket, world_));
 }
 
 void ParticalsManager::AddCargoDrone(GameObject* S, GameObject* T, double N1, bool b1) {
@@ -506,7 +506,7 @@ std::shared_ptr<GameObject> ParticalsManager::AddAsteroidPart(double N1, double 
 
 void ParticalsManager::AddSpaceStationWarpPrepare(GameObject* S) {
     if (!S) return;
-    AddObject(std::make_shared<SpaceStationWarp>(S));
+    AddObject(std::make_shared<SpaceStationWarp>(S, world_));
 }
 
 void ParticalsManager::AddLightingParticle(double N1, double N2, double N3, double N4) {
@@ -554,7 +554,7 @@ std::shared_ptr<GameObject> ParticalsManager::AddAsteroidCargo(GameObject* S, do
 }
 
 void ParticalsManager::AddAsteroidExplosion(GameObject* S, double N1, double N2) {
-    auto p = ExplosionAsteroidPartical::Get(_name_particalAsteroidExplosion, S, N1, N2);
+    auto p = ExplosionAsteroidPartical::Get(_name_particalAsteroidExplosion, S, N1, N2, world_);
     p->setScale(1);
     addIfNotShown(p);
 }
@@ -571,11 +571,11 @@ void ParticalsManager::AddWarpEffect(GameObject* S, double N1) {
         const double v = s->PlayRNDSound(S->x(), S->y(), {&EffectsSound::warpNPC1, &EffectsSound::warpNPC2});
         if (v > 0) Render::SHAKE = v * 3;
     }
-    addIfNotShown(WarpPartical::Get(_name_warpEffect, S, N1));
+    addIfNotShown(WarpPartical::Get(_name_warpEffect, S, N1, world_));
 }
 
 void ParticalsManager::AddTorpedoExplosionEffect(GameObject* S, double /*N1*/, double N2) {
-    auto p = ExplosionTorpedoPartical::Get("ExplosionTorpedo", S, 0, 0);
+    auto p = ExplosionTorpedoPartical::Get("ExplosionTorpedo", S, 0, 0, world_);
     p->setScale(N2 + 0.2);
     addIfNotShown(p);
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "objects/ParticleFactory.h"
+#include "objects/Particles/ParticleWorld.h"
 #include "universe/Managers/VisualManager.h"
 
 class EffectsSound;
@@ -39,8 +40,9 @@ public:
     explicit ParticalsManager(Render* render, std::shared_ptr<ParticleServicesLive> services = nullptr);
     ~ParticalsManager() override;
 
-    // The services this manager hands its particles.
+    // The services and the world this manager hands its particles.
     ParticleServicesLive& services() const { return *services_; }
+    ParticleWorld& particleWorld() { return world_; }
 
     void Destroy() override;
     // Sets the object's depth to the effects layer, then the visual manager's add.
@@ -187,4 +189,5 @@ private:
 
     // What this world's particles ask of it; handed to each one it takes from a pool.
     std::shared_ptr<ParticleServicesLive> services_;
+    ParticleWorld world_{this};
 };

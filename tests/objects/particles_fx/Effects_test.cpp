@@ -56,7 +56,7 @@ TEST_F(EffectTest, ZeroLifetimesAndRadiiEndTheEffectInsteadOfRunningAway) {
     EXPECT_TRUE(away->killMe);
 
     auto zeroRadius = ship(0, 0, 0);
-    auto warp = WarpPartical::Get("WarpEffect", zeroRadius.get(), 0);
+    auto warp = WarpPartical::Get("WarpEffect", zeroRadius.get(), 0, *world);
     EXPECT_TRUE(std::isfinite(warp->scaleX()));
 }
 
@@ -110,7 +110,7 @@ TEST_F(EffectTest, AGateParticleAtSpeedZeroFliesAtRightAnglesToTheGate) {
 
 TEST_F(EffectTest, AWayPointFollowsItsShipsDestinationAndEndsWithIt) {
     auto s = ship(10, 5, 5);
-    auto w = WayPoint::Get("antiRocketPart", s.get());
+    auto w = WayPoint::Get("antiRocketPart", s.get(), *world);
     EXPECT_EQ(w->x(), 5);
     s->destX = 100;
     s->destY = 200;
@@ -137,7 +137,7 @@ TEST_F(EffectTest, ABlackHolePartIsPlacedByItsFirstUpdateAndNeverReachesTheLastC
 
 TEST_F(EffectTest, AStationWarpShowsCloudsBoltsAndEndsAfterFifteenSeconds) {
     auto station = ship(0, 0, 0);
-    auto warp = std::make_shared<SpaceStationWarp>(station.get());
+    auto warp = std::make_shared<SpaceStationWarp>(station.get(), *world);
     warp->Update(0.25);
     EXPECT_EQ(world->count("AddColorSmoke:black"), 1);
     EXPECT_EQ(world->count("AddColorSmoke:violet"), 0);
@@ -162,7 +162,7 @@ TEST_F(ExplosionTest, AnAsteroidBurstWaitsThenThrowsSparksAndSmokeByParticleSett
         world->calls.clear();
         world->quality = c.quality;
         auto rock = thing(10, 20);
-        auto e = ExplosionAsteroidPartical::Get("asteroidBoomEffect", rock.get(), 0.3, 0.5);
+        auto e = ExplosionAsteroidPartical::Get("asteroidBoomEffect", rock.get(), 0.3, 0.5, *world);
         run(*e, 0.0625, 7);
         EXPECT_EQ(e->_img->scaleX(), 0);
         EXPECT_TRUE(world->calls.empty());
@@ -198,7 +198,7 @@ TEST_F(ExplosionTest, AShockRingGrowsForHalfASecondAndFadesOverOnePointTwo) {
 TEST_F(ExplosionTest, ATorpedoBlastPlaysItsSoundOnceAndDamagesNothing) {
     auto near = ship(30, 0, 0);
     near->rendered = true;
-    auto e = ExplosionTorpedoPartical::Get("ExplosionTorpedo", near.get(), 0, 0);
+    auto e = ExplosionTorpedoPartical::Get("ExplosionTorpedo", near.get(), 0, 0, *world);
     int frames = 0;
     while (!e->killMe && frames < 200) {
         e->Update(0.02);

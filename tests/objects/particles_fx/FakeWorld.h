@@ -117,15 +117,15 @@ public:
     void PlayStormSound(double, double) override { calls.push_back("stormSound"); }
 };
 
-// Installs the recording world, a scripted random source (0.5 once the script
-// is used up), a system scale of 10 and empty pools; puts everything back after.
+// The recording world (handed to each particle a test takes), a scripted random
+// source (0.5 once the script is used up), a system scale of 10 and empty pools;
+// puts everything back after.
 class FxTest : public ::testing::Test {
 protected:
     std::shared_ptr<RecordingWorld> world = std::make_shared<RecordingWorld>();
     std::deque<double> script;
 
     void SetUp() override {
-        ParticleWorld::set(world);
         engine::Random::setSource([this] {
             if (script.empty()) return 0.5;
             double v = script.front();
@@ -138,7 +138,6 @@ protected:
     }
     void TearDown() override {
         ParticleBase::clearPools();
-        ParticleWorld::set(nullptr);
         engine::Random::reset();
         screen::reset();
     }

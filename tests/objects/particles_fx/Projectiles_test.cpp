@@ -23,7 +23,7 @@ TEST_F(BulletTest, ShellsLeadSlowTargetsAndAimStraightAtFastOnes) {
         auto target = ship(30, 100, 0);
         target->speedX = c.vx;
         target->speedY = c.vy;
-        auto b = BulletParticle::Get("weaponCanon", firer.get(), target.get(), 500, 5, 0, 0, 1, 0, 0, 1);
+        auto b = BulletParticle::Get("weaponCanon", firer.get(), target.get(), 500, 5, 0, 0, 1, 0, 0, 1, *world);
         double ax = c.lead ? 100 + c.vx * 60 : 100, ay = c.lead ? c.vy * 60 : 0;
         double len = std::hypot(ax, ay);
         EXPECT_NEAR(std::cos(b->_direction), ax / len, 1e-9) << c.vx;
@@ -38,11 +38,11 @@ TEST_F(BulletTest, HitRadiusFollowsTheTargetAndTheSpread) {
     auto rock = thing(100, 0);
     struct Case { GameObject* t; double spread; int32_t want; };
     for (auto c : {Case{target.get(), 0, 900}, Case{target.get(), 10, 600}, Case{rock.get(), 0, 2025}}) {
-        auto b = BulletParticle::Get("weaponCanon", firer.get(), c.t, 500, 5, 0, 0, 1, 0, c.spread, 0);
+        auto b = BulletParticle::Get("weaponCanon", firer.get(), c.t, 500, 5, 0, 0, 1, 0, c.spread, 0, *world);
         EXPECT_EQ(b->collisionRadius, c.want) << c.spread;
         b->Destroy();
     }
-    auto p = PlasmaBulletParticle::Get("plasmaBullet", firer.get(), target.get(), 300, 5, 0, 1, 10, false, 0);
+    auto p = PlasmaBulletParticle::Get("plasmaBullet", firer.get(), target.get(), 300, 5, 0, 1, 10, false, 0, *world);
     EXPECT_EQ(p->collisionRadius, 765);
 }
 
@@ -50,7 +50,7 @@ TEST_F(BulletTest, AHitDamagesOnceWhileNonShipsArePassedThrough) {
     auto firer = ship(10, 0, 0);
     auto rock = thing(20, 0);
     rock->rendered = true;
-    auto b = BulletParticle::Get("weaponCanon", firer.get(), rock.get(), 100, 5, 0, 0, 1, 0, 0, 0);
+    auto b = BulletParticle::Get("weaponCanon", firer.get(), rock.get(), 100, 5, 0, 0, 1, 0, 0, 0, *world);
     run(*b, 0.05, 10);
     EXPECT_TRUE(world->damage.empty());
     EXPECT_TRUE(world->calls.empty());
@@ -64,7 +64,7 @@ TEST_F(BulletTest, AHitDamagesOnceWhileNonShipsArePassedThrough) {
         world->calls.clear();
         world->damage.clear();
         script = {0.5, 0.9};  // impact alpha, then the fragment chance
-        auto s = BulletParticle::Get("weaponCanon", firer.get(), t, 100, 7, 0, 0, 1, 0, 0, 0);
+        auto s = BulletParticle::Get("weaponCanon", firer.get(), t, 100, 7, 0, 0, 1, 0, 0, 0, *world);
         s->Update(0.05);
         ASSERT_EQ(world->damage.size(), 1u);
         EXPECT_EQ(world->damage[0].kind, &DamageType::Kinetic);
@@ -91,7 +91,7 @@ TEST_F(BulletTest, AShotAtThePointAheadHitsTheShipInItsWay) {
     aside->rendered = true;
     world->inSpace = {inWay, aside};
     script = {0.5, 0.9};
-    auto b = BulletParticle::Get("weaponCanon", firer.get(), ahead.get(), 500, 7, 0, 0, 1, 0, 0, 0);
+    auto b = BulletParticle::Get("weaponCanon", firer.get(), ahead.get(), 500, 7, 0, 0, 1, 0, 0, 0, *world);
     run(*b, 0.02, 30);
     ASSERT_EQ(world->damage.size(), 1u);
     EXPECT_EQ(world->damage[0].attacker, firer.get());
@@ -105,7 +105,7 @@ TEST_F(BulletTest, AShotAtThePointAheadHitsTheShipInItsWay) {
     auto through = ship(20, 0, 60);
     through->rendered = true;
     world->inSpace = {through};
-    auto c = BulletParticle::Get("weaponCanon", firer.get(), fixed.get(), 500, 7, 0, 0, 1, 0, 0, 0);
+    auto c = BulletParticle::Get("weaponCanon", firer.get(), fixed.get(), 500, 7, 0, 0, 1, 0, 0, 0, *world);
     run(*c, 0.02, 8);
     EXPECT_TRUE(world->damage.empty());
     c->Destroy();
@@ -115,7 +115,7 @@ TEST_F(BulletTest, AShotAtThePointAheadHitsTheShipInItsWay) {
 TEST_F(BulletTest, AShellEndsAfterFortyFiveSystemUnits) {
     auto firer = ship(10, 0, 0);
     auto far = ship(30, 100000, 0);  // never rendered: not tested
-    auto b = BulletParticle::Get("weaponCanon", firer.get(), far.get(), 500, 5, 0, 0, 1, 0, 0, 0);
+    auto b = BulletParticle::Get("weaponCanon", firer.get(), far.get(), 500, 5, 0, 0, 1, 0, 0, 0, *world);
     run(*b, 0.125, 7);  // 437.5 px
     EXPECT_FALSE(b->killMe);
     b->Update(0.125);  // 500 px > 450
@@ -126,7 +126,7 @@ TEST_F(BulletTest, ARailgunSlugLaysItsTrailEveryImageHeightFromTheLaunchPoint) {
     RailgunTailParticial::img_height = 20;
     auto firer = ship(10, 5, 0);
     auto far = ship(30, 100000, 0);
-    auto r = RailgunBulletParticle::Get("railgunBullet", firer.get(), far.get(), 1000, 5, 0, 0, 1, 0, 0);
+    auto r = RailgunBulletParticle::Get("railgunBullet", firer.get(), far.get(), 1000, 5, 0, 0, 1, 0, 0, *world);
     r->Update(0.05);
     ASSERT_EQ(world->tails.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(world->tails[i].first, 5 + 20 * i, 1e-9);
@@ -142,7 +142,7 @@ TEST_F(BulletTest, ALaserBoltShortensOnceWhenItFirstComesClose) {
     auto firer = ship(10, 0, 0);
     auto target = ship(30, 200, 0);
     target->rendered = true;
-    auto l = LaserBulletParticle::Get("pulseWeapon", firer.get(), target.get(), 1000, 5, 0, 0, 1, 0, 0);
+    auto l = LaserBulletParticle::Get("pulseWeapon", firer.get(), target.get(), 1000, 5, 0, 0, 1, 0, 0, *world);
     l->setX(150);
     l->Update(0.01);  // tested at 150 (d 50), moves to 160
     EXPECT_DOUBLE_EQ(l->_img->scaleY(), 1.2);
@@ -159,7 +159,7 @@ TEST_F(BulletTest, APlasmaBoltStopsAtItsHitAndFadesWithoutHittingAgain) {
     auto firer = ship(10, 0, 0);
     auto target = ship(30, 10, 0);
     target->rendered = true;
-    auto p = PlasmaBulletParticle::Get("plasmaBullet", firer.get(), target.get(), 300, 9, 0, 1, 0, false, 0);
+    auto p = PlasmaBulletParticle::Get("plasmaBullet", firer.get(), target.get(), 300, 9, 0, 1, 0, false, 0, *world);
     p->Update(0.0625);
     ASSERT_EQ(world->damage.size(), 1u);
     EXPECT_EQ(world->damage[0].kind, &DamageType::Plasma);
@@ -182,7 +182,7 @@ using RocketTest = FxTest;
 TEST_F(RocketTest, ASalvoWaitsHiddenAtTheFirerThenSpeedsUp) {
     auto firer = ship(10, 0, 0);
     auto target = ship(30, 0, -5000);
-    auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 10, 1, false, 0, 2, false);
+    auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 10, 1, false, 0, 2, false, *world);
     EXPECT_EQ(m->_speed, 60);
     firer->setPosition(7, 8);
     m->Update(0.125);
@@ -204,7 +204,7 @@ TEST_F(RocketTest, TheDrawnAimErrorDecidesHitAndDamage) {
         auto target = ship(30, 10, 0);
         target->rendered = true;
         script = {c.draw};
-        auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 100, 1, false, 20, 0, false);
+        auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 100, 1, false, 20, 0, false, *world);
         EXPECT_DOUBLE_EQ(m->_aimErrorSelected, 20 * c.draw);
         EXPECT_DOUBLE_EQ(m->collisionRadius, (30 - 20 * c.draw) * (30 - 20 * c.draw));
         m->Update(0.01);
@@ -235,7 +235,7 @@ TEST_F(RocketTest, MissileDefenceIsTestedOnceWithinTwoHundredFiftyPixels) {
         auto target = ship(30, 600, 0);
         target->rendered = true;
         target->defence = defence;
-        auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 1000, 100, 1, false, 0, 0, false);
+        auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 1000, 100, 1, false, 0, 0, false, *world);
         m->_speed = 1000;
         int frames = 0;
         while (world->defenceTests == 0 && frames < 200) {
@@ -255,7 +255,7 @@ TEST_F(RocketTest, ATorpedoLeavesToItsSideAndTurnsAFixedStepPerFrame) {
     auto firer = ship(10, 0, 0);
     auto target = ship(30, 0, -3000);
     script = {0.5, 0.0};  // aim draw, then the launch spread
-    auto t = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 10, 1, true, 0, 0, true);
+    auto t = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 10, 1, true, 0, 0, true, *world);
     t->Update(0.01);
     double launch = -M_PI / 2 - M_PI / 6;
     EXPECT_NEAR(std::fabs(t->_direction - launch), 0.017, 1e-9);
@@ -268,7 +268,7 @@ TEST_F(RocketTest, ATorpedoLeavesToItsSideAndTurnsAFixedStepPerFrame) {
 TEST_F(RocketTest, AMissileEndsSilentlyWhenItsTargetGoesOrItsRangeRunsOut) {
     auto firer = ship(10, 0, 0);
     auto target = ship(30, 5000, 0);
-    auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 10, 1, false, 0, 0, false);
+    auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 10, 1, false, 0, 0, false, *world);
     m->Update(0.01);
     target->killMe = true;
     m->Update(0.01);
@@ -277,7 +277,7 @@ TEST_F(RocketTest, AMissileEndsSilentlyWhenItsTargetGoesOrItsRangeRunsOut) {
     m->Destroy();
 
     auto farTarget = ship(30, 1e7, 0);
-    auto r = RocketParticle::Get("weaponTorpedo", firer.get(), farTarget.get(), 300, 10, 1, false, 0, 0, false);
+    auto r = RocketParticle::Get("weaponTorpedo", firer.get(), farTarget.get(), 300, 10, 1, false, 0, 0, false, *world);
     int frames = 0;
     while (!r->killMe && frames < 10000) {
         r->Update(0.1);
@@ -291,10 +291,10 @@ TEST_F(RocketTest, AMissileEndsSilentlyWhenItsTargetGoesOrItsRangeRunsOut) {
 TEST_F(RocketTest, AnInterceptorBlowsUpItsMissileAndForgetsAReusedOne) {
     auto firer = ship(10, 0, 0);
     auto target = ship(30, 1000, 0);
-    auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 10, 1, false, 0, 0, false);
+    auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 10, 1, false, 0, 0, false, *world);
     m->rendered = true;
     m->setPosition(500, 0);
-    auto a = AntiRocketParticle::Get("antiRocketPart", target.get(), m.get());
+    auto a = AntiRocketParticle::Get("antiRocketPart", target.get(), m.get(), *world);
     a->setPosition(520, 0);
     a->Update(0.01);
     EXPECT_EQ(world->count("AddExplosion"), 1);
@@ -303,9 +303,9 @@ TEST_F(RocketTest, AnInterceptorBlowsUpItsMissileAndForgetsAReusedOne) {
     EXPECT_TRUE(m->killMe);  // ends in its next update, no explosion of its own
     EXPECT_EQ(world->count("AddExplosion"), 1);
 
-    auto b = AntiRocketParticle::Get("antiRocketPart", target.get(), m.get());
+    auto b = AntiRocketParticle::Get("antiRocketPart", target.get(), m.get(), *world);
     m->Destroy();
-    auto reused = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 10, 1, false, 0, 0, false);
+    auto reused = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 10, 1, false, 0, 0, false, *world);
     ASSERT_EQ(reused, m);
     reused->rendered = true;
     b->Update(0.01);
@@ -315,7 +315,7 @@ TEST_F(RocketTest, AnInterceptorBlowsUpItsMissileAndForgetsAReusedOne) {
 TEST_F(RocketTest, AMissileHomesOnAMovingTargetWeavingHalfARadianAboutTheLine) {
     auto firer = ship(10, 0, 0);
     auto target = ship(30, 2000, 0);
-    auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 10, 1, true, 0, 0, false);
+    auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 10, 1, true, 0, 0, false, *world);
     for (int i = 0; i < 60; ++i) {
         target->setY(target->y() + 20);  // the target slides away sideways
         m->Update(0.02);

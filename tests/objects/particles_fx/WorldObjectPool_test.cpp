@@ -81,7 +81,7 @@ TEST_F(PoolTest, AReferenceToAPooledObjectIsGoneOnceTheObjectIsReused) {
 
 TEST_F(PoolTest, ASystemChangeEmptiesEveryPoolButTheWayPoints) {
     auto s = ship(10, 0, 0);
-    WayPoint::Get("antiRocketPart", s.get())->Destroy();
+    WayPoint::Get("antiRocketPart", s.get(), *world)->Destroy();
     SmokeParticle::Get("rocketSmoke", 0, 0, 1, 1, 0.3)->Destroy();
     ImpactParticle::Get("impactBase", 0, 0, 1, 1, 0.3)->Destroy();
     ParticleBase::clearPools({"WayPoint"});
@@ -123,10 +123,26 @@ TEST_F(PoolTest, RemovalTakesTwoFramesAndEndsInThePool) {
     EXPECT_FALSE(again->killMe);
 }
 
+// A way point waits out a change of system in its pool with its world; once that
+// world ends it holds none, and its next life is handed the new world.
+TEST_F(PoolTest, AKeptPoolHoldsNoWorldOnceItsWorldEnds) {
+    auto s = ship(10, 0, 0);
+    auto w = WayPoint::Get("antiRocketPart", s.get(), *world);
+    w->Destroy();
+    ParticleBase::clearPools({"WayPoint"});
+    EXPECT_EQ(w->world_, world.get());
+    ParticleBase::unlinkPools();
+    EXPECT_EQ(w->world_, nullptr);
+    fx_test::RecordingWorld next;
+    auto again = WayPoint::Get("antiRocketPart", s.get(), next);
+    ASSERT_EQ(again, w);
+    EXPECT_EQ(again->world_, &next);
+}
+
 TEST_F(PoolTest, ANonPooledEffectTearsDownThroughTheBase) {
     auto station = ship(0, 50, 60);
     int32_t total = GameObject::_total_count, count = ParticleBase::_count;
-    auto warp = std::make_shared<SpaceStationWarp>(station.get());
+    auto warp = std::make_shared<SpaceStationWarp>(station.get(), *world);
     EXPECT_EQ(ParticleBase::_count, count + 1);
     warp->Destroy();
     EXPECT_EQ(ParticleBase::_count, count);
