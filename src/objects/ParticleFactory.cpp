@@ -3,8 +3,6 @@
 #include "base/GameGlobals.h"
 #include "system/Save/SettingsSave.h"
 
-ParticleFactory* ParticleFactory::world = nullptr;
-
 double ParticleFactory::particleLevel() {
     return GameGlobals::save_settings ? GameGlobals::save_settings->_settings.graphics_particles : 3.0;
 }

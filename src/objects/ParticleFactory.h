@@ -1,9 +1,9 @@
 #pragma once
 // What the world's objects ask of the particle manager: the effects, debris,
 // cargo and explosions they set off. The particle manager of the world in
-// play is a ParticleFactory; the world puts it here while it stands, so an
-// object reaches the effects without knowing the world (null before a world
-// is built and after it is gone: the effects are then not made).
+// play is a ParticleFactory; the world hands it to its ships manager (for the
+// ships and gates) and it hands itself to its particles through their world,
+// so an object reaches the effects without knowing the world.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,8 +15,6 @@ class Ship;
 
 class ParticleFactory {
 public:
-    // The particle manager of the world in play, or null.
-    static ParticleFactory* world;
     // The particle level: the settings' graphics_particles (3 without settings).
     static double particleLevel();
 

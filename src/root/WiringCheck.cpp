@@ -40,6 +40,7 @@
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/StationsManager.h"
+#include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"
 #include "ui/MapMenu.h"
 
@@ -311,6 +312,11 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     // The particles' services: the live game's, which the world's particle manager hands out.
     list.push_back({"ParticalsManager::services", live != nullptr});
     // The shots' and explosions' world sends its requests for further effects to the world's particle manager.
+    list.push_back({"ParticleServicesLive::factory", live && live->factory == static_cast<ParticleFactory*>(universe->particalManager)});
+    // The ships and gates set off their effects through the world's ships manager.
+    list.push_back({"ShipsWorld::particles", universe && universe->shipsManager && universe->particalManager &&
+                                                 universe->shipsManager->particles ==
+                                                     static_cast<ParticleFactory*>(universe->particalManager)});
     list.push_back({"ParticleWorld::factory", universe && universe->particalManager &&
                                                   universe->particalManager->particleWorld().factory() ==
                                                       static_cast<ParticleFactory*>(universe->particalManager)});

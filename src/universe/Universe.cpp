@@ -119,7 +119,6 @@ Universe::Universe(std::shared_ptr<WorldHooks> hooks, std::shared_ptr<PlanetDisp
     };
     _instance = this;
     _world = this;
-    ParticleFactory::world = nullptr;
     // 2. A fresh extra seed for the bar and the mission generator.
     movementSeed = engine::toUint32(engine::Random::next() * 4294967295.0);
     // 3. The eight places of the manager list.
@@ -148,7 +147,8 @@ Universe::Universe(std::shared_ptr<WorldHooks> hooks, std::shared_ptr<PlanetDisp
     particleServices->asteroids = &hooks_->render.asteroids;
     auto particles = std::make_shared<ParticalsManager>(RENDER.get(), std::move(particleServices));
     particalManager = particles.get();
-    ParticleFactory::world = particalManager;
+    // The ships and gates set off their effects through the ships manager.
+    ships->particles = particalManager;
     MANAGERS[SlotParticles] = particles;
     auto missions = std::make_shared<MissionManger>(&hooks_->missions);
     missionManager = missions.get();
@@ -188,10 +188,9 @@ Universe::~Universe() {
     ExpeditionTaskProcc.reset();
     engine::Bus::get().removeListenersOf(this);
     removeListenersOf(this);
-    if (_instance == this) {
-        _instance = nullptr;
-        ParticleFactory::world = nullptr;
-    }
+    // The ships manager outlives this body: it no longer reaches the particle manager that goes with it.
+    if (shipsManager) shipsManager->particles = nullptr;
+    if (_instance == this) _instance = nullptr;
     if (_world == this) _world = nullptr;
 }
 
@@ -396,7 +395,6 @@ void Universe::Destroy() {
 void Universe::resetStatics() {
     _instance = nullptr;
     _world = nullptr;
-    ParticleFactory::world = nullptr;
     mainStoryID = -1;
     movementSeed = 0;
     isReload = false;

@@ -6,6 +6,7 @@
 #include "engine/display/Image.h"
 #include "sound/SoundLite.h"
 #include "objects/ParticleFactory.h"
+#include "objects/Particles/ParticleWorld.h"
 
 ParticleCache<ExplosionPartical> ExplosionPartical::cache("ExplosionPartical");
 
@@ -14,8 +15,9 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 }
 
 ExplosionPartical::ExplosionPartical(const std::string& textureName, GameObject* parent, double direction,
-                                     double delay)
+                                     double delay, ParticleWorld& world)
     : ParticleBase(textureName, parent ? parent->x() : 0, parent ? parent->y() : 0, 0, 0) {
+    world_ = &world;
     auto rayTexture = FindSpriteTexture("ExplosionParticalPart");
     engine::Image** rays[3] = {&_subPart1, &_subPart2, &_subPart3};
     double pivotX = 0, pivotY = 0;
@@ -34,9 +36,10 @@ ExplosionPartical::ExplosionPartical(const std::string& textureName, GameObject*
 }
 
 std::shared_ptr<ExplosionPartical> ExplosionPartical::Get(const std::string& textureName, GameObject* parent,
-                                                          double direction, double delay) {
+                                                          double direction, double delay, ParticleWorld& world) {
     auto p = popFromPool<ExplosionPartical>(cache);
-    if (!p) return std::make_shared<ExplosionPartical>(textureName, parent, direction, delay);
+    if (!p) return std::make_shared<ExplosionPartical>(textureName, parent, direction, delay, world);
+    p->world_ = &world;
     p->UpdateParams(parent, direction, delay);
     p->killMe = false;
     return p;
@@ -96,7 +99,7 @@ void ExplosionPartical::Update(double dt) {
     if (_img->scaleX() > 0.9) {
         setAlpha(alpha() - dt);
         if (prevScale <= 0.9 && full) {
-            ParticleFactory* factory = ParticleFactory::world;
+            ParticleFactory* factory = world_ ? world_->factory() : nullptr;
             if (factory) {
                 const double px = _img->pivotX();
                 const double py = _img->pivotY();

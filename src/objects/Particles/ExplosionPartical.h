@@ -13,10 +13,10 @@ class Image;
 
 class ExplosionPartical : public ParticleBase {
 public:
-    ExplosionPartical(const std::string& textureName, GameObject* parent, double direction, double delay);
+    ExplosionPartical(const std::string& textureName, GameObject* parent, double direction, double delay, ParticleWorld& world);
 
     static std::shared_ptr<ExplosionPartical> Get(const std::string& textureName, GameObject* parent,
-                                                  double direction, double delay);
+                                                  double direction, double delay, ParticleWorld& world);
     // The direction has no effect on the explosion.
     void UpdateParams(GameObject* parent, double direction, double delay);
     void Update(double dt) override;

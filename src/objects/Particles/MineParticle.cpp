@@ -9,12 +9,14 @@
 #include "system/ShipType.h"
 #include "base/screen.h"
 #include "objects/ParticleFactory.h"
+#include "objects/Particles/ParticleWorld.h"
 #include "objects/Ships/ShipsWorld.h"
 
 ParticleCache<MineParticle> MineParticle::cache("MineParticle");
 
-MineParticle::MineParticle(GameObject* parent, double damage)
+MineParticle::MineParticle(GameObject* parent, double damage, ParticleWorld& world)
     : ParticleBase("part_mine_base", parent ? parent->x() : 0, parent ? parent->y() : 0, 0, 0) {
+    world_ = &world;
     maxTimeAlive = 900;
     _damage = 1;
     imgPivotCentre();
@@ -28,9 +30,10 @@ MineParticle::MineParticle(GameObject* parent, double damage)
     UpdateParams(parent, damage);
 }
 
-std::shared_ptr<MineParticle> MineParticle::Get(GameObject* parent, double damage) {
+std::shared_ptr<MineParticle> MineParticle::Get(GameObject* parent, double damage, ParticleWorld& world) {
     auto p = popFromPool<MineParticle>(cache);
-    if (!p) return std::make_shared<MineParticle>(parent, damage);
+    if (!p) return std::make_shared<MineParticle>(parent, damage, world);
+    p->world_ = &world;
     if (parent) p->setPosition(parent->x(), parent->y());
     p->UpdateParams(parent, damage);
     p->killMe = false;
@@ -127,7 +130,7 @@ void MineParticle::Update(double dt) {
             return;
         }
         const double radius = 3 * screen::systemScale;
-        ParticleFactory* factory = ParticleFactory::world;
+        ParticleFactory* factory = world_ ? world_->factory() : nullptr;
         bool hit = false;
         const auto& npcs = shipMan->npcShips();
         const size_t n = npcs.size();

@@ -18,9 +18,9 @@ class ShipsWorld;
 
 class MineParticle : public ParticleBase {
 public:
-    MineParticle(GameObject* parent, double damage);
+    MineParticle(GameObject* parent, double damage, ParticleWorld& world);
 
-    static std::shared_ptr<MineParticle> Get(GameObject* parent, double damage);
+    static std::shared_ptr<MineParticle> Get(GameObject* parent, double damage, ParticleWorld& world);
     void UpdateParams(GameObject* parent, double damage);
     // The push of a freshly dropped mine (speed per frame at 60 fps, direction in radians).
     void SetSpeed(double speed, double direction);

@@ -26,7 +26,6 @@ Ship* liveShipOf(GameObject* obj) { return obj && obj->hasTag(GameObject::TagShi
 const Ship* liveShipOf(const GameObject* obj) {
     return obj && obj->hasTag(GameObject::TagShip) ? static_cast<const Ship*>(obj) : nullptr;
 }
-ParticleFactory* liveManager() { return ParticleFactory::world; }
 CargoData* holdOf(const GameObject* ship) {
     auto* s = liveShipOf(ship);
     return (s && s->info && s->info->cargo) ? s->info->cargo.get() : nullptr;
@@ -117,45 +116,45 @@ void ParticleServicesLive::setDroneSended(GameObject* box, bool value) {
 }
 
 void ParticleServicesLive::AddShipShieldDamagePart(GameObject* ship, double angle) {
-    if (auto* m = liveManager()) m->AddShipShieldDamagePart(ship, angle);
+    if (auto* m = factory) m->AddShipShieldDamagePart(ship, angle);
 }
 void ParticleServicesLive::AddImpact(double x, double y, uint32_t colour, double imgAlpha, double scale,
                                      double lifetime) {
-    if (auto* m = liveManager()) m->AddImpact(x, y, colour, imgAlpha, scale, lifetime);
+    if (auto* m = factory) m->AddImpact(x, y, colour, imgAlpha, scale, lifetime);
 }
 void ParticleServicesLive::AddBlueSmoke(GameObject* obj, double rotation, double lifetime) {
-    if (auto* m = liveManager()) m->AddBlueSmoke(obj, rotation, lifetime);
+    if (auto* m = factory) m->AddBlueSmoke(obj, rotation, lifetime);
 }
 void ParticleServicesLive::AddWhiteSmokeTrace(GameObject* obj, double rotation, double lifetime) {
-    if (auto* m = liveManager()) m->AddWhiteSmokeTrace(obj, rotation, lifetime);
+    if (auto* m = factory) m->AddWhiteSmokeTrace(obj, rotation, lifetime);
 }
 void ParticleServicesLive::AddCargoBox(GameObject* dropper, double x, double y, const std::string& type,
                                        int32_t count) {
-    if (auto* m = liveManager()) m->AddCargoBox(dropper, x, y, type, count);
+    if (auto* m = factory) m->AddCargoBox(dropper, x, y, type, count);
 }
 void ParticleServicesLive::AddRailgunTail(double x, double y, double angle, double width) {
-    if (auto* m = liveManager()) m->AddRailgunTail(x, y, angle, width);
+    if (auto* m = factory) m->AddRailgunTail(x, y, angle, width);
 }
 double ParticleServicesLive::railgunTailHeight() {
     double h = RailgunTailParticial::img_height;
     return h > 0 ? h : ParticleServices::railgunTailHeight();
 }
 void ParticleServicesLive::AddAsteroidExplosion(GameObject* obj, double direction, double delay) {
-    if (auto* m = liveManager()) m->AddAsteroidExplosion(obj, direction, delay);
+    if (auto* m = factory) m->AddAsteroidExplosion(obj, direction, delay);
 }
 void ParticleServicesLive::AddExplosionWaveEffect(GameObject* obj, double size) {
-    if (auto* m = liveManager()) m->AddExplosionWaveEffect(obj, size);
+    if (auto* m = factory) m->AddExplosionWaveEffect(obj, size);
 }
 void ParticleServicesLive::AddColorSmoke(double x, double y, double lifetime, uint32_t colour, double scale,
                                          double peakAlpha) {
-    if (auto* m = liveManager()) m->AddColorSmoke(x, y, lifetime, colour, scale, peakAlpha);
+    if (auto* m = factory) m->AddColorSmoke(x, y, lifetime, colour, scale, peakAlpha);
 }
 void ParticleServicesLive::AddAsteroidPart(double x, double y, double lifetime, double offset, uint32_t colour) {
-    if (auto* m = liveManager()) m->AddAsteroidPart(x, y, lifetime, offset, colour);
+    if (auto* m = factory) m->AddAsteroidPart(x, y, lifetime, offset, colour);
 }
 void ParticleServicesLive::AddAsteroidCargo(GameObject* parent, double x, double y, const std::string& type,
                                             int32_t count, uint32_t colour) {
-    if (auto* m = liveManager()) m->AddAsteroidCargo(parent, x, y, type, count, colour);
+    if (auto* m = factory) m->AddAsteroidCargo(parent, x, y, type, count, colour);
 }
 
 void ParticleServicesLive::PlaySound(double x, double y, const EffectsSound& effect) {

@@ -2,13 +2,15 @@
 // The live game's answers to what the beams, drones, seismic charges, wreckage
 // and shield glows ask: the ships of the ships manager, the particle manager of
 // the current world, the sound manager, the player's save, the asteroid field
-// and the galaxy map. Installed by the particle manager while it exists; what
-// it reads of the scene and the map above the objects comes through its links,
-// which the particle manager fills.
+// and the galaxy map. Owned by the world's particle manager, which hands them
+// to its particles; what they read of the scene and the map above the objects
+// comes through the links, which the particle manager fills.
 #include <functional>
 
 #include "objects/Particles/ParticleServices.h"
 #include "objects/Planets/AsteroidSpace.h"
+
+class ParticleFactory;
 
 class ParticleServicesLive : public ParticleServices {
 public:
@@ -25,6 +27,9 @@ public:
     // The table the world's asteroids are made with, whose current belt gives the
     // goods a blown-apart rock leaves; the world sets it (none: no belt).
     const AsteroidSpace::World* asteroids = nullptr;
+    // The particle manager that the requests for further effects go to, set by
+    // the manager that owns these services (none: they show nothing).
+    ParticleFactory* factory = nullptr;
 
     bool isShip(const GameObject* obj) override;
     int32_t shipRadius(const GameObject* obj) override;

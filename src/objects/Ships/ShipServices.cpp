@@ -3,6 +3,7 @@
 #include "objects/CargoBox.h"
 #include "objects/GameObject.h"
 #include "objects/ParticleFactory.h"
+#include "objects/Ships/ShipsWorld.h"
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 
@@ -14,7 +15,8 @@ bool is(const GameObject* o) {
     return o && o->hasTag(Tag);
 }
 
-ParticleFactory* pm() { return ParticleFactory::world; }
+// The particle manager of the world whose ships manager stands (null without one).
+ParticleFactory* pm() { return ShipsWorld::_instance ? ShipsWorld::_instance->particles : nullptr; }
 
 SoundLite* sound() { return SoundLite::get(); }
 

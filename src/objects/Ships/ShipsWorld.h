@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class ParticleFactory;
 class Ship;
 class ShipTarget;
 
@@ -29,6 +30,10 @@ public:
     // The charge the player's drive takes from a neutron star's beam (1 and
     // above: a jump goes five times as far); spent by the next warp.
     double neutronCharging = 0;
+    // The particle manager of the same world, which the world hands its ships
+    // manager: the effects, debris and cargo the ships and gates set off go
+    // there (null: they are not made).
+    ParticleFactory* particles = nullptr;
 
 protected:
     ShipsWorld() = default;

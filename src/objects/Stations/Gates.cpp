@@ -69,7 +69,7 @@ void Gates::SetState(bool ready, bool repaired, const std::string& destination_)
 }
 
 void Gates::emitSpark() {
-    ParticleFactory* factory = ParticleFactory::world;
+    ParticleFactory* factory = ShipsWorld::_instance ? ShipsWorld::_instance->particles : nullptr;
     if (!factory) return;
     const double c = thisWidth * (-0.25 + 0.5 * engine::Random::next());
     factory->AddGateParticle(this, x() + c * std::cos(rotation()), y() + c * std::sin(rotation()));

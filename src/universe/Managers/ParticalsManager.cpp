@@ -127,6 +127,7 @@ ParticalsManager::ParticalsManager(Render* render, std::shared_ptr<ParticleServi
     // sector that seeds their cargo from the galaxy map.
     services_ = services ? std::move(services) : std::make_shared<ParticleServicesLive>();
     ParticleServicesLive* live = services_.get();
+    live->factory = this;
     live->links.asteroidAt = [](double x, double y) -> GameObject* {
         return SpaceParticalsSystem::CheckAsteroidCollision(x, y);
     };
@@ -224,7 +225,7 @@ void ParticalsManager::AddGateParticle(GameObject* S, double N1, double N2) {
 }
 
 void ParticalsManager::AddMine(GameObject* S, double N1, double N2, double N3) {
-    auto p = MineParticle::Get(S, N1);
+    auto p = MineParticle::Get(S, N1, world_);
     p->SetSpeed(N2, N3);
     addIfNotShown(p);
 }
@@ -560,7 +561,7 @@ void ParticalsManager::AddAsteroidExplosion(GameObject* S, double N1, double N2)
 }
 
 void ParticalsManager::AddExplosion(GameObject* S, double N1, double N2) {
-    auto p = ExplosionPartical::Get(_name_particalExplosion, S, N1, N2);
+    auto p = ExplosionPartical::Get(_name_particalExplosion, S, N1, N2, world_);
     Ship* ship = asShip(S);
     p->setScale(ship ? ship->shipRadius / 40.0 : 0.8);
     addIfNotShown(p);

@@ -63,7 +63,7 @@ TEST_F(EffectTest, ZeroLifetimesAndRadiiEndTheEffectInsteadOfRunningAway) {
 TEST_F(EffectTest, ATapOnAnEffectReachesTheObjectBehindIt) {
     auto target = ship(10, 0, 0);
     const std::vector<std::shared_ptr<GameObject>> effects{
-        ExplosionPartical::Get("explosion1", target.get(), 0, 0),
+        ExplosionPartical::Get("explosion1", target.get(), 0, 0, *world),
         SmokeParticle::Get("smokeTrace", 0, 0, 1, 1, 1),
         ImpactParticle::Get("impactBase", 0, 0, 1, 1, 0),
         ShipwreckPart::Get("shipPart1", 0, 0, 1, 5),

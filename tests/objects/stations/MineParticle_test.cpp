@@ -118,7 +118,7 @@ protected:
 } // namespace
 
 TEST_F(MineInSpace, ArmsAfterTwoSecondsAndHitsOnlyInsideTheStrictRadius) {
-    auto mine = MineParticle::Get(layer.get(), 10);
+    auto mine = MineParticle::Get(layer.get(), 10, world->particalManager->particleWorld());
     mine->setPosition(1000, 1000);
     auto trader = ship(&NPCType::Trader, 1000 + 59.9, 1000);
     auto edge = ship(&NPCType::Miner, 1000 - 60, 1000);  // exactly 3 x 20 away
@@ -137,7 +137,7 @@ TEST_F(MineInSpace, ArmsAfterTwoSecondsAndHitsOnlyInsideTheStrictRadius) {
 }
 
 TEST_F(MineInSpace, EndsWithoutExplosionWhenItsLayerIsGoneOrFar) {
-    auto mine = MineParticle::Get(layer.get(), 10);
+    auto mine = MineParticle::Get(layer.get(), 10, world->particalManager->particleWorld());
     layer->setPosition(500 * 20 + 1, 0);
     mine->setPosition(0, 0);
     for (int i = 0; i < 8 && !mine->killMe; ++i) mine->Update(0.5);
@@ -148,7 +148,7 @@ TEST_F(MineInSpace, EndsWithoutExplosionWhenItsLayerIsGoneOrFar) {
 TEST_F(MineInSpace, DampingStopsAtOneHundredthAndSpeedInheritsTheLayer) {
     layer->speedX = 2;
     layer->speedY = 0;
-    auto mine = MineParticle::Get(layer.get(), 1);
+    auto mine = MineParticle::Get(layer.get(), 1, world->particalManager->particleWorld());
     mine->SetSpeed(0, 0);
     EXPECT_DOUBLE_EQ(mine->speedX, 2);
     mine->speedX = 0.01;

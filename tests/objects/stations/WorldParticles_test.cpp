@@ -11,6 +11,7 @@
 #include "objects/Particles/ExplosionPartical.h"
 #include "objects/Particles/MiningLaserParticle.h"
 #include "objects/Particles/NeutronPart.h"
+#include "objects/Particles/ParticleWorld.h"
 #include "objects/ParticleBase.h"
 #include "objects/Particles/ShipPartParticle.h"
 #include "objects/Stations/StationOrbital.h"
@@ -38,6 +39,8 @@ protected:
         CargoBox::Boxes.clear();
         ShipsManager::player_ship.reset();
     }
+    // The world the effects live in: the live game's, with no particle manager to send requests to.
+    ParticleWorld world;
 };
 
 } // namespace
@@ -107,7 +110,7 @@ TEST_F(Pools, NeutronPuffSlowsByAQuarterWhileFlying) {
 
 TEST_F(Pools, DelayedExplosionWaitsAndReusedOnesKeepTheirLastScale) {
     auto parent = std::make_shared<Dropper>();
-    auto boom = ExplosionPartical::Get("ExplosionPartical", parent.get(), 0, 0.5);
+    auto boom = ExplosionPartical::Get("ExplosionPartical", parent.get(), 0, 0.5, world);
     for (int i = 0; i < 4; ++i) boom->Update(0.1);
     EXPECT_DOUBLE_EQ(boom->_img->scaleX(), 0);
     EXPECT_FALSE(boom->soundPlayed);
@@ -116,7 +119,7 @@ TEST_F(Pools, DelayedExplosionWaitsAndReusedOnesKeepTheirLastScale) {
     EXPECT_TRUE(boom->killMe);
     EXPECT_GT(boom->prevScale, 0.9);
     boom->Destroy();
-    auto reused = ExplosionPartical::Get("ExplosionPartical", parent.get(), 0, 0);
+    auto reused = ExplosionPartical::Get("ExplosionPartical", parent.get(), 0, 0, world);
     EXPECT_EQ(reused, boom);
     EXPECT_FALSE(reused->killMe);
     EXPECT_DOUBLE_EQ(reused->_img->scaleX(), 0);

@@ -10,6 +10,7 @@
 #include "engine/events/Event.h"
 #include "objects/GameObject.h"
 #include "objects/ParticleFactory.h"
+#include "objects/Particles/ParticleServicesLive.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipsWorld.h"
 #include "system/ShipType.h"
@@ -120,16 +121,19 @@ TEST_F(UniverseLoop, ConstructionFillsTheEightPlacesInOrder) {
 }
 
 // The objects reach the effects and the ships of the world in play through the
-// world's factory and ships, and the managers reach the world through its face:
-// the new world's while it stands, none once it is gone.
+// world's ships manager (which the world hands its particle manager) and its
+// particles' world, and the managers reach the world through its face: the new
+// world's while it stands, none once it is gone.
 TEST_F(UniverseLoop, ObjectsAndManagersSeeTheWorldWhileItStands) {
     world.reset();
-    EXPECT_EQ(ParticleFactory::world, nullptr);
+    EXPECT_EQ(ShipsWorld::_instance, nullptr);
     EXPECT_EQ(ManagersWorld::_world, nullptr);
     {
         Universe fresh(testsupport::sharedWorldHooks());
-        EXPECT_EQ(ParticleFactory::world, static_cast<ParticleFactory*>(fresh.particalManager));
         EXPECT_EQ(ShipsWorld::_instance, static_cast<ShipsWorld*>(fresh.shipsManager));
+        EXPECT_EQ(ShipsWorld::_instance->particles, static_cast<ParticleFactory*>(fresh.particalManager));
+        EXPECT_EQ(fresh.particalManager->particleWorld().factory(), static_cast<ParticleFactory*>(fresh.particalManager));
+        EXPECT_EQ(fresh.particalManager->services().factory, static_cast<ParticleFactory*>(fresh.particalManager));
         ASSERT_EQ(ManagersWorld::_world, static_cast<ManagersWorld*>(&fresh));
         EXPECT_EQ(ManagersWorld::_world->shipsManager, fresh.shipsManager);
         // The managers read the map's current point as the world does, through its hook.
@@ -138,7 +142,6 @@ TEST_F(UniverseLoop, ObjectsAndManagersSeeTheWorldWhileItStands) {
         EXPECT_EQ(ManagersWorld::galaxyPoint(), there);
         testsupport::worldHooks().mapCurrentPoint = nullptr;
     }
-    EXPECT_EQ(ParticleFactory::world, nullptr);
     EXPECT_EQ(ShipsWorld::_instance, nullptr);
     EXPECT_EQ(ManagersWorld::_world, nullptr);
 }
