@@ -52,7 +52,8 @@
 #define HUD_LINK(field) WiringCheck::Hook{"HudLinks::" #field, hud && static_cast<bool>(hud->links.field)}
 // What the game's bodies share, in the game (none while there is no game).
 #define BODIES(field) WiringCheck::Hook{"PlanetDisplays::" #field, bodies && static_cast<bool>(bodies->field)}
-// A link of the particles' live services, which the world's particle manager hands its particles (none without a world).
+// A link of the particles' live services, which the world's particle manager hands its
+// particles (none without a world).
 #define LIVE_LINK(field) WiringCheck::Hook{"ParticleServicesLive::links." #field, live && static_cast<bool>(live->links.field)}
 // A service of the ships, in the services the game hands its world (none while there is no game).
 #define SHIP_SERVICE(field) WiringCheck::Hook{"ShipServices::" #field, ships && static_cast<bool>(ships->field)}
@@ -312,7 +313,8 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     // The particles' services: the live game's, which the world's particle manager hands out.
     list.push_back({"ParticalsManager::services", live != nullptr});
     // The shots' and explosions' world sends its requests for further effects to the world's particle manager.
-    list.push_back({"ParticleServicesLive::factory", live && live->factory == static_cast<ParticleFactory*>(universe->particalManager)});
+    list.push_back({"ParticleServicesLive::factory",
+                    live && live->factory == static_cast<ParticleFactory*>(universe->particalManager)});
     // The ships and gates set off their effects through the world's ships manager.
     list.push_back({"ShipsWorld::particles", universe && universe->shipsManager && universe->particalManager &&
                                                  universe->shipsManager->particles ==

@@ -14,7 +14,8 @@ std::shared_ptr<RocketParticle> shared(RocketParticle* m) {
 }
 } // namespace
 
-AntiRocketParticle::AntiRocketParticle(const std::string& textureName, GameObject* ship, RocketParticle* missile, ParticleWorld& world)
+AntiRocketParticle::AntiRocketParticle(const std::string& textureName, GameObject* ship, RocketParticle* missile,
+                                       ParticleWorld& world)
     : ParticleBase(textureName, ship ? ship->x() : 0, ship ? ship->y() : 0) {
     world_ = &world;
     maxTimeAlive = 1.5;

@@ -12,7 +12,8 @@ public:
                    double lead, ParticleWorld& world);
     static std::shared_ptr<BulletParticle> Get(const std::string& textureName, GameObject* firer, GameObject* target,
                                                double speed, double damage, double shiftX, double shiftY,
-                                               double widthKoef, double angleOffset, double spread, double lead, ParticleWorld& world);
+                                               double widthKoef, double angleOffset, double spread, double lead,
+                                               ParticleWorld& world);
     void UpdateParams(GameObject* firer, GameObject* target, double speed, double damage, double shiftX,
                       double shiftY, double widthKoef, double angleOffset, double spread, double lead);
     void Update(double dt) override;

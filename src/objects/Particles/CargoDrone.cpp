@@ -29,7 +29,8 @@ void showDroneError(const char* key) {
 }
 } // namespace
 
-CargoDrone::CargoDrone(double speed, const std::string& textureName, GameObject* ship, GameObject* box, bool lost, ParticleServices& services)
+CargoDrone::CargoDrone(double speed, const std::string& textureName, GameObject* ship, GameObject* box, bool lost,
+                       ParticleServices& services)
     : ParticleBase(textureName, ship ? ship->x() : 0.0, ship ? ship->y() : 0.0, 0, 0) {
     services_ = &services;
     imgPivotCentre();

@@ -15,7 +15,8 @@
 
 class CargoDrone : public ParticleBase {
 public:
-    CargoDrone(double speed, const std::string& textureName, GameObject* ship, GameObject* box, bool lost, ParticleServices& services);
+    CargoDrone(double speed, const std::string& textureName, GameObject* ship, GameObject* box, bool lost,
+               ParticleServices& services);
     // speed: pixels per frame at the measured frame rate.
     static std::shared_ptr<CargoDrone> Get(const std::string& textureName, double speed, GameObject* ship,
                                            GameObject* box, bool lost, ParticleServices& services);

@@ -6,7 +6,8 @@
 
 class ExplosionAsteroidPartical : public ExplosionBasePartical {
 public:
-    ExplosionAsteroidPartical(const std::string& textureName, GameObject* obj, double direction, double delay, ParticleWorld& world);
+    ExplosionAsteroidPartical(const std::string& textureName, GameObject* obj, double direction, double delay,
+                              ParticleWorld& world);
     static std::shared_ptr<ExplosionAsteroidPartical> Get(const std::string& textureName, GameObject* obj,
                                                           double direction, double delay, ParticleWorld& world);
     void UpdateParams(GameObject* obj, double direction, double delay);

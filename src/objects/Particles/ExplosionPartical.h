@@ -13,7 +13,8 @@ class Image;
 
 class ExplosionPartical : public ParticleBase {
 public:
-    ExplosionPartical(const std::string& textureName, GameObject* parent, double direction, double delay, ParticleWorld& world);
+    ExplosionPartical(const std::string& textureName, GameObject* parent, double direction, double delay,
+                      ParticleWorld& world);
 
     static std::shared_ptr<ExplosionPartical> Get(const std::string& textureName, GameObject* parent,
                                                   double direction, double delay, ParticleWorld& world);

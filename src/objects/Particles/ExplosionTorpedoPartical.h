@@ -6,7 +6,8 @@
 
 class ExplosionTorpedoPartical : public ExplosionBasePartical {
 public:
-    ExplosionTorpedoPartical(const std::string& textureName, GameObject* obj, double direction, double delay, ParticleWorld& world);
+    ExplosionTorpedoPartical(const std::string& textureName, GameObject* obj, double direction, double delay,
+                             ParticleWorld& world);
     static std::shared_ptr<ExplosionTorpedoPartical> Get(const std::string& textureName, GameObject* obj,
                                                          double direction, double delay, ParticleWorld& world);
     void UpdateParams(GameObject* obj, double direction, double delay);

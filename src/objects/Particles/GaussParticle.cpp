@@ -9,7 +9,8 @@
 ParticleCache<GaussParticle> GaussParticle::cache{"GaussParticle"};
 
 GaussParticle::GaussParticle(const std::string& textureName, GameObject* firer, GameObject* target, double damage,
-                             double unused1, double shiftX, double unused2, double aimError, double distanceDecrKoef, ParticleServices& services)
+                             double unused1, double shiftX, double unused2, double aimError, double distanceDecrKoef,
+                             ParticleServices& services)
     : BeamParticle(textureName, firer, services) {
     UpdateParams(firer, target, damage, unused1, shiftX, unused2, aimError, distanceDecrKoef);
     measureBeamImage();
@@ -22,7 +23,8 @@ GaussParticle::GaussParticle(const std::string& textureName, GameObject* firer, 
 
 std::shared_ptr<GaussParticle> GaussParticle::Get(const std::string& textureName, GameObject* firer,
                                                   GameObject* target, double damage, double unused1, double shiftX,
-                                                  double unused2, double aimError, double distanceDecrKoef, ParticleServices& services) {
+                                                  double unused2, double aimError, double distanceDecrKoef,
+                                                  ParticleServices& services) {
     return reuseOrMake<GaussParticle>(services, textureName, firer, target, damage, unused1, shiftX, unused2, aimError,
                                       distanceDecrKoef);
 }

@@ -9,7 +9,8 @@ public:
     // Numbers after firer and target: damage, (unused), mount offset, (unused),
     // aim error in pixels, range factor.
     GaussParticle(const std::string& textureName, GameObject* firer, GameObject* target, double damage,
-                  double unused1, double shiftX, double unused2, double aimError, double distanceDecrKoef, ParticleServices& services);
+                  double unused1, double shiftX, double unused2, double aimError, double distanceDecrKoef,
+                  ParticleServices& services);
     static std::shared_ptr<GaussParticle> Get(const std::string& textureName, GameObject* firer, GameObject* target,
                                               double damage, double unused1, double shiftX, double unused2,
                                               double aimError, double distanceDecrKoef, ParticleServices& services);

@@ -23,7 +23,8 @@ HookParticle::HookParticle(const std::string& textureName, GameObject* firer, Ga
 }
 
 std::shared_ptr<HookParticle> HookParticle::Get(const std::string& textureName, GameObject* firer, GameObject* target,
-                                                double damage, double unused1, double shiftX, double unused2, ParticleServices& services) {
+                                                double damage, double unused1, double shiftX, double unused2,
+                                                ParticleServices& services) {
     return reuseOrMake<HookParticle>(services, textureName, firer, target, damage, unused1, shiftX, unused2);
 }
 

@@ -10,7 +10,8 @@ public:
     HookParticle(const std::string& textureName, GameObject* firer, GameObject* target, double damage,
                  double unused1, double shiftX, double unused2, ParticleServices& services);
     static std::shared_ptr<HookParticle> Get(const std::string& textureName, GameObject* firer, GameObject* target,
-                                             double damage, double unused1, double shiftX, double unused2, ParticleServices& services);
+                                             double damage, double unused1, double shiftX, double unused2,
+                                             ParticleServices& services);
     void UpdateParams(GameObject* firer, GameObject* target, double damage, double unused1, double shiftX,
                       double unused2);
     void Update(double dt) override;

@@ -6,10 +6,12 @@
 class LaserBulletParticle : public StraightBulletParticle {
 public:
     LaserBulletParticle(const std::string& textureName, GameObject* firer, GameObject* target, double speed,
-                        double damage, double shiftX, double shiftY, double widthKoef, double spread, double lead, ParticleWorld& world);
+                        double damage, double shiftX, double shiftY, double widthKoef, double spread, double lead,
+                        ParticleWorld& world);
     static std::shared_ptr<LaserBulletParticle> Get(const std::string& textureName, GameObject* firer,
                                                     GameObject* target, double speed, double damage, double shiftX,
-                                                    double shiftY, double widthKoef, double spread, double lead, ParticleWorld& world);
+                                                    double shiftY, double widthKoef, double spread, double lead,
+                                                    ParticleWorld& world);
     void UpdateParams(GameObject* firer, GameObject* target, double speed, double damage, double shiftX,
                       double shiftY, double widthKoef, double spread, double lead);
     void Update(double dt) override;

@@ -7,7 +7,8 @@
 ParticleCache<LaserParticle> LaserParticle::cache{"LaserParticle"};
 
 LaserParticle::LaserParticle(const std::string& textureName, GameObject* firer, GameObject* target, double damage,
-                             double unused1, double shiftX, double unused2, double aimError, double distanceDecrKoef, ParticleServices& services)
+                             double unused1, double shiftX, double unused2, double aimError, double distanceDecrKoef,
+                             ParticleServices& services)
     : BeamParticle(textureName, firer, services) {
     impactImage = makeImpactImage("weaponLaserBeamPart");
     measureBeamImage();
@@ -18,7 +19,8 @@ LaserParticle::LaserParticle(const std::string& textureName, GameObject* firer, 
 
 std::shared_ptr<LaserParticle> LaserParticle::Get(const std::string& textureName, GameObject* firer,
                                                   GameObject* target, double damage, double unused1, double shiftX,
-                                                  double unused2, double aimError, double distanceDecrKoef, ParticleServices& services) {
+                                                  double unused2, double aimError, double distanceDecrKoef,
+                                                  ParticleServices& services) {
     return reuseOrMake<LaserParticle>(services, textureName, firer, target, damage, unused1, shiftX, unused2, aimError,
                                       distanceDecrKoef);
 }

@@ -11,7 +11,8 @@ public:
     // Numbers after firer and target: damage, (unused), mount offset, (unused),
     // aim error in pixels, range factor.
     LaserParticle(const std::string& textureName, GameObject* firer, GameObject* target, double damage,
-                  double unused1, double shiftX, double unused2, double aimError, double distanceDecrKoef, ParticleServices& services);
+                  double unused1, double shiftX, double unused2, double aimError, double distanceDecrKoef,
+                  ParticleServices& services);
     // A reused beam is placed, measured and has dealt its hit before it is returned.
     static std::shared_ptr<LaserParticle> Get(const std::string& textureName, GameObject* firer, GameObject* target,
                                               double damage, double unused1, double shiftX, double unused2,

@@ -6,10 +6,12 @@
 class PlasmaBulletParticle : public StraightBulletParticle {
 public:
     PlasmaBulletParticle(const std::string& textureName, GameObject* firer, GameObject* target, double speed,
-                         double damage, double shiftX, double scaleKoef, double spread, bool fixedAngle, double lead, ParticleWorld& world);
+                         double damage, double shiftX, double scaleKoef, double spread, bool fixedAngle, double lead,
+                         ParticleWorld& world);
     static std::shared_ptr<PlasmaBulletParticle> Get(const std::string& textureName, GameObject* firer,
                                                      GameObject* target, double speed, double damage, double shiftX,
-                                                     double scaleKoef, double spread, bool fixedAngle, double lead, ParticleWorld& world);
+                                                     double scaleKoef, double spread, bool fixedAngle, double lead,
+                                                     ParticleWorld& world);
     void UpdateParams(GameObject* firer, GameObject* target, double speed, double damage, double shiftX,
                       double scaleKoef, double spread, bool fixedAngle, double lead);
     void Update(double dt) override;

@@ -10,10 +10,12 @@
 class RocketParticle : public ParticleBase {
 public:
     RocketParticle(const std::string& textureName, GameObject* firer, GameObject* target, double speed, double damage,
-                   double widthKoef, bool sinDir, double aimError, int32_t salvoPlace, bool isTorpedo, ParticleWorld& world);
+                   double widthKoef, bool sinDir, double aimError, int32_t salvoPlace, bool isTorpedo,
+                   ParticleWorld& world);
     static std::shared_ptr<RocketParticle> Get(const std::string& textureName, GameObject* firer, GameObject* target,
                                                double speed, double damage, double widthKoef, bool sinDir,
-                                               double aimError, int32_t salvoPlace, bool isTorpedo, ParticleWorld& world);
+                                               double aimError, int32_t salvoPlace, bool isTorpedo,
+                                               ParticleWorld& world);
     void UpdateParams(GameObject* firer, GameObject* target, double speed, double damage, double widthKoef,
                       bool sinDir, double aimError, int32_t salvoPlace, bool isTorpedo);
     void Update(double dt) override;

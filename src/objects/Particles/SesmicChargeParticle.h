@@ -30,7 +30,8 @@ public:
     SesmicChargeParticle(const std::string& textureName, GameObject* parent, GameObject* target, double speed,
                          double shiftX, double shiftY, ParticleServices& services);
     static std::shared_ptr<SesmicChargeParticle> Get(const std::string& textureName, GameObject* parent,
-                                                     GameObject* target, double speed, double shiftX, double shiftY, ParticleServices& services);
+                                                     GameObject* target, double speed, double shiftX, double shiftY,
+                                                     ParticleServices& services);
     void Update(double dt) override;
     void Destroy() override;
     // The asteroid's cover by its stuck charges: 0, 0.33, 0.66 or 1; recomputes

@@ -15,7 +15,8 @@ ShieldCellPartical::ShieldCellPartical(const std::string& textureName, GameObjec
     UpdateParams(parent);
 }
 
-std::shared_ptr<ShieldCellPartical> ShieldCellPartical::Get(const std::string& textureName, GameObject* parent, ParticleServices& services) {
+std::shared_ptr<ShieldCellPartical> ShieldCellPartical::Get(const std::string& textureName, GameObject* parent,
+                                                            ParticleServices& services) {
     auto p = popFromPool<ShieldCellPartical>(cache);
     if (!p) return std::make_shared<ShieldCellPartical>(textureName, parent, services);
     p->services_ = &services;

@@ -11,7 +11,8 @@
 class ShieldCellPartical : public ParticleBase {
 public:
     ShieldCellPartical(const std::string& textureName, GameObject* parent, ParticleServices& services);
-    static std::shared_ptr<ShieldCellPartical> Get(const std::string& textureName, GameObject* parent, ParticleServices& services);
+    static std::shared_ptr<ShieldCellPartical> Get(const std::string& textureName, GameObject* parent,
+                                                   ParticleServices& services);
     void UpdateParams(GameObject* parent);
     void Update(double dt) override;
     void Destroy() override;

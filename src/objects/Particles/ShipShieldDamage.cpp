@@ -5,7 +5,8 @@
 
 ParticleCache<ShipShieldDamage> ShipShieldDamage::cache{"ShipShieldDamage"};
 
-ShipShieldDamage::ShipShieldDamage(const std::string& textureName, GameObject* parent, double angle, ParticleServices& services)
+ShipShieldDamage::ShipShieldDamage(const std::string& textureName, GameObject* parent, double angle,
+                                   ParticleServices& services)
     : ParticleBase(textureName, parent ? parent->x() : 0.0, parent ? parent->y() : 0.0, 0, 0) {
     services_ = &services;
     if (_img) {

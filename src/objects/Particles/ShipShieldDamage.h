@@ -10,7 +10,8 @@
 class ShipShieldDamage : public ParticleBase {
 public:
     ShipShieldDamage(const std::string& textureName, GameObject* parent, double angle, ParticleServices& services);
-    static std::shared_ptr<ShipShieldDamage> Get(const std::string& textureName, GameObject* parent, double angle, ParticleServices& services);
+    static std::shared_ptr<ShipShieldDamage> Get(const std::string& textureName, GameObject* parent, double angle,
+                                                 ParticleServices& services);
     void UpdateParams(GameObject* parent, double angle);
     void Update(double dt) override;
     void Destroy() override;

@@ -15,7 +15,8 @@ ParticleCache<TitanLanceParticle> TitanLanceParticle::cache{"TitanLanceParticle"
 int32_t TitanLanceParticle::PartId_global = 0;
 
 TitanLanceParticle::TitanLanceParticle(const std::string& textureName, GameObject* firer, GameObject* target,
-                                       double damage, double unused1, double shiftX, double widthKoef, ParticleServices& services)
+                                       double damage, double unused1, double shiftX, double widthKoef,
+                                       ParticleServices& services)
     : BeamParticle(textureName, firer, services) {
     maxTime = 1.5;
     impactImage = makeImpactImage("weaponLaserBeamPartOrange");
@@ -27,7 +28,8 @@ TitanLanceParticle::TitanLanceParticle(const std::string& textureName, GameObjec
 
 std::shared_ptr<TitanLanceParticle> TitanLanceParticle::Get(const std::string& textureName, GameObject* firer,
                                                             GameObject* target, double damage, double unused1,
-                                                            double shiftX, double widthKoef, ParticleServices& services) {
+                                                            double shiftX, double widthKoef,
+                                                            ParticleServices& services) {
     return reuseOrMake<TitanLanceParticle>(services, textureName, firer, target, damage, unused1, shiftX, widthKoef);
 }
 

@@ -18,7 +18,8 @@ WarpPartical::WarpPartical(const std::string& textureName, GameObject* obj, doub
     UpdateParams(obj, direction);
 }
 
-std::shared_ptr<WarpPartical> WarpPartical::Get(const std::string& textureName, GameObject* obj, double direction, ParticleWorld& world) {
+std::shared_ptr<WarpPartical> WarpPartical::Get(const std::string& textureName, GameObject* obj, double direction,
+                                                ParticleWorld& world) {
     auto p = popFromPool<WarpPartical>(cache);
     if (!p) return std::make_shared<WarpPartical>(textureName, obj, direction, world);
     p->world_ = &world;

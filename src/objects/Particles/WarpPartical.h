@@ -6,7 +6,8 @@
 class WarpPartical : public ParticleBase {
 public:
     WarpPartical(const std::string& textureName, GameObject* obj, double direction, ParticleWorld& world);
-    static std::shared_ptr<WarpPartical> Get(const std::string& textureName, GameObject* obj, double direction, ParticleWorld& world);
+    static std::shared_ptr<WarpPartical> Get(const std::string& textureName, GameObject* obj, double direction,
+                                             ParticleWorld& world);
     void UpdateParams(GameObject* obj, double direction);
     void Update(double dt) override;
     void Destroy() override;

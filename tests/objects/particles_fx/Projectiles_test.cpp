@@ -204,7 +204,8 @@ TEST_F(RocketTest, TheDrawnAimErrorDecidesHitAndDamage) {
         auto target = ship(30, 10, 0);
         target->rendered = true;
         script = {c.draw};
-        auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 100, 1, false, 20, 0, false, *world);
+        auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 100, 1, false, 20, 0, false,
+                                     *world);
         EXPECT_DOUBLE_EQ(m->_aimErrorSelected, 20 * c.draw);
         EXPECT_DOUBLE_EQ(m->collisionRadius, (30 - 20 * c.draw) * (30 - 20 * c.draw));
         m->Update(0.01);
@@ -235,7 +236,8 @@ TEST_F(RocketTest, MissileDefenceIsTestedOnceWithinTwoHundredFiftyPixels) {
         auto target = ship(30, 600, 0);
         target->rendered = true;
         target->defence = defence;
-        auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 1000, 100, 1, false, 0, 0, false, *world);
+        auto m = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 1000, 100, 1, false, 0, 0, false,
+                                     *world);
         m->_speed = 1000;
         int frames = 0;
         while (world->defenceTests == 0 && frames < 200) {
@@ -305,7 +307,8 @@ TEST_F(RocketTest, AnInterceptorBlowsUpItsMissileAndForgetsAReusedOne) {
 
     auto b = AntiRocketParticle::Get("antiRocketPart", target.get(), m.get(), *world);
     m->Destroy();
-    auto reused = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 10, 1, false, 0, 0, false, *world);
+    auto reused = RocketParticle::Get("weaponTorpedo", firer.get(), target.get(), 300, 10, 1, false, 0, 0, false,
+                                      *world);
     ASSERT_EQ(reused, m);
     reused->rendered = true;
     b->Update(0.01);

@@ -59,7 +59,8 @@ TEST_F(BeamsTest, LaserLengthAndOneHitByShieldRangeAndDistance) {
         ScriptedRandom rnd({}, 0);   // no flicker
         world->damages.clear();
         auto target = shipAt(c.distance, 0, FakeShip{30, 100, c.shieldBroken});
-        auto beam = LaserParticle::Get("weaponLaserBeam", firer.get(), target.get(), 25, 0, 0, 0, 0, c.rangeFactor, *world);
+        auto beam = LaserParticle::Get("weaponLaserBeam", firer.get(), target.get(), 25, 0, 0, 0, 0, c.rangeFactor,
+                                       *world);
         beam->Update(kFrame);
         EXPECT_NEAR(beam->beamLength, c.length, 1e-9);
         EXPECT_NEAR(beam->rotation(), kPi / 2 - 0.01, 1e-9);   // pointing along +x

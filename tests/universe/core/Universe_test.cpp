@@ -132,8 +132,9 @@ TEST_F(UniverseLoop, ObjectsAndManagersSeeTheWorldWhileItStands) {
         Universe fresh(testsupport::sharedWorldHooks());
         EXPECT_EQ(ShipsWorld::_instance, static_cast<ShipsWorld*>(fresh.shipsManager));
         EXPECT_EQ(ShipsWorld::_instance->particles, static_cast<ParticleFactory*>(fresh.particalManager));
-        EXPECT_EQ(fresh.particalManager->particleWorld().factory(), static_cast<ParticleFactory*>(fresh.particalManager));
-        EXPECT_EQ(fresh.particalManager->services().factory, static_cast<ParticleFactory*>(fresh.particalManager));
+        auto* factory = static_cast<ParticleFactory*>(fresh.particalManager);
+        EXPECT_EQ(fresh.particalManager->particleWorld().factory(), factory);
+        EXPECT_EQ(fresh.particalManager->services().factory, factory);
         ASSERT_EQ(ManagersWorld::_world, static_cast<ManagersWorld*>(&fresh));
         EXPECT_EQ(ManagersWorld::_world->shipsManager, fresh.shipsManager);
         // The managers read the map's current point as the world does, through its hook.
