@@ -18,6 +18,7 @@
 #include "objects/Particles/RocketParticle.h"
 #include "objects/Particles/SmokeParticle.h"
 #include "base/screen.h"
+#include "objects/Particles/ParticlePools.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ static void BM_ParticlesUpdate(benchmark::State& state) {
         state.counters["launches_per_frame"] =
             benchmark::Counter(static_cast<double>(fight.launches - launchesBefore), benchmark::Counter::kAvgIterations);
     }
-    ParticleBase::clearPools();
+    ParticlePools::clear();
     engine::Random::reset();
     screen::reset();
 }

@@ -72,32 +72,6 @@ void ParticleBase::imgTint(uint32_t argb) {
     if (_img) _img->setColor(argb & 0xFFFFFFu);
 }
 
-std::vector<ParticleBase::PoolEntry>& ParticleBase::pools() {
-    static std::vector<PoolEntry> all;
-    return all;
-}
-
-void ParticleBase::registerPool(PoolEntry entry) { pools().push_back(std::move(entry)); }
-
-void ParticleBase::clearPools(const std::vector<std::string>& keep) {
-    for (auto& p : pools()) {
-        bool kept = false;
-        for (auto& k : keep) kept = kept || k == p.className;
-        if (!kept) p.clear();
-    }
-}
-
-void ParticleBase::unlinkPools() {
-    for (auto& p : pools())
-        if (p.unlink) p.unlink();
-}
-
-size_t ParticleBase::pooledCount() {
-    size_t n = 0;
-    for (auto& p : pools()) n += p.size();
-    return n;
-}
-
 std::weak_ptr<GameObject> ParticleBase::weakOf(GameObject* obj) {
     if (!obj) return {};
     auto p = obj->weak_from_this().lock();

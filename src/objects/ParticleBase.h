@@ -61,7 +61,7 @@ public:
     bool inPool = false;
     // What the particle asks of the world it lives in (ships, cargo, sounds, further
     // effects): handed by whoever takes it from its pool, kept for its life; null once
-    // its world has ended while it waited in its pool (see unlinkPools). The beams,
+    // its world has ended while it waited in its pool (see ParticlePools::unlink). The beams,
     // drones and charges ask the services, the shots and explosions the world.
     ParticleServices* services_ = nullptr;
     ParticleWorld* world_ = nullptr;
@@ -85,29 +85,11 @@ public:
     void imgScale(double s);
     void imgTint(uint32_t argb);
 
-    // Every pool of every pooled class, emptied on a change of star system.
-    // `keep` names the classes whose pools stay (the way point marker's).
-    static void clearPools(const std::vector<std::string>& keep = {});
-    // Idle instances in all pools (benchmarks, tests).
-    static size_t pooledCount();
-    // Makes every idle instance forget the world it lived in: run by the world's
-    // particle manager as it ends, so that no pool holds a reference to a world
-    // that is gone (the next Get hands the instance its new world).
-    static void unlinkPools();
-    // Forgets the world this instance lived in.
+    // Forgets the world this instance lived in (see ParticlePools::unlink).
     void unlinkWorld() {
         services_ = nullptr;
         world_ = nullptr;
     }
-    // Registration used by ParticleCache; not for direct use.
-    struct PoolEntry {
-        std::string className;
-        std::function<void()> clear;
-        std::function<size_t()> size;
-        std::function<void()> unlink;
-    };
-    static void registerPool(PoolEntry entry);
-    static std::vector<PoolEntry>& pools();
 
     // A weak reference to a world object (empty for null or an object not owned by a shared pointer).
     static std::weak_ptr<GameObject> weakOf(GameObject* obj);
@@ -138,17 +120,13 @@ protected:
     }
 };
 
-// The static pool of one pooled class: a vector of idle instances that registers
-// itself so that a change of star system can empty every pool at once.
+// The static pool of one pooled class: a vector of idle instances, named by its
+// class; ParticlePools lists every one, so that a change of star system can
+// empty them all at once.
 template <class C> class ParticleCache {
 public:
-    explicit ParticleCache(const char* className) {
-        ParticleBase::registerPool({className, [this] { items_.clear(); }, [this] { return items_.size(); },
-                                    [this] {
-                                        if constexpr (std::is_base_of_v<ParticleBase, C>)
-                                            for (auto& p : items_) p->unlinkWorld();
-                                    }});
-    }
+    explicit ParticleCache(const char* className) : name_(className) {}
+    const char* name() const { return name_; }
     bool empty() const { return items_.empty(); }
     size_t size() const { return items_.size(); }
     const std::shared_ptr<C>& back() const { return items_.back(); }
@@ -156,6 +134,11 @@ public:
     void pop_back() { items_.pop_back(); }
     void push_back(std::shared_ptr<C> p) { items_.push_back(std::move(p)); }
     void clear() { items_.clear(); }
+    // The idle instances forget the world they lived in.
+    void unlink() {
+        if constexpr (std::is_base_of_v<ParticleBase, C>)
+            for (auto& p : items_) p->unlinkWorld();
+    }
     // Moves entry i to the back, the others keeping their order.
     void moveToBack(size_t i) {
         const auto at = items_.begin() + static_cast<std::ptrdiff_t>(i);
@@ -163,6 +146,7 @@ public:
     }
 
 private:
+    const char* name_;
     std::vector<std::shared_ptr<C>> items_;
 };
 

@@ -14,12 +14,12 @@
 
 namespace {
 
-// Callbacks that belong to one object (a row, a page, a pool entry, the steps
+// Callbacks that belong to one object (a row, a page, the steps
 // of one module action), not to the composed game: their owners fill them.
 const std::vector<std::string> kPerObject = {
     "ModuleReadiness::noAmmo",      "ModuleReadiness::already", "ModuleReadiness::extraSteps",
     "ModuleReadiness::extraFails",  "MissionRowData::onCompleteCleared", "Tools::onClose",
-    "ScreenFrame::onHeaderButton",  "ParticleBase::clear",      "ParticleBase::size",      "ParticleBase::unlink",
+    "ScreenFrame::onHeaderButton",
     // given to the one instance by its maker (tests give fixed draws, or stand-in parts of the game)
     "SoundLite::unseeded_", "Main::adjustParts_", "FleetManager::unseededRandom",
     // handed to each settings page by the game when it makes the menus

@@ -20,6 +20,7 @@
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
 #include "universe/Universe.h"
+#include "objects/Particles/ParticlePools.h"
 
 namespace testsupport {
 
@@ -41,7 +42,7 @@ void resetWorldStatics() {
     StationsManager::resetStatics();
     DialogManager::resetStatics();
     OwnStationManger::resetStatics();
-    ParticleBase::clearPools();
+    ParticlePools::clear();
     SpaceParticalsSystem::resetStatics();
     FleetManager::fleet.clear();
     EventManager::resetStatics();

@@ -74,6 +74,7 @@
 #include "system/Save/SettingsSave.h"
 #include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/WorldDepths.h"
+#include "objects/Particles/ParticlePools.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ ParticalsManager::ParticalsManager(Render* render, std::shared_ptr<ParticleServi
 ParticalsManager::~ParticalsManager() {
     engine::Bus::get().removeListenersOf(this);
     // The idle particles forget this world before its services go.
-    ParticleBase::unlinkPools();
+    ParticlePools::unlink();
 }
 
 void ParticalsManager::Destroy() {
@@ -173,7 +174,7 @@ void ParticalsManager::SystemChanged() {
     CargoBox::Boxes.clear();
 }
 
-void ParticalsManager::clearParticials() { ParticleBase::clearPools(keptPools()); }
+void ParticalsManager::clearParticials() { ParticlePools::clear(keptPools()); }
 
 // --- projectiles and beams ---
 

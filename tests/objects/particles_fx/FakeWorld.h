@@ -16,6 +16,7 @@
 #include "objects/Particles/ParticleWorld.h"
 #include "base/screen.h"
 #include "sound/EffectsSound.h"
+#include "objects/Particles/ParticlePools.h"
 
 namespace fx_test {
 
@@ -134,10 +135,10 @@ protected:
         });
         screen::systemScale = 10;
         screen::calc_fps = 60;
-        ParticleBase::clearPools();
+        ParticlePools::clear();
     }
     void TearDown() override {
-        ParticleBase::clearPools();
+        ParticlePools::clear();
         engine::Random::reset();
         screen::reset();
     }

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "FakeWorld.h"
 #include "objects/Particles/BulletParticle.h"
 #include "objects/Particles/ImpactParticle.h"
@@ -8,6 +15,7 @@
 #include "objects/Particles/SpaceStationWarp.h"
 #include "objects/Particles/WayPoint.h"
 #include "universe/Managers/VisualManager.h"
+#include "objects/Particles/ParticlePools.h"
 
 using namespace fx_test;
 
@@ -79,12 +87,31 @@ TEST_F(PoolTest, AReferenceToAPooledObjectIsGoneOnceTheObjectIsReused) {
     EXPECT_EQ(ref.lock(), nullptr);
 }
 
+// The pools a change of system empties are named one by one: every class that
+// keeps a pool in the game's headers is on the list, under its own name, once.
+TEST_F(PoolTest, EveryPooledClassIsOnTheListOfPools) {
+    std::set<std::string> declared;
+    const std::regex pool("static ParticleCache<(\\w+)> cache;");
+    for (const auto& e : std::filesystem::recursive_directory_iterator(std::string(ORVANDEL_SOURCE_DIR) + "/src")) {
+        if (e.path().extension() != ".h") continue;
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string s = text.str();
+        for (std::sregex_iterator it(s.begin(), s.end(), pool), end; it != end; ++it) declared.insert((*it)[1]);
+    }
+    ASSERT_GT(declared.size(), 40u) << "the headers were not found under " << ORVANDEL_SOURCE_DIR;
+    const auto names = ParticlePools::names();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), declared);
+    EXPECT_EQ(names.size(), declared.size());
+}
+
 TEST_F(PoolTest, ASystemChangeEmptiesEveryPoolButTheWayPoints) {
     auto s = ship(10, 0, 0);
     WayPoint::Get("antiRocketPart", s.get(), *world)->Destroy();
     SmokeParticle::Get("rocketSmoke", 0, 0, 1, 1, 0.3)->Destroy();
     ImpactParticle::Get("impactBase", 0, 0, 1, 1, 0.3)->Destroy();
-    ParticleBase::clearPools({"WayPoint"});
+    ParticlePools::clear({"WayPoint"});
     EXPECT_EQ(WayPoint::cache.size(), 1u);
     EXPECT_EQ(SmokeParticle::cache.size(), 0u);
     EXPECT_EQ(ImpactParticle::cache.size(), 0u);
@@ -129,9 +156,9 @@ TEST_F(PoolTest, AKeptPoolHoldsNoWorldOnceItsWorldEnds) {
     auto s = ship(10, 0, 0);
     auto w = WayPoint::Get("antiRocketPart", s.get(), *world);
     w->Destroy();
-    ParticleBase::clearPools({"WayPoint"});
+    ParticlePools::clear({"WayPoint"});
     EXPECT_EQ(w->world_, world.get());
-    ParticleBase::unlinkPools();
+    ParticlePools::unlink();
     EXPECT_EQ(w->world_, nullptr);
     fx_test::RecordingWorld next;
     auto again = WayPoint::Get("antiRocketPart", s.get(), next);

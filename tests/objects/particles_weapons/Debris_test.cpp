@@ -9,6 +9,7 @@
 #include "objects/Particles/ShipPartParticleBio.h"
 #include "objects/Particles/ShipwreckPart.h"
 #include "base/Rndm.h"
+#include "objects/Particles/ParticlePools.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST(DebrisTest, PooledGlowForgetsItsWorldWhenTheWorldEnds) {
     auto glow = ShieldCellPartical::Get("particalShieldCellBank", ship.get(), *first);
     EXPECT_EQ(glow->services_, first.get());
     glow->Destroy();
-    ParticleBase::unlinkPools();
+    ParticlePools::unlink();
     EXPECT_EQ(glow->services_, nullptr);
     auto again = ShieldCellPartical::Get("particalShieldCellBank", ship.get(), *second);
     ASSERT_EQ(again, glow);

@@ -17,6 +17,7 @@
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"
+#include "objects/Particles/ParticlePools.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ protected:
         Universe::resetStatics();
         testsupport::worldHooks() = WorldHooks{};
         ShipsManager::reset();
-        ParticleBase::clearPools();
+        ParticlePools::clear();
         ShipType::Init();
         screen::systemScale = 20;
         testsupport::worldHooks().makeRender = [] { return std::shared_ptr<Render>(); };
@@ -99,7 +100,7 @@ protected:
         Universe::resetStatics();
         testsupport::worldHooks() = WorldHooks{};
         ShipsManager::reset();
-        ParticleBase::clearPools();
+        ParticlePools::clear();
         engine::Bus::reset();
     }
     std::shared_ptr<Ship> ship(const NPCType* behaviour, double x, double y) {

@@ -20,6 +20,7 @@
 #include "system/ShipType.h"
 #include "base/Rndm.h"
 #include "universe/Managers/ShipsManager.h"
+#include "objects/Particles/ParticlePools.h"
 
 namespace {
 
@@ -30,12 +31,12 @@ struct Dropper : GameObject {
 class Pools : public ::testing::Test {
 protected:
     void SetUp() override {
-        ParticleBase::clearPools();
+        ParticlePools::clear();
         CargoBox::Boxes.clear();
     }
     void TearDown() override {
         engine::Random::reset();
-        ParticleBase::clearPools();
+        ParticlePools::clear();
         CargoBox::Boxes.clear();
         ShipsManager::player_ship.reset();
     }

@@ -16,6 +16,7 @@
 #include "base/Rndm.h"
 #include "system/Save/SettingsSave.h"
 #include "universe/Managers/ParticalsManager.h"
+#include "objects/Particles/ParticlePools.h"
 
 namespace {
 
@@ -23,14 +24,14 @@ class Factory : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Bus::reset();
-        ParticleBase::clearPools();
+        ParticlePools::clear();
         CargoBox::Boxes.clear();
         Game::save_settings = std::make_shared<SettingsSave>();
         factory = std::make_unique<ParticalsManager>(nullptr);
     }
     void TearDown() override {
         factory.reset();
-        ParticleBase::clearPools();
+        ParticlePools::clear();
         CargoBox::Boxes.clear();
         Game::save_settings.reset();
         engine::Bus::reset();

@@ -33,6 +33,7 @@
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipGuns.h"
 #include "universe/Managers/ShipsManager.h"
+#include "objects/Particles/ParticlePools.h"
 
 namespace gunstest {
 
@@ -62,7 +63,7 @@ public:
         engine::Bus::reset();
         ShipsManager::reset();
         DialogManager::resetStatics();
-        ParticleBase::clearPools();
+        ParticlePools::clear();
         ModuleCatalogue::Init();
         ShipType::Init();
         screen::reset();
@@ -80,7 +81,7 @@ public:
         particles.reset();
         manager.reset();
         ShipsManager::reset();
-        ParticleBase::clearPools();
+        ParticlePools::clear();
         engine::Random::setSource({});
         Save::current.reset();
         Game::save_settings.reset();
