@@ -83,7 +83,6 @@ void GameWiring::install() {
     // What the menus' pages keep past themselves.
     MenuScreens::install();
     ShipsControls::install();
-    ObjectWiring::install();
     // A hull variant is priced as a share of the player's current hull type while the player's ship exists.
     if (!BaseModule::hasHullCostBase()) ShipType::setPlayerShipTypeSource([]() -> const ShipType* {
         const auto& p = ShipsManager::player_ship;

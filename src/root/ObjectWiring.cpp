@@ -108,17 +108,19 @@ void linkAsteroids(AsteroidSpace::World& w) {
     };
 }
 
-void wireSaveRecords() {
-    if (!ExtraData::onMaterialCollected) ExtraData::onMaterialCollected = [](const std::string& typeName) {
+// What the extra record of the game in play tells the game; the world gives
+// them to the record each time it takes a game.
+void wireSaveNotices(ExtraData::Notices& n) {
+    if (!n.materialCollected) n.materialCollected = [](const std::string& typeName) {
         engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true,
                                              std::string(ButtonNames::BUTTON_COLLECT_MATERIAL_) + typeName);
     };
-    if (!ExtraData::onMaterialAdded) ExtraData::onMaterialAdded = [](const std::string& typeName) {
+    if (!n.materialAdded) n.materialAdded = [](const std::string& typeName) {
         const CraftMaterial* m = CraftMaterial::getByName(typeName);
         liveMessage(lang::textOr("AddedMaterial", "") + (m ? m->Name() : typeName), 2, &TextColor::Blue, "");
         livePlay(EffectsSound::infoSound);
     };
-    if (!ExtraData::onKarmaMessage) ExtraData::onKarmaMessage = [](const std::string& text, bool up) {
+    if (!n.karmaMessage) n.karmaMessage = [](const std::string& text, bool up) {
         livePlay(up ? EffectsSound::KarmaUp : EffectsSound::KarmaDown);
         liveMessage(lang::textOr("KarmaChanged", "") + text, 2, up ? &TextColor::Green : &TextColor::Red, "");
     };
@@ -156,6 +158,7 @@ void ObjectWiring::linkKeys(Platform::KeyHooks& keys) { wireKeys(keys); }
 // deep-material sectors from the galaxy map; their asteroids reach the game
 // through the table the fields hand them.
 void ObjectWiring::linkWorld(WorldHooks& h) {
+    wireSaveNotices(h.saveNotices);
     auto& r = h.render;
     linkAsteroids(r.asteroids);
     if (!r.warpIn) r.warpIn = [] { return ShipsManager::warpIn; };
@@ -171,8 +174,4 @@ void ObjectWiring::linkWorld(WorldHooks& h) {
         sum = map->PointCurrent->secX + map->PointCurrent->secY;
         return true;
     };
-}
-
-void ObjectWiring::install() {
-    wireSaveRecords();
 }

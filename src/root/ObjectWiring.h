@@ -14,10 +14,10 @@ class WorldHooks;
 
 class ObjectWiring {
 public:
-    static void install();
     // The star-system map's zoom keys and the wheel (the application's table).
     static void linkKeys(Platform::KeyHooks& keys);
     // What the world hands its renderer and the title hands its backdrop, with
-    // the calls of their fields' asteroids (the game's table for the world).
+    // the calls of their fields' asteroids, and the notices of the extra
+    // record of the game in play (the game's table for the world).
     static void linkWorld(WorldHooks& hooks);
 };

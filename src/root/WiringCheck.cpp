@@ -93,6 +93,8 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
     const SaveStore* saves = Save::current && Save::current->store ? Save::current->store.get()
                              : Game::instance                      ? Game::instance->saves.get()
                                                                    : nullptr;
+    // The extra record of the game in play, which the world gives its notices (none without a game).
+    const ExtraData* extra = Save::current ? Save::current->_extra.get() : nullptr;
     std::vector<Hook> list{
         // objects/Planets/AsteroidSpace.h: the table the scene's particle field hands its rocks
         ROCK(playerShip),
@@ -230,10 +232,10 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         KEY_HOOK(debugSideStoryStep),
         // system/Save/CargoData.h
         HOOK(CargoData::onCargoChanged),
-        // system/Save/ExtraData.h
-        HOOK(ExtraData::onMaterialCollected),
-        HOOK(ExtraData::onMaterialAdded),
-        HOOK(ExtraData::onKarmaMessage),
+        // system/Save/ExtraData.h (the notices the world gives the record of the game in play)
+        WiringCheck::Hook{"ExtraData::notices.materialCollected", extra && static_cast<bool>(extra->notices.materialCollected)},
+        WiringCheck::Hook{"ExtraData::notices.materialAdded", extra && static_cast<bool>(extra->notices.materialAdded)},
+        WiringCheck::Hook{"ExtraData::notices.karmaMessage", extra && static_cast<bool>(extra->notices.karmaMessage)},
         // system/Save/SaveStore.h (the store of the game in play)
         SAVE_STORE(refreshFromWorld),
         // system/StickControl.h (what the HUD's stick steers, while the HUD exists)

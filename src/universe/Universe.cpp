@@ -105,6 +105,7 @@ public:
 Universe::Universe(std::shared_ptr<WorldHooks> hooks, std::shared_ptr<PlanetDisplays> bodies,
                    std::shared_ptr<const ShipServices> shipServices)
     : hooks_(hooks ? std::move(hooks) : std::make_shared<WorldHooks>()) {
+    takeGameInPlay();
     // 1. Root state.
     currSystemName.clear();
     Markets = std::make_unique<MarketGenerator>();
@@ -753,6 +754,10 @@ void Universe::restoreStorySteps() {
     }
 }
 
+void Universe::takeGameInPlay() {
+    if (Save* game = Save::current.get(); game && game->_extra) game->_extra->notices = hooks_->saveNotices;
+}
+
 void Universe::ReLoadGame() {
     // Whatever fails on the way, the reload ends with saving allowed again and
     // the reload flag down, so the run never stays unable to save.
@@ -765,6 +770,7 @@ void Universe::ReLoadGame() {
     engine::FrameReport::markLoading();
     ORVANDEL_TIMED_SECTION("reload");
     isReload = true;
+    takeGameInPlay();
     try {
         // 2. Daily task, expeditions, network time.
         if (hooks_->reloadTimeServices) hooks_->reloadTimeServices();

@@ -180,6 +180,9 @@ private:
     void addBusListeners();
     // The story steps of the save into the main and side-story managers.
     void restoreStorySteps();
+    // Gives the records of the game in play what they tell the game (the
+    // notices of the extra record); a record made or loaded has none.
+    void takeGameInPlay();
     // Steps shared by both kinds of arrival (ships-manager statics, stations, events,
     // seeding, background, bodies, missions).
     void enterSystem(const std::shared_ptr<RoutePoint>& p);

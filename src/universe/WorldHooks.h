@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "render/Render.h"
+#include "system/Save/ExtraData.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/MissionManger.h"
 #include "universe/Managers/OwnStationManger.h"
@@ -115,4 +116,8 @@ public:
     OwnStationManger::Hooks ownStation;  // the own station's guards, assault, escort size and distance
     StoryManager::Hooks stories;         // the story runners' board, save, rewards and result cards
     Gates::JumpHooks gates;              // the gates' jumps on the galaxy map, to the stations' gate
+    // What the extra record of the game in play tells the game (the HUD's
+    // material and karma messages, the story's notice of a collected
+    // material): the world gives it to that record each time it takes a game.
+    ExtraData::Notices saveNotices;
 };

@@ -31,17 +31,10 @@
 
 namespace {
 
-void clearObjectHooks() {
-    ExtraData::onMaterialCollected = nullptr;
-    ExtraData::onMaterialAdded = nullptr;
-    ExtraData::onKarmaMessage = nullptr;
-}
-
 // What the bus carried: HUD messages and button-channel notices.
 class ObjectWiringTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clearObjectHooks();
         lang::dic["AddedMaterial"] = "Material added: ";
         lang::dic["KarmaChanged"] = "Karma: ";
         auto& bus = engine::Bus::get();
@@ -51,14 +44,17 @@ protected:
         bus.addEventListener(Events::BUTTON_END_TOUCH, this, [this](engine::Event& e) {
             if (const auto* s = e.dataAs<std::string>()) notices.push_back(*s);
         });
-        ObjectWiring::install();
+        ObjectWiring::linkWorld(world);
+        // As the world gives them to the record of the game it takes.
+        extra.notices = world.saveNotices;
     }
     void TearDown() override {
         engine::Bus::get().removeListenersOf(this);
-        clearObjectHooks();
         PlanetManager::currentAsteroidBelt.reset();
         DBs::reset();
     }
+    WorldHooks world;
+    ExtraData extra;
     std::vector<MessageInfo> messages;
     std::vector<std::string> notices;
 };
@@ -66,7 +62,6 @@ protected:
 TEST_F(ObjectWiringTest, CollectedMaterialIsAnnouncedAndShownOnlyWhenCounted) {
     const CraftMaterial* m = CraftMaterial::WarpAnalysis;
     ASSERT_NE(m, nullptr);
-    ExtraData extra;
     const uint32_t id = static_cast<uint32_t>(m->_id);
     ASSERT_TRUE(extra.AddMaterial(id, m->_typeName, 1));
     ASSERT_EQ(notices.size(), 1u);
@@ -84,7 +79,6 @@ TEST_F(ObjectWiringTest, CollectedMaterialIsAnnouncedAndShownOnlyWhenCounted) {
 }
 
 TEST_F(ObjectWiringTest, KarmaChangeIsShownGreenUpAndRedDown) {
-    ExtraData extra;
     extra.AddKarma(2);
     extra.AddKarma(-1);
     extra.AddKarma(0);
@@ -98,8 +92,6 @@ TEST_F(ObjectWiringTest, KarmaChangeIsShownGreenUpAndRedDown) {
 }
 
 TEST_F(ObjectWiringTest, MinedGoodsComeFromTheCurrentBelt) {
-    WorldHooks world;
-    ObjectWiring::linkWorld(world);
     const AsteroidSpace::World& w = world.render.asteroids;
     ASSERT_TRUE(w.currentBeltMaterials && w.GetRandomGoods && w.goodsDisplayName);
     EXPECT_EQ(w.currentBeltMaterials(), nullptr);  // no belt: the item is lost, not made up
@@ -118,8 +110,6 @@ TEST_F(ObjectWiringTest, MinedGoodsComeFromTheCurrentBelt) {
 }
 
 TEST_F(ObjectWiringTest, WithoutAWorldTheHooksGiveNothing) {
-    WorldHooks world;
-    ObjectWiring::linkWorld(world);
     const AsteroidSpace::World& w = world.render.asteroids;
     AsteroidSpace::PlayerShip ship;
     EXPECT_FALSE(w.playerShip(ship));
@@ -139,20 +129,34 @@ TEST_F(ObjectWiringTest, WithoutAWorldTheHooksGiveNothing) {
 
 TEST_F(ObjectWiringTest, HooksAlreadySetAreKept) {
     int calls = 0;
-    ExtraData::onKarmaMessage = [&](const std::string&, bool) { ++calls; };
-    ObjectWiring::install();
-    ExtraData extra;
-    extra.AddKarma(1);
+    WorldHooks own;
+    own.saveNotices.karmaMessage = [&](const std::string&, bool) { ++calls; };
+    ObjectWiring::linkWorld(own);
+    ASSERT_TRUE(own.saveNotices.materialAdded);
+    ExtraData record;
+    record.notices = own.saveNotices;
+    record.AddKarma(1);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(messages.empty());
+}
+
+// A record without the world's notices (one made or loaded, not yet taken by
+// a world) counts and keeps silent.
+TEST_F(ObjectWiringTest, ARecordNoWorldTookKeepsSilent) {
+    ExtraData record;
+    const CraftMaterial* m = CraftMaterial::WarpAnalysis;
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(record.AddMaterial(static_cast<uint32_t>(m->_id), m->_typeName, 1));
+    record.AddKarma(3);
+    EXPECT_EQ(record.karma, 3);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(notices.empty());
 }
 
 // The scene in flight and its particle fields read the ships manager's warp
 // through the wiring; with no player ship and no galaxy map there is no
 // spectrum and no sector.
 TEST_F(ObjectWiringTest, TheSceneReadsThePlayersWarp) {
-    WorldHooks world;
-    ObjectWiring::linkWorld(world);
     const auto& r = world.render;
     const SpaceParticalsSystem::Hooks f = Render::fieldHooks(&r);
     ASSERT_TRUE(r.warpIn && r.warpOut && r.playerWarpSize && r.spectrumActive && r.currentSectorSum);

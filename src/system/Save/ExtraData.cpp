@@ -8,21 +8,17 @@
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfWriter.h"
 
-std::function<void(const std::string&)> ExtraData::onMaterialCollected;
-std::function<void(const std::string&)> ExtraData::onMaterialAdded;
-std::function<void(const std::string&, bool)> ExtraData::onKarmaMessage;
-
 namespace {
 constexpr size_t kUtfLimit = 65535;
 }
 
 bool ExtraData::AddMaterial(uint32_t k, const std::string& materialTypeName, int32_t amount) {
-    if (onMaterialCollected) onMaterialCollected(materialTypeName);
+    if (notices.materialCollected) notices.materialCollected(materialTypeName);
     if (k >= materials.size()) return false;
     if (materials[k] >= materialCountMax) return false;
     const int64_t next = static_cast<int64_t>(materials[k]) + amount;
     materials[k] = static_cast<uint32_t>(std::clamp<int64_t>(next, 0, materialCountMax));
-    if (onMaterialAdded) onMaterialAdded(materialTypeName);
+    if (notices.materialAdded) notices.materialAdded(materialTypeName);
     return true;
 }
 
@@ -30,7 +26,7 @@ void ExtraData::AddKarma(int32_t change, const std::string&) {
     karma = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(karma) + change, -100, 100));
     const bool up = change > 0;
     const std::string text = up ? "+" + std::to_string(change) : std::to_string(change);
-    if (onKarmaMessage) onKarmaMessage(text, up);
+    if (notices.karmaMessage) notices.karmaMessage(text, up);
 }
 
 bool ExtraData::GetStarDiscover(uint32_t n) const {

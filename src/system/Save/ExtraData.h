@@ -39,12 +39,17 @@ public:
     uint32_t MarketPeriod() const { return marketCounter / globalSettings::marketUpdateSec; }
 
     // What the HUD shows and the story hears when a material is collected or
-    // karma changes; installed by the game. Unset: nothing is shown.
-    // onMaterialCollected is the story's notice, sent even when the counter is
-    // full; onMaterialAdded the message and sound once the material is counted.
-    static std::function<void(const std::string& materialTypeName)> onMaterialCollected;
-    static std::function<void(const std::string& materialTypeName)> onMaterialAdded;
-    static std::function<void(const std::string& text, bool up)> onKarmaMessage;
+    // karma changes. materialCollected is the story's notice, sent even when
+    // the counter is full; materialAdded the message and sound once the
+    // material is counted. Unset: nothing is shown.
+    struct Notices {
+        std::function<void(const std::string& materialTypeName)> materialCollected;
+        std::function<void(const std::string& materialTypeName)> materialAdded;
+        std::function<void(const std::string& text, bool up)> karmaMessage;
+    };
+    // Not stored: the world that plays this game gives them to its record
+    // each time it takes the game (made, loaded, or reloaded in flight).
+    Notices notices;
 
     // Adds to the counter of the material with this id (0..31), up to the maximum.
     // False when the id is out of range or the counter is already full.

@@ -482,3 +482,23 @@ TEST_F(Respawn, FrameLoopRestoresOnceAfterFiveSeconds) {
     EXPECT_EQ(loads, 1);  // restored once, in the frame that passed 5 s
     EXPECT_TRUE(ShipsManager::player_ship);
 }
+
+// The extra record of a game the world takes in flight tells the game what
+// the world's table says: the karma and material messages, the story's notice.
+TEST_F(Arrival, ReloadGivesTheNewGamesExtraRecordTheWorldsNotices) {
+    std::vector<std::string> told;
+    auto& n = testsupport::worldHooks().saveNotices;
+    n.karmaMessage = [&](const std::string& text, bool up) { told.push_back((up ? "up " : "down ") + text); };
+    n.materialCollected = [&](const std::string& name) { told.push_back("collected " + name); };
+    n.materialAdded = [&](const std::string& name) { told.push_back("added " + name); };
+    auto loaded = std::make_shared<Save>();  // as the save page hands it over
+    loaded->_extra->AddKarma(1);             // not taken yet: silent
+    EXPECT_TRUE(told.empty());
+    Save::current = loaded;
+    world->ReLoadGame();
+    loaded->_extra->AddKarma(-2);
+    loaded->_extra->materials[0] = ExtraData::materialCountMax;
+    EXPECT_FALSE(loaded->_extra->AddMaterial(0, "Full", 1));
+    EXPECT_TRUE(loaded->_extra->AddMaterial(1, "Counted", 1));
+    EXPECT_EQ(told, (std::vector<std::string>{"down -2", "collected Full", "collected Counted", "added Counted"}));
+}
