@@ -226,6 +226,7 @@ void GameWiring::linkSaves(SaveStore& saves) { ShipsControls::linkSaves(saves); 
 
 void GameWiring::linkShips(ShipServices& ships) {
     WorldWiring::linkShips(ships);
+    ShipsControls::linkShips(ships);
     // A kill, a delivery, a rare weapon's use: the day's task hears of it.
     ships.dailyTask = [](const std::string& kind, uint32_t count, const std::string& info) {
         if (const DailyTaskType* t = DailyTaskType::GetTypeByName(kind))

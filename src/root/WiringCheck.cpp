@@ -95,6 +95,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
                                                                    : nullptr;
     // The extra record of the game in play, which the world gives its notices (none without a game).
     const ExtraData* extra = Save::current ? Save::current->_extra.get() : nullptr;
+    const CargoData* hold = Save::current ? Save::current->_cargo.get() : nullptr;
     std::vector<Hook> list{
         // objects/Planets/AsteroidSpace.h: the table the scene's particle field hands its rocks
         ROCK(playerShip),
@@ -158,6 +159,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         SHIP_SERVICE(atZentarksDiamondPoint),
         SHIP_SERVICE(storyDeliveryGoods),
         SHIP_SERVICE(cargoBoxes),
+        SHIP_SERVICE(cargoChanged),
         // objects/Stations/Gates.h: the table the world hands its stations manager for its gates
         GATE_HOOK(planRoute),
         GATE_HOOK(routeFirstName),
@@ -230,8 +232,8 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         KEY_HOOK(wheelZoom),
         KEY_HOOK(debugCompleteQuests),
         KEY_HOOK(debugSideStoryStep),
-        // system/Save/CargoData.h
-        HOOK(CargoData::onCargoChanged),
+        // system/Save/CargoData.h (the player's ship gives the hold of the game in play its call)
+        WiringCheck::Hook{"CargoData::lineChanged", hold && static_cast<bool>(hold->lineChanged)},
         // system/Save/ExtraData.h (the notices the world gives the record of the game in play)
         WiringCheck::Hook{"ExtraData::notices.materialCollected", extra && static_cast<bool>(extra->notices.materialCollected)},
         WiringCheck::Hook{"ExtraData::notices.materialAdded", extra && static_cast<bool>(extra->notices.materialAdded)},

@@ -7,6 +7,7 @@
 #include "engine/ui/FocusManager.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/ShipServices.h"
 #include "system/ShipType.h"
 #include "base/Platform.h"
 #include "system/Save/CargoData.h"
@@ -78,6 +79,12 @@ void ShipsControls::linkWorld(WorldHooks& h) {
     };
 }
 
+void ShipsControls::linkShips(ShipServices& ships) {
+    if (!ships.cargoChanged) ships.cargoChanged = [] {
+        if (Ship* p = ShipsManager::player_ship.get(); p && p->info) p->info->recalc(false, false);
+    };
+}
+
 void ShipsControls::linkKeys(Platform::KeyHooks& k, std::shared_ptr<PlayerControls> controls) {
     if (!k.mainStoryID) k.mainStoryID = [] { return Universe::mainStoryID; };
     if (!k.stopWarpOut) k.stopWarpOut = [] {
@@ -99,8 +106,4 @@ void ShipsControls::linkKeys(Platform::KeyHooks& k, std::shared_ptr<PlayerContro
 void ShipsControls::install() {
     // In flight the arrows steer and Space fires; the keyboard focus keeps to alerts.
     engine::FocusManager::setGameKeys([] { return Universe::getInstance() != nullptr; });
-
-    if (!CargoData::onCargoChanged) CargoData::onCargoChanged = [] {
-        if (Ship* p = ShipsManager::player_ship.get(); p && p->info) p->info->recalc(false, false);
-    };
 }

@@ -4,7 +4,8 @@
 // manager: the desktop keyboard (engines, warp stop, boost, map keys), the
 // on-screen stick and game-pad stick (a stick moved during a warp departure
 // stops it), the world's rebuild of the player's ship on reload and respawn,
-// and the save's refresh of the current ship before it is written.
+// the player's figures after a hold's line changed, and the save's refresh of
+// the current ship before it is written.
 // Hooks already set by someone else are kept.
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "system/StickControl.h"
 class SaveStore;
 class WorldHooks;
+class ShipServices;
 
 class ShipsControls {
 public:
@@ -26,6 +28,9 @@ public:
     static void linkWorld(WorldHooks& hooks);
     // The store's refresh of the game in play from the live ship and fleet before a full save.
     static void linkSaves(SaveStore& saves);
+    // What the ships ask of their controls: a changed line of a hold
+    // recomputes the player's figures (the game's services for its ships).
+    static void linkShips(ShipServices& ships);
     // Copies the live player's ship (slots and paint) into the save's
     // current-ship record; false when there is no player ship.
     static bool RefreshSaveShip();

@@ -110,6 +110,7 @@ Ship::Ship(const ShipType* shipType, bool wantFrontEngines, std::shared_ptr<cons
       alienSwarmCrawl(engine::Random::next() * PI * 2),
       services_(services ? std::move(services) : ShipServices::defaults()) {
     addTag(TagShip);
+    if (info && info->cargo) info->cargo->lineChanged = services_->cargoChanged;
     frontEngines = wantFrontEngines;
     if (texturesModsOn()) frontEngines = false;
     rotationInertMax = type->mnvr / 5 * 0.8999999999999999 + 0.3;
@@ -119,6 +120,12 @@ Ship::Ship(const ShipType* shipType, bool wantFrontEngines, std::shared_ptr<cons
 }
 
 Ship::~Ship() = default;
+
+void Ship::TakeHold(std::shared_ptr<CargoData> hold) {
+    if (!info || !hold) return;
+    hold->lineChanged = services_->cargoChanged;
+    info->cargo = std::move(hold);
+}
 
 void Ship::DrawShip() {
     lastShootTime = ShipsWorld::currentTime;

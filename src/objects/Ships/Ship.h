@@ -30,6 +30,7 @@ class CargoBox;
 class ShipData;
 class ShipServices;
 class PlayerControls;
+class CargoData;
 
 class Ship : public BaseShip {
 public:
@@ -184,6 +185,10 @@ public:
     const ShipServices& services() const { return *services_; }
     // What the player asks of the ship (its services' record; released when it has none).
     const PlayerControls& playerControls() const;
+    // The ship's figures hold `hold` from now on (the player's ship takes the
+    // hold of the game in play); the hold is told to tell the world of a
+    // changed line, as the ship's own hold is.
+    void TakeHold(std::shared_ptr<CargoData> hold);
 
     // The per-frame values handed from one step of Update to the next.
     struct FrameValues {

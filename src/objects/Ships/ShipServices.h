@@ -106,6 +106,10 @@ public:
     std::function<std::pair<std::string, int32_t>()> storyDeliveryGoods;
     // Every cargo box of the system, in creation order.
     std::function<std::vector<std::shared_ptr<CargoBox>>()> cargoBoxes;
+    // A line of a ship's hold changed: the player's ship recomputes its
+    // figures, whichever ship's hold it was. Each ship gives it to its hold;
+    // the ships' controls fill it (unset: nothing follows).
+    std::function<void()> cargoChanged;
 
     // The names of the services that still give their stand-in answer (no
     // achievement, no daily task, no bounty system ...) because the part of

@@ -9,8 +9,6 @@
 #include "system/Goods/MarketSource.h"
 #include "system/Save/RecordLists.h"
 
-std::function<void()> CargoData::onCargoChanged;
-
 namespace {
 
 int32_t saturatingAdd(int32_t a, int32_t b) {
@@ -38,7 +36,7 @@ void CargoData::AddCargoByName(const std::string& name, int32_t amount) {
             cargoType.erase(cargoType.begin() + static_cast<std::ptrdiff_t>(i));
             cargoCount.erase(cargoCount.begin() + static_cast<std::ptrdiff_t>(i));
         }
-        if (onCargoChanged) onCargoChanged();
+        if (lineChanged) lineChanged();
         return;
     }
     if (amount < 1) return;

@@ -18,9 +18,10 @@ public:
     std::vector<std::string> materials;       // stored only
     std::vector<int32_t> materialsCount;      // stored only
 
-    // Called after an existing line changed (the ship recomputes its figures);
-    // installed by the ships manager.
-    static std::function<void()> onCargoChanged;
+    // Not stored: called after an existing line changed (the player's ship
+    // recomputes its figures); the ship whose hold this is gives it, from what
+    // it asks of the world. Unset: nothing follows.
+    std::function<void()> lineChanged;
 
     // Adds to the credits, saturating at 0 and 4294967295 instead of wrapping.
     // Returns the amount actually applied.

@@ -156,7 +156,7 @@ void CargoScreen::dropCargo_alert_closeHandler(const std::string* chosen) {
                                                       : CargoJettison::Reservation{};
         CargoJettison::DropKind(*hold, cargoSelectedName, reserved,
                                 [ship](const std::string& name, int32_t count) { ship->DropCargo(name, count); });
-        if (CargoData::onCargoChanged) CargoData::onCargoChanged();
+        if (hold->lineChanged) hold->lineChanged();
         SetData(true);
     }
     PlayButton();

@@ -153,7 +153,7 @@ void RepairModuleScreen::RefuelButton_triggeredHandler() {
     showParts();
     hold->AddCargoByName(GoodsType::Bouxite->_typeName, -1);
     hold->AddCargoByName(GoodsType::Coltan->_typeName, -1);
-    if (CargoData::onCargoChanged) CargoData::onCargoChanged();
+    if (hold->lineChanged) hold->lineChanged();
     PlaySound(EffectsSound::cargoSound);
 }
 

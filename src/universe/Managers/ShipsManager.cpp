@@ -296,7 +296,7 @@ std::shared_ptr<Ship> ShipsManager::MakePlayerShip(const ShipType* type) {
     p->setTouchable(true);
     if (p->_img) p->_img->setTouchable(true);
     Save* save = Save::current.get();
-    if (save && save->_cargo && p->info) p->info->cargo = save->_cargo;
+    if (save && save->_cargo) p->TakeHold(save->_cargo);
     p->depth = WorldDepths::depthShips;
     p->Level = &ShipLevel::Level1;
     shipsMgrApplyLevelFit(*p);
@@ -357,7 +357,7 @@ void ShipsManager::LoadShip(bool full) {
     p->LeftEngineOn = true;
     p->RightEngineOn = true;
     r->Station = "";
-    if (p->info && save->_cargo) p->info->cargo = save->_cargo;
+    if (save->_cargo) p->TakeHold(save->_cargo);
     p->depth = WorldDepths::depthShips;
     if (p->modules) {
         const size_t slots = p->modules->ModulesBlocks.size();

@@ -22,6 +22,7 @@
 #include "system/modules/ModuleType.h"
 #include "system/Fitting/Modules.h"
 #include "system/modules/RepairModule.h"
+#include "universe/ShipsControls.h"
 
 using namespace shiptest;
 
@@ -233,4 +234,36 @@ TEST_F(ShipBehaviour, FiguresKnowThePlayersShip) {
     me->info->recalc(false, true);
     EXPECT_GT(me->info->JumpMaxFullFuel, 30);
     EXPECT_GE(longJumps(), 1);
+}
+
+// A changed line of any ship's hold recomputes the player's figures; a new
+// line does not. The player's ship gives the hold of the game in play, which
+// it takes, the same call as its own.
+TEST_F(ShipBehaviour, AChangedHoldLineRecomputesThePlayersFigures) {
+    ShipsControls::linkShips(*services);  // as the game fills the services it hands its ships
+    auto player = makePlayer(ShipType::ION);
+    auto npc = make(ShipType::HAWK, &NPCType::Trader);
+    player->TakeHold(Save::current->_cargo);
+    ASSERT_EQ(player->info->cargo, Save::current->_cargo);
+    const double shield = player->info->ShieldMax;
+    ASSERT_GT(shield, 0);
+    struct Case {
+        const char* what;
+        CargoData* hold;
+        const char* goods;
+        int32_t amount;
+        bool recomputed;
+    };
+    for (const Case& c : {Case{"npc: new line", npc->info->cargo.get(), "Gold", 3, false},
+                          Case{"npc: line changed", npc->info->cargo.get(), "Gold", -1, true},
+                          Case{"npc: line emptied", npc->info->cargo.get(), "Gold", -2, true},
+                          Case{"game: new line", Save::current->_cargo.get(), "Water", 2, false},
+                          Case{"game: line changed", Save::current->_cargo.get(), "Water", 1, true}}) {
+        SCOPED_TRACE(c.what);
+        player->info->ShieldMax = -1;
+        c.hold->AddCargoByName(c.goods, c.amount);
+        EXPECT_EQ(player->info->ShieldMax == shield, c.recomputed);
+    }
+    EXPECT_EQ(npc->info->cargo->cargoTotal(), 0);
+    EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName("Water"), 3);
 }
