@@ -359,6 +359,45 @@ void inGameUI::SetTopButtons(bool vis) {
 
 // ------------------------------------------------------------------ status panel
 
+namespace {
+
+// Where a read-out's text is drawn across the screen.
+double drawnLeft(engine::TextField& t) { return t.x() + t.textBounds().x; }
+double drawnRight(engine::TextField& t) { return drawnLeft(t) + t.textBounds().width; }
+
+// The room kept between two read-outs of one row.
+constexpr double kReadoutGap = 4;
+
+void setReadoutSize(engine::TextField& t, double size) {
+    if (t.format().size == size) return;
+    engine::TextFormat f = t.format();
+    f.size = size;
+    t.setFormat(f);
+}
+
+// Two read-outs of a row: `left` drawn from its x, `right` ending at its box's
+// right edge. On a screen too narrow for both they are drawn smaller, a size at
+// a time and together, until they part; where even the smallest text size does
+// not part them, `left` moves leftwards up to `leftLimit`. Nothing grows back
+// until the panel is placed again, so the figures changing do not make the
+// texts jump between sizes.
+void fitReadoutRow(engine::TextField& left, engine::TextField& right, double leftLimit) {
+    auto meet = [&] { return drawnRight(left) + kReadoutGap > drawnLeft(right); };
+    if (!meet()) return;
+    const double floor = std::max(1.0, engine::TextField::smallestSize());
+    while (meet() && (left.format().size > floor || right.format().size > floor)) {
+        setReadoutSize(left, std::max(floor, left.format().size - 1));
+        setReadoutSize(right, std::max(floor, right.format().size - 1));
+    }
+    if (meet()) {
+        const double shift = drawnRight(left) + kReadoutGap - drawnLeft(right);
+        left.setX(std::max(left.x() - shift, left.x() + leftLimit - drawnLeft(left)));
+    }
+}
+
+} // namespace
+
+
 void inGameUI::initInfo() {
     if (infoInited) return;
     const double W = screen::width;
@@ -446,6 +485,12 @@ void inGameUI::placeStatusPanel() {
     readout(text_shields, W * 0.5 - o - SR, img_bg_hull1->x(), y0 - 16);
     readout(text_temperature, W * 0.5, img_bg_fuel1->x(), y0 - 32);
     readout(text_speed, W * 0.5 - o - SR, W * 0.5, y0 - 32);
+    // Each read-out at its own size again; DrawInfo draws them smaller where the screen is too narrow.
+    setReadoutSize(*text_fuel, Platform::ConsoleFontSizePlus + 8);
+    setReadoutSize(*text_hull, Platform::ConsoleFontSizePlus + 7);
+    setReadoutSize(*text_shields, Platform::ConsoleFontSizePlus + 7);
+    setReadoutSize(*text_temperature, Platform::ConsoleFontSizePlus + 8);
+    setReadoutSize(*text_speed, Platform::ConsoleFontSizePlus + 8);
     panelBg_->setPosition(0, text_temperature->y());
     panelBg_->setWidth(W);
     panelBg_->setHeight(H - text_temperature->y());
@@ -579,6 +624,9 @@ void inGameUI::DrawInfo() {
                           std::to_string(static_cast<int64_t>(std::floor(std::min(sh, 1.0) * 100))) + "%");
     text_temperature->setText(HudSupport::Text("HUD_Temperature") + " " + ingameWhole(info.Temperature) + " C");
     text_speed->setText(ingameWhole(info.Speed) + " Ls " + HudSupport::Text("HUD_Speed"));
+    // The shields' figure sits between the fuel's and the hull's, the speed beside the temperature.
+    fitReadoutRow(*text_shields, *text_hull, drawnRight(*text_fuel) + kReadoutGap);
+    fitReadoutRow(*text_temperature, *text_speed, drawnLeft(*text_temperature));
 
     // 5. Over-temperature alert.
     if (info.Temperature > 96) {
