@@ -368,6 +368,11 @@ double drawnRight(engine::TextField& t) { return drawnLeft(t) + t.textBounds().w
 // The room kept between two read-outs of one row.
 constexpr double kReadoutGap = 4;
 
+// The read-outs' own sizes, above the console font's: fuel, temperature and
+// speed are a size larger than the shields and the hull.
+constexpr int32_t kReadoutLarger = 8;
+constexpr int32_t kReadoutSmaller = 7;
+
 void setReadoutSize(engine::TextField& t, double size) {
     if (t.format().size == size) return;
     engine::TextFormat f = t.format();
@@ -396,7 +401,6 @@ void fitReadoutRow(engine::TextField& left, engine::TextField& right, double lef
 }
 
 } // namespace
-
 
 void inGameUI::initInfo() {
     if (infoInited) return;
@@ -430,11 +434,11 @@ void inGameUI::initInfo() {
     img_shields = shields.get();
 
     // The read-outs; placeStatusPanel sizes and places them with the bars.
-    auto fuelT = ingameReadout(W * 0.5 - SL, "", engine::Align::Left, 8, TextColor::Green._color);
-    auto hullT = ingameReadout(W * 0.5 - o - SR, "", engine::Align::Right, 7, TextColor::Blue._color);
-    auto shieldsT = ingameReadout(W * 0.5 - o - SR, "", engine::Align::Left, 7, TextColor::BlueLight._color);
-    auto tempT = ingameReadout(W * 0.5, "", engine::Align::Left, 8, TextColor::BlueLight._color);
-    auto speedT = ingameReadout(W * 0.5 - o - SR, "", engine::Align::Right, 8, TextColor::BlueLight._color);
+    auto fuelT = ingameReadout(W * 0.5 - SL, "", engine::Align::Left, kReadoutLarger, TextColor::Green._color);
+    auto hullT = ingameReadout(W * 0.5 - o - SR, "", engine::Align::Right, kReadoutSmaller, TextColor::Blue._color);
+    auto shieldsT = ingameReadout(W * 0.5 - o - SR, "", engine::Align::Left, kReadoutSmaller, TextColor::BlueLight._color);
+    auto tempT = ingameReadout(W * 0.5, "", engine::Align::Left, kReadoutLarger, TextColor::BlueLight._color);
+    auto speedT = ingameReadout(W * 0.5 - o - SR, "", engine::Align::Right, kReadoutLarger, TextColor::BlueLight._color);
     text_fuel = fuelT.get();
     text_hull = hullT.get();
     text_shields = shieldsT.get();
@@ -486,11 +490,11 @@ void inGameUI::placeStatusPanel() {
     readout(text_temperature, W * 0.5, img_bg_fuel1->x(), y0 - 32);
     readout(text_speed, W * 0.5 - o - SR, W * 0.5, y0 - 32);
     // Each read-out at its own size again; DrawInfo draws them smaller where the screen is too narrow.
-    setReadoutSize(*text_fuel, Platform::ConsoleFontSizePlus + 8);
-    setReadoutSize(*text_hull, Platform::ConsoleFontSizePlus + 7);
-    setReadoutSize(*text_shields, Platform::ConsoleFontSizePlus + 7);
-    setReadoutSize(*text_temperature, Platform::ConsoleFontSizePlus + 8);
-    setReadoutSize(*text_speed, Platform::ConsoleFontSizePlus + 8);
+    setReadoutSize(*text_fuel, Platform::ConsoleFontSizePlus + kReadoutLarger);
+    setReadoutSize(*text_hull, Platform::ConsoleFontSizePlus + kReadoutSmaller);
+    setReadoutSize(*text_shields, Platform::ConsoleFontSizePlus + kReadoutSmaller);
+    setReadoutSize(*text_temperature, Platform::ConsoleFontSizePlus + kReadoutLarger);
+    setReadoutSize(*text_speed, Platform::ConsoleFontSizePlus + kReadoutLarger);
     panelBg_->setPosition(0, text_temperature->y());
     panelBg_->setWidth(W);
     panelBg_->setHeight(H - text_temperature->y());
