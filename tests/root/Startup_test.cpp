@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "engine/geom/Point.h"
 #include "engine/input/Keyboard.h"
 #include "engine/sound/SoundDecoder.h"
+#include "engine/textures/Bitmap.h"
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusManager.h"
@@ -257,6 +259,56 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     engine::Log::reset();
     unsetenv("ORVANDEL_DATA_DIR");
     fs::remove_all(data);
+}
+
+// With texture mods on, every sheet the start-up draws is written into the
+// player's textures folder, where the next start loads it from; off, nothing is.
+TEST_F(StartupTest, TextureModsWriteTheSheetsIntoTheTexturesFolder) {
+    namespace fs = std::filesystem;
+    stage().setStageSize(640, 400);
+    for (bool on : {false, true}) {
+        const fs::path data = fs::temp_directory_path() / ("startup_textures_" + std::to_string(::getpid()));
+        fs::remove_all(data);
+        setenv("ORVANDEL_DATA_DIR", data.string().c_str(), 1);
+        {
+            Main main(app(), [](GameParts& parts) {
+                parts.sheetLoader = [](const std::string& cls) {
+                    return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
+                };
+            });
+            ASSERT_NE(Game::save_settings, nullptr);
+            Game::save_settings->_mods.isTexturesOn = on;
+            for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
+            ASSERT_TRUE(main.game() && main.game()->titleReached()) << on;
+            main.game()->LoadLateAtlases(true);
+        }
+        const fs::path folder = data / "external" / "textures";
+        std::vector<std::string> files;
+        if (fs::is_directory(folder))
+            for (const auto& f : fs::directory_iterator(folder)) files.push_back(f.path().filename().string());
+        std::sort(files.begin(), files.end());
+        if (!on) {
+            EXPECT_TRUE(files.empty()) << files.size() << " files written with texture mods off";
+        } else {
+            for (const char* name : {"txtr_main", "txtr_sysmap", "txtr_ships1"}) {
+                const fs::path png = folder / (std::string(name) + ".png"), xml = folder / (std::string(name) + ".xml");
+                ASSERT_TRUE(fs::exists(png) && fs::exists(xml)) << name;
+                EXPECT_GT(engine::Bitmap::loadPng(png.string()).width(), 0) << name;
+                std::ifstream in(xml);
+                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                EXPECT_EQ(text.rfind("<TextureAtlas imagePath=\"" + std::string(name) + ".png\">", 0), 0u) << text.substr(0, 80);
+                EXPECT_NE(text.find("<SubTexture name="), std::string::npos) << name;
+            }
+            // Each written whole: no file left half-way.
+            EXPECT_TRUE(std::none_of(files.begin(), files.end(), [](const std::string& f) {
+                return f.size() > 4 && f.compare(f.size() - 4, 4, ".tmp") == 0;
+            }));
+        }
+        Game::reset();
+        Main::reset();
+        unsetenv("ORVANDEL_DATA_DIR");
+        fs::remove_all(data);
+    }
 }
 
 TEST_F(StartupTest, LaunchWaitsForResizeOrMoreThanFiveSeconds) {
