@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -513,19 +515,63 @@ TEST_F(StartupTest, TheFlightKeysWriteTheControlsTheShipsRead) {
     EXPECT_FALSE(game.controls->fire);
 }
 
-TEST_F(StartupTest, PauseInBackgroundFollowsTheSetting) {
-    Main main(app());
+// The window losing the focus and getting it back, as the platform reports it.
+void focusEvent(engine::Application& app, bool gained) {
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.windowID = app.windowId();
+    ev.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&ev);
+    app.pumpEvents();
+}
+
+TEST_F(StartupTest, GoingToTheBackgroundFollowsTheBuildAndTheSetting) {
+    int mutes = 0, unmutes = 0;
+    Main main(app(), [&](GameParts& parts) {
+        parts.onSoundOff = [&, off = parts.onSoundOff] { ++mutes; if (off) off(); };
+        parts.onSoundOn = [&, on = parts.onSoundOn] { ++unmutes; if (on) on(); };
+    });
     main.CheckCanLaunch();
-    for (bool pause : {true, false}) {
-        Game::save_settings->_settings2.pauseInBG = pause;
+    ASSERT_TRUE(main.launched());
+    // A headless run never loses a focus it never had: it plays on.
+    for (int i = 0; i < 5; ++i) app().step();
+    EXPECT_TRUE(app().active());
+    EXPECT_FALSE(Main::PAUSE_GLOBAL);
+    struct Case {
+        bool desktop, pauseInBG;
+        bool wantPause;
+        double wantRate;
+        int wantMutes;
+    };
+    // Desktop builds play on, with their sound; the others mute and, with the
+    // setting on, stop the loop until they are back.
+    const std::vector<Case> cases = {
+        {true, true, false, 60, 0},
+        {true, false, false, 60, 0},
+        {false, true, true, 0, 1},
+        {false, false, false, 60, 1},
+    };
+    for (const Case& c : cases) {
+        Main::isPC = c.desktop;
+        Game::save_settings->_settings2.pauseInBG = c.pauseInBG;
         app().setFrameRate(60);
-        main.stage_deactivateHandler();
-        EXPECT_EQ(Main::PAUSE_GLOBAL, pause);
-        EXPECT_EQ(app().frameRate(), pause ? 0 : 60);
-        main.stage_activateHandler();
+        mutes = unmutes = 0;
+        focusEvent(app(), false);
+        EXPECT_EQ(Main::PAUSE_GLOBAL, c.wantPause) << c.desktop << c.pauseInBG;
+        EXPECT_EQ(app().frameRate(), c.wantRate) << c.desktop << c.pauseInBG;
+        EXPECT_EQ(mutes, c.wantMutes) << c.desktop << c.pauseInBG;
+        focusEvent(app(), true);
         EXPECT_FALSE(Main::PAUSE_GLOBAL);
-        EXPECT_EQ(app().frameRate(), screen::fps);
+        EXPECT_EQ(app().frameRate(), c.desktop ? 60 : screen::fps);
+        EXPECT_EQ(unmutes, c.wantMutes) << "the sound comes back only after it went";
     }
+    // An activation without a deactivation before it changes nothing.
+    Main::isPC = false;
+    app().setFrameRate(30);
+    unmutes = 0;
+    engine::Bus::get().dispatchEventWith(engine::EventType::ACTIVATE);
+    EXPECT_EQ(app().frameRate(), 30);
+    EXPECT_EQ(unmutes, 0);
 }
 
 TEST_F(StartupTest, GamePadButtonsBecomeButtonActions) {
