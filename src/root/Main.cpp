@@ -91,6 +91,8 @@ Main::Main(engine::Application& app, std::function<void(GameParts&)> adjustParts
 }
 
 Main::~Main() {
+    // The console's panel and keys go with the game they stood over.
+    if (console) console->detach();
     if (frameHook_) app_.removeFrameHook(frameHook_);
     if (padHook_) app_.removeFrameHook(padHook_);
     app_.stage().removeListenersOf(this);

@@ -15,6 +15,7 @@
 #include "root/Game.h"
 #include "root/Main.h"
 #include "root/WiringCheck.h"
+#include "engine/console/Console.h"
 #include "engine/sound/SoundGroup.h"
 #include "sound/SoundLite.h"
 #include "system/Save/Save.h"
@@ -107,6 +108,9 @@ void ScenarioCommands::install() {
         if (!s || !s->musicGroup) return std::nullopt;
         return s->musicGroup->masterVolume();
     });
+    // 1 while the debug console's panel is open over the game.
+    ScenarioHooks::addProbe("console_open",
+                            [] { return std::optional<double>(Main::console && Main::console->visible() ? 1 : 0); });
     ScenarioHooks::addProbe("frame", []() -> std::optional<double> {
         auto* app = engine::Application::current();
         if (!app) return std::nullopt;
