@@ -117,6 +117,7 @@ void Game::reset() {
     externalLangs.clear();
     useNewSave = false;
     DynamicAtlas::setCacheFolder("");
+    DynamicAtlas::setTextureExport(false, "");
 }
 
 void Game::noteStep(const char* step) {
@@ -239,9 +240,22 @@ std::string sheetsFolder() {
     if (shared && *shared) return shared;
     return engine::Folders::join(engine::Folders::dataFolder(), "sheets");
 }
+
+// The player's textures folder: texture mods are loaded from it at start-up,
+// and with texture mods on every sheet the game draws is written into it, for
+// the player to edit and load back on the next start.
+std::string texturesFolder() {
+    const std::string ext = engine::ApplicationExtension::getInstance().getExternalFilesDir();
+    return ext.empty() ? std::string() : engine::Folders::join(ext, "textures");
+}
+// The sheet builder follows the player's texture-mods switch as it stands.
+void useTextureExport() {
+    DynamicAtlas::setTextureExport(Game::save_settings && Game::save_settings->_mods.isTexturesOn, texturesFolder());
+}
 } // namespace
 
 void Game::PrepareVectorSheets() {
+    useTextureExport();
     auto* app = engine::Application::current();
     if (!app || !app->ok() || (save_settings && save_settings->_mods.isTexturesOn)) return;
     DynamicAtlas::setCacheFolder(sheetsFolder());
@@ -415,6 +429,7 @@ std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const std::string& name,
     std::shared_ptr<engine::TextureAtlas> atlas;
     if (save_settings && save_settings->_mods.isTexturesOn && AM) atlas = AM->getTextureAtlas(name);
     if (atlas) return atlas;
+    useTextureExport();
     // The sheets come through the game's loader while there is a game.
     const auto* loader = instance ? &instance->parts.sheetLoader : nullptr;
     std::shared_ptr<VectorSheet> vs =

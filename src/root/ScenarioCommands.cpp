@@ -15,6 +15,9 @@
 #include "root/Game.h"
 #include "root/Main.h"
 #include "root/WiringCheck.h"
+#include "engine/console/Console.h"
+#include "engine/sound/SoundGroup.h"
+#include "sound/SoundLite.h"
 #include "system/Save/Save.h"
 #include "system/Tasks/DailyTaskProcessor.h"
 #include "ui/inGameUI.h"
@@ -92,6 +95,22 @@ void ScenarioCommands::install() {
         for (const std::string& line : WiringCheck::problems()) why += (why.empty() ? "" : "; ") + line;
         return why;
     });
+    // The application in the background: the global pause (1 set), the loop's
+    // frame rate (0 stopped) and the music group's master level (0 muted).
+    ScenarioHooks::addProbe("global_pause", [] { return std::optional<double>(Main::PAUSE_GLOBAL ? 1 : 0); });
+    ScenarioHooks::addProbe("frame_rate", []() -> std::optional<double> {
+        auto* app = engine::Application::current();
+        if (!app) return std::nullopt;
+        return app->frameRate();
+    });
+    ScenarioHooks::addProbe("music_level", []() -> std::optional<double> {
+        SoundLite* s = SoundLite::get();
+        if (!s || !s->musicGroup) return std::nullopt;
+        return s->musicGroup->masterVolume();
+    });
+    // 1 while the debug console's panel is open over the game.
+    ScenarioHooks::addProbe("console_open",
+                            [] { return std::optional<double>(Main::console && Main::console->visible() ? 1 : 0); });
     ScenarioHooks::addProbe("frame", []() -> std::optional<double> {
         auto* app = engine::Application::current();
         if (!app) return std::nullopt;

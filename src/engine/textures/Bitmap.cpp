@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/io/AtomicFile.h"
 
 namespace engine {
 
@@ -171,8 +172,19 @@ bool Bitmap::savePng(const std::string& path) const {
         Log::error("refusing to write an empty image to '" + path + "'");
         return false;
     }
-    if (!stbi_write_png(path.c_str(), width_, height_, 4, pixels_.get(), width_ * 4)) {
-        Log::error("could not write image '" + path + "'");
+    // Encoded whole first, then written at once: a reader never finds half an image.
+    std::vector<uint8_t> bytes;
+    auto append = [](void* out, void* data, int size) {
+        auto* b = static_cast<const uint8_t*>(data);
+        static_cast<std::vector<uint8_t>*>(out)->insert(static_cast<std::vector<uint8_t>*>(out)->end(), b, b + size);
+    };
+    if (!stbi_write_png_to_func(append, &bytes, width_, height_, 4, pixels_.get(), width_ * 4)) {
+        Log::error("could not encode image '" + path + "'");
+        return false;
+    }
+    std::string why;
+    if (!AtomicFile::write(path, bytes, &why)) {
+        Log::error("could not write image '" + path + "': " + why);
         return false;
     }
     return true;
