@@ -1,5 +1,6 @@
 #include "support/WorldStatics.h"
 #include "root/WorldWiring.h"
+#include "root/ObjectWiring.h"
 
 #include <algorithm>
 #include <memory>
@@ -25,6 +26,9 @@
 #include "system/Save/GoogleGameServices.h"
 #include "system/Missions/DailyTaskType.h"
 #include "system/Save/ScanData.h"
+#include "system/chances/PlanetConfig.h"
+#include "objects/Planets/AsteroidSpace.h"
+#include "data/GoodsType.h"
 #include "system/Save/ScanSource.h"
 #include "system/Save/ShipData.h"
 #include "system/Tasks/DailyTask.h"
@@ -235,4 +239,39 @@ TEST_F(LiveWorld, PaidScansCountForTheDailyTaskAndTheExpeditions) {
     EXPECT_EQ(water->done, 1u);
     EXPECT_EQ(dwarf->done, 1u);
     EXPECT_EQ(life->done, 1u);   // only the living gas giant
+}
+
+// A rock mined in the world drops its pack through the world's particle
+// manager, and the pack counts for the day's mining task when it is of the
+// task's goods.
+TEST_F(LiveWorld, MinedPacksCountForTheDaysMiningTask) {
+    ObjectWiring::linkWorld(testsupport::worldHooks());
+    makePlayer();
+    arriveHome();
+    auto task = std::make_shared<DailyTask>();
+    task->type = &DailyTaskType::MiningRush;
+    task->info = GoodsType::Diamonds->_typeName;
+    task->count = 3;
+    DailyTaskProcessor::CurrentTask = task;
+    struct Case {
+        const GoodsType* belt;
+        uint32_t done;   // the task's count after the rock's two packs
+    };
+    for (const Case& c : {Case{GoodsType::Monazite, 0}, Case{GoodsType::Diamonds, 2}}) {
+        SCOPED_TRACE(c.belt->_typeName);
+        task->done = 0;
+        auto belt = std::make_shared<PlanetConfig>(PlanetType::Asteroids, 0, 0, false, 200, 0, 0, 7u);
+        belt->_prop_Materials = {c.belt};
+        PlanetManager::currentAsteroidBelt = belt;
+        AsteroidSpace rock(false, &testsupport::worldHooks().render.asteroids);
+        rock.availableMaterials = 2;
+        // The mining beam holds the rock at full power for three seconds.
+        for (int frame = 0; frame < 180; ++frame) {
+            rock.miningPower = 1;
+            rock.Update(1.0 / 60);
+        }
+        EXPECT_EQ(rock.availableMaterials, 0);
+        EXPECT_EQ(task->done, c.done);
+    }
+    PlanetManager::currentAsteroidBelt.reset();
 }
