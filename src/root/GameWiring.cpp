@@ -249,7 +249,7 @@ void GameWiring::linkMaps(MapLinks& links) {
     EventWiring::linkMaps(links);
     StoryWiring::linkMaps(links);
     links.questStartsIn = [](const std::string& system) {
-        return QuestSettings::isQuestInSystem(system, StoryMod::eQuestsSettings);
+        return QuestSettings::isQuestMarkedInSystem(system, StoryMod::eQuestsSettings);
     };
     links.missions = [] {
         std::vector<MapLinks::Mission> out;
