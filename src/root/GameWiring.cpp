@@ -234,10 +234,8 @@ void GameWiring::linkShips(ShipServices& ships) {
                                                  std::make_shared<DailyEvent>(t, count, info));
     };
     // The ship services start with a stand-in answer: it is replaced like an unset hook.
-    const auto standIns = ships.standIns();
-    const bool deliveryStandsIn =
-        std::find(standIns.begin(), standIns.end(), std::string("storyDeliveryGoods")) != standIns.end();
-    if (!ships.storyDeliveryGoods || deliveryStandsIn)
+    const auto unlinked = ships.unlinked();
+    if (std::find(unlinked.begin(), unlinked.end(), std::string("storyDeliveryGoods")) != unlinked.end())
         ships.storyDeliveryGoods = []() -> std::pair<std::string, int32_t> {
         if (!Save::current || !Save::current->_progress) return {};
         const auto r = CargoJettison::StoryReservation(Save::current->_progress->missions);
@@ -251,7 +249,7 @@ void GameWiring::linkMaps(MapLinks& links) {
     EventWiring::linkMaps(links);
     StoryWiring::linkMaps(links);
     links.questStartsIn = [](const std::string& system) {
-        return QuestSettings::isQuestInSystem(system, StoryMod::eQuestsSettings);
+        return QuestSettings::isQuestMarkedInSystem(system, StoryMod::eQuestsSettings);
     };
     links.missions = [] {
         std::vector<MapLinks::Mission> out;

@@ -310,8 +310,10 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         WiringCheck::Hook{"MissionManger::hooks.raiseSystemEvent", world && static_cast<bool>(world->missions.raiseSystemEvent)},
         WiringCheck::Hook{"MissionManger::hooks.unseeded", world && static_cast<bool>(world->missions.unseeded)},
     };
-    // Ship services that still give their stand-in answer are not connected.
-    for (const std::string& name : ships ? ships->standIns() : std::vector<std::string>{})
+    // Ship services the composition links that still hold what the services
+    // were made with (a stand-in, or an answer that reaches no further than the
+    // ships) are not connected.
+    for (const std::string& name : ships ? ships->unlinked() : std::vector<std::string>{})
         for (Hook& h : list)
             if (h.name == "ShipServices::" + name) h.set = false;
     // The particles' services: the live game's, which the world's particle manager hands out.

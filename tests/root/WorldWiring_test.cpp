@@ -1,5 +1,7 @@
 #include "support/WorldStatics.h"
 #include "root/WorldWiring.h"
+#include "root/ObjectWiring.h"
+#include "engine/Convert.h"
 
 #include <algorithm>
 #include <memory>
@@ -25,6 +27,10 @@
 #include "system/Save/GoogleGameServices.h"
 #include "system/Missions/DailyTaskType.h"
 #include "system/Save/ScanData.h"
+#include "system/Save/ProgressData.h"
+#include "system/chances/PlanetConfig.h"
+#include "objects/Planets/AsteroidSpace.h"
+#include "data/GoodsType.h"
 #include "system/Save/ScanSource.h"
 #include "system/Save/ShipData.h"
 #include "system/Tasks/DailyTask.h"
@@ -103,8 +109,8 @@ TEST_F(LiveWorld, ShipsReachTheAchievementsOfTheGameServices) {
     s->pump();
     EXPECT_EQ(unlocked, (std::vector<std::string>{Achievement::Lawbreaker->_typeName,
                                                   Achievement::FlightToDistantStars->_typeName}));
-    const auto standIns = shipServices->standIns();
-    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "unlockAchievement"), 0);
+    const auto unlinked = shipServices->unlinked();
+    EXPECT_EQ(std::count(unlinked.begin(), unlinked.end(), "unlockAchievement"), 0);
 }
 
 TEST_F(LiveWorld, ShipsSeeTheStationsOfTheSystem) {
@@ -235,4 +241,81 @@ TEST_F(LiveWorld, PaidScansCountForTheDailyTaskAndTheExpeditions) {
     EXPECT_EQ(water->done, 1u);
     EXPECT_EQ(dwarf->done, 1u);
     EXPECT_EQ(life->done, 1u);   // only the living gas giant
+}
+
+// A pirate the player destroys pays a voucher that a station of its system
+// takes: where the system has none, the voucher names the system of the
+// nearest station elsewhere.
+TEST_F(LiveWorld, ABountyWonWhereNoStationStandsNamesTheNearestStationsSystem) {
+    // Light-years from Sol and the galaxy map's pixels agree here, as on the map.
+    auto at = [](const std::string& name, double xly) {
+        return arrival::star(name, xly, 0, GalaxyCoords::yearToPixelX(xly), GalaxyCoords::startY);
+    };
+    DBs::STARS({at("Home", 0), at("Lonely", 20), at("Far", 100)});
+    DBs::STATIONS({arrival::dbStation("Home Port", "Home"), arrival::dbStation("Far Port", "Far")});
+    struct Case {
+        const char* system;
+        double xly;
+        const char* voucher;
+    };
+    auto from = point("Away", 1100, 1500);
+    for (const Case& c : {Case{"Lonely", 20, "Home"}, Case{"Far", 100, "Far"}}) {
+        SCOPED_TRACE(c.system);
+        const double px = GalaxyCoords::yearToPixelX(c.xly);
+        auto here = std::make_shared<RoutePoint>(engine::toInt32(px), GalaxyCoords::startY, px,
+                                                 double(GalaxyCoords::startY), c.system,
+                                                 PlanetType::StarG_WhiteYellow, 0, nullptr, &SystemSafety::Anarchy, 1);
+        Save::current->_progress->bounty.clear();
+        makePlayer();
+        warp(from, here);
+        ASSERT_EQ(world->currSystemName, c.system);
+        auto pirate = npc(NPCType::Pirate);
+        ASSERT_NE(pirate, nullptr);
+        pirate->Name = "Skull";
+        for (int i = 0; i < 2 && !pirate->killMe; ++i)
+            pirate->AddDamage(1e9, &DamageType::Kinetic, ShipsManager::player_ship.get(), 0);
+        ASSERT_TRUE(pirate->killMe);
+        pirate->rendered = false;  // off the display list, as the renderer leaves it
+        world->shipsManager->Update(1.0 / 60);
+        const auto& vouchers = Save::current->_progress->bounty;
+        ASSERT_FALSE(vouchers.empty());
+        EXPECT_EQ(vouchers.front()->PirateName, "Skull");
+        EXPECT_EQ(vouchers.front()->SystemName, c.voucher);
+        from = here;
+    }
+}
+
+// A rock mined in the world drops its pack through the world's particle
+// manager, and the pack counts for the day's mining task when it is of the
+// task's goods.
+TEST_F(LiveWorld, MinedPacksCountForTheDaysMiningTask) {
+    ObjectWiring::linkWorld(testsupport::worldHooks());
+    makePlayer();
+    arriveHome();
+    auto task = std::make_shared<DailyTask>();
+    task->type = &DailyTaskType::MiningRush;
+    task->info = GoodsType::Diamonds->_typeName;
+    task->count = 3;
+    DailyTaskProcessor::CurrentTask = task;
+    struct Case {
+        const GoodsType* belt;
+        uint32_t done;   // the task's count after the rock's two packs
+    };
+    for (const Case& c : {Case{GoodsType::Monazite, 0}, Case{GoodsType::Diamonds, 2}}) {
+        SCOPED_TRACE(c.belt->_typeName);
+        task->done = 0;
+        auto belt = std::make_shared<PlanetConfig>(PlanetType::Asteroids, 0, 0, false, 200, 0, 0, 7u);
+        belt->_prop_Materials = {c.belt};
+        PlanetManager::currentAsteroidBelt = belt;
+        AsteroidSpace rock(false, &testsupport::worldHooks().render.asteroids);
+        rock.availableMaterials = 2;
+        // The mining beam holds the rock at full power for three seconds.
+        for (int frame = 0; frame < 180; ++frame) {
+            rock.miningPower = 1;
+            rock.Update(1.0 / 60);
+        }
+        EXPECT_EQ(rock.availableMaterials, 0);
+        EXPECT_EQ(task->done, c.done);
+    }
+    PlanetManager::currentAsteroidBelt.reset();
 }

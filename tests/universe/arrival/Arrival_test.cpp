@@ -270,7 +270,7 @@ TEST_F(Arrival, TheShipsOfTheWorldAreHandedTheServicesItWasMadeWith) {
     // A ship made alone reads the shared defaults, whose stand-ins nothing connected.
     auto alone = std::make_shared<Ship>(ShipType::ION, false);
     EXPECT_EQ(&alone->services(), ShipServices::defaults().get());
-    EXPECT_FALSE(alone->services().standIns().empty());
+    EXPECT_FALSE(alone->services().unlinked().empty());
 }
 
 TEST_F(Arrival, ReloadEntersTheSavedSystemWithoutNebulaAutosaveOrTheOldShip) {

@@ -42,6 +42,12 @@
 #include "assets/MarkerInfo.h"
 #include "data/RealStar.h"
 #include "universe/maps/MapTestEnv.h"
+#include "root/GameWiring.h"
+#include "system/Quests/QuestSettings.h"
+#include "system/Quests/StoryMod.h"
+#include "system/Save/OwnStationData.h"
+#include "system/Save/QuestSaveData.h"
+#include "system/Save/QuestsSave.h"
 
 namespace {
 
@@ -542,6 +548,68 @@ TEST_F(GalaxyMapTest, MarketIconsFollowTheFilters) {
     MarketIcon icon;
     icon.Set(3);
     EXPECT_FALSE(icon.normal->visible() || icon.mission->visible() || icon.upgrades->visible());
+}
+
+// With no filter the map marks a system where a quest can be started, by the
+// game's own rule: quests that cannot be started there now are passed over,
+// those needing the own station count only while it is repaired, and a random
+// quest never marks.
+TEST_F(GalaxyMapTest, QuestMarksPassOverTheQuestsThatCannotStart) {
+    maptest::setDatabases({star("Quiet", 1025.7, 1591.6)});
+    Save::current = std::make_shared<Save>();
+    GameWiring::linkMaps(*links);
+    links->missions = [] { return std::vector<MapLinks::Mission>{}; };
+    links->engineerIn = [](const std::string&) { return std::string(); };
+    struct Quest {
+        uint32_t id;
+        bool ownStation = false;
+        bool randomStation = false;
+        bool started = false;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Quest> quests;
+        bool stationRepaired;
+        int32_t kind;
+    };
+    const Case cases[] = {
+        {"a quest for the own station while it is damaged", {{1, true}}, false, -2},
+        {"a quest for the own station once it is repaired", {{1, true}}, true, 9},
+        {"a random quest first, then a fixed one", {{1, false, true}, {2}}, false, 9},
+        {"a started quest first, then a fixed one", {{1, false, false, true}, {2}}, false, 9},
+        {"a random quest alone", {{1, false, true}}, true, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Save::current = std::make_shared<Save>();
+        OwnStationData& own = *Save::current->_ownStation;
+        if (c.stationRepaired)
+            own._repair_Bouxite = own._repair_Coltan = own._repair_Uraninite = own._repair_Bromellite =
+                own._repair_Lepidolite = own._repair_reserved = 0;
+        else
+            own._repair_Coltan = 50;
+        StoryMod::eQuestsSettings.clear();
+        for (const Quest& q : c.quests) {
+            auto settings = std::make_shared<QuestSettings>();
+            settings->ID = q.id;
+            settings->SystemName = "Quiet";
+            settings->OwnStationRequired = q.ownStation;
+            settings->isRandomStationQuest = q.randomStation;
+            StoryMod::eQuestsSettings.push_back(settings);
+            if (q.started) {
+                auto record = std::make_shared<QuestSaveData>();
+                record->ID = q.id;
+                Save::current->_quests->Quests.push_back(record);
+            }
+        }
+        GalaxyMap& m = map ? *map : open(1025, 1591);
+        m.onMarketFilerChange();
+        int32_t kind = -99;
+        for (auto& mk : m.markersStars)
+            if (mk->StarName == "Quiet") kind = mk->marketIcon->kind();
+        EXPECT_EQ(kind, c.kind);
+    }
+    StoryMod::eQuestsSettings.clear();
 }
 
 TEST_F(GalaxyMapTest, DataTextIsEscapedInTheInfoPanel) {
