@@ -72,8 +72,10 @@ void ShipsControls::linkWorld(WorldHooks& h) {
 }
 
 void ShipsControls::linkShips(ShipServices& ships) {
+    // The new mass is announced (the galaxy map plans the route again for it)
+    // and the long-jump achievement is checked.
     if (!ships.cargoChanged) ships.cargoChanged = [] {
-        if (Ship* p = ShipsManager::player_ship.get(); p && p->info) p->info->recalc(false, false);
+        if (Ship* p = ShipsManager::player_ship.get(); p && p->info) p->info->recalc(false, true);
     };
 }
 
