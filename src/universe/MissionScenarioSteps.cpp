@@ -165,6 +165,8 @@ void MissionScenarioSteps::install() {
     ScenarioHooks::addAction("mission-is", [](const std::vector<std::string>& args) -> std::string {
         if (args.size() < 6 || !Save::current || !Save::current->_progress)
             return "mission-is INDEX KIND GOODS COUNT REWARD LEVEL (in a game)";
+        if (args[0].empty() || !std::all_of(args[0].begin(), args[0].end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+            return "mission-is takes an index, not " + args[0];
         const auto& missions = Save::current->_progress->missions;
         const size_t index = std::stoul(args[0]);
         auto* c = index < missions.size() ? dynamic_cast<MissionCard*>(missions[index].get()) : nullptr;

@@ -189,7 +189,8 @@ void MenuScenario::install(std::shared_ptr<SaveStore> saves) {
     // accepted mining mission for each goods named, written into SLOT of the
     // run's stores (as a game of an older version left it there).
     ScenarioHooks::addAction("store-mining-game", [saves](const std::vector<std::string>& args) -> std::string {
-        if (args.size() < 2 || !saves) return "store-mining-game SLOT GOODS... (with the game's stores)";
+        if (args.size() < 2 || !saves || args[0].size() != 1 || args[0][0] < '0' || args[0][0] > '5')
+            return "store-mining-game SLOT GOODS... (a slot 0 to 5, with the game's stores)";
         auto game = std::make_shared<Save>();
         game->store = saves;
         game->_progress->timeSpentInGame = 60;
