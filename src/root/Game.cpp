@@ -42,6 +42,7 @@
 #include "objects/Ships/ShipServices.h"
 #include "data/StationDBItem.h"
 #include "system/Goods/MarketGenerator.h"
+#include "system/Missions/MissionCard.h"
 #include "system/Save/PlayerInfo.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/ExtraData.h"
@@ -673,8 +674,8 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     Save::current->store = saves;
     Save::current->ContinueRingFrom(Save::current->_slot);
     UpdateMarkets();
-    // Accepted missions stay as their stored records until mission cards exist,
-    // so there are no mining tasks to move to minerals yet.
+    // Mining missions of older games that ask for a metal ask for a mineral.
+    if (Save::current->_progress) MissionCard::RepairMiningOnMetals(Save::current->_progress->missions);
     // Vouchers and fines are paid at stations: a system without any keeps none.
     if (Save::current->_progress)
         Save::current->_progress->CheckValidBounties(

@@ -291,8 +291,7 @@ void StoryScenarioSteps::install() {
             ship->info->Hull(ship->info->HullMax);
             ship->info->Shield(ship->info->ShieldMax);
             ship->info->Fuel(ship->info->FuelMax());
-            if (Save::current && Save::current->_shipCurrent && ship->modules)
-                Save::current->_shipCurrent->TakeSlots(ship->modules->ModulesBlocks);
+            if (Save::current) Save::current->_shipCurrent = ship->Save();
         }
         engine::Bus::get().dispatchEventWith(Events::SPAWN_PLAYER_SHIP, true, at);
         return ShipsManager::player_ship && ShipsManager::player_ship->rendered ? "" : "the ship was not placed";

@@ -293,7 +293,10 @@ void Ship::SendNoPower(bool thrusters) {
 
 std::shared_ptr<ShipData> Ship::Save() {
     auto d = std::make_shared<ShipData>();
-    d->Type = type->_typeName;
+    if (type)
+        d->Type = type->_typeName;
+    else
+        engine::Log::errorOnce("a ship without a hull type is saved without one");
     d->Station = "";
     if (modules) d->TakeSlots(modules->ModulesBlocks);
     if (_img_color) {

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/Clock.h"
-#include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfValue.h"
@@ -101,7 +100,6 @@ void Save::resetStatics() {
 }
 
 void Save::ContinueRingFrom(int32_t slot) {
-    lastAutosaveSlot_ = -1;
     CurrSession = slot + 1;
     if (CurrSession > 2) CurrSession = 0;
 }
@@ -127,14 +125,7 @@ bool Save::SaveGame(int32_t slot, bool full) {
         if (!_extra) _extra = std::make_shared<ExtraData>();
         _extra->saveTime = engine::Clock::nowMs();
     }
-    const bool autosave = slot < 0;
-    const int32_t second = _progress ? engine::toInt32(_progress->timeSpentInGame) : 0;
-    const bool sameMoment = slot < 0 && lastAutosaveSecond_ == second && lastAutosaveSlot_ == CurrSession &&
-                            lastAutosaveSlot_ >= 0 && !kept->IsSlotDamaged(lastAutosaveSlot_);
-    if (sameMoment) {
-        // Nothing was played since the last autosave: it is written again in place.
-        slot = lastAutosaveSlot_;
-    } else if (slot < 0) {
+    if (slot < 0) {
         // Next ring slot; a slot whose stored game could not be read is
         // skipped so that an autosave never replaces it.
         int32_t next = CurrSession;
@@ -173,12 +164,6 @@ bool Save::SaveGame(int32_t slot, bool full) {
         return failed("SaveErrWrite", cut == std::string::npos ? std::string() : why.substr(cut + 2));
     }
     kept->markSlot(slot, false);
-    if (autosave) {
-        lastAutosaveSecond_ = second;
-        lastAutosaveSlot_ = slot;
-    } else if (slot == lastAutosaveSlot_) {
-        lastAutosaveSlot_ = -1;
-    }
     return true;
 }
 

@@ -312,21 +312,22 @@ TEST_F(SaveStream, AutosaveRingOrder) {
         slots.push_back(s._slot);
     }
     EXPECT_EQ(slots, (std::vector<int32_t>{1, 2, 0, 1}));
-    // Two autosaves in one moment of play (a story step ending on arrival):
-    // the second writes over the first, and the ring keeps its earlier games.
-    s._progress->timeSpentInGame += 0.4;
-    ASSERT_TRUE(s.SaveGame(-1, true));
-    EXPECT_EQ(s._slot, 1);
+    // Autosaves within one second of play (a story step ending on arrival)
+    // still move on round the ring, each into the next slot.
+    slots.clear();
+    for (int i = 0; i < 3; ++i) {
+        s._progress->timeSpentInGame += 0.1;
+        ASSERT_TRUE(s.SaveGame(-1, true));
+        slots.push_back(s._slot);
+    }
+    EXPECT_EQ(slots, (std::vector<int32_t>{2, 0, 1}));
     EXPECT_EQ(Save::CurrSession, 1);
-    s._progress->timeSpentInGame += 1;
-    ASSERT_TRUE(s.SaveGame(-1, true));
-    EXPECT_EQ(s._slot, 2);
-    // Another game at the same second is another moment: the next slot.
+    // Another game goes on from the same ring position.
     Save other;
     other.store = store;
     other._progress->timeSpentInGame = s._progress->timeSpentInGame;
     ASSERT_TRUE(other.SaveGame(-1, true));
-    EXPECT_EQ(other._slot, 0);
+    EXPECT_EQ(other._slot, 2);
     struct Case {
         int32_t loadedFrom, next;
     } cases[] = {{1, 0}, {0, 2}, {2, 1}, {4, 1}};
