@@ -23,6 +23,15 @@
 #include "system/EventData/BG_Data.h"
 #include "system/Events.h"
 #include "base/Rndm.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
+#include "engine/display/Image.h"
+#include "engine/lighting/LightStyle.h"
+#include "engine/textures/Bitmap.h"
+#include "engine/textures/TextureAtlas.h"
+#include "objects/Ships/Ship.h"
+#include "system/Save/SettingsSave.h"
+#include "system/ShipType.h"
 
 using testing_support::colorNear;
 
@@ -484,4 +493,70 @@ TEST_F(SceneTest, TheWarpFilterIsMadeByAPaintedFrameOfTheCountDownAndKeptForTheN
         EXPECT_EQ(r->warpFilter, made);
     }
     r->Destroy();
+}
+
+namespace {
+// Ship art whose light picture leans left on its left half and right on its
+// right half (red the normal's x, blue towards the viewer): a white hull 32 x 16.
+void shipArtWithLight(const ShipType* type) {
+    auto art = std::make_shared<engine::TextureAtlas>(engine::Texture::fromColor(64, 64, 0xFFFFFFFF));
+    art->addRegion(type->spriteName, engine::Rectangle(0, 0, 32, 16));
+    art->addRegion(type->spriteName + "_eng", engine::Rectangle(0, 32, 4, 8));
+    engine::Bitmap normals(32, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) normals.setPixel32(x, y, x < 16 ? 0xFF2580DA : 0xFFDA80DA);
+    auto light = std::make_shared<engine::TextureAtlas>(engine::Texture::fromBitmap(normals));
+    light->addRegion(type->spriteName + "_light", engine::Rectangle(0, 0, 32, 16));
+    GameAtlases::VECTOR_SPRITES_SHIPS = art;
+    GameAtlases::VECTOR_SPRITES_SHIPS_LIGHT = light;
+    GameAtlases::AtlasShips1ScaleKoef = 1;
+}
+int brightness(uint32_t argb) {
+    return testing_support::channel(argb, 16) + testing_support::channel(argb, 8) + testing_support::channel(argb, 0);
+}
+} // namespace
+
+TEST_F(SceneTest, AShipIsLitByTheSystemsStarWhenDynamicLightingIsOn) {
+    ShipType::Init();
+    const ShipType* type = ShipType::HAWK;
+    const double koef = GameAtlases::AtlasShips1ScaleKoef;
+    shipArtWithLight(type);
+    GameGlobals::save_settings = std::make_shared<SettingsSave>();
+    struct Case {
+        int quality;
+        double starX;   // the lighting star, left or right of the ship
+        int lit;        // +1 the left half brighter, -1 the right half, 0 even
+    } cases[] = {{0, -5000, 0}, {1, -5000, 1}, {1, 5000, -1}, {2, -5000, 1}, {2, 5000, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "quality " << c.quality << ", star at " << c.starX);
+        GameGlobals::save_settings->_settings4.settingsLightingQuality = c.quality;
+        auto r = makeRender(1);
+        auto ship = std::make_shared<Ship>(type, false);
+        ASSERT_NE(ship->_img, nullptr);
+        EXPECT_EQ(ship->_img->style() != nullptr, c.quality >= 1);
+        r->Add(ship.get());
+        r->SetCamera(ship.get());
+        engine::Bus::get().dispatchEventWith(Events::BG_COLOR_CHANGED, false,
+                                             BG_Data(0xFF000000, 1.0, static_cast<int32_t>(c.starX), 0, {}));
+        for (int i = 0; i < 60; ++i) r->Update(1.0 / 60);
+        // The hull, 32 x 16 around the centre: a point on each half.
+        const auto px = renderAll();
+        const int left = brightness(px[32 * kWidth + 22]), right = brightness(px[32 * kWidth + 42]);
+        if (c.lit > 0) {
+            EXPECT_GT(left, right + 60);
+        }
+        if (c.lit < 0) {
+            EXPECT_GT(right, left + 60);
+        }
+        if (c.lit == 0) {
+            EXPECT_EQ(left, 3 * 255);
+            EXPECT_EQ(right, 3 * 255);
+        }
+        r->Destroy();
+        ship->Destroy();
+    }
+    GameGlobals::save_settings.reset();
+    GameAtlases::VECTOR_SPRITES_SHIPS.reset();
+    GameAtlases::VECTOR_SPRITES_SHIPS_LIGHT.reset();
+    GameAtlases::AtlasShips1ScaleKoef = koef;
 }

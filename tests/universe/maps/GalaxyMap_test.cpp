@@ -612,6 +612,30 @@ TEST_F(GalaxyMapTest, QuestMarksPassOverTheQuestsThatCannotStart) {
     StoryMod::eQuestsSettings.clear();
 }
 
+TEST_F(GalaxyMapTest, EveryStarWearsItsRingWhiteWhereNoStationIs) {
+    auto station = std::make_shared<StationDBItem>("Harbour", "Inhabited", nullptr, FactionType::GreatEmpire._typeName, 1);
+    maptest::setDatabases({star("Inhabited", 1025.2, 1591.2), star("Lonely", 1025.7, 1591.6)}, {station});
+    GalaxyMap& m = open(1025, 1591);
+    struct Case {
+        const char* name;
+        bool stations;
+    } cases[] = {{"Inhabited", true}, {"Lonely", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StarMarker* mk = nullptr;
+        for (auto& each : m.markersStars)
+            if (each->StarName == c.name) mk = each.get();
+        ASSERT_NE(mk, nullptr);
+        EXPECT_EQ(mk->hasStations, c.stations);
+        ASSERT_NE(mk->stationIcon, nullptr);
+        EXPECT_TRUE(mk->stationIcon->visible());
+        EXPECT_DOUBLE_EQ(mk->stationIcon->alpha(), 1);
+        if (!c.stations) {
+            EXPECT_EQ(mk->stationIcon->color(), 0xFFFFFFu);
+        }
+    }
+}
+
 TEST_F(GalaxyMapTest, DataTextIsEscapedInTheInfoPanel) {
     struct Case {
         const char* raw;
