@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <new>
 #include <utility>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/io/Folders.h"
 
 namespace engine {
 
@@ -153,12 +153,13 @@ Bitmap Bitmap::decodePng(const uint8_t* bytes, size_t size, const std::string& n
 }
 
 Bitmap Bitmap::loadPng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::error("image '" + path + "' could not be loaded: the file cannot be opened");
+    std::string error;
+    const auto read = Folders::readBytes(path, &error);
+    if (!read) {
+        Log::error("image '" + path + "' could not be loaded: " + error);
         return {};
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t>& bytes = *read;
     if (bytes.empty()) {
         Log::error("image '" + path + "' could not be loaded: the file is empty");
         return {};

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <map>
 #include <iterator>
 
 #include "SaveTestSupport.h"
+#include "engine/io/AmfReader.h"
 #include "engine/io/AmfValue.h"
 #include "engine/io/AmfWriter.h"
 #include "engine/io/LocalStore.h"
@@ -368,6 +370,46 @@ TEST_F(SaveStream, LoadGameOfSlots) {
     EXPECT_EQ(fresh->_shipCurrent->Type, "ION");
     EXPECT_EQ(fresh->_progress->timeSpentInGame, 0);
     EXPECT_FALSE(fresh->damaged);
+}
+
+// A slot whose file exists but cannot be read (a folder in its place, a
+// read that fails with an I/O error) is a damaged slot: the page that loads
+// every slot goes on, autosaves pass it by, and a save into it replaces it.
+TEST_F(SaveStream, SlotThatCannotBeReadIsDamaged) {
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+    } cases[] = {
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); },
+         "Is a directory"},
+        // Reading this process's memory from address 0 fails with an I/O error.
+        {"a failing read", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/proc/self/mem", p); },
+         "Input/output error"},
+    };
+    auto game = makeRichGame(1, 2, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->forgetDamagedSlots();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        c.make(storeFile(dir, 4));
+        std::shared_ptr<Save> loaded;
+        ASSERT_NO_THROW(loaded = Save::LoadGame(4, store));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(loaded->damaged);
+        EXPECT_NE(loaded->loadError.find(c.reason), std::string::npos) << loaded->loadError;
+        EXPECT_TRUE(store->IsSlotDamaged(4));
+        EXPECT_EQ(loaded->_shipCurrent->Type, "ION");
+        // The player saves into it on purpose: the slot holds a good game again.
+        game->store = store;
+        ASSERT_TRUE(game->SaveGame(4, false));
+        auto again = Save::LoadGame(4, store);
+        EXPECT_FALSE(again->damaged) << again->loadError;
+        EXPECT_FALSE(store->IsSlotDamaged(4));
+    }
+    engine::Log::reset();
 }
 
 TEST_F(SaveStream, OlderKeyedLayout) {

@@ -34,7 +34,11 @@
 #include "engine/input/GameInput.h"
 #include "engine/io/Folders.h"
 #include "engine/io/JsonFile.h"
+#include "engine/app/PlayerNotices.h"
 #include "engine/ui/Alert.h"
+#include "engine/ui/ArrayCollection.h"
+#include "engine/ui/ButtonGroup.h"
+#include "base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Header.h"
 #include "engine/ui/Label.h"
@@ -672,6 +676,33 @@ TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
     frame();
     menuScreensShoot(stage(), kStageW, kStageH, "save_slots_selected.png");
     host->removeFromParent(true);
+}
+
+// A mod file that is there but cannot be read (a folder in its place, a read
+// that fails) is reported and skipped like a broken one; the other mods load
+// and the title goes on.
+TEST_F(MenuScreensTest, ModFilesThatCannotBeReadAreSkipped) {
+    const fs::path mods = dir_ / "mods";
+    fs::create_directories(mods / "Quest3.json" / "inside");
+    fs::create_symlink("/proc/self/mem", mods / "Quest5.json");
+    fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "tests/system/quests/fixtures/QuestSmall.json", mods / "Quest0.json");
+    MainMenuScreen::modFolder = mods.string();
+    StoryMod::reset();
+    Game::eQuestInitialCount = 0;
+    Game::save_settings->_mods.isStarsOn = false;
+    std::vector<MainMenuScreen::ModReport> reports;
+    ASSERT_NO_THROW(reports = MainMenuScreen::LoadMods());
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_TRUE(reports[0].loaded);
+    EXPECT_EQ(reports[1].file, "Quest3.json");
+    EXPECT_FALSE(reports[1].loaded);
+    EXPECT_NE(reports[1].message.find("Is a directory"), std::string::npos) << reports[1].message;
+    EXPECT_EQ(reports[2].file, "Quest5.json");
+    EXPECT_FALSE(reports[2].loaded);
+    EXPECT_NE(reports[2].message.find("Input/output error"), std::string::npos) << reports[2].message;
+    EXPECT_EQ(StoryMod::eQuestsSettings.size(), 1u);
+    MainMenuScreen::modFolder.clear();
+    StoryMod::reset();
 }
 
 // Mod files: quests by number 0..199 with gaps, the stars file only with its
