@@ -41,17 +41,24 @@ std::shared_ptr<ShipData> startShip() {
     return s;
 }
 
+// The game's writer always writes all eleven records: a stream that ends
+// before one (at most one byte left) lost it, and that is damage.
+void needRecord(const engine::ByteArray& bytes, const char* name) {
+    if (bytes.position() + 1 >= bytes.length())
+        throw engine::DataError(std::string("the stream ends before its ") + name + " record");
+}
+
 // Reads one value of the stream into a record field of class T. A value of
 // another class counts as missing (the field becomes null).
 template <class T>
-void readRecord(engine::ByteArray& bytes, std::shared_ptr<T>& field) {
-    if (bytes.position() + 1 >= bytes.length()) return;
+void readRecord(engine::ByteArray& bytes, std::shared_ptr<T>& field, const char* name) {
+    needRecord(bytes, name);
     engine::AmfValue v = engine::AmfReader(bytes).readObject();
     field = v.as<T>();
 }
 
 void readShips(engine::ByteArray& bytes, std::vector<std::shared_ptr<ShipData>>& ships) {
-    if (bytes.position() + 1 >= bytes.length()) return;
+    needRecord(bytes, "ships");
     engine::AmfValue v = engine::AmfReader(bytes).readObject();
     auto list = v.asRecordList<ShipData>();
     ships.clear();
@@ -239,18 +246,18 @@ std::shared_ptr<Save> Save::GetSaveFromBytes(engine::ByteArray* bytes) {
     auto save = std::make_shared<Save>();
     save->_shipCurrent = nullptr;
     try {
-        readRecord(*bytes, save->_player);
-        readRecord(*bytes, save->_scan);
-        readRecord(*bytes, save->_cargo);
+        readRecord(*bytes, save->_player, "player");
+        readRecord(*bytes, save->_scan, "scan");
+        readRecord(*bytes, save->_cargo, "cargo");
         readShips(*bytes, save->_ships);
-        readRecord(*bytes, save->_modulesStorage);
+        readRecord(*bytes, save->_modulesStorage, "modules storage");
         if (save->_modulesStorage) save->_modulesStorage->RepairLists();
-        readRecord(*bytes, save->_progress);
-        readRecord(*bytes, save->_extra);
-        readRecord(*bytes, save->_shipCurrent);
-        readRecord(*bytes, save->_quests);
-        readRecord(*bytes, save->_ownStation);
-        readRecord(*bytes, save->_extra2);
+        readRecord(*bytes, save->_progress, "progress");
+        readRecord(*bytes, save->_extra, "extra");
+        readRecord(*bytes, save->_shipCurrent, "current ship");
+        readRecord(*bytes, save->_quests, "quests");
+        readRecord(*bytes, save->_ownStation, "own station");
+        readRecord(*bytes, save->_extra2, "second extra");
         bytes->setPosition(0);
     } catch (const std::exception& e) {
         save->damaged = true;

@@ -189,17 +189,19 @@ TEST_F(SaveStream, SaveLoadSaveGivesIdenticalBytes) {
 }
 
 TEST_F(SaveStream, ShortStreams) {
-    // 0 or 1 byte: a new game with the start ship.
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    // 0 or 1 byte: no record at all; a new game with the start ship, damaged.
     for (size_t len : {0u, 1u}) {
         engine::ByteArray b;
         if (len) b.writeByte(0x0A);
         b.setPosition(0);
         auto s = Save::GetSaveFromBytes(&b);
         ASSERT_NE(s, nullptr);
-        EXPECT_FALSE(s->damaged);
+        EXPECT_TRUE(s->damaged);
         EXPECT_EQ(s->_shipCurrent->Type, "ION");
     }
-    // A stream of the first eight values: defaults for the last three.
+    // A stream of the first eight values: those records, defaults for the
+    // last three, and the game is damaged (the writer always writes eleven).
     auto game = makeRichGame(1, 2, 2);
     engine::ByteArray eight;
     engine::AmfWriter writer(eight);
@@ -213,11 +215,49 @@ TEST_F(SaveStream, ShortStreams) {
     writer.writeObject(engine::AmfValue(game->_shipCurrent));
     eight.setPosition(0);
     auto s = Save::GetSaveFromBytes(&eight);
-    EXPECT_FALSE(s->damaged);
+    EXPECT_TRUE(s->damaged);
+    EXPECT_NE(s->loadError.find("quests"), std::string::npos) << s->loadError;
     EXPECT_EQ(s->_player->secXf, 1200.5);
     EXPECT_EQ(s->_progress->timeSpentInGame, 1);
     EXPECT_TRUE(s->_quests->Quests.empty());
     EXPECT_EQ(s->_extra2->gatesData, ExtraData2::defaultGatesData);
+    engine::Log::reset();
+}
+
+// A stream cut at any of its record boundaries, or one byte after, lost the
+// records after the cut: the game reads as damaged and says which record is
+// missing, in the log too; the whole stream reads undamaged.
+TEST_F(SaveStream, StreamCutAtARecordBoundaryIsDamaged) {
+    std::vector<std::string> logged;
+    engine::Log::setSink([&](engine::LogLevel, std::string_view m) { logged.emplace_back(m); });
+    auto game = makeRichGame(2, 3, 3);
+    auto whole = Save::CreateByteSave(*game);
+    ASSERT_NE(whole, nullptr);
+    // The record boundaries, found by reading the stream value by value.
+    std::vector<size_t> boundaries;
+    whole->setPosition(0);
+    while (whole->position() < whole->length()) {
+        boundaries.push_back(whole->position());
+        engine::AmfReader(*whole).readObject();
+    }
+    ASSERT_EQ(boundaries.size(), 11u);
+    const std::vector<uint8_t>& data = whole->data();
+    for (size_t i = 0; i < boundaries.size(); ++i) {
+        for (size_t extra : {0u, 1u}) {
+            const size_t cut = boundaries[i] + extra;
+            SCOPED_TRACE("cut at " + std::to_string(cut) + " (before record " + std::to_string(i + 1) + ")");
+            logged.clear();
+            engine::ByteArray b(std::vector<uint8_t>(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(cut)));
+            auto s = Save::GetSaveFromBytes(&b);
+            ASSERT_NE(s, nullptr);
+            EXPECT_TRUE(s->damaged);
+            EXPECT_NE(s->loadError.find("ends before"), std::string::npos) << s->loadError;
+            EXPECT_FALSE(logged.empty());
+        }
+    }
+    engine::ByteArray full(data);
+    EXPECT_FALSE(Save::GetSaveFromBytes(&full)->damaged);
+    engine::Log::reset();
 }
 
 TEST_F(SaveStream, DamagedStreamsNeverCrash) {
