@@ -12,6 +12,8 @@
 #include "engine/io/ClassAliasRegistry.h"
 #include "engine/io/DataError.h"
 #include "engine/io/LocalStore.h"
+#include "engine/io/NumberFormat.h"
+#include "data/GalaxyScale.h"
 #include "system/ShipType.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
@@ -224,6 +226,18 @@ std::shared_ptr<engine::ByteArray> Save::CreateByteSave(Save& save) {
     return bytes;
 }
 
+void Save::checkPlace() {
+    if (!_player || GalaxyScale::onMap(_player->secXf, _player->secYf)) return;
+    const std::string why = "the galaxy position " + engine::NumberFormat::toString(_player->secXf) + ", " +
+                            engine::NumberFormat::toString(_player->secYf) + " lies outside the galaxy";
+    damaged = true;
+    if (loadError.empty()) loadError = why;
+    engine::Log::error("save: " + why + "; the game is damaged and its position is set to the start");
+    const PlayerInfo start;
+    _player->secXf = start.secXf;
+    _player->secYf = start.secYf;
+}
+
 void Save::fillDefaults(bool fromDamagedStream) {
     if (!_player) _player = std::make_shared<PlayerInfo>();
     if (!_scan) _scan = std::make_shared<ScanData>();
@@ -267,6 +281,7 @@ std::shared_ptr<Save> Save::GetSaveFromBytes(engine::ByteArray* bytes) {
                            "); the records that could not be read get defaults");
     }
     save->fillDefaults(true);
+    save->checkPlace();
     return save;
 }
 
@@ -368,5 +383,7 @@ std::shared_ptr<Save> Save::LoadGame(int32_t slot, const std::shared_ptr<SaveSto
                            e.what());
     }
     save->fillDefaults(save->damaged);
+    save->checkPlace();
+    if (save->damaged) remember(true);
     return save;
 }

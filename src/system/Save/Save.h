@@ -100,6 +100,9 @@ public:
 
 private:
     void fillDefaults(bool fromDamagedStream);
+    // A galaxy position no map point has (not finite, off the map) is damage:
+    // logged, and the position goes back to the start so nothing draws there.
+    void checkPlace();
     // This game's last autosave, at which second of play into which slot (-1:
     // none since it was loaded or started); memory only.
     int32_t lastAutosaveSecond_ = 0;

@@ -74,7 +74,7 @@ std::shared_ptr<Save> makeRichGame(int ships = 6, int modulesPerShip = 12, int s
         }
     };
     s->_player->secXf = 1200.5;
-    s->_player->secYf = -3;
+    s->_player->secYf = 1437.25;
     s->_cargo->balance = 123456789;
     s->_cargo->AddCargoByName("Gold", 12);
     s->_cargo->AddCargoByName("Food", 40);
@@ -448,6 +448,42 @@ TEST_F(SaveStream, SlotThatCannotBeReadIsDamaged) {
         auto again = Save::LoadGame(4, store);
         EXPECT_FALSE(again->damaged) << again->loadError;
         EXPECT_FALSE(store->IsSlotDamaged(4));
+    }
+    engine::Log::reset();
+}
+
+// A galaxy position the galaxy has no place for (written by the game's own
+// writer, so the stream reads whole) is damage: the game is reported damaged,
+// its slot is remembered as such, and the position goes back to the start so
+// that nothing tries to draw the galaxy there. Places on the map read as they are.
+TEST_F(SaveStream, APositionOutsideTheGalaxyIsDamage) {
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double x, y;
+        bool damaged;
+    } cases[] = {{1e300, 1591, true}, {1025, -99999, true}, {nan, 1591, true}, {1025, -inf, true},
+                 {2048, 10, true},    {0, 0, false},        {2047.5, 2047.5, false}, {978.3, 1438.1, false}};
+    const PlayerInfo start;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        auto game = makeRichGame(1, 2, 2);
+        game->_player->secXf = c.x;
+        game->_player->secYf = c.y;
+        game->store = store;
+        store->forgetDamagedSlots();
+        ASSERT_TRUE(game->SaveGame(4, false));
+        auto loaded = Save::LoadGame(4, store);
+        EXPECT_EQ(loaded->damaged, c.damaged);
+        EXPECT_EQ(store->IsSlotDamaged(4), c.damaged);
+        if (c.damaged) {
+            EXPECT_NE(loaded->loadError.find("outside the galaxy"), std::string::npos) << loaded->loadError;
+            EXPECT_EQ(loaded->_player->secXf, start.secXf);
+            EXPECT_EQ(loaded->_player->secYf, start.secYf);
+        } else {
+            EXPECT_EQ(loaded->_player->secXf, c.x);
+            EXPECT_EQ(loaded->_player->secYf, c.y);
+        }
     }
     engine::Log::reset();
 }
