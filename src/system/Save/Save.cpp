@@ -137,6 +137,11 @@ bool Save::SaveGame(int32_t slot, bool full) {
         _extra->saveTime = engine::Clock::nowMs();
     }
     const bool autosave = slot < 0;
+    // An autosave that writes nothing is told to the player (once, until one is written again).
+    auto writeFailed = [&](const char* key, std::string detail = {}) {
+        if (autosave) kept->noteWrite(SaveStore::Write::Autosave, false, key, detail);
+        return failed(key, std::move(detail));
+    };
     const int32_t second = _progress ? engine::toInt32(_progress->timeSpentInGame) : 0;
     const bool sameMoment = slot < 0 && lastAutosaveSecond_ == second && lastAutosaveSlot_ == CurrSession &&
                             lastAutosaveSlot_ >= 0 && !kept->IsSlotDamaged(lastAutosaveSlot_);
@@ -159,18 +164,18 @@ bool Save::SaveGame(int32_t slot, bool full) {
         }
         if (!found) {
             engine::Log::error("save: every autosave slot holds a damaged game; the autosave is not written");
-            return failed("SaveErrRingDamaged");
+            return writeFailed("SaveErrRingDamaged");
         }
         CurrSession = next;
         slot = next;
     }
     if (slot >= slotCount) {
         engine::Log::error("save: no save slot " + std::to_string(slot));
-        return failed("SaveErrNoSlot");
+        return writeFailed("SaveErrNoSlot");
     }
     _slot = slot;
     auto bytes = CreateByteSave(*this);
-    if (!bytes) return failed("SaveErrEncode");
+    if (!bytes) return writeFailed("SaveErrEncode");
     engine::LocalStore file(SlotStoreName(slot), kept->folder);
     file.clear();
     file.set("BYTES", engine::AmfValue(bytes));
@@ -179,9 +184,10 @@ bool Save::SaveGame(int32_t slot, bool full) {
         // The system's own words come last ("...: Permission denied").
         const std::string& why = file.statusMessage();
         const size_t cut = why.rfind(": ");
-        return failed("SaveErrWrite", cut == std::string::npos ? std::string() : why.substr(cut + 2));
+        return writeFailed("SaveErrWrite", cut == std::string::npos ? std::string() : why.substr(cut + 2));
     }
     kept->markSlot(slot, false);
+    if (autosave) kept->noteWrite(SaveStore::Write::Autosave, true);
     if (autosave) {
         lastAutosaveSecond_ = second;
         lastAutosaveSlot_ = slot;
