@@ -648,6 +648,48 @@ TEST_F(MenuScreensTest, TheTitlesEmptyHeaderTakesNoTouch) {
     host->removeFromParent(true);
 }
 
+// Without the language's texts (lang_en.json broken) the title's buttons show
+// their text keys, as the notice about the broken file says, not blanks; and
+// the notice's answer can be read too.
+TEST_F(MenuScreensTest, TitleButtonsShowTheirKeysWithoutTexts) {
+    lang::reset();
+    engine::PlayerNotices::reset();
+    engine::PlayerNotices::add("NoticeDataDamaged", "lang_en.json");
+    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
+    stage().addChild(host);
+    frame();
+    advance(1);
+    frame();
+    auto* page = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
+    ASSERT_NE(page, nullptr);
+    page->validate();
+    struct Case {
+        SideButton* button;
+        const char* key;
+    } cases[] = {{page->btn_play, "MenuPlayBTN"},
+                 {page->btn_settings, "MenuSettingsBTN"},
+                 {page->btn_credits, "MenuCreditsBTN"},
+                 {page->btn_mods, "ModsHeader"}};
+    for (const auto& c : cases) {
+        ASSERT_NE(c.button, nullptr) << c.key;
+        ASSERT_NE(c.button->label, nullptr) << c.key;
+        // The title's buttons write their captions in capitals.
+        std::string upper = c.key;
+        for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(c.button->label->text(), upper);
+    }
+    auto* alert = dynamic_cast<Alert*>(PopUpManager::topModalPopUp());
+    ASSERT_NE(alert, nullptr) << "the notice is shown";
+    const auto& answers = alert->buttonGroup()->dataProvider();
+    ASSERT_NE(answers, nullptr);
+    ASSERT_EQ(answers->length(), 1);
+    const auto* answer = std::any_cast<std::string>(answers->getItemAt(0));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(*answer, "ModsLoadedOk");
+    host->removeFromParent(true);
+    engine::PlayerNotices::reset();
+}
+
 TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
     ASSERT_TRUE(played(3725, 1.7e12, 48200)->SaveGame(3, false));
     ASSERT_TRUE(played(120, 1.6e12)->SaveGame(1, false));
