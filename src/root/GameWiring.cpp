@@ -63,8 +63,13 @@
 #include "engine/Log.h"
 #include <nlohmann/json.hpp>
 #include "objects/Ships/ShipServices.h"
+#include "engine/app/PlayerNotices.h"
 #include "engine/events/Bus.h"
 #include "system/Events.h"
+#include "base/lang.h"
+#include "data/MessageInfo.h"
+#include "data/TextColor.h"
+#include "system/Save/SaveStore.h"
 #include "root/LandingWiring.h"
 #include "ui/HudLinks.h"
 #include "ui/hud/HudActions.h"
@@ -222,7 +227,23 @@ void GameWiring::linkHud(HudLinks& links) {
     LandingWiring::linkHud(links);
 }
 
-void GameWiring::linkSaves(SaveStore& saves) { ShipsControls::linkSaves(saves); }
+void GameWiring::linkSaves(SaveStore& saves) {
+    ShipsControls::linkSaves(saves);
+    // A write the game made by itself that wrote nothing: in flight the HUD
+    // says so, with the reason; elsewhere the next page that shows notices does.
+    if (!saves.writeFailed)
+        saves.writeFailed = [](const std::string& whatKey, const std::string& reasonKey, const std::string& detail) {
+            std::string why = lang::textOr(reasonKey, reasonKey);
+            if (!detail.empty()) why += " (" + detail + ")";
+            if (ShipsManager::player_ship && Universe::getInstance()) {
+                engine::Bus::get().dispatchEventWith(
+                    Events::SHOW_MESSAGE, true,
+                    std::make_shared<MessageInfo>(lang::textOr(whatKey, whatKey) + why, 6, &TextColor::Red, "saveFailed"));
+            } else {
+                engine::PlayerNotices::add(whatKey, why);
+            }
+        };
+}
 
 void GameWiring::linkShips(ShipServices& ships) {
     WorldWiring::linkShips(ships);

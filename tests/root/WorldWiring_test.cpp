@@ -2,13 +2,20 @@
 #include "root/WorldWiring.h"
 #include "root/ObjectWiring.h"
 #include "engine/Convert.h"
+#include "root/GameWiring.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
+
+#include "data/MessageInfo.h"
+#include "engine/io/Folders.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/SaveStore.h"
 
 #include "engine/services/GameServices.h"
 #include "data/DamageType.h"
@@ -318,4 +325,67 @@ TEST_F(LiveWorld, MinedPacksCountForTheDaysMiningTask) {
         EXPECT_EQ(task->done, c.done);
     }
     PlanetManager::currentAsteroidBelt.reset();
+}
+
+// An arrival's autosave that writes nothing (its folder cannot be written,
+// every ring slot holds a damaged game) is told in flight, with the reason,
+// the first time; the next failures are not told again until an autosave has
+// been written, after which a failure is told once more.
+TEST_F(LiveWorld, AFailedArrivalAutosaveIsToldInFlightOnce) {
+    struct Case {
+        const char* what;
+        const char* reason;   // in the HUD's line
+    } cases[] = {{"folder not writable", "Not a directory"}, {"ring damaged", "every autosave slot holds a damaged game"}};
+    const std::string base = ::testing::TempDir() + "autosave_told_" + std::to_string(::getpid());
+    lang::dic["AutosaveFailed"] = "The game was NOT autosaved: ";
+    lang::dic["SaveErrWrite"] = "the save folder cannot be written";
+    lang::dic["SaveErrRingDamaged"] = "every autosave slot holds a damaged game";
+    makePlayer();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(base);
+        ASSERT_TRUE(engine::Folders::createDirectories(base));
+        auto store = std::make_shared<SaveStore>();
+        store->folder = base + "/saves";
+        GameWiring::linkSaves(*store);
+        Save::current->store = store;
+        auto breakIt = [&] {
+            if (std::string(c.what) == "ring damaged") {
+                for (int slot = 0; slot < Save::ringSize; ++slot) store->markSlot(slot, true);
+            } else {
+                std::filesystem::remove_all(store->folder);
+                ASSERT_TRUE(engine::Folders::writeText(store->folder, "a file where the folder goes"));
+            }
+        };
+        auto mendIt = [&] {
+            store->forgetDamagedSlots();
+            std::filesystem::remove_all(store->folder);
+        };
+        auto toldLines = [&] {
+            std::vector<std::string> lines;
+            for (const auto& p : payloads)
+                if (const auto* m = std::any_cast<std::shared_ptr<MessageInfo>>(&p))
+                    if (*m && (*m)->msg.find("NOT autosaved") != std::string::npos) lines.push_back((*m)->msg);
+            return lines;
+        };
+        payloads.clear();
+        breakIt();
+        for (int i = 0; i < 3; ++i) {
+            Save::current->_progress->timeSpentInGame += 60;
+            i % 2 ? warp(point("Home", 1025, 1591), point("Away", 1100, 1500)) : arriveHome();
+        }
+        auto lines = toldLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
+        // Written again, then failing again: told again.
+        mendIt();
+        Save::current->_progress->timeSpentInGame += 60;
+        arriveHome();
+        EXPECT_EQ(Save::current->saveErrorKey, "");
+        breakIt();
+        Save::current->_progress->timeSpentInGame += 60;
+        warp(point("Home", 1025, 1591), point("Away", 1100, 1500));
+        EXPECT_EQ(toldLines().size(), 2u);
+    }
+    std::filesystem::remove_all(base);
 }

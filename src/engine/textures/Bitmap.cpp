@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <new>
 #include <utility>
@@ -14,6 +13,7 @@
 
 #include "engine/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/Folders.h"
 
 namespace engine {
 
@@ -154,12 +154,13 @@ Bitmap Bitmap::decodePng(const uint8_t* bytes, size_t size, const std::string& n
 }
 
 Bitmap Bitmap::loadPng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::error("image '" + path + "' could not be loaded: the file cannot be opened");
+    std::string error;
+    const auto read = Folders::readBytes(path, &error);
+    if (!read) {
+        Log::error("image '" + path + "' could not be loaded: " + error);
         return {};
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t>& bytes = *read;
     if (bytes.empty()) {
         Log::error("image '" + path + "' could not be loaded: the file is empty");
         return {};

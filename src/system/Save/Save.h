@@ -79,8 +79,9 @@ public:
 
     // The save stream of `save`; nullptr when a record cannot be written.
     static std::shared_ptr<engine::ByteArray> CreateByteSave(Save& save);
-    // The game of a save stream; records that cannot be read get defaults and
-    // the result is marked damaged. nullptr for a null stream.
+    // The game of a save stream; records that cannot be read, or that the
+    // stream lacks (it ends before all eleven), get defaults and the result is
+    // marked damaged. nullptr for a null stream.
     static std::shared_ptr<Save> GetSaveFromBytes(engine::ByteArray* bytes);
     // The game in a slot of `store` (a new game for a slot never written); the
     // store remembers whether the slot could be read, and the game keeps the
@@ -96,4 +97,7 @@ public:
 
 private:
     void fillDefaults(bool fromDamagedStream);
+    // A galaxy position no map point has (not finite, off the map) is damage:
+    // logged, and the position goes back to the start so nothing draws there.
+    void checkPlace();
 };

@@ -118,6 +118,26 @@ TEST_F(GalaxyMapTest, ManagersSeeTheRouteAndPointOfTheMapWhileItStands) {
     EXPECT_EQ(GalaxyMapView::_view, nullptr);
 }
 
+// A place outside the galaxy (a save the reader let through, a game handed in
+// by another path) opens the map at the start, with Sol's star current,
+// instead of drawing sectors that are not there.
+TEST_F(GalaxyMapTest, APlaceOutsideTheGalaxyOpensAtTheStart) {
+    maptest::setDatabases({star("Near", 1025.2, 1591.1)});
+    struct Case {
+        double x, y;
+    } cases[] = {{1e300, 1591}, {1025, -99999}, {std::nan(""), 1591}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        GalaxyMap& m = open(c.x, c.y);
+        EXPECT_EQ(m.xx, 1025u);
+        EXPECT_EQ(m.yy, 1591u);
+        ASSERT_NE(m.PointCurrent, nullptr);
+        EXPECT_EQ(m.PointCurrent->name, "Near");
+        map->Destroy();
+        map = nullptr;
+    }
+}
+
 TEST_F(GalaxyMapTest, OpensAtFullZoomWithTheNearestStarSelectedAndCurrent) {
     maptest::setDatabases({star("Near", 1025.2, 1591.1), star("Far", 1026.5, 1592.5)});
     GalaxyMap& m = open(1025, 1591);
