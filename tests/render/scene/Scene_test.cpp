@@ -9,8 +9,15 @@
 
 #include "engine/display/Quad.h"
 #include "engine/events/Bus.h"
+#include "engine/display/Image.h"
 #include "engine/filters/DisplacementMapFilter.h"
+#include "engine/textures/Bitmap.h"
 #include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "engine/geom/Rectangle.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
+#include "system/Save/SettingsSave.h"
 #include "objects/GameObject.h"
 #include "objects/Planets/PerlinNoise.h"
 #include "render/Render.h"
@@ -260,6 +267,56 @@ TEST_F(SceneTest, NebulaOfOneColourAndTheTextureSize) {
     const std::vector<uint32_t> one = {0xFF00FF00};
     small->Draw(9, 0, &one, 10, 1.0, true);
     EXPECT_TRUE(colorNear(pixelAt(30, 30), kGreen, 8));
+}
+
+// The sky's star stamps: their alphas from small to large, and their size a
+// third of the interface scale.
+TEST_F(SceneTest, StarStampsTakeTheirAlphasAndSizeFromTheTable) {
+    auto sky = std::make_shared<SpaceBackground>(kWidth, kHeight, 8);
+    sky->Draw(5, 3, nullptr, 10, 0.5, true);
+    const double alphas[] = {0.4, 0.8, 0.7, 0.8, 0.8, 1.0};
+    ASSERT_EQ(SpaceBackground::bgStars.size(), 6u);
+    for (size_t k = 0; k < 6; ++k) {
+        ASSERT_TRUE(SpaceBackground::bgStars[k]);
+        EXPECT_NEAR(SpaceBackground::bgStars[k]->alpha(), alphas[k], 1e-6) << "stamp " << k;
+    }
+    EXPECT_NEAR(SpaceBackground::stampScale(), 1.25 / 3, 1e-12) << "the default interface scale";
+    GameGlobals::save_settings = std::make_shared<SettingsSave>();
+    GameGlobals::save_settings->_settings2.UIScale = 1.5;
+    EXPECT_NEAR(SpaceBackground::stampScale(), 0.5, 1e-12);
+    GameGlobals::save_settings = nullptr;
+}
+
+// The lens sits centred on the position it is given; in "Sagittarius A*" its
+// map is drawn twice as large, centred all the same, and bends as hard.
+TEST_F(SceneTest, TheLensIsCentredOnItsObjectAndDoublesItsMapAtTheGalaxysCentre) {
+    const auto keepMain = GameAtlases::MAIN_SPRITES;
+    auto atlas = std::make_shared<engine::TextureAtlas>(engine::Texture::fromBitmap(engine::Bitmap(64, 32, 0xFF808080)));
+    atlas->addRegion("map_lens", engine::Rectangle(0, 0, 64, 32));
+    GameAtlases::MAIN_SPRITES = atlas;
+    struct Case {
+        const char* system;
+        double mapScale;
+    } cases[] = {{"Sol", 1}, {"Sagittarius A*", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        auto sky = std::make_shared<SpaceBackground>(kWidth, kHeight, 8);
+        sky->currentSystemName = [&] { return std::string(c.system); };
+        sky->Draw(5, 0, nullptr, 10, 0.5, true);
+        sky->SetFilter("map_lens", 3, -2);
+        ASSERT_TRUE(sky->displacmentFilter);
+        const auto& lens = *sky->displacmentFilter;
+        EXPECT_DOUBLE_EQ(lens.mapScaleX(), c.mapScale);
+        EXPECT_DOUBLE_EQ(lens.mapScaleY(), c.mapScale);
+        EXPECT_DOUBLE_EQ(lens.scaleX(), 64) << "the strength is the map's own size";
+        EXPECT_DOUBLE_EQ(lens.scaleY(), 32);
+        sky->SetFilterPosition(20, 30);
+        // The map's centre, in the sky image's points (the margin on every side).
+        EXPECT_DOUBLE_EQ(lens.mapX() + 64 * lens.mapScaleX() / 2, 20 + 8 + 3.0);
+        EXPECT_DOUBLE_EQ(lens.mapY() + 32 * lens.mapScaleY() / 2, 30 + 8 - 2.0);
+        sky->Destroy();
+    }
+    GameAtlases::MAIN_SPRITES = keepMain;
 }
 
 TEST(SpaceBackgroundMaths, NormaliseMapsTheRangeOntoThePalette) {
