@@ -21,6 +21,7 @@
 #include "engine/display/Image.h"
 #include "engine/ui/Header.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PanelScreen.h"
 #include "engine/ui/Scroller.h"
 #include "engine/ui/SimpleScrollBar.h"
@@ -53,6 +54,8 @@ struct Walk {
     const Scroller* scroller = nullptr;
     // Axes a scroller moves the content along: off the screen there is not cut.
     bool scrolledX = false, scrolledY = false;
+    // What is let through to the screen (the screen, masks and scrollers' views).
+    Span viewX, viewY;
 };
 
 // A text as drawn, kept for the looks across the page once the walk is done.
@@ -157,6 +160,8 @@ public:
         w.page = "the screen";
         w.x.limit(0, stage_.stageWidth(), "the screen");
         w.y.limit(0, stage_.stageHeight(), "the screen");
+        w.viewX = w.x;
+        w.viewY = w.y;
         for (int i = 0; i < stage_.numChildren(); ++i) {
             DisplayObject* child = stage_.getChildAt(i);
             if (!child) continue;
@@ -206,7 +211,7 @@ private:
         for (const DisplayObject* a = &tf; a && !heading; a = a->parent()) heading = dynamic_cast<const Header*>(a);
         const bool isLabel = dynamic_cast<Label*>(&named) != nullptr;
         texts_.push_back({order_++, w.page, w.titled, w.scene, &named, named.parent(), heading, isLabel,
-                          clipped(drawnText, w.x, w.y), drawn});
+                          clipped(drawnText, w.viewX, w.viewY), drawn});
         const double t = opt_.tolerance;
         if (drawnText.x < box.x - t || drawnText.right() > box.right() + t) {
             add(w, named, "text " + figure(drawnText.width) + " wide in a box " + figure(box.width) + " wide at " +
@@ -256,7 +261,8 @@ private:
             if (c.shown.isEmpty()) continue;
             for (const DrawnText& x : texts_) {
                 if (x.order > c.order || x.shown.isEmpty() || inside(x.named, c.object)) continue;
-                if (!(x.page == c.page && x.scene == c.scene) && !(x.scene && c.own)) continue;
+                // A round button's caption is its sibling: its own are not told.
+                if (!(x.page == c.page && x.scene == c.scene && !c.own) && !(x.scene && c.own)) continue;
                 if (!overlaps(c.shown, x.shown)) continue;
                 faults_.push_back({c.page, controlName(*c.object),
                                    "box " + boxText(c.shown) + " is drawn over the text of " + controlName(*x.named) +
@@ -276,46 +282,87 @@ private:
         }
     }
 
-    // The rows of a page are read at one size: a row whose labels are all
-    // drawn well under the size most of the page's labels are drawn at
-    // stands out as too small to read beside them (captions of buttons and
-    // titles of headers are no rows).
+    // The rows of a page's tables are read at one size: a row of figures
+    // (labels side by side in one holder, not on a head's background) drawn
+    // well under the size of the page's other rows of figures stands out as
+    // too small to read beside them. The size that counts is the largest one
+    // at which at least two rows are drawn.
     void lookOverRowSizes() {
         constexpr double kSmaller = 0.8;
-        constexpr int kRowsForAPage = 3;  // fewer texts at one size set no size for the page
+        constexpr int kRowsForAPage = 2;  // a lone row sets no size for the page
+        struct Row {
+            std::string page;
+            const DisplayObject* holder;
+            DisplayObject* first;
+            double size = 0;
+            int cells = 0;
+            double top = 0, bottom = 0;  // the line the cells stand on
+            bool line = true;            // all cells side by side on it
+        };
+        std::vector<Row> rows;
+        auto cell = [](const DrawnText& x) { return x.titled && !x.scene && !x.heading && x.label && x.row; };
+        // A row holds its cells directly or each in a holder of its own: the
+        // row is the nearest holder, a few levels up, of another cell on the line.
+        for (DrawnText& x : texts_) {
+            if (!cell(x)) continue;
+            const double middle = x.shown.y + x.shown.height / 2;
+            const DisplayObject* holder = x.named->parent();
+            for (int level = 0; holder && level < 3; ++level, holder = holder->parent()) {
+                const bool shared = std::any_of(texts_.begin(), texts_.end(), [&](const DrawnText& y) {
+                    return &y != &x && cell(y) && y.page == x.page && inside(y.named, holder) &&
+                           middle >= y.shown.y && middle <= y.shown.bottom();
+                });
+                if (shared) {
+                    x.row = const_cast<DisplayObject*>(holder);
+                    break;
+                }
+            }
+        }
+        // A cell on a background (a table's head) is no row of figures.
+        auto onBackground = [](const DrawnText& x) {
+            for (const DisplayObject* o = x.named; o && o != x.row; o = o->parent()) {
+                if (auto* l = dynamic_cast<const Label*>(o); l && l->backgroundSkin()) return true;
+                if (auto* g = dynamic_cast<const LayoutGroup*>(o); g && g->backgroundSkin()) return true;
+            }
+            return false;
+        };
+        for (const DrawnText& x : texts_) {
+            if (!cell(x) || onBackground(x)) continue;
+            auto it = std::find_if(rows.begin(), rows.end(),
+                                   [&x](const Row& r) { return r.holder == x.row && r.page == x.page; });
+            const double middle = x.shown.y + x.shown.height / 2;
+            if (it == rows.end()) {
+                rows.push_back({x.page, x.row, x.named, x.size, 1, x.shown.y, x.shown.bottom(), true});
+                continue;
+            }
+            it->size = std::max(it->size, x.size);
+            ++it->cells;
+            if (middle < it->top || middle > it->bottom) it->line = false;
+        }
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row& r) { return r.cells < 2 || !r.line; }),
+                   rows.end());
         std::vector<std::string> pages;
-        for (const DrawnText& x : texts_)
-            if (x.titled && !x.scene && std::find(pages.begin(), pages.end(), x.page) == pages.end())
-                pages.push_back(x.page);
+        for (const Row& r : rows)
+            if (std::find(pages.begin(), pages.end(), r.page) == pages.end()) pages.push_back(r.page);
         for (const std::string& page : pages) {
-            // The size most of the page's texts are drawn at, to half a point.
+            // The largest size, to half a point, that a few of the page's rows are drawn at.
             std::vector<std::pair<double, int>> counts;
-            for (const DrawnText& x : texts_) {
-                if (x.page != page || x.scene || x.heading || !x.label) continue;
-                const double size = std::round(x.size * 2) / 2;
+            for (const Row& r : rows) {
+                if (r.page != page) continue;
+                const double size = std::round(r.size * 2) / 2;
                 auto it = std::find_if(counts.begin(), counts.end(), [size](auto& c) { return c.first == size; });
                 if (it == counts.end()) counts.push_back({size, 1});
                 else ++it->second;
             }
             double common = 0;
-            int most = 0;
             for (const auto& [size, n] : counts)
-                if (n > most || (n == most && size > common)) common = size, most = n;
-            if (most < kRowsForAPage) continue;
-            std::vector<const DisplayObject*> told;
-            for (const DrawnText& x : texts_) {
-                if (x.page != page || x.scene || x.heading || !x.label || !x.row || x.size >= common * kSmaller)
-                    continue;
-                if (std::find(told.begin(), told.end(), x.row) != told.end()) continue;
-                double largest = 0;
-                for (const DrawnText& y : texts_)
-                    if (y.page == page && !y.scene && y.label && y.row == x.row) largest = std::max(largest, y.size);
-                if (largest >= common * kSmaller) continue;
-                told.push_back(x.row);
-                faults_.push_back({page, controlName(*x.named),
-                                   "row's text drawn " + tenths(largest) + " high beside the page's rows at " +
-                                       tenths(common)});
-            }
+                if (n >= kRowsForAPage) common = std::max(common, size);
+            if (common <= 0) continue;
+            for (const Row& r : rows)
+                if (r.page == page && r.size < common * kSmaller)
+                    faults_.push_back({page, controlName(*r.first),
+                                       "row's text drawn " + tenths(r.size) + " high beside the page's rows at " +
+                                           tenths(common)});
         }
     }
 
@@ -345,7 +392,8 @@ private:
         }
         if (auto* fc = dynamic_cast<FeathersControl*>(&o)) {
             const Rectangle box = m.transformRect(Rectangle(0, 0, fc->actualWidth(), fc->actualHeight()));
-            if (actedOn(o)) controls_.push_back({order_++, w.page, w.scene, false, &o, clipped(box, w.x, w.y)});
+            if (actedOn(o))
+                controls_.push_back({order_++, w.page, w.scene, false, &o, clipped(box, w.viewX, w.viewY)});
             if (!w.scene && !w.reported && box.width > 0 && box.height > 0 && outside(w, o, box, "box"))
                 w.reported = true;
             const std::string who = "its parent " + controlName(o);
@@ -354,7 +402,7 @@ private:
             if (auto* s = dynamic_cast<Scroller*>(fc)) w.scroller = s;
         } else if (opt_.isControl && opt_.isControl(o)) {
             const Rectangle box = m.transformRect(o.getBounds(&o));
-            controls_.push_back({order_++, w.page, w.scene, true, &o, clipped(box, w.x, w.y)});
+            controls_.push_back({order_++, w.page, w.scene, true, &o, clipped(box, w.viewX, w.viewY)});
             if (!w.scene && !w.reported && box.width > 0 && box.height > 0 && outside(w, o, box, "box"))
                 w.reported = true;
         }
@@ -368,6 +416,8 @@ private:
                                                : "the mask of " + controlName(o);
             w.x.limit(view.x, view.right(), who);
             w.y.limit(view.y, view.bottom(), who);
+            w.viewX.limit(view.x, view.right(), who);
+            w.viewY.limit(view.y, view.bottom(), who);
         }
         auto* c = dynamic_cast<DisplayObjectContainer*>(&o);
         if (!c) return;

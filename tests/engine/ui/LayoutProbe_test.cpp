@@ -16,6 +16,7 @@
 #include "engine/textures/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FeathersControl.h"
+#include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutProbe.h"
@@ -126,16 +127,17 @@ TEST_F(LayoutProbeTest, EachFaultNamesThePageTheControlAndTheFigures) {
          "page \"Settings\": SimpleScrollBar box 6x60 at 96,20 is drawn over Button (100x30 at 0,20)"},
         {"a row's text smaller than the page's other rows",
          [](PanelScreen& p) {
-             for (const char* name : {"Hull", "Shields", "Speed", "Cargo"}) {
-                 auto row = std::make_shared<LayoutGroup>();
-                 row->setLayout(std::make_shared<VerticalLayout>());
-                 row->addChild(label(name, 20));
-                 p.addItem(row);
-             }
-             auto small = std::make_shared<LayoutGroup>();
-             small->setLayout(std::make_shared<VerticalLayout>());
-             small->addChild(label("Power plant", 14));
-             p.addItem(small);
+             // Rows of two cells; a lone caption is no table row.
+             auto row = [&p](const char* name, const char* value, double size) {
+                 auto r = std::make_shared<LayoutGroup>();
+                 r->setLayout(std::make_shared<HorizontalLayout>());
+                 r->addChild(label(name, size));
+                 r->addChild(label(value, size));
+                 p.addItem(r);
+             };
+             for (const char* name : {"Hull", "Shields"}) row(name, "9", 20);
+             p.addItem(label("detail", 12));
+             row("Power plant", "4", 14);
          },
          "page \"Settings\": Label \"Power plant\" row's text drawn 14.0 high beside the page's rows at 20.0"},
         {"a picture laid out past the screen",
