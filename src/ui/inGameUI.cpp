@@ -287,8 +287,12 @@ void inGameUI::buildMapPowerWeaponControls() {
     right->setScaleY(right->scaleY() * 1.2);
     left->setTouchable(false);
     right->setTouchable(false);
+    // Hidden and clear until the ship runs hot: the map's closing shows the
+    // HUD's elements again, and these must stay unseen until then.
     left->setVisible(false);
     right->setVisible(false);
+    left->setAlpha(0);
+    right->setAlpha(0);
     redAlertLeft = addChild(std::move(left));
     redAlertRight = addChild(std::move(right));
     allElements.push_back(redAlertLeft);

@@ -1,5 +1,7 @@
 #include "universe/GalaxyMap.h"
 
+#include <algorithm>
+
 #include "engine/TimedSection.h"
 #include "engine/io/NumberFormat.h"
 
@@ -220,11 +222,7 @@ void GalaxyMap::onEnterFrame(double dt) {
         if (deltaSelectX != 0 || deltaSelectY != 0) {
             if (std::fabs(deltaSelectX) < 1 / s && std::fabs(deltaSelectY) < 1 / s) {
                 selection->setPosition(xx_selection, yy_selection);
-                if (infoPanel) {
-                    if (s > 32) infoPanel->setVisible(true);
-                    infoPanel->setPosition(selection->x() + 10 / s, selection->y() - infoPanel->height() - infoPanelLift / s);
-                    setChildIndex(infoPanel, numChildren() - 1);
-                }
+                if (infoPanel && s > 32) infoPanel->setVisible(true);
             } else {
                 selection->setX(selection->x() - (selection->x() - xx_selection) * 0.5);
                 selection->setY(selection->y() - (selection->y() - yy_selection) * 0.5);
@@ -232,6 +230,8 @@ void GalaxyMap::onEnterFrame(double dt) {
             }
         }
     }
+    // The star box follows its star and its own size (its text changes with the selection).
+    placeInfoPanel();
     if (currPosition && PointCurrent) currPosition->setPosition(PointCurrent->secXf, PointCurrent->secYf);
     // Picture pixels read ahead become the picture rather than wait in memory.
     takePictureWhenReady();
@@ -251,6 +251,31 @@ void GalaxyMap::fitScreen(double W, double H) {
     relayout();
 }
 
+void GalaxyMap::placeInfoPanel() {
+    const double s = scale();
+    if (!infoPanel || !selection || s <= 0) return;
+    infoPanel->setScale(1 / s);
+    // On the screen: the star, and the box at its normal size.
+    const double W = screen::width, H = screen::height;
+    const double starX = x() + selection->x() * s, starY = y() + selection->y() * s;
+    // The box is its background (the panel also holds the text it is sized by, unseen).
+    engine::DisplayObject* box = infoPanel->bgImage ? static_cast<engine::DisplayObject*>(infoPanel->bgImage)
+                                                    : static_cast<engine::DisplayObject*>(infoPanel);
+    const engine::Rectangle r = box->getBounds(infoPanel);
+    const double w = r.right() * infoPanel->scaleX() * s, h = r.bottom() * infoPanel->scaleY() * s;
+    // Right of the star and above it, clear of the buttons at the right edge and
+    // the top; to its left, or below it, where there is no room.
+    double left = starX + 10;
+    if (left + w > W - infoPanelRightMargin) left = std::max(0.0, starX - 10 - w);
+    double top = starY - h - infoPanelLift;
+    if (top < infoPanelTopMargin) top = std::min(starY + infoPanelLift, std::max(0.0, H - h));
+    infoPanel->setPosition((left - x()) / s, (top - y()) / s);
+    // Over the stars, markers and names, and under the jump figures.
+    setChildIndex(infoPanel, numChildren() - 1);
+    for (Text* t : {infoText1, infoText2})
+        if (t && t->parent() == this) setChildIndex(t, numChildren() - 1);
+}
+
 void GalaxyMap::relayout() {
     const double W = screen::width, H = screen::height;
     double s = scale();
@@ -266,8 +291,7 @@ void GalaxyMap::relayout() {
         placeStaticBG();
         staticBG->setAlpha(s / (maxZoom * 0.8) * 0.66 + 0.33);
     }
-    if (infoPanel && selection)
-        infoPanel->setPosition(selection->x() + 10 / s, selection->y() - infoPanel->height() - infoPanelLift / s);
+    placeInfoPanel();
     DrawStars();
     SetStarsAlphas();
     ShowStarLabels();
@@ -744,6 +768,9 @@ void GalaxyMap::UpdateJumpsInfo(bool dragging) {
     infoText2->setScale(1 / s);
     infoText1->setAlpha(0.7);
     infoText2->setAlpha(0.7);
+    // Over the stars and markers drawn since.
+    setChildIndex(infoText1, numChildren() - 1);
+    setChildIndex(infoText2, numChildren() - 1);
     if (dragging) return;
     std::shared_ptr<RoutePoint> E = PointCurrent;
     long jumps = std::max<long>(0, static_cast<long>(route.size()) - 1);

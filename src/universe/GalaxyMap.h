@@ -104,6 +104,10 @@ public:
     void DrawAllNebulas();
     void DrawRoute();
     void UpdateJumpsInfo(bool dragging = false);
+    // Scales the star box to its normal size and places it by the selected
+    // star within the screen, clear of the map's buttons; raises it and the
+    // jump figures over the stars.
+    void placeInfoPanel();
 
     // --- selection and navigation ---
     void onBGTouch(const engine::TouchEvent& e);
@@ -163,6 +167,9 @@ public:
     // Screen pixels between the selected star and the bottom of its facts box,
     // so the box leaves the star's name readable.
     static constexpr double infoPanelLift = 18;
+    // Screen points at the right edge and at the top kept free of the star box
+    // (the map's buttons).
+    static constexpr double infoPanelRightMargin = 90, infoPanelTopMargin = 72;
     double currPositionX = 0, currPositionY = 0;
     double deltaSelectX = 0, deltaSelectY = 0;
     double ticktack = 0, lastTick = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutProbe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +18,14 @@
 #include "engine/text/TextField.h"
 #include "engine/ui/Alert.h"
 #include "engine/ui/Button.h"
+#include "engine/display/Image.h"
 #include "engine/ui/Header.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PanelScreen.h"
 #include "engine/ui/Scroller.h"
+#include "engine/ui/SimpleScrollBar.h"
+#include "engine/ui/Slider.h"
 
 namespace engine {
 
@@ -47,7 +52,54 @@ struct Walk {
     // An ancestor already stood outside: what it holds is not told again.
     bool reported = false;
     const Scroller* scroller = nullptr;
+    // Axes a scroller moves the content along: off the screen there is not cut.
+    bool scrolledX = false, scrolledY = false;
+    // What is let through to the screen (the screen, masks and scrollers' views).
+    Span viewX, viewY;
 };
+
+// A text as drawn, kept for the looks across the page once the walk is done.
+struct DrawnText {
+    size_t order = 0;
+    std::string page;
+    bool titled = false;
+    bool scene = false;
+    DisplayObject* named = nullptr;  // the control the text belongs to
+    DisplayObject* row = nullptr;    // what holds that control: its row
+    bool heading = false;            // a header's title, not a row
+    bool label = false;              // a label's text (a row's cell), not a button's caption
+    Rectangle shown;                 // the part of it a player sees
+    double size = 0;
+};
+
+// A control as drawn, kept to find what it is drawn over.
+struct DrawnControl {
+    size_t order = 0;
+    std::string page;
+    bool scene = false;
+    bool own = false;  // one of the game's own (a HUD's round button)
+    DisplayObject* object = nullptr;
+    Rectangle shown;
+};
+
+bool inside(const DisplayObject* o, const DisplayObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// The part of a box within the spans content is shown in; empty when none is.
+Rectangle clipped(const Rectangle& r, const Span& x, const Span& y) {
+    const double l = std::max(r.x, x.lo), t = std::max(r.y, y.lo);
+    const double rr = std::min(r.right(), x.hi), b = std::min(r.bottom(), y.hi);
+    if (rr <= l || b <= t) return Rectangle();
+    return Rectangle(l, t, rr - l, b - t);
+}
+
+// Controls a player acts on, whose faces must not hide other controls' text.
+bool actedOn(DisplayObject& o) {
+    return dynamic_cast<Button*>(&o) || dynamic_cast<Slider*>(&o) || dynamic_cast<SimpleScrollBar*>(&o);
+}
 
 std::string figure(double v) {
     char buf[32];
@@ -108,6 +160,8 @@ public:
         w.page = "the screen";
         w.x.limit(0, stage_.stageWidth(), "the screen");
         w.y.limit(0, stage_.stageHeight(), "the screen");
+        w.viewX = w.x;
+        w.viewY = w.y;
         for (int i = 0; i < stage_.numChildren(); ++i) {
             DisplayObject* child = stage_.getChildAt(i);
             if (!child) continue;
@@ -116,6 +170,8 @@ public:
             Matrix m = child->transformationMatrix();
             visit(*child, m, top, 0);
         }
+        lookOverDrawOrder();
+        lookOverRowSizes();
         return std::move(faults_);
     }
 
@@ -151,6 +207,11 @@ private:
         if (text.isEmpty()) return;
         const Rectangle box = m.transformRect(Rectangle(0, 0, tf.boxWidth(), tf.boxHeight()));
         const Rectangle drawnText = m.transformRect(text);
+        bool heading = false;
+        for (const DisplayObject* a = &tf; a && !heading; a = a->parent()) heading = dynamic_cast<const Header*>(a);
+        const bool isLabel = dynamic_cast<Label*>(&named) != nullptr;
+        texts_.push_back({order_++, w.page, w.titled, w.scene, &named, named.parent(), heading, isLabel,
+                          clipped(drawnText, w.viewX, w.viewY), drawn});
         const double t = opt_.tolerance;
         if (drawnText.x < box.x - t || drawnText.right() > box.right() + t) {
             add(w, named, "text " + figure(drawnText.width) + " wide in a box " + figure(box.width) + " wide at " +
@@ -163,6 +224,146 @@ private:
             return;
         }
         if (!w.scene && !w.reported) outside(w, named, drawnText, "text");
+        else if (w.scene && !w.reported) cutByScreen(w, named, drawnText);
+    }
+
+    // A scene's text may stand anywhere off the screen, but a text the
+    // window's edge cuts through is read in part.
+    void cutByScreen(const Walk& w, DisplayObject& o, const Rectangle& r) {
+        const double t = opt_.tolerance, W = stage_.stageWidth(), H = stage_.stageHeight();
+        const bool off = r.right() <= 0 || r.x >= W || r.bottom() <= 0 || r.y >= H;
+        if (off || (r.x >= -t && r.right() <= W + t && r.y >= -t && r.bottom() <= H + t)) return;
+        add(w, o, "text " + boxText(r) + " is cut by the edge of the screen (" + figure(W) + "x" + figure(H) + ")");
+    }
+
+    // Pictures laid out as a page's content (a logo in its row) are held to
+    // the screen as controls are.
+    void visitPicture(Image& image, const Matrix& m, const Walk& w) {
+        if (w.scene || w.reported || !dynamic_cast<FeathersControl*>(image.parent())) return;
+        Walk screen = w;
+        screen.x = Span{};
+        screen.y = Span{};
+        if (!w.scrolledX) screen.x.limit(0, stage_.stageWidth(), "the screen");
+        if (!w.scrolledY) screen.y.limit(0, stage_.stageHeight(), "the screen");
+        outside(screen, image, m.transformRect(image.getBounds(&image)), "picture");
+    }
+
+    // A control drawn after a text, over it, hides it; a scroll bar drawn
+    // over a control hides that control's edge. Within one page, and the
+    // game's own round buttons over the scene beneath them.
+    void lookOverDrawOrder() {
+        const double t = opt_.tolerance;
+        auto overlaps = [t](const Rectangle& a, const Rectangle& b) {
+            const Rectangle i = a.intersection(b);
+            return i.width > t && i.height > t;
+        };
+        for (const DrawnControl& c : controls_) {
+            if (c.shown.isEmpty()) continue;
+            for (const DrawnText& x : texts_) {
+                if (x.order > c.order || x.shown.isEmpty() || inside(x.named, c.object)) continue;
+                // A round button's caption is its sibling: its own are not told.
+                if (!(x.page == c.page && x.scene == c.scene && !c.own) && !(x.scene && c.own)) continue;
+                if (!overlaps(c.shown, x.shown)) continue;
+                faults_.push_back({c.page, controlName(*c.object),
+                                   "box " + boxText(c.shown) + " is drawn over the text of " + controlName(*x.named) +
+                                       " (" + boxText(x.shown) + ")"});
+                break;
+            }
+            if (!dynamic_cast<SimpleScrollBar*>(c.object)) continue;
+            for (const DrawnControl& under : controls_) {
+                if (under.order >= c.order || under.page != c.page || under.shown.isEmpty() ||
+                    inside(c.object, under.object) || !overlaps(c.shown, under.shown))
+                    continue;
+                faults_.push_back({c.page, controlName(*c.object),
+                                   "box " + boxText(c.shown) + " is drawn over " + controlName(*under.object) + " (" +
+                                       boxText(under.shown) + ")"});
+                break;
+            }
+        }
+    }
+
+    // The rows of a page's tables are read at one size: a row of figures
+    // (labels side by side in one holder, not on a head's background) drawn
+    // well under the size of the page's other rows of figures stands out as
+    // too small to read beside them. The size that counts is the largest one
+    // at which at least two rows are drawn.
+    void lookOverRowSizes() {
+        constexpr double kSmaller = 0.8;
+        constexpr int kRowsForAPage = 2;  // a lone row sets no size for the page
+        struct Row {
+            std::string page;
+            const DisplayObject* holder;
+            DisplayObject* first;
+            double size = 0;
+            int cells = 0;
+            double top = 0, bottom = 0;  // the line the cells stand on
+            bool line = true;            // all cells side by side on it
+        };
+        std::vector<Row> rows;
+        auto cell = [](const DrawnText& x) { return x.titled && !x.scene && !x.heading && x.label && x.row; };
+        // A row holds its cells directly or each in a holder of its own: the
+        // row is the nearest holder, a few levels up, of another cell on the line.
+        for (DrawnText& x : texts_) {
+            if (!cell(x)) continue;
+            const double middle = x.shown.y + x.shown.height / 2;
+            const DisplayObject* holder = x.named->parent();
+            for (int level = 0; holder && level < 3; ++level, holder = holder->parent()) {
+                const bool shared = std::any_of(texts_.begin(), texts_.end(), [&](const DrawnText& y) {
+                    return &y != &x && cell(y) && y.page == x.page && inside(y.named, holder) &&
+                           middle >= y.shown.y && middle <= y.shown.bottom();
+                });
+                if (shared) {
+                    x.row = const_cast<DisplayObject*>(holder);
+                    break;
+                }
+            }
+        }
+        // A cell on a background (a table's head) is no row of figures.
+        auto onBackground = [](const DrawnText& x) {
+            for (const DisplayObject* o = x.named; o && o != x.row; o = o->parent()) {
+                if (auto* l = dynamic_cast<const Label*>(o); l && l->backgroundSkin()) return true;
+                if (auto* g = dynamic_cast<const LayoutGroup*>(o); g && g->backgroundSkin()) return true;
+            }
+            return false;
+        };
+        for (const DrawnText& x : texts_) {
+            if (!cell(x) || onBackground(x)) continue;
+            auto it = std::find_if(rows.begin(), rows.end(),
+                                   [&x](const Row& r) { return r.holder == x.row && r.page == x.page; });
+            const double middle = x.shown.y + x.shown.height / 2;
+            if (it == rows.end()) {
+                rows.push_back({x.page, x.row, x.named, x.size, 1, x.shown.y, x.shown.bottom(), true});
+                continue;
+            }
+            it->size = std::max(it->size, x.size);
+            ++it->cells;
+            if (middle < it->top || middle > it->bottom) it->line = false;
+        }
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row& r) { return r.cells < 2 || !r.line; }),
+                   rows.end());
+        std::vector<std::string> pages;
+        for (const Row& r : rows)
+            if (std::find(pages.begin(), pages.end(), r.page) == pages.end()) pages.push_back(r.page);
+        for (const std::string& page : pages) {
+            // The largest size, to half a point, that a few of the page's rows are drawn at.
+            std::vector<std::pair<double, int>> counts;
+            for (const Row& r : rows) {
+                if (r.page != page) continue;
+                const double size = std::round(r.size * 2) / 2;
+                auto it = std::find_if(counts.begin(), counts.end(), [size](auto& c) { return c.first == size; });
+                if (it == counts.end()) counts.push_back({size, 1});
+                else ++it->second;
+            }
+            double common = 0;
+            for (const auto& [size, n] : counts)
+                if (n >= kRowsForAPage) common = std::max(common, size);
+            if (common <= 0) continue;
+            for (const Row& r : rows)
+                if (r.page == page && r.size < common * kSmaller)
+                    faults_.push_back({page, controlName(*r.first),
+                                       "row's text drawn " + tenths(r.size) + " high beside the page's rows at " +
+                                           tenths(common)});
+        }
     }
 
     void visit(DisplayObject& o, const Matrix& m, Walk w, int depth) {
@@ -182,14 +383,17 @@ private:
             visitText(*tf, m, w);
             return;
         }
+        if (auto* image = dynamic_cast<Image*>(&o)) visitPicture(*image, m, w);
         if (w.scroller && &o == w.scroller->viewPort()) {
             // The scrolled content: free along the axes the view moves it on.
             auto* s = const_cast<Scroller*>(w.scroller);
-            if (s->maxHorizontalScrollPosition() > 0) w.x = Span{-kUnbounded, kUnbounded, ""};
-            if (s->maxVerticalScrollPosition() > 0) w.y = Span{-kUnbounded, kUnbounded, ""};
+            if (s->maxHorizontalScrollPosition() > 0) w.x = Span{-kUnbounded, kUnbounded, ""}, w.scrolledX = true;
+            if (s->maxVerticalScrollPosition() > 0) w.y = Span{-kUnbounded, kUnbounded, ""}, w.scrolledY = true;
         }
         if (auto* fc = dynamic_cast<FeathersControl*>(&o)) {
             const Rectangle box = m.transformRect(Rectangle(0, 0, fc->actualWidth(), fc->actualHeight()));
+            if (actedOn(o))
+                controls_.push_back({order_++, w.page, w.scene, false, &o, clipped(box, w.viewX, w.viewY)});
             if (!w.scene && !w.reported && box.width > 0 && box.height > 0 && outside(w, o, box, "box"))
                 w.reported = true;
             const std::string who = "its parent " + controlName(o);
@@ -198,6 +402,7 @@ private:
             if (auto* s = dynamic_cast<Scroller*>(fc)) w.scroller = s;
         } else if (opt_.isControl && opt_.isControl(o)) {
             const Rectangle box = m.transformRect(o.getBounds(&o));
+            controls_.push_back({order_++, w.page, w.scene, true, &o, clipped(box, w.viewX, w.viewY)});
             if (!w.scene && !w.reported && box.width > 0 && box.height > 0 && outside(w, o, box, "box"))
                 w.reported = true;
         }
@@ -211,6 +416,8 @@ private:
                                                : "the mask of " + controlName(o);
             w.x.limit(view.x, view.right(), who);
             w.y.limit(view.y, view.bottom(), who);
+            w.viewX.limit(view.x, view.right(), who);
+            w.viewY.limit(view.y, view.bottom(), who);
         }
         auto* c = dynamic_cast<DisplayObjectContainer*>(&o);
         if (!c) return;
@@ -226,6 +433,9 @@ private:
     Stage& stage_;
     const LayoutProbe::Options& opt_;
     std::vector<LayoutProbe::Fault> faults_;
+    std::vector<DrawnText> texts_;
+    std::vector<DrawnControl> controls_;
+    size_t order_ = 0;
 };
 
 } // namespace

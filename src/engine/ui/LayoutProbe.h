@@ -2,9 +2,14 @@
 // A look over what the stage shows for faults of layout a player would see:
 // text wider or taller than its box, text drawn smaller than a smallest size,
 // and controls that stand outside their parent control, outside the view of
-// the scroller or mask they are shown through, or outside the screen. Only
-// what is shown is looked at; content scrolled out of view is not a fault on
-// the axis its scroller moves it along.
+// the scroller or mask they are shown through, or outside the screen; a
+// picture laid out as content running past the screen; a scene's text cut by
+// the screen's edge; a control drawn over another control's text (within one
+// page, or a game's own round button over the scene under it) and a scroll
+// bar drawn over a control; and a row whose text is drawn well under the size
+// most of its page's text is drawn at. Only what is shown is looked at;
+// content scrolled out of view is not a fault on the axis its scroller moves
+// it along.
 //
 // Every fault names the page it was found on (the title of the screen or
 // alert around it, else the kinds of the top two levels of the display tree,

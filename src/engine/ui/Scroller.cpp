@@ -115,12 +115,25 @@ void Scroller::draw() {
         vb.explicitHeight = NAN;
     }
     if (std::isfinite(maxWidth())) vb.maxWidth = maxWidth() - padH;
+    if (scrollBars_ && !vBar_) {
+        auto bar = barFactory_ ? barFactory_() : std::make_shared<SimpleScrollBar>();
+        bar->setDirection(Direction::VERTICAL);
+        bar->setTouchable(false);
+        vBar_ = addChild(bar);
+        auto hb = barFactory_ ? barFactory_() : std::make_shared<SimpleScrollBar>();
+        hb->setDirection(Direction::HORIZONTAL);
+        hb->setTouchable(false);
+        hBar_ = addChild(hb);
+    }
     std::vector<DisplayObject*> items;
     for (const auto& c : viewPort_->children()) items.push_back(c.get());
     LayoutBoundsResult r;
-    if (layout_) {
-        layout_->layout(items, vb, r);
-    } else {
+    auto layOut = [&]() {
+        r = LayoutBoundsResult();
+        if (layout_) {
+            layout_->layout(items, vb, r);
+            return;
+        }
         double w = 0, h = 0;
         for (auto* it : items) {
             validateObject(it);
@@ -129,6 +142,22 @@ void Scroller::draw() {
         }
         r.contentWidth = r.viewPortWidth = vb.explicitWidth == vb.explicitWidth ? std::max(w, vb.explicitWidth) : w;
         r.contentHeight = r.viewPortHeight = h;
+    };
+    layOut();
+    // Content taller than the view scrolls: with the bar beside it, it is laid
+    // out again clear of the bar's gutter.
+    double gutter = 0;
+    if (barBeside_ && vBar_ && vPolicy_ != ScrollPolicy::OFF && !needsHeight() && std::isfinite(vb.explicitWidth) &&
+        std::max(r.contentHeight, r.viewPortHeight) > std::max(0.0, explicitHeight() - padV) + 0.5) {
+        vBar_->validate();
+        // The bar stands 2 points inside the right edge, over the right padding first.
+        gutter = std::max(0.0, vBar_->actualWidth() + 2 - padRight_);
+    }
+    if (gutter > 0) {
+        vb.explicitWidth = std::max(0.0, vb.explicitWidth - gutter);
+        if (std::isfinite(vb.maxWidth)) vb.maxWidth = std::max(0.0, vb.maxWidth - gutter);
+        layOut();
+        r.viewPortWidth += gutter;
     }
     contentW_ = r.contentWidth;
     contentH_ = std::max(r.contentHeight, r.viewPortHeight);
@@ -148,16 +177,6 @@ void Scroller::draw() {
     }
     clip_->setPosition(padLeft_, padTop_ + top);
     mask_->readjustSize(std::max(1.0, viewW_), std::max(1.0, viewH_));
-    if (scrollBars_ && !vBar_) {
-        auto bar = barFactory_ ? barFactory_() : std::make_shared<SimpleScrollBar>();
-        bar->setDirection(Direction::VERTICAL);
-        bar->setTouchable(false);
-        vBar_ = addChild(bar);
-        auto hb = barFactory_ ? barFactory_() : std::make_shared<SimpleScrollBar>();
-        hb->setDirection(Direction::HORIZONTAL);
-        hb->setTouchable(false);
-        hBar_ = addChild(hb);
-    }
     if (vBar_) {
         vBar_->setVisible(scrollBars_);
         vBar_->setHeight(viewH_ - 4);

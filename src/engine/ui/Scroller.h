@@ -64,6 +64,11 @@ public:
     bool hasScrollBarFactory() const { return bool(barFactory_); }
     void setHasScrollBars(bool b) { scrollBars_ = b; invalidate(INVALIDATION_FLAG_SCROLL); }
     void setScrollBarFactory(std::function<std::shared_ptr<SimpleScrollBar>()> f) { barFactory_ = std::move(f); }
+    // Whether the vertical bar stands beside the content, in a gutter the
+    // content is laid out clear of while it scrolls, rather than over its
+    // right edge (the default).
+    void setScrollBarBeside(bool b) { barBeside_ = b; invalidate(INVALIDATION_FLAG_SCROLL); }
+    bool scrollBarBeside() const { return barBeside_; }
 
     // The content holder: its children are the scrolled items.
     Sprite* viewPort() const { return viewPort_; }
@@ -105,6 +110,7 @@ private:
     SimpleScrollBar* vBar_ = nullptr;
     std::function<std::shared_ptr<SimpleScrollBar>()> barFactory_;
     bool scrollBars_ = true;
+    bool barBeside_ = false;
     ScrollPolicy hPolicy_ = ScrollPolicy::AUTO, vPolicy_ = ScrollPolicy::AUTO;
     bool snapToPages_ = false;
     double padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0;

@@ -59,6 +59,9 @@ StarPlanetDiscoveryItem::StarPlanetDiscoveryItem(const PlanetType* type, bool he
     for (std::size_t i = 0; i < columns; ++i) {
         auto lab = Tools::CreateLabel(texts[i], 9, rowColor_);
         lab->setLayoutData(std::make_shared<engine::HorizontalLayoutData>(widths[i]));
+        // A long name ("Gas giant with ammonia-based life") takes a second line
+        // in its column on narrower windows rather than running past it.
+        lab->setWordWrap(true);
         labels.push_back(addChild(lab));
     }
     if (dataRow) {

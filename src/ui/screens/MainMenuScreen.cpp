@@ -1,5 +1,6 @@
 #include "ui/screens/MainMenuScreen.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -36,6 +37,9 @@
 using namespace engine;
 
 namespace {
+// The most of the screen's width the title logo spans.
+constexpr double kLogoWidthShare = 0.9;
+
 std::string mainMenuLinkSetting(const char* env) {
     const char* v = std::getenv(env);
     return v ? std::string(v) : std::string();
@@ -133,6 +137,9 @@ void MainMenuScreen::buildLogo() {
         double m = 1;
         if (w > h && o.height() > 0) m = h * 0.35 / o.height();
         else if (h > w && o.width() > 0) m = w * 0.65 / o.width();
+        // On screens nearer square (4:3) a third of the height makes the logo
+        // wider than the screen: the whole logo is fitted to the width then.
+        if (o.width() > 0) m = std::min(m, w * kLogoWidthShare / o.width());
         o.setScale(m);
     });
     auto group = std::make_shared<LayoutGroup>();

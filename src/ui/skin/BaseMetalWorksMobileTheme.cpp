@@ -547,6 +547,9 @@ std::shared_ptr<LayoutGroup> makeToastContainer(int32_t smallGutterSize, int32_t
 void BaseMetalWorksMobileTheme::setScrollerStyles(Scroller& scroller) {
     setFocusIndicatorStyles(scroller, 0);
     scroller.setScrollBarFactory(&BaseMetalWorksMobileTheme::scrollBarFactory);
+    // The game's rows reach the right edge of their page: a bar floating over
+    // them would cover the ends of buttons and sliders, so it stands beside.
+    scroller.setScrollBarBeside(true);
 }
 
 void BaseMetalWorksMobileTheme::dispose() {

@@ -9,15 +9,20 @@
 #include <vector>
 
 #include "support/UiFixture.h"
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/FeathersControl.h"
+#include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutProbe.h"
 #include "engine/ui/PanelScreen.h"
 #include "engine/ui/ScrollContainer.h"
+#include "engine/ui/SimpleScrollBar.h"
 #include "engine/ui/VerticalLayout.h"
 
 using namespace engine;
@@ -93,6 +98,58 @@ TEST_F(LayoutProbeTest, EachFaultNamesThePageTheControlAndTheFigures) {
              p.addItem(group);
          },
          "page \"Settings\": Label \"Close\" box "},
+        {"a control drawn over another's text",
+         [](PanelScreen& p) {
+             auto group = std::make_shared<LayoutGroup>();
+             group->setSize(200, 40);
+             group->addChild(label("Reward (100,000CR)"));
+             auto icon = std::make_shared<Button>();
+             icon->setSize(30, 30);
+             icon->setPosition(40, 0);
+             group->addChild(icon);
+             p.addItem(group);
+         },
+         "page \"Settings\": Button box 30x30 at 40,20 is drawn over the text of Label \"Reward (100,000CR)\""},
+        {"a scroll bar drawn over a control",
+         [](PanelScreen& p) {
+             auto group = std::make_shared<LayoutGroup>();
+             group->setSize(200, 60);
+             auto load = std::make_shared<Button>();
+             load->setSize(100, 30);
+             group->addChild(load);
+             auto bar = std::make_shared<SimpleScrollBar>();
+             bar->setSize(6, 60);
+             bar->setPosition(96, 0);
+             bar->setRange(0, 100, 0, 50);
+             group->addChild(bar);
+             p.addItem(group);
+         },
+         "page \"Settings\": SimpleScrollBar box 6x60 at 96,20 is drawn over Button (100x30 at 0,20)"},
+        {"a row's text smaller than the page's other rows",
+         [](PanelScreen& p) {
+             // Rows of two cells; a lone caption is no table row.
+             auto row = [&p](const char* name, const char* value, double size) {
+                 auto r = std::make_shared<LayoutGroup>();
+                 r->setLayout(std::make_shared<HorizontalLayout>());
+                 r->addChild(label(name, size));
+                 r->addChild(label(value, size));
+                 p.addItem(r);
+             };
+             for (const char* name : {"Hull", "Shields"}) row(name, "9", 20);
+             p.addItem(label("detail", 12));
+             row("Power plant", "4", 14);
+         },
+         "page \"Settings\": Label \"Power plant\" row's text drawn 14.0 high beside the page's rows at 20.0"},
+        {"a picture laid out past the screen",
+         [](PanelScreen& p) {
+             auto group = std::make_shared<LayoutGroup>();
+             group->setSize(300, 40);
+             auto logo = std::make_shared<Image>(Texture::fromColor(400, 40, 0xFFFFFFFF));
+             logo->setX(-60);
+             group->addChild(logo);
+             p.addItem(group);
+         },
+         "page \"Settings\": Image picture 400x40 at -60,20 runs past the screen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,12 +220,42 @@ TEST_F(LayoutProbeTest, HiddenThingsAndScenesAreLeftAlone) {
     scene->setName("scene");
     Sprite* sc = stage().addChild(scene);
     auto star = sc->addChild(label("Sol"));
-    star->setPosition(kStageW - 5, 10);
+    star->setPosition(kStageW + 5, 10);
     star->validate();
     EXPECT_TRUE(faults().empty());
     sc->addChild(label("tiny", 5))->validate();
     ASSERT_EQ(faults().size(), 1u);
     EXPECT_EQ(faults()[0].page, "scene/Label");
+}
+
+// A scene's text may lie off the screen, but not be cut by its edge; and the
+// game's own round buttons over the scene must leave its text readable.
+TEST_F(LayoutProbeTest, ASceneTextIsReadWholeAndUncovered) {
+    auto scene = std::make_shared<Sprite>();
+    scene->setName("scene");
+    Sprite* sc = stage().addChild(scene);
+    auto reward = sc->addChild(label("(100,000CR)"));
+    reward->setPosition(100, 100);
+    reward->validate();
+    auto round = std::make_shared<Sprite>();
+    round->setName("round");
+    round->addChild(std::make_shared<Quad>(40, 40));
+    round->setPosition(300, 100);
+    stage().addChild(round);
+    frame();
+    LayoutProbe::Options o;
+    o.isScene = [](DisplayObject& d) { return d.name() == "scene"; };
+    o.isControl = [](DisplayObject& d) { return d.name() == "round"; };
+    EXPECT_TRUE(LayoutProbe::check(stage(), o).empty());
+    round->setPosition(110, 100);
+    auto found = LayoutProbe::check(stage(), o);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].what.find("is drawn over the text of Label \"(100,000CR)\""), std::string::npos) << found[0].text();
+    round->setPosition(300, 100);
+    reward->setPosition(kStageW - 20, 100);
+    found = LayoutProbe::check(stage(), o);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].what.find("is cut by the edge of the screen (480x320)"), std::string::npos) << found[0].text();
 }
 
 // The size that counts is the one drawn on the stage: a text raised to the

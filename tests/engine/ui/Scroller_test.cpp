@@ -14,6 +14,7 @@
 #include "engine/input/TouchEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollContainer.h"
+#include "engine/ui/SimpleScrollBar.h"
 #include "engine/ui/VerticalLayout.h"
 
 using namespace engine;
@@ -165,4 +166,69 @@ TEST_F(ScrollerTest, TheInnerViewTakesTheWheelWhileItHasSomethingToScroll) {
     wheel(100, 60, -1);    // over the short one: the page scrolls
     EXPECT_GT(page->verticalScrollPosition(), 0);
     EXPECT_EQ(reachedStage, 0);
+}
+
+namespace {
+
+// The vertical bar of a scrolled view, as it is drawn among its children.
+SimpleScrollBar* verticalBar(Scroller& s) {
+    for (int i = 0; i < s.numChildren(); ++i)
+        if (auto* b = dynamic_cast<SimpleScrollBar*>(s.getChildAt(i)); b && b->direction() == Direction::VERTICAL)
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+// Rows that fill the view's width: with the bar beside them they are laid out
+// clear of it while the view scrolls, and over the whole width while it does not;
+// with the bar floating (the kit's default) it lies over their right ends.
+TEST_F(ScrollerTest, TheBarBesideTheRowsKeepsClearOfThem) {
+    struct Case {
+        const char* what;
+        bool beside;
+        int rows;
+        bool clear;  // the rows end left of the bar
+    };
+    const Case cases[] = {
+        {"beside, scrolling", true, 8, true},
+        {"beside, all in view", true, 3, true},
+        {"floating, scrolling", false, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto v = std::make_shared<ScrollContainer>();
+        auto layout = std::make_shared<VerticalLayout>();
+        layout->horizontalAlign = HorizontalAlign::JUSTIFY;
+        v->setLayout(layout);
+        v->setSize(200, 200);
+        v->setScrollBarBeside(c.beside);
+        auto thumb = [] {
+            auto b = std::make_shared<SimpleScrollBar>();
+            b->setThumbSkin(std::make_shared<Quad>(6, 20));
+            return b;
+        };
+        v->setScrollBarFactory(thumb);
+        std::vector<Button*> rows;
+        for (int i = 0; i < c.rows; ++i) {
+            auto b = std::make_shared<Button>();
+            b->setDefaultSkin(std::make_shared<Quad>(10, 40, 0x203040));
+            rows.push_back(v->addItem(b));
+        }
+        ScrollContainer* view = stage().addChild(v);
+        frame();
+        frame();
+        SimpleScrollBar* bar = verticalBar(*view);
+        ASSERT_NE(bar, nullptr);
+        bar->validate();  // a hidden bar is validated when it is drawn next
+        const double rowRight = rows[0]->x() + rows[0]->actualWidth();
+        if (c.rows > 5) {
+            ASSERT_TRUE(bar->visible());
+            EXPECT_EQ(rowRight <= bar->x(), c.clear) << rowRight << " against the bar at " << bar->x();
+        } else {
+            EXPECT_FALSE(bar->visible());
+            EXPECT_EQ(rowRight, 200);
+        }
+        stage().removeChildren(0, -1, true);
+    }
 }

@@ -125,3 +125,25 @@ TEST_F(HudRefreshTest, TeardownLeavesTheBusAndTheStage) {
 }
 
 } // namespace
+
+namespace {
+
+// The heat warnings at the screen's edges are not seen before the ship runs
+// hot: not on the first frames of a new game, before the ship's first
+// figures, and not when the map's closing shows the flight's elements again.
+TEST_F(HudRefreshTest, HeatWarningsStayUnseenUntilTheShipRunsHot) {
+    makeHud();
+    const auto seen = [](engine::DisplayObject* o) { return o->visible() && o->alpha() > 0; };
+    frames(2);
+    EXPECT_FALSE(seen(hud->redAlertLeft));
+    EXPECT_FALSE(seen(hud->redAlertRight));
+    GalaxyMap::visibility = true;
+    frames(1);
+    GalaxyMap::visibility = false;
+    frames(1);
+    EXPECT_TRUE(hud->redAlertLeft->visible());  // shown with the flight's elements
+    EXPECT_FALSE(seen(hud->redAlertLeft));
+    EXPECT_FALSE(seen(hud->redAlertRight));
+}
+
+} // namespace
