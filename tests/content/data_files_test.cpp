@@ -162,7 +162,9 @@ TEST(DataFiles, StarsHoldEveryNamedSystem) {
         "Sol", "Sirius", "Eta Serpentis", "Ross 720", "Alpha Centauri", "LHS 2447", "Wolf 359", "LTT 6774",
         "LP 104-2", "Wolf 851", "Zeta Aquilae", "Altair", "Sagittarius A*",
         // engineers, home and remote
-        "93 Ceti", "Stein 2051", "LHS 3595", "58 Ophiuchi", "Z-635", "Octanur", "Galar", "Hauron", "Vega 6"};
+        "93 Ceti", "Stein 2051", "LHS 3595", "58 Ophiuchi", "Z-635", "Octanur", "Galar", "Hauron", "Vega 6",
+        // both ends of the jump gates a new game's save holds
+        "Wolf 1462", "Isar", "LP 157-32", "Merida", "PPM 41187", "Terminus"};
     for (const char* n : named) EXPECT_TRUE(stars.count(n)) << n;
 
     const Star& sol = stars.at("Sol");
@@ -173,7 +175,8 @@ TEST(DataFiles, StarsHoldEveryNamedSystem) {
     // Near Sol the galaxy map shows only stars within 7 ly of the plane; the
     // systems the story sends the player to must be among them.
     for (const char* n : {"Alpha Centauri", "Sirius", "Wolf 359", "Ross 720", "Eta Serpentis", "LHS 2447",
-                          "LTT 6774", "LP 104-2", "Wolf 851", "Zeta Aquilae", "Altair"}) {
+                          "LTT 6774", "LP 104-2", "Wolf 851", "Zeta Aquilae", "Altair", "Wolf 1462", "LP 157-32",
+                          "PPM 41187"}) {
         EXPECT_LT(std::fabs(stars.at(n).height), 7.0) << n;
     }
 }

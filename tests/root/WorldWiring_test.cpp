@@ -5,6 +5,7 @@
 #include "root/GameWiring.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -199,6 +200,33 @@ TEST_F(LiveWorld, MapsShowTheGateAndTheEngineersStars) {
     ASSERT_NE(e.Character, nullptr);
     EXPECT_EQ(links.engineerIn(e.SystemName), e.Character->Name());
     EXPECT_EQ(links.engineerIn("Nowhere"), "");
+}
+
+TEST_F(LiveWorld, ANewGamesGatesStandAtBothEndsOfTheShippedStars) {
+    // The shipped star table, and the gates a new game's save holds.
+    DBs::LoadDB();
+    makePlayer();
+    const std::vector<GatesInfo> gates = Save::current->_extra2->GatesData;
+    ASSERT_EQ(gates.size(), 3u);
+    auto previous = point("Sol", 1024, 1024);
+    for (const GatesInfo& g : gates) {
+        for (const bool first : {true, false}) {
+            const std::string& here = first ? g.station1 : g.station2;
+            const std::string& there = first ? g.station2 : g.station1;
+            const auto star = DBs::GetSystem(here);
+            ASSERT_TRUE(star) << here;
+            auto arrival = point(here, engine::toInt32(std::floor(star->x_pixel)),
+                                 engine::toInt32(std::floor(star->y_pixel)));
+            warp(previous, arrival);
+            previous = arrival;
+            const auto& gate = world->stationsManager->gate;
+            ASSERT_TRUE(gate) << "no gate built in " << here;
+            EXPECT_EQ(gate->currentSystem, here);
+            EXPECT_EQ(gate->destination, there);
+            EXPECT_FALSE(gate->currState) << here;  // broken until the player repairs it
+            EXPECT_FALSE(gate->repairedSecondSide) << here;
+        }
+    }
 }
 
 TEST_F(LiveWorld, TheDiscoverySaleNamesScannedSystemsAsTheGalaxyDoes) {
