@@ -713,7 +713,9 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
         if (h) h->setVisible(false);
     systemMap->setVisible(false);
     GalaxyMap::visibleChange = true;
+    galaxyMap->skipDrawingUntilFirstFrame();
     report(0.8);
+    loadingFrame();
 
     // The galaxy's star tables, made on a worker since the title: their progress
     // shows until they are ready.
@@ -727,10 +729,12 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     // The player's place: the map announces it and the world builds the system,
     // in a frame of its own.
     galaxyMap->Init(Save::current->_player ? Save::current->_player->secXf : 1025,
-                    Save::current->_player ? Save::current->_player->secYf : 1025, [&] {
+                    Save::current->_player ? Save::current->_player->secYf : 1025,
+                    [&] {
                         report(0.85);
                         loadingFrame();
-                    });
+                    },
+                    loadingFrame);
     report(0.9);
     // The first frame of flight draws atlases whose pixels stay packed until
     // first drawn (the player's hull family, the ships and anomalies met at
@@ -745,6 +749,8 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
             while (!ahead.waitFor(1000 / std::max(1, screen::fps))) loadingFrame();
         }
         ahead.make();
+        // The textures made are fresh memory: the page shows once more after them.
+        loadingFrame();
     }
     for (bool ready : {PlanetManager::initialized, StationsManager::initialized, ShipsManager::initialized})
         if (!ready) report(0.95);
