@@ -30,6 +30,8 @@
 #include "engine/display/TexturesAhead.h"
 #include "engine/ui/FocusManager.h"
 #include "engine/ui/PopUpManager.h"
+#include "engine/textures/GlTexture.h"
+#include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "assets/menuExtraAsset.h"
 #include "assets/preload_asset.h"
@@ -440,7 +442,8 @@ std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const std::string& name,
         engine::PlayerNotices::add("NoticeAtlasMissing", sheet);
         return nullptr;
     }
-    atlas = takenWhenDrawn(name)
+    // A sheet prepared on a worker is ready as it is (an atlas taken when drawn: still packed).
+    atlas = takenWhenDrawn(name) && !(prepared && prepared->kept)
                 ? DynamicAtlas::fromKeptWhenDrawn(*vs, name, scale, 0, true, true)
                 : DynamicAtlas::fromKeptOrContainer(prepared ? std::move(prepared->kept) : nullptr, *vs, name, scale,
                                                     0, true, true);
@@ -527,9 +530,11 @@ Game::SheetJob Game::prepareSheet(const VectorAtlasRow& row) {
     job.done = sheetPrep_->post([p = job.sheet, name = std::string(row.name), sheet = std::string(row.sheet),
                                  scale = row.scale, maxSide, premultiply, loader = parts.sheetLoader] {
         p->drawings = loader ? loader(sheet) : VectorSheet::load(sheet);
-        // An atlas taken when first drawn keeps its pixels packed until then: only its drawings are read here.
-        if (p->drawings && !takenWhenDrawn(name))
-            p->kept = DynamicAtlas::prepare(*p->drawings, name, scale, 0, true, true, maxSide, premultiply);
+        // An atlas taken when first drawn keeps its pixels packed until then.
+        if (p->drawings)
+            p->kept = takenWhenDrawn(name)
+                          ? DynamicAtlas::prepareWhenDrawn(*p->drawings, name, scale, 0, true, true, maxSide, premultiply)
+                          : DynamicAtlas::prepare(*p->drawings, name, scale, 0, true, true, maxSide, premultiply);
     });
     return job;
 }
@@ -708,7 +713,9 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
         if (h) h->setVisible(false);
     systemMap->setVisible(false);
     GalaxyMap::visibleChange = true;
+    galaxyMap->skipDrawingUntilFirstFrame();
     report(0.8);
+    loadingFrame();
 
     // The galaxy's star tables, made on a worker since the title: their progress
     // shows until they are ready.
@@ -722,10 +729,12 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     // The player's place: the map announces it and the world builds the system,
     // in a frame of its own.
     galaxyMap->Init(Save::current->_player ? Save::current->_player->secXf : 1025,
-                    Save::current->_player ? Save::current->_player->secYf : 1025, [&] {
+                    Save::current->_player ? Save::current->_player->secYf : 1025,
+                    [&] {
                         report(0.85);
                         loadingFrame();
-                    });
+                    },
+                    loadingFrame);
     report(0.9);
     // The first frame of flight draws atlases whose pixels stay packed until
     // first drawn (the player's hull family, the ships and anomalies met at
@@ -740,6 +749,8 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
             while (!ahead.waitFor(1000 / std::max(1, screen::fps))) loadingFrame();
         }
         ahead.make();
+        // The textures made are fresh memory: the page shows once more after them.
+        loadingFrame();
     }
     for (bool ready : {PlanetManager::initialized, StationsManager::initialized, ShipsManager::initialized})
         if (!ready) report(0.95);
@@ -815,19 +826,59 @@ void Game::LoadLandTextures() {
         if (auto* app = engine::Application::current()) app->removeFrameHook(instance->landAtlasHook_);
         instance->landAtlasHook_ = 0;
     }
-    if (VECTOR_SPRITES_LANDING && !(instance && instance->landSheet_.sheet)) return;   // made ahead
+    if (VECTOR_SPRITES_LANDING && !(instance && (instance->landSheet_.sheet || instance->landPrepared_)))
+        return;   // made ahead
     ORVANDEL_TIMED_SECTION("land textures");
     std::shared_ptr<PreparedSheet> prepared;
-    if (instance && instance->landSheet_.sheet) {
-        instance->landSheet_.done.wait();
-        prepared = std::move(instance->landSheet_.sheet);
-        instance->landSheet_ = SheetJob{};
+    if (instance) {
+        instance->SendLandBand(true);
+        prepared = std::move(instance->landPrepared_);
+        std::shared_ptr<engine::Texture> sent = std::move(instance->landTexture_);
+        instance->landRowsSent_ = 0;
+        if (sent && prepared && prepared->kept) {
+            VECTOR_SPRITES_LANDING = DynamicAtlas::onTexture(std::move(sent), *prepared->kept);
+            return;
+        }
     }
     VECTOR_SPRITES_LANDING = obtainAtlas("txtr_landing", "AtlasLanding", 1, prepared.get());
 }
 
+bool Game::SendLandBand(bool all) {
+    if (!landPrepared_) {
+        if (!landSheet_.sheet) return true;
+        landSheet_.done.wait();
+        landPrepared_ = std::move(landSheet_.sheet);
+        landSheet_ = SheetJob{};
+    }
+    // Only pixels made ready for the GPU go in bands; any other sheet is made whole.
+    const DynamicAtlas::Sheet* kept = landPrepared_->kept.get();
+    if (!kept || !kept->premultiplied || kept->bitmap.empty() || DynamicAtlas::textureExportOn()) return true;
+    const int w = kept->bitmap.width(), h = kept->bitmap.height();
+    if (!landTexture_) {
+        ORVANDEL_TIMED_SECTION("land texture made");
+        landTexture_ = engine::Texture::empty(w, h);
+        landRowsSent_ = 0;
+        if (!landTexture_ || !landTexture_->base() || landTexture_->base()->width() != w ||
+            landTexture_->base()->height() != h) {
+            landTexture_ = nullptr;
+            return true;
+        }
+    }
+    // A band of about two megabytes: the driver's copy is fresh memory, and
+    // touching all of it at once made one long frame.
+    constexpr size_t kBandBytes = 2u << 20;
+    const int bandRows = std::max(1, static_cast<int>(kBandBytes / (static_cast<size_t>(w) * 4)));
+    const int rows = all ? h - landRowsSent_ : std::min(bandRows, h - landRowsSent_);
+    ORVANDEL_TIMED_SECTION("land texture band");
+    if (rows > 0)
+        landTexture_->base()->uploadRegion(0, landRowsSent_, w, rows,
+                                           kept->bitmap.data() + static_cast<size_t>(landRowsSent_) * w * 4);
+    landRowsSent_ += std::max(0, rows);
+    return landRowsSent_ >= h;
+}
+
 void Game::PrepareLandTextures() {
-    if (!instance || instance->landSheet_.sheet || VECTOR_SPRITES_LANDING) return;
+    if (!instance || instance->landSheet_.sheet || instance->landPrepared_ || VECTOR_SPRITES_LANDING) return;
     if (save_settings && save_settings->_mods.isTexturesOn) return;
     const auto* app = engine::Application::current();
     if (!app || !app->ok()) return;
@@ -848,6 +899,7 @@ void Game::MakeLandTexturesWhenReady() {
     if (landSheet_.sheet && !app->onFrames() &&
         landSheet_.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
+    if (!SendLandBand(false)) return;
     LoadLandTextures();
 }
 

@@ -22,6 +22,7 @@
 
 namespace engine {
 class AssetManager;
+class Texture;
 class TextureAtlas;
 class WorkerThread;
 }
@@ -210,6 +211,13 @@ private:
     int landAtlasHook_ = 0;
     long landSheetFrame_ = 0;
     void MakeLandTexturesWhenReady();
+    // The landing's sheet taken from the worker, and its texture sent to the GPU
+    // a band of rows a frame (all that is left when `all`): true when every row is
+    // there, or when the sheet is not one sent in bands.
+    bool SendLandBand(bool all);
+    std::shared_ptr<PreparedSheet> landPrepared_;
+    std::shared_ptr<engine::Texture> landTexture_;
+    int landRowsSent_ = 0;
     int settleHook_ = 0;
     long titleFrame_ = -1;
 };

@@ -68,7 +68,8 @@ std::vector<MarkerInfo> GalaxyMap::GetStars(int32_t x, int32_t y) {
 
 // ---------------------------------------------------------------- lifecycle
 
-void GalaxyMap::Init(double x, double y, const std::function<void()>& beforeAnnouncing) {
+void GalaxyMap::Init(double x, double y, const std::function<void()>& beforeAnnouncing,
+                     const std::function<void()>& beforeStars) {
     // A place off the map has no sectors to draw: the map opens at the start.
     if (!GalaxyCoords::onMap(x, y)) {
         engine::Log::error("galaxy map: the position " + engine::NumberFormat::toString(x) + ", " +
@@ -130,6 +131,8 @@ void GalaxyMap::Init(double x, double y, const std::function<void()>& beforeAnno
     DrawGrid(false, 0, 0);
     setScale(400);
     DrawAllNebulas();
+    // The stars around the player are the largest part: a loading page shows a frame first.
+    if (beforeStars) beforeStars();
     DrawStars();
     DrawMapPoints();
 
@@ -169,8 +172,13 @@ void GalaxyMap::placeStaticBG() {
     staticBG->setY(-y() / s);
 }
 
+void GalaxyMap::render(engine::Painter& painter) {
+    if (!skipDrawing_) engine::Sprite::render(painter);
+}
+
 void GalaxyMap::onEnterFrame(double dt) {
     ORVANDEL_TIMED_SECTION("galaxy map frame");
+    skipDrawing_ = false;
     const double W = screen::width, H = screen::height;
     if (inited_ && (W != screenW_ || H != screenH_)) fitScreen(W, H);
     double s = scale();

@@ -81,7 +81,12 @@ public:
     // Builds the screen with the view centred on map point (x, y).
     // `beforeAnnouncing` runs once the map is built, just before it announces
     // the player's point (MAP_CURRENT_POINT, on which the world enters the system).
-    void Init(double x, double y, const std::function<void()>& beforeAnnouncing = {});
+    void Init(double x, double y, const std::function<void()>& beforeAnnouncing = {},
+              const std::function<void()>& beforeStars = {});
+    // Draws nothing until its first frame: a map made with a new game is hidden
+    // by that frame, and the frame that made it does not draw all its stars.
+    void skipDrawingUntilFirstFrame() { skipDrawing_ = true; }
+    void render(engine::Painter& painter) override;
     // The frame update (also driven by tests with their own time steps).
     void onEnterFrame(double dt = 1.0 / 60.0);
     void Destroy();
@@ -250,6 +255,7 @@ private:
     std::shared_ptr<const MapLinks> links_;
     std::unique_ptr<GalaxyStars> stars_;
     bool inited_ = false;
+    bool skipDrawing_ = false;
     double screenW_ = 0, screenH_ = 0;   // the screen size the view is laid out for
     double staticBGTexW_ = 1, staticBGTexH_ = 1;
 };

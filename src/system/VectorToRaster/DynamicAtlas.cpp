@@ -232,7 +232,13 @@ std::shared_ptr<engine::TextureAtlas> DynamicAtlas::upload(const Sheet& sheet) {
         engine::Log::error("atlas '" + sheet.name + "': the texture could not be made");
         return nullptr;
     }
-    auto atlas = std::make_shared<engine::TextureAtlas>(texture);
+    return onTexture(std::move(texture), sheet);
+}
+
+std::shared_ptr<engine::TextureAtlas> DynamicAtlas::onTexture(std::shared_ptr<engine::Texture> texture,
+                                                              const Sheet& sheet) {
+    if (!texture) return nullptr;
+    auto atlas = std::make_shared<engine::TextureAtlas>(std::move(texture));
     for (const TextureItem& item : sheet.items)
         if (item.placed) atlas->addRegion(item.textureName(), engine::Rectangle(item.x, item.y, item.width(), item.height()));
     return atlas;
@@ -281,6 +287,29 @@ std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::prepare(const VectorSheet& co
         sheet->premultiplied = true;
     }
     return sheet;
+}
+
+std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::prepareWhenDrawn(const VectorSheet& container,
+                                                                    const std::string& exportName, double scale,
+                                                                    double margin, bool preserveColor,
+                                                                    bool checkBounds, int maxSide,
+                                                                    bool premultiplied) {
+    if (gCacheFolder.empty() || gTexturesOn)
+        return prepare(container, exportName, scale, margin, preserveColor, checkBounds, maxSide, premultiplied);
+    const uint64_t key = SheetCache::keyOf(container, exportName, scale, margin, checkBounds, maxSide);
+    const std::string kept = keptPath(exportName);
+    if (auto sheet = SheetCache::load(kept, key, false)) return sheet;
+    std::unique_ptr<Sheet> drawn = rasterise(container, exportName, scale, margin, preserveColor, checkBounds, maxSide);
+    if (!drawn) return nullptr;
+    // Read back as kept: the drawn pixels go, and the atlas waits packed for its first drawing.
+    if (SheetCache::store(kept, key, *drawn))
+        if (auto sheet = SheetCache::load(kept, key, false)) return sheet;
+    if (premultiplied && !drawn->bitmap.empty()) {
+        engine::GlTexture::premultiply(drawn->bitmap.data(), drawn->bitmap.data(),
+                                       static_cast<size_t>(drawn->bitmap.width()) * drawn->bitmap.height());
+        drawn->premultiplied = true;
+    }
+    return drawn;
 }
 
 std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromMovieClipContainer(const VectorSheet& container,

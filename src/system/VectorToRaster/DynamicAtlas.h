@@ -46,6 +46,14 @@ public:
                                                                    const std::string& exportName, double scale,
                                                                    double margin, bool preserveColor,
                                                                    bool checkBounds);
+    // prepare for an atlas made with fromKeptWhenDrawn: the kept sheet with its
+    // pixels still packed, a sheet not kept yet drawn and kept first (so that it
+    // too takes no GPU memory until drawn). Needs no GPU (any thread), given the
+    // GPU's largest texture side. Without a cache folder, while textures are
+    // exported, or when the sheet could not be kept, it is prepare.
+    static std::unique_ptr<Sheet> prepareWhenDrawn(const VectorSheet& container, const std::string& exportName,
+                                                   double scale, double margin, bool preserveColor, bool checkBounds,
+                                                   int maxTextureSize, bool premultiplied);
     // fromMovieClipContainer with the kept sheet loaded already (loadKept);
     // without one it is fromMovieClipContainer.
     static std::shared_ptr<engine::TextureAtlas> fromKeptOrContainer(std::unique_ptr<Sheet> kept,
@@ -62,6 +70,10 @@ public:
     // The GPU half: one texture from the sheet and its regions (a sheet with
     // packed pixels: a texture made when first drawn). GL thread only.
     static std::shared_ptr<engine::TextureAtlas> upload(const Sheet& sheet);
+    // The sheet's regions on a texture made from its pixels already (sent to
+    // the GPU in parts); nullptr without a texture.
+    static std::shared_ptr<engine::TextureAtlas> onTexture(std::shared_ptr<engine::Texture> texture,
+                                                           const Sheet& sheet);
     // All of fromMovieClipContainer but the upload: the kept sheet, or the sheet
     // drawn and kept. Needs no GPU (any thread), given the GPU's largest texture
     // side. `premultiplied`: the pixels made ready for the GPU as well, so that

@@ -352,6 +352,42 @@ TEST_F(DynamicAtlasTest, AKeptSheetsAtlasTakesItsGpuMemoryWhenFirstDrawn) {
     DynamicAtlas::setCacheFolder("");
 }
 
+// A first run: the sheet not kept yet is drawn and kept on a worker, and comes
+// back packed, so that its atlas too takes GPU memory only when first drawn.
+TEST_F(DynamicAtlasTest, ASheetPreparedForItsFirstDrawingComesBackPackedOnAFirstRun) {
+    writeSmallSheet();
+    const int maxSide = DynamicAtlas::maxTextureSize();
+    auto drawn = DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true);
+    ASSERT_TRUE(drawn);
+    DynamicAtlas::setCacheFolder((dir_ / "kept").string());
+    auto drawings = sheet();
+    std::unique_ptr<DynamicAtlas::Sheet> prepared =
+        std::async(std::launch::async, [&] {
+            return DynamicAtlas::prepareWhenDrawn(*drawings, "txtr_test", 2.0, 0, true, true, maxSide, true);
+        }).get();
+    ASSERT_TRUE(prepared);
+    EXPECT_TRUE(prepared->packed) << "read back as kept";
+    EXPECT_TRUE(prepared->bitmap.empty());
+    const uint64_t live = engine::GlTexture::liveBytes();
+    auto atlas = DynamicAtlas::upload(*prepared);
+    ASSERT_TRUE(atlas);
+    EXPECT_FALSE(atlas->texture()->base()->made());
+    EXPECT_EQ(engine::GlTexture::liveBytes(), live);
+    EXPECT_EQ(atlas->getNames(""), drawn->getNames(""));
+    auto* image = stage().addChild(std::make_shared<engine::Image>(atlas->getTexture("box_00000")));
+    image->setScale(8);
+    const std::vector<uint32_t> shown = renderAll();
+    EXPECT_TRUE(atlas->texture()->base()->made());
+    image->setTexture(drawn->getTexture("box_00000"));
+    image->setScale(8);
+    EXPECT_EQ(renderAll(), shown) << "drawn the same as the atlas made at once";
+    stage().removeChild(image, true);
+    // Kept now: a later start reads it as kept.
+    EXPECT_TRUE(DynamicAtlas::loadKept(*drawings, "txtr_test", 2.0, 0, true, maxSide));
+    EXPECT_FALSE(logged("sheet cache"));
+    DynamicAtlas::setCacheFolder("");
+}
+
 TEST_F(DynamicAtlasTest, ASheetMadeReadyForTheGpuOnAnotherThreadDrawsTheSame) {
     // As the ship and landing atlases are made ahead: drawn (or loaded) and
     // premultiplied on a worker, then only copied to the GPU.
