@@ -11,7 +11,9 @@ CPU time is over 16.7 ms (or --over), with what the report says ran in them: the
 step, the timed sections and the bus events, and the page faults. Frames before
 the title's first frame are start-up and are listed apart. Runs write only under
 a temporary folder. Take the figures on a quiet machine, with --jobs 1, and
-again under load to see what the load adds.
+again under load to see what the load adds. The software renderer is given four
+threads of its own (LP_NUM_THREADS, unless set), so that a run held to one core
+with taskset does not paint on the game thread.
 """
 import argparse
 import concurrent.futures
@@ -37,7 +39,7 @@ def play(binary, scale, over, path, tmp):
     copy = os.path.join(os.path.dirname(os.path.abspath(path)), '.long_frames_' + name + '.scn')
     with open(copy, 'w') as f:
         f.write('draw every 1\n' + text)
-    env = dict(os.environ, SDL_VIDEODRIVER='offscreen', SDL_AUDIODRIVER='dummy', ORVANDEL_TEST='1',
+    env = dict(os.environ, LP_NUM_THREADS=os.environ.get('LP_NUM_THREADS', '4'), SDL_VIDEODRIVER='offscreen', SDL_AUDIODRIVER='dummy', ORVANDEL_TEST='1',
                ORVANDEL_DATA_DIR=os.path.join(work, 'data'),
                ORVANDEL_SHEETS_DIR=os.path.join(tmp, 'sheets'))
     try:
