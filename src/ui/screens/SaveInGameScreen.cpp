@@ -29,7 +29,7 @@ std::shared_ptr<Save> SaveInGameScreen::selectedSave = std::make_shared<Save>();
 
 SaveInGameScreen::SaveInGameScreen(std::shared_ptr<SaveStore> saves)
     : ScreenFrame("SaveSlotsPanel"), saves_(std::move(saves)) {
-    setHeaderForm(HeaderForm::Back, "MenuReturn");
+    setHeaderForm(HeaderForm::Return, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

@@ -36,7 +36,7 @@ std::shared_ptr<Save> SaveSlotsScreen::selectedSave = std::make_shared<Save>();
 SaveSlotsScreen::SaveSlotsScreen(std::shared_ptr<SaveStore> saves)
     : ScreenFrame("SaveSlotsPanel"), saves_(std::move(saves)) {
     headerTexture = InterfaceTexture("bg_tab_bg_white");
-    setHeaderForm(HeaderForm::Back, "MenuReturn");
+    setHeaderForm(HeaderForm::Return, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

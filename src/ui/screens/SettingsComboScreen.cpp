@@ -49,7 +49,7 @@ SettingsSave* settingsStore() { return GameGlobals::save_settings.get(); }
 
 SettingsComboScreen::SettingsComboScreen(std::function<void()> lightingOnCall)
     : ScreenFrame("SettingsHeader"), lightingOn(std::move(lightingOnCall)) {
-    setHeaderForm(HeaderForm::Back, "MenuReturn");
+    setHeaderForm(HeaderForm::Return, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

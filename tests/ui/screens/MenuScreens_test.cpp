@@ -577,16 +577,17 @@ public:
 };
 } // namespace
 
-// Every page puts its header button by what it does: back to the page before
-// at the left as the back arrow, out of the menu at the right as a plain button.
-TEST_F(MenuScreensTest, HeaderButtonsSitByWhatTheyDo) {
+// The header's button takes the form the page asks for, whatever its label:
+// the back form is the back arrow at the left, the others a plain button at
+// the right.
+TEST_F(MenuScreensTest, HeaderButtonFollowsThePagesForm) {
     using F = ScreenFrame::HeaderForm;
     const struct {
         F form;
         const char* key;
         bool left;
     } cases[] = {
-        {F::Back, "MenuReturn", true},  {F::Return, "MenuReturn", true}, {F::Back, "MenuClose", false},
+        {F::Back, "MenuReturn", true},   {F::Back, "MenuClose", true},     {F::Return, "MenuReturn", false},
         {F::Return, "MenuClose", false}, {F::Close, "MenuClose", false},
     };
     for (const auto& c : cases) {
@@ -606,6 +607,49 @@ TEST_F(MenuScreensTest, HeaderButtonsSitByWhatTheyDo) {
         EXPECT_EQ(button->label(), ScreenFrame::Text(c.key));
         page->removeFromParent(true);
     }
+}
+
+// The title menu's pages with a header button have the return form: a plain
+// "MenuReturn" button, the header's only right item.
+TEST_F(MenuScreensTest, TitleMenuPagesReturnWithAPlainButtonAtTheRight) {
+    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
+    stage().addChild(host);
+    frame();
+    advance(1);
+    frame();
+    for (const std::string& id : {MainMenu::CREDITS_SCREEN_ID, MainMenu::MODS_SCREEN_ID, MainMenu::SETTINGS_SCREEN_ID,
+                                  MainMenu::LOAD_SLOTS_SCREEN_ID}) {
+        SCOPED_TRACE(id);
+        auto* title = dynamic_cast<ScreenFrame*>(host->navigator()->activeScreen());
+        ASSERT_NE(title, nullptr);
+        title->go(id);
+        frame();
+        advance(1);
+        frame();
+        auto* page = dynamic_cast<ScreenFrame*>(host->navigator()->activeScreen());
+        ASSERT_EQ(host->navigator()->activeScreenID(), id);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->header(), nullptr);
+        EXPECT_TRUE(page->header()->leftItems().empty());
+        ASSERT_EQ(page->header()->rightItems().size(), 1u);
+        auto* button = dynamic_cast<Button*>(page->header()->rightItems().front().get());
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->hasStyleName(Button::ALTERNATE_STYLE_NAME_BACK_BUTTON));
+        EXPECT_EQ(button->label(), ScreenFrame::Text("MenuReturn"));
+        page->go(MainMenu::MAIN_SCREEN_ID);
+        frame();
+        advance(1);
+        frame();
+    }
+    // The in-flight save page has the same form.
+    auto save = show<SaveInGameScreen>();
+    ASSERT_NE(save->header(), nullptr);
+    EXPECT_TRUE(save->header()->leftItems().empty());
+    ASSERT_EQ(save->header()->rightItems().size(), 1u);
+    auto* button = dynamic_cast<Button*>(save->header()->rightItems().front().get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->hasStyleName(Button::ALTERNATE_STYLE_NAME_BACK_BUTTON));
+    host->removeFromParent(true);
 }
 
 // The title menu as the game shows it, page by page, drawn into the build folder.
