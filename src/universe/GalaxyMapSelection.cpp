@@ -48,17 +48,7 @@ void GalaxyMap::onBGTouch(const engine::TouchEvent& e) {
             }
             break;
         case engine::TouchPhase::Ended: {
-            // A tap (the finger barely moved) brings the star under it to the centre,
-            // so the star tapped is the one selected.
-            if (moving && std::hypot(at.x - startMovingX, at.y - startMovingY) < tapSlop) {
-                const engine::Point onMap = t.getLocation(this);
-                if (const StarMarker* tapped = StarNear(onMap.x, onMap.y, tapReach / s)) {
-                    setX(W / 2 - s * tapped->x());
-                    setY(H / 2 - s * tapped->y());
-                    CheckBGBounds();
-                    placeStaticBG();
-                }
-            }
+            // The star selected is the one nearest the screen centre, wherever the finger was.
             currPositionX = (x() + (W / 2) * (s - 1)) / s;
             currPositionY = (y() + (H / 2) * (s - 1)) / s;
             moving = false;
@@ -132,20 +122,6 @@ void GalaxyMap::onBGTouch(const engine::TouchEvent& e) {
         DrawMapPoints();
         DrawRoute();
     }
-}
-
-const StarMarker* GalaxyMap::StarNear(double px, double py, double reach) const {
-    const StarMarker* best = nullptr;
-    double bestD = reach;
-    for (const auto& m : markersStars) {
-        if (!m) continue;
-        const double d = std::hypot(m->x() - px, m->y() - py);
-        if (d <= bestD) {
-            bestD = d;
-            best = m.get();
-        }
-    }
-    return best;
 }
 
 void GalaxyMap::FindSelection() {

@@ -585,10 +585,11 @@ namespace {
 // A finger that moves the map by (dx, dy) screen points moves every star by the same
 // points, and on release the star nearest the screen centre is the one picked.
 // The game draws the map's space at twice its points on a large window.
-TEST_F(GalaxyMapTest, AResizedScreenKeepsTheViewCentreAndTapsFindTheStarsInView) {
+TEST_F(GalaxyMapTest, AResizedScreenKeepsTheViewCentreAndATapReselectsTheCentresStar) {
     // The window resized with the map open: the map point at the centre stays
-    // there, the backdrop still covers the screen, and a tap on a star drawn
-    // in view selects it.
+    // there, the backdrop still covers the screen, and a tap without dragging,
+    // even on another star drawn in view, leaves the view where it is and
+    // selects the star nearest the centre again, silently.
     maptest::setDatabases({star("Home", 1025.5, 1591.5), star("Left", 1025.2, 1591.5)});
     GalaxyMap& m = open(1025.5, 1591.5);
     struct Case {
@@ -613,12 +614,15 @@ TEST_F(GalaxyMapTest, AResizedScreenKeepsTheViewCentreAndTapsFindTheStarsInView)
         ASSERT_NE(left, nullptr);
         const engine::Point at = m.localToGlobal(engine::Point(left->x(), left->y()));
         ASSERT_TRUE(at.x > 0 && at.x < c.w && at.y > 0 && at.y < c.h);
+        const int soundsBefore = sounds;
         touch(engine::TouchPhase::Began, at.x, at.y);
         touch(engine::TouchPhase::Ended, at.x, at.y);
         m.onEnterFrame(1.0 / 60);
-        EXPECT_EQ(m.PointSelected->name, "Left");
-        m.MoveToPoint(1025.5, 1591.5);
-        m.onEnterFrame(1.0 / 60);
+        EXPECT_EQ(m.PointSelected->name, "Home");
+        EXPECT_EQ(sounds, soundsBefore) << "the same star again plays nothing";
+        const engine::Point still = m.globalToLocal(engine::Point(c.w / 2, c.h / 2));
+        EXPECT_NEAR(still.x, 1025.5, 1e-6);
+        EXPECT_NEAR(still.y, 1591.5, 1e-6);
     }
 }
 
