@@ -470,6 +470,39 @@ TEST_F(GalaxyMapTest, PlanningBeforeTheShipSentItsFiguresReportsNoRoute) {
     EXPECT_EQ(m.route.size(), 1u);
 }
 
+// Add point with the ship's own star selected takes the one-point route back
+// to nothing, silently; a star beyond reach gets the error sound and the
+// route sent again unchanged. The assistant says nothing either way.
+TEST_F(GalaxyMapTest, AddPointOnTheLastStarRemovesItAndOutOfRangeOnlySounds) {
+    maptest::setDatabases({star("Here", 1025.2, 1591.2), star("There", 1025.8, 1591.7)});
+    GalaxyMap& m = open(1025.2, 1591.2);
+    ASSERT_EQ(m.PointSelected->name, "Here");
+    int dialogs = 0;
+    int owner = 0;
+    engine::Bus::get().addEventListener(Events::SHOW_DIALOG, &owner, [&](engine::Event&) { ++dialogs; });
+    routeEvents = 0;
+    errors = 0;
+    GalaxyMap::addPoint = true;
+    m.onEnterFrame(1.0 / 60);
+    EXPECT_TRUE(m.route.empty());
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(routeEvents, 0);
+
+    // No ship figures yet: any other star is out of reach.
+    m.xx_float = 1025.8;
+    m.yy_float = 1591.7;
+    m.FindSelection();
+    ASSERT_EQ(m.PointSelected->name, "There");
+    GalaxyMap::addPoint = true;
+    m.onEnterFrame(1.0 / 60);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(routeEvents, 1);
+    ASSERT_EQ(m.route.size(), 1u);
+    EXPECT_EQ(m.route[0]->name, "Here");
+    EXPECT_EQ(dialogs, 0);
+    engine::Bus::get().removeListenersOf(&owner);
+}
+
 TEST_F(GalaxyMapTest, JumpInfoCountsHopsAndCutsTheLengthToOneDecimal) {
     maptest::setDatabases({});
     GalaxyMap& m = open(1025, 1591);
