@@ -20,6 +20,7 @@
 #include "engine/events/Bus.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/text/TextField.h"
+#include "base/lang.h"
 #include "data/PlanetType.h"
 #include "data/StationDBItem.h"
 #include "objects/ui/MapLinks.h"
@@ -575,6 +576,32 @@ TEST_F(GalaxyMapTest, MarketIconsFollowTheFilters) {
     MarketIcon icon;
     icon.Set(3);
     EXPECT_FALSE(icon.normal->visible() || icon.mission->visible() || icon.upgrades->visible());
+}
+
+// The star box joins each caption and its value as the language's texts
+// stand, capitals only where the box asks for them.
+TEST_F(GalaxyMapTest, StarBoxJoinsCaptionsAndValuesAsTheTextsStand) {
+    const auto keep = lang::dic;
+    lang::dic["PlanetTypeHeader"] = "Type: ";
+    lang::dic["ExploredHeader"] = "Explored: ";
+    lang::dic["ScoopableStar"] = "Scoop";
+    lang::dic["YesAnswer"] = "Yes";
+    lang::dic["NoAnswer"] = "No";
+    maptest::setDatabases({star("Home", 1025.1, 1591.1)});
+    GalaxyMap& m = open(1025, 1591);
+    ASSERT_EQ(m.PointSelected->name, "Home");
+    const std::string type = PlanetType::StarG_WhiteYellow->Name();
+    const std::string scoop = PlanetType::StarG_WhiteYellow->fuel ? "Yes" : "No";
+    EXPECT_NE(m.infoPlain.find("Type: " + type + "\n"), std::string::npos) << m.infoPlain;
+    EXPECT_NE(m.infoPlain.find("SCOOP: " + scoop + "\n"), std::string::npos) << m.infoPlain;
+    const size_t explored = m.infoPlain.find("EXPLORED: ");
+    ASSERT_NE(explored, std::string::npos) << m.infoPlain;
+    const std::string rest = m.infoPlain.substr(explored + 10, 3);
+    EXPECT_TRUE(rest == "Yes" || rest.rfind("No", 0) == 0) << rest;
+    EXPECT_NE(m.infoFormatted.find("<font color=\"#ffb14b\">Type: </font><font color=\"#fff4d1\">" + type),
+              std::string::npos)
+        << m.infoFormatted;
+    lang::dic = keep;
 }
 
 TEST_F(GalaxyMapTest, DataTextIsEscapedInTheInfoPanel) {
