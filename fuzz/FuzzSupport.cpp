@@ -22,6 +22,7 @@
 #include "system/Save/PlayerInfo.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/QuestsSave.h"
+#include "data/GalaxyScale.h"
 #include "system/Save/Save.h"
 #include "system/Save/ScanData.h"
 #include "system/Save/ShipData.h"
@@ -138,6 +139,8 @@ void checkUsableGame(const std::shared_ptr<Save>& game) {
     FUZZ_CHECK(g._player && g._scan && g._cargo && g._modulesStorage && g._shipCurrent && g._quests &&
                g._ownStation && g._progress && g._extra && g._extra2);
     FUZZ_CHECK(g.damaged == !g.loadError.empty());
+    // The world opens the galaxy map at the saved place: it lies inside the galaxy.
+    FUZZ_CHECK(GalaxyScale::onMap(g._player->secXf, g._player->secYf));
     FUZZ_CHECK(!g._shipCurrent->Type.empty());
     checkShip(*g._shipCurrent);
     FUZZ_CHECK(noNulls(g._ships));

@@ -24,6 +24,7 @@
 #include "engine/app/ScenarioHooks.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/events/Bus.h"
+#include "engine/io/FolderLock.h"
 #include "engine/sound/SoundKit.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/GlTexture.h"
@@ -204,6 +205,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "orvandel: %s\n", error.c_str());
             return 2;
         }
+    }
+    // One game to a data folder: a second one would write the same stores.
+    engine::FolderLock dataLock;
+    if (!dataLock.claimDataFolder(&error)) {
+        const std::string message = "Orvandel cannot start: " + error + ". Close the other game first.";
+        std::fprintf(stderr, "orvandel: %s\n", message.c_str());
+        if (!opts->headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orvandel", message.c_str(), nullptr);
+        return 1;
     }
     // A phone-like landscape window (16:9), resizable; --size overrides it.
     engine::AppConfig cfg;

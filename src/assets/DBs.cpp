@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 #include "assets/SectorStars.h"
@@ -161,15 +162,15 @@ void DBs::MergeData() {
     if (_STARS.empty() || _STATIONS.empty()) return;
     Stations kept;
     kept.reserve(_STATIONS.size());
+    // The first star of each name, found once for every station.
+    std::unordered_map<std::string, std::shared_ptr<RealStar>> starOfName;
+    starOfName.reserve(_STARS.size());
+    for (const auto& s : _STARS)
+        if (s) starOfName.emplace(s->Name, s);
     for (const auto& st : _STATIONS) {
         if (!st) continue;
         std::shared_ptr<RealStar> star;
-        for (const auto& s : _STARS) {
-            if (s && s->Name == st->system) {
-                star = s;
-                break;
-            }
-        }
+        if (auto it = starOfName.find(st->system); it != starOfName.end()) star = it->second;
         if (!star) {
             // Kept, with no star linked: look-ups by system still find it.
             engine::Log::warning("StationsDB: station \"" + st->Name + "\" names unknown system \"" + st->system +

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -84,6 +87,13 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod, int32_t weekday
     int32_t f = 0;
     DBs::Stars newStars;
     DBs::Stations newStations;
+    // Every look-up by name goes through a table made once, so that the load
+    // takes time in step with the file and the databases, however large.
+    std::unordered_map<std::string, std::shared_ptr<RealStar>> knownStar;   // the first of each name
+    knownStar.reserve(n0);
+    for (size_t i = 0; i < n0; ++i)
+        if (const auto& known = DBs::STARS()[i]) knownStar.emplace(known->Name, known);
+    std::unordered_map<std::string, std::shared_ptr<RealStar>> newStar;
 
     if (const json* stars = modList(mod, "Stars")) {
         for (const json& s : *stars) {
@@ -101,18 +111,13 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod, int32_t weekday
                 continue;
             }
             std::shared_ptr<RealStar> star;
-            for (size_t i = 0; i < n0 && i < DBs::STARS().size(); ++i)
-                if (DBs::STARS()[i] && DBs::STARS()[i]->Name == name) {
-                    star = DBs::STARS()[i];
-                    break;
-                }
+            if (auto it = knownStar.find(name); it != knownStar.end()) star = it->second;
             // A name given twice in the file: the later entry changes the star of the earlier.
             bool listed = false;
-            for (const auto& other : newStars)
-                if (other->Name == name) {
-                    star = other;
-                    listed = true;
-                }
+            if (auto it = newStar.find(name); it != newStar.end()) {
+                star = it->second;
+                listed = true;
+            }
             if (star && !listed) ++report.starsChanged;
             else if (!star) star = std::make_shared<RealStar>();
             star->Name = name;
@@ -135,9 +140,16 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod, int32_t weekday
                 const PlanetType* t = PlanetType::FindByTypeName(type);
                 if (t && t->_id >= PlanetType::StarM_RedDwarf->_id) star->type = t;
             }
-            if (!listed) newStars.push_back(star);
+            if (!listed) {
+                newStars.push_back(star);
+                newStar.emplace(name, star);
+            }
         }
     }
+    // The orbits taken in each system (by distance).
+    std::unordered_map<std::string, std::unordered_set<int32_t>> takenOrbits;
+    for (const auto& other : DBs::PLANETS)
+        if (other) takenOrbits[other->system].insert(other->dist);
     if (const json* planets = modList(mod, "Planets")) {
         for (const json& p : *planets) {
             std::string type;
@@ -159,10 +171,7 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod, int32_t weekday
             if (modText(p, "mater1", mater))
                 if (const GoodsType* g = GoodsType::getByName(mater)) planet->materials.push_back(g);
             planet->discovered = true;
-            bool taken = false;
-            for (const auto& other : DBs::PLANETS)
-                if (other && other->system == planet->system && other->dist == planet->dist) taken = true;
-            if (taken) {
+            if (!takenOrbits[planet->system].insert(planet->dist).second) {
                 ++report.skipped;
                 continue;
             }
@@ -170,6 +179,10 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod, int32_t weekday
             ++report.planetsAdded;
         }
     }
+    // The bodies of each system, in database order (a station names its body by number, from 1).
+    std::unordered_map<std::string, std::vector<const RealPlanetDBItem*>> bodiesOf;
+    for (const auto& p : DBs::PLANETS)
+        if (p) bodiesOf[p->system].push_back(p.get());
     if (const json* stations = modList(mod, "Stations")) {
         for (const json& t : *stations) {
             std::string name, system, type, faction;
@@ -196,13 +209,10 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod, int32_t weekday
             }
             const int32_t planetID = modInt(t, "PlanetID");
             auto station = std::make_shared<StationDBItem>(name, system, kind, side->_typeName, planetID);
-            int32_t seen = 0;
             const RealPlanetDBItem* found = nullptr;
-            for (const auto& p : DBs::PLANETS)
-                if (p && p->system == system && ++seen == planetID) {
-                    found = p.get();
-                    break;
-                }
+            if (auto it = bodiesOf.find(system); it != bodiesOf.end() && planetID >= 1 &&
+                                                 static_cast<size_t>(planetID) <= it->second.size())
+                found = it->second[static_cast<size_t>(planetID) - 1];
             if (planetID >= 1 && found && found->type && found->type->_id < PlanetType::StarM_RedDwarf->_id)
                 newStations.push_back(station);
             else
@@ -212,8 +222,8 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod, int32_t weekday
     if (DBs::STARS().empty() && newStars.empty()) return report;
     DBs::Stations linked;
     for (const auto& st : newStations) {
-        for (const auto& star : newStars) {
-            if (star->Name != st->system) continue;
+        if (auto it = newStar.find(st->system); it != newStar.end()) {
+            const auto& star = it->second;
             st->systemObject = star;
             const auto idx = [&](int32_t k) { return markets[static_cast<size_t>(k) % m]; };
             if (f == 0) {
@@ -235,22 +245,20 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod, int32_t weekday
         if (st->systemObject) linked.push_back(st);
         else ++report.skipped;
     }
+    std::unordered_set<std::string> starNames;
+    starNames.reserve(DBs::STARS().size());
+    for (const auto& s : DBs::STARS())
+        if (s) starNames.insert(s->Name);
     DBs::Stars addStars;
-    for (const auto& star : newStars) {
-        bool exists = false;
-        for (const auto& s : DBs::STARS())
-            if (s && s->Name == star->Name) exists = true;
-        if (!exists) addStars.push_back(star);
-    }
+    for (const auto& star : newStars)
+        if (!starNames.count(star->Name)) addStars.push_back(star);
+    // A station name already in the database, or given twice (the first entry holds), adds nothing.
+    std::unordered_set<std::string> stationNames;
+    for (const auto& s : DBs::STATIONS())
+        if (s) stationNames.insert(s->Name);
     DBs::Stations addStations;
-    for (const auto& st : linked) {
-        bool exists = false;
-        for (const auto& s : DBs::STATIONS())
-            if (s && s->Name == st->Name) exists = true;
-        for (const auto& s : addStations)
-            if (s->Name == st->Name) exists = true;  // a name given twice: the first entry holds
-        if (!exists) addStations.push_back(st);
-    }
+    for (const auto& st : linked)
+        if (stationNames.insert(st->Name).second) addStations.push_back(st);
     report.starsAdded = static_cast<int32_t>(addStars.size());
     report.stationsAdded = static_cast<int32_t>(addStations.size());
     if (!addStars.empty()) DBs::AddStars(addStars);

@@ -17,7 +17,7 @@ CharacterType::CharacterType(const char* member, const char* display, const char
     : constName(member), _typeName(display), _textureName(textureNames(textureBase, portraits)) {}
 
 const CharacterType CharacterType::None{"None", "", "char_none", 1};
-const CharacterType CharacterType::Assistant{"Assistant", "Assistant", "char_hologramAI", 1};
+const CharacterType CharacterType::Assistant{"Assistant", "ARIA", "char_hologramAI", 1};
 const CharacterType CharacterType::Eva{"Eva", "Eva", "char_Eva", 1};
 const CharacterType CharacterType::Informant{"Informant", "Informant", "char_Tourist", 4};
 const CharacterType CharacterType::PoliceForces{"PoliceForces", "Police Forces", "char_Police", 1};

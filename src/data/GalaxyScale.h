@@ -10,6 +10,11 @@ public:
     static constexpr double yearsInPixel = 43.74;
     static constexpr int32_t startX = 1025;
     static constexpr int32_t startY = 1591;
+    // The map is a square of this many sectors on a side.
+    static constexpr int32_t mapSize = 2048;
+
+    // True for a map point inside the galaxy: finite and on the map's square.
+    static bool onMap(double x, double y) { return x >= 0 && x < mapSize && y >= 0 && y < mapSize; }
 
     static double yearToPixelX(double v) { return v / yearsInPixel + startX; }
     static double yearToPixelY(double v) { return startY - v / yearsInPixel; }

@@ -121,12 +121,8 @@ MainMenuBG::MainMenuBG(std::function<double()> unseeded, const std::shared_ptr<P
     planet->setPivotY(175);
 
     const double shadeAngle = kPi * -155 / 180;
-    if (planet->planetInnerShadow) {
-        planet->planetInnerShadow->setRotation(shadeAngle);
-        planet->planetInnerShadow->setColor(starObj->bg_color & 0xFFFFFF);
-    }
-    if (planet->planetOuterShadow) planet->planetOuterShadow->setRotation(shadeAngle);
-    if (planet->planetBlink) planet->planetBlink->setRotation(shadeAngle);
+    planet->setShadeRotation(shadeAngle);
+    if (planet->planetInnerShadow) planet->planetInnerShadow->setColor(starObj->bg_color & 0xFFFFFF);
     planet->rotationSpeed = 0.3;
     if (Platform::isPC) {
         auto cm = std::make_shared<engine::ColorMatrixFilter>();

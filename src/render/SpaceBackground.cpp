@@ -40,18 +40,16 @@ struct StampRow {
     double alpha;
     uint32_t colors[4];
 };
-// The sky is a backdrop: its stamps are dim and small, so that ships and their
-// markers stay the brightest things on a phone-sized screen.
 const StampRow kStamps[6] = {
-    {"bg_starSmall", 0.3, {0xFF747474, 0xFF4C6A7A, 0xFF7A664C, 0xFF7A664C}},
-    {"bg_starMedR", 0.45, {0xFFC39758, 0xFFD8B6B5, 0xFF8DA2DE, 0xFF8DA2DE}},
-    {"bg_starMed", 0.4, {0xFFC39758, 0xFFD8B6B5, 0xFF8DA2DE, 0xFF8DA2DE}},
-    {"bg_starBigR", 0.4, {0xFF266DAF, 0xFFE3FFFF, 0xFFD8B6B5, 0xFFC39758}},
-    {"bg_starBig", 0.4, {0xFF266DAF, 0xFF98D2FF, 0xFF8DA2DE, 0xFFC39758}},
-    {"bg_starLarge", 0.5, {0xFFF5FDFF, 0xFF98D2FF, 0xFFFFCE64, 0xFF8DA2DE}},
+    {"bg_starSmall", 0.4, {0xFF747474, 0xFF4C6A7A, 0xFF7A664C, 0xFF7A664C}},
+    {"bg_starMedR", 0.8, {0xFFC39758, 0xFFD8B6B5, 0xFF8DA2DE, 0xFF8DA2DE}},
+    {"bg_starMed", 0.7, {0xFFC39758, 0xFFD8B6B5, 0xFF8DA2DE, 0xFF8DA2DE}},
+    {"bg_starBigR", 0.8, {0xFF266DAF, 0xFFE3FFFF, 0xFFD8B6B5, 0xFFC39758}},
+    {"bg_starBig", 0.8, {0xFF266DAF, 0xFF98D2FF, 0xFF8DA2DE, 0xFFC39758}},
+    {"bg_starLarge", 1.0, {0xFFF5FDFF, 0xFF98D2FF, 0xFFFFCE64, 0xFF8DA2DE}},
 };
 // A stamp's size against the interface scale (1.25 by default).
-constexpr double kStampScalePerUIScale = 1.0 / 4.5;
+constexpr double kStampScalePerUIScale = 1.0 / 3;
 
 bool canPaint() {
     engine::Application* app = engine::Application::current();
@@ -504,8 +502,9 @@ void SpaceBackground::SetFilter(const std::string& name, int32_t xShift, int32_t
     filterXShift = xShift;
     filterYShift = yShift;
     if (currentSystemName && currentSystemName() == "Sagittarius A*") {
-        displacmentFilter->setScaleX(displacmentFilter->scaleX() * 2);
-        displacmentFilter->setScaleY(displacmentFilter->scaleY() * 2);
+        // The lens of the galaxy's centre is twice as wide; it bends as hard.
+        displacmentFilter->setMapScaleX(displacmentFilter->mapScaleX() * 2);
+        displacmentFilter->setMapScaleY(displacmentFilter->mapScaleY() * 2);
         filterWidth *= 2;
         filterHeight *= 2;
     }

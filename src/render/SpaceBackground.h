@@ -127,12 +127,13 @@ public:
     int32_t maxTextureSide = 4096;
     // Drops the shared stamps (tests, context loss).
     static void resetStatics();
+    // The scale every star stamp is painted at: the interface scale of the settings / 3.
+    static double stampScale();
 
 private:
     static void initStamps();
     // The stamps of a sky: four draws each from `draws` (k, c, x, y).
     static std::vector<Stamp> drawStamps(Rndm& draws, uint32_t density, int32_t w, int32_t h);
-    static double stampScale();
     // Shows _texture as the sky.
     void showTexture(double scaleKoef);
     // Paints the nebula (when given) and the stamps into `target`.

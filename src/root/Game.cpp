@@ -42,6 +42,7 @@
 #include "objects/Ships/ShipServices.h"
 #include "data/StationDBItem.h"
 #include "system/Goods/MarketGenerator.h"
+#include "system/Missions/MissionCard.h"
 #include "system/Save/PlayerInfo.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/ExtraData.h"
@@ -117,6 +118,7 @@ void Game::reset() {
     externalLangs.clear();
     useNewSave = false;
     DynamicAtlas::setCacheFolder("");
+    DynamicAtlas::setTextureExport(false, "");
 }
 
 void Game::noteStep(const char* step) {
@@ -239,9 +241,22 @@ std::string sheetsFolder() {
     if (shared && *shared) return shared;
     return engine::Folders::join(engine::Folders::dataFolder(), "sheets");
 }
+
+// The player's textures folder: texture mods are loaded from it at start-up,
+// and with texture mods on every sheet the game draws is written into it, for
+// the player to edit and load back on the next start.
+std::string texturesFolder() {
+    const std::string ext = engine::ApplicationExtension::getInstance().getExternalFilesDir();
+    return ext.empty() ? std::string() : engine::Folders::join(ext, "textures");
+}
+// The sheet builder follows the player's texture-mods switch as it stands.
+void useTextureExport() {
+    DynamicAtlas::setTextureExport(Game::save_settings && Game::save_settings->_mods.isTexturesOn, texturesFolder());
+}
 } // namespace
 
 void Game::PrepareVectorSheets() {
+    useTextureExport();
     auto* app = engine::Application::current();
     if (!app || !app->ok() || (save_settings && save_settings->_mods.isTexturesOn)) return;
     DynamicAtlas::setCacheFolder(sheetsFolder());
@@ -415,6 +430,7 @@ std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const std::string& name,
     std::shared_ptr<engine::TextureAtlas> atlas;
     if (save_settings && save_settings->_mods.isTexturesOn && AM) atlas = AM->getTextureAtlas(name);
     if (atlas) return atlas;
+    useTextureExport();
     // The sheets come through the game's loader while there is a game.
     const auto* loader = instance ? &instance->parts.sheetLoader : nullptr;
     std::shared_ptr<VectorSheet> vs =
@@ -658,8 +674,8 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     Save::current->store = saves;
     Save::current->ContinueRingFrom(Save::current->_slot);
     UpdateMarkets();
-    // Accepted missions stay as their stored records until mission cards exist,
-    // so there are no mining tasks to move to minerals yet.
+    // Mining missions of older games that ask for a metal ask for a mineral.
+    if (Save::current->_progress) MissionCard::RepairMiningOnMetals(Save::current->_progress->missions);
     // Vouchers and fines are paid at stations: a system without any keeps none.
     if (Save::current->_progress)
         Save::current->_progress->CheckValidBounties(

@@ -63,8 +63,13 @@
 #include "engine/Log.h"
 #include <nlohmann/json.hpp>
 #include "objects/Ships/ShipServices.h"
+#include "engine/app/PlayerNotices.h"
 #include "engine/events/Bus.h"
 #include "system/Events.h"
+#include "base/lang.h"
+#include "data/MessageInfo.h"
+#include "data/TextColor.h"
+#include "system/Save/SaveStore.h"
 #include "root/LandingWiring.h"
 #include "ui/HudLinks.h"
 #include "ui/hud/HudActions.h"
@@ -222,7 +227,23 @@ void GameWiring::linkHud(HudLinks& links) {
     LandingWiring::linkHud(links);
 }
 
-void GameWiring::linkSaves(SaveStore& saves) { ShipsControls::linkSaves(saves); }
+void GameWiring::linkSaves(SaveStore& saves) {
+    ShipsControls::linkSaves(saves);
+    // A write the game made by itself that wrote nothing: in flight the HUD
+    // says so, with the reason; elsewhere the next page that shows notices does.
+    if (!saves.writeFailed)
+        saves.writeFailed = [](const std::string& whatKey, const std::string& reasonKey, const std::string& detail) {
+            std::string why = lang::textOr(reasonKey, reasonKey);
+            if (!detail.empty()) why += " (" + detail + ")";
+            if (ShipsManager::player_ship && Universe::getInstance()) {
+                engine::Bus::get().dispatchEventWith(
+                    Events::SHOW_MESSAGE, true,
+                    std::make_shared<MessageInfo>(lang::textOr(whatKey, whatKey) + why, 6, &TextColor::Red, "saveFailed"));
+            } else {
+                engine::PlayerNotices::add(whatKey, why);
+            }
+        };
+}
 
 void GameWiring::linkShips(ShipServices& ships) {
     WorldWiring::linkShips(ships);
@@ -234,10 +255,8 @@ void GameWiring::linkShips(ShipServices& ships) {
                                                  std::make_shared<DailyEvent>(t, count, info));
     };
     // The ship services start with a stand-in answer: it is replaced like an unset hook.
-    const auto standIns = ships.standIns();
-    const bool deliveryStandsIn =
-        std::find(standIns.begin(), standIns.end(), std::string("storyDeliveryGoods")) != standIns.end();
-    if (!ships.storyDeliveryGoods || deliveryStandsIn)
+    const auto unlinked = ships.unlinked();
+    if (std::find(unlinked.begin(), unlinked.end(), std::string("storyDeliveryGoods")) != unlinked.end())
         ships.storyDeliveryGoods = []() -> std::pair<std::string, int32_t> {
         if (!Save::current || !Save::current->_progress) return {};
         const auto r = CargoJettison::StoryReservation(Save::current->_progress->missions);
@@ -251,7 +270,7 @@ void GameWiring::linkMaps(MapLinks& links) {
     EventWiring::linkMaps(links);
     StoryWiring::linkMaps(links);
     links.questStartsIn = [](const std::string& system) {
-        return QuestSettings::isQuestInSystem(system, StoryMod::eQuestsSettings);
+        return QuestSettings::isQuestMarkedInSystem(system, StoryMod::eQuestsSettings);
     };
     links.missions = [] {
         std::vector<MapLinks::Mission> out;

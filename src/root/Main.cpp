@@ -91,10 +91,13 @@ Main::Main(engine::Application& app, std::function<void(GameParts&)> adjustParts
 }
 
 Main::~Main() {
+    // The console's panel and keys go with the game they stood over.
+    if (console) console->detach();
     if (frameHook_) app_.removeFrameHook(frameHook_);
     if (padHook_) app_.removeFrameHook(padHook_);
     app_.stage().removeListenersOf(this);
     engine::Bus::get().removeListenersOf(this);
+    engine::Bus::get().removeListenersOf(&activateListener_);
     if (engine::PopUpManager::root() == popUps_.get()) engine::PopUpManager::setRoot(nullptr);
     if (popUps_) popUps_->removeFromParent(false);
     popUps_.reset();
@@ -139,10 +142,9 @@ void Main::CheckCanLaunch() {
     _launcher_started = true;
     if (frameHook_) app_.removeFrameHook(frameHook_);
     frameHook_ = 0;
+    // The activation listener comes with a deactivation (see stage_deactivateHandler).
     engine::Bus::get().addEventListener(engine::EventType::DEACTIVATE, this,
                                         [this](engine::Event&) { stage_deactivateHandler(); });
-    engine::Bus::get().addEventListener(engine::EventType::ACTIVATE, this,
-                                        [this](engine::Event&) { stage_activateHandler(); });
     Init();
 }
 
@@ -242,17 +244,24 @@ void Main::StartStarling() {
 }
 
 void Main::stage_deactivateHandler() {
+    // A desktop window that loses the focus plays on, with its sound.
+    if (isPC) return;
     if (game_ && game_->parts.onSoundOff) game_->parts.onSoundOff();
     if (Game::save_settings && Game::save_settings->_settings2.pauseInBG) {
         app_.setFrameRate(0);
         PAUSE_GLOBAL = true;
     }
+    // Listened for only after a deactivation: the sound comes back only after it went.
+    engine::Bus::get().addEventListener(engine::EventType::ACTIVATE, &activateListener_,
+                                        [this](engine::Event&) { stage_activateHandler(); });
 }
 
 void Main::stage_activateHandler() {
+    if (isPC) return;
     if (game_ && game_->parts.onSoundOn) game_->parts.onSoundOn();
     app_.setFrameRate(screen::fps);
     PAUSE_GLOBAL = false;
+    engine::Bus::get().removeEventListener(engine::EventType::ACTIVATE, &activateListener_);
 }
 
 void Main::CheckWheel(int32_t notches) {

@@ -40,6 +40,8 @@ public:
     void CheckCanLaunch();
     void Init();
     void StartStarling();
+    // Background and foreground: the sound muted and, with the pause-in-background
+    // setting, the loop stopped; then both restored. Desktop builds do neither.
     void stage_deactivateHandler();
     void stage_activateHandler();
     void CheckKeypress(uint32_t keyCode);
@@ -72,6 +74,8 @@ private:
     std::shared_ptr<Game> game_;
     int frameHook_ = 0;
     int padHook_ = 0;
+    // The owner of the activation listener a deactivation installs.
+    int activateListener_ = 0;
     bool _launcher_added_to_stage = false;
     bool _launcher_resized = false;
     bool _launcher_started = false;

@@ -1,5 +1,6 @@
 #include "root/ScenarioCommands.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +16,11 @@
 #include "root/Game.h"
 #include "root/Main.h"
 #include "root/WiringCheck.h"
+#include "engine/console/Console.h"
+#include "engine/sound/SoundGroup.h"
+#include "sound/SoundLite.h"
 #include "system/Save/Save.h"
+#include "system/Save/SettingsSave.h"
 #include "system/Tasks/DailyTaskProcessor.h"
 #include "ui/inGameUI.h"
 #include "system/Tasks/TimeServer.h"
@@ -92,6 +97,22 @@ void ScenarioCommands::install() {
         for (const std::string& line : WiringCheck::problems()) why += (why.empty() ? "" : "; ") + line;
         return why;
     });
+    // The application in the background: the global pause (1 set), the loop's
+    // frame rate (0 stopped) and the music group's master level (0 muted).
+    ScenarioHooks::addProbe("global_pause", [] { return std::optional<double>(Main::PAUSE_GLOBAL ? 1 : 0); });
+    ScenarioHooks::addProbe("frame_rate", []() -> std::optional<double> {
+        auto* app = engine::Application::current();
+        if (!app) return std::nullopt;
+        return app->frameRate();
+    });
+    ScenarioHooks::addProbe("music_level", []() -> std::optional<double> {
+        SoundLite* s = SoundLite::get();
+        if (!s || !s->musicGroup) return std::nullopt;
+        return s->musicGroup->masterVolume();
+    });
+    // 1 while the debug console's panel is open over the game.
+    ScenarioHooks::addProbe("console_open",
+                            [] { return std::optional<double>(Main::console && Main::console->visible() ? 1 : 0); });
     ScenarioHooks::addProbe("frame", []() -> std::optional<double> {
         auto* app = engine::Application::current();
         if (!app) return std::nullopt;
@@ -124,6 +145,24 @@ void ScenarioCommands::install() {
     });
     ScenarioHooks::addProbe("player_ship", []() -> std::optional<double> {
         return ShipsManager::player_ship ? 1.0 : 0.0;
+    });
+    // lighting QUALITY [BRIGHTNESS]: the settings page's "Dynamic lighting" (0 off,
+    // 1 low, 2 high) and its brightness slider (0 to 1) set, the ships' light
+    // pictures made as the page has them made; ships drawn from then on take it.
+    ScenarioHooks::addAction("lighting", [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty() || !Game::save_settings || !Game::instance) return "lighting QUALITY [BRIGHTNESS] (with settings)";
+        const int quality = std::stoi(args[0]);
+        if (quality < 0 || quality > 2) return "the lighting quality is 0, 1 or 2";
+        Game::save_settings->_settings4.settingsLightingQuality = quality;
+        if (args.size() > 1) Game::save_settings->_settings4.settingsLightingContrast = std::clamp(std::stod(args[1]), 0.0, 1.0);
+        Game::instance->MakeLightAtlases();
+        return "";
+    });
+    // 1 when the player's hull is drawn lit (it has a light picture and its style).
+    ScenarioHooks::addProbe("player_lit", []() -> std::optional<double> {
+        const auto& p = ShipsManager::player_ship;
+        if (!p) return std::nullopt;
+        return p->_img && p->_img->style() && p->normalTextures ? 1.0 : 0.0;
     });
     // The bodies and stations of the system in play.
     ScenarioHooks::addProbe("bodies", []() -> std::optional<double> {

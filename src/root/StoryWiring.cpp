@@ -31,11 +31,12 @@ namespace {
 
 // The story cards the runners offer at a station, in the order the board shows
 // them: a card found later stands before one found earlier. An unbound card is
-// bound to the first station whose board lists it.
+// bound to the first station whose board lists it. A story's first step never
+// offers its card here.
 void addStoryCards(MissionGenerator::Cards& cards, const std::string& station) {
     for (int32_t slot = -1; slot <= 2; ++slot) {
         StoryManager* r = StoryWiring::runner(slot);
-        StoryPart* step = r ? r->currentStep() : nullptr;
+        StoryPart* step = r && r->storyQuestID > 0 ? r->currentStep() : nullptr;
         if (!step || !step->task_on_station) continue;
         const auto& card = step->task_on_station;
         if (!card->HomeStation.empty() && card->HomeStation != station) continue;

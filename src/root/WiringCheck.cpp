@@ -240,6 +240,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         WiringCheck::Hook{"ExtraData::notices.karmaMessage", extra && static_cast<bool>(extra->notices.karmaMessage)},
         // system/Save/SaveStore.h (the store of the game in play)
         SAVE_STORE(refreshFromWorld),
+        SAVE_STORE(writeFailed),
         // system/StickControl.h (what the HUD's stick steers, while the HUD exists)
         STICK_LINK(controls),
         STICK_LINK(isWarpOut),
@@ -310,8 +311,10 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         WiringCheck::Hook{"MissionManger::hooks.raiseSystemEvent", world && static_cast<bool>(world->missions.raiseSystemEvent)},
         WiringCheck::Hook{"MissionManger::hooks.unseeded", world && static_cast<bool>(world->missions.unseeded)},
     };
-    // Ship services that still give their stand-in answer are not connected.
-    for (const std::string& name : ships ? ships->standIns() : std::vector<std::string>{})
+    // Ship services the composition links that still hold what the services
+    // were made with (a stand-in, or an answer that reaches no further than the
+    // ships) are not connected.
+    for (const std::string& name : ships ? ships->unlinked() : std::vector<std::string>{})
         for (Hook& h : list)
             if (h.name == "ShipServices::" + name) h.set = false;
     // The particles' services: the live game's, which the world's particle manager hands out.

@@ -27,6 +27,7 @@
 #include "system/Save/StationProgressData.h"
 #include "system/modules/Engineer.h"
 #include "data/CharacterType.h"
+#include "universe/Galaxy/GalaxyCoords.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/OwnStationManger.h"
@@ -47,15 +48,15 @@ void unlock(const Achievement* a) {
         Game::CloudAchives->Unlock(a);
 }
 
-// A ship service still giving its stand-in answer.
-bool standsIn(const ShipServices& ships, const std::string& name) {
-    const auto list = ships.standIns();
+// A ship service still holding what the services were made with.
+bool stillUnlinked(const ShipServices& ships, const std::string& name) {
+    const auto list = ships.unlinked();
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
 void linkShipAchievements(ShipServices& ships) {
     // Ships name the achievements they unlock by their constants.
-    if (standsIn(ships, "unlockAchievement")) ships.unlockAchievement = [](const std::string& name) {
+    if (stillUnlinked(ships, "unlockAchievement")) ships.unlockAchievement = [](const std::string& name) {
         const std::pair<const char*, const Achievement*> byName[] = {{"Lawbreaker", Achievement::Lawbreaker},
                                                                      {"AlienTech", Achievement::AlienTech},
                                                                      {"SwarmHunter", Achievement::SwarmHunter},
@@ -123,13 +124,13 @@ std::string gateArrivalName(const std::string& planned) {
 
 // The system the ships fly in, its stations, and whether one is near.
 void linkShipSystem(ShipServices& ships) {
-    if (standsIn(ships, "currSystemName")) ships.currSystemName = [] {
+    if (stillUnlinked(ships, "currSystemName")) ships.currSystemName = [] {
         Universe* u = Universe::getInstance();
         return u ? u->currSystemName : std::string();
     };
     // A station the camera sees (the stations manager's flag of the last frame).
-    if (standsIn(ships, "stationClose")) ships.stationClose = [] { return StationsManager::StationClose; };
-    if (standsIn(ships, "stations")) ships.stations = [] {
+    if (stillUnlinked(ships, "stationClose")) ships.stationClose = [] { return StationsManager::StationClose; };
+    if (stillUnlinked(ships, "stations")) ships.stations = [] {
         std::vector<std::shared_ptr<GameObject>> out;
         Universe* u = Universe::getInstance();
         if (u && u->stationsManager)
@@ -138,17 +139,30 @@ void linkShipSystem(ShipServices& ships) {
     };
 }
 
-// The system of a bonus voucher and the scouts' diamond point. The services
-// are the game's own and live as long as it: the bonus reads the system
-// name they give.
+// The systems of a bounty voucher and of a bonus voucher, and the scouts'
+// diamond point. The services are the game's own and live as long as it: the
+// vouchers read the system name they give.
 void linkShipGalaxy(ShipServices& ships) {
-    if (standsIn(ships, "bonusSystem")) ships.bonusSystem = [&ships]() -> std::string {
+    // A voucher is redeemed at a station of its system: won where there is none,
+    // it names the system of the nearest station elsewhere (never Sol), found
+    // from the galaxy map's current point as the respawn finds it.
+    if (stillUnlinked(ships, "bountySystem")) ships.bountySystem = [&ships]() -> std::string {
+        const std::string here = ships.currSystemName();
+        if (!DBs::GetStations(here).empty()) return here;
+        const std::shared_ptr<RoutePoint> p = Universe::galaxyCurrentPoint();
+        if (!p) return here;
+        const double x = (p->secXf - GalaxyCoords::startX) * GalaxyCoords::yearsInPixel;
+        const double y = -((p->secYf - GalaxyCoords::startY) * GalaxyCoords::yearsInPixel);
+        const auto station = DBs::GetNearestStation(p->name, x, y);
+        return station && station->systemObject ? station->systemObject->Name : here;
+    };
+    if (stillUnlinked(ships, "bonusSystem")) ships.bonusSystem = [&ships]() -> std::string {
         const std::shared_ptr<RealStar> star = DBs::GetSystem(ships.currSystemName());
         if (!star) return {};
         const auto station = DBs::GetNearestStationOnOtherSystem(*star);
         return station && station->systemObject ? station->systemObject->Name : std::string();
     };
-    if (standsIn(ships, "atZentarksDiamondPoint")) ships.atZentarksDiamondPoint = [] {
+    if (stillUnlinked(ships, "atZentarksDiamondPoint")) ships.atZentarksDiamondPoint = [] {
         const GalaxyMap* map = GalaxyMap::_instance;
         const RoutePoint* p = map ? map->PointCurrent.get() : nullptr;
         return p && p->secXf > 977.74 && p->secXf < 979.01 && p->secYf > 1437.44 && p->secYf < 1438.72;

@@ -15,10 +15,14 @@
 #include "engine/input/TouchProcessor.h"
 #include "objects/Ships/Ship.h"
 #include "data/ArrowTarget.h"
+#include "objects/Stations/Gates.h"
 #include "objects/Stations/StationBase.h"
 #include "base/GameGlobals.h"
 #include "base/Platform.h"
 #include "system/Events.h"
+#include "data/GoodsType.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/Save.h"
 #include "system/chances/PlanetConfig.h"
 #include "system/Save/SettingsSave.h"
 #include "system/Fitting/Modules.h"
@@ -266,6 +270,27 @@ void HudScenarioSteps::install() {
         if (!station) return why;
         why = hudScnPlace(station.get(), x, y);
         return why.empty() ? why : "the station is " + why;
+    });
+    // gate: where the system's jump gate is drawn.
+    ScenarioHooks::addPlace("gate", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
+        Universe* u = Universe::getInstance();
+        Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
+        if (!gate) return "the system has no jump gate";
+        const std::string why = hudScnPlace(gate, x, y);
+        return why.empty() ? why : "the gate is " + why;
+    });
+    // 1 while the system's jump gate works, 0 while it is broken; none without a gate.
+    ScenarioHooks::addProbe("gate_working", []() -> std::optional<double> {
+        Universe* u = Universe::getInstance();
+        Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
+        if (!gate) return std::nullopt;
+        return gate->currState ? 1.0 : 0.0;
+    });
+    // Zentarks diamonds in the player's hold (the paid gate repair takes one).
+    ScenarioHooks::addProbe("hold_diamonds", []() -> std::optional<double> {
+        const auto& save = Save::current;
+        if (!save || !save->_cargo) return std::nullopt;
+        return static_cast<double>(save->_cargo->GetCargoTypeCountByName(GoodsType::ZentarksDiamond->_typeName));
     });
     // body INDEX|NAME: where a body of the system is drawn.
     ScenarioHooks::addPlace("body", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {

@@ -1,6 +1,7 @@
 #include "universe/GalaxyMap.h"
 
 #include "engine/TimedSection.h"
+#include "engine/io/NumberFormat.h"
 
 #include "universe/GalaxyMapParts.h"
 
@@ -66,6 +67,13 @@ std::vector<MarkerInfo> GalaxyMap::GetStars(int32_t x, int32_t y) {
 // ---------------------------------------------------------------- lifecycle
 
 void GalaxyMap::Init(double x, double y, const std::function<void()>& beforeAnnouncing) {
+    // A place off the map has no sectors to draw: the map opens at the start.
+    if (!GalaxyCoords::onMap(x, y)) {
+        engine::Log::error("galaxy map: the position " + engine::NumberFormat::toString(x) + ", " +
+                           engine::NumberFormat::toString(y) + " lies outside the galaxy; the map opens at the start");
+        x = GalaxyCoords::startX;
+        y = GalaxyCoords::startY;
+    }
     Nebulas = std::make_unique<NebulaDB>();
     MarkerPoints = std::make_unique<MapMarkersDB>();
     GalaxyCoords::GenSectors();

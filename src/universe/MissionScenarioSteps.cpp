@@ -15,6 +15,7 @@
 #include "engine/app/ScenarioHooks.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
+#include "data/GoodsType.h"
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
@@ -157,6 +158,24 @@ void MissionScenarioSteps::install() {
         card->TimeStart = engine::toInt32(Save::current->_progress->timeSpentInGame);
         Save::current->_progress->missions.push_back(card);
         return "";
+    });
+    // mission-is INDEX KIND GOODS COUNT REWARD LEVEL: the accepted mission at
+    // INDEX is of that kind, asks for COUNT of GOODS and pays REWARD at LEVEL
+    // (Low, Proven ...); otherwise the run fails with what it is instead.
+    ScenarioHooks::addAction("mission-is", [](const std::vector<std::string>& args) -> std::string {
+        if (args.size() < 6 || !Save::current || !Save::current->_progress)
+            return "mission-is INDEX KIND GOODS COUNT REWARD LEVEL (in a game)";
+        if (args[0].empty() || !std::all_of(args[0].begin(), args[0].end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+            return "mission-is takes an index, not " + args[0];
+        const auto& missions = Save::current->_progress->missions;
+        const size_t index = std::stoul(args[0]);
+        auto* c = index < missions.size() ? dynamic_cast<MissionCard*>(missions[index].get()) : nullptr;
+        if (!c) return "no accepted mission " + args[0];
+        std::ostringstream is;
+        is << (c->Type ? c->Type->_typeName : "-") << " " << (c->TargetGoods ? c->TargetGoods->_typeName : "-")
+           << " " << c->TargetGoodsCount << " " << c->Reward << " " << (c->Level ? c->Level->_typeName : "-");
+        const std::string wanted = ScenarioHooks::joined(std::vector<std::string>(args.begin() + 1, args.end()));
+        return is.str() == wanted ? "" : "mission " + args[0] + " is " + is.str() + ", not " + wanted;
     });
     // hurry-missions [ambush]: the pending mission tasks fall due now (skips their
     // waiting time); with "ambush" a hunted pirate that would wait at a marker of

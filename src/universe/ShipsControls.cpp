@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "engine/Convert.h"
-#include "engine/display/Image.h"
 #include "engine/ui/FocusManager.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
@@ -15,7 +13,6 @@
 #include "system/Save/SaveStore.h"
 #include "system/Save/ShipData.h"
 #include "system/StickControl.h"
-#include "system/Fitting/Modules.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"
@@ -24,16 +21,11 @@
 bool ShipsControls::RefreshSaveShip() {
     Ship* p = ShipsManager::player_ship.get();
     Save* save = Save::current.get();
-    if (!p || !save) return false;
-    if (!save->_shipCurrent) save->_shipCurrent = std::make_shared<ShipData>();
-    ShipData& r = *save->_shipCurrent;
-    if (p->type) r.Type = p->type->_typeName;
-    if (p->modules) r.TakeSlots(p->modules->ModulesBlocks);
-    if (p->_img_color) {
-        const int32_t top = engine::shl(engine::toInt32(p->_img_color->alpha() * 256), 24);
-        r.color = static_cast<uint32_t>(static_cast<int32_t>(p->_img_color->color() & 0xFFFFFFu) + top);
-    }
+    // A ship on its way out (destroyed, awaiting the respawn) is not saved.
+    if (!p || p->killMe || !save) return false;
+    // The game and the live ship share one hold.
     if (p->info && p->info->cargo) save->_cargo = p->info->cargo;
+    save->_shipCurrent = p->Save();
     return true;
 }
 
@@ -80,8 +72,10 @@ void ShipsControls::linkWorld(WorldHooks& h) {
 }
 
 void ShipsControls::linkShips(ShipServices& ships) {
+    // The new mass is announced (the galaxy map plans the route again for it)
+    // and the long-jump achievement is checked.
     if (!ships.cargoChanged) ships.cargoChanged = [] {
-        if (Ship* p = ShipsManager::player_ship.get(); p && p->info) p->info->recalc(false, false);
+        if (Ship* p = ShipsManager::player_ship.get(); p && p->info) p->info->recalc(false, true);
     };
 }
 

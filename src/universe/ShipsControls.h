@@ -31,7 +31,8 @@ public:
     // What the ships ask of their controls: a changed line of a hold
     // recomputes the player's figures (the game's services for its ships).
     static void linkShips(ShipServices& ships);
-    // Copies the live player's ship (slots and paint) into the save's
-    // current-ship record; false when there is no player ship.
+    // The save's current-ship record becomes the live player's ship's own
+    // record (Ship::Save) and the save takes its hold; false when there is no
+    // player ship or it is being removed (killMe).
     static bool RefreshSaveShip();
 };

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "assets/DBs.h"
+#include "system/Save/ExtraData2.h"
+#include "system/Save/GatesInfo.h"
+#include "system/Save/Save.h"
 #include "engine/Log.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/events/Bus.h"
@@ -400,6 +403,28 @@ void ShipsScenarioSteps::install() {
         gate->SetState(true, true, name);
         if (!gate->Jump(*player)) return "no gate leads to " + name;
         if (!map || !map->PointCurrent || map->PointCurrent->name != name) return "the jump did not reach " + name;
+        return "";
+    });
+    // gate-record NAME | NAME: the game in play holds a jump gate between the two
+    // systems, broken at both ends, as a gate record of its save (the stations
+    // manager builds it on the next entry into either system).
+    ScenarioHooks::addAction("gate-record", [](const std::vector<std::string>& args) -> std::string {
+        std::string names[2];
+        int side = 0;
+        for (const auto& a : args) {
+            if (a == "|") {
+                ++side;
+                continue;
+            }
+            if (side > 1) break;
+            names[side] += (names[side].empty() ? "" : " ") + a;
+        }
+        if (side != 1 || names[0].empty() || names[1].empty()) return "gate-record needs NAME | NAME";
+        for (const auto& n : names)
+            if (!DBs::GetSystem(n)) return "no star " + n + " in the star database";
+        if (!Save::current || !Save::current->_extra2) return "no game in play";
+        Save::current->_extra2->GatesData.push_back(GatesInfo{names[0], names[1], false, false});
+        Save::current->_extra2->SaveGatesData();
         return "";
     });
     // hire-escort [SEED]: an escort pilot joins and flies in beside the player.

@@ -245,6 +245,23 @@ void StoryScenarioSteps::install() {
         if (Save::current && Save::current->_progress) Save::current->_progress->storyQuestID = m->storyQuestID;
         return "";
     });
+    // side-quest-resume N: the runner of the first held side-quest slot stands
+    // at step N (1 on, as side_quest_step counts) as a game saved there
+    // resumes; what it heard before counts for nothing.
+    ScenarioHooks::addAction("side-quest-resume", [](const std::vector<std::string>& args) -> std::string {
+        const int32_t slot = storyScnHeldSlot();
+        Universe* u = Universe::getInstance();
+        if (args.empty() || slot < 0 || !u) return "side-quest-resume needs a step and a held side-quest slot";
+        const std::shared_ptr<ManagerBase>* runners[3] = {&u->sideStoryManager1, &u->sideStoryManager2,
+                                                          &u->sideStoryManager3};
+        auto* m = dynamic_cast<StoryManager*>(runners[slot]->get());
+        const int32_t step = std::stoi(args[0]) - 1;
+        if (!m || step < 0 || step >= m->questCount()) return "the side quest has no step " + args[0];
+        m->ResumeAt(step, true);
+        m->timeSpentTillDialog = 100;
+        m->initDialog = true;
+        return "";
+    });
     // player-ship TYPE [RANK [SEED]]: the player flies a new ship of that type
     // where the old one was, fitted as the shipyard sells it or, with a pilot
     // rank (Harmless to Dangerous), as a pilot of that rank fits it, its
@@ -274,8 +291,7 @@ void StoryScenarioSteps::install() {
             ship->info->Hull(ship->info->HullMax);
             ship->info->Shield(ship->info->ShieldMax);
             ship->info->Fuel(ship->info->FuelMax());
-            if (Save::current && Save::current->_shipCurrent && ship->modules)
-                Save::current->_shipCurrent->TakeSlots(ship->modules->ModulesBlocks);
+            if (Save::current) Save::current->_shipCurrent = ship->Save();
         }
         engine::Bus::get().dispatchEventWith(Events::SPAWN_PLAYER_SHIP, true, at);
         return ShipsManager::player_ship && ShipsManager::player_ship->rendered ? "" : "the ship was not placed";

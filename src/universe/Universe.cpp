@@ -493,14 +493,13 @@ std::shared_ptr<RoutePoint> Universe::galaxyCurrentPoint() {
 
 namespace {
 
-// "Sol" late in the main story is a black hole. The point is a changed copy:
-// the galaxy map's own point keeps its name and star.
-std::shared_ptr<RoutePoint> universeBlackSol(const RoutePoint& p) {
-    auto changed = p.Clone();
-    changed->name = "Black Sol";
-    changed->star = PlanetType::BlackHole;
-    changed->security = &SystemSafety::Anarchy;
-    return changed;
+// "Sol" late in the main story is a black hole. The point itself changes, the
+// one the galaxy map shares, so the map's current point, its route and every
+// reader of them (the mission board, the own station) stand in Black Sol.
+void universeBlackSol(RoutePoint& p) {
+    p.name = "Black Sol";
+    p.star = PlanetType::BlackHole;
+    p.security = &SystemSafety::Anarchy;
 }
 
 void universeUnlock(const WorldHooks& hooks, const Achievement* a) {
@@ -559,10 +558,12 @@ void Universe::prepareArrival(const RoutePoint& next) {
     if (!RENDER) return;
     ORVANDEL_TIMED_SECTION("arrival ahead");
     // As OnWarped and enterSystem will enter it.
+    // The point is changed when it is entered, not ahead of it: a copy is painted.
     const RoutePoint* p = &next;
     std::shared_ptr<RoutePoint> changed;
     if (arrivesAsBlackSol(next)) {
-        changed = universeBlackSol(next);
+        changed = next.Clone();
+        universeBlackSol(*changed);
         p = changed.get();
     }
     const uint32_t id =
@@ -582,10 +583,7 @@ void Universe::OnWarped() {
     }
     std::shared_ptr<RoutePoint> p = route[1];
     // 1. Black Sol.
-    if (arrivesAsBlackSol(*p)) {
-        p = universeBlackSol(*p);
-        route[1] = p;
-    }
+    if (arrivesAsBlackSol(*p)) universeBlackSol(*p);
     // 2. Achievements.
     if (p->name == "Sagittarius A*") universeUnlock(*hooks_, Achievement::MassiveAndDangerous);
     if (p->secX == 974 && p->secY == 1682) universeUnlock(*hooks_, Achievement::NewWorld);
@@ -632,7 +630,7 @@ void Universe::OnMapCurrentPointChanged(const std::shared_ptr<RoutePoint>& point
         if (storyManager || hooks_->storyQuestID)
             step = mainStoryStep();
         if (step <= 66 && Save::current && Save::current->_progress) step = std::max(step, Save::current->_progress->storyQuestID);
-        if (step > 66) p = universeBlackSol(*p);
+        if (step > 66) universeBlackSol(*p);
     }
     enterSystem(p);
     inited = true;
@@ -830,10 +828,8 @@ void Universe::ReLoadGame() {
         // 12. End-of-warp notices.
         bus.dispatchEventWith(Events::WAPR_END, true);
         bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string("BUTTON_ACTION_WARP_END"));
-        // The name the system was entered under ("Black Sol" for a late "Sol"), else the route's.
         const auto r = galaxyRoute();
-        std::string entered = currSystemName;
-        if (entered.empty()) entered = !r.empty() && r[0] ? r[0]->name : (route.empty() || !route[0] ? std::string() : route[0]->name);
+        const std::string entered = !r.empty() && r[0] ? r[0]->name : (route.empty() || !route[0] ? std::string() : route[0]->name);
         bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string("BUTTON_ACTION_WARP_END_SYSTEM_") + entered);
     } catch (const std::exception& e) {
         engine::Log::error(std::string("Universe::ReLoadGame: the reload stopped: ") + e.what());

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +21,7 @@
 #include "engine/geom/Point.h"
 #include "engine/input/Keyboard.h"
 #include "engine/sound/SoundDecoder.h"
+#include "engine/textures/Bitmap.h"
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusManager.h"
@@ -260,6 +264,56 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     fs::remove_all(data);
 }
 
+// With texture mods on, every sheet the start-up draws is written into the
+// player's textures folder, where the next start loads it from; off, nothing is.
+TEST_F(StartupTest, TextureModsWriteTheSheetsIntoTheTexturesFolder) {
+    namespace fs = std::filesystem;
+    stage().setStageSize(640, 400);
+    for (bool on : {false, true}) {
+        const fs::path data = fs::temp_directory_path() / ("startup_textures_" + std::to_string(::getpid()));
+        fs::remove_all(data);
+        setenv("ORVANDEL_DATA_DIR", data.string().c_str(), 1);
+        {
+            Main main(app(), [](GameParts& parts) {
+                parts.sheetLoader = [](const std::string& cls) {
+                    return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
+                };
+            });
+            ASSERT_NE(Game::save_settings, nullptr);
+            Game::save_settings->_mods.isTexturesOn = on;
+            for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
+            ASSERT_TRUE(main.game() && main.game()->titleReached()) << on;
+            main.game()->LoadLateAtlases(true);
+        }
+        const fs::path folder = data / "external" / "textures";
+        std::vector<std::string> files;
+        if (fs::is_directory(folder))
+            for (const auto& f : fs::directory_iterator(folder)) files.push_back(f.path().filename().string());
+        std::sort(files.begin(), files.end());
+        if (!on) {
+            EXPECT_TRUE(files.empty()) << files.size() << " files written with texture mods off";
+        } else {
+            for (const char* name : {"txtr_main", "txtr_sysmap", "txtr_ships1"}) {
+                const fs::path png = folder / (std::string(name) + ".png"), xml = folder / (std::string(name) + ".xml");
+                ASSERT_TRUE(fs::exists(png) && fs::exists(xml)) << name;
+                EXPECT_GT(engine::Bitmap::loadPng(png.string()).width(), 0) << name;
+                std::ifstream in(xml);
+                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                EXPECT_EQ(text.rfind("<TextureAtlas imagePath=\"" + std::string(name) + ".png\">", 0), 0u) << text.substr(0, 80);
+                EXPECT_NE(text.find("<SubTexture name="), std::string::npos) << name;
+            }
+            // Each written whole: no file left half-way.
+            EXPECT_TRUE(std::none_of(files.begin(), files.end(), [](const std::string& f) {
+                return f.size() > 4 && f.compare(f.size() - 4, 4, ".tmp") == 0;
+            }));
+        }
+        Game::reset();
+        Main::reset();
+        unsetenv("ORVANDEL_DATA_DIR");
+        fs::remove_all(data);
+    }
+}
+
 TEST_F(StartupTest, LaunchWaitsForResizeOrMoreThanFiveSeconds) {
     engine::ManualClock clock;
     clock.install();
@@ -472,19 +526,63 @@ TEST_F(StartupTest, TheFlightKeysWriteTheControlsTheShipsRead) {
     EXPECT_FALSE(game.controls->fire);
 }
 
-TEST_F(StartupTest, PauseInBackgroundFollowsTheSetting) {
-    Main main(app());
+// The window losing the focus and getting it back, as the platform reports it.
+void focusEvent(engine::Application& app, bool gained) {
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.windowID = app.windowId();
+    ev.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&ev);
+    app.pumpEvents();
+}
+
+TEST_F(StartupTest, GoingToTheBackgroundFollowsTheBuildAndTheSetting) {
+    int mutes = 0, unmutes = 0;
+    Main main(app(), [&](GameParts& parts) {
+        parts.onSoundOff = [&, off = parts.onSoundOff] { ++mutes; if (off) off(); };
+        parts.onSoundOn = [&, on = parts.onSoundOn] { ++unmutes; if (on) on(); };
+    });
     main.CheckCanLaunch();
-    for (bool pause : {true, false}) {
-        Game::save_settings->_settings2.pauseInBG = pause;
+    ASSERT_TRUE(main.launched());
+    // A headless run never loses a focus it never had: it plays on.
+    for (int i = 0; i < 5; ++i) app().step();
+    EXPECT_TRUE(app().active());
+    EXPECT_FALSE(Main::PAUSE_GLOBAL);
+    struct Case {
+        bool desktop, pauseInBG;
+        bool wantPause;
+        double wantRate;
+        int wantMutes;
+    };
+    // Desktop builds play on, with their sound; the others mute and, with the
+    // setting on, stop the loop until they are back.
+    const std::vector<Case> cases = {
+        {true, true, false, 60, 0},
+        {true, false, false, 60, 0},
+        {false, true, true, 0, 1},
+        {false, false, false, 60, 1},
+    };
+    for (const Case& c : cases) {
+        Main::isPC = c.desktop;
+        Game::save_settings->_settings2.pauseInBG = c.pauseInBG;
         app().setFrameRate(60);
-        main.stage_deactivateHandler();
-        EXPECT_EQ(Main::PAUSE_GLOBAL, pause);
-        EXPECT_EQ(app().frameRate(), pause ? 0 : 60);
-        main.stage_activateHandler();
+        mutes = unmutes = 0;
+        focusEvent(app(), false);
+        EXPECT_EQ(Main::PAUSE_GLOBAL, c.wantPause) << c.desktop << c.pauseInBG;
+        EXPECT_EQ(app().frameRate(), c.wantRate) << c.desktop << c.pauseInBG;
+        EXPECT_EQ(mutes, c.wantMutes) << c.desktop << c.pauseInBG;
+        focusEvent(app(), true);
         EXPECT_FALSE(Main::PAUSE_GLOBAL);
-        EXPECT_EQ(app().frameRate(), screen::fps);
+        EXPECT_EQ(app().frameRate(), c.desktop ? 60 : screen::fps);
+        EXPECT_EQ(unmutes, c.wantMutes) << "the sound comes back only after it went";
     }
+    // An activation without a deactivation before it changes nothing.
+    Main::isPC = false;
+    app().setFrameRate(30);
+    unmutes = 0;
+    engine::Bus::get().dispatchEventWith(engine::EventType::ACTIVATE);
+    EXPECT_EQ(app().frameRate(), 30);
+    EXPECT_EQ(unmutes, 0);
 }
 
 TEST_F(StartupTest, GamePadButtonsBecomeButtonActions) {

@@ -1,4 +1,12 @@
 #include "root/StoryWiring.h"
+#include "root/GameWiring.h"
+#include "universe/arrival/ArrivalEnv.h"
+#include "system/Goods/MarketSource.h"
+#include "system/Missions/MissionCard.h"
+#include "system/Missions/MissionGenerator.h"
+#include "system/Quests/StoryPart.h"
+#include "ui/HudLinks.h"
+#include "universe/Managers/StoryManager.h"
 #include "support/WorldStatics.h"
 
 #include <gtest/gtest.h>
@@ -77,3 +85,67 @@ TEST_F(StoryWiringKeys, KeyZeroMarksTheLoadedQuestsCompletedInTheSave) {
     Save::current.reset();
     main.CheckKeypress(48);
 }
+
+namespace {
+
+// The world with the story's runners as the game makes them, and the mission
+// board of the HUD as the game links it.
+class StoryBoard : public arrival::World {
+protected:
+    void SetUp() override {
+        World::SetUp();
+        StoryWiring::linkWorld(testsupport::worldHooks());
+        GameWiring::linkHud(links);
+        DBs::STARS({arrival::star("Home", 0, 0, 1025, 1591), arrival::star("Away", 9, 0, 1100, 1500)});
+        DBs::STATIONS({arrival::dbStation("Home Port", "Home")});
+    }
+    void TearDown() override {
+        testsupport::worldHooks() = WorldHooks{};
+        World::TearDown();
+    }
+    MissionGenerator::Cards board() {
+        std::any offers = links.makeMissions({}, "Home", "Home Port", 0);
+        auto* cards = std::any_cast<MissionGenerator::Cards>(&offers);
+        return cards ? *cards : MissionGenerator::Cards{};
+    }
+    HudLinks links;
+};
+
+// A side story's step offers its card on the board ahead of the generated
+// offers, except the story's first step, which never offers one.
+TEST_F(StoryBoard, TheFirstStepOfAStoryOffersNoCard) {
+    makePlayer();
+    // The world enters its first system and makes the story's runners.
+    mapPoint = arrival::point("Home", 1025, 1591);
+    engine::Bus::get().dispatchEventWith(Events::MAP_CURRENT_POINT, true, mapPoint);
+    StoryManager* side = StoryWiring::runner(0);
+    ASSERT_NE(side, nullptr);
+    StoryManager::Steps steps;
+    for (int32_t i = 0; i < 3; ++i) {
+        auto step = std::make_shared<StoryPart>();
+        step->questID = i;
+        step->task_on_station = std::make_shared<MissionCard>();
+        steps.push_back(step);
+    }
+    side->SetStory(steps, 100039);
+    struct Case {
+        int32_t step;
+        bool offered;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, true}}) {
+        SCOPED_TRACE(c.step);
+        side->storyQuestID = c.step;
+        const auto cards = board();
+        const auto& card = steps[static_cast<size_t>(c.step)]->task_on_station;
+        EXPECT_EQ(std::count(cards.begin(), cards.end(), card), c.offered ? 1 : 0);
+        if (c.offered) {
+            ASSERT_FALSE(cards.empty());
+            EXPECT_EQ(cards.front(), card);
+            EXPECT_EQ(card->HomeStation, "Home Port");   // bound to the board that showed it
+        } else {
+            EXPECT_EQ(card->HomeStation, "");
+        }
+    }
+}
+
+}  // namespace

@@ -1,4 +1,6 @@
 #include "root/WiringCheck.h"
+#include "root/GameWiring.h"
+#include "objects/Ships/ShipServices.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,28 @@ TEST(WiringList, WaitingHooksNameTheirSubsystemOnce) {
 }  // namespace
 
 namespace {
+
+// The ship services the composition links are unset in the check while they
+// hold what the services were made with, a working answer that reaches no
+// further than the ships included (the current system for a bounty voucher);
+// the game's wiring links every one of them.
+TEST(WiringList, TheGamesWiringLinksEveryShipServiceTheCheckLists) {
+    ShipServices ships;
+    const auto made = ships.unlinked();
+    for (const char* name : {"unlockAchievement", "dailyTask", "currSystemName", "stationClose", "stations",
+                             "bountySystem", "bonusSystem", "atZentarksDiamondPoint", "storyDeliveryGoods",
+                             "cargoChanged"})
+        EXPECT_EQ(std::count(made.begin(), made.end(), name), 1) << name;
+    GameWiring::linkShips(ships);
+    EXPECT_EQ(ships.unlinked(), std::vector<std::string>{});
+    // A service a test sets before the wiring is its own, and the wiring keeps it.
+    ShipServices own;
+    own.bountySystem = [] { return std::string("Vega"); };
+    const auto ownUnlinked = own.unlinked();
+    EXPECT_EQ(std::count(ownUnlinked.begin(), ownUnlinked.end(), "bountySystem"), 0);
+    GameWiring::linkShips(own);
+    EXPECT_EQ(own.bountySystem(), "Vega");
+}
 
 TEST(WiringList, ReplaceableHooksAreKnownAndNotWaiting) {
     const auto hooks = WiringCheck::hooks();

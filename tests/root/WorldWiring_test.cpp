@@ -1,12 +1,21 @@
 #include "support/WorldStatics.h"
 #include "root/WorldWiring.h"
+#include "root/ObjectWiring.h"
+#include "engine/Convert.h"
+#include "root/GameWiring.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
+
+#include "data/MessageInfo.h"
+#include "engine/io/Folders.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/SaveStore.h"
 
 #include "engine/services/GameServices.h"
 #include "data/DamageType.h"
@@ -25,6 +34,10 @@
 #include "system/Save/GoogleGameServices.h"
 #include "system/Missions/DailyTaskType.h"
 #include "system/Save/ScanData.h"
+#include "system/Save/ProgressData.h"
+#include "system/chances/PlanetConfig.h"
+#include "objects/Planets/AsteroidSpace.h"
+#include "data/GoodsType.h"
 #include "system/Save/ScanSource.h"
 #include "system/Save/ShipData.h"
 #include "system/Tasks/DailyTask.h"
@@ -103,8 +116,8 @@ TEST_F(LiveWorld, ShipsReachTheAchievementsOfTheGameServices) {
     s->pump();
     EXPECT_EQ(unlocked, (std::vector<std::string>{Achievement::Lawbreaker->_typeName,
                                                   Achievement::FlightToDistantStars->_typeName}));
-    const auto standIns = shipServices->standIns();
-    EXPECT_EQ(std::count(standIns.begin(), standIns.end(), "unlockAchievement"), 0);
+    const auto unlinked = shipServices->unlinked();
+    EXPECT_EQ(std::count(unlinked.begin(), unlinked.end(), "unlockAchievement"), 0);
 }
 
 TEST_F(LiveWorld, ShipsSeeTheStationsOfTheSystem) {
@@ -235,4 +248,144 @@ TEST_F(LiveWorld, PaidScansCountForTheDailyTaskAndTheExpeditions) {
     EXPECT_EQ(water->done, 1u);
     EXPECT_EQ(dwarf->done, 1u);
     EXPECT_EQ(life->done, 1u);   // only the living gas giant
+}
+
+// A pirate the player destroys pays a voucher that a station of its system
+// takes: where the system has none, the voucher names the system of the
+// nearest station elsewhere.
+TEST_F(LiveWorld, ABountyWonWhereNoStationStandsNamesTheNearestStationsSystem) {
+    // Light-years from Sol and the galaxy map's pixels agree here, as on the map.
+    auto at = [](const std::string& name, double xly) {
+        return arrival::star(name, xly, 0, GalaxyCoords::yearToPixelX(xly), GalaxyCoords::startY);
+    };
+    DBs::STARS({at("Home", 0), at("Lonely", 20), at("Far", 100)});
+    DBs::STATIONS({arrival::dbStation("Home Port", "Home"), arrival::dbStation("Far Port", "Far")});
+    struct Case {
+        const char* system;
+        double xly;
+        const char* voucher;
+    };
+    auto from = point("Away", 1100, 1500);
+    for (const Case& c : {Case{"Lonely", 20, "Home"}, Case{"Far", 100, "Far"}}) {
+        SCOPED_TRACE(c.system);
+        const double px = GalaxyCoords::yearToPixelX(c.xly);
+        auto here = std::make_shared<RoutePoint>(engine::toInt32(px), GalaxyCoords::startY, px,
+                                                 double(GalaxyCoords::startY), c.system,
+                                                 PlanetType::StarG_WhiteYellow, 0, nullptr, &SystemSafety::Anarchy, 1);
+        Save::current->_progress->bounty.clear();
+        makePlayer();
+        warp(from, here);
+        ASSERT_EQ(world->currSystemName, c.system);
+        auto pirate = npc(NPCType::Pirate);
+        ASSERT_NE(pirate, nullptr);
+        pirate->Name = "Skull";
+        for (int i = 0; i < 2 && !pirate->killMe; ++i)
+            pirate->AddDamage(1e9, &DamageType::Kinetic, ShipsManager::player_ship.get(), 0);
+        ASSERT_TRUE(pirate->killMe);
+        pirate->rendered = false;  // off the display list, as the renderer leaves it
+        world->shipsManager->Update(1.0 / 60);
+        const auto& vouchers = Save::current->_progress->bounty;
+        ASSERT_FALSE(vouchers.empty());
+        EXPECT_EQ(vouchers.front()->PirateName, "Skull");
+        EXPECT_EQ(vouchers.front()->SystemName, c.voucher);
+        from = here;
+    }
+}
+
+// A rock mined in the world drops its pack through the world's particle
+// manager, and the pack counts for the day's mining task when it is of the
+// task's goods.
+TEST_F(LiveWorld, MinedPacksCountForTheDaysMiningTask) {
+    ObjectWiring::linkWorld(testsupport::worldHooks());
+    makePlayer();
+    arriveHome();
+    auto task = std::make_shared<DailyTask>();
+    task->type = &DailyTaskType::MiningRush;
+    task->info = GoodsType::Diamonds->_typeName;
+    task->count = 3;
+    DailyTaskProcessor::CurrentTask = task;
+    struct Case {
+        const GoodsType* belt;
+        uint32_t done;   // the task's count after the rock's two packs
+    };
+    for (const Case& c : {Case{GoodsType::Monazite, 0}, Case{GoodsType::Diamonds, 2}}) {
+        SCOPED_TRACE(c.belt->_typeName);
+        task->done = 0;
+        auto belt = std::make_shared<PlanetConfig>(PlanetType::Asteroids, 0, 0, false, 200, 0, 0, 7u);
+        belt->_prop_Materials = {c.belt};
+        PlanetManager::currentAsteroidBelt = belt;
+        AsteroidSpace rock(false, &testsupport::worldHooks().render.asteroids);
+        rock.availableMaterials = 2;
+        // The mining beam holds the rock at full power for three seconds.
+        for (int frame = 0; frame < 180; ++frame) {
+            rock.miningPower = 1;
+            rock.Update(1.0 / 60);
+        }
+        EXPECT_EQ(rock.availableMaterials, 0);
+        EXPECT_EQ(task->done, c.done);
+    }
+    PlanetManager::currentAsteroidBelt.reset();
+}
+
+// An arrival's autosave that writes nothing (its folder cannot be written,
+// every ring slot holds a damaged game) is told in flight, with the reason,
+// the first time; the next failures are not told again until an autosave has
+// been written, after which a failure is told once more.
+TEST_F(LiveWorld, AFailedArrivalAutosaveIsToldInFlightOnce) {
+    struct Case {
+        const char* what;
+        const char* reason;   // in the HUD's line
+    } cases[] = {{"folder not writable", "Not a directory"}, {"ring damaged", "every autosave slot holds a damaged game"}};
+    const std::string base = ::testing::TempDir() + "autosave_told_" + std::to_string(::getpid());
+    lang::dic["AutosaveFailed"] = "The game was NOT autosaved: ";
+    lang::dic["SaveErrWrite"] = "the save folder cannot be written";
+    lang::dic["SaveErrRingDamaged"] = "every autosave slot holds a damaged game";
+    makePlayer();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(base);
+        ASSERT_TRUE(engine::Folders::createDirectories(base));
+        auto store = std::make_shared<SaveStore>();
+        store->folder = base + "/saves";
+        GameWiring::linkSaves(*store);
+        Save::current->store = store;
+        auto breakIt = [&] {
+            if (std::string(c.what) == "ring damaged") {
+                for (int slot = 0; slot < Save::ringSize; ++slot) store->markSlot(slot, true);
+            } else {
+                std::filesystem::remove_all(store->folder);
+                ASSERT_TRUE(engine::Folders::writeText(store->folder, "a file where the folder goes"));
+            }
+        };
+        auto mendIt = [&] {
+            store->forgetDamagedSlots();
+            std::filesystem::remove_all(store->folder);
+        };
+        auto toldLines = [&] {
+            std::vector<std::string> lines;
+            for (const auto& p : payloads)
+                if (const auto* m = std::any_cast<std::shared_ptr<MessageInfo>>(&p))
+                    if (*m && (*m)->msg.find("NOT autosaved") != std::string::npos) lines.push_back((*m)->msg);
+            return lines;
+        };
+        payloads.clear();
+        breakIt();
+        for (int i = 0; i < 3; ++i) {
+            Save::current->_progress->timeSpentInGame += 60;
+            i % 2 ? warp(point("Home", 1025, 1591), point("Away", 1100, 1500)) : arriveHome();
+        }
+        auto lines = toldLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
+        // Written again, then failing again: told again.
+        mendIt();
+        Save::current->_progress->timeSpentInGame += 60;
+        arriveHome();
+        EXPECT_EQ(Save::current->saveErrorKey, "");
+        breakIt();
+        Save::current->_progress->timeSpentInGame += 60;
+        warp(point("Home", 1025, 1591), point("Away", 1100, 1500));
+        EXPECT_EQ(toldLines().size(), 2u);
+    }
+    std::filesystem::remove_all(base);
 }

@@ -657,8 +657,9 @@ def _(n, frame=0):
 
 # ------------------------------------------------------------------ planets sheet
 def shadow_disc(n, stops, size=256):
+    # The shading is lit from the right (+x): a body turns it by the angle towards its star.
     defs = radial("g", stops, *({"PlanetShadowFromCenter": (0.5, 0.5, 0.5), "PlanetLightCenter": (0.35, 0.35, 0.6)}
-                                .get(n, (0.3, 0.3, 0.75))))
+                                .get(n, (0.783, 0.5, 0.75))))
     return doc(size, size, circle(size / 2, size / 2, size / 2, "url(#g)"), defs)
 
 

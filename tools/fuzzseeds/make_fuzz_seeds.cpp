@@ -3,6 +3,7 @@
 // modules, scans, cargo, reputation, bounties, quests and an own station), as
 // save streams, slot stores, a settings store, backup files and a cloud
 // snapshot. Usage: make_fuzz_seeds CORPUS_FOLDER (built in the fuzz tree).
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -177,11 +178,28 @@ int main(int argc, char** argv) {
     MissionCard::registerAlias();
     engine::Clock::setWallSource([] { return 1.7e12; });
 
+    // Games written at places outside the galaxy (the reader must take them
+    // as damaged, the map must never open there).
+    {
+        const struct {
+            const char* name;
+            double x, y;
+        } places[] = {{"far_x", 1e300, 1591}, {"far_y", 1025, -99999}, {"nan_x", std::nan(""), 1591}};
+        for (const auto& p : places) {
+            auto game = newGame();
+            game->_player->secXf = p.x;
+            game->_player->secYf = p.y;
+            seed("save_stream", std::string(p.name) + ".bin", stream(*game));
+            seed("world_load", std::string(p.name) + ".bin", stream(*game));
+        }
+    }
+
     std::shared_ptr<Save> games[] = {newGame(), lateGame()};
     const char* names[] = {"new_game", "late_game"};
     for (int i = 0; i < 2; ++i) {
         const std::string n = names[i];
         seed("save_stream", n + ".bin", stream(*games[i]));
+        seed("world_load", n + ".bin", stream(*games[i]));
 
         // The slot store as the game writes it.
         auto slots = std::make_shared<SaveStore>();

@@ -402,6 +402,11 @@ void Application::pollEvents() {
             SDL_Keymod mod = static_cast<SDL_Keymod>(ev.key.keysym.mod);
             KeyboardEvent ke(ev.type == SDL_KEYDOWN ? EventType::KEY_DOWN : EventType::KEY_UP, code, ch,
                              (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0);
+            // The filter may drop itself while it looks: it is held for the call.
+            if (keyFilter_) {
+                auto filter = keyFilter_;
+                if (filter(ke)) break;
+            }
             stage.broadcastEvent(ke);
             break;
         }

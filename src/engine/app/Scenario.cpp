@@ -23,6 +23,7 @@ const std::map<std::string, Arity>& commands() {
         {"drag", {4, 5}},         {"touch", {4, 4}},          {"window", {2, 2}},
         {"click-at", {1, -1}},    {"centre-on", {1, -1}},     {"draw", {2, 2}},
         {"scroll-to", {1, -1}},   {"wheel", {3, 3}},          {"resize", {1, 1}},
+        {"focus", {1, 1}},        {"type", {1, -1}},          {"expect-text", {1, -1}},
     };
     return table;
 }
@@ -85,6 +86,8 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
             return fail("'drag' takes a whole number of frames, not '" + step.args[4] + "'");
         if ((c == "mouse" || c == "touch") && step.args[0] != "down" && step.args[0] != "up" && step.args[0] != "move")
             return fail("'" + c + "' takes down, move or up, not '" + step.args[0] + "'");
+        if (c == "focus" && step.args[0] != "lost" && step.args[0] != "gained")
+            return fail("'focus' takes lost or gained, not '" + step.args[0] + "'");
         if (c == "mouse" && !numbersFrom(1, 2)) return fail("'mouse' takes window coordinates");
         if (c == "wheel") {
             const std::string& n = step.args[2];

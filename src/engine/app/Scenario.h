@@ -31,6 +31,10 @@
 //   resize WxH               the window dragged to W x H points, as a person drags its corner:
 //                            it passes through the sizes on the way, one a frame, each reaching
 //                            the game as the platform's own window events, then rests a frame
+//   focus lost|gained        the window loses or gets the keyboard focus, as when the player
+//                            switches to another window and back
+//   type TEXT                TEXT typed on the keyboard (its words joined by single spaces), as
+//                            the platform's text events that reach whatever takes typed text
 // Input steps push real events into the platform's event queue, so the game
 // reads them exactly as it reads a player's.
 //   call NAME [ARG ...]      a game action registered in ScenarioHooks
@@ -38,6 +42,7 @@
 //   expect-no-event EVENT    EVENT was not heard since the last 'mark'
 //   expect-order E1 E2 ...   the events were first heard in this order since the last 'mark'
 //   expect PROBE OP NUMBER   a numeric probe compared with ==, !=, <, <=, >, >=
+//   expect-text TEXT         a text reading TEXT (any case) is shown on the screen
 //   mark                     forget the events heard so far
 //   screenshot FILE.png      the last drawn frame, written as a PNG (a relative name
 //                            goes under the run's output folder)

@@ -46,6 +46,7 @@ uint32_t ScenarioRunner::keyCode(const std::string& name) {
         {"DOWN", Keyboard::DOWN},     {"BACKSPACE", Keyboard::BACKSPACE}, {"BACK", Keyboard::BACK},
         {"PAGE_UP", Keyboard::PAGE_UP}, {"PAGE_DOWN", Keyboard::PAGE_DOWN}, {"MINUS", Keyboard::MINUS},
         {"EQUAL", Keyboard::EQUAL},   {"COMMA", Keyboard::COMMA},     {"PERIOD", Keyboard::PERIOD},
+        {"BACKQUOTE", Keyboard::BACKQUOTE},
     };
     auto it = named.find(name);
     if (it != named.end()) return it->second;
@@ -69,7 +70,7 @@ int32_t sdlKeyFor(uint32_t code) {
     static const int32_t candidates[] = {
         SDLK_BACKSPACE, SDLK_TAB, SDLK_RETURN, SDLK_LSHIFT, SDLK_LCTRL, SDLK_LALT, SDLK_CAPSLOCK, SDLK_ESCAPE,
         SDLK_SPACE, SDLK_PAGEUP, SDLK_PAGEDOWN, SDLK_END, SDLK_HOME, SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN,
-        SDLK_INSERT, SDLK_DELETE, SDLK_MINUS, SDLK_EQUALS, SDLK_COMMA, SDLK_PERIOD, SDLK_AC_BACK};
+        SDLK_INSERT, SDLK_DELETE, SDLK_MINUS, SDLK_EQUALS, SDLK_COMMA, SDLK_PERIOD, SDLK_BACKQUOTE, SDLK_AC_BACK};
     for (int32_t k = SDLK_a; k <= SDLK_z; ++k)
         if (Keyboard::fromSdlKey(k) == code) return k;
     for (int32_t k = SDLK_0; k <= SDLK_9; ++k)
@@ -155,6 +156,33 @@ void ScenarioRunner::sendWheel(int notches) {
     ev.wheel.y = notches;
     ev.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     SDL_PushEvent(&ev);
+    app_.pumpEvents();
+}
+
+void ScenarioRunner::sendFocus(bool gained) {
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.windowID = app_.windowId();
+    ev.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&ev);
+    app_.pumpEvents();
+}
+
+void ScenarioRunner::sendText(const std::string& text) {
+    // The platform hands typed text over in pieces of whole characters.
+    constexpr size_t kPiece = sizeof(SDL_TextInputEvent::text) - 1;
+    for (size_t at = 0; at < text.size();) {
+        size_t n = std::min(kPiece, text.size() - at);
+        while (n > 0 && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80) --n;
+        if (n == 0) break;
+        SDL_Event ev{};
+        ev.type = SDL_TEXTINPUT;
+        ev.text.windowID = app_.windowId();
+        text.copy(ev.text.text, n, at);
+        ev.text.text[n] = '\0';
+        SDL_PushEvent(&ev);
+        at += n;
+    }
     app_.pumpEvents();
 }
 
@@ -432,6 +460,10 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             if (!frame()) return false;
         }
         if (!frame(paintLast)) return false;
+    } else if (s.command == "focus") {
+        sendFocus(a[0] == "gained");
+    } else if (s.command == "type") {
+        sendText(joined(a));
     } else if (s.command == "touch") {
         int finger = std::atoi(a[1].c_str());
         double x = coordinate(a[2], true), y = coordinate(a[3], false);
@@ -447,6 +479,10 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             why = std::string("bad arguments (") + e.what() + ")";
         }
         if (!why.empty()) return fail(sc, s.line, a[0] + ": " + why);
+    } else if (s.command == "expect-text") {
+        double x = 0, y = 0;
+        const std::string text = joined(a);
+        if (!findText(text, x, y)) return fail(sc, s.line, "no text '" + text + "' on screen");
     } else if (s.command == "expect-event") {
         if (!wasHeard(a[0])) return fail(sc, s.line, a[0] + " was not heard");
     } else if (s.command == "expect-no-event") {

@@ -42,6 +42,8 @@ private:
     void sendMouse(uint32_t sdlType, double x, double y);
     // The mouse wheel turned by `notches` (positive away from the player) where the mouse is.
     void sendWheel(int notches);
+    void sendFocus(bool gained);
+    void sendText(const std::string& text);
     void sendFinger(uint32_t sdlType, int finger, double x, double y);
     // The window point at the centre of the topmost visible text that reads `text`.
     bool findText(const std::string& text, double& x, double& y);

@@ -287,7 +287,7 @@ void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
         } else {
             xmls_[item.name] = *text;
         }
-    } else if (ext == "ogg" || ext == "mp3" || ext == "wav") {
+    } else if (ext == "ogg" || ext == "mp3" || ext == "mpeg" || ext == "wav") {
         // Long recordings stream and short ones decode on the sound decoder's
         // thread: nothing is decoded while the queue loads.
         auto snd = SoundData::forAsset(item.path);

@@ -1,28 +1,189 @@
 #include "engine/console/Console.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <exception>
 
+#include "engine/app/Application.h"
+#include "engine/console/ConsolePanel.h"
+#include "engine/display/Stage.h"
+#include "engine/input/KeyboardEvent.h"
+#include "engine/ui/TextInput.h"
+
 namespace engine {
+
+namespace {
+// The platform's typed text, while the panel is open and no text field has the typing.
+int typedText(void* user, SDL_Event* ev) {
+    if (ev->type != SDL_TEXTINPUT) return 1;
+    auto* console = static_cast<Console*>(user);
+    if (console->visible() && !TextInput::focused()) console->typeText(ev->text.text);
+    return 1;
+}
+
+// The byte length of the last UTF-8 character of a text (0 when empty).
+size_t lastCharLength(const std::string& s) {
+    size_t i = s.size();
+    while (i > 0 && (static_cast<unsigned char>(s[i - 1]) & 0xC0) == 0x80) --i;
+    return i > 0 ? s.size() - i + 1 : 0;
+}
+} // namespace
 
 Console& Console::getInstance() {
     static Console console;
     return console;
 }
 
-Console* Console::startIf(bool desktopFlag, void* stage) {
+Console* Console::startIf(bool desktopFlag, Stage* stage) {
     if (!desktopFlag) return nullptr;
     Console& c = getInstance();
     c.initialize(stage);
     return &c;
 }
 
-void Console::reset() { getInstance() = Console(); }
+void Console::reset() {
+    getInstance().detach();
+    getInstance() = Console();
+}
 
-void Console::initialize(void* stage) {
-    (void)stage;
+void Console::initialize(Stage* stage) {
     initialized_ = true;
+    if (!stage) return;
+    auto panel = panel_.lock();
+    if (panel && panel->stage() != stage) {
+        detach();
+        panel.reset();
+    }
+    if (!panel) {
+        panel = std::make_shared<ConsolePanel>();
+        panel_ = panel;
+        stage->addChild(panel);
+        panel->layout(stage->stageWidth(), stage->stageHeight());
+        stage->removeEventListener(EventType::RESIZE, this);
+        stage->addEventListener(EventType::RESIZE, this, [this, stage](Event&) {
+            if (auto p = panel_.lock()) p->layout(stage->stageWidth(), stage->stageHeight());
+            showPanel();
+        });
+    }
+    panel->setVisible(visible_);
+    if (Application* app = Application::current()) {
+        app->setKeyFilter([this](const KeyboardEvent& e) { return takeKey(e); });
+        keysTaken_ = true;
+    }
+    if (!textWatched_ && SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_AddEventWatch(typedText, this);
+        textWatched_ = true;
+    }
+}
+
+void Console::detach() {
+    if (auto panel = panel_.lock()) {
+        if (Stage* stage = panel->stage()) stage->removeEventListener(EventType::RESIZE, this);
+        panel->removeFromParent(true);
+    }
+    panel_.reset();
+    if (keysTaken_)
+        if (Application* app = Application::current()) app->setKeyFilter(nullptr);
+    keysTaken_ = false;
+    if (textWatched_) SDL_DelEventWatch(typedText, this);
+    textWatched_ = false;
+    visible_ = false;
+}
+
+ConsolePanel* Console::panel() const { return panel_.lock().get(); }
+
+void Console::setVisible(bool on) {
+    if (on == visible_) return;
+    visible_ = on;
+    auto panel = panel_.lock();
+    if (!panel) return;
+    panel->setVisible(on);
+    if (on) {
+        scroll_ = 0;
+        historyAt_ = history_.size();
+        // Over everything that came onto the stage since.
+        if (auto* parent = panel->parent()) parent->setChildIndex(panel.get(), parent->numChildren() - 1);
+        showPanel();
+        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+    } else if (SDL_WasInit(SDL_INIT_VIDEO) && !TextInput::focused()) {
+        SDL_StopTextInput();
+    }
+}
+
+void Console::showPanel() {
+    auto panel = panel_.lock();
+    if (!visible_ || !panel) return;
+    // The newest lines, or those above them when scrolled back, top to bottom.
+    const size_t rows = static_cast<size_t>(panel->rowCount());
+    const size_t end = lines_.size() - std::min(scroll_, lines_.size());
+    const size_t begin = end > rows ? end - rows : 0;
+    for (size_t i = 0; i < rows; ++i) {
+        const size_t at = begin + i;
+        if (at < end) panel->setRow(static_cast<int>(i), lines_[at].text, lines_[at].level);
+        else panel->setRow(static_cast<int>(i), {}, DEFAULT);
+    }
+    panel->setCommandLine(commandLine_);
+}
+
+void Console::scrollBy(long lines) {
+    const long most = static_cast<long>(lines_.size());
+    scroll_ = static_cast<size_t>(std::clamp(static_cast<long>(scroll_) + lines, 0L, std::max(0L, most - 1)));
+}
+
+bool Console::takeKey(const KeyboardEvent& event) {
+    if (!panel_.lock()) return false;
+    const uint32_t key = event.keyCode();
+    if (event.type() != EventType::KEY_DOWN) return false;
+    if (!visible_) {
+        if (key != TOGGLE_KEY || TextInput::focused()) return false;
+        setVisible(true);
+        return true;
+    }
+    ConsolePanel* panel = this->panel();
+    const long page = std::max(1, panel ? panel->rowCount() - 1 : 1);
+    switch (key) {
+    case TOGGLE_KEY:
+    case Keyboard::ESCAPE: setVisible(false); return true;
+    case Keyboard::ENTER:
+    case Keyboard::NUMPAD_ENTER: {
+        const std::string line = commandLine_;
+        commandLine_.clear();
+        scroll_ = 0;
+        if (!split(line).empty() && (history_.empty() || history_.back() != line)) history_.push_back(line);
+        historyAt_ = history_.size();
+        execute(line);
+        break;
+    }
+    case Keyboard::BACKSPACE: commandLine_.erase(commandLine_.size() - lastCharLength(commandLine_)); break;
+    case Keyboard::UP:
+        if (historyAt_ > 0) commandLine_ = history_[--historyAt_];
+        break;
+    case Keyboard::DOWN:
+        if (historyAt_ < history_.size()) ++historyAt_;
+        commandLine_ = historyAt_ < history_.size() ? history_[historyAt_] : std::string();
+        break;
+    case Keyboard::PAGE_UP: scrollBy(page); break;
+    case Keyboard::PAGE_DOWN: scrollBy(-page); break;
+    default: break;
+    }
+    showPanel();
+    return true;
+}
+
+void Console::typeText(const std::string& utf8) {
+    if (!visible_) return;
+    // The key that opens and closes the panel types its character too: it is not part of a command.
+    for (char c : utf8)
+        if (c != '`' && c != '\n' && c != '\r') commandLine_ += c;
+    showPanel();
+}
+
+void Console::clear() {
+    lines_.clear();
+    scroll_ = 0;
+    showPanel();
 }
 
 void Console::Register(Command fn, const std::string& name, const std::string& description) {
@@ -51,9 +212,12 @@ void Console::trace(const std::string& text, int level) {
         size_t end = text.find('\n', start);
         lines_.push_back(Line{text.substr(start, end == std::string::npos ? std::string::npos : end - start), level});
         if (lines_.size() > MAX_LINES) lines_.pop_front();
+        // Scrolled back, the panel keeps showing the same lines.
+        if (scroll_ > 0) scrollBy(1);
         if (end == std::string::npos) break;
         start = end + 1;
     }
+    showPanel();
 }
 
 std::vector<std::string> Console::split(const std::string& line) {

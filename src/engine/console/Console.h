@@ -1,19 +1,31 @@
 #pragma once
 // The debug console: a line log with message levels and a set of registered
 // commands (name, handler, help text) run from a typed command line. Only the
-// desktop build creates it; the on-screen panel draws lines() later.
+// desktop build creates it. On the stage it is a panel over the game, opened
+// and closed with the key left of 1 (TOGGLE_KEY); while it is open it takes
+// every key press and the typed text, and the game gets none of them.
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/input/Keyboard.h"
 
 namespace engine {
 
+class ConsolePanel;
+class KeyboardEvent;
+class Stage;
+
 class Console {
 public:
+    // Opens and closes the panel: the back-quote key, which the game does not use.
+    static constexpr uint32_t TOGGLE_KEY = Keyboard::BACKQUOTE;
+
     static constexpr int DEFAULT = 0;
     static constexpr int ERROR = 1;
     static constexpr int DATA = 2;
@@ -30,15 +42,34 @@ public:
     static Console& getInstance();
     // The console of a desktop build: initialised and returned when the
     // desktop flag is on, nullptr (and nothing made) when it is off.
-    static Console* startIf(bool desktopFlag, void* stage = nullptr);
-    // Drops the console's lines, commands and state (tests).
+    static Console* startIf(bool desktopFlag, Stage* stage = nullptr);
+    // Drops the console's lines, commands and state, and its panel (tests).
     static void reset();
 
-    // Attaches the console to the stage (the panel comes with the drawing).
-    void initialize(void* stage = nullptr);
+    // Attaches the console to the stage: its panel (closed) goes over
+    // everything on it, and the running application's keys pass the console
+    // first. Without a stage only the log and the commands work.
+    void initialize(Stage* stage = nullptr);
+    // Takes the panel off its stage and gives the keys back (the stage's game ends).
+    void detach();
     bool initialized() const { return initialized_; }
+    // The panel open on the stage.
     bool visible() const { return visible_; }
-    void setVisible(bool on) { visible_ = on; }
+    void setVisible(bool on);
+    ConsolePanel* panel() const;
+
+    // A key from the platform, before anything else hears of it; true when the
+    // console takes it. Closed, it takes only TOGGLE_KEY (and not while a text
+    // field has the typing); open, every key press: TOGGLE_KEY or Escape close
+    // it, Enter runs the command line, Backspace deletes, Up and Down recall
+    // earlier commands, Page Up and Page Down scroll the lines. Releases always
+    // go on, so that a key held down as the panel opened is let go in the game.
+    bool takeKey(const KeyboardEvent& event);
+    // Text typed while the panel is open goes to the command line.
+    void typeText(const std::string& utf8);
+    const std::string& commandLine() const { return commandLine_; }
+    // Lines the panel is scrolled up from the newest.
+    size_t scrolledBack() const { return scroll_; }
 
     // Adds a command; typing its name runs it. A name registered again is replaced.
     void Register(Command fn, const std::string& name, const std::string& description = "");
@@ -58,7 +89,7 @@ public:
     const std::deque<Line>& lines() const { return lines_; }
     // Every line, one per row, as the text log.
     std::string text() const;
-    void clear() { lines_.clear(); }
+    void clear();
 
     // A logger sink that writes into this console (warnings and errors as ERROR).
     Log::Sink logSink();
@@ -69,10 +100,19 @@ private:
         std::string description;
         Command fn;
     };
+    void showPanel();
+    void scrollBy(long lines);
     bool initialized_ = false;
     bool visible_ = false;
     std::vector<Entry> commands_;
     std::deque<Line> lines_;
+    std::weak_ptr<ConsolePanel> panel_;   // owned by its stage
+    bool keysTaken_ = false;              // the application's key filter is the console's
+    bool textWatched_ = false;
+    std::string commandLine_;
+    std::vector<std::string> history_;
+    size_t historyAt_ = 0;                // history_.size(): a new line
+    size_t scroll_ = 0;
 };
 
 } // namespace engine

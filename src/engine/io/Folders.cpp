@@ -4,11 +4,13 @@
 #include "engine/io/AtomicFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifndef ORVANDEL_SOURCE_DIR
@@ -115,16 +117,46 @@ std::vector<std::string> Folders::list(const std::string& folder) {
 }
 
 std::optional<std::vector<uint8_t>> Folders::readBytes(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = exists(path) ? "cannot open " + path : path + " does not exist";
+    // Plain system calls: a stream's buffer iterator throws on a failing
+    // read whatever the stream's mask, and a read error must come back as
+    // an answer the caller can report, never as an exception.
+    auto failed = [&](const std::string& what) -> std::optional<std::vector<uint8_t>> {
+        if (error) *error = what;
         return std::nullopt;
+    };
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == ENOENT) return failed(path + " does not exist");
+        return failed("cannot open " + path + ": " + std::strerror(errno));
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        if (error) *error = "cannot read " + path;
-        return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int why = errno;
+        ::close(fd);
+        return failed("cannot read " + path + ": " + std::strerror(why));
     }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return failed("cannot read " + path + ": " + std::strerror(EISDIR));
+    }
+    std::vector<uint8_t> bytes;
+    if (S_ISREG(info.st_mode) && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+    uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int why = errno;
+            ::close(fd);
+            return failed("cannot read " + path + ": " + std::strerror(why));
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    ::close(fd);
     return bytes;
 }
 

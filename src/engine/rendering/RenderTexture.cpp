@@ -15,16 +15,21 @@ RenderTexture::RenderTexture(int width, int height, bool persistent, double scal
       persistent_(persistent) {
     int pw = static_cast<int>(width_ * scale_), ph = static_cast<int>(height_ * scale_);
     texture_ = Texture::empty(pw, ph, scale_);
+    // A texture without storage gets no framebuffer (its failure is counted already).
+    if (texture_->base()->allocationFailed()) return;
     // The stencil comes with the first mask drawn into the texture.
     GLuint fb = 0;
     glGenFramebuffers(1, &fb);
     glBindFramebuffer(GL_FRAMEBUFFER, fb);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->base()->id(), 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Log::error("render texture framebuffer is incomplete");
-    fbo_ = fb;
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        fbo_ = fb;
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        glDeleteFramebuffers(1, &fb);
+        GlTexture::noteAllocationFailure("a render texture's framebuffer is incomplete");
+    }
     // Back to whatever the painter was drawing into.
     if (Painter* p = Painter::current()) p->rebindTarget();
     else glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -65,7 +70,8 @@ void RenderTexture::end() {
 
 void RenderTexture::draw(Drawable& object, const Matrix* matrix, double alpha) {
     Painter* p = Painter::current();
-    if (!p || !fbo_) {
+    if (!fbo_) return;
+    if (!p) {
         Log::errorOnce("render texture drawn without a painter");
         return;
     }
@@ -79,6 +85,7 @@ void RenderTexture::draw(Drawable& object, const Matrix* matrix, double alpha) {
 }
 
 void RenderTexture::drawBundled(const std::function<void()>& drawing) {
+    if (!fbo_) return;   // nothing to draw into: the drawing would land on the screen
     begin();
     bool wasPersistent = persistent_;
     persistent_ = true;   // one clear for the whole bundle
@@ -88,6 +95,7 @@ void RenderTexture::drawBundled(const std::function<void()>& drawing) {
 }
 
 void RenderTexture::clear(uint32_t rgb, double alpha) {
+    if (!fbo_) return;
     Painter* p = Painter::current();
     if (p) p->flush();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);

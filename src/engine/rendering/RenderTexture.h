@@ -24,6 +24,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool persistent() const { return persistent_; }
+    // False when the GPU could not give it its storage or complete its
+    // framebuffer (counted with the textures' failed allocations): it takes no drawing.
+    bool ok() const { return fbo_ != 0; }
 
     // Draws the object with its own transform, or the given matrix when there is one.
     void draw(Drawable& object, const Matrix* matrix = nullptr, double alpha = 1.0);

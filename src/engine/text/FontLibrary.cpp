@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "engine/Log.h"
+#include "engine/io/Folders.h"
 
 namespace engine {
 
@@ -20,14 +21,7 @@ std::string lower(std::string s) {
     return s;
 }
 
-std::string assetsDir() {
-    if (const char* env = std::getenv("ORVANDEL_ASSETS_DIR")) return env;
-#ifdef ORVANDEL_SOURCE_DIR
-    return std::string(ORVANDEL_SOURCE_DIR) + "/assets";
-#else
-    return "assets";
-#endif
-}
+std::string assetsDir() { return Folders::applicationFolder(); }
 
 bool exists(const std::string& p) {
     std::error_code ec;

@@ -6,13 +6,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <new>
 #include <utility>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/Folders.h"
 
 namespace engine {
 
@@ -153,12 +154,13 @@ Bitmap Bitmap::decodePng(const uint8_t* bytes, size_t size, const std::string& n
 }
 
 Bitmap Bitmap::loadPng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::error("image '" + path + "' could not be loaded: the file cannot be opened");
+    std::string error;
+    const auto read = Folders::readBytes(path, &error);
+    if (!read) {
+        Log::error("image '" + path + "' could not be loaded: " + error);
         return {};
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t>& bytes = *read;
     if (bytes.empty()) {
         Log::error("image '" + path + "' could not be loaded: the file is empty");
         return {};
@@ -171,8 +173,19 @@ bool Bitmap::savePng(const std::string& path) const {
         Log::error("refusing to write an empty image to '" + path + "'");
         return false;
     }
-    if (!stbi_write_png(path.c_str(), width_, height_, 4, pixels_.get(), width_ * 4)) {
-        Log::error("could not write image '" + path + "'");
+    // Encoded whole first, then written at once: a reader never finds half an image.
+    std::vector<uint8_t> bytes;
+    auto append = [](void* out, void* data, int size) {
+        auto* b = static_cast<const uint8_t*>(data);
+        static_cast<std::vector<uint8_t>*>(out)->insert(static_cast<std::vector<uint8_t>*>(out)->end(), b, b + size);
+    };
+    if (!stbi_write_png_to_func(append, &bytes, width_, height_, 4, pixels_.get(), width_ * 4)) {
+        Log::error("could not encode image '" + path + "'");
+        return false;
+    }
+    std::string why;
+    if (!AtomicFile::write(path, bytes, &why)) {
+        Log::error("could not write image '" + path + "': " + why);
         return false;
     }
     return true;

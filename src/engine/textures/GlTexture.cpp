@@ -3,9 +3,11 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/textures/Bitmap.h"
 
 namespace engine {
@@ -14,7 +16,18 @@ namespace {
 uint64_t g_uploaded = 0;
 uint64_t g_live = 0;
 uint64_t g_peakLive = 0;
+uint64_t g_budget = 0;
+uint64_t g_failures = 0;
 } // namespace
+
+void GlTexture::setBudget(uint64_t bytes) { g_budget = bytes; }
+uint64_t GlTexture::budget() { return g_budget; }
+uint64_t GlTexture::allocationFailures() { return g_failures; }
+
+void GlTexture::noteAllocationFailure(const char* what) {
+    ++g_failures;
+    Log::error(std::string("GPU memory: ") + what);
+}
 
 uint64_t GlTexture::uploadedBytes() { return g_uploaded; }
 uint64_t GlTexture::liveBytes() { return g_live; }
@@ -95,6 +108,17 @@ void GlTexture::makeWithPremultiplied(const Bitmap& premultiplied) {
 }
 
 void GlTexture::create(const uint8_t* pixels) {
+    const uint64_t bytes = static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) *
+                           static_cast<uint64_t>(bytesPerPixel_);
+    if (g_budget > 0 && g_live + bytes > g_budget) {
+        allocationFailed_ = true;
+        noteAllocationFailure(("no room for a texture of " + std::to_string(width_) + " x " +
+                               std::to_string(height_) + " within the budget").c_str());
+        return;
+    }
+    // Errors left by earlier calls are not this texture's.
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
     GLuint id = 0;
     glGenTextures(1, &id);
     id_ = id;
@@ -107,13 +131,19 @@ void GlTexture::create(const uint8_t* pixels) {
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
+    if (glGetError() == GL_OUT_OF_MEMORY) {
+        glDeleteTextures(1, &id);
+        id_ = 0;
+        allocationFailed_ = true;
+        noteAllocationFailure(("the driver has no memory for a texture of " + std::to_string(width_) + " x " +
+                               std::to_string(height_)).c_str());
+        return;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (id_) {
-        const uint64_t bytes = static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) *
-                               static_cast<uint64_t>(bytesPerPixel_);
         g_live += bytes;
         g_peakLive = std::max(g_peakLive, g_live);
         if (pixels) g_uploaded += bytes;

@@ -37,6 +37,9 @@ public:
     int height() const { return height_; }
     bool mipmaps() const { return mipmaps_; }
     bool disposed() const { return id_ == 0 && !pixels_; }
+    // True when the GPU could not give the texture its storage (out of memory,
+    // or over the budget): it has none and draws nothing.
+    bool allocationFailed() const { return allocationFailed_; }
     // False while a texture made when first drawn has not been drawn.
     bool made() const { return id_ != 0; }
     bool coverage() const { return bytesPerPixel_ == 1; }
@@ -64,6 +67,15 @@ public:
     // Bytes of every texture alive now (level 0), and the most alive at any time so far.
     static uint64_t liveBytes();
     static uint64_t peakLiveBytes();
+    // The GPU memory textures may take, in bytes (0: as much as the driver
+    // gives): a texture that would pass it fails as one the driver has no
+    // memory for does. Lets a test play a device that runs out.
+    static void setBudget(uint64_t bytes);
+    static uint64_t budget();
+    // Allocations of textures and of drawing targets that failed so far (a
+    // texture without memory, a framebuffer the driver cannot complete).
+    static uint64_t allocationFailures();
+    static void noteAllocationFailure(const char* what);
     // Binds to the current unit with the wanted sampling and wrap.
     void bind(TextureSmoothing smoothing, bool repeat);
     void dispose();
@@ -80,6 +92,7 @@ private:
     void makeNow();
     int filterState_ = -1;
     int wrapState_ = -1;
+    bool allocationFailed_ = false;
 };
 
 } // namespace engine

@@ -4,11 +4,11 @@
 
 #include <csetjmp>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/io/Folders.h"
 #include "engine/textures/Bitmap.h"
 
 namespace engine {
@@ -74,12 +74,13 @@ struct PngRows::Impl {
 PngRows::PngRows(const std::string& path) : impl_(std::make_unique<Impl>()) {
     Impl& d = *impl_;
     d.name = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::error("image '" + path + "' could not be loaded: the file cannot be opened");
+    std::string error;
+    auto read = Folders::readBytes(path, &error);
+    if (!read) {
+        Log::error("image '" + path + "' could not be loaded: " + error);
         return;
     }
-    d.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    d.bytes = std::move(*read);
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     const bool png = d.bytes.size() >= 8 && std::memcmp(d.bytes.data(), kSignature, 8) == 0;
     if (png && Bitmap::pngChunksFit(d.bytes.data(), d.bytes.size(), path) && d.openRows()) {

@@ -29,6 +29,9 @@ Asteroid::Asteroid(int32_t sizeArg, int32_t radiusArg, double speedArg, double a
         addChild(img);
         img->setWidth(sizeArg);
         img->setHeight(sizeArg);
+        // Turned about its centre; placed by its top left as unturned.
+        img->setPivotX(tex->width() / 2);
+        img->setPivotY(tex->height() / 2);
     } else {
         engine::Log::errorOnce("Asteroid: no \"Sputnic\" texture in the planets atlas");
     }
@@ -47,8 +50,12 @@ void Asteroid::Update(double dt) {
     angle += speed * dt * screen::calc_fps;
     imgX = std::sin(angle / kPi) * radius;
     imgY = std::cos(angle / kPi) / 6 * radius;
-    if (img) img->setPosition(imgX, imgY);
+    if (img) img->setPosition(imgX + size / 2.0, imgY + size / 2.0);
     depth = imgY < 0 ? DEPTH_BEHIND : DEPTH_FRONT;
+}
+
+void Asteroid::setImageRotation(double radians) {
+    if (img) img->setRotation(radians);
 }
 
 void Asteroid::Destroy() {

@@ -22,13 +22,15 @@ public:
 
     void Update(double dt) override;
     void Destroy() override;
+    // Turns the rock's picture about its centre (radians); its orbit stays.
+    void setImageRotation(double radians);
 
     std::shared_ptr<engine::Image> img; // "Sputnic" art; none when the atlas lacks it
     int32_t radius = 0;
     int32_t size = 0;
     double angle = std::numeric_limits<double>::quiet_NaN();
     uint32_t tint = 0;
-    // Position of the rock on its orbit (also the image's position when there is one).
+    // Position of the rock on its orbit: the top left of its unturned image.
     double imgX = 0;
     double imgY = 0;
 

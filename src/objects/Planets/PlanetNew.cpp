@@ -30,6 +30,7 @@
 #include "engine/io/Folders.h"
 #include "engine/particles/PDParticleSystem.h"
 #include "engine/textures/Bitmap.h"
+#include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 #include "base/GameGlobals.h"
 #include "system/Save/SettingsData.h"
@@ -340,7 +341,7 @@ PlanetNew::TexturePtr PlanetNew::MakeTexture(engine::DisplayObject& obj) {
         baked->clear(0x000000, 0);
         baked->drawBundled([&] { baked->draw(*holder); });
     }
-    if (baked && baked->texture()) {
+    if (baked && baked->ok()) {
         // The texture keeps its render texture (and so its GPU storage) alive.
         std::shared_ptr<engine::RenderTexture> owner(std::move(baked));
         result = TexturePtr(owner, owner->texture().get());
@@ -378,15 +379,17 @@ void PlanetNew::bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture,
     // shrunk picture), shifted down by the room for the displacement.
     const double mapW = f < 1 ? bw : planetSize * 3.0, mapH = f < 1 ? bh : planetSize;
     // The filter reads the picture's own texture: its points are the result's divided by the scale.
+    // The planet's displacement, and the map's place below the room for it,
+    // shrink with the image; the atmosphere's keep their size.
+    const double shown = shrinkDisplacement ? displacement * f : displacement;
     auto filter = std::make_shared<engine::DisplacementMapFilter>(
-        map, engine::DisplacementMapFilter::Red, engine::DisplacementMapFilter::Green, 1 / sx,
-        (shrinkDisplacement ? displacement * f : displacement) / sy);
+        map, engine::DisplacementMapFilter::Red, engine::DisplacementMapFilter::Green, 1 / sx, shown / sy);
     filter->setMapScaleX(mapW / map->width() / sx);
     filter->setMapScaleY(mapH / map->height() / sy);
-    filter->setMapY(displacement * f / sy);
+    filter->setMapY(shown / sy);
     auto owner = std::make_shared<engine::RenderTexture>(toInt32(std::ceil(bw)), toInt32(std::ceil(bh)), true);
     engine::FilterEffect* effect = filter->effect();
-    if (owner->texture() && effect) {
+    if (owner->ok() && effect) {
         // The image's alpha as the painter would have drawn it (a byte).
         const double alpha = image->alpha();
         const double a = !(alpha > 0) ? 0.0 : alpha >= 1 ? 1.0 : std::round(alpha * 255) / 255;
@@ -395,7 +398,7 @@ void PlanetNew::bake(std::shared_ptr<engine::Image>& image, TexturePtr& texture,
                            engine::BlendMode::Normal);
         });
     }
-    if (!owner->texture() || !effect || !effect->programOk()) {
+    if (!owner->ok() || !effect || !effect->programOk()) {
         engine::Log::error("a body picture could not be baked; it shows without displacement");
         return;
     }
@@ -417,6 +420,7 @@ void PlanetNew::BuildDisplay() {
 }
 
 bool PlanetNew::BuildDisplayStep() {
+    const uint64_t failedBefore = engine::GlTexture::allocationFailures();
     switch (displayStep_) {
     case 0: displayTextures(); break;
     case 1: displayBakeSurface(); break;
@@ -424,9 +428,44 @@ bool PlanetNew::BuildDisplayStep() {
     case 3: displayAssemble(); break;
     default: return true;
     }
+    if (engine::GlTexture::allocationFailures() != failedBefore) {
+        // The GPU has no room left: the body stays as far as it was built, and
+        // every later body is drawn at the lower detail.
+        outOfTextureMemory();
+        displayStep_ = kDisplayBuilt;
+        return true;
+    }
     // A body without a surface texture has nothing to show: it is done at once.
     displayStep_ = planetTexture ? displayStep_ + 1 : kDisplayBuilt;
     return displayStep_ >= kDisplayBuilt;
+}
+
+PlanetNew::TexturePtr PlanetNew::wrapAround(const TexturePtr& globe) {
+    const double gw = globe ? globe->width() : 0, gh = globe ? globe->height() : 0;
+    if (!(gw > 0) || !(gh > 0) || gw >= 3 * gh - 0.5) return nullptr;   // three discs wide already
+    if (!engine::Painter::current()) return nullptr;
+    // At the art's own resolution.
+    auto owner = std::make_shared<engine::RenderTexture>(toInt32(std::ceil(3 * gh)), toInt32(std::ceil(gh)), true,
+                                                         globe->scale());
+    if (!owner->ok()) return nullptr;
+    auto image = std::make_shared<engine::Image>(globe);
+    owner->drawBundled([&] {
+        // The globe, then again from where it ends, as often as the width needs.
+        for (double x = 0; x < 3 * gh; x += gw) {
+            image->setX(x);
+            owner->draw(*image);
+        }
+    });
+    // The texture keeps its render texture (and so its GPU storage) alive.
+    return TexturePtr(owner, owner->texture().get());
+}
+
+void PlanetNew::outOfTextureMemory() {
+    engine::Log::error("PlanetNew: no GPU memory is left for a body's pictures; bodies are drawn at the lower detail");
+    const auto& settings = GameGlobals::save_settings;
+    if (!settings) return;
+    settings->_settings.graphics_planets_displ = 0.5;
+    settings->SaveSettings();
 }
 
 void PlanetNew::displayTextures() {
@@ -441,6 +480,13 @@ void PlanetNew::displayTextures() {
         planetTexture = textureOrig.front();
         ownsPlanetTexture_ = false;
         atlasScale = planetTexture->height() > 0 ? ps / planetTexture->height() : 1.0;
+        // The turning shows a window that slides over three discs' width:
+        // prepared art of the whole globe (twice as wide as high) gets its
+        // first half again on its right, as a painted surface has.
+        if (TexturePtr wrapped = wrapAround(planetTexture)) {
+            planetTexture = wrapped;
+            ownsPlanetTexture_ = true;
+        }
     } else {
         planetTexture = textureOf(bitmapData, surfaceUpload_);
         ownsPlanetTexture_ = true;
@@ -587,9 +633,21 @@ void PlanetNew::displayAssemble() {
             planetSprite->addChild(ringImage1);
         }
     }
+    applyShadeRotation();
     if (particals) addChild(particals);
     addChild(planetSprite);
     setTouchable(true);
+}
+
+void PlanetNew::setShadeRotation(double radians) {
+    shadeRotation_ = radians;
+    applyShadeRotation();
+}
+
+void PlanetNew::applyShadeRotation() {
+    // The images pivot on the disc's centre.
+    for (const auto& shade : {planetInnerShadow, planetBlink, planetOuterShadow})
+        if (shade) shade->setRotation(shadeRotation_);
 }
 
 // ---------------------------------------------------------------------------

@@ -130,6 +130,10 @@ public:
     // true once the display is built.
     bool BuildDisplayStep();
     bool displayBuilt() const { return displayStep_ >= kDisplayBuilt; }
+    // Turns the shading, blink and outer shadow towards a light `radians` from
+    // the art's own (now, or when the display is assembled).
+    void setShadeRotation(double radians);
+    double shadeRotation() const { return shadeRotation_; }
     // Renders an object (its filter included) into a new texture of its size.
     static TexturePtr MakeTexture(engine::DisplayObject& obj);
 
@@ -270,6 +274,11 @@ private:
     void displayBakeSurface();
     void displayBakeAtmosphere();
     void displayAssemble();
+    // Prepared art of a whole globe, narrower than three discs, as a new
+    // texture three discs wide that repeats it (none when it is that wide already).
+    static TexturePtr wrapAround(const TexturePtr& globe);
+    // A texture the display needed could not be had: the detail setting drops.
+    void outOfTextureMemory();
     // Puts the body at the end of the queue of displays waiting to be built.
     void queueDisplay();
     void leaveDisplayQueue();
@@ -280,6 +289,8 @@ private:
         bool forceClouds = false;
     };
     DisplayLook look_;
+    double shadeRotation_ = 0;
+    void applyShadeRotation();
     bool ownsPlanetTexture_ = false; // false for atlas art, which is shared
     // The planet's displacement shrinks with the image for the bake; the atmosphere's does not.
     // The image's own alpha is baked in with it.

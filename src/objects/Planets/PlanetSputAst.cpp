@@ -53,9 +53,10 @@ void PlanetSputAst::Update(double dt) {
     sortChildren(&PlanetSputAst::zort);
 }
 
-void PlanetSputAst::UpdateRotation(double dt) {
+void PlanetSputAst::UpdateRotation(double angle) {
+    if (planet) planet->setShadeRotation(angle);
     for (size_t i = 1; i < gameObjects.size(); i++)
-        if (gameObjects[i]) gameObjects[i]->setRotation(gameObjects[i]->rotation() + dt);
+        if (auto* rock = dynamic_cast<Asteroid*>(gameObjects[i].get())) rock->setImageRotation(angle);
 }
 
 void PlanetSputAst::onTouch(engine::Event& e) {

@@ -25,8 +25,10 @@ public:
 
     void Update(double dt) override;
     void Destroy() override;
-    // Turns the shading images and the satellites; nothing calls it.
-    void UpdateRotation(double dt);
+    // Turns the body's shading and the satellites' pictures so that their
+    // light comes from `angle` (radians, in the system's frame), and keeps it
+    // for a display not yet built.
+    void UpdateRotation(double angle);
 
     std::vector<std::shared_ptr<GameObject>> gameObjects; // body first, then satellites
     std::shared_ptr<PlanetNew> planet;

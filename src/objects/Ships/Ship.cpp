@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/rendering/BlendMode.h"
 #include "engine/display/Image.h"
+#include "engine/lighting/LightStyle.h"
 #include "engine/events/Bus.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
@@ -197,6 +198,17 @@ void Ship::DrawShip() {
         hullImg->setX(imgX);
         hullImg->setY(imgY);
         hullImg->setTouchable(true);
+        // With a light picture the hull is lit by the system's star; the
+        // brightness setting trades the even light against the star's.
+        if (normalTextures) {
+            const double c = settings()->_settings4.settingsLightingContrast;
+            auto style = std::make_shared<engine::LightStyle>(normalTextures);
+            style->ambientRatio = 1 - c;
+            style->diffuseRatio = 0.6;
+            style->specularRatio = 0.4;
+            style->shininess = (1 - c) * 31 + 1;
+            hullImg->setStyle(std::move(style));
+        }
     } else if (!noShipArt) {
         engine::Log::errorOnce("Ship: no hull art for hull type " + type->_typeName);
     }
@@ -293,7 +305,10 @@ void Ship::SendNoPower(bool thrusters) {
 
 std::shared_ptr<ShipData> Ship::Save() {
     auto d = std::make_shared<ShipData>();
-    d->Type = type->_typeName;
+    if (type)
+        d->Type = type->_typeName;
+    else
+        engine::Log::errorOnce("a ship without a hull type is saved without one");
     d->Station = "";
     if (modules) d->TakeSlots(modules->ModulesBlocks);
     if (_img_color) {

@@ -169,6 +169,9 @@ public:
     void SendFighters();
     void SendToCollectCargo(CargoBox* box, bool automatic);
     void ReturnFightersToMasterShip();
+    // The save record of this ship: its type, no station, its slot row (the
+    // live modules) and its paint. The player's current-ship record is always
+    // made here.
     std::shared_ptr<ShipData> Save();
 
     // --- helpers for callers ---

@@ -418,7 +418,10 @@ void Ship::Destroy() {
     drop(ship_img_engineRight);
     drop(ship_img_engineFrontLeft);
     drop(ship_img_engineFrontRight);
-    normalTextures.reset();
+    if (normalTextures) {
+        normalTextures.reset();
+        if (_img) _img->setStyle(nullptr);
+    }
     drop(_img);
     drop(_img_color);
     potentionalTargets.clear();

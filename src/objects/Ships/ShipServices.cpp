@@ -20,8 +20,8 @@ ParticleFactory* pm() { return ShipsWorld::_instance ? ShipsWorld::_instance->pa
 
 SoundLite* sound() { return SoundLite::get(); }
 
-// Stand-in answers for what the game does not reach yet; standIns() names the
-// services that still hold one.
+// Stand-in answers for what the game does not reach until the composition
+// links it.
 void noAchievement(const std::string&) {}
 void noDailyTask(const std::string&, uint32_t, const std::string&) {}
 std::string noBonusSystem() { return std::string(); }
@@ -31,24 +31,36 @@ std::string noSystemName() { return std::string(); }
 bool noStationClose() { return false; }
 std::vector<std::shared_ptr<GameObject>> noStations() { return {}; }
 
-template <class F, class Fn>
-bool holds(const std::function<F>& service, Fn* standIn) {
-    auto* target = service.template target<Fn*>();
-    return target && *target == standIn;
+// Whether a service still holds the callable the services were made with: the
+// same plain function, or a callable of the same type (each default lambda has
+// its own); both empty counts as the same.
+template <class R, class... A>
+bool sameCallable(const std::function<R(A...)>& now, const std::function<R(A...)>& made) {
+    if (!now || !made) return !now && !made;
+    if (now.target_type() != made.target_type()) return false;
+    using Fn = R (*)(A...);
+    if (const Fn* f = now.template target<Fn>()) return *f == *made.template target<Fn>();
+    return true;
 }
 
 }  // namespace
 
-std::vector<std::string> ShipServices::standIns() const {
+std::vector<std::string> ShipServices::unlinked() const {
+    const ShipServices& made = *defaults();
     std::vector<std::string> out;
-    if (holds(unlockAchievement, noAchievement)) out.push_back("unlockAchievement");
-    if (holds(dailyTask, noDailyTask)) out.push_back("dailyTask");
-    if (holds(bonusSystem, noBonusSystem)) out.push_back("bonusSystem");
-    if (holds(atZentarksDiamondPoint, notAtDiamondPoint)) out.push_back("atZentarksDiamondPoint");
-    if (holds(storyDeliveryGoods, noStoryDelivery)) out.push_back("storyDeliveryGoods");
-    if (holds(currSystemName, noSystemName)) out.push_back("currSystemName");
-    if (holds(stationClose, noStationClose)) out.push_back("stationClose");
-    if (holds(stations, noStations)) out.push_back("stations");
+    auto check = [&out](const char* name, bool atDefault) {
+        if (atDefault) out.push_back(name);
+    };
+    check("unlockAchievement", sameCallable(unlockAchievement, made.unlockAchievement));
+    check("dailyTask", sameCallable(dailyTask, made.dailyTask));
+    check("currSystemName", sameCallable(currSystemName, made.currSystemName));
+    check("stationClose", sameCallable(stationClose, made.stationClose));
+    check("stations", sameCallable(stations, made.stations));
+    check("bountySystem", sameCallable(bountySystem, made.bountySystem));
+    check("bonusSystem", sameCallable(bonusSystem, made.bonusSystem));
+    check("atZentarksDiamondPoint", sameCallable(atZentarksDiamondPoint, made.atZentarksDiamondPoint));
+    check("storyDeliveryGoods", sameCallable(storyDeliveryGoods, made.storyDeliveryGoods));
+    check("cargoChanged", sameCallable(cargoChanged, made.cargoChanged));
     return out;
 }
 

@@ -111,8 +111,10 @@ public:
     // the ships' controls fill it (unset: nothing follows).
     std::function<void()> cargoChanged;
 
-    // The names of the services that still give their stand-in answer (no
-    // achievement, no daily task, no bounty system ...) because the part of
-    // the game behind them is not connected.
-    std::vector<std::string> standIns() const;
+    // The names of the services the game's composition links (the world above
+    // the ships: its system and stations, achievements, tasks, the vouchers'
+    // systems, the story's delivery, the hold's notice) that still hold what
+    // the services were made with: a stand-in answer, the answer of the
+    // current system alone, or nothing. The composition links each of them.
+    std::vector<std::string> unlinked() const;
 };

@@ -88,8 +88,6 @@ StarMarker::StarMarker(MarkerInfo& info) : GameObject(0, 0) {
         ring->setColor(0x000000);
         ring->setAlpha(1);
     }
-    // Only systems with stations wear the ring; the others keep it invisible.
-    if (!hasStations) ring->setAlpha(0);
     stationIcon = addChild(std::move(ring));
 
     auto icon = std::make_shared<MarketIcon>();

@@ -1,5 +1,6 @@
 #include "system/Missions/MissionCard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/DBs.h"
@@ -14,6 +15,7 @@
 #include "data/StationType.h"
 #include "base/globalSettings2.h"
 #include "data/GoodsType.h"
+#include "data/MarketType.h"
 #include "system/Goods/MarketSource.h"
 #include "system/Missions/MissionType.h"
 #include "system/Missions/ReputationLevel.h"
@@ -239,6 +241,49 @@ bool MissionCard::CompareFull(const MissionCard* a, const MissionCard* b) {
     if (t == &MissionType::PirateHunt)
         return a->TargetSystem == b->TargetSystem && a->TargetShipName == b->TargetShipName;
     return false;
+}
+
+int32_t MissionCard::RepairMiningOnMetals(const std::vector<std::shared_ptr<engine::IExternalizable>>& missions) {
+    const auto& minerals = GoodsType::enumMinerals();
+    int32_t moved = 0;
+    for (size_t i = 0; i < missions.size(); ++i) {
+        if (!missions[i]) {
+            engine::Log::warning("accepted missions: entry " + std::to_string(i) +
+                                 " is empty; the missions after it are not checked for metals");
+            break;
+        }
+        auto* m = dynamic_cast<MissionCard*>(missions[i].get());
+        if (!m || m->Type != &MissionType::Mining) continue;
+        if (!m->TargetGoods || minerals.empty()) {
+            engine::Log::warning("accepted missions: mining mission " + std::to_string(i) +
+                                 " names no goods; the missions after it are not checked for metals");
+            break;
+        }
+        if (m->TargetGoods->_market != &MarketType::Metals) continue;
+        // The mineral nearest in base cost; the first of equals.
+        const double cost = m->TargetGoods->_basicCost;
+        size_t best = 0;
+        double bestDiff = 99999999;
+        for (size_t j = 0; j < minerals.size(); ++j) {
+            const double d = std::abs(minerals[j]->_basicCost - cost);
+            if (d < bestDiff) {
+                best = j;
+                bestDiff = d;
+            }
+        }
+        m->TargetGoods = minerals[best];
+        // The mineral's price factor already holds the mining factor.
+        const double c = m->TargetGoods->_basicCost;
+        const ReputationLevel* level = &ReputationLevel::LowLevel;
+        if (c >= 0.2) level = &ReputationLevel::MediumLevel;
+        if (c >= 0.24) level = &ReputationLevel::HighLevel;
+        if (c >= 1.0) level = &ReputationLevel::VeryHighLevel;
+        m->TargetGoodsCount = engine::toInt32(std::floor(std::max(1.0, std::pow(4 - c, 2))) + 1);
+        m->Reward = BaseReward(*m->Type, *level);
+        m->Level = &ReputationLevel::LowLevel;
+        ++moved;
+    }
+    return moved;
 }
 
 int32_t MissionCard::BaseReward(const MissionType& type, const ReputationLevel& level) {

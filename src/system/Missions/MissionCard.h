@@ -96,6 +96,13 @@ public:
     static std::shared_ptr<MissionCard> MakeBugHunt(const std::string& system, SectorStars* sectors);
     static std::shared_ptr<MissionCard> MakeMining();
 
+    // Accepted mining missions that name a metal (from older games) move to the
+    // mineral nearest in base cost, with its amount and reward; the level ends
+    // Low. Other cards are left as they are. A mining card without goods stops
+    // the repair there: the cards before it keep their repair, the rest are
+    // untouched. The number of cards moved.
+    static int32_t RepairMiningOnMetals(const std::vector<std::shared_ptr<engine::IExternalizable>>& missions);
+
     // Base reward of a kind at a level: multiplier^level x base cost, truncated.
     static int32_t BaseReward(const MissionType& type, const ReputationLevel& level);
     // Planar distance between the named current system and a target star; 0 without either.

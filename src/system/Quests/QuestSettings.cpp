@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "system/Save/OwnStationData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"
@@ -29,6 +30,23 @@ bool QuestSettings::isQuestInSystem(const std::string& systemName,
         if (save->_quests->FindQuestSaveData(q->ID)) continue;
         if (!q->isReqQuestsCompleted()) continue;
         return !q->isRandomStationQuest && !q->isRandomSpaceQuest;
+    }
+    return false;
+}
+
+bool QuestSettings::isQuestMarkedInSystem(const std::string& systemName,
+                                          const std::vector<std::shared_ptr<QuestSettings>>& registered) {
+    const auto& save = Save::current;
+    if (!save || !save->_quests) return false;
+    const auto& active = save->_quests->questsActiveID;
+    for (const auto& q : registered) {
+        if (!q || q->SystemName != systemName) continue;
+        if (q->OwnStationRequired && !(save->_ownStation && save->_ownStation->isRepaired())) continue;
+        if (std::find(active.begin(), active.end(), q->ID) != active.end()) continue;
+        if (save->_quests->FindQuestSaveData(q->ID)) continue;
+        if (!q->isReqQuestsCompleted()) continue;
+        if (q->isRandomSpaceQuest || q->isRandomStationQuest) continue;
+        return true;
     }
     return false;
 }

@@ -47,7 +47,15 @@ public:
 
     // The quests this one needs are completed (0: the main story past step 68).
     bool isReqQuestsCompleted() const;
-    // Whether a fixed quest in the system can be taken now.
+    // Whether a fixed quest in the system can be taken now: the first quest of
+    // the system that is neither active nor ever started and whose required
+    // quests are done decides (a random one says no). The star box asks it.
     static bool isQuestInSystem(const std::string& systemName,
                                 const std::vector<std::shared_ptr<QuestSettings>>& registered);
+    // Whether the galaxy map marks the system for a quest to start there: some
+    // fixed quest of the system is neither active nor ever started, its required
+    // quests are done and, when it needs the own station, the own station is
+    // repaired; the quests that fail are passed over.
+    static bool isQuestMarkedInSystem(const std::string& systemName,
+                                      const std::vector<std::shared_ptr<QuestSettings>>& registered);
 };

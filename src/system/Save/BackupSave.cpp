@@ -1,7 +1,6 @@
 #include "system/Save/BackupSave.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <span>
 
@@ -138,14 +137,14 @@ std::optional<std::array<std::shared_ptr<Save>, 3>> BackupSave::LoadFiles(const 
     for (int i = 0; i < 3; ++i) {
         const std::string path = filePath(i + 1);
         if (!engine::Folders::exists(path)) continue;
-        std::ifstream in(path, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof()) {
-            if (error) *error = "cannot read " + path;
-            engine::Log::error("backup: cannot read " + path);
+        std::string readError;
+        auto bytes = engine::Folders::readBytes(path, &readError);
+        if (!bytes) {
+            if (error) *error = readError;
+            engine::Log::error("backup: " + readError);
             return std::nullopt;
         }
-        engine::ByteArray scrambled(std::move(bytes));
+        engine::ByteArray scrambled(std::move(*bytes));
         auto plain = encrypter::decode(scrambled, key);
         plain->setPosition(0);
         if (plain->bytesAvailable() < 2) {

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/Clock.h"
-#include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfValue.h"
@@ -12,6 +11,8 @@
 #include "engine/io/ClassAliasRegistry.h"
 #include "engine/io/DataError.h"
 #include "engine/io/LocalStore.h"
+#include "engine/io/NumberFormat.h"
+#include "data/GalaxyScale.h"
 #include "system/ShipType.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
@@ -41,17 +42,24 @@ std::shared_ptr<ShipData> startShip() {
     return s;
 }
 
+// The game's writer always writes all eleven records: a stream that ends
+// before one (at most one byte left) lost it, and that is damage.
+void needRecord(const engine::ByteArray& bytes, const char* name) {
+    if (bytes.position() + 1 >= bytes.length())
+        throw engine::DataError(std::string("the stream ends before its ") + name + " record");
+}
+
 // Reads one value of the stream into a record field of class T. A value of
 // another class counts as missing (the field becomes null).
 template <class T>
-void readRecord(engine::ByteArray& bytes, std::shared_ptr<T>& field) {
-    if (bytes.position() + 1 >= bytes.length()) return;
+void readRecord(engine::ByteArray& bytes, std::shared_ptr<T>& field, const char* name) {
+    needRecord(bytes, name);
     engine::AmfValue v = engine::AmfReader(bytes).readObject();
     field = v.as<T>();
 }
 
 void readShips(engine::ByteArray& bytes, std::vector<std::shared_ptr<ShipData>>& ships) {
-    if (bytes.position() + 1 >= bytes.length()) return;
+    needRecord(bytes, "ships");
     engine::AmfValue v = engine::AmfReader(bytes).readObject();
     auto list = v.asRecordList<ShipData>();
     ships.clear();
@@ -101,7 +109,6 @@ void Save::resetStatics() {
 }
 
 void Save::ContinueRingFrom(int32_t slot) {
-    lastAutosaveSlot_ = -1;
     CurrSession = slot + 1;
     if (CurrSession > 2) CurrSession = 0;
 }
@@ -128,13 +135,12 @@ bool Save::SaveGame(int32_t slot, bool full) {
         _extra->saveTime = engine::Clock::nowMs();
     }
     const bool autosave = slot < 0;
-    const int32_t second = _progress ? engine::toInt32(_progress->timeSpentInGame) : 0;
-    const bool sameMoment = slot < 0 && lastAutosaveSecond_ == second && lastAutosaveSlot_ == CurrSession &&
-                            lastAutosaveSlot_ >= 0 && !kept->IsSlotDamaged(lastAutosaveSlot_);
-    if (sameMoment) {
-        // Nothing was played since the last autosave: it is written again in place.
-        slot = lastAutosaveSlot_;
-    } else if (slot < 0) {
+    // An autosave that writes nothing is told to the player (once, until one is written again).
+    auto writeFailed = [&](const char* key, std::string detail = {}) {
+        if (autosave) kept->noteWrite(SaveStore::Write::Autosave, false, key, detail);
+        return failed(key, std::move(detail));
+    };
+    if (autosave) {
         // Next ring slot; a slot whose stored game could not be read is
         // skipped so that an autosave never replaces it.
         int32_t next = CurrSession;
@@ -150,18 +156,18 @@ bool Save::SaveGame(int32_t slot, bool full) {
         }
         if (!found) {
             engine::Log::error("save: every autosave slot holds a damaged game; the autosave is not written");
-            return failed("SaveErrRingDamaged");
+            return writeFailed("SaveErrRingDamaged");
         }
         CurrSession = next;
         slot = next;
     }
     if (slot >= slotCount) {
         engine::Log::error("save: no save slot " + std::to_string(slot));
-        return failed("SaveErrNoSlot");
+        return writeFailed("SaveErrNoSlot");
     }
     _slot = slot;
     auto bytes = CreateByteSave(*this);
-    if (!bytes) return failed("SaveErrEncode");
+    if (!bytes) return writeFailed("SaveErrEncode");
     engine::LocalStore file(SlotStoreName(slot), kept->folder);
     file.clear();
     file.set("BYTES", engine::AmfValue(bytes));
@@ -170,15 +176,10 @@ bool Save::SaveGame(int32_t slot, bool full) {
         // The system's own words come last ("...: Permission denied").
         const std::string& why = file.statusMessage();
         const size_t cut = why.rfind(": ");
-        return failed("SaveErrWrite", cut == std::string::npos ? std::string() : why.substr(cut + 2));
+        return writeFailed("SaveErrWrite", cut == std::string::npos ? std::string() : why.substr(cut + 2));
     }
     kept->markSlot(slot, false);
-    if (autosave) {
-        lastAutosaveSecond_ = second;
-        lastAutosaveSlot_ = slot;
-    } else if (slot == lastAutosaveSlot_) {
-        lastAutosaveSlot_ = -1;
-    }
+    if (autosave) kept->noteWrite(SaveStore::Write::Autosave, true);
     return true;
 }
 
@@ -217,6 +218,18 @@ std::shared_ptr<engine::ByteArray> Save::CreateByteSave(Save& save) {
     return bytes;
 }
 
+void Save::checkPlace() {
+    if (!_player || GalaxyScale::onMap(_player->secXf, _player->secYf)) return;
+    const std::string why = "the galaxy position " + engine::NumberFormat::toString(_player->secXf) + ", " +
+                            engine::NumberFormat::toString(_player->secYf) + " lies outside the galaxy";
+    damaged = true;
+    if (loadError.empty()) loadError = why;
+    engine::Log::error("save: " + why + "; the game is damaged and its position is set to the start");
+    const PlayerInfo start;
+    _player->secXf = start.secXf;
+    _player->secYf = start.secYf;
+}
+
 void Save::fillDefaults(bool fromDamagedStream) {
     if (!_player) _player = std::make_shared<PlayerInfo>();
     if (!_scan) _scan = std::make_shared<ScanData>();
@@ -239,18 +252,18 @@ std::shared_ptr<Save> Save::GetSaveFromBytes(engine::ByteArray* bytes) {
     auto save = std::make_shared<Save>();
     save->_shipCurrent = nullptr;
     try {
-        readRecord(*bytes, save->_player);
-        readRecord(*bytes, save->_scan);
-        readRecord(*bytes, save->_cargo);
+        readRecord(*bytes, save->_player, "player");
+        readRecord(*bytes, save->_scan, "scan");
+        readRecord(*bytes, save->_cargo, "cargo");
         readShips(*bytes, save->_ships);
-        readRecord(*bytes, save->_modulesStorage);
+        readRecord(*bytes, save->_modulesStorage, "modules storage");
         if (save->_modulesStorage) save->_modulesStorage->RepairLists();
-        readRecord(*bytes, save->_progress);
-        readRecord(*bytes, save->_extra);
-        readRecord(*bytes, save->_shipCurrent);
-        readRecord(*bytes, save->_quests);
-        readRecord(*bytes, save->_ownStation);
-        readRecord(*bytes, save->_extra2);
+        readRecord(*bytes, save->_progress, "progress");
+        readRecord(*bytes, save->_extra, "extra");
+        readRecord(*bytes, save->_shipCurrent, "current ship");
+        readRecord(*bytes, save->_quests, "quests");
+        readRecord(*bytes, save->_ownStation, "own station");
+        readRecord(*bytes, save->_extra2, "second extra");
         bytes->setPosition(0);
     } catch (const std::exception& e) {
         save->damaged = true;
@@ -260,6 +273,7 @@ std::shared_ptr<Save> Save::GetSaveFromBytes(engine::ByteArray* bytes) {
                            "); the records that could not be read get defaults");
     }
     save->fillDefaults(true);
+    save->checkPlace();
     return save;
 }
 
@@ -361,5 +375,7 @@ std::shared_ptr<Save> Save::LoadGame(int32_t slot, const std::shared_ptr<SaveSto
                            e.what());
     }
     save->fillDefaults(save->damaged);
+    save->checkPlace();
+    if (save->damaged) remember(true);
     return save;
 }

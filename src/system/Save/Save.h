@@ -71,9 +71,7 @@ public:
     static void registerAliases();
 
     // Writes the game to `slot`, or to the next autosave slot when `slot` is
-    // negative. An autosave of the same game in the same second of play as the
-    // autosave before it (two in one moment: a story step ending on arrival)
-    // writes over that one, so the ring keeps its earlier moments. True when
+    // negative: every autosave moves the ring on by one slot. True when
     // the store was written; false leaves the slot's earlier game in place and
     // says why in saveErrorKey / saveErrorDetail. Written into `store`, whose
     // refresh runs first on a full save.
@@ -81,16 +79,16 @@ public:
 
     // The save stream of `save`; nullptr when a record cannot be written.
     static std::shared_ptr<engine::ByteArray> CreateByteSave(Save& save);
-    // The game of a save stream; records that cannot be read get defaults and
-    // the result is marked damaged. nullptr for a null stream.
+    // The game of a save stream; records that cannot be read, or that the
+    // stream lacks (it ends before all eleven), get defaults and the result is
+    // marked damaged. nullptr for a null stream.
     static std::shared_ptr<Save> GetSaveFromBytes(engine::ByteArray* bytes);
     // The game in a slot of `store` (a new game for a slot never written); the
     // store remembers whether the slot could be read, and the game keeps the
     // store. A null store reads the default store folder and remembers nothing.
     static std::shared_ptr<Save> LoadGame(int32_t slot, const std::shared_ptr<SaveStore>& store);
     // What the game root does when it takes this game (loaded or new): the
-    // ring goes on after `slot` (the game's own), and its autosaves begin the
-    // same-moment rule afresh.
+    // ring goes on after `slot` (the game's own).
     void ContinueRingFrom(int32_t slot);
 
     static std::string SlotStoreName(int32_t slot) { return "OV2_" + std::to_string(slot); }
@@ -99,8 +97,7 @@ public:
 
 private:
     void fillDefaults(bool fromDamagedStream);
-    // This game's last autosave, at which second of play into which slot (-1:
-    // none since it was loaded or started); memory only.
-    int32_t lastAutosaveSecond_ = 0;
-    int32_t lastAutosaveSlot_ = -1;
+    // A galaxy position no map point has (not finite, off the map) is damage:
+    // logged, and the position goes back to the start so nothing draws there.
+    void checkPlace();
 };

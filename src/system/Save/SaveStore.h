@@ -23,6 +23,21 @@ public:
     // save; false when there is no player ship to save (nothing is written).
     std::function<bool(Save&)> refreshFromWorld;
 
+    // --- installed by the composition ---
+    // Tells the player that a write the game makes by itself wrote nothing:
+    // `whatKey` is the text key of which write ("AutosaveFailed",
+    // "SettingsSaveFailed"), `reasonKey` the text key of why and `detail` the
+    // system's own words (may be empty).
+    std::function<void(const std::string& whatKey, const std::string& reasonKey, const std::string& detail)>
+        writeFailed;
+
+    // The writes the game makes by itself, which the player only hears of
+    // when they fail.
+    enum class Write { Autosave, Settings };
+    // What a write of `kind` came to: the first failure is told (writeFailed),
+    // later ones are not until a write of that kind succeeds again.
+    void noteWrite(Write kind, bool written, const std::string& reasonKey = {}, const std::string& detail = {}) const;
+
     // True while the slot holds a game that could not be read: autosaves go
     // to another slot of the ring, and only a save the player makes into it
     // replaces it.
@@ -34,4 +49,7 @@ public:
 
 private:
     std::set<int32_t> damagedSlots_;
+    // Kinds of write whose failure was told and that have not succeeded since
+    // (the settings hold the store as const; telling is not a change of it).
+    mutable std::set<Write> told_;
 };

@@ -78,7 +78,14 @@ bool SettingsSave::SaveSettings() {
     file.set("SettingsData4", engine::AmfValue(std::make_shared<SettingsData4>(_settings4)));
     if (!file.flush()) {
         engine::Log::error("settings: the settings could not be written: " + file.statusMessage());
+        // The system's own words come last ("...: No space left on device").
+        const std::string& why = file.statusMessage();
+        const size_t cut = why.rfind(": ");
+        if (store)
+            store->noteWrite(SaveStore::Write::Settings, false, "SaveErrWrite",
+                             cut == std::string::npos ? std::string() : why.substr(cut + 2));
         return false;
     }
+    if (store) store->noteWrite(SaveStore::Write::Settings, true);
     return true;
 }

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <span>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/app/Application.h"
 #include "engine/geom/Rectangle.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
@@ -356,12 +357,10 @@ bool DynamicAtlas::exportSheet(const Sheet& sheet, const std::string& folder) {
         engine::Log::error(what + ": '" + png + "' could not be written");
         return false;
     }
-    std::ofstream out(xml, std::ios::binary | std::ios::trunc);
     const std::string text = atlasXml(sheet);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-        engine::Log::error(what + ": '" + xml + "' could not be written");
+    std::string why;
+    if (!engine::AtomicFile::write(xml, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), &why)) {
+        engine::Log::error(what + ": '" + xml + "' could not be written: " + why);
         return false;
     }
     return true;

@@ -84,7 +84,9 @@ public:
 
     // The atlas description of a sheet (root "TextureAtlas", one "SubTexture" per region).
     static std::string atlasXml(const Sheet& sheet);
-    // Writes the sheet's PNG and XML into the folder; false (logged) on failure.
+    // Writes the sheet's PNG and XML into the folder, each file whole (written
+    // beside it, then put in its place): a file is the old one or the new one,
+    // never part of one. False (logged) on failure.
     static bool exportSheet(const Sheet& sheet, const std::string& folder);
 
     // The atlas's textures whose names begin with the class name.

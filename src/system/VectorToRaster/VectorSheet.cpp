@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/io/Folders.h"
 
 namespace fs = std::filesystem;
 
@@ -34,9 +35,7 @@ bool splitFrame(const std::string& stem, std::string& name, int& number) {
 }
 
 std::string artFolder() {
-    const char* env = std::getenv("ORVANDEL_ASSETS_DIR");
-    std::string base = (env && *env) ? std::string(env) : std::string(ORVANDEL_SOURCE_DIR "/assets");
-    return base + "/art";
+    return engine::Folders::join(engine::Folders::applicationFolder(), "art");
 }
 
 } // namespace

@@ -42,6 +42,7 @@
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
+#include "universe/Managers/StoryManager.h"
 #include "assets/RoutePoint.h"
 #include "universe/Universe.h"
 
@@ -75,6 +76,22 @@ bool worldCanPayGate() {
 bool worldGateQuestKnown() {
     const auto& save = Save::current;
     return save && save->_quests && save->_quests->FindQuestIndex(HudWorldHandlers::kGateQuestId, LoadedQuests()) >= 0;
+}
+
+// The gate quest plays `step` in a side-story slot: the slot's runner stands
+// at that step and the save's slot holds the quest.
+bool worldGateQuestAt(int32_t step) {
+    Universe* u = Universe::getInstance();
+    const auto& save = Save::current;
+    if (!u || !save || !save->_quests || !worldGateQuestKnown()) return false;
+    const std::shared_ptr<ManagerBase>* runners[] = {&u->sideStoryManager1, &u->sideStoryManager2,
+                                                   &u->sideStoryManager3};
+    const auto& active = save->_quests->questsActiveID;
+    for (size_t k = 0; k < 3 && k < active.size(); ++k) {
+        const auto* runner = dynamic_cast<const StoryManager*>(runners[k]->get());
+        if (runner && runner->storyQuestID == step && active[k] == HudWorldHandlers::kGateQuestId) return true;
+    }
+    return false;
 }
 
 void worldShowDialog(const std::string& text, const std::string& options) {
@@ -208,9 +225,7 @@ void HudWorldHandlers::onGatesSelected(inGameUI& ui, int32_t) {
     Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
     if (!gate || gate->currState) return;
     bool questDone = false;
-    // The side-story runners' steps are not readable yet, so the quest's
-    // story steps never offer the free repair here.
-    const bool storyStep = false;
+    const bool storyStep = worldGateQuestAt(kGateOfferStep);
     if (worldGateQuestKnown()) {
         auto q = Save::current->_quests->FindQuestSaveData(kGateQuestId);
         questDone = q && q->isCompleted;
@@ -233,7 +248,8 @@ void HudWorldHandlers::onDialogButtonEnd(inGameUI& ui, int32_t stepID, engine::E
     if (stepID != kGateAnswerYes) return;
     if (event) event->stopPropagation();
     HudSupport::SendButton(ButtonNames::BUTTON_ACTION_GATES_REPAIR);
-    const bool storyStep13 = false;   // see onGatesSelected
+    // Sent first: the quest's runner hears the repair and moves on to its free step.
+    const bool storyStep13 = worldGateQuestAt(kGateFreeStep);
     const auto& save = Save::current;
     if (!save || !save->_extra2 || !save->_cargo) return;
     if (!worldCanPayGate() && !storyStep13) return;

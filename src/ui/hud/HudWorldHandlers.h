@@ -31,6 +31,10 @@ public:
     static void onDialogButtonEnd(inGameUI& ui, int32_t stepID, engine::Event* event);
 
     static constexpr uint32_t kGateQuestId = 100039;
+    // The gate quest's steps: during the first the gate offers its repair
+    // whatever the hold and balance; during the second the repair is free.
+    static constexpr int32_t kGateOfferStep = 12;
+    static constexpr int32_t kGateFreeStep = 13;
     static constexpr int32_t kGateAnswerNo = 199981;
     static constexpr int32_t kGateAnswerYes = 199982;
     static constexpr uint32_t kGateRepairPrice = 30000000;

@@ -148,7 +148,8 @@ void MainMenuScreen::buildButtons() {
     const bool landscape = GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.landscape : true;
     const auto width = static_cast<int32_t>(landscape ? screen::width / 3 : screen::width * 0.5);
     auto add = [&](const std::string& name, const std::string& key) -> SideButton* {
-        auto button = std::make_shared<SideButton>(name, "", 1, Text(key), width);
+        // Without the language's texts a button shows its text key, never a blank.
+        auto button = std::make_shared<SideButton>(name, "", 1, Tools::TextOrKey(key), width);
         ScreenFit::keepIn(screenFits(), button, [landscape](auto& o, double W, double) {
             static_cast<SideButton&>(o).setButtonWidth(landscape ? W / 3 : W * 0.5);
         });

@@ -16,7 +16,12 @@
 #include "objects/Ships/Ship.h"
 #include "system/ShipType.h"
 #include "system/Events.h"
+#include "data/GoodsType.h"
+#include "system/Missions/MissionCard.h"
+#include "system/Missions/MissionType.h"
+#include "system/Missions/ReputationLevel.h"
 #include "system/Save/CargoData.h"
+#include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 #include "system/Save/SaveStore.h"
 #include "ui/MainMenu.h"
@@ -179,6 +184,28 @@ void MenuScenario::install(std::shared_ptr<SaveStore> saves) {
     ScenarioHooks::addAction("remember-game", [remembered](const std::vector<std::string>&) -> std::string {
         *remembered = menuScenarioNow();
         return *remembered ? "" : "no game in flight";
+    });
+    // store-mining-game SLOT GOODS...: a game of a minute's play with an
+    // accepted mining mission for each goods named, written into SLOT of the
+    // run's stores (as a game of an older version left it there).
+    ScenarioHooks::addAction("store-mining-game", [saves](const std::vector<std::string>& args) -> std::string {
+        if (args.size() < 2 || !saves || args[0].size() != 1 || args[0][0] < '0' || args[0][0] > '5')
+            return "store-mining-game SLOT GOODS... (a slot 0 to 5, with the game's stores)";
+        auto game = std::make_shared<Save>();
+        game->store = saves;
+        game->_progress->timeSpentInGame = 60;
+        for (size_t i = 1; i < args.size(); ++i) {
+            const GoodsType* goods = GoodsType::getByName(args[i]);
+            if (!goods) return "no goods " + args[i];
+            auto card = std::make_shared<MissionCard>();
+            card->Type = &MissionType::Mining;
+            card->TargetGoods = goods;
+            card->TargetGoodsCount = 5;
+            card->Level = &ReputationLevel::MediumLevel;
+            card->Reward = MissionCard::BaseReward(MissionType::Mining, *card->Level);
+            game->_progress->missions.push_back(card);
+        }
+        return game->SaveGame(std::stoi(args[0]), false) ? "" : "the game was not written: " + game->saveErrorKey;
     });
     ScenarioHooks::addAction("set-balance", [](const std::vector<std::string>& args) -> std::string {
         if (args.empty() || !Save::current || !Save::current->_cargo) return "set-balance N (in flight)";

@@ -13,7 +13,7 @@
 #include "data/VulcanismType.h"
 #include "data/PlanetType.h"
 #include "system/CraftMaterials/CraftMaterial.h"
-#include "base/Rndm.h"
+#include "objects/Materials/CraftMaterialComposition.h"
 #include "system/chances/PlanetConfig.h"
 #include "ui/elements/ColumnsLayout.h"
 #include "ui/elements/MenuBackgroundWithImage.h"
@@ -35,18 +35,15 @@ std::string PlanetInfoScreen::ToPercent(double share) {
 }
 
 std::vector<double> PlanetInfoScreen::CraftShares(const std::vector<const CraftMaterial*>& materials) {
+    // Each material's rarity is its share; the noise of amplitude 0 only
+    // normalises them, and still draws once a material from the shared stream.
+    std::vector<CraftMaterialComposition> list;
+    list.reserve(materials.size());
+    for (const CraftMaterial* m : materials) list.emplace_back(m ? m->_typeName : std::string(), m ? m->_rare : 0);
+    CraftMaterialComposition::AddNoise(list, 0);
     std::vector<double> shares;
-    // The page's own generator, placed where the shared one stands: the draws
-    // match the shared stream's, and the shared stream does not move.
-    Rndm own(Rndm::seed());
-    own.setPointer(Rndm::pointer());
-    double sum = 0;
-    for (const CraftMaterial* m : materials) {
-        shares.push_back((m ? m->_rare : 0) + own.nextFloat(0, 0));
-        sum += shares.back();
-    }
-    if (sum > 0 && std::isfinite(sum))
-        for (double& s : shares) s /= sum;
+    shares.reserve(list.size());
+    for (const CraftMaterialComposition& c : list) shares.push_back(c.percent);
     return shares;
 }
 

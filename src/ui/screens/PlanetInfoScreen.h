@@ -26,7 +26,8 @@ public:
 
     // A share as per cent: at most 1 is a fraction (one decimal, half up), above 1 already per cent.
     static std::string ToPercent(double share);
-    // The craft materials' shares by rarity, normalised; draws only from a private generator.
+    // The craft materials' shares by rarity, normalised; one draw of the shared
+    // generator a material.
     static std::vector<double> CraftShares(const std::vector<const CraftMaterial*>& materials);
     // The table rows (name, value, colour) of a body.
     struct Row {

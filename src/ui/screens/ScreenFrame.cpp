@@ -121,7 +121,8 @@ void ScreenFrame::ShowAlert(const std::string& messageKey, const std::string& ti
 void ScreenFrame::ShowAlertText(const std::string& message, const std::string& titleKey,
                                 const std::vector<std::string>& buttonKeys, AlertClose onClose) {
     std::vector<std::string> texts;
-    for (const auto& k : buttonKeys) texts.push_back(Text(k));
+    // An answer the player cannot read is no answer: a missing text shows its key.
+    for (const auto& k : buttonKeys) texts.push_back(Tools::TextOrKey(k));
     auto buttons = std::make_shared<ArrayCollection>(ArrayCollection::fromStrings(texts));
     Alert* alert = Alert::show(message, Text(titleKey), buttons);
     if (alert) {

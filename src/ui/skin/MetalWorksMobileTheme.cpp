@@ -2,25 +2,18 @@
 
 #include <pugixml.hpp>
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/io/Folders.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 
 using namespace engine;
 
 namespace {
-// The assets folder next to the working directory, else the source tree's.
-std::string resolve(const std::string& path) {
-    if (std::filesystem::exists(path)) return path;
-#ifdef ORVANDEL_SOURCE_DIR
-    std::string alt = std::string(ORVANDEL_SOURCE_DIR) + "/" + path;
-    if (std::filesystem::exists(alt)) return alt;
-#endif
-    return path;
-}
+// A file of the application's assets folder, found as every asset is.
+std::string resolve(const std::string& path) { return Folders::join(Folders::applicationFolder(), path); }
 constexpr double kAtlasScale = 2.0;
 } // namespace
 
@@ -52,7 +45,8 @@ void MetalWorksMobileTheme::initializeTextureAtlas() {
     pugi::xml_document doc;
     std::string xmlPath = resolve(ATLAS_XML);
     if (!texture || !doc.load_file(xmlPath.c_str())) {
-        Log::error("theme: the atlas '" + ATLAS_BITMAP + "' / '" + ATLAS_XML + "' could not be loaded; controls stay unskinned");
+        Log::error("theme: the atlas '" + resolve(ATLAS_BITMAP) + "' / '" + xmlPath +
+                   "' could not be loaded; controls stay unskinned");
         return;
     }
     atlas = std::make_shared<TextureAtlas>(texture);

@@ -7,8 +7,10 @@
 
 class MetalWorksMobileTheme : public BaseMetalWorksMobileTheme {
 public:
-    static inline std::string ATLAS_BITMAP = "assets/atlases/theme.png";
-    static inline std::string ATLAS_XML = "assets/atlases/theme.xml";
+    // In the application's assets folder (engine::Folders::applicationFolder),
+    // where every other asset is found.
+    static inline std::string ATLAS_BITMAP = "atlases/theme.png";
+    static inline std::string ATLAS_XML = "atlases/theme.xml";
 
     MetalWorksMobileTheme();
 

@@ -70,6 +70,8 @@
 #include "sound/EffectsSound.h"
 #include "sound/SoundLite.h"
 #include "system/Events.h"
+#include "system/Missions/DailyEvent.h"
+#include "system/Missions/DailyTaskType.h"
 #include "base/Rndm.h"
 #include "system/Save/SettingsSave.h"
 #include "universe/Managers/GalaxyMapView.h"
@@ -552,6 +554,9 @@ std::shared_ptr<GameObject> ParticalsManager::AddAsteroidCargo(GameObject* S, do
                                                                const std::string& s, int32_t i, uint32_t u) {
     auto p = CargoBox::Get(_name_asteroidCargoBox, S, N1, N2, s, i, u, false);
     addIfNotShown(p);
+    // A pack mined from a rock counts for the day's mining task.
+    engine::Bus::get().dispatchEventWith(Events::DAILY_TASK_EVENT, true,
+                                         std::make_shared<DailyEvent>(&DailyTaskType::MiningRush, 1, s));
     return p;
 }
 

@@ -53,7 +53,7 @@ void ShipsManager::MakeStartPlayerShip() {
         const ShipType* type = nullptr;
         if (save && save->_shipCurrent) type = ShipType::GetTypeByName(save->_shipCurrent->Type);
         if (!type) type = ShipType::ION;
-        if (MakeStartShip(type)) shipsMgrKeepRecordSlots();
+        if (MakeStartShip(type)) shipsMgrRecordPlayerShip();
     }
     Ship* p = player_ship.get();
     if (p && !p->killMe && p->modules) {
@@ -316,15 +316,7 @@ std::shared_ptr<Ship> ShipsManager::MakePlayerShip(const ShipType* type) {
     }
     p->SetColor(color);
     if (p->modules) p->modules->TurnOnOffWeapons(false);
-    if (save) {
-        auto record = std::make_shared<ShipData>();
-        record->Station = "";
-        const double alpha = p->_img_color ? p->_img_color->alpha() : 0.7;
-        record->color = shipsMgrColorWord(p->_img_color ? p->_img_color->color() : color, alpha);
-        if (p->modules) record->TakeSlots(p->modules->ModulesBlocks);
-        record->Type = type->_typeName;
-        save->_shipCurrent = record;
-    }
+    if (save) save->_shipCurrent = p->Save();
     return p;
 }
 
@@ -342,7 +334,7 @@ void ShipsManager::LoadShip(bool full) {
         if (!type)
             engine::Log::error("ShipsManager::LoadShip: unknown ship type \"" + r->Type +
                                "\"; a start ship replaces it");
-        if (MakeStartShip(type ? type : ShipType::ION)) shipsMgrKeepRecordSlots();
+        if (MakeStartShip(type ? type : ShipType::ION)) shipsMgrRecordPlayerShip();
         return;
     }
     const auto [x, y] = shipsMgrRetireOldShip();

@@ -160,13 +160,6 @@ inline double shipsMgrGameDynamic() {
     return s ? s->game_dynamic : 1.0;
 }
 
-// The colour word of a ship's paint: low 24 bits the colour, high byte alpha × 256
-// (an alpha of 1 wraps to a high byte of 0).
-inline uint32_t shipsMgrColorWord(uint32_t color, double alpha) {
-    const int32_t top = engine::shl(engine::toInt32(alpha * 256), 24);
-    return static_cast<uint32_t>(static_cast<int32_t>(color & 0xFFFFFFu) + top);
-}
-
 inline void shipsMgrApplyColorWord(Ship& ship, uint32_t word) {
     ship.SetColor(word);
     const uint32_t top = word >> 24;
@@ -210,11 +203,11 @@ inline std::pair<double, double> shipsMgrRetireOldShip() {
     return {x, y};
 }
 
-// The save's current-ship record follows the live ship's slots after a fitting.
-inline void shipsMgrKeepRecordSlots() {
+// After a fitting the save's current-ship record is made anew from the live ship.
+inline void shipsMgrRecordPlayerShip() {
     Ship* p = ShipsManager::player_ship.get();
     Save* save = Save::current.get();
-    if (p && p->modules && save && save->_shipCurrent) save->_shipCurrent->TakeSlots(p->modules->ModulesBlocks);
+    if (p && save) save->_shipCurrent = p->Save();
 }
 
 inline void shipsMgrApplyLevelFit(Ship& ship) {

@@ -210,10 +210,8 @@ void ShipsManager::warpInStep(double dt) {
         shipsMgrPlay(EffectsSound::warpStop, 0);
         shipsMgrBus().dispatchEventWith(Events::WAPR_END, true);
         shipsMgrNotice("BUTTON_ACTION_WARP_END");
-        // The arrival carries the name the world entered the system under: late in
-        // the story the map's "Sol" is entered as "Black Sol", and the story waits for that.
-        std::string entered = currSystem;
-        if (GalaxyMapView* map = GalaxyMapView::_view; entered.empty() && map && !map->plannedRoute().empty() && map->plannedRoute()[0])
+        std::string entered;
+        if (GalaxyMapView* map = GalaxyMapView::_view; map && !map->plannedRoute().empty() && map->plannedRoute()[0])
             entered = map->plannedRoute()[0]->name;
         shipsMgrNotice("BUTTON_ACTION_WARP_END_SYSTEM_" + entered);
         inWarpTime = 0;

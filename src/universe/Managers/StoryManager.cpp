@@ -65,8 +65,6 @@ bool storyDialogOpen(const StoryManager::Hooks& hooks) {
 
 std::string storyCurrentSystem(const StoryManager::Hooks& hooks) {
     if (hooks.currentSystem) return hooks.currentSystem();
-    // The name the world entered the system under: the map's "Sol" is "Black Sol" late in the story.
-    if (!ShipsManager::currSystem.empty()) return ShipsManager::currSystem;
     if (GalaxyMapView::_view && GalaxyMapView::_view->currentPoint()) return GalaxyMapView::_view->currentPoint()->name;
     return {};
 }

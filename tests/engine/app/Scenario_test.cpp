@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -54,6 +56,9 @@ TEST(ScenarioParse, RejectsBadLinesNamingTheLine) {
         {"resize 20x480", "s.scn:1: 'resize' takes WIDTHxHEIGHT, each from 64 to 8192"},
         {"resize 800 480", "s.scn:1: wrong number of values for 'resize'"},
         {"draw often 2", "s.scn:1: 'draw' takes 'every' and a number of frames from 1"},
+        {"focus away", "s.scn:1: 'focus' takes lost or gained, not 'away'"},
+        {"type", "s.scn:1: wrong number of values for 'type'"},
+        {"expect-text", "s.scn:1: wrong number of values for 'expect-text'"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -193,6 +198,39 @@ TEST_F(ScenarioRun, KeysReachTheStage) {
     std::string failure;
     EXPECT_FALSE(play("key down NOSUCHKEY", &failure));
     EXPECT_EQ(failure, "t:1: unknown key 'NOSUCHKEY'");
+}
+
+// The window's focus and typed text travel the platform's event queue as a
+// player's do: the application hears of the focus, a text watcher of the text.
+TEST_F(ScenarioRun, FocusAndTypingTravelThePlayersPath) {
+    std::vector<std::string> heard;
+    for (const char* type : {engine::EventType::ACTIVATE, engine::EventType::DEACTIVATE})
+        stage().addEventListener(type, this, [&heard](engine::Event& e) { heard.push_back(e.type()); });
+    std::string typed;
+    auto watch = [](void* out, SDL_Event* ev) {
+        if (ev->type == SDL_TEXTINPUT) *static_cast<std::string*>(out) += ev->text.text;
+        return 1;
+    };
+    SDL_AddEventWatch(watch, &typed);
+    const std::string longText = "a line longer than the platform hands over at once, with é and ü";
+    EXPECT_TRUE(play("focus lost\nfocus gained\ntype gc\ntype " + longText));
+    SDL_DelEventWatch(watch, &typed);
+    stage().removeListenersOf(this);
+    EXPECT_EQ(heard, (std::vector<std::string>{"deactivate", "activate"}));
+    EXPECT_TRUE(app().active());
+    EXPECT_EQ(typed, "gc" + longText);
+    EXPECT_EQ(engine::ScenarioRunner::keyCode("BACKQUOTE"), 192u);
+}
+
+TEST_F(ScenarioRun, ExpectTextReadsTheScreen) {
+    auto* label = stage().addChild(std::make_shared<engine::TextField>(40, 10, "GC is running now!"));
+    label->setPosition(4, 20);
+    std::string failure;
+    EXPECT_TRUE(play("expect-text gc is running now!"));
+    label->setVisible(false);
+    EXPECT_FALSE(play("expect-text GC is running now!", &failure));
+    EXPECT_EQ(failure, "t:1: no text 'GC is running now!' on screen");
+    stage().removeChild(label, true);
 }
 
 // Clicks and touches travel the platform's event queue, then the same hit test

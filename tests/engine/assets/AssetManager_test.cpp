@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -181,6 +182,67 @@ TEST_F(AssetManagerTest, ACatalogueLoadedAtOnceLeavesTheRunningQueueAlone) {
 // Without an audio device the mixer says once that the game plays without
 // sound; the recordings are kept, silent, under their names, and no file is
 // blamed. Run in a fresh process: a device is opened once for the whole process.
+// The player's music folder loads after the built-in recordings: a file named
+// as one of them, as an mp3 or an mpeg (any case, in a subfolder too), takes
+// its place; a file of another name is kept beside them, and hidden files and
+// files of other kinds are left alone.
+TEST_F(AssetManagerTest, TheMusicFolderReplacesBuiltInRecordingsOfTheSameName) {
+    // A short tone in the form the mixer reads whatever the file's extension.
+    auto tone = [this](const std::string& name) {
+        std::ofstream f(dir / name, std::ios::binary);
+        auto put = [&f](uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xff));
+        };
+        const uint32_t frames = 441;
+        f.write("RIFF", 4);
+        put(36 + frames * 2, 4);
+        f.write("WAVEfmt ", 8);
+        put(16, 4), put(1, 2), put(1, 2), put(44100, 4), put(88200, 4), put(2, 2), put(16, 2);
+        f.write("data", 4);
+        put(frames * 2, 4);
+        for (uint32_t i = 0; i < frames; ++i) put(i % 64 * 100, 2);
+    };
+    fs::create_directories(dir / "builtin");
+    fs::create_directories(dir / "music" / "battle");
+    fs::create_directories(dir / "music" / ".hidden");
+    const std::vector<std::string> names = {"snd_musicMenu", "snd_battle2", "snd_discovered", "snd_music1"};
+    engine::AssetCatalogue cat{"sounds", {}};
+    for (const auto& n : names) {
+        tone("builtin/" + n + ".wav");
+        cat.items.push_back({n, (dir / "builtin" / (n + ".wav")).string()});
+    }
+    tone("music/snd_musicMenu.mp3");
+    tone("music/battle/snd_battle2.mpeg");
+    tone("music/snd_discovered.MPEG");
+    tone("music/my_song.mpeg");
+    tone("music/.hidden/snd_music1.mpeg");
+    tone("music/.snd_music1.mp3");
+    write("music/snd_music1.txt", "not a recording");
+
+    engine::AssetManager am;
+    am.enqueueCatalogue(cat);
+    am.loadQueueNow({});
+    std::map<std::string, std::shared_ptr<engine::SoundData>> builtIn;
+    for (const auto& n : names) {
+        builtIn[n] = am.getSound(n);
+        ASSERT_TRUE(builtIn[n]) << n;
+    }
+    am.enqueueFolder((dir / "music").string());
+    am.loadQueueNow({});
+    struct Case {
+        const char* name;
+        bool replaced;
+    };
+    for (const Case& c : {Case{"snd_musicMenu", true}, Case{"snd_battle2", true}, Case{"snd_discovered", true},
+                          Case{"snd_music1", false}}) {
+        auto now = am.getSound(c.name);
+        ASSERT_TRUE(now) << c.name;
+        EXPECT_EQ(now != builtIn[c.name], c.replaced) << c.name;
+    }
+    EXPECT_TRUE(am.getSound("my_song")) << "kept under its name, though nothing asks for it";
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(AssetManagerTest, WithoutAnAudioDeviceRecordingsStaySilentAndOnlyTheDeviceIsReported) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     write("beep.wav", "RIFF not really a recording");

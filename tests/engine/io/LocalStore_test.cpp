@@ -30,6 +30,12 @@ protected:
         ClassAliasRegistry::reset();
         Log::reset();
     }
+    // Temporary files of the slot store in the folder.
+    size_t leftovers() const {
+        size_t n = 0;
+        for (const std::string& name : Folders::list(dir.path())) n += name.rfind("OV2_0.sol.tmp", 0) == 0;
+        return n;
+    }
     TempFolder dir;
     std::vector<std::string> errors;
 };
@@ -108,15 +114,18 @@ TEST_F(LocalStoreTest, KillDuringFlushLeavesTheOldContents) {
         EXPECT_FALSE(store.flush());
         AtomicFile::setInterruptAfterBytes(std::nullopt);
     }
-    EXPECT_TRUE(Folders::exists(AtomicFile::tempPathFor(dir.file("OV2_0.sol")))); // the half-written leftover
+    EXPECT_EQ(leftovers(), 1u); // the half-written temporary file
     EXPECT_EQ(fileBytes(dir.file("OV2_0.sol")), before);
     LocalStore store("OV2_0", dir.path());
     EXPECT_EQ(store.status(), LocalStore::Status::Loaded);
     EXPECT_EQ(store.get("BYTES").asStringOr(), "old game");
-    // The next flush simply replaces the leftover.
+    // The next flush writes through a temporary file of its own.
     store.set("BYTES", AmfValue("new game"));
     ASSERT_TRUE(store.flush());
-    EXPECT_FALSE(Folders::exists(AtomicFile::tempPathFor(dir.file("OV2_0.sol"))));
+    EXPECT_EQ(LocalStore("OV2_0", dir.path()).get("BYTES").asStringOr(), "new game");
+    // The next start of the game clears what the killed write left.
+    EXPECT_EQ(AtomicFile::removeLeftovers(dir.path()).size(), 1u);
+    EXPECT_EQ(leftovers(), 0u);
     EXPECT_EQ(LocalStore("OV2_0", dir.path()).get("BYTES").asStringOr(), "new game");
 }
 

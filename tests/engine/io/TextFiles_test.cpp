@@ -113,3 +113,29 @@ TEST_F(TextFiles, FileHelpers) {
     EXPECT_TRUE(Folders::list(dir.file("nope")).empty());
     EXPECT_FALSE(Folders::readBytes(dir.file("nope")).has_value());
 }
+
+// A file that exists but cannot be read (a folder in its place, a device
+// failing every read) is an answer with a reason, never an exception: the
+// game reports the file as damaged and goes on.
+TEST_F(TextFiles, ReadErrorsComeBackAsAnswers) {
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    ASSERT_TRUE(Folders::createDirectories(dir.file("a folder.json")));
+    // Reading this process's memory from address 0 fails with an I/O error.
+    const std::vector<Case> cases = {{dir.file("a folder.json"), "Is a directory"},
+                                     {"/proc/self/mem", "Input/output error"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        std::optional<std::vector<uint8_t>> bytes;
+        EXPECT_NO_THROW(bytes = Folders::readBytes(c.path, &error));
+        EXPECT_FALSE(bytes.has_value());
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        nlohmann::json doc;
+        EXPECT_NO_THROW(EXPECT_FALSE(JsonFile::load(c.path, doc)));
+        pugi::xml_document xml;
+        EXPECT_NO_THROW(EXPECT_FALSE(XmlFile::load(c.path, xml)));
+    }
+}

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -15,9 +18,18 @@
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/particles/PDParticleSystem.h"
+#include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
+#include "engine/geom/Rectangle.h"
+#include "base/GameGlobals.h"
+#include "system/Save/SaveStore.h"
+#include "system/Save/SettingsSave.h"
+#include "engine/textures/TextureAtlas.h"
+#include "engine/geom/Matrix.h"
 #include "objects/Planets/PlanetDisplays.h"
+#include "objects/Planets/Asteroid.h"
 #include "objects/Planets/PlanetNew.h"
+#include "objects/Planets/PlanetSputAst.h"
 #include "data/PlanetType.h"
 #include "support/GlFixture.h"
 #include "base/Rndm.h"
@@ -124,7 +136,7 @@ std::shared_ptr<engine::Texture> bakedThroughAPass(const PlanetNew::ArgbBitmap& 
     filter->setMapScaleX(ps * 3.0 / map->width());
     filter->setMapScaleY(ps / map->height());
     image->setScaleY((ps + 2 * displacement) / ps / displFactor);
-    filter->setMapY(displacement * f);
+    filter->setMapY(shrink ? displacement * f : displacement);
     image->setFilter(filter);
     if (f < 1) {
         image->setScaleX(image->scaleX() * f);
@@ -208,8 +220,11 @@ TEST_F(PlanetDisplayTest, PreparedArtIsSharedNotDisposed) {
     };
     bodies->displayEnabled = true;
     auto earth = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "Earth", 3, -1, bodies);
-    EXPECT_EQ(earth->planetTexture, art);
+    ASSERT_TRUE(earth->planetTexture);
+    EXPECT_EQ(earth->planetTexture->height(), art->height()) << "the art, repeated to three discs' width";
+    EXPECT_EQ(earth->planetTexture->width(), 3 * art->height());
     earth->Destroy();
+    EXPECT_FALSE(art->base()->disposed()) << "the shared art is let go, not disposed";
     auto again = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "Earth", 3, -1, bodies);
     ASSERT_TRUE(again->planetImage);
     EXPECT_NEAR(again->planetImage->height(), again->planetSize, 1e-6) << "prepared art is scaled to the disc";
@@ -282,6 +297,183 @@ TEST_F(PlanetDisplayTest, AQueuedDisplayIsBuiltAStepAFrameAndShownWhenWhole) {
     half->Destroy();
     EXPECT_FALSE(half->planetTexture);
     EXPECT_EQ(bodies->waiting.size(), 0u);
+}
+
+namespace {
+// The body drawn alone into a target of its disc's size, its disc's pixels
+// read back (the body stays on the stage, where its mask is placed).
+std::vector<uint32_t> discOf(PlanetNew& body, int side) {
+    engine::RenderTexture target(side, side, true);
+    std::vector<uint32_t> px;
+    const engine::Matrix at;   // the body at the target's origin
+    target.drawBundled([&] {
+        target.draw(body, &at);
+        px = engine::Painter::current()->readPixels(0, 0, side, side);
+    });
+    return px;
+}
+
+std::shared_ptr<engine::TextureAtlas> gameAtlas(const std::string& name) {
+    const std::string dir = std::string(ORVANDEL_SOURCE_DIR) + "/assets/atlases/";
+    return engine::TextureAtlas::fromFiles(dir + name + ".png", dir + name + ".xml");
+}
+} // namespace
+
+// A body in flight turns by sliding its surface image, three discs wide,
+// under its round mask: from x = -2 s, where the turning starts it, to 0,
+// then back. Whether the surface was painted (and baked with the game's
+// displacement maps, wider than the bake's 500 points) or is the prepared art
+// of a named body, the image is three discs wide and its right third repeats
+// its left, so the disc shows the same whole surface at x = -2 s as at x = 0,
+// not a sliver at its left edge. The display is built over frames, as in flight.
+TEST_F(PlanetDisplayTest, ATurningBodyShowsItsWholeDiscWhereItsTurningStarts) {
+    const auto displacement = gameAtlas("displacmentTextures");
+    const auto main = gameAtlas("main");
+    ASSERT_TRUE(displacement && main);
+    bodies->atlases.displacement = [&](const std::string& name) { return displacement->getTexture(name); };
+    bodies->atlases.main = [&](const std::string& prefix) { return main->getTextures(prefix); };
+    bodies->displayEnabled = true;
+    bodies->spreadDisplayBuilds = true;
+    using P = PlanetType;
+    struct Case {
+        const P* type;
+        int size;
+        const char* name;
+    } cases[] = {{P::planetEarth, 400, ""},        {P::planetGasGiantType1, 700, ""}, {P::planetIcy, 300, ""},
+                 {P::StarG_WhiteYellow, 600, ""}, {P::planetEarth, 300, "Earth"},    {P::planetGasGiantType1, 400, "Jupiter"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type->_typeName) + " " + c.name);
+        auto body = std::make_shared<PlanetNew>(c.type, 290, 0, 0, c.name, 61, c.size, bodies);
+        stage().addChild(body);
+        // Two steps a frame, the frames drawn and the body turned in between, as a run on the frames builds it.
+        for (int frame = 0; frame < 20 && PlanetNew::BuildPendingDisplays(*bodies, 1e9, 2) > 0; ++frame) {
+            body->Update(1.0 / 60);
+            renderAll();
+        }
+        ASSERT_TRUE(body->displayBuilt());
+        ASSERT_TRUE(body->planetImage);
+        const int ps = body->planetSize;
+        if (*c.name) {
+            EXPECT_TRUE(body->hasTextureOrig) << "shown from its prepared art";
+        } else {
+            EXPECT_GT(3 * ps, 500) << "wide enough to be shrunk for the bake";
+            EXPECT_FALSE(body->params.displacementMap) << "the map was baked in";
+        }
+        EXPECT_NEAR(body->planetImage->width(), 3 * ps, 3.0) << "three discs wide as shown";
+        if (body->atmosphereImage()) body->atmosphereImage()->setVisible(false);   // the surface alone
+        body->planetImage->setX(0);
+        const std::vector<uint32_t> atStart = discOf(*body, ps);
+        body->planetImage->setX(-2.0 * ps);
+        const std::vector<uint32_t> atEnd = discOf(*body, ps);
+        ASSERT_EQ(atStart.size(), atEnd.size());
+        // Every pixel well inside the disc: covered at both places, and the same surface.
+        size_t inside = 0, bare = 0, differ = 0;
+        for (int y = 0; y < ps; ++y) {
+            for (int x = 0; x < ps; ++x) {
+                const double dx = x + 0.5 - ps / 2.0, dy = y + 0.5 - ps / 2.0;
+                if (dx * dx + dy * dy > 0.9 * 0.9 * ps * ps / 4) continue;
+                ++inside;
+                const uint32_t a = atStart[static_cast<size_t>(y) * ps + x];
+                const uint32_t b = atEnd[static_cast<size_t>(y) * ps + x];
+                if ((b & 0xFFFFFF) == 0 || (b >> 24) < 250) ++bare;
+                if (!testing_support::colorNear(a, b, 24)) ++differ;
+            }
+        }
+        ASSERT_GT(inside, 0u);
+        EXPECT_LT(static_cast<double>(bare) / inside, 0.01) << "the disc is covered where the turning starts";
+        EXPECT_LT(static_cast<double>(differ) / inside, 0.02) << "the right third repeats the left";
+        body->Destroy();
+    }
+}
+
+// The angle towards the star, given before the display is built, turns the
+// shading, blink and outer shadow once they are made, and the satellites'
+// pictures, not their orbits; given later, it turns them at once.
+TEST_F(PlanetDisplayTest, TheLightAngleTurnsTheShadingAndTheSatellitesPictures) {
+    auto art = engine::Texture::fromColor(32, 32, 0xFF808080);
+    bodies->atlases.planets = [&](const std::string&) { return PlanetNew::TextureList{art}; };
+    bodies->displayEnabled = true;
+    bodies->spreadDisplayBuilds = true;
+    auto body = std::make_shared<PlanetSputAst>(PlanetType::planetRocky, 250, 0, 0, 3, 0, "", 17, bodies);
+    ASSERT_EQ(body->gameObjects.size(), 4u);
+    std::vector<double> orbits;
+    for (size_t i = 1; i < body->gameObjects.size(); ++i) orbits.push_back(body->gameObjects[i]->rotation());
+    body->UpdateRotation(2.0);
+    ASSERT_FALSE(body->planet->displayBuilt());
+    for (int frame = 0; frame < 20 && PlanetNew::BuildPendingDisplays(*bodies, 1e9, 2) > 0; ++frame) body->Update(1.0 / 60);
+    ASSERT_TRUE(body->planet->displayBuilt());
+    for (double angle : {2.0, -1.0}) {
+        SCOPED_TRACE(angle);
+        body->UpdateRotation(angle);
+        for (const auto& shade : {body->planet->planetInnerShadow, body->planet->planetBlink,
+                                  body->planet->planetOuterShadow}) {
+            ASSERT_TRUE(shade);
+            EXPECT_NEAR(shade->rotation(), angle, 1e-12);
+        }
+        for (size_t i = 1; i < body->gameObjects.size(); ++i) {
+            auto* rock = dynamic_cast<Asteroid*>(body->gameObjects[i].get());
+            ASSERT_TRUE(rock && rock->img);
+            EXPECT_NEAR(rock->img->rotation(), angle, 1e-12) << "the picture turns";
+            EXPECT_EQ(rock->rotation(), orbits[i - 1]) << "the orbit does not";
+        }
+    }
+    // The unturned picture stands where the orbit puts its top left.
+    auto* rock = dynamic_cast<Asteroid*>(body->gameObjects[1].get());
+    rock->setImageRotation(0);
+    const engine::Rectangle b = rock->img->getBounds(rock);
+    EXPECT_NEAR(b.x, rock->imgX, 1e-9);
+    EXPECT_NEAR(b.y, rock->imgY, 1e-9);
+    body->Destroy();
+}
+
+// When the GPU has no room left for a body's pictures, the player's planet
+// detail drops to medium and is saved at once; the body stays as far as it
+// was built and later bodies are drawn at the medium drawing factor.
+TEST_F(PlanetDisplayTest, NoRoomForABodysTexturesLowersThePlanetDetailAndSavesIt) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("orvandel_planet_memory_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto store = std::make_shared<SaveStore>();
+    store->folder = dir.string();
+    GameGlobals::save_settings = SettingsSave::LoadSettings(4, store);
+    ASSERT_TRUE(GameGlobals::save_settings);
+    bodies->displayEnabled = true;
+    bodies->spreadDisplayBuilds = true;
+    struct Case {
+        const char* when;
+        uint64_t room;   // bytes left for the body's textures
+    } cases[] = {{"no room for the surface", 1000}, {"room for the pictures, none for the bakes", 0}};
+    auto map = engine::Texture::fromColor(16, 16, 0xFFC08080);
+    bodies->atlases.displacement = [&](const std::string&) { return map; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        GameGlobals::save_settings->_settings.graphics_planets_displ = 1;
+        ASSERT_TRUE(GameGlobals::save_settings->SaveSettings());
+        auto body = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 71, 300, bodies);
+        EXPECT_DOUBLE_EQ(body->displFactor, 0.5);
+        body->awaitPictures();
+        const uint64_t pictures = body->bitmapData.argb.size() * 4 + body->bitmapDataAtmosphere.argb.size() * 4;
+        engine::GlTexture::setBudget(engine::GlTexture::liveBytes() + (c.room ? c.room : pictures + 1000));
+        for (int frame = 0; frame < 20 && PlanetNew::BuildPendingDisplays(*bodies, 1e9, 2) > 0; ++frame) {
+        }
+        engine::GlTexture::setBudget(0);
+        EXPECT_TRUE(body->displayBuilt()) << "nothing is tried again";
+        EXPECT_EQ(body->numChildren(), 0) << "the body stays as far as it was built";
+        EXPECT_DOUBLE_EQ(GameGlobals::save_settings->_settings.graphics_planets_displ, 0.5);
+        auto saved = SettingsSave::LoadSettings(4, store);
+        ASSERT_TRUE(saved);
+        EXPECT_DOUBLE_EQ(saved->_settings.graphics_planets_displ, 0.5) << "saved at once";
+        auto later = std::make_shared<PlanetNew>(PlanetType::planetEarth, 290, 0, 0, "", 72, 300, bodies);
+        EXPECT_DOUBLE_EQ(later->displFactor, 0.4);
+        for (int frame = 0; frame < 20 && PlanetNew::BuildPendingDisplays(*bodies, 1e9, 2) > 0; ++frame) {
+        }
+        EXPECT_EQ(later->numChildren(), 1) << "with room again, a body is whole";
+        body->Destroy();
+        later->Destroy();
+    }
+    GameGlobals::save_settings = nullptr;
+    fs::remove_all(dir);
 }
 
 // A run on the frames builds a fixed number of steps a frame, waiting for a

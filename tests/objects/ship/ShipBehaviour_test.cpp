@@ -267,3 +267,40 @@ TEST_F(ShipBehaviour, AChangedHoldLineRecomputesThePlayersFigures) {
     EXPECT_EQ(npc->info->cargo->cargoTotal(), 0);
     EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName("Water"), 3);
 }
+
+// The recomputation after a changed line is the announcing one: the player's
+// new mass goes out on the bus (the galaxy map plans its route again) and the
+// long-jump achievement is checked.
+TEST_F(ShipBehaviour, AChangedHoldLineAnnouncesThePlayersNewMassAndChecksTheLongJump) {
+    ShipsControls::linkShips(*services);
+    auto player = makePlayer(ShipType::ION);
+    player->TakeHold(Save::current->_cargo);
+    // The largest drive and a booster: a full-tank range above 30.
+    Modules& m = *player->modules;
+    m.usePowerLimit = false;
+    m.Remove(4, false);
+    m.AddToSlotNew(DeepSpaceDrive::EightA, 4);
+    for (int32_t k = m.size() - 1; k >= 0; --k)
+        if (!m.at(k) && m.ModulesRestriction[static_cast<size_t>(k)] == &ModuleType::Optional) {
+            m.AddToSlotNew(DeepSpaceDriveBooster::ThirdC, k);
+            break;
+        }
+    player->info->recalc(false, true);
+    ASSERT_GT(player->info->JumpMaxFullFuel, 30);
+    int recalcs = 0;
+    engine::Bus::get().addEventListener(Events::SHIP_RECALC, this, [&recalcs](engine::Event&) { ++recalcs; });
+    struct Case {
+        const char* what;
+        int32_t amount;
+        int announced;
+    };
+    for (const Case& c : {Case{"new line", 5, 0}, Case{"more of it", 3, 1}, Case{"line emptied", -8, 1}}) {
+        SCOPED_TRACE(c.what);
+        recalcs = 0;
+        log.clear();
+        Save::current->_cargo->AddCargoByName("Water", c.amount);
+        EXPECT_EQ(recalcs, c.announced);
+        EXPECT_EQ(count("achievement", "FlightToDistantStars"), static_cast<size_t>(c.announced));
+    }
+    engine::Bus::get().removeEventListener(Events::SHIP_RECALC, this);
+}

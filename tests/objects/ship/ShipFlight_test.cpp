@@ -5,6 +5,7 @@
 #include "ShipTestSupport.h"
 #include "engine/display/Image.h"
 #include "engine/geom/Rectangle.h"
+#include "engine/lighting/LightStyle.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "system/Save/Module.h"
@@ -305,6 +306,42 @@ std::shared_ptr<engine::TextureAtlas> atlasFor(const ShipType* type, bool withCo
     return atlas;
 }
 }  // namespace
+
+TEST_F(ShipFlight, TheHullTakesItsLightStyleFromTheLightingSettings) {
+    const double koef = Game::AtlasShips1ScaleKoef;
+    Game::AtlasShips1ScaleKoef = 0.8;
+    Game::VECTOR_SPRITES_SHIPS = atlasFor(ShipType::HAWK, false);
+    auto light = std::make_shared<engine::TextureAtlas>(engine::Texture::empty(256, 256));
+    light->addRegion(ShipType::HAWK->spriteName + "_light", engine::Rectangle(0, 0, 200, 100));
+    struct Case {
+        int quality;
+        bool lightArt;
+        double contrast;
+        bool lit;
+        double ambient, shininess;
+    } cases[] = {{0, true, 0.4, false, 0, 0},  {1, true, 0.4, true, 0.6, 19.6}, {2, true, 0.4, true, 0.6, 19.6},
+                 {2, true, 0.1, true, 0.9, 28.9}, {2, true, 1.0, true, 0, 1}, {1, false, 0.4, false, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.quality << " " << c.lightArt << " " << c.contrast);
+        Game::save_settings->_settings4.settingsLightingQuality = c.quality;
+        Game::save_settings->_settings4.settingsLightingContrast = c.contrast;
+        Game::VECTOR_SPRITES_SHIPS_LIGHT = c.lightArt ? light : nullptr;
+        auto s = make(ShipType::HAWK, &NPCType::Explorer);
+        ASSERT_NE(s->_img, nullptr);
+        const auto& style = s->_img->style();
+        ASSERT_EQ(style != nullptr, c.lit);
+        EXPECT_EQ(s->normalTextures != nullptr, c.lit);
+        if (!style) continue;
+        EXPECT_EQ(style->normalTexture(), s->normalTextures);
+        EXPECT_NEAR(style->ambientRatio, c.ambient, 1e-12);
+        EXPECT_DOUBLE_EQ(style->diffuseRatio, 0.6);
+        EXPECT_DOUBLE_EQ(style->specularRatio, 0.4);
+        EXPECT_NEAR(style->shininess, c.shininess, 1e-12);
+    }
+    Game::VECTOR_SPRITES_SHIPS_LIGHT.reset();
+    Game::VECTOR_SPRITES_SHIPS.reset();
+    Game::AtlasShips1ScaleKoef = koef;
+}
 
 TEST_F(ShipFlight, LookAndSaveRecord) {
     const double koef = Game::AtlasShips1ScaleKoef;

@@ -9,8 +9,15 @@
 
 #include "engine/display/Quad.h"
 #include "engine/events/Bus.h"
+#include "engine/display/Image.h"
 #include "engine/filters/DisplacementMapFilter.h"
+#include "engine/textures/Bitmap.h"
 #include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "engine/geom/Rectangle.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
+#include "system/Save/SettingsSave.h"
 #include "objects/GameObject.h"
 #include "objects/Planets/PerlinNoise.h"
 #include "render/Render.h"
@@ -23,6 +30,15 @@
 #include "system/EventData/BG_Data.h"
 #include "system/Events.h"
 #include "base/Rndm.h"
+#include "base/GameAtlases.h"
+#include "base/GameGlobals.h"
+#include "engine/display/Image.h"
+#include "engine/lighting/LightStyle.h"
+#include "engine/textures/Bitmap.h"
+#include "engine/textures/TextureAtlas.h"
+#include "objects/Ships/Ship.h"
+#include "system/Save/SettingsSave.h"
+#include "system/ShipType.h"
 
 using testing_support::colorNear;
 
@@ -251,6 +267,56 @@ TEST_F(SceneTest, NebulaOfOneColourAndTheTextureSize) {
     const std::vector<uint32_t> one = {0xFF00FF00};
     small->Draw(9, 0, &one, 10, 1.0, true);
     EXPECT_TRUE(colorNear(pixelAt(30, 30), kGreen, 8));
+}
+
+// The sky's star stamps: their alphas from small to large, and their size a
+// third of the interface scale.
+TEST_F(SceneTest, StarStampsTakeTheirAlphasAndSizeFromTheTable) {
+    auto sky = std::make_shared<SpaceBackground>(kWidth, kHeight, 8);
+    sky->Draw(5, 3, nullptr, 10, 0.5, true);
+    const double alphas[] = {0.4, 0.8, 0.7, 0.8, 0.8, 1.0};
+    ASSERT_EQ(SpaceBackground::bgStars.size(), 6u);
+    for (size_t k = 0; k < 6; ++k) {
+        ASSERT_TRUE(SpaceBackground::bgStars[k]);
+        EXPECT_NEAR(SpaceBackground::bgStars[k]->alpha(), alphas[k], 1e-6) << "stamp " << k;
+    }
+    EXPECT_NEAR(SpaceBackground::stampScale(), 1.25 / 3, 1e-12) << "the default interface scale";
+    GameGlobals::save_settings = std::make_shared<SettingsSave>();
+    GameGlobals::save_settings->_settings2.UIScale = 1.5;
+    EXPECT_NEAR(SpaceBackground::stampScale(), 0.5, 1e-12);
+    GameGlobals::save_settings = nullptr;
+}
+
+// The lens sits centred on the position it is given; in "Sagittarius A*" its
+// map is drawn twice as large, centred all the same, and bends as hard.
+TEST_F(SceneTest, TheLensIsCentredOnItsObjectAndDoublesItsMapAtTheGalaxysCentre) {
+    const auto keepMain = GameAtlases::MAIN_SPRITES;
+    auto atlas = std::make_shared<engine::TextureAtlas>(engine::Texture::fromBitmap(engine::Bitmap(64, 32, 0xFF808080)));
+    atlas->addRegion("map_lens", engine::Rectangle(0, 0, 64, 32));
+    GameAtlases::MAIN_SPRITES = atlas;
+    struct Case {
+        const char* system;
+        double mapScale;
+    } cases[] = {{"Sol", 1}, {"Sagittarius A*", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        auto sky = std::make_shared<SpaceBackground>(kWidth, kHeight, 8);
+        sky->currentSystemName = [&] { return std::string(c.system); };
+        sky->Draw(5, 0, nullptr, 10, 0.5, true);
+        sky->SetFilter("map_lens", 3, -2);
+        ASSERT_TRUE(sky->displacmentFilter);
+        const auto& lens = *sky->displacmentFilter;
+        EXPECT_DOUBLE_EQ(lens.mapScaleX(), c.mapScale);
+        EXPECT_DOUBLE_EQ(lens.mapScaleY(), c.mapScale);
+        EXPECT_DOUBLE_EQ(lens.scaleX(), 64) << "the strength is the map's own size";
+        EXPECT_DOUBLE_EQ(lens.scaleY(), 32);
+        sky->SetFilterPosition(20, 30);
+        // The map's centre, in the sky image's points (the margin on every side).
+        EXPECT_DOUBLE_EQ(lens.mapX() + 64 * lens.mapScaleX() / 2, 20 + 8 + 3.0);
+        EXPECT_DOUBLE_EQ(lens.mapY() + 32 * lens.mapScaleY() / 2, 30 + 8 - 2.0);
+        sky->Destroy();
+    }
+    GameAtlases::MAIN_SPRITES = keepMain;
 }
 
 TEST(SpaceBackgroundMaths, NormaliseMapsTheRangeOntoThePalette) {
@@ -484,4 +550,70 @@ TEST_F(SceneTest, TheWarpFilterIsMadeByAPaintedFrameOfTheCountDownAndKeptForTheN
         EXPECT_EQ(r->warpFilter, made);
     }
     r->Destroy();
+}
+
+namespace {
+// Ship art whose light picture leans left on its left half and right on its
+// right half (red the normal's x, blue towards the viewer): a white hull 32 x 16.
+void shipArtWithLight(const ShipType* type) {
+    auto art = std::make_shared<engine::TextureAtlas>(engine::Texture::fromColor(64, 64, 0xFFFFFFFF));
+    art->addRegion(type->spriteName, engine::Rectangle(0, 0, 32, 16));
+    art->addRegion(type->spriteName + "_eng", engine::Rectangle(0, 32, 4, 8));
+    engine::Bitmap normals(32, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) normals.setPixel32(x, y, x < 16 ? 0xFF2580DA : 0xFFDA80DA);
+    auto light = std::make_shared<engine::TextureAtlas>(engine::Texture::fromBitmap(normals));
+    light->addRegion(type->spriteName + "_light", engine::Rectangle(0, 0, 32, 16));
+    GameAtlases::VECTOR_SPRITES_SHIPS = art;
+    GameAtlases::VECTOR_SPRITES_SHIPS_LIGHT = light;
+    GameAtlases::AtlasShips1ScaleKoef = 1;
+}
+int brightness(uint32_t argb) {
+    return testing_support::channel(argb, 16) + testing_support::channel(argb, 8) + testing_support::channel(argb, 0);
+}
+} // namespace
+
+TEST_F(SceneTest, AShipIsLitByTheSystemsStarWhenDynamicLightingIsOn) {
+    ShipType::Init();
+    const ShipType* type = ShipType::HAWK;
+    const double koef = GameAtlases::AtlasShips1ScaleKoef;
+    shipArtWithLight(type);
+    GameGlobals::save_settings = std::make_shared<SettingsSave>();
+    struct Case {
+        int quality;
+        double starX;   // the lighting star, left or right of the ship
+        int lit;        // +1 the left half brighter, -1 the right half, 0 even
+    } cases[] = {{0, -5000, 0}, {1, -5000, 1}, {1, 5000, -1}, {2, -5000, 1}, {2, 5000, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "quality " << c.quality << ", star at " << c.starX);
+        GameGlobals::save_settings->_settings4.settingsLightingQuality = c.quality;
+        auto r = makeRender(1);
+        auto ship = std::make_shared<Ship>(type, false);
+        ASSERT_NE(ship->_img, nullptr);
+        EXPECT_EQ(ship->_img->style() != nullptr, c.quality >= 1);
+        r->Add(ship.get());
+        r->SetCamera(ship.get());
+        engine::Bus::get().dispatchEventWith(Events::BG_COLOR_CHANGED, false,
+                                             BG_Data(0xFF000000, 1.0, static_cast<int32_t>(c.starX), 0, {}));
+        for (int i = 0; i < 60; ++i) r->Update(1.0 / 60);
+        // The hull, 32 x 16 around the centre: a point on each half.
+        const auto px = renderAll();
+        const int left = brightness(px[32 * kWidth + 22]), right = brightness(px[32 * kWidth + 42]);
+        if (c.lit > 0) {
+            EXPECT_GT(left, right + 60);
+        }
+        if (c.lit < 0) {
+            EXPECT_GT(right, left + 60);
+        }
+        if (c.lit == 0) {
+            EXPECT_EQ(left, 3 * 255);
+            EXPECT_EQ(right, 3 * 255);
+        }
+        r->Destroy();
+        ship->Destroy();
+    }
+    GameGlobals::save_settings.reset();
+    GameAtlases::VECTOR_SPRITES_SHIPS.reset();
+    GameAtlases::VECTOR_SPRITES_SHIPS_LIGHT.reset();
+    GameAtlases::AtlasShips1ScaleKoef = koef;
 }

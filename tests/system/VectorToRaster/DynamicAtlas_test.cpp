@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
@@ -224,6 +227,36 @@ TEST_F(DynamicAtlasTest, ExportWritesPngAndXmlThatLoadBack) {
     ASSERT_EQ(png.height(), cpu->bitmap.height());
     for (int y = 0; y < png.height(); ++y)
         for (int x = 0; x < png.width(); ++x) ASSERT_EQ(png.getPixel32(x, y), cpu->bitmap.getPixel32(x, y));
+}
+
+// An export cut short (the game killed while it writes) leaves the last
+// export whole, for the next start to load: no half-written picture or atlas.
+TEST_F(DynamicAtlasTest, AnExportCutShortLeavesTheLastOneWhole) {
+    writeSmallSheet();
+    const fs::path out = dir_ / "textures";
+    DynamicAtlas::setTextureExport(true, out.string());
+    ASSERT_TRUE(DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 1.0, 0, true, true));
+    auto read = [](const fs::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string png = read(out / "txtr_test.png"), xml = read(out / "txtr_test.xml");
+    ASSERT_FALSE(png.empty());
+    ASSERT_FALSE(xml.empty());
+    for (size_t cut : {size_t{0}, size_t{40}}) {
+        SCOPED_TRACE(cut);
+        engine::AtomicFile::setInterruptAfterBytes(cut);
+        // Drawn larger: the new files would differ from the old ones.
+        EXPECT_TRUE(DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true))
+            << "the atlas is made all the same";
+        engine::AtomicFile::setInterruptAfterBytes(std::nullopt);
+        EXPECT_EQ(read(out / "txtr_test.png"), png);
+        EXPECT_EQ(read(out / "txtr_test.xml"), xml);
+    }
+    // Uncut, the next export replaces both.
+    ASSERT_TRUE(DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true));
+    EXPECT_NE(read(out / "txtr_test.png"), png);
+    EXPECT_NE(read(out / "txtr_test.xml"), xml);
 }
 
 TEST_F(DynamicAtlasTest, KeptSheetsLoadAsDrawnUntilTheirDrawingsChange) {

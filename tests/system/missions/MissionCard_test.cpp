@@ -289,4 +289,61 @@ TEST_F(MissionCardTest, TheRowShowsTheCardAndClearsItsCompleteFlag) {
     EXPECT_EQ(rescueRow->TargetStation.value_or("-"), "none");
 }
 
+// Mining missions of older games that ask for a metal move to the mineral
+// nearest in base cost (minerals are priced with the mining factor), with the
+// amount and reward that mineral gives; their level ends Low.
+TEST_F(MissionFixture, MiningMissionsOnMetalsMoveToTheNearestMineral) {
+    auto card = [](const MissionType& type, const GoodsType* goods) {
+        auto c = std::make_shared<MissionCard>();
+        c->Type = &type;
+        c->TargetGoods = goods;
+        c->TargetGoodsCount = 99;
+        c->Reward = 7;
+        c->Level = &ReputationLevel::HighLevel;
+        return c;
+    };
+    struct Case {
+        const char* what;
+        std::shared_ptr<MissionCard> card;
+        const GoodsType* goods;
+        int32_t count, reward;
+        const ReputationLevel* level;
+    };
+    const std::vector<Case> cases = {
+        // Aluminium 0.2: Bouxite (0.005 x 40 = 0.2), a Proven reward: 2.6 x 180000.
+        {"aluminium", card(MissionType::Mining, GoodsType::Aluminium), GoodsType::Bouxite, 15, 468000,
+         &ReputationLevel::LowLevel},
+        // Titanium 0.5: Coltan 0.4 is nearer than Lepidolite 0.8; Confidence: 2.6^2 x 180000.
+        {"titanium", card(MissionType::Mining, GoodsType::Titanium), GoodsType::Coltan, 13, 1216800,
+         &ReputationLevel::LowLevel},
+        // Gold 1.2: Uraninite 1.2; Ally: 2.6^3 x 180000.
+        {"gold", card(MissionType::Mining, GoodsType::Gold), GoodsType::Uraninite, 8, 3163680,
+         &ReputationLevel::LowLevel},
+        {"a mineral already", card(MissionType::Mining, GoodsType::Painite), GoodsType::Painite, 99, 7,
+         &ReputationLevel::HighLevel},
+        {"a delivery of a metal", card(MissionType::TransferGoods, GoodsType::Gold), GoodsType::Gold, 99, 7,
+         &ReputationLevel::HighLevel},
+    };
+    std::vector<std::shared_ptr<engine::IExternalizable>> missions;
+    for (const auto& c : cases) missions.push_back(c.card);
+    EXPECT_EQ(MissionCard::RepairMiningOnMetals(missions), 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.card->TargetGoods, c.goods);
+        EXPECT_EQ(c.card->TargetGoodsCount, c.count);
+        EXPECT_EQ(c.card->Reward, c.reward);
+        EXPECT_EQ(c.card->Level, c.level);
+    }
+    // A mining card without goods ends the repair: the card before it is
+    // moved, the one after it is left as it was.
+    auto before = card(MissionType::Mining, GoodsType::Copper);
+    auto broken = card(MissionType::Mining, nullptr);
+    auto after = card(MissionType::Mining, GoodsType::Silver);
+    EXPECT_EQ(MissionCard::RepairMiningOnMetals({before, broken, after}), 1);
+    EXPECT_EQ(before->TargetGoods->_market, &MarketType::Minerals);
+    EXPECT_EQ(after->TargetGoods, GoodsType::Silver);
+    EXPECT_EQ(after->TargetGoodsCount, 99);
+    EXPECT_EQ(MissionCard::RepairMiningOnMetals({}), 0);
+}
+
 } // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <map>
 #include <iterator>
 
 #include "SaveTestSupport.h"
+#include "engine/io/AmfReader.h"
 #include "engine/io/AmfValue.h"
 #include "engine/io/AmfWriter.h"
 #include "engine/io/LocalStore.h"
@@ -72,7 +74,7 @@ std::shared_ptr<Save> makeRichGame(int ships = 6, int modulesPerShip = 12, int s
         }
     };
     s->_player->secXf = 1200.5;
-    s->_player->secYf = -3;
+    s->_player->secYf = 1437.25;
     s->_cargo->balance = 123456789;
     s->_cargo->AddCargoByName("Gold", 12);
     s->_cargo->AddCargoByName("Food", 40);
@@ -187,17 +189,19 @@ TEST_F(SaveStream, SaveLoadSaveGivesIdenticalBytes) {
 }
 
 TEST_F(SaveStream, ShortStreams) {
-    // 0 or 1 byte: a new game with the start ship.
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    // 0 or 1 byte: no record at all; a new game with the start ship, damaged.
     for (size_t len : {0u, 1u}) {
         engine::ByteArray b;
         if (len) b.writeByte(0x0A);
         b.setPosition(0);
         auto s = Save::GetSaveFromBytes(&b);
         ASSERT_NE(s, nullptr);
-        EXPECT_FALSE(s->damaged);
+        EXPECT_TRUE(s->damaged);
         EXPECT_EQ(s->_shipCurrent->Type, "ION");
     }
-    // A stream of the first eight values: defaults for the last three.
+    // A stream of the first eight values: those records, defaults for the
+    // last three, and the game is damaged (the writer always writes eleven).
     auto game = makeRichGame(1, 2, 2);
     engine::ByteArray eight;
     engine::AmfWriter writer(eight);
@@ -211,11 +215,49 @@ TEST_F(SaveStream, ShortStreams) {
     writer.writeObject(engine::AmfValue(game->_shipCurrent));
     eight.setPosition(0);
     auto s = Save::GetSaveFromBytes(&eight);
-    EXPECT_FALSE(s->damaged);
+    EXPECT_TRUE(s->damaged);
+    EXPECT_NE(s->loadError.find("quests"), std::string::npos) << s->loadError;
     EXPECT_EQ(s->_player->secXf, 1200.5);
     EXPECT_EQ(s->_progress->timeSpentInGame, 1);
     EXPECT_TRUE(s->_quests->Quests.empty());
     EXPECT_EQ(s->_extra2->gatesData, ExtraData2::defaultGatesData);
+    engine::Log::reset();
+}
+
+// A stream cut at any of its record boundaries, or one byte after, lost the
+// records after the cut: the game reads as damaged and says which record is
+// missing, in the log too; the whole stream reads undamaged.
+TEST_F(SaveStream, StreamCutAtARecordBoundaryIsDamaged) {
+    std::vector<std::string> logged;
+    engine::Log::setSink([&](engine::LogLevel, std::string_view m) { logged.emplace_back(m); });
+    auto game = makeRichGame(2, 3, 3);
+    auto whole = Save::CreateByteSave(*game);
+    ASSERT_NE(whole, nullptr);
+    // The record boundaries, found by reading the stream value by value.
+    std::vector<size_t> boundaries;
+    whole->setPosition(0);
+    while (whole->position() < whole->length()) {
+        boundaries.push_back(whole->position());
+        engine::AmfReader(*whole).readObject();
+    }
+    ASSERT_EQ(boundaries.size(), 11u);
+    const std::vector<uint8_t>& data = whole->data();
+    for (size_t i = 0; i < boundaries.size(); ++i) {
+        for (size_t extra : {0u, 1u}) {
+            const size_t cut = boundaries[i] + extra;
+            SCOPED_TRACE("cut at " + std::to_string(cut) + " (before record " + std::to_string(i + 1) + ")");
+            logged.clear();
+            engine::ByteArray b(std::vector<uint8_t>(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(cut)));
+            auto s = Save::GetSaveFromBytes(&b);
+            ASSERT_NE(s, nullptr);
+            EXPECT_TRUE(s->damaged);
+            EXPECT_NE(s->loadError.find("ends before"), std::string::npos) << s->loadError;
+            EXPECT_FALSE(logged.empty());
+        }
+    }
+    engine::ByteArray full(data);
+    EXPECT_FALSE(Save::GetSaveFromBytes(&full)->damaged);
+    engine::Log::reset();
 }
 
 TEST_F(SaveStream, DamagedStreamsNeverCrash) {
@@ -312,21 +354,22 @@ TEST_F(SaveStream, AutosaveRingOrder) {
         slots.push_back(s._slot);
     }
     EXPECT_EQ(slots, (std::vector<int32_t>{1, 2, 0, 1}));
-    // Two autosaves in one moment of play (a story step ending on arrival):
-    // the second writes over the first, and the ring keeps its earlier games.
-    s._progress->timeSpentInGame += 0.4;
-    ASSERT_TRUE(s.SaveGame(-1, true));
-    EXPECT_EQ(s._slot, 1);
+    // Autosaves within one second of play (a story step ending on arrival)
+    // still move on round the ring, each into the next slot.
+    slots.clear();
+    for (int i = 0; i < 3; ++i) {
+        s._progress->timeSpentInGame += 0.1;
+        ASSERT_TRUE(s.SaveGame(-1, true));
+        slots.push_back(s._slot);
+    }
+    EXPECT_EQ(slots, (std::vector<int32_t>{2, 0, 1}));
     EXPECT_EQ(Save::CurrSession, 1);
-    s._progress->timeSpentInGame += 1;
-    ASSERT_TRUE(s.SaveGame(-1, true));
-    EXPECT_EQ(s._slot, 2);
-    // Another game at the same second is another moment: the next slot.
+    // Another game goes on from the same ring position.
     Save other;
     other.store = store;
     other._progress->timeSpentInGame = s._progress->timeSpentInGame;
     ASSERT_TRUE(other.SaveGame(-1, true));
-    EXPECT_EQ(other._slot, 0);
+    EXPECT_EQ(other._slot, 2);
     struct Case {
         int32_t loadedFrom, next;
     } cases[] = {{1, 0}, {0, 2}, {2, 1}, {4, 1}};
@@ -368,6 +411,82 @@ TEST_F(SaveStream, LoadGameOfSlots) {
     EXPECT_EQ(fresh->_shipCurrent->Type, "ION");
     EXPECT_EQ(fresh->_progress->timeSpentInGame, 0);
     EXPECT_FALSE(fresh->damaged);
+}
+
+// A slot whose file exists but cannot be read (a folder in its place, a
+// read that fails with an I/O error) is a damaged slot: the page that loads
+// every slot goes on, autosaves pass it by, and a save into it replaces it.
+TEST_F(SaveStream, SlotThatCannotBeReadIsDamaged) {
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+    } cases[] = {
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); },
+         "Is a directory"},
+        // Reading this process's memory from address 0 fails with an I/O error.
+        {"a failing read", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/proc/self/mem", p); },
+         "Input/output error"},
+    };
+    auto game = makeRichGame(1, 2, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->forgetDamagedSlots();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        c.make(storeFile(dir, 4));
+        std::shared_ptr<Save> loaded;
+        ASSERT_NO_THROW(loaded = Save::LoadGame(4, store));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(loaded->damaged);
+        EXPECT_NE(loaded->loadError.find(c.reason), std::string::npos) << loaded->loadError;
+        EXPECT_TRUE(store->IsSlotDamaged(4));
+        EXPECT_EQ(loaded->_shipCurrent->Type, "ION");
+        // The player saves into it on purpose: the slot holds a good game again.
+        game->store = store;
+        ASSERT_TRUE(game->SaveGame(4, false));
+        auto again = Save::LoadGame(4, store);
+        EXPECT_FALSE(again->damaged) << again->loadError;
+        EXPECT_FALSE(store->IsSlotDamaged(4));
+    }
+    engine::Log::reset();
+}
+
+// A galaxy position the galaxy has no place for (written by the game's own
+// writer, so the stream reads whole) is damage: the game is reported damaged,
+// its slot is remembered as such, and the position goes back to the start so
+// that nothing tries to draw the galaxy there. Places on the map read as they are.
+TEST_F(SaveStream, APositionOutsideTheGalaxyIsDamage) {
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double x, y;
+        bool damaged;
+    } cases[] = {{1e300, 1591, true}, {1025, -99999, true}, {nan, 1591, true}, {1025, -inf, true},
+                 {2048, 10, true},    {0, 0, false},        {2047.5, 2047.5, false}, {978.3, 1438.1, false}};
+    const PlayerInfo start;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        auto game = makeRichGame(1, 2, 2);
+        game->_player->secXf = c.x;
+        game->_player->secYf = c.y;
+        game->store = store;
+        store->forgetDamagedSlots();
+        ASSERT_TRUE(game->SaveGame(4, false));
+        auto loaded = Save::LoadGame(4, store);
+        EXPECT_EQ(loaded->damaged, c.damaged);
+        EXPECT_EQ(store->IsSlotDamaged(4), c.damaged);
+        if (c.damaged) {
+            EXPECT_NE(loaded->loadError.find("outside the galaxy"), std::string::npos) << loaded->loadError;
+            EXPECT_EQ(loaded->_player->secXf, start.secXf);
+            EXPECT_EQ(loaded->_player->secYf, start.secYf);
+        } else {
+            EXPECT_EQ(loaded->_player->secXf, c.x);
+            EXPECT_EQ(loaded->_player->secYf, c.y);
+        }
+    }
+    engine::Log::reset();
 }
 
 TEST_F(SaveStream, OlderKeyedLayout) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "SaveTestSupport.h"
 #include "engine/io/AmfValue.h"
@@ -92,6 +93,32 @@ TEST_F(Settings, WrittenWhereTheirStoreIsKept) {
     EXPECT_TRUE(std::filesystem::exists(moved / file));
     EXPECT_FALSE(std::filesystem::exists(dir / file));
     EXPECT_EQ(SettingsSave::LoadSettings(4, store)->_settings.lang, "pt");
+}
+
+// A settings write that fails (here the store's folder is a file) leaves the
+// stored settings as they were and is told to the player with the system's
+// reason, once until a write succeeds again.
+TEST_F(Settings, AFailedWriteIsToldOnce) {
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    std::vector<std::string> told;
+    store->writeFailed = [&](const std::string& what, const std::string& reason, const std::string& detail) {
+        told.push_back(what + "|" + reason + "|" + detail);
+    };
+    auto s = SettingsSave::LoadSettings(4, store);
+    ASSERT_TRUE(s->SaveSettings());
+    const std::filesystem::path blocked = dir / "blocked";
+    std::filesystem::create_directories(dir);
+    { std::ofstream(blocked) << "a file where the folder goes"; }
+    store->folder = blocked.string();
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(s->SaveSettings());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "SettingsSaveFailed|SaveErrWrite|Not a directory");
+    store->folder = dir.string();
+    ASSERT_TRUE(s->SaveSettings());
+    store->folder = blocked.string();
+    EXPECT_FALSE(s->SaveSettings());
+    EXPECT_EQ(told.size(), 2u);
+    engine::Log::reset();
 }
 
 TEST_F(Settings, ReadingNormalises) {

@@ -107,7 +107,7 @@ TEST_F(Board, NullLineOrCharacterSendsHideAtOnce) {
 TEST_F(Board, HeaderIsTheSpeakerOrTheCharactersName) {
     DialogText d = line("Hello", 1);
     board->SetDialog(&d);
-    EXPECT_EQ(board->header(), "Assistant");
+    EXPECT_EQ(board->header(), "ARIA");
     d.Name = "Cmdr Vale";
     board->SetDialog(&d);
     EXPECT_EQ(board->header(), "Cmdr Vale");

@@ -2,7 +2,7 @@
 // every entry registered through GalleryRows.h is laid out on pages of
 // 1280x800 in the game's theme, with the game's English texts and vector art.
 // Each entry must lay out to a visible size. The pages are written as
-// gallery_<n>.png into $ORVANDEL_SHOT_DIR, or into ./gallery when it is unset.
+// gallery_<n>.png into $ORVANDEL_SHOT_DIR, or beside the test program when it is unset.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "GalleryRows.h"
+#include "support/ShotPath.h"
 #include "engine/Log.h"
 #include "engine/display/Quad.h"
 #include "engine/rendering/RenderTexture.h"
@@ -51,13 +52,7 @@ namespace {
 
 constexpr double kPageW = 1280, kPageH = 800, kMargin = 16, kGap = 14, kCaption = 14;
 
-std::string galleryOutDir() {
-    const char* d = std::getenv("ORVANDEL_SHOT_DIR");
-    std::string dir = d && *d ? d : "gallery";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    return dir;
-}
+std::string galleryOutDir() { return test_support::shotDir(); }
 
 std::shared_ptr<engine::TextureAtlas> galleryAtlas(const char* sheet, const char* name, double scale) {
     auto vs = VectorSheet::load(sheet);

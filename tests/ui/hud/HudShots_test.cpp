@@ -1,6 +1,6 @@
 // Pictures of the HUD in flight at a phone size (800 x 480) and at a tablet
 // size (1280 x 800), drawn offscreen with the game's rasterised art and written
-// as PNG files into the working folder (the build folder under ctest), or into
+// as PNG files into a "shots" folder beside the test program, or into
 // ORVANDEL_SHOT_DIR when it is set.
 #include <cstdlib>
 #include <fstream>
@@ -28,15 +28,11 @@
 #include "ui/RoundMenu.h"
 #include "ui/ShotTools.h"
 #include "data/TextColor.h"
+#include "support/ShotPath.h"
 
 namespace {
 
 using hud_test::HudTest;
-
-std::string shotPath(const std::string& name) {
-    const char* d = std::getenv("ORVANDEL_SHOT_DIR");
-    return d && *d ? std::string(d) + "/" + name : name;
-}
 
 class HudShotTest : public HudTest {
 protected:
@@ -94,7 +90,7 @@ protected:
         int lit = 0;
         for (int x = 0; x < w; x += 4) lit += (shot.getPixel32(x, h - 14) & 0xFFFFFF) != 0x060A12;
         EXPECT_GT(lit, w / 16) << file;
-        EXPECT_TRUE(shot.savePng(shotPath(file))) << file;
+        EXPECT_TRUE(shot.savePng(test_support::shotPath(file))) << file;
     }
 };
 

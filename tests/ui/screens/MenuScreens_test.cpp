@@ -34,7 +34,11 @@
 #include "engine/input/GameInput.h"
 #include "engine/io/Folders.h"
 #include "engine/io/JsonFile.h"
+#include "engine/app/PlayerNotices.h"
 #include "engine/ui/Alert.h"
+#include "engine/ui/ArrayCollection.h"
+#include "engine/ui/ButtonGroup.h"
+#include "base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Header.h"
 #include "engine/ui/Label.h"
@@ -673,6 +677,48 @@ TEST_F(MenuScreensTest, TheTitlesEmptyHeaderTakesNoTouch) {
     host->removeFromParent(true);
 }
 
+// Without the language's texts (lang_en.json broken) the title's buttons show
+// their text keys, as the notice about the broken file says, not blanks; and
+// the notice's answer can be read too.
+TEST_F(MenuScreensTest, TitleButtonsShowTheirKeysWithoutTexts) {
+    lang::reset();
+    engine::PlayerNotices::reset();
+    engine::PlayerNotices::add("NoticeDataDamaged", "lang_en.json");
+    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
+    stage().addChild(host);
+    frame();
+    advance(1);
+    frame();
+    auto* page = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
+    ASSERT_NE(page, nullptr);
+    page->validate();
+    struct Case {
+        SideButton* button;
+        const char* key;
+    } cases[] = {{page->btn_play, "MenuPlayBTN"},
+                 {page->btn_settings, "MenuSettingsBTN"},
+                 {page->btn_credits, "MenuCreditsBTN"},
+                 {page->btn_mods, "ModsHeader"}};
+    for (const auto& c : cases) {
+        ASSERT_NE(c.button, nullptr) << c.key;
+        ASSERT_NE(c.button->label, nullptr) << c.key;
+        // The title's buttons write their captions in capitals.
+        std::string upper = c.key;
+        for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(c.button->label->text(), upper);
+    }
+    auto* alert = dynamic_cast<Alert*>(PopUpManager::topModalPopUp());
+    ASSERT_NE(alert, nullptr) << "the notice is shown";
+    const auto& answers = alert->buttonGroup()->dataProvider();
+    ASSERT_NE(answers, nullptr);
+    ASSERT_EQ(answers->length(), 1);
+    const auto* answer = std::any_cast<std::string>(answers->getItemAt(0));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(*answer, "ModsLoadedOk");
+    host->removeFromParent(true);
+    engine::PlayerNotices::reset();
+}
+
 TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
     ASSERT_TRUE(played(3725, 1.7e12, 48200)->SaveGame(3, false));
     ASSERT_TRUE(played(120, 1.6e12)->SaveGame(1, false));
@@ -701,6 +747,33 @@ TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
     frame();
     menuScreensShoot(stage(), kStageW, kStageH, "save_slots_selected.png");
     host->removeFromParent(true);
+}
+
+// A mod file that is there but cannot be read (a folder in its place, a read
+// that fails) is reported and skipped like a broken one; the other mods load
+// and the title goes on.
+TEST_F(MenuScreensTest, ModFilesThatCannotBeReadAreSkipped) {
+    const fs::path mods = dir_ / "mods";
+    fs::create_directories(mods / "Quest3.json" / "inside");
+    fs::create_symlink("/proc/self/mem", mods / "Quest5.json");
+    fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "tests/system/quests/fixtures/QuestSmall.json", mods / "Quest0.json");
+    MainMenuScreen::modFolder = mods.string();
+    StoryMod::reset();
+    Game::eQuestInitialCount = 0;
+    Game::save_settings->_mods.isStarsOn = false;
+    std::vector<MainMenuScreen::ModReport> reports;
+    ASSERT_NO_THROW(reports = MainMenuScreen::LoadMods());
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_TRUE(reports[0].loaded);
+    EXPECT_EQ(reports[1].file, "Quest3.json");
+    EXPECT_FALSE(reports[1].loaded);
+    EXPECT_NE(reports[1].message.find("Is a directory"), std::string::npos) << reports[1].message;
+    EXPECT_EQ(reports[2].file, "Quest5.json");
+    EXPECT_FALSE(reports[2].loaded);
+    EXPECT_NE(reports[2].message.find("Input/output error"), std::string::npos) << reports[2].message;
+    EXPECT_EQ(StoryMod::eQuestsSettings.size(), 1u);
+    MainMenuScreen::modFolder.clear();
+    StoryMod::reset();
 }
 
 // Mod files: quests by number 0..199 with gaps, the stars file only with its

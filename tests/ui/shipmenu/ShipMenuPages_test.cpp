@@ -587,21 +587,32 @@ TEST_F(ShipMenuPages, RatingRowsShowTheLocalScoresAndEveryAchievement) {
     fs::remove_all(folder);
 }
 
-TEST_F(ShipMenuPages, PlanetSheetLeavesTheSharedGeneratorAlone) {
+// The craft materials' shares come from their rarities; working them out
+// draws once a material from the shared generator, and only when the sheet
+// lists them (a scanned body).
+TEST_F(ShipMenuPages, PlanetSheetDrawsOnceAMaterialFromTheSharedGenerator) {
     auto body = std::make_shared<PlanetConfig>(&PlanetType::Enum[0], 0, 0, false, 288, 0, 0, 7);
     body->_prop_CraftMaterials = {CraftMaterial::Enum[0], CraftMaterial::Enum[1], CraftMaterial::Enum[2]};
     game->planetInfoObject = body;
-    game->planetInfoScanned = true;
+    game->planetInfoScanned = false;
     Rndm::seed(4242);
     Rndm::pointer(17);
     ASSERT_NE(openAs<PlanetInfoScreen>(GameMenu::SCREEN_PLANET_INFO_ID), nullptr);
     EXPECT_EQ(Rndm::seed(), 4242u);
-    EXPECT_EQ(Rndm::pointer(), 17u);
+    EXPECT_EQ(Rndm::pointer(), 17u);   // not scanned: the materials are not listed
+    backToRoot();
+    game->planetInfoObject = body;
+    game->planetInfoScanned = true;
+    ASSERT_NE(openAs<PlanetInfoScreen>(GameMenu::SCREEN_PLANET_INFO_ID), nullptr);
+    EXPECT_EQ(Rndm::seed(), 4242u);
+    EXPECT_EQ(Rndm::pointer(), 20u);
     const auto shares = PlanetInfoScreen::CraftShares(body->_prop_CraftMaterials);
-    double sum = 0;
-    for (double s : shares) sum += s;
-    EXPECT_NEAR(sum, 1, 1e-12);
-    EXPECT_EQ(Rndm::pointer(), 17u);
+    EXPECT_EQ(Rndm::pointer(), 23u);
+    ASSERT_EQ(shares.size(), 3u);
+    double rarities = 0;
+    for (const CraftMaterial* m : body->_prop_CraftMaterials) rarities += m->_rare;
+    for (size_t i = 0; i < shares.size(); ++i)
+        EXPECT_DOUBLE_EQ(shares[i], body->_prop_CraftMaterials[i]->_rare / rarities) << i;
     const struct {
         double share;
         const char* text;

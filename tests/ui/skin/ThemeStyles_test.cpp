@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "support/UiFixture.h"
 #include "engine/display/Quad.h"
@@ -542,3 +546,38 @@ TEST_F(ThemeStyles, LongAlertMessagesScroll) {
 }
 
 }  // namespace
+
+// The theme's atlas is found where every other asset is: in the folder
+// ORVANDEL_ASSETS_DIR names, whatever the working folder, and not in the
+// source tree the game was built from when that folder is named.
+TEST_F(ThemeStyles, AtlasIsFoundInTheAssetsFolderTheGameIsGiven) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("orvandel_theme_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path assets = root / "installed" / "assets";
+    fs::create_directories(assets / "atlases");
+    const fs::path source = fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "atlases";
+    for (const char* name : {"theme.png", "theme.xml"}) fs::copy_file(source / name, assets / "atlases" / name);
+    fs::create_directories(root / "elsewhere");
+    const fs::path was = fs::current_path();
+    const char* old = std::getenv("ORVANDEL_ASSETS_DIR");
+    const std::string oldValue = old ? old : "";
+    auto restore = [&] {
+        fs::current_path(was);
+        if (old) setenv("ORVANDEL_ASSETS_DIR", oldValue.c_str(), 1);
+        else unsetenv("ORVANDEL_ASSETS_DIR");
+    };
+    fs::current_path(root / "elsewhere");
+    struct Case {
+        fs::path folder;
+        bool skinned;
+    } cases[] = {{assets, true}, {root / "empty", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.string());
+        setenv("ORVANDEL_ASSETS_DIR", c.folder.c_str(), 1);
+        MetalWorksMobileTheme theme;
+        EXPECT_EQ(theme.textureAtlas() != nullptr, c.skinned);
+    }
+    restore();
+    fs::remove_all(root);
+}

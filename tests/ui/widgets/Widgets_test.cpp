@@ -1,6 +1,6 @@
 // The HUD widgets: the message log's queue and fading, the minimap's placing of
 // objects, the border arrow's placing, the signal bins, and a picture of the
-// widgets together written into the working folder (or ORVANDEL_SHOT_DIR).
+// widgets together written beside the test program (or into ORVANDEL_SHOT_DIR).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +32,7 @@
 #include "ui/SelectionSQ.h"
 #include "ui/weaponControl.h"
 #include "universe/Managers/ShipsManager.h"
+#include "support/ShotPath.h"
 
 namespace {
 
@@ -278,9 +279,7 @@ TEST_F(WidgetsTest, PictureOfTheWidgets) {
     const engine::Bitmap shot = ui_shots::Snapshot(r, 800, 480);
     // The minimap's panel and the message log are drawn.
     EXPECT_NE(shot.getPixel32(800 - 80, 100) & 0xFFFFFF, 0x060A12u);
-    const char* d = std::getenv("ORVANDEL_SHOT_DIR");
-    const std::string path = d && *d ? std::string(d) + "/hud_widgets.png" : "hud_widgets.png";
-    EXPECT_TRUE(shot.savePng(path));
+    EXPECT_TRUE(shot.savePng(test_support::shotPath("hud_widgets.png")));
     ShipsManager::player_ship.reset();
 }
 

@@ -112,7 +112,7 @@ TEST_F(Arrival, SecondArrivalRebuildsTheSameBodiesAndNames) {
     EXPECT_EQ(Rndm::pointer(), pointerAfterFirst);
 }
 
-TEST_F(Arrival, SolLateInTheStoryIsABlackHoleWithoutTouchingTheMapsPoint) {
+TEST_F(Arrival, SolLateInTheStoryTurnsTheMapsOwnPointIntoBlackSol) {
     struct Case {
         int32_t step;
         std::string entered;
@@ -121,15 +121,19 @@ TEST_F(Arrival, SolLateInTheStoryIsABlackHoleWithoutTouchingTheMapsPoint) {
     for (const Case& c : {Case{67, "Black Sol", true}, Case{66, "Sol", false}}) {
         testsupport::worldHooks().storyQuestID = [&] { return c.step; };
         auto sol = point("Sol", 1025, 1591);
+        const SystemSafety* before = sol->security;
         mapRoute = {point("Home", 1000, 1600), sol};
         warp(mapRoute[0], sol);
         EXPECT_EQ(world->currSystemName, c.entered) << c.step;
-        EXPECT_EQ(world->route[1]->star == PlanetType::BlackHole, c.blackHole) << c.step;
-        EXPECT_EQ(world->route[1]->security, c.blackHole ? &SystemSafety::Anarchy : sol->security);
-        // The galaxy map's point is the same object as before and still "Sol".
+        // The galaxy map's own point, the one its route shares, is the system entered:
+        // its current point reads it too.
         EXPECT_EQ(mapRoute[1], sol);
-        EXPECT_EQ(sol->name, "Sol");
-        EXPECT_EQ(sol->star, PlanetType::StarG_WhiteYellow);
+        EXPECT_EQ(world->route[1], sol);
+        EXPECT_EQ(sol->name, c.entered);
+        EXPECT_EQ(sol->star == PlanetType::BlackHole, c.blackHole) << c.step;
+        EXPECT_EQ(sol->security, c.blackHole ? &SystemSafety::Anarchy : before);
+        ASSERT_NE(Universe::galaxyCurrentPoint(), nullptr);
+        EXPECT_EQ(Universe::galaxyCurrentPoint()->name, c.entered);
     }
 }
 
@@ -154,7 +158,9 @@ TEST_F(Arrival, FirstMapPointEntersOnceMakesTheStoriesAndFreesUninstalledQuests)
     engine::Bus::get().dispatchEventWith(Events::MAP_CURRENT_POINT, true, sol);
     EXPECT_TRUE(world->inited);
     EXPECT_EQ(ShipsManager::currSystem, "Black Sol");
-    EXPECT_EQ(sol->name, "Sol");
+    // The map's current point itself is Black Sol.
+    EXPECT_EQ(sol->name, "Black Sol");
+    EXPECT_EQ(sol->star, PlanetType::BlackHole);
     EXPECT_EQ(made, (std::vector<int32_t>{-1, 0, 1, 2}));
     ASSERT_EQ(world->MANAGERS.size(), 9u);
     EXPECT_EQ(world->MANAGERS[8], world->storyManager);
@@ -270,7 +276,7 @@ TEST_F(Arrival, TheShipsOfTheWorldAreHandedTheServicesItWasMadeWith) {
     // A ship made alone reads the shared defaults, whose stand-ins nothing connected.
     auto alone = std::make_shared<Ship>(ShipType::ION, false);
     EXPECT_EQ(&alone->services(), ShipServices::defaults().get());
-    EXPECT_FALSE(alone->services().standIns().empty());
+    EXPECT_FALSE(alone->services().unlinked().empty());
 }
 
 TEST_F(Arrival, ReloadEntersTheSavedSystemWithoutNebulaAutosaveOrTheOldShip) {
@@ -327,7 +333,9 @@ TEST_F(Arrival, ReloadInSolLateInTheStoryEndsInBlackSol) {
         if (heard[i] == Events::BUTTON_END_TOUCH) notices.push_back(std::any_cast<std::string>(payloads[i]));
     ASSERT_FALSE(notices.empty());
     EXPECT_EQ(notices.back(), "BUTTON_ACTION_WARP_END_SYSTEM_Black Sol");
-    EXPECT_EQ(sol->name, "Sol");
+    // The notice reads the map's route, whose point the arrival changed.
+    ASSERT_FALSE(mapRoute.empty());
+    EXPECT_EQ(mapRoute[0]->name, "Black Sol");
 }
 
 TEST_F(Arrival, ReloadLeavesAMarkedShipToItsManager) {

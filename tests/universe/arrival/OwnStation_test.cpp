@@ -261,6 +261,50 @@ TEST_F(OwnStation, GuardsKeepTheirMiningLasersInTheSaveAndTakeTheirSides) {
     EXPECT_EQ(st->_guards[1]->shipLink, nullptr);
 }
 
+TEST_F(OwnStation, AStationLeftInSolIsAwayWhenTheStoryMakesItBlackSol) {
+    // Late in the story the player's warp into Sol enters Black Sol, where the
+    // station is not built: no guards fly there, and its traders work on as
+    // while the player is away.
+    struct Case {
+        int32_t step;
+        bool home;
+    };
+    for (const Case& c : {Case{67, false}, Case{66, true}}) {
+        SCOPED_TRACE(c.step);
+        testsupport::worldHooks().storyQuestID = [&] { return c.step; };
+        market();
+        st->_systemName = "Sol";
+        st->_guards.clear();
+        st->_guardsDamage.clear();
+        st->_guardsExp.clear();
+        auto g = std::make_shared<ShipData>();
+        g->Type = ShipType::ION->_typeName;
+        st->_guards.push_back(g);
+        st->_guardsDamage.push_back(1);
+        st->_guardsExp.push_back(0);
+        int guards = 0;
+        testsupport::worldHooks().ownStation.spawnGuard = [&](const OwnStationManger::GuardSpawn& request) {
+            ++guards;
+            return std::make_shared<Ship>(request.shipType, false);
+        };
+        st->cargoType.clear();
+        st->cargoCount.clear();
+        st->cargoForSell.clear();
+        st->cargoInfoReserved.clear();
+        stock("Water", 1000);
+        own->CheckTradeRoutes();
+        ASSERT_FALSE(OwnStationManger::routes.empty());
+        auto sol = point("Sol", 1025, 1591);
+        mapRoute = {point("Away", 1100, 1500), sol};
+        warp(mapRoute[0], sol);
+        own->CheckGuards();
+        EXPECT_EQ(guards, c.home ? 1 : 0);
+        own->tradeSpentTime = 0;
+        own->CheckTrade(31);
+        EXPECT_EQ(st->cargoCount[0] < 1000u, !c.home);
+    }
+}
+
 TEST_F(OwnStation, FirepowerIsDamageTimesRateOverWeapons) {
     ShipData g;
     EXPECT_EQ(OwnStationManger::CalcDamage(g), 0);

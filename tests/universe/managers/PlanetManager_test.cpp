@@ -197,6 +197,38 @@ TEST_F(PlanetManagerTest, SolFromTheDatabase) {
     EXPECT_NEAR(body(pm, 3).angle - earthAngle, kPi / 2, 1e-9);
 }
 
+// Every planet's shading (whose art is lit from +x) is turned towards the star
+// it circles, whichever side of the star it is on; stars are not turned.
+TEST_F(PlanetManagerTest, EveryPlanetIsLitFromItsStar) {
+    StarConfig::init();
+    PlanetManager pm(nullptr);
+    bool left = false, right = false;
+    int planets = 0;
+    for (uint32_t seed : {7u, 1234567u, 4242u, 99u}) {
+        pm.MakePlanets(PT::StarK_YellowOrange, seed, "Nowhere", 100, 100);
+        for (size_t i = 0; i < pm.systemObjects.size(); ++i) {
+            const PlanetConfig& c = body(pm, i);
+            auto* shown = dynamic_cast<PlanetSputAst*>(pm.bodyObject(i).get());
+            if (!shown || !shown->planet || !c.centerObject) continue;
+            SCOPED_TRACE(c.name);
+            const double towardsX = c.centerObject->x - c.x, towardsY = c.centerObject->y - c.y;
+            const double length = std::hypot(towardsX, towardsY);
+            if (std::find(pm.Stars.begin(), pm.Stars.end(), pm.bodyObject(i)) != pm.Stars.end()) {
+                EXPECT_EQ(shown->planet->shadeRotation(), 0);
+                continue;
+            }
+            ASSERT_GT(length, 0);
+            const double r = shown->planet->shadeRotation();
+            EXPECT_NEAR(std::cos(r), towardsX / length, 1e-9);
+            EXPECT_NEAR(std::sin(r), towardsY / length, 1e-9);
+            ++planets;
+            (towardsX < 0 ? left : right) = true;
+        }
+    }
+    EXPECT_GT(planets, 2);
+    EXPECT_TRUE(left && right) << "bodies on both sides of a star";
+}
+
 TEST_F(PlanetManagerTest, DatabaseGroupsTemperaturesAndLetters) {
     oneSunTable();
     // Primary G + K on one ring, a planet, then a companion group with its own planet.

@@ -43,6 +43,12 @@
 #include "assets/MarkerInfo.h"
 #include "data/RealStar.h"
 #include "universe/maps/MapTestEnv.h"
+#include "root/GameWiring.h"
+#include "system/Quests/QuestSettings.h"
+#include "system/Quests/StoryMod.h"
+#include "system/Save/OwnStationData.h"
+#include "system/Save/QuestSaveData.h"
+#include "system/Save/QuestsSave.h"
 
 namespace {
 
@@ -111,6 +117,26 @@ TEST_F(GalaxyMapTest, ManagersSeeTheRouteAndPointOfTheMapWhileItStands) {
     EXPECT_EQ(GalaxyMapView::_view->currentPoint(), m->PointCurrent);
     m.reset();
     EXPECT_EQ(GalaxyMapView::_view, nullptr);
+}
+
+// A place outside the galaxy (a save the reader let through, a game handed in
+// by another path) opens the map at the start, with Sol's star current,
+// instead of drawing sectors that are not there.
+TEST_F(GalaxyMapTest, APlaceOutsideTheGalaxyOpensAtTheStart) {
+    maptest::setDatabases({star("Near", 1025.2, 1591.1)});
+    struct Case {
+        double x, y;
+    } cases[] = {{1e300, 1591}, {1025, -99999}, {std::nan(""), 1591}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        GalaxyMap& m = open(c.x, c.y);
+        EXPECT_EQ(m.xx, 1025u);
+        EXPECT_EQ(m.yy, 1591u);
+        ASSERT_NE(m.PointCurrent, nullptr);
+        EXPECT_EQ(m.PointCurrent->name, "Near");
+        map->Destroy();
+        map = nullptr;
+    }
 }
 
 TEST_F(GalaxyMapTest, OpensAtFullZoomWithTheNearestStarSelectedAndCurrent) {
@@ -602,6 +628,92 @@ TEST_F(GalaxyMapTest, StarBoxJoinsCaptionsAndValuesAsTheTextsStand) {
               std::string::npos)
         << m.infoFormatted;
     lang::dic = keep;
+}
+
+// With no filter the map marks a system where a quest can be started, by the
+// game's own rule: quests that cannot be started there now are passed over,
+// those needing the own station count only while it is repaired, and a random
+// quest never marks.
+TEST_F(GalaxyMapTest, QuestMarksPassOverTheQuestsThatCannotStart) {
+    maptest::setDatabases({star("Quiet", 1025.7, 1591.6)});
+    Save::current = std::make_shared<Save>();
+    GameWiring::linkMaps(*links);
+    links->missions = [] { return std::vector<MapLinks::Mission>{}; };
+    links->engineerIn = [](const std::string&) { return std::string(); };
+    struct Quest {
+        uint32_t id;
+        bool ownStation = false;
+        bool randomStation = false;
+        bool started = false;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Quest> quests;
+        bool stationRepaired;
+        int32_t kind;
+    };
+    const Case cases[] = {
+        {"a quest for the own station while it is damaged", {{1, true}}, false, -2},
+        {"a quest for the own station once it is repaired", {{1, true}}, true, 9},
+        {"a random quest first, then a fixed one", {{1, false, true}, {2}}, false, 9},
+        {"a started quest first, then a fixed one", {{1, false, false, true}, {2}}, false, 9},
+        {"a random quest alone", {{1, false, true}}, true, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Save::current = std::make_shared<Save>();
+        OwnStationData& own = *Save::current->_ownStation;
+        if (c.stationRepaired)
+            own._repair_Bouxite = own._repair_Coltan = own._repair_Uraninite = own._repair_Bromellite =
+                own._repair_Lepidolite = own._repair_reserved = 0;
+        else
+            own._repair_Coltan = 50;
+        StoryMod::eQuestsSettings.clear();
+        for (const Quest& q : c.quests) {
+            auto settings = std::make_shared<QuestSettings>();
+            settings->ID = q.id;
+            settings->SystemName = "Quiet";
+            settings->OwnStationRequired = q.ownStation;
+            settings->isRandomStationQuest = q.randomStation;
+            StoryMod::eQuestsSettings.push_back(settings);
+            if (q.started) {
+                auto record = std::make_shared<QuestSaveData>();
+                record->ID = q.id;
+                Save::current->_quests->Quests.push_back(record);
+            }
+        }
+        GalaxyMap& m = map ? *map : open(1025, 1591);
+        m.onMarketFilerChange();
+        int32_t kind = -99;
+        for (auto& mk : m.markersStars)
+            if (mk->StarName == "Quiet") kind = mk->marketIcon->kind();
+        EXPECT_EQ(kind, c.kind);
+    }
+    StoryMod::eQuestsSettings.clear();
+}
+
+TEST_F(GalaxyMapTest, EveryStarWearsItsRingWhiteWhereNoStationIs) {
+    auto station = std::make_shared<StationDBItem>("Harbour", "Inhabited", nullptr, FactionType::GreatEmpire._typeName, 1);
+    maptest::setDatabases({star("Inhabited", 1025.2, 1591.2), star("Lonely", 1025.7, 1591.6)}, {station});
+    GalaxyMap& m = open(1025, 1591);
+    struct Case {
+        const char* name;
+        bool stations;
+    } cases[] = {{"Inhabited", true}, {"Lonely", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StarMarker* mk = nullptr;
+        for (auto& each : m.markersStars)
+            if (each->StarName == c.name) mk = each.get();
+        ASSERT_NE(mk, nullptr);
+        EXPECT_EQ(mk->hasStations, c.stations);
+        ASSERT_NE(mk->stationIcon, nullptr);
+        EXPECT_TRUE(mk->stationIcon->visible());
+        EXPECT_DOUBLE_EQ(mk->stationIcon->alpha(), 1);
+        if (!c.stations) {
+            EXPECT_EQ(mk->stationIcon->color(), 0xFFFFFFu);
+        }
+    }
 }
 
 TEST_F(GalaxyMapTest, DataTextIsEscapedInTheInfoPanel) {

@@ -66,8 +66,9 @@ TEST_F(PlayerShip, RebuiltFromTheSaveRecordWithAWreckedHullRepairedToTheTypeBase
     ShipsManager::MakePlayerShip(ShipType::HAWK);
     auto rec = Save::current->_shipCurrent;
     ASSERT_TRUE(rec);
-    // The colour word: the high byte is alpha x 256; the new ship's paint alpha is 0.7.
-    EXPECT_EQ(rec->color >> 24, 179u);
+    // The record is the ship's own save record (its paint's colour word).
+    EXPECT_EQ(rec->color, ShipsManager::player_ship->Save()->color);
+    EXPECT_EQ(rec->Type, ShipType::HAWK->_typeName);
     const int32_t h = ShipsManager::player_ship->modules->GetModulesIndexByCategory(&ModuleSubType::Hull);
     ASSERT_GE(h, 0);
     rec->Modules[h]->integrity = 0;

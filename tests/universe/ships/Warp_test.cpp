@@ -9,6 +9,7 @@
 #include "data/SystemSafety.h"
 #include "system/modules/DeepSpaceDrive.h"
 #include "system/Fitting/Modules.h"
+#include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/PlanetManager.h"
 #include "assets/RoutePoint.h"
 #include "system/MathE.h"
@@ -146,13 +147,30 @@ TEST_F(Warp, CountdownJumpTunnelAndExit) {
     EXPECT_EQ(countdown->text, "0.000");
 }
 
+namespace {
+// The galaxy map as the ships manager reads it: its route, led by the system the player stands in.
+class MapRoute : public GalaxyMapView {
+public:
+    const Route& plannedRoute() const override { return route; }
+    const std::shared_ptr<RoutePoint>& currentPoint() const override { return route.front(); }
+    double distFromSol() const override { return 0; }
+    void onMarketFilerChange() override {}
+    Route route;
+};
+}  // namespace
+
 TEST_F(Warp, ArrivalNoticeNamesTheSystemAsTheWorldEnteredIt) {
+    MapRoute map;
+    map.route = {std::make_shared<RoutePoint>(1025, 1591, 1025, 1591, "Sol", PlanetType::StarG_WhiteYellow, 0, nullptr,
+                                              &SystemSafety::High, 1)};
+    GalaxyMapView::_view = &map;
     request();
     player->speed = 5;
     runUntil(1.0 / 60, 20, [&] { return count(Events::WARPED) > 0; });
-    // The world entered the route's "Sol" late in the story as "Black Sol".
-    ShipsManager::currSystem = "Black Sol";
+    // The world entered the map's "Sol" late in the story and made that point "Black Sol".
+    map.route.front()->name = "Black Sol";
     runUntil(1.0 / 60, 20, [&] { return count(Events::WAPR_END) > 0; });
+    GalaxyMapView::_view = nullptr;
     EXPECT_TRUE(heardText(Events::BUTTON_END_TOUCH, "BUTTON_ACTION_WARP_END_SYSTEM_Black Sol"));
 }
 

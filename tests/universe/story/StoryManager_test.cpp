@@ -35,13 +35,29 @@
 #include "system/Save/Save.h"
 #include "data/CharacterType.h"
 #include "data/DialogAnswer.h"
+#include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/ShipsManager.h"
+#include "data/SystemSafety.h"
 #include "universe/Managers/StoryManager.h"
 #include "data/RealStar.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
+
+// The galaxy map as the story reads it: standing at one point.
+class MapPoint : public GalaxyMapView {
+public:
+    explicit MapPoint(std::shared_ptr<RoutePoint> at) : at_(std::move(at)) {}
+    const Route& plannedRoute() const override { return route_; }
+    const std::shared_ptr<RoutePoint>& currentPoint() const override { return at_; }
+    double distFromSol() const override { return 0; }
+    void onMarketFilerChange() override {}
+
+private:
+    std::shared_ptr<RoutePoint> at_;
+    Route route_;
+};
 const std::string L = "BUTTON_ENGINE_LEFT", R = "BUTTON_ENGINE_RIGHT", A = "BUTTON_A", B = "BUTTON_B", C_ID = "BUTTON_C";
 constexpr uint32_t kQuest = 100009;
 
@@ -615,12 +631,15 @@ TEST_F(StoryManagerTest, ALoadedGameResumesAtTheLastSavingStepAndShowsItAgain) {
 }
 
 TEST_F(StoryManagerTest, ANewRunnerTakesTheArrivalUnderTheNameTheSystemWasEnteredBy) {
-    // A game loaded in Sol late in the story stands in "Black Sol": the step
-    // waiting for that arrival is met at the first check.
+    // A game loaded in Sol late in the story stands in "Black Sol", the map's
+    // current point as the arrival changed it: the step waiting for that
+    // arrival is met at the first check.
     hooks.currentSystem = nullptr;
-    ShipsManager::currSystem = "Black Sol";
+    MapPoint map(std::make_shared<RoutePoint>(1025, 1591, 1025, 1591, "Black Sol", PlanetType::BlackHole, 0, nullptr,
+                                              &SystemSafety::Anarchy, 1));
+    GalaxyMapView::_view = &map;
     StoryManager loaded(-1, &hooks);
-    ShipsManager::currSystem.clear();
+    GalaxyMapView::_view = nullptr;
     loaded.storyTasks = std::make_shared<StoryManager::Steps>(
         StoryManager::Steps{step({"BUTTON_ACTION_WARP_END_SYSTEM_Black Sol"}), step({C_ID})});
     loaded.storyQuestID = 0;
