@@ -29,7 +29,7 @@ std::string PlaceholderScreen::TitleOf(const std::string& pageId) {
 void PlaceholderScreen::initialize() {
     PanelScreen::initialize();
     if (Header* h = header()) {
-        // It leaves the menu: a plain button at the right, as on every page.
+        // It leaves the menu: a plain button at the right.
         auto close = std::make_shared<Button>();
         close->setLabel(lang::textOr("MenuClose", "Close"));
         close->addEventListener(EventType::TRIGGERED, this, [this](Event&) { closeHost(); });

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/display/Quad.h"
 #include "engine/geom/Point.h"
 #include "engine/text/TextField.h"
 #include "render/LinesBatch.h"
@@ -17,7 +16,6 @@ constexpr double kArrowTextW = 170;
 constexpr double kArrowTextH = 14;
 constexpr double kArrowInset = 18;   // gap between the head and its text
 constexpr double kEdgeGap = 2;       // the labels keep this far inside the screen
-constexpr double kPlatePad = 3;      // the dark plate reaches this far around the labels
 
 double arrowScreenW() { return screen::width > 0 ? screen::width : 480; }
 double arrowScreenH() { return screen::height > 0 ? screen::height : 320; }
@@ -42,11 +40,6 @@ PlanetArrowInactive::PlanetArrowInactive(uint32_t color) : color_(color) {
     head->polygon({engine::Point{10, 0}, engine::Point{-6, -8}, engine::Point{-2, 0}, engine::Point{-6, 8}},
                   color & 0xFFFFFF);
     head_ = addChild(head);
-    head_->setAlpha(0.5);
-    auto plate = std::make_shared<engine::Quad>(1, 1, 0x000000);
-    plate->setAlpha(0.45);
-    plate->setTouchable(false);
-    plate_ = addChild(plate);
     text = addChild(arrowLabel(color));
     text2 = addChild(arrowLabel(0xC7EDFF));
     Set(0, "", "", 0);
@@ -99,31 +92,10 @@ void PlanetArrowInactive::placeTexts() {
     const double top = std::max(-h / 2 + kEdgeGap, std::min(cy - kArrowTextH, h / 2 - kEdgeGap - 2 * kArrowTextH));
     text->setPosition(left, top);
     text2->setPosition(left, top + kArrowTextH);
-    placePlate();
-}
-
-void PlanetArrowInactive::placePlate() {
-    // A dark plate under the lines keeps them readable over a bright nebula.
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool any = false;
-    for (engine::TextField* t : {text, text2}) {
-        if (t->text().empty()) continue;
-        const engine::Rectangle b = t->textBounds();
-        if (b.width <= 0) continue;
-        const double l = t->x() + b.x, r = l + b.width, tp = t->y() + b.y, bt = tp + b.height;
-        x0 = any ? std::min(x0, l) : l;
-        x1 = any ? std::max(x1, r) : r;
-        y0 = any ? std::min(y0, tp) : tp;
-        y1 = any ? std::max(y1, bt) : bt;
-        any = true;
-    }
-    plate_->setVisible(any);
-    if (any) plate_->setBounds(x0 - kPlatePad, y0 - kPlatePad, x1 - x0 + 2 * kPlatePad, y1 - y0 + 2 * kPlatePad);
 }
 
 void PlanetArrowInactive::SetPos(double x, double y) {
     if (!manualPos) return;
     text->setPosition(x, y);
     text2->setPosition(x, y + kArrowTextH);
-    placePlate();
 }

@@ -2,8 +2,7 @@
 // The HUD's screen-border arrow. The sprite stands at the screen centre; Set
 // moves the arrow head, along the given angle (radians, 0 = right, y down), to
 // where that ray leaves the screen less a margin, turns it to point outwards and
-// puts its two text lines just inside it, whole on the screen however long,
-// on a dark plate; the head is drawn half transparent.
+// puts its two text lines just inside it, whole on the screen however long.
 #include <cstdint>
 #include <string>
 
@@ -11,7 +10,6 @@
 
 namespace engine {
 class DisplayObject;
-class Quad;
 class TextField;
 }
 
@@ -38,16 +36,13 @@ public:
     double headX() const { return headX_; }
     double headY() const { return headY_; }
     double headAngle() const { return angle_; }
-    engine::Quad* plate() const { return plate_; }
 
 private:
     void placeTexts();
-    void placePlate();
 
     uint32_t color_;
     double headX_ = 0;
     double headY_ = 0;
     double angle_ = 0;
     engine::DisplayObject* head_ = nullptr;
-    engine::Quad* plate_ = nullptr;
 };

@@ -366,11 +366,8 @@ void inGameUI::ActionAutopilot() {
     Ship* ship = ShipsManager::player_ship.get();
     if (!ship || ShipsManager::warpIn || ShipsManager::warpOut) return;
     auto target = arrowTarget ? arrowTarget->arrowObject.lock() : nullptr;
-    if (!target || target->killMe) {
-        // Nothing to fly to: say so rather than doing nothing.
-        Refuse("AutopilotNoTarget", "autopilot");
-        return;
-    }
+    // Nothing (alive) to fly to: nothing happens, and the ship menu stays open.
+    if (!target || target->killMe) return;
     ship->behaivor = &NPCType::Trader;
     ship->targetObject = target;
     if (shipMenu) shipMenu->Hide();

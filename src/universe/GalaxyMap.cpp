@@ -895,7 +895,7 @@ RoutePlanner::JumpFigures jumpFigures(const std::shared_ptr<ShipInfo>& info, con
 } // namespace
 
 namespace {
-// A short line of the ship's assistant over the map: why a route action did nothing.
+// A short line of the ship's assistant over the map: why no route was built.
 void mapAssistantSays(const std::string& key) {
     auto line = std::make_shared<DialogText>();
     line->showTimeSec = 2;
@@ -915,18 +915,7 @@ void GalaxyMap::calculatePath() {
 
 void GalaxyMap::addNextRoutePoint() {
     if (!PointCurrent || !PointSelected) return;
-    // Nothing picked yet: the selection is still the system the ship is in and
-    // there is no route to extend, so there is no point to add.
-    if (route.size() < 2 && PointSelected->secXf == PointCurrent->secXf &&
-        PointSelected->secYf == PointCurrent->secYf) {
-        links_->ErrorSound();
-        mapAssistantSays("RouteNothingPicked");
-        return;
-    }
     RoutePlanner::Result r = RoutePlanner::addNextRoutePoint(route, *PointCurrent, *PointSelected, jumpFigures(shipInfo, *links_));
-    if (r.errorSound) {
-        links_->ErrorSound();
-        mapAssistantSays("RoutePointOutOfRange");
-    }
+    if (r.errorSound) links_->ErrorSound();
     if (r.routeChanged) sendRouteChanged();
 }

@@ -118,8 +118,6 @@ public:
     void onBGTouch(const engine::TouchEvent& e);
     void CheckBGBounds();
     void FindSelection();
-    // The star marker nearest to the map point (px, py) within `reach` map units, or null.
-    const StarMarker* StarNear(double px, double py, double reach) const;
     void MoveToPoint(double px, double py);
     void SelectStarByName(const std::string& name);
     void JumpTo(double px, double py);
@@ -164,9 +162,6 @@ public:
     bool needChangeTextColor = false;
     bool moving = false;
     double startMovingX = 0, startMovingY = 0;
-    // A touch that moves less than tapSlop screen pixels is a tap; it picks the
-    // star within tapReach screen pixels of the finger.
-    static constexpr double tapSlop = 12, tapReach = 40;
     // Screen pixels at the right edge kept free of star names (the map's buttons).
     static constexpr double labelRightMargin = 150;
     // Screen pixels between the selected star and the bottom of its facts box,

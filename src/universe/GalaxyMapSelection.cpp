@@ -48,17 +48,7 @@ void GalaxyMap::onBGTouch(const engine::TouchEvent& e) {
             }
             break;
         case engine::TouchPhase::Ended: {
-            // A tap (the finger barely moved) brings the star under it to the centre,
-            // so the star tapped is the one selected.
-            if (moving && std::hypot(at.x - startMovingX, at.y - startMovingY) < tapSlop) {
-                const engine::Point onMap = t.getLocation(this);
-                if (const StarMarker* tapped = StarNear(onMap.x, onMap.y, tapReach / s)) {
-                    setX(W / 2 - s * tapped->x());
-                    setY(H / 2 - s * tapped->y());
-                    CheckBGBounds();
-                    placeStaticBG();
-                }
-            }
+            // The star selected is the one nearest the screen centre, wherever the finger was.
             currPositionX = (x() + (W / 2) * (s - 1)) / s;
             currPositionY = (y() + (H / 2) * (s - 1)) / s;
             moving = false;
@@ -132,20 +122,6 @@ void GalaxyMap::onBGTouch(const engine::TouchEvent& e) {
         DrawMapPoints();
         DrawRoute();
     }
-}
-
-const StarMarker* GalaxyMap::StarNear(double px, double py, double reach) const {
-    const StarMarker* best = nullptr;
-    double bestD = reach;
-    for (const auto& m : markersStars) {
-        if (!m) continue;
-        const double d = std::hypot(m->x() - px, m->y() - py);
-        if (d <= bestD) {
-            bestD = d;
-            best = m.get();
-        }
-    }
-    return best;
 }
 
 void GalaxyMap::FindSelection() {
@@ -239,21 +215,24 @@ void GalaxyMap::FindSelection() {
         html += "<font color=\"#a496fb\">" + esc(upper(text("ModMenu"))) + ":</font> <font color=\"#d7c9e6\">" +
                 esc(engineer) + "</font><br/>";
     }
-    // One "LABEL: value" line of the box: the label in capitals, one separator, the value.
-    auto factLine = [&](const std::string& key, const std::string& value, const char* labelColour,
-                        const char* valueColour) {
-        std::string label = upper(text(key));
-        while (!label.empty() && (label.back() == ' ' || label.back() == ':')) label.pop_back();
-        plain += label + ": " + value + "\n";
-        html += std::string("<font color=\"") + labelColour + "\">" + esc(label) + ":</font> <font color=\"" +
-                valueColour + "\">" + esc(value) + "</font><br/>";
+    // One line of the box: its caption and its value joined as they stand (the
+    // language's texts carry their separators); `gap` is the space the
+    // formatted line puts between the two.
+    auto factLine = [&](const std::string& caption, const std::string& value, const char* labelColour,
+                        const char* valueColour, const char* gap) {
+        plain += caption + value + "\n";
+        html += std::string("<font color=\"") + labelColour + "\">" + esc(caption) + "</font>" + gap +
+                "<font color=\"" + valueColour + "\">" + esc(value) + "</font><br/>";
     };
-    factLine("PlanetTypeHeader", P.star ? P.star->Name() : std::string(), "#ffb14b", "#fff4d1");
-    factLine("ScoopableStar", scoop, "#ffb14b", "#fff4d1");
-    factLine("ExploredHeader", explored ? yes : no, "#ffb14b", "#fff4d1");
-    if (best->Nebula) factLine("NebulaInfoHeader", best->Nebula->Name, "#ffb14b", "#fff4d1");
+    factLine(text("PlanetTypeHeader"), P.star ? P.star->Name() : std::string(), "#ffb14b", "#fff4d1", "");
+    // The scoop line alone has its separator here.
+    plain += upper(text("ScoopableStar")) + ": " + scoop + "\n";
+    html += "<font color=\"#ffb14b\">" + esc(upper(text("ScoopableStar"))) + ":</font> <font color=\"#fff4d1\">" +
+            esc(scoop) + "</font><br/>";
+    factLine(upper(text("ExploredHeader")), explored ? yes : no, "#ffb14b", "#fff4d1", "");
+    if (best->Nebula) factLine(upper(text("NebulaInfoHeader")), best->Nebula->Name, "#ffb14b", "#fff4d1", " ");
     if (best->hasStations && !best->Stations().empty() && P.security)
-        factLine("SecurityHeader", upper(P.security->Name()), "#7dd9ff", "#d1f1ff");
+        factLine(text("SecurityHeader"), upper(P.security->Name()), "#7dd9ff", "#d1f1ff", "");
     const auto stations = DBs::GetStations(name);
     if (!stations.empty()) {
         plain += "\n" + upper(text("StationsHeader")) + "\n";

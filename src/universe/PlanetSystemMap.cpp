@@ -108,8 +108,6 @@ PlanetSystemMap::PlanetSystemMap(int32_t width, int32_t height, std::shared_ptr<
 
     filterLayer = addChild(std::make_shared<engine::Sprite>());
     filterLayer->setTouchable(false);
-    labelLayer = addChild(std::make_shared<engine::Sprite>());
-    labelLayer->setTouchable(false);
     auto back2 = mapImage("starMapBGBlur");
     back2->setPivotX(0);
     back2->setPivotY(0);
@@ -269,9 +267,6 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
         if (img) img->removeFromParent(true);
     }
     images.clear();
-    if (labelLayer) labelLayer->removeChildren(0, -1, true);
-    placedLabels.clear();
-    pendingLabels.clear();
     for (auto& halo : starHalos)
         if (halo) halo->setVisible(false);
 
@@ -325,10 +320,6 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
         engine::Image* raw = filterLayer->addChild(std::move(img));
         images.push_back(raw);
         lastImage = raw;
-        if (p->discovered) {
-            const std::string& name = p->name.empty() ? p->shortName : p->name;
-            AddLabel(name, raw->x(), raw->y(), raw->width() * 0.5, planet ? 0xFFBFD7E6u : 0xFFFFE3A0u);
-        }
         if (p->centerObject) {
             if (p->orbitReal == -1) p->orbitReal = std::hypot(p->x - p->centerObject->x, p->y - p->centerObject->y);
             double cx = mapX(p->centerObject->x), cy = mapY(p->centerObject->y);
@@ -361,9 +352,7 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
             if (host.type == PlanetType::Asteroids) down = 0;
             icon->setPosition(mapX(host.x), mapY(host.y) + down);
         }
-        engine::Image* raw = filterLayer->addChild(std::move(icon));
-        images.push_back(raw);
-        AddLabel(st->Name, raw->x(), raw->y(), raw->width() * 0.5, 0xFF9FE3A6u);
+        images.push_back(filterLayer->addChild(std::move(icon)));
     }
 
     if (links_->systemGate) {
@@ -396,7 +385,6 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
         }
     }
 
-    PlaceLabels();
     drawBatch->setBlendMode(engine::BlendMode::Add);
     if (selection) {
         auto keep = getChildPtr(selection);
@@ -413,61 +401,6 @@ void PlanetSystemMap::Draw(const Bodies& bodies, const Objects& stationList) {
         zoomInited = true;
         SetZoom(1);
     }
-}
-
-std::optional<PlanetSystemMap::LabelBox> PlanetSystemMap::PlaceLabel(const std::vector<LabelBox>& placed, double cx,
-                                                                    double cy, double half, double lw, double lh) {
-    const LabelBox candidates[] = {
-        {cx + half + 2, cy - lh * 0.5, lw, lh},      // right
-        {cx - half - 2 - lw, cy - lh * 0.5, lw, lh}, // left
-        {cx - lw * 0.5, cy - half - lh, lw, lh},     // above
-        {cx - lw * 0.5, cy + half, lw, lh},          // below
-    };
-    for (const LabelBox& c : candidates) {
-        bool free = true;
-        for (const auto& r : placed)
-            if (c.x < r.x + r.w && r.x < c.x + c.w && c.y < r.y + r.h && r.y < c.y + c.h) {
-                free = false;
-                break;
-            }
-        if (free) return c;
-    }
-    return std::nullopt;
-}
-
-void PlanetSystemMap::AddLabel(const std::string& name, double cx, double cy, double half, uint32_t colour) {
-    if (!labelLayer || name.empty()) return;
-    pendingLabels.push_back({name, cx, cy, half, colour});
-}
-
-void PlanetSystemMap::PlaceLabels() {
-    if (!labelLayer) return;
-    // Names stand above the pictures and never on them or on each other: a
-    // name steps aside around its dot, and one with no free side waits for a
-    // closer zoom, where the bodies stand further apart.
-    std::vector<LabelBox> taken;
-    for (engine::Image* img : images) {
-        if (!img) continue;
-        const double w = img->width(), h = img->height();
-        taken.push_back({img->x() - w * 0.5, img->y() - h * 0.5, w, h});
-    }
-    for (const PendingLabel& p : pendingLabels) {
-        auto label = std::make_shared<Text>(p.name, Platform::ConsoleFontSizePlus + 7, p.colour, "left",
-                                            Platform::Console2_name, false);
-        // The label's own dot never pushes it away.
-        std::vector<LabelBox> others;
-        others.reserve(taken.size());
-        for (const LabelBox& r : taken)
-            if (std::fabs(r.x + r.w * 0.5 - p.cx) > 0.5 || std::fabs(r.y + r.h * 0.5 - p.cy) > 0.5) others.push_back(r);
-        const auto box = PlaceLabel(others, p.cx, p.cy, p.half, label->width(), label->height());
-        if (!box) continue;
-        label->setPosition(box->x, box->y);
-        label->setTouchable(false);
-        placedLabels.push_back(*box);
-        taken.push_back(*box);
-        labelLayer->addChild(std::move(label));
-    }
-    pendingLabels.clear();
 }
 
 void PlanetSystemMap::Redraw() {
@@ -903,11 +836,6 @@ void PlanetSystemMap::Destroy() {
         filterLayer->removeFromParent(true);
         filterLayer = nullptr;
     }
-    if (labelLayer) {
-        labelLayer->removeFromParent(true);
-        labelLayer = nullptr;
-    }
-    placedLabels.clear();
     planets.clear();
     stations.clear();
     listsSet = false;

@@ -40,16 +40,6 @@ public:
     void fitToScreen(int32_t width, int32_t height);
     ~PlanetSystemMap() override;
 
-    struct LabelBox {
-        double x, y, w, h;
-    };
-    // Where a name of size lw x lh goes beside the dot centred at (cx, cy) with
-    // the given half size: right of it, else left, above or below, whichever
-    // first covers none of the names already placed; nullopt when none is free
-    // (the name waits for a closer zoom).
-    static std::optional<LabelBox> PlaceLabel(const std::vector<LabelBox>& placed, double cx, double cy,
-                                              double half, double lw, double lh);
-
     static PlanetSystemMap* _instance;
     // The name of the notice sent when the chosen destination has a station.
     static constexpr const char* BUTTON_ACTION_SELECT_PLANET_WITH_STATION = "BUTTON_ACTION_SELECT_PLANET_WITH_STATION";
@@ -98,21 +88,6 @@ public:
     systemMapInfo* panel = nullptr;
     double yScale = 0.5;
     engine::Sprite* filterLayer = nullptr;
-    // Names of the bodies and stations, above the drawing and never overlapping.
-    engine::Sprite* labelLayer = nullptr;
-    std::vector<LabelBox> placedLabels;
-    struct PendingLabel {
-        std::string name;
-        double cx, cy, half;
-        uint32_t colour;
-    };
-    std::vector<PendingLabel> pendingLabels;
-    // A name beside the dot centred at (cx, cy) with the given half size,
-    // placed once the whole drawing stands (PlaceLabels).
-    void AddLabel(const std::string& name, double cx, double cy, double half, uint32_t colour);
-    // Places the names in the order they were added, each clear of the names
-    // before it and of every picture of the map.
-    void PlaceLabels();
     engine::Sprite* bg_layer = nullptr;
     SquareSelection* selection = nullptr;
     double startMovingX = 0, startMovingY = 0;

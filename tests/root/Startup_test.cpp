@@ -25,6 +25,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusManager.h"
+#include "engine/ui/PickerList.h"
 #include "engine/ui/PopUpManager.h"
 #include "objects/Planets/PlanetDisplays.h"
 #include "objects/Ships/ShipServices.h"
@@ -403,9 +404,10 @@ TEST_F(StartupTest, GraphicsScaleFromTheDeviceSize) {
     }
 }
 
-TEST_F(StartupTest, AnotherInterfaceScaleIsMeasuredAsAResize) {
-    // 1280 x 800 is 640 x 400 at the scale 1.25 and 512 x 320 at 1: a scale
-    // chosen in play measures the window again and tells the game once.
+TEST_F(StartupTest, AnotherInterfaceScaleWaitsForTheWindowsNextMeasure) {
+    // 1280 x 800 is 640 x 400 at the scale 1.25; 800 x 480 is 533 x 320 at 1. A
+    // scale chosen on the settings page is stored and saved and changes nothing
+    // on the screen: the window is measured at it when its size next changes.
     stage().setStageSize(1280, 800);
     {
         Main main(app());
@@ -419,15 +421,24 @@ TEST_F(StartupTest, AnotherInterfaceScaleIsMeasuredAsAResize) {
         engine::Bus::get().addEventListener(engine::EventType::RESIZE, &owner, [&](engine::Event& e) {
             if (const auto* p = e.dataAs<engine::Point>()) notices.push_back(*p);
         });
-        Game::save_settings->_settings2.UIScale = 1;
-        SettingsComboScreen::ApplyUIScale();
-        EXPECT_NEAR(Main::_graphics_scale, 2.5, 1e-9);
-        EXPECT_NEAR(main.game()->scaleX(), 2.5, 1e-9);
-        EXPECT_EQ(screen::width, 512);
+        auto page = std::make_shared<SettingsComboScreen>();
+        page->setSize(640, 400);
+        main.game()->addChild(page);
+        page->validate();
+        ASSERT_TRUE(page->inited);
+        page->comboBoxUIScale->setSelectedIndex(0);   // "Normal", 1
+        EXPECT_DOUBLE_EQ(Game::save_settings->_settings2.UIScale, 1);
+        EXPECT_NEAR(Main::_graphics_scale, 2, 1e-9);
+        EXPECT_EQ(screen::width, 640);
+        EXPECT_EQ(screen::height, 400);
+        EXPECT_TRUE(notices.empty());
+        page->removeFromParent(true);
+        engine::PopUpManager::removeAllPopUps(true);
+
+        stage().setStageSize(800, 480);
+        EXPECT_NEAR(Main::_graphics_scale, 1.5, 1e-9);
+        EXPECT_EQ(screen::width, 533);
         EXPECT_EQ(screen::height, 320);
-        ASSERT_EQ(notices.size(), 1u);
-        EXPECT_EQ(notices[0].x, 512);
-        EXPECT_EQ(notices[0].y, 320);
         engine::Bus::get().removeListenersOf(&owner);
     }
     Game::reset();

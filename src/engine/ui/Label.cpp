@@ -17,8 +17,13 @@ Label::~Label() = default;
 
 void Label::initialize() {
     auto tf = std::make_shared<TextField>(1, 1, text_, fontStyles_);
-    tf->setTouchable(false);
+    tf->setTouchable(textTouchable_);
     field_ = addChild(tf);
+}
+
+void Label::setTextTouchable(bool on) {
+    textTouchable_ = on;
+    if (field_) field_->setTouchable(on);
 }
 
 void Label::setText(std::string t) {

@@ -38,6 +38,11 @@ public:
     void setBackgroundDisabledSkin(std::shared_ptr<DisplayObject> skin);
 
     TextField* textRenderer() const { return field_; }
+    // Whether the text itself takes touches, so that a touch on it has the text
+    // as its target rather than passing to what lies under the label (off by
+    // default; the label must be touchable too).
+    void setTextTouchable(bool on);
+    bool textTouchable() const { return textTouchable_; }
     // Measures text in a format: width and height of its box (one line when maxWidth < 0).
     static std::pair<double, double> measureText(const std::string& text, const TextFormat& f, double maxWidth = -1);
 
@@ -52,6 +57,7 @@ private:
     TextFormat fontStyles_;
     std::optional<TextFormat> disabledFontStyles_;
     bool wordWrap_ = false;
+    bool textTouchable_ = false;
     double padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0;
     std::shared_ptr<DisplayObject> backgroundSkin_, backgroundDisabledSkin_;
     DisplayObject* currentBackground_ = nullptr;

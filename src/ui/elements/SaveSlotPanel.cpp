@@ -68,13 +68,10 @@ void SaveSlotPanel::UpdateText() {
     Save* game = saveSlot.get();
     time = (game && game->_progress) ? game->_progress->timeSpentInGame : 0;
     const bool damaged = game && game->damaged;
-    // A slot that holds no game shows its defaults as none: a new game's time,
-    // ship and money would pass for a saved game's.
-    const bool vacant = !damaged && !holdsGame();
     // An unreadable game has no time or balance to show: its defaults would pass for real ones.
-    timeStr = damaged || vacant ? "- - -" : FormatTime(time);
-    balanceStr = damaged || vacant ? "- - -" : FormatCredits(game && game->_cargo ? game->_cargo->balance : 0, " CR");
-    std::string first = vacant ? Tools::Text("SaveSlotFree") : Tools::Text("TimeInGame") + ": " + timeStr;
+    timeStr = damaged ? "- - -" : FormatTime(time);
+    balanceStr = damaged ? "- - -" : FormatCredits(game && game->_cargo ? game->_cargo->balance : 0, " CR");
+    std::string first = Tools::Text("TimeInGame") + ": " + timeStr;
     if (time > 0) {
         background = cloud ? "BG_storyMission" : "BG_ActiveMission";
         lineColour = cloud ? TextColorScreens::Gold->_color : TextColorScreens::Blue->_color;
@@ -102,15 +99,12 @@ void SaveSlotPanel::UpdateText() {
         alpha = 1;
     }
     const std::string system = game && game->_extra ? game->_extra->lastVisitedSystem : std::string("-");
-    std::string second = vacant ? std::string("-")
-                              : Tools::Text("MarketSellBuyBalance") + ": " + balanceStr + " | " +
-                                    Tools::Text("SystemText") + ": " + system;
-    if (!vacant && game && game->_shipCurrent) {
+    std::string second = Tools::Text("MarketSellBuyBalance") + ": " + balanceStr + " | " +
+                         Tools::Text("SystemText") + ": " + system;
+    if (game && game->_shipCurrent) {
         if (const ShipType* type = ShipType::GetTypeByName(game->_shipCurrent->Type)) {
-            std::string caption = Tools::Text("SaveShipType");
-            if (!caption.empty() && caption.back() != ' ' && caption.back() != ':') caption += ": ";
             std::string name = type->Name().value_or(std::string());
-            first += " | " + caption + (name.empty() ? type->_typeName : name);
+            first += " | " + Tools::Text("SaveShipType") + (name.empty() ? type->_typeName : name);
         }
     }
     FirstLine->setText(first);
@@ -134,16 +128,8 @@ void SaveSlotPanel::UpdateText() {
 
 void SaveSlotPanel::ShowSaveResult(bool saved, const std::string& reason) {
     saveFailed_ = !saved;
-    saveNote_ = saved ? Tools::Text("SlotSaveOk") : Tools::Text("SlotSaveFailed") + reason;
+    saveNote_ = saved ? std::string() : Tools::Text("SlotSaveFailed") + reason;
     UpdateText();
-}
-
-bool SaveSlotPanel::holdsGame() const {
-    const Save* game = saveSlot.get();
-    if (!game) return false;
-    if (game->damaged) return true;
-    const bool played = game->_progress && game->_progress->timeSpentInGame > 0;
-    return played || (game->_extra && game->_extra->saveTime != 0);
 }
 
 void SaveSlotPanel::OnRowTap() { DispatchRowEvent(Events::SAVE_SLOT_SELECTED, static_cast<int32_t>(_index)); }

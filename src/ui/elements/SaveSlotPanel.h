@@ -1,7 +1,8 @@
 #pragma once
 // One row of a list of stored games: when it was saved; time in game and
 // ship; balance and last system; over a picture that tells played, empty,
-// cloud and damaged games apart. A tap sends SAVE_SLOT_SELECTED with the
+// cloud and damaged games apart. An empty slot shows the figures of the
+// default game it would start, dimmed. A tap sends SAVE_SLOT_SELECTED with the
 // row's index (an int). The row never writes the game it shows; a page may
 // hand it another one and call UpdateText().
 #include <cstdint>
@@ -34,12 +35,10 @@ public:
 
     // Re-reads saveSlot: texts, colours, alphas and the background.
     void UpdateText();
-    // What the player's last save into this row did: its date line then says
-    // "saved", or "not saved" with the reason (in red) over the game the slot
-    // still holds.
+    // What the player's last save into this row did: after a failed one its
+    // date line says "not saved" with the reason (in red) over the game the
+    // slot still holds; a save that went through shows the slot as it is.
     void ShowSaveResult(bool saved, const std::string& reason);
-    // The row shows a game: played, or stored but unreadable.
-    bool holdsGame() const;
 
     // Whole hours, then two-digit minutes and seconds ("1:02:05"); a time
     // that is not a number or below 0 counts as 0.

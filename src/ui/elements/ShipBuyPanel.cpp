@@ -1,12 +1,10 @@
 #include "ui/elements/ShipBuyPanel.h"
 
-#include <cmath>
 
 #include "engine/display/Image.h"
 #include "engine/io/NumberFormat.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
-#include "objects/Ships/ShipInfo.h"
 #include "data/ShipPurposeType.h"
 #include "system/ShipType.h"
 #include "system/Events.h"
@@ -55,10 +53,8 @@ ShipBuyPanel::ShipBuyPanel(int32_t index, const ShipType* shipType) {
         names->addChild(RowLook::MakeLabel(Tools::Text(key), 9, figuresColor));
     textColumn->addChild(names);
     auto values = Tools::CreateColumnLayout(3, true, true, "left");
-    // The speed in the unit the ship info and the HUD show, not the hull's base figure.
-    const std::string speed = engine::NumberFormat::toString(std::floor(ShipInfo::HullTopSpeed(*shipType) * 10) / 10) +
-                              " " + Tools::Text("Unit_speed");
-    for (const std::string& v : {engine::NumberFormat::toString(shipType->hull), speed,
+    for (const std::string& v : {engine::NumberFormat::toString(shipType->hull),
+                                 engine::NumberFormat::toString(shipType->speedMax),
                                  engine::NumberFormat::toString(shipType->mnvr)})
         values->addChild(RowLook::MakeLabel(v, 9, figuresColor));
     textColumn->addChild(values);

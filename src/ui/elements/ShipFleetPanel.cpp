@@ -74,12 +74,17 @@ ShipFleetPanel::ShipFleetPanel(int32_t index, const Fleet& fleet) {
         if (Icon) Icon->setAlpha(0.5);
         figures.assign(5, "-");
     }
+    // The column labels stay touchable: a touch aimed at one is not the row's.
     for (const char* key : {"FleetHull", "FleetShields", "FleetAmmo", "FleetJump", "FleetPower"}) {
         auto lab = Tools::CreateLabel(Tools::Text(key), 8, TextColorScreens::Green->_color);
+        lab->setTouchable(true);
+        lab->setTextTouchable(true);
         names->addChild(lab);
     }
     for (const auto& f : figures) {
         auto lab = Tools::CreateLabel(f, 8, TextColorScreens::Green->_color);
+        lab->setTouchable(true);
+        lab->setTextTouchable(true);
         figureLabels.push_back(values->addChild(lab));
     }
     setBackgroundSkin(bg);

@@ -83,12 +83,12 @@ SystemObjectPanel::SystemObjectPanel(const std::shared_ptr<GameObject>& object) 
             icon = "icon_discovery";
             const PlanetType* pt = body->planet ? body->planet->planetType : nullptr;
             bool planet = pt && pt->_id < PlanetType::StarM_RedDwarf->_id;
-            line1 = KindAndName(Tools::Text(planet || !pt ? "PlanetType" : "StarType"), body->Name) + " [" +
+            line1 = Tools::Text(planet || !pt ? "PlanetType" : "StarType") + " " + body->Name + " [" +
                     (pt ? pt->Name() : std::string()) + "]";
         } else if (dynamic_cast<StationOrbital*>(object.get())) {
             targetType = 2;
             icon = "icon_station";
-            line1 = KindAndName(Tools::Text("StationType"), object->Name);
+            line1 = Tools::Text("StationType") + " " + object->Name;
         } else if (auto* gate = dynamic_cast<Gates*>(object.get())) {
             targetType = 2;
             icon = "icon_station";
@@ -132,24 +132,6 @@ SystemObjectPanel::SystemObjectPanel(const std::shared_ptr<GameObject>& object) 
 
     setBackgroundSkin(Tools::CreateRowSkin(bgName_, 0.3));
     Update();
-}
-
-std::string SystemObjectPanel::KindAndName(const std::string& kind, const std::string& name) {
-    if (kind.empty()) return name;
-    auto lower = [](std::string t) {
-        for (char& c : t)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return t;
-    };
-    const std::string k = lower(kind), n = lower(name);
-    // A whole word of the name: bounded by the ends or by characters that are not letters.
-    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || (c & 0x80); };
-    for (size_t at = n.find(k); at != std::string::npos; at = n.find(k, at + 1)) {
-        const bool startsWord = at == 0 || !letter(n[at - 1]);
-        const bool endsWord = at + k.size() == n.size() || !letter(n[at + k.size()]);
-        if (startsWord && endsWord) return name;
-    }
-    return kind + " " + name;
 }
 
 SystemObjectPanel::~SystemObjectPanel() = default;

@@ -46,10 +46,6 @@ public:
 
     virtual void Update();
 
-    // The kind's word before the name ("Station Cooper City"), or the name alone
-    // when it holds that word already ("Thunder Station", "Barnard's Star").
-    static std::string KindAndName(const std::string& kind, const std::string& name);
-
     // An event marker's first line, by the event's kind and danger: true with
     // the line filled when the object is a marker.
     static bool EventMarkerLine(const GameObject& object, std::string& firstLine);

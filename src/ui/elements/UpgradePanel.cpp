@@ -44,8 +44,10 @@ UpgradePanel::UpgradePanel(std::shared_ptr<Module> module, const ModuleUpgrade* 
     CurrentInfo->setTouchable(false);
     NextInfo->setTouchable(false);
     ReqResources->setTouchable(false);
-    // The level caption is left out of touches too, so a tap there still hits the row.
-    LevelLabel->setTouchable(false);
+    UpgradeName->setTouchable(false);
+    // The level caption stays touchable: a touch aimed at it is not the row's.
+    LevelLabel->setTouchable(true);
+    LevelLabel->setTextTouchable(true);
 
     auto bg = Tools::CreateRowSkin(installed ? "BG_Purple" : "BG_ActiveMission", 0.3);
     imgBg = bg.get();

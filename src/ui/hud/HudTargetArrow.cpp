@@ -86,6 +86,7 @@ void HudTargetArrow::DrawArrow(inGameUI& ui) {
     if (!ui.arrow) {
         auto a = std::make_shared<PlanetArrowInactive>(0xFF4AA5FF);
         a->setPosition(screen::width / 2.0, screen::height / 2.0);
+        a->setAlpha(0.5);
         ui.arrow = ui.arrowsSprite ? ui.arrowsSprite->addChild(a) : ui.addChild(a);
     }
     ++ui.checkMappedSkip;

@@ -84,7 +84,7 @@ int32_t BarScreen::y_space() {
 }
 
 BarScreen::BarScreen() : PortScreen("BarHeader") {
-    setHeaderForm(HeaderForm::Return, "MenuClose");
+    setHeaderForm(HeaderForm::Back, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
     for (const auto& k : DrinkKeys()) drinks.push_back(Text(k));
 }

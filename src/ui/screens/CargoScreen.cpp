@@ -32,7 +32,7 @@
 using namespace engine;
 
 CargoScreen::CargoScreen() : ShipMenuPage("CargoScreen") {
-    setHeaderForm(HeaderForm::Return, "MenuClose");
+    setHeaderForm(HeaderForm::Back, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 

@@ -4,7 +4,7 @@
 #include "ui/MainMenu.h"
 
 CreditsScreen::CreditsScreen() : ScreenFrame("MenuCreditsBTN") {
-    setHeaderForm(HeaderForm::Back, "MenuReturn");
+    setHeaderForm(HeaderForm::Return, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

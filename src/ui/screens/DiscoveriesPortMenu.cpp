@@ -29,7 +29,7 @@
 using namespace engine;
 
 DiscoveriesPortMenu::DiscoveriesPortMenu() : PortScreen("DiscoveriesScreen") {
-    setHeaderForm(HeaderForm::Return, "MenuClose");
+    setHeaderForm(HeaderForm::Back, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 

@@ -25,7 +25,7 @@
 using namespace engine;
 
 EngineerScreen::EngineerScreen() : DockScreen("ModMenu") {
-    setHeaderForm(HeaderForm::Close, "MenuClose");
+    setHeaderForm(HeaderForm::Return, "MenuClose");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

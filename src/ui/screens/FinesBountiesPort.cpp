@@ -19,7 +19,7 @@
 using namespace engine;
 
 FinesBountiesPort::FinesBountiesPort() : PortScreen("FinesAndBountiesScreen") {
-    setHeaderForm(HeaderForm::Return, "MenuClose");
+    setHeaderForm(HeaderForm::Back, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 

@@ -14,7 +14,7 @@
 using namespace engine;
 
 MissionResultScreen::MissionResultScreen() : PortScreen("MissionRewardHeader") {
-    setHeaderForm(HeaderForm::Back, "MenuReturn");
+    setHeaderForm(HeaderForm::Return, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

@@ -66,7 +66,7 @@ void missionsButtonNotice(const char* name) {
 } // namespace
 
 MissionsScreen::MissionsScreen() : PortScreen("MissionsBoardHeader") {
-    setHeaderForm(HeaderForm::Return, "MenuClose");
+    setHeaderForm(HeaderForm::Back, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 

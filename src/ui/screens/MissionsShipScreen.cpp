@@ -142,7 +142,7 @@ std::shared_ptr<Texture> characterTexture(const CharacterType& c) {
 } // namespace
 
 MissionsShipScreen::MissionsShipScreen() : ShipMenuPage("MissionsBoardHeader") {
-    setHeaderForm(HeaderForm::Return, "MenuClose");
+    setHeaderForm(HeaderForm::Back, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 

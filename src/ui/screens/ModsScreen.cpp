@@ -21,7 +21,7 @@ constexpr uint32_t kModsRed = 0xFFFF6B6B;
 } // namespace
 
 ModsScreen::ModsScreen() : ScreenFrame("ModsHeader") {
-    setHeaderForm(HeaderForm::Back, "MenuReturn");
+    setHeaderForm(HeaderForm::Return, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

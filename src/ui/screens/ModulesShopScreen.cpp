@@ -34,7 +34,7 @@ const std::string& ModulesShopScreen::StationName() { return handedOver().module
 ModulesShopScreen::ModulesShopScreen() {
     if (Ship* p = playerShip(); p && p->type)
         setTitle(p->type->shipName().value_or(p->type->_typeName) + " " + Text("ModulesStoreHeader"));
-    setHeaderForm(HeaderForm::Close, "MenuClose");
+    setHeaderForm(HeaderForm::Return, "MenuClose");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

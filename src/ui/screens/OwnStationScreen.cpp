@@ -66,7 +66,7 @@ bool OwnStationScreen::AnyDialogOpened() {
 }
 
 OwnStationScreen::OwnStationScreen() : PortScreen("OwnStationHeader") {
-    setHeaderForm(HeaderForm::Return, "MenuClose");
+    setHeaderForm(HeaderForm::Back, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
 }
 

@@ -42,7 +42,7 @@ std::string credits(double v) { return StringSupport::PriceAddDots(toInt32(v), "
 } // namespace
 
 RepairScreen::RepairScreen() : DockScreen("RepairScreen") {
-    setHeaderForm(HeaderForm::Close, "MenuClose");
+    setHeaderForm(HeaderForm::Return, "MenuClose");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

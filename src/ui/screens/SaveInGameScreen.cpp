@@ -29,7 +29,7 @@ std::shared_ptr<Save> SaveInGameScreen::selectedSave = std::make_shared<Save>();
 
 SaveInGameScreen::SaveInGameScreen(std::shared_ptr<SaveStore> saves)
     : ScreenFrame("SaveSlotsPanel"), saves_(std::move(saves)) {
-    setHeaderForm(HeaderForm::Back, "MenuReturn");
+    setHeaderForm(HeaderForm::Return, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 
@@ -58,18 +58,15 @@ void SaveInGameScreen::buildPage() {
     SaveSlotsScreen::AddSlotSummary(*this, landscape, SlotSelectedLabel, SlotTimeLabel, SlotBalanceLabel);
     columnLayout = addItem(columns);
 
-    // Both wait for a slot: Save for a manual one, Load for one that holds a game.
+    // Save looks usable once a manual slot is chosen; Load acts on any row.
     auto save = std::make_shared<Button>();
     save->setLabel(Text("ManualSaveBTN"));
     save->setAlpha(0.5);
-    save->setIsEnabled(false);
     SaveButton = save.get();
     columnLayout->addChildToColumn(save, 0);
     SaveButton->addEventListener(EventType::TRIGGERED, this, [this](Event&) { SaveButton_triggeredHandler(); });
     auto load = std::make_shared<Button>();
     load->setLabel(Text("MenuLoadBTN"));
-    load->setAlpha(0.5);
-    load->setIsEnabled(false);
     LoadButton = load.get();
     columnLayout->addChildToColumn(load, 1);
     LoadButton->addEventListener(EventType::TRIGGERED, this, [this](Event&) { LoadButton_triggeredHandler(); });
@@ -92,23 +89,17 @@ void SaveInGameScreen::onSlotSelected(int32_t index) {
     selectedPanelId = index;
     selectedSave = row->saveSlot;
     SaveSlotsScreen::ShowSlotSummary(*row, index, SlotSelectedLabel, SlotTimeLabel, SlotBalanceLabel);
-    auto use = [](Button* b, bool on) {
-        if (!b) return;
-        b->setIsEnabled(on);
-        b->setAlpha(on ? 1 : 0.5);
-    };
-    use(SaveButton, index <= 2);
-    use(LoadButton, row->holdsGame());
+    if (!SaveButton) return;
+    if (index <= 2) {
+        SaveButton->setIsEnabled(true);
+        SaveButton->setAlpha(1);
+    } else {
+        SaveButton->setAlpha(0.5);
+    }
 }
 
 void SaveInGameScreen::SaveButton_triggeredHandler() {
     if (selectedPanelId < 0 || selectedPanelId > 2 || !selectedSave) return;
-    // Only a slot that holds a game asks before the game is replaced.
-    if (!panels[size_t(selectedPanelId)]->holdsGame()) {
-        saveIntoSelectedSlot();
-        PlayButton();
-        return;
-    }
     AskPage("ManualSaveReplaceAlert", "ManualSaveReplaceAlertH", {"YesAnswer", "NoAnswer"},
             [this](const std::string* chosen) { toCloud_alert_closeHandler(chosen); });
 }
@@ -145,19 +136,14 @@ void SaveInGameScreen::saveIntoSelectedSlot() {
         row->saveSlot = stored;
         selectedSave = stored;
     }
+    // The summary keeps what it showed until a row is tapped again.
     row->ShowSaveResult(saved, why);
-    SaveSlotsScreen::ShowSlotSummary(*row, selectedPanelId, SlotSelectedLabel, SlotTimeLabel, SlotBalanceLabel);
-    if (LoadButton) {
-        LoadButton->setIsEnabled(row->holdsGame());
-        LoadButton->setAlpha(row->holdsGame() ? 1 : 0.5);
-    }
     if (!saved) PlaySound(EffectsSound::error);
     ShowToast(saved ? Text("ManualSaveDone") : Text("ManualSaveFailed") + why, 3);
 }
 
 void SaveInGameScreen::LoadButton_triggeredHandler() {
     if (selectedPanelId < 0 || selectedPanelId > 5 || !selectedSave) return;
-    if (!panels[size_t(selectedPanelId)]->holdsGame()) return;
     if (ShipsManager::warpIn || ShipsManager::warpOut) return;
     if (selectedSave->damaged) {
         PlaySound(EffectsSound::error);

@@ -36,7 +36,7 @@ std::shared_ptr<Save> SaveSlotsScreen::selectedSave = std::make_shared<Save>();
 SaveSlotsScreen::SaveSlotsScreen(std::shared_ptr<SaveStore> saves)
     : ScreenFrame("SaveSlotsPanel"), saves_(std::move(saves)) {
     headerTexture = InterfaceTexture("bg_tab_bg_white");
-    setHeaderForm(HeaderForm::Back, "MenuReturn");
+    setHeaderForm(HeaderForm::Return, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 
@@ -48,33 +48,6 @@ int SaveSlotsScreen::zort(const Save& a, const Save& b) {
     if (ta > tb) return -1;
     if (ta < tb) return 1;
     return 0;
-}
-
-int32_t SaveSlotsScreen::NewGameTarget(const std::vector<std::shared_ptr<Save>>& ring) {
-    int32_t target = -1;
-    double oldest = 0;
-    for (int32_t slot = 0; slot < Save::ringSize; ++slot) {
-        const Save* g = slot < static_cast<int32_t>(ring.size()) ? ring[static_cast<size_t>(slot)].get() : nullptr;
-        if (g && (g->damaged || (g->store && g->store->IsSlotDamaged(slot)))) continue;
-        const double played = g && g->_progress ? g->_progress->timeSpentInGame : 0;
-        if (!g || !(played > 0)) {
-            target = slot;
-            break;
-        }
-        const double saved = g->_extra ? g->_extra->saveTime : 0;
-        if (target < 0 || saved < oldest) {
-            target = slot;
-            oldest = saved;
-        }
-    }
-    return target < 0 ? 2 : target;
-}
-
-int32_t SaveSlotsScreen::NewGameSlot(const std::vector<std::shared_ptr<Save>>& ring) {
-    const int32_t target = NewGameTarget(ring);
-    // The world start moves the ring to the stamped slot + 1 and the first
-    // autosave goes one further, so the stamp is the target + 1.
-    return (target + 1) % Save::ringSize;
 }
 
 Button* SaveSlotsScreen::addButton(const std::string& key, int column, void (SaveSlotsScreen::*handler)()) {
@@ -153,8 +126,7 @@ void SaveSlotsScreen::buildPage() {
     useColumnLayout(2);
     usePageBackground();
 
-    ringGames_ = LoadSlots(0, 2, saves_);
-    std::vector<std::shared_ptr<Save>> sorted = ringGames_;
+    std::vector<std::shared_ptr<Save>> sorted = LoadSlots(0, 2, saves_);
     SortByPlayTime(sorted);
     const bool landscape = GameGlobals::save_settings ? GameGlobals::save_settings->_settings2.landscape : true;
 
@@ -211,31 +183,22 @@ void SaveSlotsScreen::onSlotSelected(int32_t index) {
     selectedPanelId = index;
     selectedSave = row->saveSlot;
     ShowSlotSummary(*row, index, SlotSelectedLabel, SlotTimeLabel, SlotBalanceLabel);
-    // Load looks usable only on a slot that holds a game (an empty one explains itself when pressed).
-    if (LoadButton) LoadButton->setAlpha(row->holdsGame() ? 1 : 0.5);
+    if (LoadButton) LoadButton->setAlpha(1);
     const double a = index == SaveSlotPanel::CloudIndex ? 0.5 : 1;
     if (SaveToCloudButton) SaveToCloudButton->setAlpha(a);
     if (NewGameButton) NewGameButton->setAlpha(a);
 }
 
-std::string SaveSlotsScreen::NewGameQuestion(const std::vector<std::shared_ptr<Save>>& ring) {
-    const int32_t target = NewGameTarget(ring);
-    const Save* g = target < static_cast<int32_t>(ring.size()) ? ring[size_t(target)].get() : nullptr;
-    const bool holdsGame = g && (g->damaged || (g->store && g->store->IsSlotDamaged(target)) ||
-                                 (g->_progress && g->_progress->timeSpentInGame > 0));
-    return holdsGame ? "NewGameAlert" : "NewGameAlertFree";
-}
-
 void SaveSlotsScreen::NewGameButton_triggeredHandler() {
     PlaySound(EffectsSound::error);
-    AskPage(NewGameQuestion(ringGames_), "NewGameAlertH", {"YesAnswer", "NoAnswer"},
+    AskPage("NewGameAlert", "NewGameAlertH", {"YesAnswer", "NoAnswer"},
             [this](const std::string* chosen) { newGame_alert_closeHandler(chosen); });
 }
 
 void SaveSlotsScreen::newGame_alert_closeHandler(const std::string* chosen) {
     if (chosen && *chosen == Text("YesAnswer")) {
         auto game = std::make_shared<Save>();
-        game->_slot = NewGameSlot(ringGames_);
+        game->_slot = 0;
         selectedSave = game;
         go(MainMenu::LOADING_SCREEN_ID);
     }
@@ -246,13 +209,6 @@ void SaveSlotsScreen::LoadButton_triggeredHandler() {
     if (selectedPanelId < 0 || selectedPanelId > SaveSlotPanel::CloudIndex || !selectedSave) {
         PlaySound(EffectsSound::error);
         ShowAlert("NoSaveSlotSelAlert", "NoSaveSlotSelAlertH", {"OkButton"});
-        return;
-    }
-    if (selectedPanelId < static_cast<int32_t>(panels.size()) && panels[size_t(selectedPanelId)] &&
-        !panels[size_t(selectedPanelId)]->holdsGame()) {
-        // An empty slot has nothing to load: starting a new game from here would pass for a load.
-        PlaySound(EffectsSound::error);
-        ShowAlert("SaveSlotEmptyAlert", "SaveSlotEmptyAlertH", {"OkButton"});
         return;
     }
     if (selectedSave->damaged) {
@@ -397,7 +353,6 @@ void SaveSlotsScreen::DestroySlotRows(std::vector<SaveSlotPanel*>& panels, Colum
 void SaveSlotsScreen::dispose() {
     if (isDisposed()) return;
     savesManual.clear();
-    ringGames_.clear();
     Bus::get().removeListenersOf(this);
     SlotSelectedLabel = SlotTimeLabel = SlotBalanceLabel = nullptr;
     releaseBuilt();

@@ -6,9 +6,9 @@
 // page runs. A game fetched from (or sent to) the cloud is shown as a seventh
 // row under the manual ones.
 //
-// A slot whose game could not be read is shown as damaged and cannot be
-// loaded or sent; a new game takes a place in the autosave ring that spares
-// the latest autosaves of other games.
+// Every row can be loaded: an empty slot starts the world from the default
+// game the row shows, stamped with the slot's number. A slot whose game could
+// not be read is shown as damaged and cannot be loaded or sent.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,17 +59,6 @@ public:
 
     // Longest play first.
     static int zort(const Save& a, const Save& b);
-    // The ring slot to stamp into a new game so that its first autosave goes
-    // to an empty ring slot, else to the one saved longest ago (damaged slots,
-    // by the game or by its store, are never chosen). `ring` holds the games of
-    // slots 0, 1, 2.
-    static int32_t NewGameSlot(const std::vector<std::shared_ptr<Save>>& ring);
-    // The ring slot a new game's first autosave writes (NewGameSlot's target).
-    static int32_t NewGameTarget(const std::vector<std::shared_ptr<Save>>& ring);
-    // The language key of the new-game question: it speaks of a game that will
-    // be lost only when the autosave ring's slot to be written holds one.
-    static std::string NewGameQuestion(const std::vector<std::shared_ptr<Save>>& ring);
-
     // Pieces shared with the in-game save page.
     // The games of slots first..last of `saves` in order, each stamped with its
     // slot; an unreadable slot gives an empty game, shown like a slot never written.
@@ -120,5 +109,4 @@ private:
     static bool signedInForBackup();
     static void message(const std::string& text);
     std::shared_ptr<SaveStore> saves_;
-    std::vector<std::shared_ptr<Save>> ringGames_;
 };

@@ -159,9 +159,8 @@ std::shared_ptr<Header> ScreenFrame::makeHeader() {
         if (!keep || isDisposed()) return;
         if (onHeaderButton) onHeaderButton();
     });
-    // One rule on every page: a button back to the page before is the back arrow
-    // at the left; one that leaves the menu is a plain button at the right.
-    if (GoesBack(buttonKey_)) {
+    // The back form: the back arrow at the left; the others: a plain button at the right.
+    if (form_ == HeaderForm::Back) {
         button->setStyleName(Button::ALTERNATE_STYLE_NAME_BACK_BUTTON);
         header->setLeftItems({button});
     } else {
@@ -169,8 +168,6 @@ std::shared_ptr<Header> ScreenFrame::makeHeader() {
     }
     return header;
 }
-
-bool ScreenFrame::GoesBack(const std::string& buttonKey) { return buttonKey == "MenuReturn"; }
 
 void ScreenFrame::setHeaderForm(HeaderForm form, const std::string& buttonKey) {
     form_ = form;

@@ -34,19 +34,15 @@ class ScreenFit;
 
 class ScreenFrame : public engine::PanelScreen {
 public:
-    // How the header looks. Its one button's place and look follow its label
-    // (GoesBack): "Back" is the back arrow at the left, "Close" a plain button
-    // at the right, on every page alike.
+    // How the header looks; each page takes the form its design gives it,
+    // whatever its button's label ("MenuReturn", "MenuClose").
     enum class HeaderForm {
-        Back,    // a header with its button, under the top inset; the button goes back
-        Return,  // the same; the button leaves the menu
-        Close,   // the same, no top inset
+        Back,    // under the top inset; its button is the back arrow, the header's only left item
+        Return,  // under the top inset; a plain button, the header's only right item
+        Close,   // a plain button at the right, no top inset
         Empty,   // no button, no height
         Hidden,  // not shown
     };
-    // Whether the header button of this key goes back to the page before (the
-    // back arrow at the left) rather than leaving the menu (at the right).
-    static bool GoesBack(const std::string& buttonKey);
 
     // The title is the text of the key; an empty key gives an empty title.
     explicit ScreenFrame(const std::string& titleKey = {});

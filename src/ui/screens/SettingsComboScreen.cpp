@@ -49,7 +49,7 @@ SettingsSave* settingsStore() { return GameGlobals::save_settings.get(); }
 
 SettingsComboScreen::SettingsComboScreen(std::function<void()> lightingOnCall)
     : ScreenFrame("SettingsHeader"), lightingOn(std::move(lightingOnCall)) {
-    setHeaderForm(HeaderForm::Back, "MenuReturn");
+    setHeaderForm(HeaderForm::Return, "MenuReturn");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 
@@ -390,13 +390,6 @@ void SettingsComboScreen::onFPSChange() {
     PlayButton();
 }
 
-void SettingsComboScreen::ApplyUIScale() {
-    auto* app = Application::current();
-    if (!app) return;
-    Stage& stage = app->stage();
-    stage.dispatchEventWith(EventType::RESIZE, false, Point(stage.stageWidth(), stage.stageHeight()));
-}
-
 void SettingsComboScreen::onUIScaleChange() {
     const Entry* e = SelectedEntry(comboBoxUIScale);
     SettingsSave* s = settingsStore();
@@ -405,8 +398,8 @@ void SettingsComboScreen::onUIScaleChange() {
     ShowAlert("SettingsUIScaleAlert", "SettingsUIScaleAlertHeader", {"OkButton"});
     s->_settings2.UIScale = e->value;
     PlayButton();
+    // Stored only: the window is measured at the new scale the next time it is measured.
     saveSettings();
-    ApplyUIScale();
 }
 
 void SettingsComboScreen::onDynLightChange() {

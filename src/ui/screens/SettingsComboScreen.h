@@ -24,10 +24,6 @@ class SettingsComboScreen : public ScreenFrame {
 public:
     // True until a world exists: no story buttons then.
     static inline bool noSkipTutorial = true;
-    // The interface drawn at the scale now stored: the application's stage
-    // tells of a resize, so the screen is measured again as for a resized
-    // window and every part of the game lays itself out anew.
-    static void ApplyUIScale();
 
     // One picker entry: the text shown and its value (a number or a language code).
     struct Entry {

@@ -21,7 +21,7 @@ int32_t ShipShopScreen::stationX() { return handedOver().shipyardX; }
 int32_t ShipShopScreen::stationY() { return handedOver().shipyardY; }
 
 ShipShopScreen::ShipShopScreen() : DockScreen("ShipsPanelName") {
-    setHeaderForm(HeaderForm::Close, "MenuClose");
+    setHeaderForm(HeaderForm::Return, "MenuClose");
     onHeaderButton = [this] { closeButton_triggeredHandler(); };
 }
 

@@ -208,8 +208,6 @@ void ShipsManager::warpInStep(double dt) {
         shipsMgrPlay(EffectsSound::warpOut, 0);
         shipsMgrStop(EffectsSound::hyperspace);
         shipsMgrPlay(EffectsSound::warpStop, 0);
-        // The countdown's last "0.000" outlives a short tunnel: its line goes on arrival.
-        shipsMgrMessage("", 0, warpMessage->color, warpMessage->type);
         shipsMgrBus().dispatchEventWith(Events::WAPR_END, true);
         shipsMgrNotice("BUTTON_ACTION_WARP_END");
         std::string entered;

@@ -279,6 +279,14 @@ TEST_F(MissionCardTest, TheRowShowsTheCardAndClearsItsCompleteFlag) {
     row->onCompleteCleared();
     EXPECT_FALSE(card->Complete);
     EXPECT_FALSE(MissionRowData::FromCard(nullptr));
+
+    // A card without a target station of its own names the placeholder's "none".
+    auto rescue = std::make_shared<MissionCard>();
+    rescue->Type = &MissionType::RescueMission;
+    rescue->Level = &ReputationLevel::HighLevel;
+    auto rescueRow = MissionRowData::FromCard(rescue);
+    ASSERT_TRUE(rescueRow);
+    EXPECT_EQ(rescueRow->TargetStation.value_or("-"), "none");
 }
 
 // Mining missions of older games that ask for a metal move to the mineral

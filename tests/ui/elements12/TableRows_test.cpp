@@ -18,6 +18,9 @@
 #include "ui/elements/RatingBattleItem.h"
 #include "ui/elements/RowIndexData.h"
 #include "ui/elements/ShipBuyPanel.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/io/NumberFormat.h"
+#include <functional>
 #include "universe/Managers/ShipsManager.h"
 
 namespace {
@@ -150,6 +153,19 @@ TEST_F(TableRowsTest, ShipPurchaseCards) {
     EXPECT_EQ(skinName(card.get()), faction ? "BG_Purple" : "BG_ActiveMission");
     EXPECT_EQ(card->Labels[1]->text(), "<MarketSellBuyBalanceChange>: " +
                                            StringSupport::PriceAddDots(ShipType::VIKING->baseCost, " CR") + " ");
+    // The three figures are the type's own hull, top speed and manoeuvrability, as numbers.
+    std::vector<std::string> texts;
+    std::function<void(engine::DisplayObject*)> collect = [&](engine::DisplayObject* o) {
+        if (auto* l = dynamic_cast<engine::Label*>(o)) texts.push_back(l->text());
+        if (auto* c = dynamic_cast<engine::DisplayObjectContainer*>(o))
+            for (int i = 0; i < c->numChildren(); ++i) collect(c->getChildAt(i));
+    };
+    collect(card.get());
+    const std::vector<std::string> figures = {engine::NumberFormat::toString(ShipType::VIKING->hull),
+                                              engine::NumberFormat::toString(ShipType::VIKING->speedMax),
+                                              engine::NumberFormat::toString(ShipType::VIKING->mnvr)};
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()), figures);
     press(card.get());
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].name, Events::SHIP_TO_BUY_SELECTED);

@@ -63,9 +63,10 @@ protected:
         UiFixture::TearDown();
     }
 
-    // Puts a row on the stage at the origin with a fixed size.
-    template <typename T> T* place(std::shared_ptr<T> row, double w = 400, double h = 40) {
-        row->setSize(w, h);
+    // Puts a row on the stage at the origin, as wide as a list gives it and as
+    // high as its content makes it (a list leaves rows their own height).
+    template <typename T> T* place(std::shared_ptr<T> row, double w = 400) {
+        row->setWidth(w);
         T* raw = stage().addChild(std::move(row));
         frame();
         return raw;

@@ -40,6 +40,9 @@
 #include "ui/elements/SystemObjectPanel.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/UpgradePanel.h"
+#include "ui/elements/Tools.h"
+#include "data/StationType.h"
+#include "objects/Stations/StationOrbital.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Toast.h"
 #include "data/CharacterType.h"
@@ -50,21 +53,16 @@ class Rows : public RowsFixture {};
 
 // ---------------------------------------------------------------- objects list
 
-// The kind's word goes before a name only when the name does not carry it already.
-TEST(SystemObjectRows, TheKindIsNotSaidTwice) {
-    const struct {
-        const char *kind, *name, *line;
-    } cases[] = {
-        {"Station", "Cooper City", "Station Cooper City"},
-        {"Station", "Thunder Station", "Thunder Station"},
-        {"Station", "station of the free", "station of the free"},
-        {"Station", "Stationmaster's Rest", "Station Stationmaster's Rest"},
-        {"Star", "Barnard's Star", "Barnard's Star"},
-        {"Star", "Starling", "Star Starling"},
-        {"Planet", "Earth", "Planet Earth"},
-        {"", "Earth", "Earth"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(SystemObjectPanel::KindAndName(c.kind, c.name), c.line) << c.name;
+// The kind's word always goes before a station's name, also when the name holds it.
+TEST_F(Rows, SystemObjectStationRowSaysItsKindBeforeAnyName) {
+    for (const char* name : {"Cooper City", "Thunder Station"}) {
+        SCOPED_TRACE(name);
+        auto station = std::make_shared<StationOrbital>(&StationType::FarmStation);
+        station->Name = name;
+        SystemObjectPanel row(station);
+        EXPECT_EQ(row.targetType, 2);
+        EXPECT_EQ(row.Line1->text(), Tools::Text("StationType") + " " + name);
+    }
 }
 
 // An event marker's line names the kind and the danger.
@@ -216,6 +214,23 @@ TEST_F(Rows, UpgradeRowNotInstalledShowsLevelOneAndFirstBand) {
     EXPECT_EQ(colorOf(row.UpgradeName), TextColorScreens::Blue->rgb());
     EXPECT_DOUBLE_EQ(row.UpgradeName->alpha(), 1);
     EXPECT_EQ(colorOf(row.LevelLabel), TextColorScreens::Green->rgb());
+}
+
+// A tap on the upgrade's name selects the row; one on its level caption,
+// which takes its own touches, does not.
+TEST_F(Rows, UpgradeRowTapOnTheNameNotOnTheLevel) {
+    UpgradeSetup s;
+    auto heard = listen(Events::MODULE_UPGRADE_SELECTED);
+    auto* row = place(std::make_shared<UpgradePanel>(s.module, &s.a));
+    row->UpdateValues();
+    frame();
+    const auto level = centreOf(row->LevelLabel);
+    tap(level.x, level.y);
+    EXPECT_TRUE(heard->data.empty());
+    EXPECT_DOUBLE_EQ(row->alpha(), 1);
+    const auto name = centreOf(row->UpgradeName);
+    tap(name.x, name.y);
+    EXPECT_EQ(heard->data.size(), 1u);
 }
 
 TEST_F(Rows, UpgradeRowBandsByInstalledLevel) {

@@ -239,7 +239,12 @@ TEST_F(HudActionsTest, AutopilotFollowsTheArrowUnlessWarping) {
     hud->shipMenu->ShowHide();
     end(ButtonNames::BUTTON_ACTION_AUTOPILOT);   // no arrow: nothing, menu stays
     EXPECT_TRUE(hud->shipMenu->isOpen());
+    EXPECT_EQ(messageCount(), 0u) << "no line about it";
     hud->arrowTarget = std::make_shared<ArrowTarget>();
+    end(ButtonNames::BUTTON_ACTION_AUTOPILOT);   // an arrow to nothing: the same
+    EXPECT_TRUE(hud->shipMenu->isOpen());
+    EXPECT_EQ(messageCount(), 0u);
+    EXPECT_NE(ship->behaivor, &NPCType::Trader);
     hud->arrowTarget->arrowObject = target;
     ShipsManager::warpOut = true;
     end(ButtonNames::BUTTON_ACTION_AUTOPILOT);

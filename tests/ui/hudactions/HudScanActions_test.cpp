@@ -377,6 +377,7 @@ TEST_F(HudScanTest, TargetArrowSwitchesBetweenFrameAndBorderWithHysteresis) {
     HudTargetArrow::DrawArrow(*hud);
     EXPECT_EQ(hud->arrowMode, 1);
     EXPECT_TRUE(hud->arrow->visible());
+    EXPECT_DOUBLE_EQ(hud->arrow->alpha(), 0.5);   // the head and its lines alike
     EXPECT_EQ(hud->arrow->text->text().rfind("Vex 250ls ", 0), 0u);
     EXPECT_NEAR(hud->arrow->headY(), 0, 1e-9);   // straight to the right
     EXPECT_GT(hud->arrow->headX(), 0);

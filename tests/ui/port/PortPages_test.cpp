@@ -17,6 +17,8 @@
 #include "engine/io/JsonFile.h"
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Header.h"
+#include "engine/ui/PanelScreen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NumericStepper.h"
 #include "engine/ui/StackScreenNavigator.h"
@@ -339,15 +341,26 @@ TEST_F(PortPages, BoardHandsInAStoryCard) {
 }
 
 TEST_F(PortPages, EveryPortPageBuildsAndGoes) {
-    const std::string ids[] = {MarketMenu::SCREEN_MARKET_SHOP_ID, MarketMenu::SCREEN_MISSIONS_ID,
-                               MarketMenu::SCREEN_PAYMENTS_ID,    MarketMenu::SCREEN_DISCOVERIES_ID,
-                               MarketMenu::SCREEN_BAR_ID,         MarketMenu::SCREEN_OWNSTATION_ID};
-    for (const auto& id : ids) {
+    // Each page and its header button: the back arrow, the header's only left item.
+    const std::pair<std::string, const char*> pages[] = {
+        {MarketMenu::SCREEN_MARKET_SHOP_ID, "MenuReturn"}, {MarketMenu::SCREEN_MISSIONS_ID, "MenuClose"},
+        {MarketMenu::SCREEN_PAYMENTS_ID, "MenuClose"},     {MarketMenu::SCREEN_DISCOVERIES_ID, "MenuClose"},
+        {MarketMenu::SCREEN_BAR_ID, "MenuClose"},          {MarketMenu::SCREEN_OWNSTATION_ID, "MenuClose"}};
+    for (const auto& [id, key] : pages) {
         SCOPED_TRACE(id);
         host_->setVisible(true);
         open(id);
         EXPECT_EQ(nav()->activeScreenID(), id);
         EXPECT_EQ(dynamic_cast<PlaceholderScreen*>(nav()->activeScreen()), nullptr);
+        auto* page = dynamic_cast<PanelScreen*>(nav()->activeScreen());
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->header(), nullptr);
+        EXPECT_TRUE(page->header()->rightItems().empty());
+        ASSERT_EQ(page->header()->leftItems().size(), 1u);
+        auto* button = dynamic_cast<Button*>(page->header()->leftItems().front().get());
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->hasStyleName(Button::ALTERNATE_STYLE_NAME_BACK_BUTTON));
+        EXPECT_EQ(button->label(), lang::textOr(key, key));
         // Every port page closes onto a fresh station menu and hides the port.
         nav()->activeScreen()->dispatchEventWith(MarketMenu::SCREEN_STATION_ID);
         settle();

@@ -159,21 +159,19 @@ TEST_F(MenuScreensTest, SlotRowWritesTimeAndBalanceOfAnyGame) {
     EXPECT_EQ(SaveSlotPanel::FormatCredits(20000, " CR"), "20,000 CR");
     EXPECT_EQ(SaveSlotPanel::FormatCredits(0, " CR"), "0 CR");
 
-    // An empty slot: the dim look and the never-saved date, and none of a new
-    // game's figures (its time, ship and balance would pass for a saved game's).
+    // An empty slot shows the default game it holds, dimmed: never saved, no
+    // time, the starting balance, no system.
     SaveSlotPanel empty(0, std::make_shared<Save>());
     EXPECT_EQ(empty.MiddleLine->text(), "--:--:--  __.__.__");
+    EXPECT_EQ(empty.FirstLine->text().rfind(ScreenFrame::Text("TimeInGame") + ": 0:00:00", 0), 0u)
+        << empty.FirstLine->text();
+    EXPECT_EQ(empty.SecondLine->text(), ScreenFrame::Text("MarketSellBuyBalance") + ": 20,000 CR | " +
+                                            ScreenFrame::Text("SystemText") + ": -");
     EXPECT_DOUBLE_EQ(empty.MiddleLine->alpha(), 0.5);
-    EXPECT_EQ(empty.FirstLine->text(), ScreenFrame::Text("SaveSlotFree"));
-    EXPECT_EQ(empty.SecondLine->text(), "-");
-    EXPECT_EQ(empty.timeStr, "- - -");
-    EXPECT_EQ(empty.balanceStr, "- - -");
-    // A saved game that was never played on still shows its figures.
-    auto savedOnly = std::make_shared<Save>();
-    savedOnly->_extra->saveTime = 1;
-    SaveSlotPanel saved(1, savedOnly);
-    EXPECT_NE(saved.SecondLine->text().find("20,000 CR"), std::string::npos);
-    EXPECT_EQ(saved.timeStr, "0:00:00");
+    EXPECT_DOUBLE_EQ(empty.FirstLine->alpha(), 0.5 / 1.4);
+    EXPECT_DOUBLE_EQ(empty.SecondLine->alpha(), 0.5 / 1.4);
+    EXPECT_EQ(empty.timeStr, "0:00:00");
+    EXPECT_EQ(empty.balanceStr, "20,000 CR");
 
     // A game that could not be read says so instead of looking empty.
     auto broken = std::make_shared<Save>();
@@ -181,46 +179,6 @@ TEST_F(MenuScreensTest, SlotRowWritesTimeAndBalanceOfAnyGame) {
     SaveSlotPanel damaged(1, broken);
     EXPECT_EQ(damaged.MiddleLine->text(), ScreenFrame::Text("SaveSlotDamaged"));
     EXPECT_FALSE(damaged.MiddleLine->text().empty());
-}
-
-TEST_F(MenuScreensTest, NewGameAutosavesSpareTheLatestSavesOfTheRing) {
-    struct Case {
-        const char* name;
-        std::vector<std::shared_ptr<Save>> ring;  // nullptr: never written
-        int32_t firstAutosave;
-        const char* question;  // only a game about to be replaced is spoken of
-    };
-    const std::vector<Case> cases = {
-        {"empty ring", {nullptr, nullptr, nullptr}, 0, "NewGameAlertFree"},
-        {"one slot free", {played(50, 300), nullptr, played(40, 100)}, 1, "NewGameAlertFree"},
-        {"all used: the oldest save goes", {played(50, 300), played(20, 100), played(90, 200)}, 1, "NewGameAlert"},
-        {"all used, another order", {played(50, 50), played(20, 400), played(90, 200)}, 0, "NewGameAlert"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (int32_t slot = 0; slot < 3; ++slot) fs::remove_all(dir_ / Save::SlotStoreName(slot));
-        Save::resetStatics();
-        store_->forgetDamagedSlots();
-        for (int32_t slot = 0; slot < 3; ++slot)
-            if (c.ring[size_t(slot)]) ASSERT_TRUE(c.ring[size_t(slot)]->SaveGame(slot, false));
-        std::vector<std::shared_ptr<Save>> read;
-        for (int32_t slot = 0; slot < 3; ++slot) read.push_back(Save::LoadGame(slot, store_));
-        EXPECT_EQ(SaveSlotsScreen::NewGameQuestion(read), c.question);
-
-        // As the world start does with the stamped slot, then the first autosave.
-        Save fresh;
-        fresh.store = store_;
-        fresh._slot = SaveSlotsScreen::NewGameSlot(read);
-        fresh.ContinueRingFrom(fresh._slot);
-        ASSERT_TRUE(fresh.SaveGame(-1, false));
-        EXPECT_EQ(fresh._slot, c.firstAutosave);
-        for (int32_t slot = 0; slot < 3; ++slot) {
-            if (slot == c.firstAutosave || !c.ring[size_t(slot)]) continue;
-            EXPECT_DOUBLE_EQ(Save::LoadGame(slot, store_)->_progress->timeSpentInGame,
-                             c.ring[size_t(slot)]->_progress->timeSpentInGame)
-                << "slot " << slot << " was overwritten";
-        }
-    }
 }
 
 TEST_F(MenuScreensTest, WhiteTabsAreTintedUnderTheirWhiteTitles) {
@@ -241,7 +199,7 @@ TEST_F(MenuScreensTest, WhiteTabsAreTintedUnderTheirWhiteTitles) {
     GameAtlases::VECTOR_INTERFACE = keep;
 }
 
-TEST_F(MenuScreensTest, SlotPageOrdersAutosavesAndGuardsLoading) {
+TEST_F(MenuScreensTest, SlotPageOrdersAutosavesAndLoadsEveryReadableRow) {
     ASSERT_TRUE(played(100, 1)->SaveGame(0, false));
     ASSERT_TRUE(played(5000, 2)->SaveGame(1, false));
     ASSERT_TRUE(played(300, 3)->SaveGame(2, false));
@@ -270,18 +228,38 @@ TEST_F(MenuScreensTest, SlotPageOrdersAutosavesAndGuardsLoading) {
     EXPECT_EQ(moves, 1);
     EXPECT_EQ(SaveSlotsScreen::selectedSave->_slot, 1);
 
+    // An empty manual row loads too: the default game it shows, stamped with its slot.
+    for (int32_t row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        page->LoadButton->setAlpha(0.5);
+        Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, row);
+        EXPECT_DOUBLE_EQ(page->LoadButton->alpha(), 1);
+        EXPECT_EQ(page->SlotTimeLabel->text(), "0:00:00");
+        page->LoadButton_triggeredHandler();
+        EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
+        EXPECT_EQ(moves, 2 + row);
+        EXPECT_EQ(SaveSlotsScreen::selectedSave->_slot, 3 + row);
+        EXPECT_DOUBLE_EQ(SaveSlotsScreen::selectedSave->_progress->timeSpentInGame, 0);
+    }
+
     // A damaged game is never handed to the world.
     page->panels[0]->saveSlot->damaged = true;
     Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(0));
     page->LoadButton_triggeredHandler();
-    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(moves, 4);
     EXPECT_NE(ScreenFrame::OpenAlert(), nullptr);
     PopUpManager::removeAllPopUps(true);
 
-    // New game, answered yes: a fresh game with a ring stamp, then the loading page.
+    // New game, answered yes: a fresh game stamped with slot 0 whatever row was
+    // chosen, then the loading page.
+    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(4));
     page->NewGameButton_triggeredHandler();
+    ASSERT_NE(ScreenFrame::OpenAlert(), nullptr);
+    ASSERT_NE(ScreenFrame::OpenAlert()->messageLabel(), nullptr);
+    EXPECT_EQ(ScreenFrame::OpenAlert()->messageLabel()->text(), ScreenFrame::Text("NewGameAlert"));
     ASSERT_TRUE(ScreenFrame::AnswerAlert(0));
-    EXPECT_EQ(moves, 2);
+    EXPECT_EQ(moves, 5);
+    EXPECT_EQ(SaveSlotsScreen::selectedSave->_slot, 0);
     EXPECT_DOUBLE_EQ(SaveSlotsScreen::selectedSave->_progress->timeSpentInGame, 0);
     page->removeEventListener(MainMenu::LOADING_SCREEN_ID, this);
 }
@@ -300,29 +278,36 @@ void collectToasts(DisplayObject* o, std::vector<std::string>& out) {
 
 } // namespace
 
-TEST_F(MenuScreensTest, InGameSavePageWaitsForASlotAndAsksOnlyBeforeReplacingAGame) {
+TEST_F(MenuScreensTest, InGameSavePageAsksBeforeEverySaveAndLoadsAnyRow) {
     ASSERT_TRUE(played(700, 1)->SaveGame(4, false));
     Save::current = played(900, 2, 777);
     auto page = show<SaveInGameScreen>();
     ASSERT_EQ(page->panels.size(), 6u);
-    EXPECT_FALSE(page->SaveButton->isEnabled());
-    EXPECT_FALSE(page->LoadButton->isEnabled()) << "no slot chosen";
+    EXPECT_DOUBLE_EQ(page->SaveButton->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(page->LoadButton->alpha(), 1);
+    // Nothing chosen: neither button does anything.
+    page->SaveButton_triggeredHandler();
+    page->LoadButton_triggeredHandler();
+    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
 
-    // An empty manual slot: Load stays off, Save writes at once.
+    // An empty manual slot asks before the save as a full one does.
     Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(0));
-    EXPECT_TRUE(page->SaveButton->isEnabled());
-    EXPECT_FALSE(page->LoadButton->isEnabled());
+    EXPECT_DOUBLE_EQ(page->SaveButton->alpha(), 1);
     page->SaveButton_triggeredHandler();
-    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr) << "nothing to overwrite";
+    ASSERT_NE(ScreenFrame::OpenAlert(), nullptr);
+    EXPECT_EQ(ScreenFrame::OpenAlert()->messageLabel()->text(), ScreenFrame::Text("ManualSaveReplaceAlert"));
+    EXPECT_FALSE(Save::LoadGame(3, store_)->_progress->timeSpentInGame > 0) << "nothing written before the answer";
+    ASSERT_TRUE(ScreenFrame::AnswerAlert(0));
     EXPECT_DOUBLE_EQ(Save::LoadGame(3, store_)->_progress->timeSpentInGame, 900);
-    EXPECT_EQ(page->panels[0]->MiddleLine->text().rfind(ScreenFrame::Text("SlotSaveOk"), 0), 0u);
-    EXPECT_TRUE(page->LoadButton->isEnabled());
+    EXPECT_DOUBLE_EQ(page->panels[0]->time, 900);
+    EXPECT_EQ(page->SlotTimeLabel->text(), "0:00:00") << "the summary keeps what it showed";
 
-    // A slot that holds a game asks first.
-    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(1));
-    EXPECT_TRUE(page->LoadButton->isEnabled());
-    page->SaveButton_triggeredHandler();
-    EXPECT_NE(ScreenFrame::OpenAlert(), nullptr);
+    // Load asks on any row, an empty autosave slot too.
+    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(5));
+    EXPECT_DOUBLE_EQ(page->SaveButton->alpha(), 0.5);
+    page->LoadButton_triggeredHandler();
+    ASSERT_NE(ScreenFrame::OpenAlert(), nullptr);
+    EXPECT_EQ(ScreenFrame::OpenAlert()->messageLabel()->text(), ScreenFrame::Text("LoadAlertQ"));
     PopUpManager::removeAllPopUps(true);
 }
 
@@ -596,16 +581,17 @@ public:
 };
 } // namespace
 
-// Every page puts its header button by what it does: back to the page before
-// at the left as the back arrow, out of the menu at the right as a plain button.
-TEST_F(MenuScreensTest, HeaderButtonsSitByWhatTheyDo) {
+// The header's button takes the form the page asks for, whatever its label:
+// the back form is the back arrow at the left, the others a plain button at
+// the right.
+TEST_F(MenuScreensTest, HeaderButtonFollowsThePagesForm) {
     using F = ScreenFrame::HeaderForm;
     const struct {
         F form;
         const char* key;
         bool left;
     } cases[] = {
-        {F::Back, "MenuReturn", true},  {F::Return, "MenuReturn", true}, {F::Back, "MenuClose", false},
+        {F::Back, "MenuReturn", true},   {F::Back, "MenuClose", true},     {F::Return, "MenuReturn", false},
         {F::Return, "MenuClose", false}, {F::Close, "MenuClose", false},
     };
     for (const auto& c : cases) {
@@ -625,6 +611,49 @@ TEST_F(MenuScreensTest, HeaderButtonsSitByWhatTheyDo) {
         EXPECT_EQ(button->label(), ScreenFrame::Text(c.key));
         page->removeFromParent(true);
     }
+}
+
+// The title menu's pages with a header button have the return form: a plain
+// "MenuReturn" button, the header's only right item.
+TEST_F(MenuScreensTest, TitleMenuPagesReturnWithAPlainButtonAtTheRight) {
+    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
+    stage().addChild(host);
+    frame();
+    advance(1);
+    frame();
+    for (const std::string& id : {MainMenu::CREDITS_SCREEN_ID, MainMenu::MODS_SCREEN_ID, MainMenu::SETTINGS_SCREEN_ID,
+                                  MainMenu::LOAD_SLOTS_SCREEN_ID}) {
+        SCOPED_TRACE(id);
+        auto* title = dynamic_cast<ScreenFrame*>(host->navigator()->activeScreen());
+        ASSERT_NE(title, nullptr);
+        title->go(id);
+        frame();
+        advance(1);
+        frame();
+        auto* page = dynamic_cast<ScreenFrame*>(host->navigator()->activeScreen());
+        ASSERT_EQ(host->navigator()->activeScreenID(), id);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->header(), nullptr);
+        EXPECT_TRUE(page->header()->leftItems().empty());
+        ASSERT_EQ(page->header()->rightItems().size(), 1u);
+        auto* button = dynamic_cast<Button*>(page->header()->rightItems().front().get());
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->hasStyleName(Button::ALTERNATE_STYLE_NAME_BACK_BUTTON));
+        EXPECT_EQ(button->label(), ScreenFrame::Text("MenuReturn"));
+        page->go(MainMenu::MAIN_SCREEN_ID);
+        frame();
+        advance(1);
+        frame();
+    }
+    // The in-flight save page has the same form.
+    auto save = show<SaveInGameScreen>();
+    ASSERT_NE(save->header(), nullptr);
+    EXPECT_TRUE(save->header()->leftItems().empty());
+    ASSERT_EQ(save->header()->rightItems().size(), 1u);
+    auto* button = dynamic_cast<Button*>(save->header()->rightItems().front().get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->hasStyleName(Button::ALTERNATE_STYLE_NAME_BACK_BUTTON));
+    host->removeFromParent(true);
 }
 
 // The title menu as the game shows it, page by page, drawn into the build folder.

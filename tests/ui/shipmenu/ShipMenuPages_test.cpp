@@ -6,6 +6,7 @@
 // are added, refused past the limit and deleted; the planet sheet leaves the
 // shared generator where it stood.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <filesystem>
 #include <unistd.h>
@@ -20,7 +21,9 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/KeyboardEvent.h"
 #include "engine/services/GameServices.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/FeathersControl.h"
+#include "engine/ui/Header.h"
 #include "engine/ui/FocusManager.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "engine/ui/TextInput.h"
@@ -182,11 +185,26 @@ TEST_F(ShipMenuPages, EveryPageOpensAndClosesToTheRoot) {
                                  GameMenu::SCREEN_PLANET_INFO_ID,  GameMenu::SCREEN_REPAIR_MODULE_ID,
                                  GameMenu::SCREEN_INFO_ID,         GameMenu::SCREEN_FLEET_ID,
                                  GameMenu::SCREEN_DISCOVERIES_ID};
+    // The pages whose header button is the back arrow at the left; the others
+    // with a button have a plain one at the right.
+    const std::string backArrow[] = {GameMenu::SCREEN_CARGO_ID, GameMenu::SCREEN_SHIP_MISSIONS_ID,
+                                     GameMenu::SCREEN_INFO_ID};
     for (const std::string& id : pages) {
         DisplayObject* page = open(id);
         ASSERT_NE(page, nullptr) << id;
         EXPECT_EQ(game->navigator()->activeScreenID(), id);
         EXPECT_EQ(dynamic_cast<ScreenFrame*>(page) != nullptr, true) << id << " has a page of its own";
+        if (id != GameMenu::SCREEN_DISCOVERIES_ID) {
+            auto* header = dynamic_cast<ScreenFrame*>(page)->header();
+            ASSERT_NE(header, nullptr) << id;
+            const bool left = std::find(std::begin(backArrow), std::end(backArrow), id) != std::end(backArrow);
+            const auto& items = left ? header->leftItems() : header->rightItems();
+            EXPECT_TRUE((left ? header->rightItems() : header->leftItems()).empty()) << id;
+            ASSERT_EQ(items.size(), 1u) << id;
+            auto* button = dynamic_cast<Button*>(items.front().get());
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_EQ(button->hasStyleName(Button::ALTERNATE_STYLE_NAME_BACK_BUTTON), left) << id;
+        }
         backToRoot();
         EXPECT_EQ(game->navigator()->activeScreenID(), GameMenu::SCREEN_MAIN_ID) << id;
         EXPECT_EQ(MainScreen::_instance, game->navigator()->activeScreen());

@@ -155,8 +155,8 @@ TEST(ArrowPlacement, HeadSitsWhereTheRayLeavesTheScreen) {
 }
 
 // A far target's labels stay whole on the screen wherever the arrow points,
-// also when a long name and cargo line outgrow the label's usual width, and a
-// dark plate lies under both.
+// also when a long name and cargo line outgrow the label's usual width; no
+// plate lies under them.
 TEST_F(WidgetsTest, ArrowLabelsStayWholeOnTheScreen) {
     auto a = std::make_shared<PlanetArrowInactive>(0xFF4AA5FF);
     PlanetArrowInactive& arrow = *stage().addChild(a);
@@ -166,7 +166,6 @@ TEST_F(WidgetsTest, ArrowLabelsStayWholeOnTheScreen) {
     const double angles[] = {kPi, 3 * kPi / 4, -3 * kPi / 4, 0, kPi / 4, -kPi / 4, kPi / 2, -kPi / 2, 2.9};
     for (double angle : angles) {
         arrow.Set(angle, name, cargo, 0);
-        double plateL = 1e9, plateR = -1e9;
         for (engine::TextField* t : {arrow.text, arrow.text2}) {
             const engine::Rectangle b = t->textBounds();
             const double left = 400 + t->x() + b.x, top = 240 + t->y() + b.y;
@@ -175,15 +174,10 @@ TEST_F(WidgetsTest, ArrowLabelsStayWholeOnTheScreen) {
             EXPECT_GE(top, 0) << angle;
             EXPECT_LE(top + b.height, 480) << angle;
             EXPECT_EQ(t->numLines(), 1) << angle;
-            plateL = std::min(plateL, left);
-            plateR = std::max(plateR, left + b.width);
         }
-        const engine::Rectangle plate = arrow.plate()->getBounds(&stage());
-        EXPECT_LE(plate.x, plateL) << angle;
-        EXPECT_GE(plate.x + plate.width, plateR) << angle;
     }
-    arrow.Set(kPi, "", "", 0);
-    EXPECT_FALSE(arrow.plate()->visible());
+    // The head and its two lines, on nothing of their own.
+    EXPECT_EQ(arrow.numChildren(), 3);
 }
 
 TEST(ArrowPlacement, TargetAngleAsTheHudComputesIt) {

@@ -20,6 +20,7 @@
 #include "engine/events/Bus.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/text/TextField.h"
+#include "base/lang.h"
 #include "data/PlanetType.h"
 #include "data/StationDBItem.h"
 #include "objects/ui/MapLinks.h"
@@ -496,6 +497,39 @@ TEST_F(GalaxyMapTest, PlanningBeforeTheShipSentItsFiguresReportsNoRoute) {
     EXPECT_EQ(m.route.size(), 1u);
 }
 
+// Add point with the ship's own star selected takes the one-point route back
+// to nothing, silently; a star beyond reach gets the error sound and the
+// route sent again unchanged. The assistant says nothing either way.
+TEST_F(GalaxyMapTest, AddPointOnTheLastStarRemovesItAndOutOfRangeOnlySounds) {
+    maptest::setDatabases({star("Here", 1025.2, 1591.2), star("There", 1025.8, 1591.7)});
+    GalaxyMap& m = open(1025.2, 1591.2);
+    ASSERT_EQ(m.PointSelected->name, "Here");
+    int dialogs = 0;
+    int owner = 0;
+    engine::Bus::get().addEventListener(Events::SHOW_DIALOG, &owner, [&](engine::Event&) { ++dialogs; });
+    routeEvents = 0;
+    errors = 0;
+    GalaxyMap::addPoint = true;
+    m.onEnterFrame(1.0 / 60);
+    EXPECT_TRUE(m.route.empty());
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(routeEvents, 0);
+
+    // No ship figures yet: any other star is out of reach.
+    m.xx_float = 1025.8;
+    m.yy_float = 1591.7;
+    m.FindSelection();
+    ASSERT_EQ(m.PointSelected->name, "There");
+    GalaxyMap::addPoint = true;
+    m.onEnterFrame(1.0 / 60);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(routeEvents, 1);
+    ASSERT_EQ(m.route.size(), 1u);
+    EXPECT_EQ(m.route[0]->name, "Here");
+    EXPECT_EQ(dialogs, 0);
+    engine::Bus::get().removeListenersOf(&owner);
+}
+
 TEST_F(GalaxyMapTest, JumpInfoCountsHopsAndCutsTheLengthToOneDecimal) {
     maptest::setDatabases({});
     GalaxyMap& m = open(1025, 1591);
@@ -568,6 +602,32 @@ TEST_F(GalaxyMapTest, MarketIconsFollowTheFilters) {
     MarketIcon icon;
     icon.Set(3);
     EXPECT_FALSE(icon.normal->visible() || icon.mission->visible() || icon.upgrades->visible());
+}
+
+// The star box joins each caption and its value as the language's texts
+// stand, capitals only where the box asks for them.
+TEST_F(GalaxyMapTest, StarBoxJoinsCaptionsAndValuesAsTheTextsStand) {
+    const auto keep = lang::dic;
+    lang::dic["PlanetTypeHeader"] = "Type: ";
+    lang::dic["ExploredHeader"] = "Explored: ";
+    lang::dic["ScoopableStar"] = "Scoop";
+    lang::dic["YesAnswer"] = "Yes";
+    lang::dic["NoAnswer"] = "No";
+    maptest::setDatabases({star("Home", 1025.1, 1591.1)});
+    GalaxyMap& m = open(1025, 1591);
+    ASSERT_EQ(m.PointSelected->name, "Home");
+    const std::string type = PlanetType::StarG_WhiteYellow->Name();
+    const std::string scoop = PlanetType::StarG_WhiteYellow->fuel ? "Yes" : "No";
+    EXPECT_NE(m.infoPlain.find("Type: " + type + "\n"), std::string::npos) << m.infoPlain;
+    EXPECT_NE(m.infoPlain.find("SCOOP: " + scoop + "\n"), std::string::npos) << m.infoPlain;
+    const size_t explored = m.infoPlain.find("EXPLORED: ");
+    ASSERT_NE(explored, std::string::npos) << m.infoPlain;
+    const std::string rest = m.infoPlain.substr(explored + 10, 3);
+    EXPECT_TRUE(rest == "Yes" || rest.rfind("No", 0) == 0) << rest;
+    EXPECT_NE(m.infoFormatted.find("<font color=\"#ffb14b\">Type: </font><font color=\"#fff4d1\">" + type),
+              std::string::npos)
+        << m.infoFormatted;
+    lang::dic = keep;
 }
 
 // With no filter the map marks a system where a quest can be started, by the
@@ -697,10 +757,11 @@ namespace {
 // A finger that moves the map by (dx, dy) screen points moves every star by the same
 // points, and on release the star nearest the screen centre is the one picked.
 // The game draws the map's space at twice its points on a large window.
-TEST_F(GalaxyMapTest, AResizedScreenKeepsTheViewCentreAndTapsFindTheStarsInView) {
+TEST_F(GalaxyMapTest, AResizedScreenKeepsTheViewCentreAndATapReselectsTheCentresStar) {
     // The window resized with the map open: the map point at the centre stays
-    // there, the backdrop still covers the screen, and a tap on a star drawn
-    // in view selects it.
+    // there, the backdrop still covers the screen, and a tap without dragging,
+    // even on another star drawn in view, leaves the view where it is and
+    // selects the star nearest the centre again, silently.
     maptest::setDatabases({star("Home", 1025.5, 1591.5), star("Left", 1025.2, 1591.5)});
     GalaxyMap& m = open(1025.5, 1591.5);
     struct Case {
@@ -725,12 +786,15 @@ TEST_F(GalaxyMapTest, AResizedScreenKeepsTheViewCentreAndTapsFindTheStarsInView)
         ASSERT_NE(left, nullptr);
         const engine::Point at = m.localToGlobal(engine::Point(left->x(), left->y()));
         ASSERT_TRUE(at.x > 0 && at.x < c.w && at.y > 0 && at.y < c.h);
+        const int soundsBefore = sounds;
         touch(engine::TouchPhase::Began, at.x, at.y);
         touch(engine::TouchPhase::Ended, at.x, at.y);
         m.onEnterFrame(1.0 / 60);
-        EXPECT_EQ(m.PointSelected->name, "Left");
-        m.MoveToPoint(1025.5, 1591.5);
-        m.onEnterFrame(1.0 / 60);
+        EXPECT_EQ(m.PointSelected->name, "Home");
+        EXPECT_EQ(sounds, soundsBefore) << "the same star again plays nothing";
+        const engine::Point still = m.globalToLocal(engine::Point(c.w / 2, c.h / 2));
+        EXPECT_NEAR(still.x, 1025.5, 1e-6);
+        EXPECT_NEAR(still.y, 1591.5, 1e-6);
     }
 }
 

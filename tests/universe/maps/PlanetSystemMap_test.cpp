@@ -205,31 +205,31 @@ TEST_F(SystemMapTest, ShipMarkersGoBackToThePoolAndAreReused) {
 
 } // namespace
 
-TEST(PlanetSystemMapLabels, ANameStepsAsideOfNamesAlreadyPlaced) {
-    using Box = PlanetSystemMap::LabelBox;
-    // A 40x10 name beside a dot of half size 5 at (100, 100).
-    const Box right{107, 95, 40, 10}, left{53, 95, 40, 10}, above{80, 85, 40, 10}, below{80, 105, 40, 10};
-    struct Case {
-        const char* name;
-        std::vector<Box> placed;
-        std::optional<Box> want;
-    };
-    const std::vector<Case> cases = {
-        {"free: to the right", {}, right},
-        {"a name far off does not matter", {{300, 300, 50, 10}}, right},
-        {"right taken: to the left", {{120, 98, 30, 4}}, left},
-        {"right and left taken: above", {right, left}, above},
-        {"only below is free", {right, left, above}, below},
-        {"no side free: waits for a closer zoom", {right, left, above, below}, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto got = PlanetSystemMap::PlaceLabel(c.placed, 100, 100, 5, 40, 10);
-        ASSERT_EQ(got.has_value(), c.want.has_value());
-        if (!got) continue;
-        EXPECT_DOUBLE_EQ(got->x, c.want->x);
-        EXPECT_DOUBLE_EQ(got->y, c.want->y);
-        for (const Box& r : c.placed)
-            EXPECT_FALSE(got->x < r.x + r.w && r.x < got->x + got->w && got->y < r.y + r.h && r.y < got->y + got->h);
+namespace {
+// The texts shown in `o` and below it, leaving out the subtree of `skip`.
+void textsBelow(engine::DisplayObject* o, engine::DisplayObject* skip, std::vector<std::string>& out) {
+    if (!o || o == skip) return;
+    if (auto* t = dynamic_cast<Text*>(o)) out.push_back(t->text());
+    if (auto* c = dynamic_cast<engine::DisplayObjectContainer*>(o))
+        for (int i = 0; i < c->numChildren(); ++i) textsBelow(c->getChildAt(i), skip, out);
+}
+} // namespace
+
+// The map names nothing beside its bodies and stations: the name of the
+// selected object stands in the bottom panel only.
+TEST_F(SystemMapTest, NamesStandOnlyInTheBottomPanel) {
+    auto star = body(PlanetType::StarG_WhiteYellow, 0, 0, true);
+    star->name = "Helios";
+    auto planet = body(PlanetType::planetRocky, 0.5, 0, true, 0, 1, star.get());
+    planet->name = "Terra";
+    auto station = std::make_shared<GameObject>(0, 0);
+    station->Name = "Dock Nine";
+    map->Draw({star, planet}, PlanetSystemMap::Objects{station});
+    std::vector<std::string> texts;
+    textsBelow(map.get(), map->panel, texts);
+    for (const std::string& t : texts) {
+        EXPECT_EQ(t.find("Helios"), std::string::npos) << t;
+        EXPECT_EQ(t.find("Terra"), std::string::npos) << t;
+        EXPECT_EQ(t.find("Dock Nine"), std::string::npos) << t;
     }
 }

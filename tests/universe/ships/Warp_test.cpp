@@ -141,11 +141,10 @@ TEST_F(Warp, CountdownJumpTunnelAndExit) {
     EXPECT_TRUE(heardText(Events::BUTTON_END_TOUCH, "BUTTON_ACTION_WARP_END_SYSTEM_"));
     EXPECT_NEAR(std::hypot(player->x(), player->y()), PlanetManager::warpOutDist + 150, 1e-6);
     EXPECT_LT(player->x() * player->speedX + player->y() * player->speedY, 0) << "heading for the centre";
-    // The countdown's line ends with the tunnel, however short the tunnel was.
+    // Arrival sends nothing more on the countdown's line: its last word is the jump's "0.000".
     const Heard* countdown = last(Events::SHOW_MESSAGE, ShipsManager::warpMessage->type);
     ASSERT_TRUE(countdown);
-    EXPECT_EQ(countdown->text, "");
-    EXPECT_EQ(countdown->seconds, 0);
+    EXPECT_EQ(countdown->text, "0.000");
 }
 
 namespace {
