@@ -8,6 +8,7 @@
 #include "engine/display/Stage.h"
 #include "engine/ui/LayoutProbe.h"
 #include "base/screen.h"
+#include "objects/ui/StarMarker.h"
 #include "render/CanvasButton.h"
 #include "ui/skin/BaseMetalWorksMobileTheme.h"
 #include "universe/GalaxyMap.h"
@@ -38,6 +39,8 @@ void LayoutScenarioSteps::install() {
         };
         // The HUDs' round buttons are controls a player must reach.
         o.isControl = [](engine::DisplayObject& d) { return dynamic_cast<CanvasButton*>(&d) != nullptr; };
+        // A star's name moves with the map under the HUD's buttons as it is panned.
+        o.travelsWithScene = [](engine::DisplayObject& d) { return dynamic_cast<StarMarker*>(&d) != nullptr; };
         const auto faults = engine::LayoutProbe::check(app->stage(), o);
         std::string note;
         for (size_t i = 0; i < faults.size() && i < kFaultsTold; ++i) note += (i ? "; " : "") + faults[i].text();

@@ -248,9 +248,18 @@ private:
         outside(screen, image, m.transformRect(image.getBounds(&image)), "picture");
     }
 
+    // Whether a scene's text belongs to a part that travels with it as it pans.
+    bool travels(DisplayObject* o) const {
+        if (!opt_.travelsWithScene) return false;
+        for (; o; o = o->parent())
+            if (opt_.travelsWithScene(*o)) return true;
+        return false;
+    }
+
     // A control drawn after a text, over it, hides it; a scroll bar drawn
     // over a control hides that control's edge. Within one page, and the
-    // game's own round buttons over the scene beneath them.
+    // game's own round buttons over the scene beneath them (but for names
+    // that travel with the scene as it pans).
     void lookOverDrawOrder() {
         const double t = opt_.tolerance;
         auto overlaps = [t](const Rectangle& a, const Rectangle& b) {
@@ -263,6 +272,7 @@ private:
                 if (x.order > c.order || x.shown.isEmpty() || inside(x.named, c.object)) continue;
                 // A round button's caption is its sibling: its own are not told.
                 if (!(x.page == c.page && x.scene == c.scene && !c.own) && !(x.scene && c.own)) continue;
+                if (c.own && x.scene && travels(x.named)) continue;
                 if (!overlaps(c.shown, x.shown)) continue;
                 faults_.push_back({c.page, controlName(*c.object),
                                    "box " + boxText(c.shown) + " is drawn over the text of " + controlName(*x.named) +

@@ -38,6 +38,9 @@ public:
         // Things of the game's own that stand on the screen as controls do (a
         // HUD's round buttons): they too must lie within the screen and their parent.
         std::function<bool(DisplayObject&)> isControl;
+        // Parts of a scene whose names travel with it as it is panned (a star's
+        // name on a map): passing under a round button is no fault of theirs.
+        std::function<bool(DisplayObject&)> travelsWithScene;
     };
 
     struct Fault {

@@ -251,6 +251,10 @@ TEST_F(LayoutProbeTest, ASceneTextIsReadWholeAndUncovered) {
     auto found = LayoutProbe::check(stage(), o);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].what.find("is drawn over the text of Label \"(100,000CR)\""), std::string::npos) << found[0].text();
+    // A name that travels with the scene as it pans may pass under the button.
+    o.travelsWithScene = [&](DisplayObject& d) { return &d == reward; };
+    EXPECT_TRUE(LayoutProbe::check(stage(), o).empty());
+    o.travelsWithScene = nullptr;
     round->setPosition(300, 100);
     reward->setPosition(kStageW - 20, 100);
     found = LayoutProbe::check(stage(), o);
