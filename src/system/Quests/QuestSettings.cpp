@@ -19,16 +19,25 @@ bool QuestSettings::isReqQuestsCompleted() const {
     return true;
 }
 
+namespace {
+
+// A quest of the system that has not been taken: neither active nor ever
+// started, and the quests it needs are done.
+bool untakenIn(const QuestSettings& q, const std::string& systemName, const QuestsSave& quests) {
+    if (q.SystemName != systemName) return false;
+    const auto& active = quests.questsActiveID;
+    if (std::find(active.begin(), active.end(), q.ID) != active.end()) return false;
+    return !quests.FindQuestSaveData(q.ID) && q.isReqQuestsCompleted();
+}
+
+} // namespace
+
 bool QuestSettings::isQuestInSystem(const std::string& systemName,
                                     const std::vector<std::shared_ptr<QuestSettings>>& registered) {
     const auto& save = Save::current;
     if (!save || !save->_quests) return false;
-    const auto& active = save->_quests->questsActiveID;
     for (const auto& q : registered) {
-        if (!q || q->SystemName != systemName) continue;
-        if (std::find(active.begin(), active.end(), q->ID) != active.end()) continue;
-        if (save->_quests->FindQuestSaveData(q->ID)) continue;
-        if (!q->isReqQuestsCompleted()) continue;
+        if (!q || !untakenIn(*q, systemName, *save->_quests)) continue;
         return !q->isRandomStationQuest && !q->isRandomSpaceQuest;
     }
     return false;
@@ -38,13 +47,9 @@ bool QuestSettings::isQuestMarkedInSystem(const std::string& systemName,
                                           const std::vector<std::shared_ptr<QuestSettings>>& registered) {
     const auto& save = Save::current;
     if (!save || !save->_quests) return false;
-    const auto& active = save->_quests->questsActiveID;
     for (const auto& q : registered) {
-        if (!q || q->SystemName != systemName) continue;
+        if (!q || !untakenIn(*q, systemName, *save->_quests)) continue;
         if (q->OwnStationRequired && !(save->_ownStation && save->_ownStation->isRepaired())) continue;
-        if (std::find(active.begin(), active.end(), q->ID) != active.end()) continue;
-        if (save->_quests->FindQuestSaveData(q->ID)) continue;
-        if (!q->isReqQuestsCompleted()) continue;
         if (q->isRandomSpaceQuest || q->isRandomStationQuest) continue;
         return true;
     }
