@@ -8,6 +8,7 @@
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
 #include "system/Fitting/Modules.h"
+#include "data/DamageType.h"
 #include "engine/display/Image.h"
 #include "objects/Particles/PlasmaBulletParticle.h"
 #include "system/Save/Module.h"
@@ -106,6 +107,7 @@ protected:
     static Taken taken(const Ship& s) { return {s.info->Hull(), s.info->Shield(), s.damageAccepted}; }
     // Nothing has hit the ship since (its shield may have grown back, never fallen).
     static bool untouched(const Ship& s, const Taken& before) {
+        if (!s.info || s.killMe) return false;  // destroyed
         return s.info->Hull() == before.hull && s.damageAccepted == before.counted && s.info->Shield() >= before.shield;
     }
 
