@@ -12,7 +12,6 @@
 #include "system/Save/SettingsSave.h"
 #include "system/modules/ModuleSubType.h"
 #include "objects/ParticleFactory.h"
-#include "objects/Ships/ShipsWorld.h"
 
 namespace {
 const Ship* worldShipOf(const GameObject* obj) {
@@ -51,20 +50,6 @@ bool ParticleWorld::ActivateMissileDefence(GameObject* ship) {
     if (!s || !s->info || !s->MissileDefenceActivated || s->info->turretCount <= 0) return false;
     s->info->ActivateExternal(&ModuleSubType::DefenceTurret);
     return true;
-}
-
-std::shared_ptr<GameObject> ParticleWorld::shipAt(double x, double y, const GameObject* firer) {
-    ShipsWorld* m = ShipsWorld::_instance;
-    auto holds = [&](const std::shared_ptr<Ship>& s) {
-        if (!s || s.get() == firer || s->killMe || !s->rendered) return false;
-        const double dx = s->x() - x, dy = s->y() - y, r = s->shipRadius;
-        return dx * dx + dy * dy < r * r;
-    };
-    if (holds(ShipsWorld::player_ship)) return ShipsWorld::player_ship;
-    if (m)
-        for (const auto& s : m->npcShips())
-            if (holds(s)) return s;
-    return nullptr;
 }
 
 bool ParticleWorld::shipDestination(const GameObject* ship, double& x, double& y) {

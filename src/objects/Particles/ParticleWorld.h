@@ -41,9 +41,6 @@ public:
     virtual void AddDamage(GameObject* ship, double amount, const DamageType* kind, GameObject* attacker);
     // Missile defence on and at least one turret: fires a defence turret and gives true.
     virtual bool ActivateMissileDefence(GameObject* ship);
-    // A ship other than `firer` whose hull circle holds the point (x, y), or null:
-    // what a shot fired at no ship (aimed by stick at the point ahead) runs into.
-    virtual std::shared_ptr<GameObject> shipAt(double x, double y, const GameObject* firer);
     // The ship's travel destination; false for anything that is not a ship.
     virtual bool shipDestination(const GameObject* ship, double& x, double& y);
 

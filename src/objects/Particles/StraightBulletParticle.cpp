@@ -85,18 +85,8 @@ void StraightBulletParticle::orientImage() {
     _img->setScaleY(_widthKoef * 1.2);
 }
 
-std::shared_ptr<GameObject> StraightBulletParticle::liveTarget() {
+std::shared_ptr<GameObject> StraightBulletParticle::liveTarget() const {
     auto t = _target.lock();
-    auto& world = *world_;
-    if (!t || !world.isShip(t.get())) {
-        auto firer = _parent.lock();
-        if (auto ship = world.shipAt(x(), y(), firer.get())) {
-            const double r = world.shipRadius(ship.get());
-            _target = ship;
-            collisionRadius = engine::toInt32(r * r);
-            return ship;
-        }
-    }
     if (t && t->rendered) return t;
     return nullptr;
 }

@@ -50,10 +50,10 @@ protected:
                 double widthKoef, double spread, double lead, bool leadAllowed, const char* who);
     // Turns and stretches the image along the heading.
     void orientImage();
-    // The target while it is still drawn, else null. A shot fired at no ship
-    // (the point ahead of a stick-aimed gun) takes as its target the first ship
-    // it reaches, so a ship in the line of fire is hit, not flown through.
-    std::shared_ptr<GameObject> liveTarget();
+    // The one target while it is still drawn, else null. Only that target is
+    // ever tested: a shot flies through every other ship in its way, and one
+    // whose target has gone (or was never a ship) flies on to its range.
+    std::shared_ptr<GameObject> liveTarget() const;
     // A ship target within the hit radius, `d2` being its squared distance.
     bool withinHit(double d2, const GameObject* target) const;
     // Deals the damage to the target, with the firer (if still there) as attacker.

@@ -132,10 +132,6 @@ public:
     bool frontEnginesBreak = false;
     double useNPCBoostNextTime = 15;
     double boostTimeBeforeUse = 0;
-    // A pass-by, once begun, goes on until the pass-by clock restarts (a shot,
-    // or the enemy far away): the pass-by clock value it began on.
-    bool passingBy = false;
-    double passingByClock = 0;
     double alienSwarmCrawl;
     double baseHeight = 0;
     double toDegr = 57.29577951308232;

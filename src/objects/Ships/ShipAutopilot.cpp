@@ -190,16 +190,10 @@ void Ship::UpdateNPCSteering(double dt) {
                 boostTimeBeforeUse = 0;
             }
             if (f.aimDistance > 500 || isPlayerShip()) lastShootTime = ShipsWorld::currentTime;
-            // Pass-by: the ship turns away from an enemy it has been near for a while without a
-            // shot. Once begun, the pass goes on until the clock restarts (a shot, or the enemy
-            // more than 500 away): a ship that turned back in as soon as the distance reached 400
-            // again would hover at that distance for good whenever its guns fall short of it.
-            if (passingBy && passingByClock != lastShootTime) passingBy = false;
-            if (!passingBy && ShipsWorld::currentTime - lastShootTime > 20 - m && R > 100 && R < 400) {
-                passingBy = true;
-                passingByClock = lastShootTime;
-            }
-            if (passingBy)
+            // Pass-by: near an enemy for a while without a shot, the ship turns away from it and
+            // flies past; decided afresh every frame, so it turns in again as soon as the enemy
+            // is out of that band.
+            if (ShipsWorld::currentTime - lastShootTime > 20 - m && R > 100 && R < 400)
                 turnAway();
             else
                 turnTowards();

@@ -51,16 +51,6 @@ public:
         return n;
     }
 
-    // Ships out in space, for the shots that run into whatever is in their way.
-    std::vector<std::shared_ptr<FakeShip>> inSpace;
-    std::shared_ptr<GameObject> shipAt(double x, double y, const GameObject* firer) override {
-        for (const auto& s : inSpace) {
-            const double dx = s->x() - x, dy = s->y() - y;
-            if (s.get() != firer && dx * dx + dy * dy < s->radius * s->radius) return s;
-        }
-        return nullptr;
-    }
-
     double particlesQuality() override { return quality; }
     bool isShip(const GameObject* o) override { return dynamic_cast<const FakeShip*>(o) != nullptr; }
     double shipRadius(const GameObject* o) override {

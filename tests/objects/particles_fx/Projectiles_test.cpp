@@ -79,37 +79,34 @@ TEST_F(BulletTest, AHitDamagesOnceWhileNonShipsArePassedThrough) {
     }
 }
 
-// A gun aimed by stick at the point ahead (no ship) still hits a ship in its
-// line of fire; a shot at a ship only ever hits that ship.
-TEST_F(BulletTest, AShotAtThePointAheadHitsTheShipInItsWay) {
+// A shot tests its one target only while that target is a drawn ship: one
+// fired at a point (the point ahead of a stick-aimed gun) passes it without
+// effect, and one whose target leaves the display or is dropped is no longer
+// tested; each flies on to the end of its range.
+TEST_F(BulletTest, AShotWithoutADrawnShipTargetFliesOnToItsRange) {
     auto firer = ship(10, 0, 0);
-    auto ahead = thing(60, 0);  // the point ahead of the bow, short of the ship
+    auto ahead = thing(60, 0);  // the point ahead of the bow
     ahead->rendered = true;
-    auto inWay = ship(20, 150, 0);
-    inWay->rendered = true;
-    auto aside = ship(20, 150, 200);
-    aside->rendered = true;
-    world->inSpace = {inWay, aside};
-    script = {0.5, 0.9};
-    auto b = BulletParticle::Get("weaponCanon", firer.get(), ahead.get(), 500, 7, 0, 0, 1, 0, 0, 0, *world);
-    run(*b, 0.02, 30);
-    ASSERT_EQ(world->damage.size(), 1u);
-    EXPECT_EQ(world->damage[0].attacker, firer.get());
-    EXPECT_TRUE(b->killMe);
-    b->Destroy();
-
-    // Aimed at the ship aside, a shell flies through the one in its way.
-    world->damage.clear();
-    auto fixed = ship(20, 0, 150);
-    fixed->rendered = true;
-    auto through = ship(20, 0, 60);
-    through->rendered = true;
-    world->inSpace = {through};
-    auto c = BulletParticle::Get("weaponCanon", firer.get(), fixed.get(), 500, 7, 0, 0, 1, 0, 0, 0, *world);
-    run(*c, 0.02, 8);
-    EXPECT_TRUE(world->damage.empty());
-    c->Destroy();
-    world->inSpace.clear();
+    auto leaving = ship(20, 60, 0);
+    leaving->rendered = true;
+    auto dropped = ship(20, 60, 0);
+    dropped->rendered = true;
+    for (GameObject* t : {ahead.get(), static_cast<GameObject*>(leaving.get()), static_cast<GameObject*>(dropped.get())}) {
+        SCOPED_TRACE(t == ahead.get() ? "point" : t == leaving.get() ? "leaves the display" : "dropped");
+        auto b = BulletParticle::Get("weaponCanon", firer.get(), t, 500, 7, 0, 0, 1, 0, 0, 0, *world);
+        b->Update(0.02);  // 10 px out, the target 50 px on
+        if (t == leaving.get()) leaving->rendered = false;
+        if (t == dropped.get()) b->_target.reset();
+        int frames = 1;
+        while (!b->killMe && frames < 100) {
+            b->Update(0.02);
+            ++frames;
+        }
+        EXPECT_TRUE(world->damage.empty());
+        EXPECT_TRUE(world->calls.empty());
+        EXPECT_EQ(frames, 46);  // past 450 px (45 units) at 10 px a frame
+        b->Destroy();
+    }
 }
 
 TEST_F(BulletTest, AShellEndsAfterFortyFiveSystemUnits) {

@@ -158,12 +158,10 @@ TEST_F(ShipFight, NoScanBelowFourUnitsOrInSilentRunning) {
     }
 }
 
-// The pass-by of an attack run: an enemy that has been near the player for a
-// while without a shot turns away; once begun, the pass goes on past the
-// distance where it began until the enemy is far (its pass-by clock then
-// restarts) and only then turns in again. Turning back in at once would keep
-// an enemy whose guns fall short hovering at that distance for good.
-TEST_F(ShipFight, PassByGoesOnUntilTheEnemyIsFar) {
+// The pass-by of an attack run, decided afresh in every frame: an enemy that
+// has been near the player (100 < R < 400) for a while without a shot turns
+// away; out of that band, or soon after a shot, it turns in again.
+TEST_F(ShipFight, PassByIsDecidedInEveryFrame) {
     ShipsManager manager(nullptr, services);
     auto player = makePlayer(ShipType::HAWK);
     manager.AddShip(player);
@@ -196,10 +194,14 @@ TEST_F(ShipFight, PassByGoesOnUntilTheEnemyIsFar) {
     enemy->lastShootTime = ShipsManager::currentTime - 30;  // long without a shot
     EXPECT_FALSE(turnsAway(600));  // far: the clock restarts, the enemy comes in
     enemy->lastShootTime = ShipsManager::currentTime - 30;
-    EXPECT_TRUE(turnsAway(300));   // near for too long: the pass begins
-    EXPECT_TRUE(turnsAway(440));   // past the distance where it began: it goes on
-    EXPECT_FALSE(turnsAway(600));  // far: the clock restarts, the enemy turns in
-    EXPECT_FALSE(turnsAway(440));
+    EXPECT_TRUE(turnsAway(300));   // near for too long: it turns away
+    EXPECT_FALSE(turnsAway(440));  // out of the band (the clock still old): it turns in
+    EXPECT_TRUE(turnsAway(300));   // back in the band: away again
+    EXPECT_FALSE(turnsAway(80));   // too near for a pass: it turns in
+    EXPECT_TRUE(turnsAway(390));
+    // Soon after a shot (less than 20 - m seconds) it turns in, in the band too.
+    enemy->lastShootTime = ShipsManager::currentTime - (19 - ShipType::FALCON->mnvr);
+    EXPECT_FALSE(turnsAway(300));
     DialogManager::dialogCount = 0;
 }
 
