@@ -74,6 +74,7 @@
 #include "ui/screens/MissionsScreen.h"
 #include "ui/screens/ModuleInfoScreen.h"
 #include "system/modules/FighterHangar.h"
+#include "system/modules/FuelScoop.h"
 #include "system/modules/VehicleHangar.h"
 #include "ui/screens/BuySellModuleScreen.h"
 #include "ui/screens/PortScreen.h"
@@ -540,7 +541,7 @@ TEST_F(PortPages, ModuleSheetsNameTheirIntegrityRow) {
 }
 
 // The vehicle bay's data sheet counts the rovers it carries as vehicles; the
-// fighter hangar's sheet keeps its fighters.
+// fighter hangar's sheet keeps its fighters; a scoop's rate has its unit.
 TEST_F(PortPages, HangarSheetsNameWhatTheyCarry) {
     nlohmann::json en;
     ASSERT_TRUE(JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en));
@@ -569,6 +570,9 @@ TEST_F(PortPages, HangarSheetsNameWhatTheyCarry) {
     for (const auto& row : bay) EXPECT_EQ(row.find("FIGHTERS"), std::string::npos) << row;
     const auto hangar = captions(FighterHangar::FighterHangarFiveD);
     EXPECT_TRUE(has(hangar, "FIGHTERS|1")) << ::testing::PrintToString(hangar);
+    // A scoop's rate is fuel a second, in the tonnes its tank is counted in.
+    const auto scoop = captions(FuelScoop::SecondE);
+    EXPECT_TRUE(has(scoop, "SCOOPING RATE|0.03 t/s")) << ::testing::PrintToString(scoop);
 }
 
 // The hand-over button rebuilds the page that holds it; the finger's press
