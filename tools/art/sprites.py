@@ -910,8 +910,13 @@ def _(n, frame=0):
     a = 0.35 if n == "clouds_bg" else 0.6
     defs = radial("g", [(0, "#ffffff", a), (1, "#ffffff", 0)])
     body = ""
+    # The surface lays the haze end to end as the rover drives: a cloud cut by
+    # one edge goes on from the other, so the band has no seam.
     for k in range(12):
-        body += ellipse(rng.uniform(0, 512), rng.uniform(30, 100), rng.uniform(40, 90), rng.uniform(16, 30), "url(#g)")
+        x, y, rx, ry = rng.uniform(0, 512), rng.uniform(30, 100), rng.uniform(40, 90), rng.uniform(16, 30)
+        for shift in (-512, 0, 512):
+            if x + shift + rx > 0 and x + shift - rx < 512:
+                body += ellipse(x + shift, y, rx, ry, "url(#g)")
     return doc(512, 128, body, defs)
 
 
