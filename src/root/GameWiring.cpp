@@ -74,6 +74,7 @@
 #include "ui/HudLinks.h"
 #include "ui/hud/HudActions.h"
 #include "ui/inGameUI.h"
+#include "render/CanvasButton.h"
 #include "ui/weaponControl.h"
 #include "ui/enemiesControl.h"
 #include "objects/Ships/Ship.h"
@@ -286,6 +287,22 @@ void GameWiring::linkMaps(MapLinks& links) {
             if (card->Type && card->Type->_description()) row.description = *card->Type->_description();
             row.Reward = card->Reward;
             out.push_back(row);
+        }
+        return out;
+    };
+    // The map's buttons of the HUD, shown over the galaxy map, with their captions.
+    links.coveredAreas = [] {
+        std::vector<engine::Rectangle> out;
+        inGameUI* ui = inGameUI::_instance;
+        // In the points the game lays itself out by: the HUD's parent holds the map too.
+        engine::DisplayObject* space = ui ? ui->parent() : nullptr;
+        if (!space) return out;
+        std::vector<engine::DisplayObject*> shown = ui->MapShowElements;
+        shown.push_back(ui->mapBtn);
+        for (engine::DisplayObject* o : shown) {
+            if (!o || !o->visible() || o->parent() != ui) continue;
+            const engine::Rectangle r = o->getBounds(space);
+            if (!r.isEmpty()) out.push_back(r);
         }
         return out;
     };

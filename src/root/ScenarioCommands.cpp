@@ -183,6 +183,11 @@ void ScenarioCommands::install() {
         if (!GalaxyMap::_instance) return std::nullopt;
         return GalaxyMap::_instance->visible() ? 1.0 : 0.0;
     });
+    // The galaxy map's zoom: screen points per map pixel (0.5 zoomed out as far as it goes).
+    ScenarioHooks::addProbe("galaxy_map_scale", []() -> std::optional<double> {
+        if (!GalaxyMap::_instance) return std::nullopt;
+        return GalaxyMap::_instance->scale();
+    });
     // The picked star's box on the galaxy map shows, its text kept to the box
     // measured for it (not the whole screen, which draws nothing).
     ScenarioHooks::addProbe("galaxy_star_box", []() -> std::optional<double> {

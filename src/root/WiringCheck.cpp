@@ -178,6 +178,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         MAP_LINK(nextArenaSystem),
         MAP_LINK(showJourney),
         MAP_LINK(journey),
+        MAP_LINK(coveredAreas),
         MAP_LINK(systemEvents),
         MAP_LINK(systemGate),
         // ui/MapMenu.h: the map pages' host, as the game made it (none while there is no game)

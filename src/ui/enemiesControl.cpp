@@ -68,7 +68,7 @@ void enemiesControl::UpdateInfo(const std::shared_ptr<Ship>& ship) {
     for (size_t i = 0; i < fields_.size(); ++i) {
         if (i < near.size()) {
             const double ls = screen::systemScale > 0 ? near[i].dist / screen::systemScale : 0;
-            std::string line = near[i].s->Name + " " + std::to_string(engine::toInt32(std::floor(ls))) + "Ls";
+            std::string line = near[i].s->Name + " " + std::to_string(engine::toInt32(std::floor(ls))) + "ls";
             lines.push_back(line);
             fields_[i]->setText(line);
             engine::TextFormat f = fields_[i]->format();

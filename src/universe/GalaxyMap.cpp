@@ -259,6 +259,14 @@ void GalaxyMap::fitScreen(double W, double H) {
     relayout();
 }
 
+std::vector<engine::Rectangle> GalaxyMap::coveredAreas() const {
+    if (links_ && links_->coveredAreas) return links_->coveredAreas();
+    // Without a HUD to ask, the strips where the map's buttons stand.
+    const double W = screen::width, H = screen::height;
+    return {engine::Rectangle(W - infoPanelRightMargin, 0, infoPanelRightMargin, H),
+            engine::Rectangle(0, 0, W, infoPanelTopMargin)};
+}
+
 void GalaxyMap::placeInfoPanel() {
     const double s = scale();
     if (!infoPanel || !selection || s <= 0) return;
@@ -271,12 +279,34 @@ void GalaxyMap::placeInfoPanel() {
                                                     : static_cast<engine::DisplayObject*>(infoPanel);
     const engine::Rectangle r = box->getBounds(infoPanel);
     const double w = r.right() * infoPanel->scaleX() * s, h = r.bottom() * infoPanel->scaleY() * s;
-    // Right of the star and above it, clear of the buttons at the right edge and
-    // the top; to its left, or below it, where there is no room.
-    double left = starX + 10;
-    if (left + w > W - infoPanelRightMargin) left = std::max(0.0, starX - 10 - w);
-    double top = starY - h - infoPanelLift;
-    if (top < infoPanelTopMargin) top = std::min(starY + infoPanelLift, std::max(0.0, H - h));
+    // Right of the star and above it; else to its left, or below it: the
+    // first place that lies on the screen and clear of the HUD's buttons.
+    const std::vector<engine::Rectangle> covered = coveredAreas();
+    auto overlap = [&covered](const engine::Rectangle& at) {
+        double area = 0;
+        for (const auto& c : covered) {
+            const engine::Rectangle i = at.intersection(c);
+            area += i.width * i.height;
+        }
+        return area;
+    };
+    const double rightX = starX + 10, leftX = starX - 10 - w;
+    const double aboveY = starY - h - infoPanelLift, belowY = starY + infoPanelLift;
+    const std::pair<double, double> places[] = {{rightX, aboveY}, {leftX, aboveY}, {rightX, belowY}, {leftX, belowY}};
+    double left = 0, top = 0, least = -1;
+    for (const auto& [px, py] : places) {
+        // Kept on the screen; a place the screen pushes over the star is no place.
+        const double cx = std::clamp(px, 0.0, std::max(0.0, W - w)), cy = std::clamp(py, 0.0, std::max(0.0, H - h));
+        const bool coversStar = starX > cx - 10 && starX < cx + w + 10 && starY > cy - infoPanelLift &&
+                                starY < cy + h + infoPanelLift;
+        const double cost = overlap(engine::Rectangle(cx, cy, w, h)) + (coversStar ? w * h : 0);
+        if (least < 0 || cost < least) {
+            least = cost;
+            left = cx;
+            top = cy;
+        }
+        if (cost <= 0) break;
+    }
     infoPanel->setPosition((left - x()) / s, (top - y()) / s);
     // Over the stars, markers and names, and under the jump figures.
     setChildIndex(infoPanel, numChildren() - 1);
@@ -505,7 +535,12 @@ void GalaxyMap::SetStarsAlphas() {
 void GalaxyMap::ShowStarLabels() {
     ORVANDEL_TIMED_SECTION("galaxy map.ShowStarLabels");
     double s = scale();
-    if (s < StarsVisibleZoom) return;
+    if (s < StarsVisibleZoom) {
+        // Zoomed out past the stars: their names would shrink with them to specks.
+        for (auto& m : markersStars)
+            if (m && m->txt) m->txt->setVisible(false);
+        return;
+    }
     bool selectedFound = false;
     for (auto& m : markersStars) {
         if (!m || !m->txt) continue;
@@ -667,6 +702,44 @@ void GalaxyMap::DrawMapPoints() {
         mp->setAlpha(s > 20 ? 1 - s / 40 : 1);
         mp->setVisible(true);
         mp->setPosition(mp->point->x / yearsInPixel + startX, startY - mp->point->y / yearsInPixel);
+    }
+    placeMapPointLabels();
+}
+
+void GalaxyMap::placeMapPointLabels() {
+    // A region's description stands to the right of its point, or to its left
+    // where the window's edge, a button of the HUD or another region's
+    // description is in the way; where both sides are, it waits until the map
+    // is moved.
+    engine::DisplayObject* space = parent();
+    if (!space) return;
+    const double W = screen::width, H = screen::height;
+    // A line runs at most a third of the screen's width.
+    const double lineWidth = std::min(MapPoint::kLabelWidth, W * 0.3);
+    std::vector<engine::Rectangle> taken = coveredAreas();
+    auto fits = [&](const engine::Rectangle& r) {
+        const bool off = r.right() <= 0 || r.x >= W || r.bottom() <= 0 || r.y >= H;
+        if (off) return true;
+        if (r.x < 0 || r.right() > W || r.y < 0 || r.bottom() > H) return false;
+        for (const auto& c : taken)
+            if (!r.intersection(c).isEmpty()) return false;
+        return true;
+    };
+    for (MapPoint* mp : MapPoints) {
+        if (!mp || !mp->txt || !mp->visible()) continue;
+        mp->txt->setVisible(true);
+        bool placed = false;
+        for (bool left : {false, true}) {
+            mp->PlaceLabel(left, lineWidth);
+            const engine::Rectangle r = mp->txt->getBounds(space);
+            if (!fits(r)) continue;
+            taken.push_back(r);
+            placed = true;
+            break;
+        }
+        if (placed) continue;
+        mp->PlaceLabel(false, lineWidth);
+        mp->txt->setVisible(false);
     }
 }
 

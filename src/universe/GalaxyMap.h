@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/geom/Rectangle.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/PictureTiles.h"
 #include "universe/Galaxy/GalaxyCoords.h"
@@ -113,6 +114,11 @@ public:
     // star within the screen, clear of the map's buttons; raises it and the
     // jump figures over the stars.
     void placeInfoPanel();
+    // Each region's description beside its point, on the side that keeps it
+    // on the screen and clear of the HUD's buttons.
+    void placeMapPointLabels();
+    // The screen areas the HUD's buttons cover over the map.
+    std::vector<engine::Rectangle> coveredAreas() const;
 
     // --- selection and navigation ---
     void onBGTouch(const engine::TouchEvent& e);
@@ -167,8 +173,8 @@ public:
     // Screen pixels between the selected star and the bottom of its facts box,
     // so the box leaves the star's name readable.
     static constexpr double infoPanelLift = 18;
-    // Screen points at the right edge and at the top kept free of the star box
-    // (the map's buttons).
+    // Screen points at the right edge and at the top where the map's buttons
+    // stand, for a map that has no HUD to ask.
     static constexpr double infoPanelRightMargin = 90, infoPanelTopMargin = 72;
     double currPositionX = 0, currPositionY = 0;
     double deltaSelectX = 0, deltaSelectY = 0;

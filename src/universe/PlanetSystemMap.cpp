@@ -605,7 +605,10 @@ std::shared_ptr<GameObject> PlanetSystemMap::FindSelection() {
             }
         } else {
             const std::string names = " " + p.shortName + " " + p.fullName;
-            if (isPlanet(p.type))
+            if (p.type == PlanetType::Asteroids)
+                // A belt is no planet: it goes by its own name, or by its kind when nameless.
+                nameLine = !p.fullName.empty() ? p.fullName : p.type->Name();
+            else if (isPlanet(p.type))
                 nameLine = text("SystemObjectsTypePlanet") + names;
             else if (p.type == PlanetType::BlackHole)
                 nameLine = text("SystemObjectsTypeBlackHole") + names;

@@ -1,6 +1,9 @@
 """Effects, debris, buttons, panels, portraits, stations, planets, system-map
 and surface art. Each entry returns a complete SVG document."""
+import base64
 import math
+import struct
+import zlib
 
 from svgkit import (doc, poly, polyline, path, circle, ellipse, rect, line, radial, linear, star_points,
                     reg_poly, blob, rng_for, f, shade, lerp_c, arc_path)
@@ -668,9 +671,48 @@ def _(n, frame=0):
     return shadow_disc(n, [(0, "#ffffff", 0.6), (1, "#ffffff", 0)])
 
 
+def _png(width, height, rows):
+    """A straight-alpha RGBA PNG of the rows (bytes of R, G, B, A per pixel)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    raw = b"".join(b"\0" + bytes(r) for r in rows)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def lit_sphere(n, darkness, size=256, toward_viewer=30):
+    """The night of a ball lit from the right (+x), the light turned a little
+    towards the viewer: black, as opaque as the surface is dark by Lambert's
+    law. Its terminator is the half ellipse a lit sphere shows, bowed into the
+    dark side, soft over a few degrees; the night side keeps a glimmer."""
+    t = math.radians(toward_viewer)
+    lx, lz = math.cos(t), math.sin(t)
+    half = size / 2
+    rows = []
+    for j in range(size):
+        v = (j + 0.5) / half - 1
+        row = bytearray()
+        for i in range(size):
+            u = (i + 0.5) / half - 1
+            d = math.hypot(u, v)
+            # The limb is covered a pixel beyond the disc, so the body shows no lit rim.
+            if d > 1 + 1.5 / half:
+                row += b"\0\0\0\0"
+                continue
+            z = math.sqrt(max(0.0, 1 - min(d, 1) ** 2))
+            lit = (u / max(d, 1)) * lx + z * lz
+            b = min(1.0, max(0.0, (lit + 0.07) / 1.07)) ** 0.75
+            row += bytes((0, 0, 0, int(round(255 * darkness * (1 - b)))))
+        rows.append(row)
+    data = base64.b64encode(_png(size, size, rows)).decode("ascii")
+    return doc(size, size, f'<image x="0" y="0" width="{size}" height="{size}" href="data:image/png;base64,{data}"/>')
+
+
 @sprite("PlanetShadow", "PlanetShadowDark", "PlanetShadowCenter", "PlanetOuterShadowDark", "PlanetShadowFromCenter")
 def _(n, frame=0):
     k = 0.95 if "Dark" in n else 0.8
+    if n in ("PlanetShadow", "PlanetShadowDark"):
+        return lit_sphere(n, k)
     if n == "PlanetShadowFromCenter":
         return shadow_disc(n, [(0, "#000000", 0), (0.7, "#000000", 0.3), (1, "#000000", k)])
     if n == "PlanetOuterShadowDark":
@@ -868,8 +910,13 @@ def _(n, frame=0):
     a = 0.35 if n == "clouds_bg" else 0.6
     defs = radial("g", [(0, "#ffffff", a), (1, "#ffffff", 0)])
     body = ""
+    # The surface lays the haze end to end as the rover drives: a cloud cut by
+    # one edge goes on from the other, so the band has no seam.
     for k in range(12):
-        body += ellipse(rng.uniform(0, 512), rng.uniform(30, 100), rng.uniform(40, 90), rng.uniform(16, 30), "url(#g)")
+        x, y, rx, ry = rng.uniform(0, 512), rng.uniform(30, 100), rng.uniform(40, 90), rng.uniform(16, 30)
+        for shift in (-512, 0, 512):
+            if x + shift + rx > 0 and x + shift - rx < 512:
+                body += ellipse(x + shift, y, rx, ry, "url(#g)")
     return doc(512, 128, body, defs)
 
 

@@ -11,6 +11,7 @@
 #include "objects/Ships/PlayerFigures.h"
 #include "system/ShipType.h"
 #include "base/GameGlobals.h"
+#include "base/screen.h"
 #include "system/Events.h"
 #include "system/MathE.h"
 #include "system/Save/CargoData.h"
@@ -340,6 +341,11 @@ double ShipInfo::HullTopSpeed(const ShipType& type) {
     const double fuel = type.defaultTank && type.defaultTank->tank > 0 ? type.defaultTank->tank : 0;
     const double g = thr->grade ? thr->grade->_gradeMultiplier : 1;
     return std::max(topSpeed(type, hull + fuel, thr->shipMassOptimal, g, kSpeedFromKMtoLs), 0.5);
+}
+
+double ShipInfo::LsPerSecond(double speed) {
+    const double scale = screen::systemScale > 0 ? screen::systemScale : 20;
+    return speed * 60 / scale;
 }
 
 double ShipInfo::SpeedMaxEmpty_calc() {

@@ -126,6 +126,10 @@ public:
     // A hull type's top speed in the unit flown (and shown on the HUD) as the
     // yard sells it (its own fit, a full tank, an empty hold): what the shipyard shows.
     static double HullTopSpeed(const ShipType& type);
+    // A speed (or, per second, an acceleration) as the player reads it, in
+    // light-seconds a second: ships keep theirs in world units a 1/60 s, and
+    // a light-second is screen::systemScale world units.
+    static double LsPerSecond(double speed);
     double AfterburnerPowerRequements_calc() const;
     double Acceleration_calc() const;
     double Rotation_calc() const;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/geom/Rectangle.h"
+
 class GameObject;
 
 class MapLinks {
@@ -47,6 +49,12 @@ public:
     std::function<std::string(const std::string& system)> engineerIn;
     // The system of the player's next arena battle, or "" when none is left.
     std::function<std::string()> nextArenaSystem;
+
+    // Where the HUD's own controls stand over the galaxy map while it is shown
+    // (each button with its caption), in the points the game lays its screen
+    // out by (screen::width x screen::height): the map keeps its star box and
+    // its region names clear of them.
+    std::function<std::vector<engine::Rectangle>()> coveredAreas;
 
     // The journey view of the map filter: on, and the map positions travelled through.
     std::function<bool()> showJourney;

@@ -1,6 +1,7 @@
 #include "objects/ui/MapPoint.h"
 
 #include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 #include "objects/ui/MapTextures.h"
 #include "base/Text.h"
 #include "base/GameAtlases.h"
@@ -21,6 +22,25 @@ MapPoint::MapPoint(const std::shared_ptr<MapMarkerItem>& p, uint32_t color) : Ga
     label->setTouchable(false);
     txt = addChild(std::move(label));
     setTouchable(false);
+    PlaceLabel(false);
+}
+
+void MapPoint::PlaceLabel(bool leftOfIcon, double lineWidth) {
+    labelLeft_ = leftOfIcon;
+    if (!txt || !img) return;
+    // A long description wraps rather than running across the map.
+    if (txt->text_field && lineWidth != lineWidth_) {
+        lineWidth_ = lineWidth;
+        engine::TextField& field = *txt->text_field;
+        field.setAutoSize(engine::TextFieldAutoSize::BothDirections);
+        field.setBoxSize(txt->requestedWidth(), field.boxHeight());
+        if (field.width() > lineWidth) {
+            field.setAutoSize(engine::TextFieldAutoSize::Vertical);
+            field.setBoxSize(lineWidth, field.boxHeight());
+        }
+    }
+    const double gap = img->width() * 0.5 + 1;
+    txt->setX(leftOfIcon ? -gap - txt->width() : gap);
 }
 
 void MapPoint::Destroy() {

@@ -29,9 +29,10 @@ VehicleHangar::VehicleHangar(Key,
     singleton = true;
 }
 
+// The bay carries vehicles, not fighters: its count has a row of its own.
 ModuleParams VehicleHangar::GetParams() const {
     ModuleParams p = BaseModule::GetParams();
-    p.add("fighters", fullAmmo);
+    p.add("vehicles", fullAmmo);
     return p;
 }
 

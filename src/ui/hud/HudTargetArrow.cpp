@@ -180,7 +180,16 @@ void HudTargetArrow::DrawArrow(inGameUI& ui) {
     } else {
         const double scale = screen::systemScale != 0 ? screen::systemScale : 1;
         if (ui.shipInfo) {
-            if (ui.shipInfo->Speed > 0) ui.secToTemp = (dist / scale) / ui.shipInfo->Speed;
+            // The time to arrive at the speed flown; a ship at rest arrives at no time.
+            const double lsPerSecond = ShipInfo::LsPerSecond(ui.shipInfo->Speed);
+            if (lsPerSecond > 0) {
+                ui.secToTemp = (dist / scale) / lsPerSecond;
+            } else {
+                ui.secToTemp = 0;
+                ui.secTo = 0;
+                ui.secToSum = 0;
+                ui.secToSkip = 0;
+            }
             if (ui.secToTemp > 100) ui.secToTemp = 0;
         }
         const int32_t d = engine::toInt32(dist / scale);

@@ -125,10 +125,11 @@ void ShipShopDetailsScreen::DrawShipInfo(const ShipType& type) {
         0);
     // The speed in the unit the ship info and the HUD show, not the hull's base figure.
     const std::string speed =
-        NumberFormat::toString(std::floor(ShipInfo::HullTopSpeed(type) * 10) / 10) + " " + Text("Unit_speed");
+        NumberFormat::toString(std::floor(ShipInfo::LsPerSecond(ShipInfo::HullTopSpeed(type)) * 10) / 10) + " " +
+        Text("Unit_speed");
     add(CreateTable({speed, NumberFormat::toString(type.mnvr),
                              std::to_string(type.maxFighterHangar ? type.maxFighterHangar->fullAmmo : 0)},
-                            true, nullptr, 1, 0xFFFFFFFF, 9),
+                            false, nullptr, 1, 0xFFFFFFFF, 9),
         0);
 
     // The slot tables' rows are read beside the figures of the left column:

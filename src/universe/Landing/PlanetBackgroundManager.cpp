@@ -37,7 +37,7 @@ void PlanetBackgroundManager::FitStrip(const StripFit& f) const {
         engine::Image& im = *(*f.parts)[k];
         im.setScale(1);
         im.setScale(viewWidth / im.width() + f.scaleAdd);
-        im.setX((static_cast<double>(k) - 1) * viewWidth);
+        im.setX((static_cast<double>(k) - 1) * im.width());
         im.setY(viewHeight - f.heightFactor * im.height());
     }
 }
@@ -86,8 +86,12 @@ void PlanetBackgroundManager::CheckPosition(double cameraX) {
     struct Strip { std::vector<std::shared_ptr<engine::Image>>* parts; int32_t n; double factor; };
     for (const Strip& s : {Strip{&bg_parts, bg_partsLength, 0.25}, Strip{&clouds_bg_parts, clouds_bg_partsLength, 1 / 9.0},
                            Strip{&clouds_fg_parts, clouds_fg_partsLength, 1 / 3.0}}) {
-        const double offset = std::fmod(cameraX * s.factor, viewWidth);
-        for (int32_t k = 0; k < s.n; ++k) (*s.parts)[static_cast<size_t>(k)]->setX((k - 1) * viewWidth - offset);
+        // The parts lie end to end, each as wide as it is drawn (a little wider
+        // than the view): parts that overlapped drew the overlap twice, a
+        // bright line across the haze.
+        const double period = s.n > 0 && (*s.parts)[0]->width() > 0 ? (*s.parts)[0]->width() : viewWidth;
+        const double offset = std::fmod(cameraX * s.factor, period);
+        for (int32_t k = 0; k < s.n; ++k) (*s.parts)[static_cast<size_t>(k)]->setX((k - 1) * period - offset);
     }
 }
 

@@ -239,7 +239,9 @@ PlanetManager::Bodies PlanetManager::MakePlanetsFromDB(const PlanetType* star, c
         record->angle = beta;
         record->indexInGroup = k;
         record->fullName = row.Name;
-        record->shortName = groupLetter(SystemGroupNames, g) + std::to_string(n);
+        // A belt takes no label number, so it takes no label either: the planet
+        // after it carries that label, and the belt goes by its own name.
+        if (y != PlanetType::Asteroids) record->shortName = groupLetter(SystemGroupNames, g) + std::to_string(n);
         record->discovered = true;
         record->centerObject = center;
         record->orbitFrom = row.dist;

@@ -73,6 +73,9 @@
 #include "ui/screens/MenuScreens.h"
 #include "ui/screens/MissionsScreen.h"
 #include "ui/screens/ModuleInfoScreen.h"
+#include "system/modules/FighterHangar.h"
+#include "system/modules/FuelScoop.h"
+#include "system/modules/VehicleHangar.h"
 #include "ui/screens/BuySellModuleScreen.h"
 #include "ui/screens/PortScreen.h"
 #include "ui/screens/ModulesAvailableScreen.h"
@@ -535,6 +538,41 @@ TEST_F(PortPages, ModuleSheetsNameTheirIntegrityRow) {
     BuySellModuleScreen::OldModule.reset();
     BuySellModuleScreen::NewModule = nullptr;
     BuySellModuleScreen::SelectedSlot = -1;
+}
+
+// The vehicle bay's data sheet counts the rovers it carries as vehicles; the
+// fighter hangar's sheet keeps its fighters; a scoop's rate has its unit.
+TEST_F(PortPages, HangarSheetsNameWhatTheyCarry) {
+    nlohmann::json en;
+    ASSERT_TRUE(JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en));
+    lang::addEntries(en, "lang_en", false);
+    auto ship = std::make_shared<Ship>(ShipType::ION, false);
+    ship->info->cargo = Save::current->_cargo;
+    ShipsManager::player_ship = ship;
+    auto captions = [this](const BaseModule* entry) {
+        ModuleInfoScreen::OldModule = Module::setModule(entry);
+        ModuleInfoScreen::OldModuleUpgrade = ModuleInfoScreen::OldModule->upgrade;
+        auto sheet = std::make_shared<ModuleInfoScreen>();
+        stage().addChild(sheet);
+        FeathersControl::validateObject(sheet.get());
+        std::vector<std::string> out;
+        for (size_t i = 0; i + 1 < sheet->labels.size(); ++i)
+            if (sheet->labels[i]) out.push_back(sheet->labels[i]->text() + "|" + sheet->labels[i + 1]->text());
+        sheet->removeFromParent(true);
+        ModuleInfoScreen::OldModule.reset();
+        return out;
+    };
+    auto has = [](const std::vector<std::string>& rows, const std::string& row) {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    };
+    const auto bay = captions(VehicleHangar::VehicleHangarTwoLight);
+    EXPECT_TRUE(has(bay, "VEHICLES|1")) << ::testing::PrintToString(bay);
+    for (const auto& row : bay) EXPECT_EQ(row.find("FIGHTERS"), std::string::npos) << row;
+    const auto hangar = captions(FighterHangar::FighterHangarFiveD);
+    EXPECT_TRUE(has(hangar, "FIGHTERS|1")) << ::testing::PrintToString(hangar);
+    // A scoop's rate is fuel a second, in the tonnes its tank is counted in.
+    const auto scoop = captions(FuelScoop::SecondE);
+    EXPECT_TRUE(has(scoop, "SCOOPING RATE|0.03 t/s")) << ::testing::PrintToString(scoop);
 }
 
 // The hand-over button rebuilds the page that holds it; the finger's press

@@ -155,7 +155,7 @@ TEST_F(PlanetManagerTest, SolFromTheDatabase) {
     };
     const std::vector<Want> want = {
         {"Sol", "A0", 0, 0},           {"Mercury", "A1", 1, 218},   {"Venus", "A2", 2, 385},
-        {"Earth", "A3", 3, 524},       {"Mars", "A4", 4, 785},      {"Main Belt", "A5", 5, 1400},
+        {"Earth", "A3", 3, 524},       {"Mars", "A4", 4, 785},      {"Main Belt", "", 5, 1400},
         {"Jupiter", "A5", 6, 2620},    {"Saturn", "A6", 7, 4775},   {"Uranus", "A7", 8, 9605},
         {"Neptune", "A8", 9, 15025},
     };
@@ -195,6 +195,34 @@ TEST_F(PlanetManagerTest, SolFromTheDatabase) {
     Save::current->_progress->timeSpentInGame = 86400 / 4.0;
     pm.MakePlanets(PT::StarG_WhiteYellow, seed, "Sol", GalaxyCoords::startX, GalaxyCoords::startY);
     EXPECT_NEAR(body(pm, 3).angle - earthAngle, kPi / 2, 1e-9);
+}
+
+// No two bodies of a real system share a label: Sirius's belt, which takes no
+// label number, does not take the label of the planet after it.
+TEST_F(PlanetManagerTest, EveryBodyOfARealSystemHasALabelOfItsOwn) {
+    DBs::LoadDB();
+    StarConfig::init();
+    PlanetManager pm(nullptr);
+    for (const char* name : {"Sirius", "Sol"}) {
+        SCOPED_TRACE(name);
+        const PlanetType* star = std::string(name) == "Sol" ? PT::StarG_WhiteYellow : PT::StarA_BlueWhite;
+        pm.MakePlanets(star, 77, name, GalaxyCoords::startX, GalaxyCoords::startY);
+        ASSERT_GE(pm.systemObjects.size(), 3u);
+        std::vector<std::string> labels;
+        bool belt = false;
+        for (const auto& c : pm.systemObjects) {
+            if (c->type == PT::Asteroids) {
+                belt = true;
+                EXPECT_EQ(c->shortName, "") << c->fullName;
+                continue;
+            }
+            EXPECT_EQ(std::count(labels.begin(), labels.end(), c->shortName), 0) << c->shortName << " " << c->fullName;
+            labels.push_back(c->shortName);
+        }
+        EXPECT_TRUE(belt);
+    }
+    EXPECT_EQ(body(pm, 6).fullName, "Jupiter");
+    EXPECT_EQ(body(pm, 6).name, "A5 Jupiter");
 }
 
 // Every planet's shading (whose art is lit from +x) is turned towards the star
@@ -261,7 +289,7 @@ TEST_F(PlanetManagerTest, DatabaseGroupsTemperaturesAndLetters) {
     EXPECT_EQ(body(pm, 4).shortName, "B1");
     EXPECT_EQ(body(pm, 4).name, "B1");
     EXPECT_EQ(body(pm, 4).centerObject, &m);
-    EXPECT_EQ(body(pm, 5).shortName, "B2");
+    EXPECT_EQ(body(pm, 5).shortName, "");
     EXPECT_EQ(body(pm, 6).indexInGroup, 3);
     EXPECT_EQ(body(pm, 6).shortName, "B3");  // a two-letter name gives way to letter and index
     EXPECT_EQ(body(pm, 6).fullName, "");

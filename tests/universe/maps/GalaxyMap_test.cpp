@@ -37,6 +37,7 @@
 #include "system/Save/ExtraData2.h"
 #include "system/Save/Save.h"
 #include "universe/InfoPanel.h"
+#include "objects/ui/MapSelection.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/ShipsManager.h"
@@ -628,6 +629,45 @@ TEST_F(GalaxyMapTest, StarBoxJoinsCaptionsAndValuesAsTheTextsStand) {
               std::string::npos)
         << m.infoFormatted;
     lang::dic = keep;
+}
+
+// The picked star's box keeps clear of what the HUD shows over the map, as
+// the HUD reports it (its buttons and captions, as wide as the language makes
+// them), and inside the screen: beside the star where there is room, else on
+// its other side, or below it.
+TEST_F(GalaxyMapTest, TheStarBoxKeepsClearOfTheHudsButtons) {
+    maptest::setDatabases({star("Home", 1025.1, 1591.1)});
+    const double W = screen::width, H = screen::height;
+    struct Case {
+        const char* what;
+        std::vector<engine::Rectangle> covered;
+        bool rightOfStar, aboveStar;
+    } cases[] = {
+        {"a narrow column of buttons", {engine::Rectangle(W - 90, 0, 90, H)}, true, true},
+        {"a column with long captions", {engine::Rectangle(W - 420, 0, 420, H)}, false, true},
+        {"a tall row of buttons at the top", {engine::Rectangle(0, 0, W, H / 2 + 40)}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        links->coveredAreas = [&c] { return c.covered; };
+        GalaxyMap& m = open(1025, 1591);
+        ASSERT_EQ(m.PointSelected->name, "Home");
+        for (int i = 0; i < 30; ++i) m.onEnterFrame(1.0 / 60);
+        ASSERT_TRUE(m.infoPanel && m.infoPanel->bgImage);
+        ASSERT_TRUE(m.infoPanel->visible());
+        const engine::Rectangle box = m.infoPanel->bgImage->getBounds(&stage());
+        const double starX = m.x() + m.selection->x() * m.scale(), starY = m.y() + m.selection->y() * m.scale();
+        EXPECT_GT(box.width, 100);
+        EXPECT_GE(box.x, -0.5);
+        EXPECT_GE(box.y, -0.5);
+        EXPECT_LE(box.right(), W + 0.5);
+        EXPECT_LE(box.bottom(), H + 0.5);
+        for (const auto& area : c.covered) EXPECT_TRUE(box.intersection(area).isEmpty()) << box.x << "," << box.y;
+        EXPECT_EQ(box.x > starX, c.rightOfStar) << box.x << " star " << starX;
+        EXPECT_EQ(box.bottom() < starY, c.aboveStar) << box.bottom() << " star " << starY;
+        map->Destroy();
+        map = nullptr;
+    }
 }
 
 // With no filter the map marks a system where a quest can be started, by the

@@ -9,6 +9,7 @@
 #include "engine/events/Bus.h"
 #include "engine/text/TextField.h"
 #include "objects/GameObject.h"
+#include "objects/Stations/StationBase.h"
 #include "data/PlanetType.h"
 #include "objects/ui/MapLinks.h"
 #include "objects/ui/MapRoundButton.h"
@@ -101,6 +102,27 @@ TEST_F(SystemMapTest, TheFirstStarOfEachGroupWearsAHalo) {
     for (auto& h : PlanetSystemMap::starHalos) shown.push_back(h->visible());
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, false, false}));
     EXPECT_EQ(nameLine(), "SystemObjectsTypeStar A Alpha");
+}
+
+// A belt (chosen on the map by the station it holds) is named as a belt: by
+// its own name, or by its kind when nameless, never as a planet.
+TEST_F(SystemMapTest, ABeltIsNotCalledAPlanet) {
+    auto star = body(PlanetType::StarG_WhiteYellow, 10000, 10000, true, 0, 0);
+    auto station = std::make_shared<StationBase>();
+    station->Name = "Dogstar Exchange";
+    station->planetID = 1;
+    for (const std::string& fullName : {std::string("Sirius Belt"), std::string()}) {
+        auto belt = body(PlanetType::Asteroids, 0, 0, true, 0, 1, star.get());
+        belt->shortName = "";
+        belt->fullName = fullName;
+        map->Draw({star, belt}, PlanetSystemMap::Objects{station});
+        EXPECT_EQ(map->FindSelection(), station);
+        EXPECT_EQ(nameLine(), fullName.empty() ? PlanetType::Asteroids->Name() : fullName);
+    }
+    auto planet = body(PlanetType::planetRocky, 0, 0, true, 0, 1, star.get());
+    map->Draw({star, planet}, PlanetSystemMap::Objects{station});
+    map->FindSelection();
+    EXPECT_EQ(nameLine(), "SystemObjectsTypePlanet A Alpha");
 }
 
 TEST_F(SystemMapTest, TheGateCanBeChosenAsTheDestination) {
