@@ -200,6 +200,7 @@ void DialogBoard::SetDialog(const DialogText* line) {
     _isHiden = false;
     _isOpened = true;
     setVisible(true);
+    setTouchable(true);
     if (textLength_ == 0) Update(0);
 }
 
@@ -274,7 +275,12 @@ void DialogBoard::Update(double dt) {
         if (y() <= hiddenY_) finishHide();
         return;
     }
-    if (y() < shownY_) setY(std::min(shownY_, y() + SLIDE_SPEED * dt));
+    // Toward its resting place, which moves when a page opens or closes under it.
+    const double rest = shownY();
+    if (y() < rest)
+        setY(std::min(rest, y() + SLIDE_SPEED * dt));
+    else if (y() > rest)
+        setY(std::max(rest, y() - SLIDE_SPEED * dt));
 
     if (!typedAll()) {
         typed_ += TYPE_SPEED * dt;
@@ -315,9 +321,14 @@ void DialogBoard::onAnswer(engine::Event&) {
     if (!_isHiden && hasOptions_) Hide();
 }
 
+double DialogBoard::shownY() const {
+    const double header = pageHeaderBottom_ ? pageHeaderBottom_() : std::numeric_limits<double>::quiet_NaN();
+    return std::isfinite(header) ? std::max(shownY_, header + shownY_) : shownY_;
+}
+
 double DialogBoard::restingBottom() const {
     if (_isHiden || closing_ || !visible()) return std::numeric_limits<double>::quiet_NaN();
-    return shownY_ + height_;
+    return shownY() + height_;
 }
 
 void DialogBoard::Hide() {
@@ -328,6 +339,8 @@ void DialogBoard::Hide() {
     _isOpened = false;
     if (_isHiden) return;
     closing_ = true;
+    // Leaving: a tap goes to what lies under the board.
+    setTouchable(false);
 }
 
 void DialogBoard::finishHide() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -136,6 +137,32 @@ TEST_F(Board, TypesAtFifteenCharactersThenClosesAfterItsTime) {
     EXPECT_TRUE(board->_isHiden);
     EXPECT_EQ(hides, 1);
     EXPECT_FALSE(board->visible());
+}
+
+// Over an open page the board rests under the page's header, moves when the
+// page opens or closes under it, and takes no touch once it is leaving.
+TEST_F(Board, RestsUnderAnOpenPagesHeaderAndLetsTapsThroughOnItsWayOut) {
+    double header = std::nan("");
+    board->setPageHeaderBottom([&] { return header; });
+    DialogText d = line("A reminder", 3);
+    board->SetDialog(&d);
+    run(1.0);
+    EXPECT_DOUBLE_EQ(board->y(), 4);
+    EXPECT_TRUE(board->touchable());
+    header = 50;   // a page opens under the board
+    run(0.5);
+    EXPECT_DOUBLE_EQ(board->shownY(), 54);
+    EXPECT_DOUBLE_EQ(board->y(), 54);
+    EXPECT_DOUBLE_EQ(board->restingBottom(), 54 + board->boardHeight());
+    header = std::nan("");   // and closes
+    run(0.5);
+    EXPECT_DOUBLE_EQ(board->y(), 4);
+    board->Hide();
+    EXPECT_FALSE(board->touchable()) << "a board on its way out takes no tap";
+    run(1.0);
+    EXPECT_TRUE(board->_isHiden);
+    board->SetDialog(&d);
+    EXPECT_TRUE(board->touchable());
 }
 
 TEST_F(Board, TouchWhileTypingShowsAllAndAddsFiveSeconds) {
