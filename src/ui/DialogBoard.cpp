@@ -200,7 +200,6 @@ void DialogBoard::SetDialog(const DialogText* line) {
     _isHiden = false;
     _isOpened = true;
     setVisible(true);
-    setTouchable(true);
     if (textLength_ == 0) Update(0);
 }
 
@@ -339,8 +338,6 @@ void DialogBoard::Hide() {
     _isOpened = false;
     if (_isHiden) return;
     closing_ = true;
-    // Leaving: a tap goes to what lies under the board.
-    setTouchable(false);
 }
 
 void DialogBoard::finishHide() {

@@ -12,8 +12,7 @@
 // The board lies over everything, so it keeps clear of a page's header: while
 // a menu page is open over the flight the board rests just under that page's
 // header (its Back or Close stays in view and takes its taps), and moves up or
-// down when a page opens or closes under it. A board on its way out takes no
-// touch: a tap meant for what is under it reaches that.
+// down when a page opens or closes under it.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -139,16 +139,15 @@ TEST_F(Board, TypesAtFifteenCharactersThenClosesAfterItsTime) {
     EXPECT_FALSE(board->visible());
 }
 
-// Over an open page the board rests under the page's header, moves when the
-// page opens or closes under it, and takes no touch once it is leaving.
-TEST_F(Board, RestsUnderAnOpenPagesHeaderAndLetsTapsThroughOnItsWayOut) {
+// Over an open page the board rests under the page's header and moves when
+// the page opens or closes under it.
+TEST_F(Board, RestsUnderAnOpenPagesHeaderAndMovesWithIt) {
     double header = std::nan("");
     board->setPageHeaderBottom([&] { return header; });
     DialogText d = line("A reminder", 3);
     board->SetDialog(&d);
     run(1.0);
     EXPECT_DOUBLE_EQ(board->y(), 4);
-    EXPECT_TRUE(board->touchable());
     header = 50;   // a page opens under the board
     run(0.5);
     EXPECT_DOUBLE_EQ(board->shownY(), 54);
@@ -157,12 +156,14 @@ TEST_F(Board, RestsUnderAnOpenPagesHeaderAndLetsTapsThroughOnItsWayOut) {
     header = std::nan("");   // and closes
     run(0.5);
     EXPECT_DOUBLE_EQ(board->y(), 4);
+    // A line set while a page is open slides in to rest under its header.
     board->Hide();
-    EXPECT_FALSE(board->touchable()) << "a board on its way out takes no tap";
     run(1.0);
     EXPECT_TRUE(board->_isHiden);
+    header = 50;
     board->SetDialog(&d);
-    EXPECT_TRUE(board->touchable());
+    run(1.0);
+    EXPECT_DOUBLE_EQ(board->y(), 54);
 }
 
 TEST_F(Board, TouchWhileTypingShowsAllAndAddsFiveSeconds) {
