@@ -63,6 +63,7 @@ public:
     // The bottom edge of the header of the page open over the flight, in the
     // board's parent space; NaN when no page is open (the game root hands it in).
     void setPageHeaderBottom(std::function<double()> bottom) { pageHeaderBottom_ = std::move(bottom); }
+    bool keepsClearOfPages() const { return static_cast<bool>(pageHeaderBottom_); }
 
     // The parsed answers of an option string: (id, label) of the first three
     // entries; an entry that does not split into exactly two parts at "="
