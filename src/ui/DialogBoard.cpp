@@ -274,7 +274,12 @@ void DialogBoard::Update(double dt) {
         if (y() <= hiddenY_) finishHide();
         return;
     }
-    if (y() < shownY_) setY(std::min(shownY_, y() + SLIDE_SPEED * dt));
+    // Toward its resting place, which moves when a page opens or closes under it.
+    const double rest = shownY();
+    if (y() < rest)
+        setY(std::min(rest, y() + SLIDE_SPEED * dt));
+    else if (y() > rest)
+        setY(std::max(rest, y() - SLIDE_SPEED * dt));
 
     if (!typedAll()) {
         typed_ += TYPE_SPEED * dt;
@@ -315,9 +320,14 @@ void DialogBoard::onAnswer(engine::Event&) {
     if (!_isHiden && hasOptions_) Hide();
 }
 
+double DialogBoard::shownY() const {
+    const double header = pageHeaderBottom_ ? pageHeaderBottom_() : std::numeric_limits<double>::quiet_NaN();
+    return std::isfinite(header) ? std::max(shownY_, header + shownY_) : shownY_;
+}
+
 double DialogBoard::restingBottom() const {
     if (_isHiden || closing_ || !visible()) return std::numeric_limits<double>::quiet_NaN();
-    return shownY_ + height_;
+    return shownY() + height_;
 }
 
 void DialogBoard::Hide() {

@@ -8,7 +8,13 @@
 // complete, then hides by itself (showTimeSec -1 keeps it until the player
 // touches it). A line with answers stays until one is pressed. A touch while
 // the text is being typed shows all of it at once and adds 5 seconds.
+//
+// The board lies over everything, so it keeps clear of a page's header: while
+// a menu page is open over the flight the board rests just under that page's
+// header (its Back or Close stays in view and takes its taps), and moves up or
+// down when a page opens or closes under it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +60,11 @@ public:
     // A touch on the board (what a released touch does).
     void Touch();
 
+    // The bottom edge of the header of the page open over the flight, in the
+    // board's parent space; NaN when no page is open (the game root hands it in).
+    void setPageHeaderBottom(std::function<double()> bottom) { pageHeaderBottom_ = std::move(bottom); }
+    bool keepsClearOfPages() const { return static_cast<bool>(pageHeaderBottom_); }
+
     // The parsed answers of an option string: (id, label) of the first three
     // entries; an entry that does not split into exactly two parts at "="
     // leaves its place empty (id 0, empty label, `used` false).
@@ -71,7 +82,8 @@ public:
     std::string shownText() const;
     double timeLeft() const { return timeLeft_; }
     const std::vector<DialogButton*>& buttons() const { return buttons_; }
-    double shownY() const { return shownY_; }
+    // Where the board rests on screen now: at the top, or under an open page's header.
+    double shownY() const;
     double hiddenY() const { return hiddenY_; }
     // The board's height for the line it shows: HEIGHT, or more for a line too
     // long to fit even in the smallest body size.
@@ -116,7 +128,8 @@ private:
     int32_t showTimeSec_ = 0;
     bool hasOptions_ = false;
     bool closing_ = false;
-    double shownY_ = 4;
+    double shownY_ = 4;   // at the top of the screen, with no page open
+    std::function<double()> pageHeaderBottom_;
     double height_ = HEIGHT;
     double hiddenY_ = -HEIGHT - 8;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +31,12 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "render/CanvasButton.h"
 #include "ui/DialogBoard.h"
+#include "ui/GameMenu.h"
+#include "ui/HelpMenu.h"
+#include "ui/MapMenu.h"
+#include "ui/MarketMenu.h"
+#include "ui/MenuHostBuilder.h"
+#include "ui/SettingsMenu.h"
 #include "ui/DropDownMenu.h"
 #include "ui/elements/DialogButton.h"
 #include "ui/elements/SideButton.h"
@@ -311,6 +319,23 @@ void HudScenarioSteps::install() {
         if (!p || !target) return std::nullopt;
         return std::hypot(target->x() - p->x(), target->y() - p->y());
     });
+
+    // board_clear_of_page_header: 1 while the dialog board lies clear of the
+    // header of the page open over the flight (or no board or no page is on
+    // show), 0 while it covers part of that header.
+    ScenarioHooks::addProbe("board_clear_of_page_header", []() -> std::optional<double> {
+        auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
+        if (!board || !board->visible() || !board->stage()) return 1.0;
+        std::vector<std::weak_ptr<engine::DisplayObject>> hosts;
+        for (engine::DisplayObject* h : std::initializer_list<engine::DisplayObject*>{
+                 SettingsMenu::_instance, HelpMenu::_instance, GameMenu::_instance, MarketMenu::_instance,
+                 MapMenu::_instance})
+            if (h) hosts.push_back(h->weak_from_this());
+        const double header = MenuHostBuilder::OpenHeaderBottom(hosts, board->stage());
+        if (!std::isfinite(header)) return 1.0;
+        const engine::Rectangle r = board->getBounds(board->stage());
+        return r.y >= header - 0.5 ? 1.0 : 0.0;
+    }, true);
 
     // dialog-board: a point on the part of the open dialog board that stands on
     // the screen, above its answer buttons (where a player taps a line on).

@@ -1,12 +1,16 @@
 #include "ui/MenuHostBuilder.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/geom/Rectangle.h"
 #include "engine/ui/FeathersControl.h"
+#include "engine/ui/Header.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "ui/PlaceholderScreen.h"
 
@@ -69,4 +73,30 @@ void MenuHostBuilder::keepFitted(DisplayObject& host, StackScreenNavigator& navi
         }
         fitNavigator(*hostAlive, *nav);
     });
+}
+
+namespace {
+
+// The first header on show in the tree under `o`, in drawing order.
+Header* headerOnShow(DisplayObject* o) {
+    if (!o || !o->visible() || o->alpha() <= 0) return nullptr;
+    if (auto* h = dynamic_cast<Header*>(o)) return h;
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (Header* h = headerOnShow(c->getChildAt(i))) return h;
+    return nullptr;
+}
+
+} // namespace
+
+double MenuHostBuilder::OpenHeaderBottom(const std::vector<std::weak_ptr<DisplayObject>>& hosts,
+                                         DisplayObject* space) {
+    for (auto it = hosts.rbegin(); it != hosts.rend(); ++it) {
+        auto host = it->lock();
+        if (!host || !host->visible() || !host->stage()) continue;
+        Header* header = headerOnShow(host.get());
+        if (!header) return std::numeric_limits<double>::quiet_NaN();
+        return header->getBounds(space).bottom();
+    }
+    return std::numeric_limits<double>::quiet_NaN();
 }

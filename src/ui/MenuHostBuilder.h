@@ -31,4 +31,9 @@ public:
     // fitNavigator now and again whenever the window changes size, for as
     // long as both live.
     static void keepFitted(engine::DisplayObject& host, engine::StackScreenNavigator& navigator);
+    // The bottom edge, in `space`, of the header of the page shown by the
+    // topmost open host among `hosts` (the last of the list lies on top); NaN
+    // when none is open or its page has no header on show.
+    static double OpenHeaderBottom(const std::vector<std::weak_ptr<engine::DisplayObject>>& hosts,
+                                   engine::DisplayObject* space);
 };

@@ -40,6 +40,7 @@
 #include "universe/Managers/ParticalsManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
+#include "objects/Stations/StationBase.h"
 #include "data/RealStar.h"
 #include "assets/RoutePoint.h"
 #include "universe/Universe.h"
@@ -181,6 +182,20 @@ void ShipsScenarioSteps::install() {
         Ship* p = ShipsManager::player_ship.get();
         if (!p) return std::nullopt;
         return std::hypot(p->speedX, p->speedY);
+    });
+    // station_distance: Ls from the player's ship to the nearest station of the system.
+    ScenarioHooks::addProbe("station_distance", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        Universe* u = Universe::getInstance();
+        if (!p || !u || !u->stationsManager || u->stationsManager->stations.empty()) return std::nullopt;
+        double best = -1;
+        for (const auto& st : u->stationsManager->stations) {
+            if (!st) continue;
+            const double d = std::hypot(p->x() - st->x(), p->y() - st->y()) / (screen::systemScale > 0 ? screen::systemScale : 1);
+            if (best < 0 || d < best) best = d;
+        }
+        if (best < 0) return std::nullopt;
+        return best;
     });
     ScenarioHooks::addProbe("player_hull", []() -> std::optional<double> {
         Ship* p = ShipsManager::player_ship.get();

@@ -22,6 +22,8 @@ const std::vector<std::string> kPerObject = {
     "ModuleReadiness::noAmmo",      "ModuleReadiness::already", "ModuleReadiness::extraSteps",
     "ModuleReadiness::extraFails",  "MissionRowData::onCompleteCleared", "Tools::onClose",
     "ScreenFrame::onHeaderButton",
+    // the answer of one question put to the cloud, handed in by the page that asks
+    "CloudSave::answer",
     // given to the one instance by its maker (tests give fixed draws, or stand-in parts of the game)
     "SoundLite::unseeded_", "Main::adjustParts_", "FleetManager::unseededRandom",
     // handed to each settings page by the game when it makes the menus

@@ -24,6 +24,7 @@ const std::map<std::string, Arity>& commands() {
         {"click-at", {1, -1}},    {"centre-on", {1, -1}},     {"draw", {2, 2}},
         {"scroll-to", {1, -1}},   {"wheel", {3, 3}},          {"resize", {1, 1}},
         {"focus", {1, 1}},        {"type", {1, -1}},          {"expect-text", {1, -1}},
+        {"tap", {2, 2}},          {"tap-on", {1, -1}},        {"tap-at", {1, -1}},
     };
     return table;
 }
@@ -80,7 +81,7 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
                 if (!isCoordinate(step.args[k])) return false;
             return true;
         };
-        if ((c == "click" || c == "drag") && !numbersFrom(0, 3))
+        if ((c == "click" || c == "tap" || c == "drag") && !numbersFrom(0, 3))
             return fail("'" + c + "' takes window coordinates");
         if (c == "drag" && n == 5 && !isCount(step.args[4]))
             return fail("'drag' takes a whole number of frames, not '" + step.args[4] + "'");

@@ -19,6 +19,10 @@
 //   scroll-to PLACE [ARG ...]  a list dragged up or down (press, move, hold still, release),
 //                            as a finger scrolls it, until the named thing stands in the
 //                            middle of the screen's height (for a click-at that follows)
+//   tap X Y                  a quick click at window point (X, Y): press and release both
+//                            reach the game before one and the same frame, as on a slow run
+//   tap-on TEXT              tap, at the centre of the topmost visible text that reads TEXT
+//   tap-at PLACE [ARG ...]   tap, where the game draws the named place now
 //   mouse down|move|up X Y   one mouse event at window point (X, Y)
 //   drag X1 Y1 X2 Y2 [N]     press at the first point, move to the second over N frames (default 10), release
 //   wheel X Y N              the mouse moved to window point (X, Y) and its wheel turned N notches

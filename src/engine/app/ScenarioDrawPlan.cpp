@@ -10,7 +10,8 @@ namespace engine {
 
 bool ScenarioDrawPlan::readsDrawnFrame(const ScenarioStep& step) {
     const std::string& c = step.command;
-    if (c == "screenshot" || c == "click-on" || c == "click-at" || c == "centre-on" || c == "scroll-to")
+    if (c == "screenshot" || c == "click-on" || c == "click-at" || c == "tap-on" || c == "tap-at" ||
+        c == "centre-on" || c == "scroll-to")
         return true;
     if ((c == "expect" || c == "await") && !step.args.empty()) return ScenarioHooks::probeReadsDrawnFrame(step.args[0]);
     return false;
@@ -20,8 +21,8 @@ bool ScenarioDrawPlan::runsFrames(const ScenarioStep& step) {
     const std::string& c = step.command;
     if (c == "frames") return !step.args.empty() && std::atoi(step.args[0].c_str()) > 0;
     if (c == "key") return !step.args.empty() && step.args[0] == "press";
-    return c == "click" || c == "click-on" || c == "click-at" || c == "drag" || c == "window" || c == "wheel" ||
-           c == "resize";
+    return c == "click" || c == "click-on" || c == "click-at" || c == "tap" || c == "tap-on" || c == "tap-at" ||
+           c == "drag" || c == "window" || c == "wheel" || c == "resize";
 }
 
 bool ScenarioDrawPlan::drawsLastFrame(const std::vector<ScenarioStep>& steps, size_t index) {

@@ -252,6 +252,15 @@ bool ScenarioRunner::click(const Scenario& sc, const ScenarioStep& s, double x, 
     return true;
 }
 
+bool ScenarioRunner::tap(const Scenario& sc, const ScenarioStep& s, double x, double y, bool paintLast) {
+    // Press and release reach the game before one and the same frame, as a
+    // quick click does on a slow run.
+    sendMouse(SDL_MOUSEMOTION, x, y);
+    sendMouse(SDL_MOUSEBUTTONDOWN, x, y);
+    sendMouse(SDL_MOUSEBUTTONUP, x, y);
+    return advance(sc, s, paintLast);
+}
+
 bool ScenarioRunner::drag(const Scenario& sc, const ScenarioStep& s, double x1, double y1, double x2, double y2,
                           int n, bool paintLast, int hold) {
     sendMouse(SDL_MOUSEMOTION, x1, y1);
@@ -351,17 +360,18 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         if (a[0] == "down" || a[0] == "press") sendKey(true, code);
         if (a[0] == "press" && !frame(paintLast)) return false;
         if (a[0] == "up" || a[0] == "press") sendKey(false, code);
-    } else if (s.command == "click" || s.command == "click-on") {
+    } else if (s.command == "click" || s.command == "click-on" || s.command == "tap" || s.command == "tap-on") {
         double x = 0, y = 0;
-        if (s.command == "click") {
+        if (s.command == "click" || s.command == "tap") {
             x = coordinate(a[0], true);
             y = coordinate(a[1], false);
         } else {
             const std::string text = joined(a);
             if (!findText(text, x, y)) return fail(sc, s.line, "no text '" + text + "' on screen");
         }
-        if (!click(sc, s, x, y, paintLast)) return false;
-    } else if (s.command == "click-at") {
+        const bool oneFrame = s.command == "tap" || s.command == "tap-on";
+        if (!(oneFrame ? tap(sc, s, x, y, paintLast) : click(sc, s, x, y, paintLast))) return false;
+    } else if (s.command == "click-at" || s.command == "tap-at") {
         double x = 0, y = 0;
         const std::string why = findPlace(a, x, y);
         if (!why.empty()) return fail(sc, s.line, why);
@@ -369,7 +379,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         if (x < 0 || y < 0 || x >= stage.stageWidth() || y >= stage.stageHeight())
             return fail(sc, s.line, joined(a) + " is drawn off the screen");
         toWindow(x, y);
-        if (!click(sc, s, x, y, paintLast)) return false;
+        if (!(s.command == "tap-at" ? tap(sc, s, x, y, paintLast) : click(sc, s, x, y, paintLast))) return false;
     } else if (s.command == "centre-on") {
         // As a player drags a view: each drag moves the thing toward the centre by at
         // most a third of the screen, from a point near the middle (clear of the

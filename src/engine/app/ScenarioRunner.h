@@ -58,6 +58,8 @@ private:
     // `paintLast`: the last frame is painted. A drag may hold still at its end
     // for `hold` frames before it lifts (a list then does not fling on).
     bool click(const Scenario& sc, const ScenarioStep& s, double x, double y, bool paintLast);
+    // Press and release in the frame that follows: both reach the game before it.
+    bool tap(const Scenario& sc, const ScenarioStep& s, double x, double y, bool paintLast);
     bool drag(const Scenario& sc, const ScenarioStep& s, double x1, double y1, double x2, double y2, int frames,
               bool paintLast, int hold = 0);
 

@@ -181,6 +181,8 @@ double DockRules::FuelPrice(double fuelMax, double fuel) {
     return std::max(0.0, fuelMax - fuel) * kFuelUnitPrice;
 }
 
+int32_t DockRules::FuelCharge(double fuelMax, double fuel) { return toInt32(FuelPrice(fuelMax, fuel)); }
+
 int32_t DockRules::DronesToBuy(double asked, double balance, int32_t freeCargo) {
     const int32_t affordable = toInt32(balance / kDronePrice);
     const int32_t n = toInt32(std::min(asked, static_cast<double>(affordable)));

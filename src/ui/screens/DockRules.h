@@ -131,9 +131,12 @@ public:
     // the result is 0.
     static int32_t SupplyCost(Module& module, bool fill);
     static int32_t SupplyCost(Modules& modules, bool fill);
-    // Station fuel: one price per unit, shown and charged alike.
+    // Station fuel: one price per unit, shown and charged alike in whole
+    // credits (the fraction of the last credit is not charged: a price shown
+    // as 13 CR takes 13 CR, never 14).
     static constexpr double kFuelUnitPrice = 10;
     static double FuelPrice(double fuelMax, double fuel);
+    static int32_t FuelCharge(double fuelMax, double fuel);
     // Drones (100 credits each): as many as asked, paid and stowed, never below 0.
     static constexpr int32_t kDronePrice = 100;
     static int32_t DronesToBuy(double asked, double balance, int32_t freeCargo);

@@ -265,16 +265,18 @@ int32_t RepairScreen::CalculateSupplyCost(bool full) {
 }
 
 namespace {
-double fuelPrice() {
+// The whole credits a full tank costs: the figure the table shows and the
+// sum the button takes.
+int32_t fuelCharge() {
     Ship* ship = DockScreen::playerShip();
-    return ship && ship->info ? DockRules::FuelPrice(ship->info->FuelMax(), ship->info->Fuel()) : 0;
+    return ship && ship->info ? DockRules::FuelCharge(ship->info->FuelMax(), ship->info->Fuel()) : 0;
 }
 } // namespace
 
 void RepairScreen::UpdateLabels() {
     const int32_t repair = CalcTotalCost();
     const int32_t supply = CalculateSupplyCost(false);
-    const int32_t fuel = toInt32(fuelPrice());
+    const int32_t fuel = fuelCharge();
     if (BalanceContent) BalanceContent->setText(credits(balance()));
     if (RepairContent) RepairContent->setText(credits(repair));
     if (FuelContent) FuelContent->setText(credits(fuel));
@@ -282,6 +284,7 @@ void RepairScreen::UpdateLabels() {
     if (SupplyButton) SupplyButton->setAlpha(supply <= 0 ? 0.3 : 1);
     if (RepairAllButton) RepairAllButton->setAlpha(repair <= 0 ? 0.3 : 1);
     if (FuelButton) FuelButton->setAlpha(fuel <= 0 ? 0.3 : 1);
+    UpdateDroneButton();
 }
 
 void RepairScreen::RepairOne(size_t row) {
@@ -338,8 +341,8 @@ void RepairScreen::SupplyButton_triggeredHandler() {
 void RepairScreen::FuelButton_triggeredHandler() {
     Ship* ship = playerShip();
     if (!ship || !ship->info) return;
-    const double price = fuelPrice();
-    if (static_cast<double>(balance()) < price) {
+    const int32_t price = fuelCharge();
+    if (balance() < static_cast<int64_t>(price)) {
         ShowAlert("NotEnoughCreditsWarning", "NotEnoughCreditsHeader", {"MissionCompletedGetAnswer"});
         return;
     }
@@ -367,6 +370,20 @@ void RepairScreen::BuyDronesBtn_triggeredHandler() {
                                     std::to_string(freeAfter + aboard));
     BuyDroneStepper->setMaximum(std::max(0, freeAfter));
     if (n > 0) UpdateLabels();
+    UpdateDroneButton();
+}
+
+int32_t RepairScreen::DronesOnOffer() {
+    Ship* ship = playerShip();
+    CargoData* hold = cargo();
+    if (!ship || !ship->info || !hold || !BuyDroneStepper) return 0;
+    return DockRules::DronesToBuy(BuyDroneStepper->value(), balance(), ship->info->fullCargo() - hold->cargoTotal());
+}
+
+void RepairScreen::UpdateDroneButton() {
+    // A press that would buy nothing (no room in the hold, too few credits, or
+    // none asked for on the stepper) is not offered.
+    if (BuyDronesBtn) BuyDronesBtn->setIsEnabled(DronesOnOffer() > 0);
 }
 
 void RepairScreen::onDroneStepperChange() {
@@ -379,6 +396,7 @@ void RepairScreen::UpdateOnStepperChange() {
     BuyDroneStepper->setStep(stepper.change(Clock::getTimer()));
     BuyDronesBtn->setLabel(Text("DronesBuyBtn") + " [" + credits(BuyDroneStepper->value() * DockRules::kDronePrice) +
                            "]");
+    UpdateDroneButton();
 }
 
 void RepairScreen::closeButton_triggeredHandler() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "engine/Convert.h"
 #include "data/PlanetType.h"
@@ -72,6 +73,9 @@ std::vector<RoutePlanner::LinePoint> RoutePlanner::GetRouteLine(int32_t x0, int3
 RoutePlanner::Result RoutePlanner::calculatePath(Route& route, const RoutePoint& current, const RoutePoint& selected,
                                                  const JumpFigures& ship, GalaxyStars& stars) {
     Result res;
+    // A plan that cannot reach the target leaves the route that stood: the
+    // player is told no route was built, and keeps the one they had.
+    Route standing = std::move(route);
     route = Route{};
     if (current.secXf == selected.secXf && current.secYf == selected.secYf) return res;
 
@@ -130,8 +134,12 @@ RoutePlanner::Result RoutePlanner::calculatePath(Route& route, const RoutePoint&
         route.push_back(RoutePoint::fromMarker(*chosen));
     }
 
+    if (!(route.back()->name == selected.name || route.size() > 9)) {
+        res.noRouteDialog = true;
+        route = std::move(standing);
+        return res;
+    }
     res.routeChanged = true;
-    if (!(route.back()->name == selected.name || route.size() > 9)) res.noRouteDialog = true;
     return res;
 }
 

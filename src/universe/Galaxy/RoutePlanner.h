@@ -36,7 +36,9 @@ public:
     // Sectors on the straight line from (x0, y0) toward (x1, y1); at most 99.
     static std::vector<LinePoint> GetRouteLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 
-    // Replaces `route` with a new plan from `current` to `selected`.
+    // Replaces `route` with a new plan from `current` to `selected`. A plan
+    // that stops short of the target (the "no route" dialog) leaves `route`
+    // as it stood and asks for no ROUTE_CHANGED.
     static Result calculatePath(Route& route, const RoutePoint& current, const RoutePoint& selected,
                                 const JumpFigures& ship, GalaxyStars& stars);
     // Appends `selected` as the next hop, or takes back the last hop when it is `selected`.

@@ -21,6 +21,7 @@
 #include "engine/input/KeyboardEvent.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/FeathersControl.h"
 #include "support/GlFixture.h"
 
@@ -59,6 +60,9 @@ TEST(ScenarioParse, RejectsBadLinesNamingTheLine) {
         {"focus away", "s.scn:1: 'focus' takes lost or gained, not 'away'"},
         {"type", "s.scn:1: wrong number of values for 'type'"},
         {"expect-text", "s.scn:1: wrong number of values for 'expect-text'"},
+        {"tap 10", "s.scn:1: wrong number of values for 'tap'"},
+        {"tap 10 x", "s.scn:1: 'tap' takes window coordinates"},
+        {"tap-on", "s.scn:1: wrong number of values for 'tap-on'"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -289,6 +293,57 @@ TEST_F(ScenarioRun, ClicksTravelThePlayersPath) {
     stage().removeChild(cover, true);
     stage().removeChild(label, true);
     stage().removeChild(box, true);
+}
+
+// A tap hands the press and the release to the game before one and the same
+// frame, as a quick click on a slow run does: a button still triggers once,
+// and the box hears both phases in that frame.
+TEST_F(ScenarioRun, ATapPressesAndReleasesBeforeOneFrame) {
+    int w = 1, h = 1;
+    app().windowSize(w, h);
+    double sx = static_cast<double>(w) / stage().stageWidth(), sy = static_cast<double>(h) / stage().stageHeight();
+    auto at = [&](double x, double y) { return std::to_string(x * sx) + " " + std::to_string(y * sy); };
+    int frames = 0;
+    int hook = app().addFrameHook([&](double) { ++frames; });
+    auto* box = stage().addChild(std::make_shared<engine::Quad>(20, 20));
+    box->setPosition(10, 10);
+    std::vector<std::pair<engine::TouchPhase, int>> phases;
+    box->addEventListener(engine::EventType::TOUCH, this, [&](engine::Event& e) {
+        if (const auto* t = static_cast<engine::TouchEvent&>(e).getTouch(box)) phases.emplace_back(t->phase, frames);
+    });
+    EXPECT_TRUE(play("tap " + at(20, 20)));
+    EXPECT_EQ(frames, 1) << "one frame";
+    std::vector<engine::TouchPhase> seen;
+    for (const auto& [phase, frame] : phases) {
+        EXPECT_EQ(frame, 0) << "heard in that frame, before its frame hooks";
+        seen.push_back(phase);
+    }
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[seen.size() - 2], engine::TouchPhase::Began);
+    EXPECT_EQ(seen.back(), engine::TouchPhase::Ended);
+
+    auto button = std::make_shared<engine::Button>();
+    button->setLabel("Go");
+    button->setSize(26, 24);
+    button->setPosition(34, 34);
+    int triggered = 0;
+    button->addEventListener(engine::EventType::TRIGGERED, this, [&](engine::Event&) { ++triggered; });
+    button->setDefaultSkin(std::make_shared<engine::Quad>(26, 24));
+    stage().addChild(button);
+    button->validate();
+    EXPECT_TRUE(play("tap " + at(47, 46)));
+    EXPECT_EQ(triggered, 1);
+    EXPECT_TRUE(play("tap-on go"));
+    EXPECT_EQ(triggered, 2);
+    std::string failure;
+    EXPECT_FALSE(play("tap-on Stay", &failure));
+    EXPECT_EQ(failure, "t:1: no text 'Stay' on screen");
+    // Two taps in a row, a frame apart, are two presses.
+    EXPECT_TRUE(play("tap " + at(47, 46) + "\ntap " + at(47, 46)));
+    EXPECT_EQ(triggered, 4);
+    stage().removeChild(button.get(), true);
+    stage().removeChild(box, true);
+    app().removeFrameHook(hook);
 }
 
 // A place tells where the game draws a thing; click-at aims a real click there,

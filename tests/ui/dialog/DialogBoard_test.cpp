@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -136,6 +137,33 @@ TEST_F(Board, TypesAtFifteenCharactersThenClosesAfterItsTime) {
     EXPECT_TRUE(board->_isHiden);
     EXPECT_EQ(hides, 1);
     EXPECT_FALSE(board->visible());
+}
+
+// Over an open page the board rests under the page's header and moves when
+// the page opens or closes under it.
+TEST_F(Board, RestsUnderAnOpenPagesHeaderAndMovesWithIt) {
+    double header = std::nan("");
+    board->setPageHeaderBottom([&] { return header; });
+    DialogText d = line("A reminder", 3);
+    board->SetDialog(&d);
+    run(1.0);
+    EXPECT_DOUBLE_EQ(board->y(), 4);
+    header = 50;   // a page opens under the board
+    run(0.5);
+    EXPECT_DOUBLE_EQ(board->shownY(), 54);
+    EXPECT_DOUBLE_EQ(board->y(), 54);
+    EXPECT_DOUBLE_EQ(board->restingBottom(), 54 + board->boardHeight());
+    header = std::nan("");   // and closes
+    run(0.5);
+    EXPECT_DOUBLE_EQ(board->y(), 4);
+    // A line set while a page is open slides in to rest under its header.
+    board->Hide();
+    run(1.0);
+    EXPECT_TRUE(board->_isHiden);
+    header = 50;
+    board->SetDialog(&d);
+    run(1.0);
+    EXPECT_DOUBLE_EQ(board->y(), 54);
 }
 
 TEST_F(Board, TouchWhileTypingShowsAllAndAddsFiveSeconds) {

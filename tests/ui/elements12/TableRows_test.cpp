@@ -9,6 +9,9 @@
 #include "system/ShipType.h"
 #include "root/Game.h"
 #include "base/lang.h"
+#include "engine/io/JsonFile.h"
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include "system/Events.h"
 #include "system/Fleet.h"
 #include "system/Save/ShipData.h"
@@ -141,6 +144,29 @@ TEST_F(TableRowsTest, ArenaLadderRows) {
     auto header = std::make_shared<RatingBattleItem>(0, nullptr, true, false, true);
     EXPECT_EQ(header->labels[0]->text(), "\xE2\x84\x96");
     EXPECT_EQ(skinName(header.get()), "");
+}
+
+// In the game's own words the card's figure and the garage's column are a
+// price: the card shows the type's full price, whatever the trade-in of the
+// ship flown, so it is not headed "balance change".
+TEST_F(TableRowsTest, ShipCardsAndTheGarageCallTheirFigureAPrice) {
+    nlohmann::json en;
+    ASSERT_TRUE(engine::JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en));
+    lang::addEntries(en, "lang_en", false);
+    Game::VECTOR_SPRITES_SHIPS4->addRegion(ShipType::ION->spriteName, engine::Rectangle(0, 0, 96, 64));
+    auto card = std::make_shared<ShipBuyPanel>(0, ShipType::ION);
+    ASSERT_EQ(card->Labels.size(), 2u);
+    EXPECT_EQ(card->Labels[1]->text(), "Price: " + StringSupport::PriceAddDots(ShipType::ION->baseCost, " CR") + " ");
+    Game::VECTOR_SPRITES_SHIPS4->removeRegion(ShipType::ION->spriteName);
+    auto header = std::make_shared<GarageShipPanelItem>(-1, nullptr, true, false);
+    std::vector<std::string> texts;
+    std::function<void(engine::DisplayObject*)> collect = [&](engine::DisplayObject* o) {
+        if (auto* l = dynamic_cast<engine::Label*>(o)) texts.push_back(l->text());
+        if (auto* c = dynamic_cast<engine::DisplayObjectContainer*>(o))
+            for (int i = 0; i < c->numChildren(); ++i) collect(c->getChildAt(i));
+    };
+    collect(header.get());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Price"), texts.end());
 }
 
 TEST_F(TableRowsTest, ShipPurchaseCards) {

@@ -20,6 +20,7 @@
 #include "engine/ui/Header.h"
 #include "engine/ui/PanelScreen.h"
 #include "engine/ui/Label.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/ui/NumericStepper.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "engine/ui/VerticalLayout.h"
@@ -492,6 +493,64 @@ TEST_F(PortPages, ARepairRowChargesItsModuleAloneAtThePlainPrice) {
     EXPECT_EQ(Save::current->_cargo->balance, 10000u - 47u) << "the hull's row: int(0 x 3 x 0.5) = 0";
     EXPECT_DOUBLE_EQ(hull->integrityPercent(), 1);
     EXPECT_EQ(repair->CalcTotalCost(), 0);
+}
+
+// The service page charges what its table shows: a repair of 100 CR and a tank
+// whose price is 13.4 credits, shown as 13 CR, take 113 CR, not 114.
+TEST_F(PortPages, RepairAndFuelTakeTheCreditsTheTableShows) {
+    auto ship = std::make_shared<Ship>(ShipType::ION, false);
+    ship->info->cargo = Save::current->_cargo;
+    ShipsManager::player_ship = ship;
+    Module* rack = ship->modules->at(12);
+    ASSERT_NE(rack, nullptr);
+    rack->integrity = rack->integrityMax * 0.99;   // a worn rack: the full repair's minimum of 100
+    ship->info->Fuel(ship->info->FuelMax() - 1.34);
+    open(MarketMenu::SCREEN_REPAIR_ID);
+    auto* repair = page<RepairScreen>();
+    ASSERT_NE(repair, nullptr);
+    ASSERT_NE(repair->FuelContent, nullptr);
+    EXPECT_EQ(repair->RepairContent->text(), "100 CR");
+    EXPECT_EQ(repair->FuelContent->text(), "13 CR");
+    repair->AllButton_triggeredHandler();
+    repair->FuelButton_triggeredHandler();
+    EXPECT_EQ(Save::current->_cargo->balance, 10000u - 100u - 13u);
+    EXPECT_DOUBLE_EQ(ship->info->Fuel(), ship->info->FuelMax());
+    EXPECT_EQ(repair->FuelContent->text(), "0 CR");
+}
+
+// The drone purchase is offered only when a press would buy a drone: with
+// drones asked for on the stepper, credits for one and room in the hold.
+TEST_F(PortPages, TheDroneButtonIsOnlyOfferedWhenItWouldBuyADrone) {
+    auto ship = std::make_shared<Ship>(ShipType::ION, false);
+    ship->info->cargo = Save::current->_cargo;
+    ShipsManager::player_ship = ship;
+    const int32_t room = ship->info->fullCargo() - Save::current->_cargo->cargoTotal();
+    ASSERT_GE(room, 2);
+    open(MarketMenu::SCREEN_REPAIR_ID);
+    auto* repair = page<RepairScreen>();
+    ASSERT_NE(repair, nullptr);
+    ASSERT_NE(repair->BuyDronesBtn, nullptr);
+    ASSERT_NE(repair->BuyDroneStepper, nullptr);
+    EXPECT_FALSE(repair->BuyDronesBtn->isEnabled()) << "none asked for: [0 CR] buys nothing";
+    repair->BuyDroneStepper->setValue(1);
+    EXPECT_TRUE(repair->BuyDronesBtn->isEnabled());
+    repair->BuyDronesBtn_triggeredHandler();
+    EXPECT_EQ(Save::current->_cargo->balance, 10000u - 100u);
+    EXPECT_FALSE(repair->BuyDronesBtn->isEnabled()) << "the stepper went back to 0";
+
+    // A full hold: no drone fits, whatever the stepper asks.
+    Save::current->_cargo->AddCargoByName(GoodsType::Water->_typeName, room - 1);
+    repair->BuyDroneStepper->setMaximum(99);
+    repair->BuyDroneStepper->setValue(3);
+    EXPECT_FALSE(repair->BuyDronesBtn->isEnabled());
+    repair->BuyDronesBtn_triggeredHandler();
+    EXPECT_EQ(Save::current->_cargo->balance, 10000u - 100u);
+
+    // Room again but too few credits.
+    Save::current->_cargo->AddCargoByName(GoodsType::Water->_typeName, -(room - 1));
+    Save::current->_cargo->balance = 99;
+    repair->BuyDroneStepper->setValue(1);
+    EXPECT_FALSE(repair->BuyDronesBtn->isEnabled());
 }
 
 // The module sheets' integrity row, in the game's own words: the data sheet

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -53,7 +54,11 @@
 #include "system/Input/GamePad.h"
 #include "system/GamePadButtonState.h"
 #include "system/GamePadButtons.h"
+#include "engine/services/GameServices.h"
 #include "system/Save/CargoData.h"
+#include "system/Save/CloudSave.h"
+#include "system/Save/GameServiceFlags.h"
+#include "system/Save/GameServicesState.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
@@ -376,6 +381,63 @@ TEST_F(MenuScreensTest, CloudRowAppearsOnlyAfterASuccessfulSendAndRestoreNeedsAY
     page->savesRestore_alert_closeHandler(&no);
     EXPECT_EQ(page->panels[0]->saveSlot, before);
     EXPECT_DOUBLE_EQ(Save::LoadGame(3, store_)->_progress->timeSpentInGame, 700);
+}
+
+// Send to cloud: with no game chosen the player is told to choose one; into an
+// empty cloud the game goes at once; only a cloud that holds a game brings the
+// question whether to replace it.
+TEST_F(MenuScreensTest, SendToCloudAsksOnlyBeforeReplacingAGameTheCloudHolds) {
+    auto service = std::make_shared<engine::GameServices>((dir_ / "service").string());
+    service->initialize();
+    service->pump();
+    GameServiceFlags::GameServiceReady = true;
+    GameServicesState::CloudSaves = std::make_shared<CloudSave>();
+    GameServicesState::CloudSaves->service = service;
+    auto pump = [&] {
+        for (int i = 0; i < 6; ++i) service->pump();
+    };
+    ASSERT_TRUE(played(700, 1)->SaveGame(3, false));
+    auto page = show<SaveSlotsScreen>();
+    ASSERT_EQ(page->panels.size(), 6u);
+    const std::string choose = ScreenFrame::Text("CloudSendChooseGame");
+    ASSERT_NE(choose, "CloudSendChooseGame");
+    auto toasts = [&] {
+        std::vector<std::string> shown;
+        collectToasts(&stage(), shown);
+        return std::count(shown.begin(), shown.end(), choose);
+    };
+
+    // Nothing chosen: told so, nothing asked or sent.
+    page->SaveToCloudButton_triggeredHandler();
+    pump();
+    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
+    EXPECT_EQ(toasts(), 1);
+    // A slot never written holds no game to send.
+    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(1));
+    page->SaveToCloudButton_triggeredHandler();
+    pump();
+    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
+    EXPECT_EQ(toasts(), 2);
+
+    // The played game into the empty cloud: no question, the cloud row shows it.
+    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(0));
+    page->SaveToCloudButton_triggeredHandler();
+    pump();
+    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
+    ASSERT_EQ(page->panels.size(), 7u);
+    EXPECT_DOUBLE_EQ(page->panels[6]->time, 700);
+
+    // Now the cloud holds a game: the next send asks first.
+    page->SaveToCloudButton_triggeredHandler();
+    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr) << "asked only once the cloud has answered";
+    pump();
+    ASSERT_NE(ScreenFrame::OpenAlert(), nullptr);
+    EXPECT_EQ(ScreenFrame::OpenAlert()->messageLabel()->text(), ScreenFrame::Text("CloudSaveReplaceAlert"));
+    EXPECT_EQ(toasts(), 2) << "no more told to choose";
+    PopUpManager::removeAllPopUps(true);
+
+    GameServicesState::CloudSaves = nullptr;
+    GameServiceFlags::GameServiceReady = false;
 }
 
 TEST_F(MenuScreensTest, LoadingPageShowsWholePercentsAndHidesTheTitleOnlyAtTheEnd) {

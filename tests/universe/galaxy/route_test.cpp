@@ -99,15 +99,24 @@ TEST_F(RouteTest, NoRouteWithoutReachableStars) {
     place({{"Start", 1100.5}, {"Behind", 1099.9}, {"Target", 1104.5}});
     const RoutePoint start = point("Start"), target = point("Target");
     // A star behind the ship is never chosen, however close.
+    // The failed plan keeps the route that stood (here none) and asks for no ROUTE_CHANGED.
     auto res = RoutePlanner::calculatePath(route, start, target, range(1.1), *stars);
-    EXPECT_TRUE(res.routeChanged);
+    EXPECT_FALSE(res.routeChanged);
     EXPECT_TRUE(res.noRouteDialog);
-    EXPECT_EQ(names(route), (std::vector<std::string>{"Start"}));
+    EXPECT_TRUE(route.empty());
+    // A route that stood stays as it was, toward its own star.
+    route = {start.Clone(), point("Behind").Clone()};
+    const Route standing = route;
+    res = RoutePlanner::calculatePath(route, start, target, range(1.1), *stars);
+    EXPECT_FALSE(res.routeChanged);
+    EXPECT_TRUE(res.noRouteDialog);
+    EXPECT_EQ(route, standing);
 
     // Before the ship has sent its figures the range counts as 0: same outcome, no fault.
     res = RoutePlanner::calculatePath(route, start, target, RoutePlanner::JumpFigures{}, *stars);
     EXPECT_TRUE(res.noRouteDialog);
-    EXPECT_EQ(names(route), (std::vector<std::string>{"Start"}));
+    EXPECT_EQ(route, standing);
+    route.clear();
     res = RoutePlanner::addNextRoutePoint(route, start, target, RoutePlanner::JumpFigures{});
     EXPECT_TRUE(res.errorSound);
 

@@ -471,14 +471,25 @@ TEST_F(GalaxyMapTest, RequestsDuringAWarpAreDroppedAndArrivalConsumesTheRoute) {
     EXPECT_EQ(routeEvents, 3);
 }
 
-TEST_F(GalaxyMapTest, PlanningBeforeTheShipSentItsFiguresReportsNoRoute) {
-    maptest::setDatabases({star("Here", 1025.2, 1591.2), star("There", 1025.8, 1591.7)});
+// A plan that cannot reach its target (here: the ship has sent no figures yet,
+// so nothing is within range) shows the assistant's "no route" line and keeps
+// the route that stood, with nothing sent: the map does not swap a working
+// route for a broken one toward another star.
+TEST_F(GalaxyMapTest, APlanThatCannotReachItsTargetKeepsTheRouteThatStood) {
+    maptest::setDatabases({star("Here", 1025.2, 1591.2), star("There", 1025.8, 1591.7), star("Far", 1025.3, 1591.9)});
     GalaxyMap& m = open(1025.2, 1591.2);
     ASSERT_EQ(m.PointCurrent->name, "Here");
     m.xx_float = 1025.8;
     m.yy_float = 1591.7;
     m.FindSelection();
     ASSERT_EQ(m.PointSelected->name, "There");
+    const auto standingHop = m.PointSelected->Clone();
+    m.route = {m.PointCurrent->Clone(), standingHop};
+    const auto standing = m.route;
+    m.xx_float = 1025.3;
+    m.yy_float = 1591.9;
+    m.FindSelection();
+    ASSERT_EQ(m.PointSelected->name, "Far");
     int dialogs = 0;
     int owner = 0;
     engine::Bus::get().addEventListener(Events::SHOW_DIALOG, &owner, [&](engine::Event&) { ++dialogs; });
@@ -486,16 +497,27 @@ TEST_F(GalaxyMapTest, PlanningBeforeTheShipSentItsFiguresReportsNoRoute) {
     GalaxyMap::calcPath = true;
     m.onEnterFrame(1.0 / 60);
     EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(routeEvents, 1);
-    ASSERT_EQ(m.route.size(), 1u);
-    EXPECT_EQ(m.route[0]->name, "Here");
+    EXPECT_EQ(routeEvents, 0);
+    EXPECT_EQ(m.route, standing);
+    ASSERT_EQ(m.route.size(), 2u);
+    EXPECT_EQ(m.route[1]->name, "There");
+
+    // No route stood: none stands after the failed plan either.
+    m.route.clear();
+    GalaxyMap::calcPath = true;
+    m.onEnterFrame(1.0 / 60);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(routeEvents, 0);
+    EXPECT_TRUE(m.route.empty());
     // A hop by hand is out of reach too: the error sound, the route sent again unchanged.
     errors = 0;
     GalaxyMap::addPoint = true;
     m.onEnterFrame(1.0 / 60);
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(routeEvents, 2);
-    EXPECT_EQ(m.route.size(), 1u);
+    EXPECT_EQ(routeEvents, 1);
+    ASSERT_EQ(m.route.size(), 1u);
+    EXPECT_EQ(m.route[0]->name, "Here");
+    engine::Bus::get().removeEventListener(Events::SHOW_DIALOG, &owner);
 }
 
 // Add point with the ship's own star selected takes the one-point route back
