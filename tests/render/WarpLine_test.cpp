@@ -2,28 +2,15 @@
 
 #include <string>
 
-#include "system/VectorToRaster/SvgRasterizer.h"
-#include "system/VectorToRaster/VectorSheet.h"
+#include "support/SheetPicture.h"
 
-namespace {
-
-// The drawing of a warp streak, as the game draws it at start-up.
-SvgRasterizer::Result streakPicture() {
-    auto sheet = VectorSheet::load("Atlas1");
-    if (!sheet) return {};
-    for (const auto& child : sheet->children())
-        if (child.name == "neutronStarPart" && !child.files.empty()) return SvgRasterizer::render(child.files[0], 1.0, 0);
-    return {};
-}
-
-int alphaAt(const engine::Bitmap& b, int x, int y) { return static_cast<int>(b.getPixel32(x, y) >> 24); }
-
-} // namespace
+using test_support::alphaAt;
 
 TEST(WarpLineLook, StreakFadesOutAtItsEndsAsAtItsSides) {
     // Stretched across the screen in a warp, a streak with a hard end shows a
     // straight cut across the coloured band: its ends fade like its sides.
-    const SvgRasterizer::Result r = streakPicture();
+    // The drawing of a warp streak, as the game draws it at start-up.
+    const SvgRasterizer::Result r = test_support::sheetPicture("Atlas1", "neutronStarPart");
     ASSERT_TRUE(r.ok) << r.error;
     const engine::Bitmap& b = r.bitmap;
     const int w = b.width(), h = b.height();

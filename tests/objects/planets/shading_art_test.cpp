@@ -6,20 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "system/VectorToRaster/SvgRasterizer.h"
-#include "system/VectorToRaster/VectorSheet.h"
+#include "support/SheetPicture.h"
 
 namespace {
 
-SvgRasterizer::Result shading(const std::string& name) {
-    auto sheet = VectorSheet::load("AtlasPlanets");
-    if (!sheet) return {};
-    for (const auto& child : sheet->children())
-        if (child.name == name && !child.files.empty()) return SvgRasterizer::render(child.files[0], 1.0, 0);
-    return {};
-}
-
-int alphaAt(const engine::Bitmap& b, int x, int y) { return static_cast<int>(b.getPixel32(x, y) >> 24); }
+using test_support::alphaAt;
 
 // The first column, from the lit side (+x) leftwards, where the row turns to
 // night: its shadow nears the night side's.
@@ -34,7 +25,7 @@ int terminatorColumn(const engine::Bitmap& b, int y, int night) {
 TEST(PlanetShadingArt, TheTerminatorCurvesAsOnALitBall) {
     for (const char* name : {"PlanetShadow", "PlanetShadowDark"}) {
         SCOPED_TRACE(name);
-        const SvgRasterizer::Result r = shading(name);
+        const SvgRasterizer::Result r = test_support::sheetPicture("AtlasPlanets", name);
         ASSERT_TRUE(r.ok) << r.error;
         const engine::Bitmap& b = r.bitmap;
         const int w = b.width(), h = b.height();

@@ -6,27 +6,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "system/VectorToRaster/SvgRasterizer.h"
-#include "system/VectorToRaster/VectorSheet.h"
+#include "support/SheetPicture.h"
 
-namespace {
-
-SvgRasterizer::Result picture(const std::string& name) {
-    auto sheet = VectorSheet::load("AtlasLanding");
-    if (!sheet) return {};
-    for (const auto& child : sheet->children())
-        if (child.name == name && !child.files.empty()) return SvgRasterizer::render(child.files[0], 1.0, 0);
-    return {};
-}
-
-int alphaAt(const engine::Bitmap& b, int x, int y) { return static_cast<int>(b.getPixel32(x, y) >> 24); }
-
-} // namespace
+using test_support::alphaAt;
 
 TEST(SurfaceHazeArt, ThePicturesRightEdgeGoesOnIntoItsLeftEdge) {
     for (const char* name : {"clouds_bg", "clouds_front"}) {
         SCOPED_TRACE(name);
-        const SvgRasterizer::Result r = picture(name);
+        const SvgRasterizer::Result r = test_support::sheetPicture("AtlasLanding", name);
         ASSERT_TRUE(r.ok) << r.error;
         const engine::Bitmap& b = r.bitmap;
         const int w = b.width(), h = b.height();
