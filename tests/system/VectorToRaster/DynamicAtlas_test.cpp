@@ -22,6 +22,7 @@
 #include "support/GlFixture.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/SheetCache.h"
+#include "system/VectorToRaster/SvgDrawingProcess.h"
 #include "system/VectorToRaster/VectorSheet.h"
 
 namespace fs = std::filesystem;
@@ -150,6 +151,49 @@ TEST_F(DynamicAtlasTest, RasterisesAtScaleWithFrameNamesAndSkipsBrokenDrawing) {
     img->setY(10);
     EXPECT_TRUE(colorNear(pixelAt(11, 11), 0xFFFF0000, 4));
     EXPECT_TRUE(colorNear(pixelAt(16, 14), 0xFF000080, 4));   // half blue over the black stage
+}
+
+TEST_F(DynamicAtlasTest, ASheetDrawnByTheDrawingProcessIsTheSheetDrawnHere) {
+    writeSmallSheet();
+    auto s = sheet();
+    SvgDrawingProcess::setProgram("");
+    auto here = DynamicAtlas::rasterise(*s, "txtr_test", 2.0, 1, true, true, 4096);
+    ASSERT_TRUE(here);
+    // This test program draws when started as the drawing process, as the game does.
+    struct Case {
+        std::string program;
+        bool elsewhere;   // drawn by the drawing process, not in this one
+    };
+    const Case cases[] = {
+        {SvgDrawingProcess::ownProgram(), true},
+        {(dir_ / "no-such-program").string(), false},
+        {"/bin/true", false},    // ends without an answer
+        {"/bin/false", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        log_.clear();
+        SvgDrawingProcess::setProgram(c.program);
+        const long before = SvgDrawingProcess::drawnElsewhere();
+        auto drawn = DynamicAtlas::rasterise(*s, "txtr_test", 2.0, 1, true, true, 4096);
+        SvgDrawingProcess::setProgram("");
+        ASSERT_TRUE(drawn);
+        // Every drawing of the sheet (the broken one too) went to the process, or none did.
+        EXPECT_EQ(SvgDrawingProcess::drawnElsewhere() - before, c.elsewhere ? 4 : 0);
+        EXPECT_EQ(logged("drawn here"), !c.elsewhere);
+        EXPECT_TRUE(logged("broken.svg"));
+        ASSERT_EQ(drawn->items.size(), here->items.size());
+        for (size_t i = 0; i < here->items.size(); ++i) {
+            EXPECT_EQ(drawn->items[i].textureName(), here->items[i].textureName());
+            EXPECT_EQ(drawn->items[i].x, here->items[i].x);
+            EXPECT_EQ(drawn->items[i].y, here->items[i].y);
+            EXPECT_EQ(drawn->items[i].width(), here->items[i].width());
+            EXPECT_EQ(drawn->items[i].height(), here->items[i].height());
+        }
+        ASSERT_EQ(drawn->bitmap.width(), here->bitmap.width());
+        ASSERT_EQ(drawn->bitmap.height(), here->bitmap.height());
+        EXPECT_EQ(std::memcmp(drawn->bitmap.data(), here->bitmap.data(), here->bitmap.byteSize()), 0);
+    }
 }
 
 TEST_F(DynamicAtlasTest, MarginLeavesAnEmptyBorder) {
