@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #if defined(__linux__)
-#include <sys/prctl.h>
 #endif
 #include <thread>
 
@@ -18,6 +17,7 @@
 #include "engine/TimedSection.h"
 #include "engine/app/PlayerNotices.h"
 #include "engine/app/Application.h"
+#include "engine/app/LargePages.h"
 #include "engine/app/WorkerThread.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/AssetPrefetch.h"
@@ -369,12 +369,10 @@ void Game::onMainQueueProgress(double ratio) {
     noteStep("ArenaLevels");
     if (parts.onArenaLevels) parts.onArenaLevels();
     titleReached_ = true;
-#if defined(__linux__)
     // The start-up's large blocks came on huge pages (see main); from here on
     // pages are small again, so that a block only partly used holds no more
-    // memory than it uses.
-    prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
-#endif
+    // memory than it uses (but for blocks filled when made, see LargePages).
+    engine::LargePages::smallFromNowOn();
     auto* app = engine::Application::current();
     titleFrame_ = app ? app->frameCount() : 0;
     // The late atlases' pixels are made on a worker while the title settles.
