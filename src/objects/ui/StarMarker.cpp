@@ -5,6 +5,9 @@
 #include "assets/DBs.h"
 #include "engine/display/Canvas.h"
 #include "engine/display/Image.h"
+#include "engine/geom/Matrix.h"
+#include "engine/geom/Rectangle.h"
+#include "engine/rendering/Painter.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "data/PlanetType.h"
@@ -113,6 +116,15 @@ StarMarker::StarMarker(MarkerInfo& info) : GameObject(0, 0) {
     label->setTouchable(false);
     txt = addChild(std::move(label));
     setTouchable(false);
+}
+
+void StarMarker::render(engine::Painter& painter) {
+    // The marker's own bounds (its pictures and its name) as they lie on the target,
+    // a pixel of slack for the smoothing at the edges.
+    const engine::Rectangle r = painter.state().modelview.transformRect(getBounds(this));
+    if (r.right() < -1 || r.bottom() < -1 || r.x > painter.targetWidth() + 1 || r.y > painter.targetHeight() + 1)
+        return;
+    GameObject::render(painter);
 }
 
 std::vector<std::shared_ptr<StationDBItem>> StarMarker::Stations() const {
