@@ -17,7 +17,7 @@
 #include "engine/TimedSection.h"
 #include "engine/app/PlayerNotices.h"
 #include "engine/app/Application.h"
-#include "engine/app/LargePages.h"
+#include "engine/LargePages.h"
 #include "engine/app/WorkerThread.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/AssetPrefetch.h"

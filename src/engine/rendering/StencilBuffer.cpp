@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "engine/app/LargePages.h"
+#include "engine/LargePages.h"
 
 namespace engine {
 

@@ -1,7 +1,5 @@
 #include "engine/textures/GlTexture.h"
 
-#include "engine/app/LargePages.h"
-
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/LargePages.h"
 #include "engine/Log.h"
 #include "engine/textures/Bitmap.h"
 

@@ -1,4 +1,4 @@
-#include "engine/app/LargePages.h"
+#include "engine/LargePages.h"
 
 #if defined(__linux__)
 #include <sys/prctl.h>

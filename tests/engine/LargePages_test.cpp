@@ -4,7 +4,7 @@
 
 #include <sys/prctl.h>
 
-#include "engine/app/LargePages.h"
+#include "engine/LargePages.h"
 
 namespace {
 
