@@ -2,11 +2,13 @@
 // the count-down: a texture of 1 to 16 MiB on a framebuffer, checked whole,
 // then cleared once (its first use) and freed. Reports the game thread's CPU
 // time and page faults per pass, made (`made_ms`, `made_faults`) and first
-// cleared (`clear_ms`, `clear_faults`): the texture made by the driver with
+// cleared (`clear_ms`, `clear_faults`), the texture's own part of the making
+// apart (`texture_ms`, `texture_faults`): the texture made by the driver with
 // small pages only (the rule after the title), or made as the game makes it
 // (the rule lifted while it is made, see LargePages). The game runs with huge pages under
 // the C library's large blocks; so must this benchmark:
-//   GLIBC_TUNABLES=glibc.malloc.hugetlb=1 SDL_VIDEODRIVER=offscreen build/release/bench_fresh_textures
+//   GLIBC_TUNABLES=glibc.malloc.hugetlb=1 LP_NUM_THREADS=4 SDL_VIDEODRIVER=offscreen \
+//       build/release/bench_fresh_textures
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -66,6 +68,8 @@ static void BM_FreshTexture(benchmark::State& state) {
     engine::LargePages::smallFromNowOn();
     double madeMs = 0, clearMs = 0;
     long madeFaults = 0, clearFaults = 0, made = 0;
+    double textureMs = 0;
+    long textureFaults = 0;
     for (auto _ : state) {
         double t0 = cpuMs();
         long f0 = faults();
@@ -78,6 +82,8 @@ static void BM_FreshTexture(benchmark::State& state) {
             glBindTexture(GL_TEXTURE_2D, raw);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         }
+        textureMs += cpuMs() - t0;
+        textureFaults += faults() - f0;
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
@@ -106,6 +112,8 @@ static void BM_FreshTexture(benchmark::State& state) {
         state.ResumeTiming();
     }
     const double n = made ? static_cast<double>(made) : 1.0;
+    state.counters["texture_ms"] = textureMs / n;
+    state.counters["texture_faults"] = static_cast<double>(textureFaults) / n;
     state.counters["made_ms"] = madeMs / n;
     state.counters["made_faults"] = static_cast<double>(madeFaults) / n;
     state.counters["clear_ms"] = clearMs / n;

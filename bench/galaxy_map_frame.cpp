@@ -3,7 +3,9 @@
 // frame painted. Reports the game thread's CPU time per frame (`cpu_ms`), the
 // painter's draw calls and triangles of the last frame, and the stars the map
 // keeps around its view (most of them off the screen).
-// Run with SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy.
+// Run with SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy, and held to few
+// cores with LP_NUM_THREADS=4 (the software rasteriser's own threads; with
+// fewer it paints on the game thread).
 #include <benchmark/benchmark.h>
 
 #include "GameInFlight.h"
