@@ -119,9 +119,20 @@ StarMarker::StarMarker(MarkerInfo& info) : GameObject(0, 0) {
 }
 
 void StarMarker::render(engine::Painter& painter) {
-    // The marker's own bounds (its pictures and its name) as they lie on the target,
-    // a pixel of slack for the smoothing at the edges.
-    const engine::Rectangle r = painter.state().modelview.transformRect(getBounds(this));
+    // What the marker draws (its pictures, and its name while shown: a hidden
+    // name is not laid out for this) as it lies on the target, a pixel of slack
+    // for the smoothing at the edges.
+    engine::Rectangle local;
+    bool drawn = false;
+    for (int i = 0; i < numChildren(); ++i) {
+        engine::DisplayObject* child = getChildAt(i);
+        if (!child->visible() || child->alpha() <= 0) continue;
+        const engine::Rectangle b = child->getBounds(this);
+        local = drawn ? local.united(b) : b;
+        drawn = true;
+    }
+    if (!drawn) return;
+    const engine::Rectangle r = painter.state().modelview.transformRect(local);
     if (r.right() < -1 || r.bottom() < -1 || r.x > painter.targetWidth() + 1 || r.y > painter.targetHeight() + 1)
         return;
     GameObject::render(painter);
