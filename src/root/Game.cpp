@@ -81,6 +81,7 @@
 #include "system/StickControl.h"
 #include "universe/ShipsControls.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
+#include "system/VectorToRaster/SvgDrawingProcess.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "base/ScreenFit.h"
 #include "ui/keyboard/Key.h"
@@ -559,6 +560,9 @@ void Game::LoadLateAtlases(bool all) {
     if (lateAtlasNext_ < lateAtlases_.size() || !lateAtlasesHook_) return;
     if (auto* app = engine::Application::current()) app->removeFrameHook(lateAtlasesHook_);
     lateAtlasesHook_ = 0;
+    // The start-up's sheets are all made: a drawing process that drew any of
+    // them is not kept waiting for the few drawn later (a landing's, when not kept).
+    SvgDrawingProcess::finish();
 }
 
 bool Game::lightingOn() { return save_settings && save_settings->_settings4.settingsLightingQuality >= 1; }

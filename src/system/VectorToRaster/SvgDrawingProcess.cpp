@@ -21,6 +21,17 @@ namespace {
 std::mutex gDrawingProgramLock;
 std::string gDrawingProgram;
 std::atomic<long> gDrawingsElsewhere{0};
+std::atomic<long> gDrawingStarts{0};
+
+// The drawing process while it runs: it serves one request after another
+// until its input ends. One request at a time (gDrawingHelperLock).
+struct DrawingHelper {
+    pid_t pid = -1;
+    int fd = -1;
+    std::string program;
+};
+std::mutex gDrawingHelperLock;
+DrawingHelper gDrawingHelper;
 
 // Opens every request, so that a stray process on the other end is told apart.
 constexpr uint32_t kWireMagic = 0x4F535647;  // "OSVG"
@@ -74,20 +85,69 @@ bool wireGetText(int fd, std::string& s) {
     return n == 0 || wireRead(fd, s.data(), n);
 }
 
-// One file descriptor that closes itself.
-struct WireFd {
-    int fd = -1;
-    ~WireFd() {
-        if (fd >= 0) ::close(fd);
+// Ends the drawing process (its input ends, so it leaves) and waits for it;
+// its exit status, or -1 when it ended by a signal or was not there.
+int endHelper(DrawingHelper& h, int* signal) {
+    if (h.fd >= 0) ::close(h.fd);
+    h.fd = -1;
+    int status = 0, code = -1;
+    if (h.pid > 0) {
+        while (::waitpid(h.pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(status)) code = WEXITSTATUS(status);
+        if (signal) *signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     }
-};
+    h.pid = -1;
+    return code;
+}
+
+bool startHelper(const std::string& prog, DrawingHelper& h, std::string& why) {
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
+        why = std::string("no socket for the drawing process: ") + std::strerror(errno);
+        return false;
+    }
+    // The drawing process reads and answers on its standard input and output
+    // (the copies lose the close-on-start flag); it shares our error output.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], 0);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], 1);
+    std::string program = prog;
+    std::string argument = SvgDrawingProcess::kArgument;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, prog.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pair[1]);
+    if (spawned != 0) {
+        ::close(pair[0]);
+        why = "the drawing process '" + prog + "' could not be started: " + std::strerror(spawned);
+        return false;
+    }
+    h.pid = pid;
+    h.fd = pair[0];
+    h.program = prog;
+    ++gDrawingStarts;
+    return true;
+}
 
 } // namespace
 
 void SvgDrawingProcess::setProgram(std::string program) {
-    std::lock_guard<std::mutex> lock(gDrawingProgramLock);
-    gDrawingProgram = std::move(program);
+    {
+        std::lock_guard<std::mutex> lock(gDrawingProgramLock);
+        gDrawingProgram = std::move(program);
+    }
+    finish();
 }
+
+void SvgDrawingProcess::finish() {
+    std::lock_guard<std::mutex> lock(gDrawingHelperLock);
+    endHelper(gDrawingHelper, nullptr);
+}
+
+long SvgDrawingProcess::processesStarted() { return gDrawingStarts.load(); }
 
 std::string SvgDrawingProcess::program() {
     std::lock_guard<std::mutex> lock(gDrawingProgramLock);
@@ -128,7 +188,7 @@ std::vector<SvgRasterizer::Result> SvgDrawingProcess::drawHere(const std::vector
 bool SvgDrawingProcess::drawAll(const std::vector<std::string>& files, double scale, int margin,
                                 std::vector<SvgRasterizer::Result>& out, std::string& why) {
     out.clear();
-    std::string prog = program();
+    const std::string prog = program();
     if (prog.empty()) {
         why = "no drawing program is set";
         return false;
@@ -137,30 +197,10 @@ bool SvgDrawingProcess::drawAll(const std::vector<std::string>& files, double sc
         why = "the request is out of bounds";
         return false;
     }
-    int pair[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
-        why = std::string("no socket for the drawing process: ") + std::strerror(errno);
-        return false;
-    }
-    WireFd ours{pair[0]};
-    WireFd theirs{pair[1]};
-    // The drawing process reads and answers on its standard input and output
-    // (the copies lose the close-on-start flag); it shares our error output.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, theirs.fd, 0);
-    posix_spawn_file_actions_adddup2(&actions, theirs.fd, 1);
-    std::string argument = kArgument;
-    char* argv[] = {prog.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, prog.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        why = "the drawing process '" + prog + "' could not be started: " + std::strerror(spawned);
-        return false;
-    }
-    ::close(theirs.fd);
-    theirs.fd = -1;
+    std::lock_guard<std::mutex> lock(gDrawingHelperLock);
+    DrawingHelper& h = gDrawingHelper;
+    if (h.pid > 0 && h.program != prog) endHelper(h, nullptr);
+    if (h.pid <= 0 && !startHelper(prog, h, why)) return false;
 
     std::string request;
     wirePut(request, kWireMagic);
@@ -171,33 +211,29 @@ bool SvgDrawingProcess::drawAll(const std::vector<std::string>& files, double sc
         wirePut(request, static_cast<uint32_t>(f.size()));
         request += f;
     }
-    bool whole = wireWrite(ours.fd, request.data(), request.size(), true);
-    ::shutdown(ours.fd, SHUT_WR);
+    bool whole = wireWrite(h.fd, request.data(), request.size(), true);
 
     std::vector<SvgRasterizer::Result> results(files.size());
     for (size_t i = 0; whole && i < files.size(); ++i) {
         SvgRasterizer::Result& r = results[i];
         uint8_t ok = 0;
-        int32_t w = 0, h = 0;
-        whole = wireGet(ours.fd, ok) && wireGetText(ours.fd, r.error) && wireGet(ours.fd, r.documentWidth) &&
-                wireGet(ours.fd, r.documentHeight);
+        int32_t width = 0, height = 0;
+        whole = wireGet(h.fd, ok) && wireGetText(h.fd, r.error) && wireGet(h.fd, r.documentWidth) &&
+                wireGet(h.fd, r.documentHeight);
         if (!whole || !ok) continue;
-        whole = wireGet(ours.fd, w) && wireGet(ours.fd, h) && w > 0 && h > 0 && w <= kWireMaxSide && h <= kWireMaxSide;
+        whole = wireGet(h.fd, width) && wireGet(h.fd, height) && width > 0 && height > 0 && width <= kWireMaxSide &&
+                height <= kWireMaxSide;
         if (!whole) continue;
-        r.bitmap = engine::Bitmap(w, h);
-        whole = !r.bitmap.empty() && wireRead(ours.fd, r.bitmap.data(), r.bitmap.byteSize());
+        r.bitmap = engine::Bitmap(width, height);
+        whole = !r.bitmap.empty() && wireRead(h.fd, r.bitmap.data(), r.bitmap.byteSize());
         r.ok = whole;
     }
-    ::close(ours.fd);
-    ours.fd = -1;
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!whole || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!whole) {
+        // A process that broke off is ended; the next request starts another.
+        int signal = 0;
+        const int code = endHelper(h, &signal);
         why = "the drawing process '" + prog + "' did not hand back every drawing (" +
-              (WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                 : "ended by signal " + std::to_string(WIFSIGNALED(status) ? WTERMSIG(status) : 0)) +
-              ")";
+              (code >= 0 ? "exit status " + std::to_string(code) : "ended by signal " + std::to_string(signal)) + ")";
         return false;
     }
     gDrawingsElsewhere += static_cast<long>(files.size());
@@ -211,28 +247,37 @@ int SvgDrawingProcess::serveIfAsked(int argc, char** argv) {
     // prints goes to the error output, never into the answer.
     const int answer = ::dup(1);
     if (answer < 0 || ::dup2(2, 1) < 0) return 3;
-    uint32_t magic = 0, count = 0;
-    double scale = 0;
-    int32_t margin = 0;
-    if (!wireGet(0, magic) || magic != kWireMagic || !wireGet(0, scale) || !wireGet(0, margin) || !wireGet(0, count) || count > kWireMaxFiles)
-        return 4;
-    std::vector<std::string> files(count);
-    for (std::string& f : files)
-        if (!wireGetText(0, f)) return 4;
-    const std::vector<SvgRasterizer::Result> results = drawHere(files, scale, margin);
-    for (const SvgRasterizer::Result& r : results) {
-        std::string head;
-        wirePut(head, static_cast<uint8_t>(r.ok ? 1 : 0));
-        wirePut(head, static_cast<uint32_t>(std::min<size_t>(r.error.size(), kWireMaxText)));
-        head.append(r.error, 0, std::min<size_t>(r.error.size(), kWireMaxText));
-        wirePut(head, r.documentWidth);
-        wirePut(head, r.documentHeight);
-        if (r.ok) {
-            wirePut(head, static_cast<int32_t>(r.bitmap.width()));
-            wirePut(head, static_cast<int32_t>(r.bitmap.height()));
+    // One request after another until the game closes our input.
+    for (;;) {
+        uint32_t magic = 0, count = 0;
+        double scale = 0;
+        int32_t margin = 0;
+        ssize_t first = 0;
+        do {
+            first = ::read(0, &magic, 1);
+        } while (first < 0 && errno == EINTR);
+        if (first == 0) break;
+        if (first != 1 || !wireRead(0, reinterpret_cast<char*>(&magic) + 1, sizeof magic - 1) || magic != kWireMagic ||
+            !wireGet(0, scale) || !wireGet(0, margin) || !wireGet(0, count) || count > kWireMaxFiles)
+            return 4;
+        std::vector<std::string> files(count);
+        for (std::string& f : files)
+            if (!wireGetText(0, f)) return 4;
+        const std::vector<SvgRasterizer::Result> results = drawHere(files, scale, margin);
+        for (const SvgRasterizer::Result& r : results) {
+            std::string head;
+            wirePut(head, static_cast<uint8_t>(r.ok ? 1 : 0));
+            wirePut(head, static_cast<uint32_t>(std::min<size_t>(r.error.size(), kWireMaxText)));
+            head.append(r.error, 0, std::min<size_t>(r.error.size(), kWireMaxText));
+            wirePut(head, r.documentWidth);
+            wirePut(head, r.documentHeight);
+            if (r.ok) {
+                wirePut(head, static_cast<int32_t>(r.bitmap.width()));
+                wirePut(head, static_cast<int32_t>(r.bitmap.height()));
+            }
+            if (!wireWrite(answer, head.data(), head.size(), false)) return 5;
+            if (r.ok && !wireWrite(answer, r.bitmap.data(), r.bitmap.byteSize(), false)) return 5;
         }
-        if (!wireWrite(answer, head.data(), head.size(), false)) return 5;
-        if (r.ok && !wireWrite(answer, r.bitmap.data(), r.bitmap.byteSize(), false)) return 5;
     }
     ::close(answer);
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws SVG files in a process of its own: the game's program started again as
-// `PROGRAM --draw-svg`, which draws what it is sent and hands the pixels back.
+// `PROGRAM --draw-svg`, which draws what it is sent and hands the pixels back,
+// one request after another, until finish() (or the game's end) closes it.
 // The drawing library, its helpers and all the memory a drawing takes live in
 // that process and go with it, so a game that has just drawn its sheets (a
 // first start) holds no more than one that loaded them kept. Where no program
@@ -16,7 +17,10 @@ public:
     static constexpr const char* kArgument = "--draw-svg";
 
     // The program started for drawing; empty (the default): no drawing process.
+    // A drawing process of the program set before is finished.
     static void setProgram(std::string program);
+    // Ends the drawing process, when one runs (the next drawing starts another).
+    static void finish();
     static std::string program();
     // This process's own program file (from /proc/self/exe), or empty.
     static std::string ownProgram();
@@ -33,8 +37,10 @@ public:
     // the exit status for main to return; else -1 and nothing happens.
     static int serveIfAsked(int argc, char** argv);
 
-    // The drawings that drawing processes made for this one so far.
+    // The drawings that drawing processes made for this one so far, and how
+    // many drawing processes were started.
     static long drawnElsewhere();
+    static long processesStarted();
 
     // Draws the files at the scale and margin on up to eight threads of this
     // process; results in file order.

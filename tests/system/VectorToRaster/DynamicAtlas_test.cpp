@@ -163,36 +163,43 @@ TEST_F(DynamicAtlasTest, ASheetDrawnByTheDrawingProcessIsTheSheetDrawnHere) {
     struct Case {
         std::string program;
         bool elsewhere;   // drawn by the drawing process, not in this one
+        long started;     // drawing processes started for two sheets in a row
     };
     const Case cases[] = {
-        {SvgDrawingProcess::ownProgram(), true},
-        {(dir_ / "no-such-program").string(), false},
-        {"/bin/true", false},    // ends without an answer
-        {"/bin/false", false},
+        {SvgDrawingProcess::ownProgram(), true, 1},
+        {(dir_ / "no-such-program").string(), false, 0},
+        {"/bin/true", false, 2},    // ends without an answer
+        {"/bin/false", false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
-        log_.clear();
         SvgDrawingProcess::setProgram(c.program);
         const long before = SvgDrawingProcess::drawnElsewhere();
-        auto drawn = DynamicAtlas::rasterise(*s, "txtr_test", 2.0, 1, true, true, 4096);
-        SvgDrawingProcess::setProgram("");
-        ASSERT_TRUE(drawn);
-        // Every drawing of the sheet (the broken one too) went to the process, or none did.
-        EXPECT_EQ(SvgDrawingProcess::drawnElsewhere() - before, c.elsewhere ? 4 : 0);
-        EXPECT_EQ(logged("drawn here"), !c.elsewhere);
-        EXPECT_TRUE(logged("broken.svg"));
-        ASSERT_EQ(drawn->items.size(), here->items.size());
-        for (size_t i = 0; i < here->items.size(); ++i) {
-            EXPECT_EQ(drawn->items[i].textureName(), here->items[i].textureName());
-            EXPECT_EQ(drawn->items[i].x, here->items[i].x);
-            EXPECT_EQ(drawn->items[i].y, here->items[i].y);
-            EXPECT_EQ(drawn->items[i].width(), here->items[i].width());
-            EXPECT_EQ(drawn->items[i].height(), here->items[i].height());
+        const long startedBefore = SvgDrawingProcess::processesStarted();
+        for (int sheetNo = 0; sheetNo < 2; ++sheetNo) {
+            SCOPED_TRACE(sheetNo);
+            log_.clear();
+            auto drawn = DynamicAtlas::rasterise(*s, "txtr_test", 2.0, 1, true, true, 4096);
+            ASSERT_TRUE(drawn);
+            EXPECT_EQ(logged("drawn here"), !c.elsewhere);
+            EXPECT_TRUE(logged("broken.svg"));
+            ASSERT_EQ(drawn->items.size(), here->items.size());
+            for (size_t i = 0; i < here->items.size(); ++i) {
+                EXPECT_EQ(drawn->items[i].textureName(), here->items[i].textureName());
+                EXPECT_EQ(drawn->items[i].x, here->items[i].x);
+                EXPECT_EQ(drawn->items[i].y, here->items[i].y);
+                EXPECT_EQ(drawn->items[i].width(), here->items[i].width());
+                EXPECT_EQ(drawn->items[i].height(), here->items[i].height());
+            }
+            ASSERT_EQ(drawn->bitmap.width(), here->bitmap.width());
+            ASSERT_EQ(drawn->bitmap.height(), here->bitmap.height());
+            EXPECT_EQ(std::memcmp(drawn->bitmap.data(), here->bitmap.data(), here->bitmap.byteSize()), 0);
         }
-        ASSERT_EQ(drawn->bitmap.width(), here->bitmap.width());
-        ASSERT_EQ(drawn->bitmap.height(), here->bitmap.height());
-        EXPECT_EQ(std::memcmp(drawn->bitmap.data(), here->bitmap.data(), here->bitmap.byteSize()), 0);
+        // Every drawing of both sheets (the broken one too) went to the process, or none did;
+        // one process drew both.
+        EXPECT_EQ(SvgDrawingProcess::drawnElsewhere() - before, c.elsewhere ? 8 : 0);
+        EXPECT_EQ(SvgDrawingProcess::processesStarted() - startedBefore, c.started);
+        SvgDrawingProcess::setProgram("");
     }
 }
 
