@@ -32,6 +32,7 @@
 #include "root/Main.h"
 #include "root/ScenarioCommands.h"
 #include "sound/SoundLite.h"
+#include "system/VectorToRaster/SvgDrawingProcess.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
 
 namespace {
@@ -184,6 +185,8 @@ std::chrono::steady_clock::time_point startedAt() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Started again to draw vector pictures for a game (see SvgDrawingProcess).
+    if (const int drawn = SvgDrawingProcess::serveIfAsked(argc, argv); drawn >= 0) return drawn;
     restartWithLargePages(argv, std::chrono::steady_clock::now());
     keepLargeBlocksApart();
     const auto began = startedAt();
@@ -234,6 +237,9 @@ int main(int argc, char** argv) {
         cfg.virtualClock = true;
     }
     std::vector<std::pair<std::string, double>> marks{{"main", msSince(began)}};
+    // Vector sheets not kept yet are drawn by this program started again: the
+    // drawing library and what it takes never join the game's own memory.
+    SvgDrawingProcess::setProgram(SvgDrawingProcess::ownProgram());
     // The start-up's pictures and documents are read while the GPU context is made.
     Game::prefetchStartupFiles();
     engine::Application app(cfg);

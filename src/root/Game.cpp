@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #if defined(__linux__)
-#include <sys/prctl.h>
 #endif
 #include <thread>
 
@@ -18,6 +17,7 @@
 #include "engine/TimedSection.h"
 #include "engine/app/PlayerNotices.h"
 #include "engine/app/Application.h"
+#include "engine/LargePages.h"
 #include "engine/app/WorkerThread.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/AssetPrefetch.h"
@@ -82,6 +82,7 @@
 #include "system/StickControl.h"
 #include "universe/ShipsControls.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
+#include "system/VectorToRaster/SvgDrawingProcess.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "base/ScreenFit.h"
 #include "ui/keyboard/Key.h"
@@ -370,12 +371,10 @@ void Game::onMainQueueProgress(double ratio) {
     noteStep("ArenaLevels");
     if (parts.onArenaLevels) parts.onArenaLevels();
     titleReached_ = true;
-#if defined(__linux__)
     // The start-up's large blocks came on huge pages (see main); from here on
     // pages are small again, so that a block only partly used holds no more
-    // memory than it uses.
-    prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
-#endif
+    // memory than it uses (but for blocks filled when made, see LargePages).
+    engine::LargePages::smallFromNowOn();
     auto* app = engine::Application::current();
     titleFrame_ = app ? app->frameCount() : 0;
     // The late atlases' pixels are made on a worker while the title settles.
@@ -562,6 +561,9 @@ void Game::LoadLateAtlases(bool all) {
     if (lateAtlasNext_ < lateAtlases_.size() || !lateAtlasesHook_) return;
     if (auto* app = engine::Application::current()) app->removeFrameHook(lateAtlasesHook_);
     lateAtlasesHook_ = 0;
+    // The start-up's sheets are all made: a drawing process that drew any of
+    // them is not kept waiting for the few drawn later (a landing's, when not kept).
+    SvgDrawingProcess::finish();
 }
 
 bool Game::lightingOn() { return save_settings && save_settings->_settings4.settingsLightingQuality >= 1; }

@@ -3,7 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "system/VectorToRaster/SvgDrawingProcess.h"
+
 int main(int argc, char** argv) {
+    // A test program is also its own drawing process (see SvgDrawingProcess).
+    if (const int drawn = SvgDrawingProcess::serveIfAsked(argc, argv); drawn >= 0) return drawn;
     // Tests never open a real window or sound device.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

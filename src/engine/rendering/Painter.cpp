@@ -133,6 +133,8 @@ void Painter::applyTarget() {
 void Painter::beginFrame(uint32_t rgb, double a) {
     lastDrawCount_ = drawCount_;
     drawCount_ = 0;
+    lastTriangleCount_ = triangleCount_;
+    triangleCount_ = 0;
     targetStack_.clear();
     target_ = screen_;
     stack_.clear();
@@ -154,6 +156,7 @@ void Painter::beginFrame(uint32_t rgb, double a) {
 void Painter::endFrame() {
     flush();
     lastDrawCount_ = drawCount_;
+    lastTriangleCount_ = triangleCount_;
 }
 
 void Painter::pushState() { stack_.push_back(state_); }
@@ -212,6 +215,7 @@ void Painter::batchMesh(const std::vector<MeshVertex>& vertices, const std::vect
     if (foreign_) flush();
     std::shared_ptr<GlTexture> gl = tex ? tex->base() : nullptr;
     if (tex && (!gl || gl->disposed())) return;   // a disposed texture draws nothing
+    triangleCount_ += static_cast<long>(indices.size() / 3);
     GlTexture* key = gl ? gl.get() : d.white.get();
     BlendMode blend = state_.blendMode == BlendMode::Auto ? BlendMode::Normal : state_.blendMode;
     bool repeat = textureRepeat && tex && !tex->isSubTexture();

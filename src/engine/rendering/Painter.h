@@ -113,6 +113,7 @@ public:
 
     int drawCount() const { return drawCount_; }       // draw calls of the frame so far
     int lastFrameDrawCount() const { return lastDrawCount_; }
+    long lastFrameTriangleCount() const { return lastTriangleCount_; }   // triangles batched in the last frame
 
     // Reads the back buffer (or current render target) as ARGB rows, top row first.
     std::vector<uint32_t> readPixels(int x, int y, int width, int height);
@@ -153,6 +154,8 @@ private:
     std::vector<int> stencilStack_;
     int drawCount_ = 0;
     int lastDrawCount_ = 0;
+    long triangleCount_ = 0;
+    long lastTriangleCount_ = 0;
     ForeignBatch* foreign_ = nullptr;
     std::vector<FilterPass> filterPasses_;
     bool filtersEnabled_ = true;

@@ -2,13 +2,18 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
+#include "engine/LargePages.h"
 
 namespace engine {
 
 bool StencilBuffer::attach(unsigned framebuffer, int pixelWidth, int pixelHeight) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (id_) return true;
+    // Made and cleared here, all of it at once.
+    LargePages pages(static_cast<size_t>(std::max(0, pixelWidth)) * static_cast<size_t>(std::max(0, pixelHeight)) * 4);
     GLuint rb = 0;
     glGenRenderbuffers(1, &rb);
     glBindRenderbuffer(GL_RENDERBUFFER, rb);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/LargePages.h"
 #include "engine/Log.h"
 #include "engine/textures/Bitmap.h"
 
@@ -67,6 +68,7 @@ void GlTexture::uploadRegion(int x, int y, int w, int h, const uint8_t* rgba) {
     if (!id_ || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return;
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    LargePages pages(static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(bytesPerPixel_));
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, coverage() ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
     g_uploaded += static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * static_cast<uint64_t>(bytesPerPixel_);
@@ -122,6 +124,8 @@ void GlTexture::create(const uint8_t* pixels) {
     GLuint id = 0;
     glGenTextures(1, &id);
     id_ = id;
+    // The driver takes (and fills) the texture's memory here.
+    LargePages pages(bytes);
     glBindTexture(GL_TEXTURE_2D, id_);
     if (pixels) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (coverage()) {

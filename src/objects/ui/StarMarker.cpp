@@ -5,6 +5,9 @@
 #include "assets/DBs.h"
 #include "engine/display/Canvas.h"
 #include "engine/display/Image.h"
+#include "engine/geom/Matrix.h"
+#include "engine/geom/Rectangle.h"
+#include "engine/rendering/Painter.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "data/PlanetType.h"
@@ -113,6 +116,26 @@ StarMarker::StarMarker(MarkerInfo& info) : GameObject(0, 0) {
     label->setTouchable(false);
     txt = addChild(std::move(label));
     setTouchable(false);
+}
+
+void StarMarker::render(engine::Painter& painter) {
+    // What the marker draws (its pictures, and its name while shown: a hidden
+    // name is not laid out for this) as it lies on the target, a pixel of slack
+    // for the smoothing at the edges.
+    engine::Rectangle local;
+    bool drawn = false;
+    for (int i = 0; i < numChildren(); ++i) {
+        engine::DisplayObject* child = getChildAt(i);
+        if (!child->visible() || child->alpha() <= 0) continue;
+        const engine::Rectangle b = child->getBounds(this);
+        local = drawn ? local.united(b) : b;
+        drawn = true;
+    }
+    if (!drawn) return;
+    const engine::Rectangle r = painter.state().modelview.transformRect(local);
+    if (r.right() < -1 || r.bottom() < -1 || r.x > painter.targetWidth() + 1 || r.y > painter.targetHeight() + 1)
+        return;
+    GameObject::render(painter);
 }
 
 std::vector<std::shared_ptr<StationDBItem>> StarMarker::Stations() const {

@@ -12,6 +12,7 @@
 namespace engine {
 class Canvas;
 class Image;
+class Painter;
 class Texture;
 }
 class MarkerInfo;
@@ -27,6 +28,9 @@ public:
     explicit StarMarker(MarkerInfo& info);
 
     void Destroy() override;
+    // A star wholly outside the target draws nothing: the map keeps the stars of
+    // the sectors around the view, most of them off the screen.
+    void render(engine::Painter& painter) override;
     // The database stations of the star when it has any, else empty.
     std::vector<std::shared_ptr<StationDBItem>> Stations() const;
 

@@ -4,14 +4,12 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <span>
 #include <sstream>
 #include <system_error>
-#include <thread>
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
@@ -22,6 +20,7 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "system/VectorToRaster/SheetCache.h"
+#include "system/VectorToRaster/SvgDrawingProcess.h"
 #include "system/VectorToRaster/SvgRasterizer.h"
 #include "system/VectorToRaster/VectorSheet.h"
 
@@ -39,26 +38,20 @@ struct DrawTask {
     const std::string* file;
 };
 
-// Draws every task, spread over worker threads; results in task order.
-std::vector<SvgRasterizer::Result> drawAll(const std::vector<DrawTask>& tasks, double scale, int margin) {
-    std::vector<SvgRasterizer::Result> results(tasks.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next.fetch_add(1); i < tasks.size(); i = next.fetch_add(1))
-            results[i] = SvgRasterizer::render(*tasks[i].file, scale, margin);
-    };
-    unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    size_t threads = std::min<size_t>({static_cast<size_t>(hw), size_t{8}, tasks.size()});
-    if (threads <= 1) {
-        work();
-        return results;
+// Draws every task, results in task order: in the drawing process when there
+// is one (the drawing library and its memory stay out of the game), else here.
+std::vector<SvgRasterizer::Result> drawAll(const std::vector<DrawTask>& tasks, double scale, int margin,
+                                           const std::string& what) {
+    std::vector<std::string> files;
+    files.reserve(tasks.size());
+    for (const DrawTask& t : tasks) files.push_back(*t.file);
+    if (!SvgDrawingProcess::program().empty()) {
+        std::vector<SvgRasterizer::Result> results;
+        std::string why;
+        if (SvgDrawingProcess::drawAll(files, scale, margin, results, why)) return results;
+        engine::Log::warning(what + ": " + why + "; drawn here");
     }
-    std::vector<std::thread> pool;
-    pool.reserve(threads - 1);
-    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& th : pool) th.join();
-    return results;
+    return SvgDrawingProcess::drawHere(files, scale, margin);
 }
 
 void blit(const engine::Bitmap& src, engine::Bitmap& dst, int dx, int dy) {
@@ -159,7 +152,7 @@ std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::rasterise(const VectorSheet& 
         return nullptr;
     }
 
-    std::vector<SvgRasterizer::Result> results = drawAll(tasks, scale, pad);
+    std::vector<SvgRasterizer::Result> results = drawAll(tasks, scale, pad, what);
 
     auto sheet = std::make_unique<Sheet>();
     sheet->name = exportName;

@@ -22,6 +22,7 @@
 #include "support/GlFixture.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/SheetCache.h"
+#include "system/VectorToRaster/SvgDrawingProcess.h"
 #include "system/VectorToRaster/VectorSheet.h"
 
 namespace fs = std::filesystem;
@@ -150,6 +151,56 @@ TEST_F(DynamicAtlasTest, RasterisesAtScaleWithFrameNamesAndSkipsBrokenDrawing) {
     img->setY(10);
     EXPECT_TRUE(colorNear(pixelAt(11, 11), 0xFFFF0000, 4));
     EXPECT_TRUE(colorNear(pixelAt(16, 14), 0xFF000080, 4));   // half blue over the black stage
+}
+
+TEST_F(DynamicAtlasTest, ASheetDrawnByTheDrawingProcessIsTheSheetDrawnHere) {
+    writeSmallSheet();
+    auto s = sheet();
+    SvgDrawingProcess::setProgram("");
+    auto here = DynamicAtlas::rasterise(*s, "txtr_test", 2.0, 1, true, true, 4096);
+    ASSERT_TRUE(here);
+    // This test program draws when started as the drawing process, as the game does.
+    struct Case {
+        std::string program;
+        bool elsewhere;   // drawn by the drawing process, not in this one
+        long started;     // drawing processes started for two sheets in a row
+    };
+    const Case cases[] = {
+        {SvgDrawingProcess::ownProgram(), true, 1},
+        {(dir_ / "no-such-program").string(), false, 0},
+        {"/bin/true", false, 2},    // ends without an answer
+        {"/bin/false", false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        SvgDrawingProcess::setProgram(c.program);
+        const long before = SvgDrawingProcess::drawnElsewhere();
+        const long startedBefore = SvgDrawingProcess::processesStarted();
+        for (int sheetNo = 0; sheetNo < 2; ++sheetNo) {
+            SCOPED_TRACE(sheetNo);
+            log_.clear();
+            auto drawn = DynamicAtlas::rasterise(*s, "txtr_test", 2.0, 1, true, true, 4096);
+            ASSERT_TRUE(drawn);
+            EXPECT_EQ(logged("drawn here"), !c.elsewhere);
+            EXPECT_TRUE(logged("broken.svg"));
+            ASSERT_EQ(drawn->items.size(), here->items.size());
+            for (size_t i = 0; i < here->items.size(); ++i) {
+                EXPECT_EQ(drawn->items[i].textureName(), here->items[i].textureName());
+                EXPECT_EQ(drawn->items[i].x, here->items[i].x);
+                EXPECT_EQ(drawn->items[i].y, here->items[i].y);
+                EXPECT_EQ(drawn->items[i].width(), here->items[i].width());
+                EXPECT_EQ(drawn->items[i].height(), here->items[i].height());
+            }
+            ASSERT_EQ(drawn->bitmap.width(), here->bitmap.width());
+            ASSERT_EQ(drawn->bitmap.height(), here->bitmap.height());
+            EXPECT_EQ(std::memcmp(drawn->bitmap.data(), here->bitmap.data(), here->bitmap.byteSize()), 0);
+        }
+        // Every drawing of both sheets (the broken one too) went to the process, or none did;
+        // one process drew both.
+        EXPECT_EQ(SvgDrawingProcess::drawnElsewhere() - before, c.elsewhere ? 8 : 0);
+        EXPECT_EQ(SvgDrawingProcess::processesStarted() - startedBefore, c.started);
+        SvgDrawingProcess::setProgram("");
+    }
 }
 
 TEST_F(DynamicAtlasTest, MarginLeavesAnEmptyBorder) {

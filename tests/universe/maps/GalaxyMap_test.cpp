@@ -20,6 +20,7 @@
 #include "engine/events/Bus.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/text/TextField.h"
+#include "engine/rendering/Painter.h"
 #include "base/lang.h"
 #include "data/PlanetType.h"
 #include "data/StationDBItem.h"
@@ -776,6 +777,38 @@ TEST_F(GalaxyMapTest, EveryStarWearsItsRingWhiteWhereNoStationIs) {
             EXPECT_EQ(mk->stationIcon->color(), 0xFFFFFFu);
         }
     }
+}
+
+// The map keeps the stars of the sectors around the view, most of them off the
+// screen: those are not drawn (no triangle of theirs is batched), the ones on
+// the screen are.
+TEST_F(GalaxyMapTest, StarsOfTheSectorsAroundTheViewOffTheScreenAreNotDrawn) {
+    // The map on the whole of the test's target, which shows 64 / 600 of a sector at this zoom.
+    screen::width = testing_support::GlFixture::kWidth;
+    screen::height = testing_support::GlFixture::kHeight;
+    auto trianglesWith = [this](const std::vector<std::shared_ptr<RealStar>>& stars, size_t& markers) {
+        maptest::setDatabases(stars);
+        open(1025, 1591);
+        renderAll();
+        const long triangles = app().painter().lastFrameTriangleCount();
+        markers = map->markersStars.size();
+        map->Destroy();
+        map = nullptr;
+        return triangles;
+    };
+    size_t alone = 0, around = 0, shown = 0;
+    const long trianglesAlone = trianglesWith({star("Here", 1025, 1591)}, alone);
+    // Screens away, in the sectors the map keeps around the view.
+    const long trianglesAround =
+        trianglesWith({star("Here", 1025, 1591), star("East", 1026.9, 1591.2), star("West", 1023.1, 1591.5),
+                       star("North", 1025.3, 1589.2), star("South", 1025.1, 1592.8), star("Corner", 1026.8, 1592.9)},
+                      around);
+    EXPECT_EQ(around, alone + 5);
+    EXPECT_EQ(trianglesAround, trianglesAlone);
+    // A second star on the screen is drawn.
+    const long trianglesTwo = trianglesWith({star("Here", 1025, 1591), star("Beside", 1025.02, 1591.02)}, shown);
+    EXPECT_EQ(shown, alone + 1);
+    EXPECT_GT(trianglesTwo, trianglesAlone);
 }
 
 TEST_F(GalaxyMapTest, DataTextIsEscapedInTheInfoPanel) {

@@ -1,0 +1,284 @@
+#include "system/VectorToRaster/SvgDrawingProcess.h"
+
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+std::mutex gDrawingProgramLock;
+std::string gDrawingProgram;
+std::atomic<long> gDrawingsElsewhere{0};
+std::atomic<long> gDrawingStarts{0};
+
+// The drawing process while it runs: it serves one request after another
+// until its input ends. One request at a time (gDrawingHelperLock).
+struct DrawingHelper {
+    pid_t pid = -1;
+    int fd = -1;
+    std::string program;
+};
+std::mutex gDrawingHelperLock;
+DrawingHelper gDrawingHelper;
+
+// Opens every request, so that a stray process on the other end is told apart.
+constexpr uint32_t kWireMagic = 0x4F535647;  // "OSVG"
+// Whatever arrives is checked against these before memory is taken for it.
+constexpr uint32_t kWireMaxFiles = 1u << 16;
+constexpr uint32_t kWireMaxText = 1u << 16;
+constexpr int32_t kWireMaxSide = 16384 + 2 * 1024;
+
+// Whole reads and writes of a stream, retried over interruptions and short
+// transfers. Writes never raise SIGPIPE: a drawing process that died is an
+// answer (false), not the end of the game.
+bool wireWrite(int fd, const void* data, size_t size, bool socket) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = socket ? ::send(fd, p, size, MSG_NOSIGNAL) : ::write(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool wireRead(int fd, void* data, size_t size) {
+    char* p = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::read(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+template <class T>
+bool wirePut(std::string& into, const T& v) {
+    into.append(reinterpret_cast<const char*>(&v), sizeof v);
+    return true;
+}
+
+template <class T>
+bool wireGet(int fd, T& v) {
+    return wireRead(fd, &v, sizeof v);
+}
+
+bool wireGetText(int fd, std::string& s) {
+    uint32_t n = 0;
+    if (!wireGet(fd, n) || n > kWireMaxText) return false;
+    s.resize(n);
+    return n == 0 || wireRead(fd, s.data(), n);
+}
+
+// Ends the drawing process (its input ends, so it leaves) and waits for it;
+// its exit status, or -1 when it ended by a signal or was not there.
+int endHelper(DrawingHelper& h, int* signal) {
+    if (h.fd >= 0) ::close(h.fd);
+    h.fd = -1;
+    int status = 0, code = -1;
+    if (h.pid > 0) {
+        while (::waitpid(h.pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(status)) code = WEXITSTATUS(status);
+        if (signal) *signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+    h.pid = -1;
+    return code;
+}
+
+bool startHelper(const std::string& prog, DrawingHelper& h, std::string& why) {
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
+        why = std::string("no socket for the drawing process: ") + std::strerror(errno);
+        return false;
+    }
+    // The drawing process reads and answers on its standard input and output
+    // (the copies lose the close-on-start flag); it shares our error output.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], 0);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], 1);
+    std::string program = prog;
+    std::string argument = SvgDrawingProcess::kArgument;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, prog.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pair[1]);
+    if (spawned != 0) {
+        ::close(pair[0]);
+        why = "the drawing process '" + prog + "' could not be started: " + std::strerror(spawned);
+        return false;
+    }
+    h.pid = pid;
+    h.fd = pair[0];
+    h.program = prog;
+    ++gDrawingStarts;
+    return true;
+}
+
+} // namespace
+
+void SvgDrawingProcess::setProgram(std::string program) {
+    {
+        std::lock_guard<std::mutex> lock(gDrawingProgramLock);
+        gDrawingProgram = std::move(program);
+    }
+    finish();
+}
+
+void SvgDrawingProcess::finish() {
+    std::lock_guard<std::mutex> lock(gDrawingHelperLock);
+    endHelper(gDrawingHelper, nullptr);
+}
+
+long SvgDrawingProcess::processesStarted() { return gDrawingStarts.load(); }
+
+std::string SvgDrawingProcess::program() {
+    std::lock_guard<std::mutex> lock(gDrawingProgramLock);
+    return gDrawingProgram;
+}
+
+std::string SvgDrawingProcess::ownProgram() {
+    char path[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return {};
+    return std::string(path, static_cast<size_t>(n));
+}
+
+long SvgDrawingProcess::drawnElsewhere() { return gDrawingsElsewhere.load(); }
+
+std::vector<SvgRasterizer::Result> SvgDrawingProcess::drawHere(const std::vector<std::string>& files, double scale,
+                                                               int margin) {
+    std::vector<SvgRasterizer::Result> results(files.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next.fetch_add(1); i < files.size(); i = next.fetch_add(1))
+            results[i] = SvgRasterizer::render(files[i], scale, margin);
+    };
+    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    const size_t threads = std::min<size_t>({static_cast<size_t>(hw), size_t{8}, files.size()});
+    if (threads <= 1) {
+        work();
+        return results;
+    }
+    std::vector<std::thread> pool;
+    pool.reserve(threads - 1);
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& th : pool) th.join();
+    return results;
+}
+
+bool SvgDrawingProcess::drawAll(const std::vector<std::string>& files, double scale, int margin,
+                                std::vector<SvgRasterizer::Result>& out, std::string& why) {
+    out.clear();
+    const std::string prog = program();
+    if (prog.empty()) {
+        why = "no drawing program is set";
+        return false;
+    }
+    if (files.size() > kWireMaxFiles || !std::isfinite(scale)) {
+        why = "the request is out of bounds";
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(gDrawingHelperLock);
+    DrawingHelper& h = gDrawingHelper;
+    if (h.pid > 0 && h.program != prog) endHelper(h, nullptr);
+    if (h.pid <= 0 && !startHelper(prog, h, why)) return false;
+
+    std::string request;
+    wirePut(request, kWireMagic);
+    wirePut(request, scale);
+    wirePut(request, static_cast<int32_t>(margin));
+    wirePut(request, static_cast<uint32_t>(files.size()));
+    for (const std::string& f : files) {
+        wirePut(request, static_cast<uint32_t>(f.size()));
+        request += f;
+    }
+    bool whole = wireWrite(h.fd, request.data(), request.size(), true);
+
+    std::vector<SvgRasterizer::Result> results(files.size());
+    for (size_t i = 0; whole && i < files.size(); ++i) {
+        SvgRasterizer::Result& r = results[i];
+        uint8_t ok = 0;
+        int32_t width = 0, height = 0;
+        whole = wireGet(h.fd, ok) && wireGetText(h.fd, r.error) && wireGet(h.fd, r.documentWidth) &&
+                wireGet(h.fd, r.documentHeight);
+        if (!whole || !ok) continue;
+        whole = wireGet(h.fd, width) && wireGet(h.fd, height) && width > 0 && height > 0 && width <= kWireMaxSide &&
+                height <= kWireMaxSide;
+        if (!whole) continue;
+        r.bitmap = engine::Bitmap(width, height);
+        whole = !r.bitmap.empty() && wireRead(h.fd, r.bitmap.data(), r.bitmap.byteSize());
+        r.ok = whole;
+    }
+    if (!whole) {
+        // A process that broke off is ended; the next request starts another.
+        int signal = 0;
+        const int code = endHelper(h, &signal);
+        why = "the drawing process '" + prog + "' did not hand back every drawing (" +
+              (code >= 0 ? "exit status " + std::to_string(code) : "ended by signal " + std::to_string(signal)) + ")";
+        return false;
+    }
+    gDrawingsElsewhere += static_cast<long>(files.size());
+    out = std::move(results);
+    return true;
+}
+
+int SvgDrawingProcess::serveIfAsked(int argc, char** argv) {
+    if (argc < 2 || std::strcmp(argv[1], kArgument) != 0) return -1;
+    // The answer goes out on a copy of standard output; anything a library
+    // prints goes to the error output, never into the answer.
+    const int answer = ::dup(1);
+    if (answer < 0 || ::dup2(2, 1) < 0) return 3;
+    // One request after another until the game closes our input.
+    for (;;) {
+        uint32_t magic = 0, count = 0;
+        double scale = 0;
+        int32_t margin = 0;
+        ssize_t first = 0;
+        do {
+            first = ::read(0, &magic, 1);
+        } while (first < 0 && errno == EINTR);
+        if (first == 0) break;
+        if (first != 1 || !wireRead(0, reinterpret_cast<char*>(&magic) + 1, sizeof magic - 1) || magic != kWireMagic ||
+            !wireGet(0, scale) || !wireGet(0, margin) || !wireGet(0, count) || count > kWireMaxFiles)
+            return 4;
+        std::vector<std::string> files(count);
+        for (std::string& f : files)
+            if (!wireGetText(0, f)) return 4;
+        const std::vector<SvgRasterizer::Result> results = drawHere(files, scale, margin);
+        for (const SvgRasterizer::Result& r : results) {
+            std::string head;
+            wirePut(head, static_cast<uint8_t>(r.ok ? 1 : 0));
+            wirePut(head, static_cast<uint32_t>(std::min<size_t>(r.error.size(), kWireMaxText)));
+            head.append(r.error, 0, std::min<size_t>(r.error.size(), kWireMaxText));
+            wirePut(head, r.documentWidth);
+            wirePut(head, r.documentHeight);
+            if (r.ok) {
+                wirePut(head, static_cast<int32_t>(r.bitmap.width()));
+                wirePut(head, static_cast<int32_t>(r.bitmap.height()));
+            }
+            if (!wireWrite(answer, head.data(), head.size(), false)) return 5;
+            if (r.ok && !wireWrite(answer, r.bitmap.data(), r.bitmap.byteSize(), false)) return 5;
+        }
+    }
+    ::close(answer);
+    return 0;
+}
