@@ -41,6 +41,17 @@ protected:
         auto d = std::dynamic_pointer_cast<engine::HorizontalLayoutData>(l->layoutData());
         return d ? d->percentWidth : -1;
     }
+    // Every label's text under a display object, in drawing order.
+    static std::vector<std::string> labelTexts(engine::DisplayObject* root) {
+        std::vector<std::string> texts;
+        std::function<void(engine::DisplayObject*)> collect = [&](engine::DisplayObject* o) {
+            if (auto* l = dynamic_cast<engine::Label*>(o)) texts.push_back(l->text());
+            if (auto* c = dynamic_cast<engine::DisplayObjectContainer*>(o))
+                for (int i = 0; i < c->numChildren(); ++i) collect(c->getChildAt(i));
+        };
+        collect(root);
+        return texts;
+    }
 };
 
 TEST_F(TableRowsTest, MercenaryRowLooks) {
@@ -159,13 +170,7 @@ TEST_F(TableRowsTest, ShipCardsAndTheGarageCallTheirFigureAPrice) {
     EXPECT_EQ(card->Labels[1]->text(), "Price: " + StringSupport::PriceAddDots(ShipType::ION->baseCost, " CR") + " ");
     Game::VECTOR_SPRITES_SHIPS4->removeRegion(ShipType::ION->spriteName);
     auto header = std::make_shared<GarageShipPanelItem>(-1, nullptr, true, false);
-    std::vector<std::string> texts;
-    std::function<void(engine::DisplayObject*)> collect = [&](engine::DisplayObject* o) {
-        if (auto* l = dynamic_cast<engine::Label*>(o)) texts.push_back(l->text());
-        if (auto* c = dynamic_cast<engine::DisplayObjectContainer*>(o))
-            for (int i = 0; i < c->numChildren(); ++i) collect(c->getChildAt(i));
-    };
-    collect(header.get());
+    const std::vector<std::string> texts = labelTexts(header.get());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Price"), texts.end());
 }
 
@@ -180,13 +185,7 @@ TEST_F(TableRowsTest, ShipPurchaseCards) {
     EXPECT_EQ(card->Labels[1]->text(), "<MarketSellBuyBalanceChange>: " +
                                            StringSupport::PriceAddDots(ShipType::VIKING->baseCost, " CR") + " ");
     // The three figures are the type's own hull, top speed and manoeuvrability, as numbers.
-    std::vector<std::string> texts;
-    std::function<void(engine::DisplayObject*)> collect = [&](engine::DisplayObject* o) {
-        if (auto* l = dynamic_cast<engine::Label*>(o)) texts.push_back(l->text());
-        if (auto* c = dynamic_cast<engine::DisplayObjectContainer*>(o))
-            for (int i = 0; i < c->numChildren(); ++i) collect(c->getChildAt(i));
-    };
-    collect(card.get());
+    const std::vector<std::string> texts = labelTexts(card.get());
     const std::vector<std::string> figures = {engine::NumberFormat::toString(ShipType::VIKING->hull),
                                               engine::NumberFormat::toString(ShipType::VIKING->speedMax),
                                               engine::NumberFormat::toString(ShipType::VIKING->mnvr)};

@@ -133,6 +133,20 @@ protected:
         stage().addChild(host_);
         settle();
     }
+    // The player's Ion, flying with the save's hold, as a new game has it.
+    static std::shared_ptr<Ship> playerIon() {
+        auto ship = std::make_shared<Ship>(ShipType::ION, false);
+        ship->info->cargo = Save::current->_cargo;
+        ShipsManager::player_ship = ship;
+        return ship;
+    }
+    // The game's own English texts, for tests that read the pages' words.
+    static bool loadEnglish() {
+        nlohmann::json en;
+        if (!JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en)) return false;
+        lang::addEntries(en, "lang_en", false);
+        return true;
+    }
     void TearDown() override {
         stage().removeChildren(0, -1, true);
         host_.reset();
@@ -175,9 +189,7 @@ std::vector<MarketSource> portLines() {
 }
 
 TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
-    auto ship = std::make_shared<Ship>(ShipType::ION, false);
-    ship->info->cargo = Save::current->_cargo;
-    ShipsManager::player_ship = ship;
+    auto ship = playerIon();
     ASSERT_GE(PortScreen::FullCargo(), 2);
     EXPECT_EQ(nav()->activeScreenID(), MarketMenu::SCREEN_STATION_ID);
     EXPECT_NE(dynamic_cast<StationMenu*>(nav()->activeScreen()), nullptr) << typeid(*nav()->activeScreen()).name();
@@ -469,9 +481,7 @@ TEST_F(PortPages, TableRowCellsShareTheRowWhateverTheirPicture) {
 // wear: the hull's tripling, its own formula for a hull of no price and the
 // minimums belong to the full repair only.
 TEST_F(PortPages, ARepairRowChargesItsModuleAloneAtThePlainPrice) {
-    auto ship = std::make_shared<Ship>(ShipType::ION, false);
-    ship->info->cargo = Save::current->_cargo;
-    ShipsManager::player_ship = ship;
+    auto ship = playerIon();
     Module* hull = ship->modules->at(0);   // the light hull: no price of its own
     Module* rack = ship->modules->at(12);  // a cargo rack of 1000 credits
     ASSERT_NE(hull, nullptr);
@@ -498,9 +508,7 @@ TEST_F(PortPages, ARepairRowChargesItsModuleAloneAtThePlainPrice) {
 // The service page charges what its table shows: a repair of 100 CR and a tank
 // whose price is 13.4 credits, shown as 13 CR, take 113 CR, not 114.
 TEST_F(PortPages, RepairAndFuelTakeTheCreditsTheTableShows) {
-    auto ship = std::make_shared<Ship>(ShipType::ION, false);
-    ship->info->cargo = Save::current->_cargo;
-    ShipsManager::player_ship = ship;
+    auto ship = playerIon();
     Module* rack = ship->modules->at(12);
     ASSERT_NE(rack, nullptr);
     rack->integrity = rack->integrityMax * 0.99;   // a worn rack: the full repair's minimum of 100
@@ -521,9 +529,7 @@ TEST_F(PortPages, RepairAndFuelTakeTheCreditsTheTableShows) {
 // The drone purchase is offered only when a press would buy a drone: with
 // drones asked for on the stepper, credits for one and room in the hold.
 TEST_F(PortPages, TheDroneButtonIsOnlyOfferedWhenItWouldBuyADrone) {
-    auto ship = std::make_shared<Ship>(ShipType::ION, false);
-    ship->info->cargo = Save::current->_cargo;
-    ShipsManager::player_ship = ship;
+    auto ship = playerIon();
     const int32_t room = ship->info->fullCargo() - Save::current->_cargo->cargoTotal();
     ASSERT_GE(room, 2);
     open(MarketMenu::SCREEN_REPAIR_ID);
@@ -557,12 +563,8 @@ TEST_F(PortPages, TheDroneButtonIsOnlyOfferedWhenItWouldBuyADrone) {
 // shows the catalogue's "100%" for a worn module too; the purchase sheet puts
 // the fitted module's condition beside the new one's.
 TEST_F(PortPages, ModuleSheetsNameTheirIntegrityRow) {
-    nlohmann::json en;
-    ASSERT_TRUE(JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en));
-    lang::addEntries(en, "lang_en", false);
-    auto ship = std::make_shared<Ship>(ShipType::ION, false);
-    ship->info->cargo = Save::current->_cargo;
-    ShipsManager::player_ship = ship;
+    ASSERT_TRUE(loadEnglish());
+    auto ship = playerIon();
     const std::shared_ptr<Module> rack = ship->modules->ModulesBlocks[12];
     ASSERT_NE(rack, nullptr);
     rack->integrity = rack->integrityMax * 0.5;
@@ -602,12 +604,8 @@ TEST_F(PortPages, ModuleSheetsNameTheirIntegrityRow) {
 // The vehicle bay's data sheet counts the rovers it carries as vehicles; the
 // fighter hangar's sheet keeps its fighters; a scoop's rate has its unit.
 TEST_F(PortPages, HangarSheetsNameWhatTheyCarry) {
-    nlohmann::json en;
-    ASSERT_TRUE(JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en));
-    lang::addEntries(en, "lang_en", false);
-    auto ship = std::make_shared<Ship>(ShipType::ION, false);
-    ship->info->cargo = Save::current->_cargo;
-    ShipsManager::player_ship = ship;
+    ASSERT_TRUE(loadEnglish());
+    auto ship = playerIon();
     auto captions = [this](const BaseModule* entry) {
         ModuleInfoScreen::OldModule = Module::setModule(entry);
         ModuleInfoScreen::OldModuleUpgrade = ModuleInfoScreen::OldModule->upgrade;
@@ -715,9 +713,7 @@ TEST_F(PortPages, WhiteTabsAreTintedOnEveryPageThatDrawsThem) {
     atlas->addRegion("bg_blue_small", Rectangle(0, 32, 64, 16));
     GameAtlases::VECTOR_INTERFACE = atlas;
     const auto white = Tools::FirstTexture(GameAtlases::VECTOR_INTERFACE, "bg_tab_bg_white");
-    auto ship = std::make_shared<Ship>(ShipType::ION, false);
-    ship->info->cargo = Save::current->_cargo;
-    ShipsManager::player_ship = ship;
+    auto ship = playerIon();
     Save::current->_cargo->AddCargoByName(GoodsType::EscapePod->_typeName, 1);
     ModulesAvailableScreen::StationPurpose = &StationPurposeType::HiTech;
     // The offer for the ship's last slot, as touching that slot's row asks for it.
@@ -770,9 +766,7 @@ TEST_F(PortPages, WhiteTabsAreTintedOnEveryPageThatDrawsThem) {
 // The module shop reads the main story of the world in play: before step 18 the
 // station's own list gives way to the step's offers of the slot's kind.
 TEST_F(PortPages, TheModuleShopFollowsTheMainStoryOfTheWorldInPlay) {
-    auto ship = std::make_shared<Ship>(ShipType::ION, false);
-    ship->info->cargo = Save::current->_cargo;
-    ShipsManager::player_ship = ship;
+    auto ship = playerIon();
     ModulesAvailableScreen::StationPurpose = &StationPurposeType::Military;
     ModulesAvailableScreen::moduleRestriction = &ModuleType::Weapon;
     ModulesAvailableScreen::minSlotSize = 1;
