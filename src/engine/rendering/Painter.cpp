@@ -140,6 +140,7 @@ void Painter::beginFrame(uint32_t rgb, double a) {
     stack_.clear();
     state_ = State();
     stencilRef_ = 0;
+    maskDepth_ = 0;
     stencilStack_.clear();
     filterPasses_.clear();
     foreign_ = nullptr;
@@ -212,6 +213,10 @@ void Painter::batchMesh(const std::vector<MeshVertex>& vertices, const std::vect
                         const Texture* tex, TextureSmoothing smoothing, bool textureRepeat) {
     Impl& d = *impl_;
     if (indices.empty()) return;
+    // Triangles that leave every pixel as it was take no draw call (nor end the
+    // batch being collected): a software rasteriser keeps a copy of the whole
+    // draw state for each draw until its frame is drawn.
+    if (drawsNothing(vertices)) return;
     if (foreign_) flush();
     std::shared_ptr<GlTexture> gl = tex ? tex->base() : nullptr;
     if (tex && (!gl || gl->disposed())) return;   // a disposed texture draws nothing
@@ -244,6 +249,17 @@ void Painter::batchMesh(const std::vector<MeshVertex>& vertices, const std::vect
         d.vertices.push_back(b);
     }
     for (uint32_t i : indices) d.indices.push_back(base + i);
+}
+
+bool Painter::invisible(double alpha) { return toByte(alpha) == 0; }
+
+bool Painter::drawsNothing(const std::vector<MeshVertex>& vertices) const {
+    // A mask's shape marks the stencil whatever its alpha; a blend that
+    // replaces the target writes even transparent pixels.
+    if (maskDepth_ > 0 || state_.blendMode == BlendMode::None) return false;
+    for (const MeshVertex& v : vertices)
+        if (!invisible(v.alpha * state_.alpha)) return false;
+    return true;
 }
 
 void Painter::flush() {
@@ -283,8 +299,10 @@ void Painter::drawMaskGeometry(Drawable& mask, const Matrix& maskTransform) {
     state_.modelview.prepend(maskTransform);
     state_.alpha = 1;
     state_.blendMode = BlendMode::Normal;
+    ++maskDepth_;
     mask.render(*this);
     flush();
+    --maskDepth_;
     popState();
 }
 

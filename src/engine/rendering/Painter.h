@@ -55,8 +55,14 @@ public:
     // Adds triangles to the batch: the vertices in the space of the state's
     // modelview, drawn with the texture (none: plain colour); repeat tiles a
     // whole texture instead of clamping it.
+    // Triangles whose every vertex is transparent once drawn (the state's
+    // alpha times the vertex's rounds to 0) change no pixel and are left out,
+    // but for a mask's shape and the blend mode None.
     void batchMesh(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices,
                    const Texture* texture, TextureSmoothing smoothing, bool repeat);
+    // Whether a vertex of this alpha (the state's alpha times its own) is drawn
+    // wholly transparent: a drawing whose alphas all are so changes no pixel.
+    static bool invisible(double alpha);
     void flush();
 
     // A drawing into a texture of its own (a filter's pass) that ends when the
@@ -136,6 +142,7 @@ private:
     void applyTarget();
     void applyBlend(BlendMode m);
     void drawMaskGeometry(Drawable& mask, const Matrix& maskTransform);
+    bool drawsNothing(const std::vector<MeshVertex>& vertices) const;
 
     struct FilterPass {
         std::shared_ptr<Pass> filter;
@@ -151,6 +158,7 @@ private:
     Target screen_;
     std::vector<Target> targetStack_;
     int stencilRef_ = 0;
+    int maskDepth_ = 0;   // > 0 while a mask's shape is drawn
     std::vector<int> stencilStack_;
     int drawCount_ = 0;
     int lastDrawCount_ = 0;

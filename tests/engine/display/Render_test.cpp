@@ -223,6 +223,47 @@ TEST_F(RenderTest, ImagesOfOneAtlasShareDrawCalls) {
     EXPECT_NE(pixelAt(10, 10) & 0xFFFFFF, 0u);
 }
 
+// Drawings faded so far that not a pixel of them shows take no draw call and do
+// not end the batch they fall in (the galaxy map zoomed well out fades hundreds
+// of star markers to that): the pixels stay as they are without them.
+TEST_F(RenderTest, DrawingsFadedPastAPixelTakeNoDrawCallAndLeaveThePixels) {
+    auto shown = Texture::fromBitmap(Bitmap(8, 8, 0xFF40C0FF));
+    auto faded = Texture::fromBitmap(Bitmap(8, 8, 0xFFFF2000));
+    stage().addChild(std::make_shared<Quad>(kWidth, kHeight, 0x202020));
+    std::vector<DisplayObject*> fadedOnes;
+    for (int i = 0; i < 200; ++i) {
+        const bool fade = i % 2 == 1;
+        auto img = stage().addChild(std::make_shared<Image>(fade ? faded : shown));
+        img->setPosition((i * 5) % 60, (i * 11) % 60);
+        img->setAlpha(fade ? 0.001 : 0.6);
+        if (fade) fadedOnes.push_back(img);
+    }
+    const auto with = renderAll();
+    EXPECT_LE(app().painter().lastFrameDrawCount(), 2);
+    for (DisplayObject* f : fadedOnes) f->setVisible(false);
+    EXPECT_EQ(renderAll(), with);
+}
+
+// ...but a mask's shape marks where its object shows whatever its alphas, and
+// the blend mode None writes even a transparent drawing.
+TEST_F(RenderTest, TransparentMasksStillClipAndBlendNoneStillWrites) {
+    auto content = stage().addChild(std::make_shared<Quad>(kWidth, kHeight, 0xFF0000));
+    auto window = std::make_shared<Quad>(20, 20);
+    for (int corner = 0; corner < 4; ++corner) window->setVertexAlpha(corner, 0);
+    window->setPosition(10, 10);
+    content->setMask(window);
+    auto px = renderAll();
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF; };
+    EXPECT_EQ(at(15, 15), 0xFF0000u);
+    EXPECT_EQ(at(40, 40), 0u);
+    content->setMask(nullptr);
+    auto over = stage().addChild(std::make_shared<Quad>(kWidth, kHeight, 0x00FF00));
+    over->setBlendMode(BlendMode::None);
+    over->setAlpha(0.001);
+    px = renderAll();
+    EXPECT_EQ(at(40, 40), 0u);
+}
+
 TEST_F(RenderTest, NineSliceKeepsCornersAndTilesRepeat) {
     // A 12x12 picture: 4-point red border, green centre.
     Bitmap b(12, 12, 0xFFFF0000);
