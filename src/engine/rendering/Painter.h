@@ -3,7 +3,10 @@
 // of transform, alpha and blend mode. Geometry is transformed on the CPU and
 // collected into one vertex batch per run of equal state (texture, sampling,
 // blend mode), so a scene of thousands of sprites from one atlas takes a
-// handful of draw calls. It knows what it draws only as plain data and as
+// handful of draw calls. A few batches are collected at once: a drawing joins
+// an earlier batch of its state when it shares no pixel with anything drawn
+// since (sprites of two atlases taken in turn, a star's picture and its ring
+// on the galaxy map, take two draw calls rather than one each). It knows what it draws only as plain data and as
 // drawables (masks), so it needs nothing of the display tree.
 #include <functional>
 #include <memory>

@@ -223,6 +223,36 @@ TEST_F(RenderTest, ImagesOfOneAtlasShareDrawCalls) {
     EXPECT_NE(pixelAt(10, 10) & 0xFFFFFF, 0u);
 }
 
+// Pictures of two atlases taken in turn (a star and the ring over it, star after
+// star) take a draw call for each atlas where the pairs lie apart; a picture
+// over one drawn in between is still drawn over it.
+TEST_F(RenderTest, PicturesOfTwoAtlasesTakenInTurnShareDrawCallsWhereApart) {
+    auto red = Texture::fromBitmap(Bitmap(4, 4, 0xFFFF0000));
+    auto blue = Texture::fromBitmap(Bitmap(4, 4, 0xFF0000FF));
+    auto picture = [this](const std::shared_ptr<Texture>& t, double x, double y, double alpha) {
+        auto img = stage().addChild(std::make_shared<Image>(t));
+        img->setTextureSmoothing(TextureSmoothing::None);
+        img->setPosition(x, y);
+        img->setAlpha(alpha);
+    };
+    for (int i = 0; i < 36; ++i) {
+        const double x = (i % 6) * 10 + 1, y = (i / 6) * 10 + 1;
+        picture(red, x, y, 1);
+        picture(blue, x + 2, y + 2, 0.5);   // half over its red one
+    }
+    picture(red, 3, 3, 1);   // over the first pair's blue one
+    const auto px = renderAll();
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF; };
+    EXPECT_LE(app().painter().lastFrameDrawCount(), 3);
+    const uint32_t half = mix(0x0000FF, 0xFF0000, 0.5);
+    EXPECT_TRUE(colorNear(at(13, 13), half)) << std::hex << at(13, 13);
+    EXPECT_TRUE(colorNear(at(54, 54), half)) << std::hex << at(54, 54);
+    EXPECT_TRUE(colorNear(at(55, 53), mix(0x0000FF, 0, 0.5))) << std::hex << at(55, 53);
+    EXPECT_EQ(at(51, 51), 0xFF0000u);
+    EXPECT_EQ(at(4, 4), 0xFF0000u);
+    EXPECT_EQ(at(6, 6), 0xFF0000u);
+}
+
 // Drawings faded so far that not a pixel of them shows take no draw call and do
 // not end the batch they fall in (the galaxy map zoomed well out fades hundreds
 // of star markers to that): the pixels stay as they are without them.
