@@ -143,6 +143,11 @@ Painter::Painter() : impl_(std::make_unique<Impl>()) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BatchVertex), reinterpret_cast<void*>(16));
 
     // Untextured meshes sample one white pixel, so everything shares one program.
+    // A texture changed or disposed while drawings of it wait in a batch: they
+    // are drawn first, as they would have been had nothing come between.
+    GlTexture::setBeforeChange([](const GlTexture* t) {
+        if (g_current) g_current->flushIfDrawing(t);
+    });
     d.white = std::make_shared<GlTexture>(1, 1, false);
     glBindTexture(GL_TEXTURE_2D, d.white->id());
     const uint8_t px[4] = {255, 255, 255, 255};
@@ -311,6 +316,17 @@ void Painter::batchMesh(const std::vector<MeshVertex>& vertices, const std::vect
     into->extents.push_back(e);
 }
 
+void Painter::flushIfDrawing(const GlTexture* texture) {
+    // A texture made as its batch is drawn is the batch's own business.
+    if (flushing_) return;
+    Impl& d = *impl_;
+    for (size_t i = 0; i < d.open; ++i)
+        if (d.batches[i].texture == texture) {
+            flush();
+            return;
+        }
+}
+
 bool Painter::invisible(double alpha) { return toByte(alpha) == 0; }
 
 bool Painter::drawsNothing(const std::vector<MeshVertex>& vertices) const {
@@ -331,6 +347,7 @@ void Painter::flush() {
         f->flushBatch(*this);
     }
     if (d.open == 0) return;
+    flushing_ = true;
     glUseProgram(d.program);
     float sx = static_cast<float>(2.0 / target_.width), sy = static_cast<float>(2.0 / target_.height);
     if (target_.flipY) glUniform4f(d.projLoc, sx, -sy, -1.f, 1.f);
@@ -357,6 +374,7 @@ void Painter::flush() {
         b.texture = nullptr;
     }
     d.open = 0;
+    flushing_ = false;
 }
 
 void Painter::drawMaskGeometry(Drawable& mask, const Matrix& maskTransform) {

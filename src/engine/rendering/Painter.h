@@ -146,6 +146,8 @@ private:
     void applyBlend(BlendMode m);
     void drawMaskGeometry(Drawable& mask, const Matrix& maskTransform);
     bool drawsNothing(const std::vector<MeshVertex>& vertices) const;
+    // Draws the batches collected when one of them holds the texture.
+    void flushIfDrawing(const GlTexture* texture);
 
     struct FilterPass {
         std::shared_ptr<Pass> filter;
@@ -162,6 +164,7 @@ private:
     std::vector<Target> targetStack_;
     int stencilRef_ = 0;
     int maskDepth_ = 0;   // > 0 while a mask's shape is drawn
+    bool flushing_ = false;
     std::vector<int> stencilStack_;
     int drawCount_ = 0;
     int lastDrawCount_ = 0;

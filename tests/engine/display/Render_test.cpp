@@ -14,6 +14,7 @@
 #include "engine/filters/ColorMatrixFilter.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"
+#include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 #include "support/GlFixture.h"
 
@@ -251,6 +252,39 @@ TEST_F(RenderTest, PicturesOfTwoAtlasesTakenInTurnShareDrawCallsWhereApart) {
     EXPECT_EQ(at(51, 51), 0xFF0000u);
     EXPECT_EQ(at(4, 4), 0xFF0000u);
     EXPECT_EQ(at(6, 6), 0xFF0000u);
+}
+
+// A picture whose pixels change while drawings of it still wait in a batch (a
+// text's glyph page taking new glyphs as the frame is drawn) shows in those
+// drawings as it stood when they were made.
+TEST_F(RenderTest, APictureChangedWhileItsDrawingsWaitShowsThemAsTheyWereMade) {
+    auto picture = Texture::fromBitmap(Bitmap(4, 4, 0xFFFF0000));
+    auto other = Texture::fromBitmap(Bitmap(4, 4, 0xFF0000FF));
+    struct Repaint : Sprite {
+        std::shared_ptr<Texture> texture;
+        void render(Painter&) override {
+            const std::vector<uint8_t> green(4 * 4 * 4, 0);
+            std::vector<uint8_t> px(green);
+            for (size_t i = 0; i < px.size(); i += 4) px[i + 1] = px[i + 3] = 255;
+            texture->base()->uploadRegion(0, 0, 4, 4, px.data());
+        }
+    };
+    auto place = [this](const std::shared_ptr<Texture>& t, double x) {
+        auto img = stage().addChild(std::make_shared<Image>(t));
+        img->setTextureSmoothing(TextureSmoothing::None);
+        img->setPosition(x, 2);
+    };
+    place(picture, 2);
+    place(other, 20);
+    auto repaint = std::make_shared<Repaint>();
+    repaint->texture = picture;
+    stage().addChild(repaint);
+    place(picture, 40);
+    const auto px = renderAll();
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF; };
+    EXPECT_EQ(at(3, 3), 0xFF0000u);
+    EXPECT_EQ(at(21, 3), 0x0000FFu);
+    EXPECT_EQ(at(41, 3), 0x00FF00u);
 }
 
 // Drawings faded so far that not a pixel of them shows take no draw call and do
