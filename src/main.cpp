@@ -163,6 +163,15 @@ void restartWithLargePages(char** argv, std::chrono::steady_clock::time_point be
 void keepLargeBlocksApart() {
 #if defined(__GLIBC__) && !defined(ORVANDEL_ALLOCATOR_OWNED)
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // A fixed threshold also fixes how much free memory at the heap's top is
+    // handed back to the system: 128 KiB (the library raises that with its
+    // threshold otherwise). The software rasteriser takes a 64 KiB block of its
+    // scene for about every draw call that changes texture and frees a frame's
+    // blocks together once the frame is drawn, megabytes on a busy page: handed
+    // back, they come again the next frame as fresh pages, small ones after
+    // the title (LargePages), thousands of faults in one frame. The top keeps
+    // what a few such frames take.
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
     // Each thread that allocates gets a heap of its own by default, each
     // keeping what it freed: the worker threads (pictures, sheets, sounds, the
     // software rasteriser's) share two.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "engine/Log.h"
@@ -54,21 +55,68 @@ uint8_t toByte(double v) {
     if (v >= 1) return 255;
     return static_cast<uint8_t>(std::lround(v * 255.0));
 }
+
+// Where a drawing lies on the target, in points.
+struct DrawExtent {
+    float x0, y0, x1, y1;
+};
+
+// A run of drawings of one state (texture, sampling, blend mode), drawn in one call.
+struct DrawBatch {
+    GlTexture* texture = nullptr;
+    std::shared_ptr<GlTexture> textureKeep;
+    TextureSmoothing smoothing = TextureSmoothing::Bilinear;
+    bool repeat = false;
+    BlendMode blend = BlendMode::Normal;
+    std::vector<BatchVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<DrawExtent> extents;   // each drawing's
+};
+
+// Batches collected at once, and the drawings of later batches a drawing is
+// checked against before it joins an earlier one.
+constexpr size_t kOpenBatches = 8;
+constexpr size_t kMostChecks = 1024;
+constexpr size_t kMostBatchVertices = 60000;
+
+// The batch of `open` a drawing of this state lying at e joins: the latest
+// batch of the same state, at its end. One that is not the last batch is drawn
+// before the batches after it, so the drawing may join it only where it lies
+// clear of all their drawings (by `pixel`, for the rasteriser's rounding):
+// drawings that share no pixel give the same pixels in either order.
+DrawBatch* joinableBatch(std::vector<DrawBatch>& batches, size_t open, const GlTexture* texture, TextureSmoothing smoothing,
+                     bool repeat, BlendMode blend, const DrawExtent& e, float pixel) {
+    size_t i = open;
+    while (i > 0) {
+        const DrawBatch& b = batches[i - 1];
+        if (b.texture == texture && b.smoothing == smoothing && b.repeat == repeat && b.blend == blend) break;
+        --i;
+    }
+    if (i == 0) return nullptr;
+    DrawBatch& found = batches[i - 1];
+    if (found.vertices.size() > kMostBatchVertices) return nullptr;
+    size_t checks = 0;
+    for (size_t later = i; later < open; ++later) {
+        for (const DrawExtent& o : batches[later].extents) {
+            if (++checks > kMostChecks) return nullptr;
+            // Written so that a NaN corner counts as overlapping.
+            const bool apart = e.x1 + pixel < o.x0 || o.x1 + pixel < e.x0 || e.y1 + pixel < o.y0 || o.y1 + pixel < e.y0;
+            if (!apart) return nullptr;
+        }
+    }
+    return &found;
+}
 } // namespace
 
 struct Painter::Impl {
     GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
     GLint projLoc = -1, texLoc = -1;
     std::shared_ptr<GlTexture> white;
-    std::vector<BatchVertex> vertices;
-    std::vector<uint32_t> indices;
-    // The state of the batch being collected.
-    GlTexture* texture = nullptr;
-    std::shared_ptr<GlTexture> textureKeep;
-    TextureSmoothing smoothing = TextureSmoothing::Bilinear;
-    bool repeat = false;
-    BlendMode blend = BlendMode::Normal;
-    bool colorWrite = true;
+    // The batches being collected, drawn in this order; kept with their
+    // storage from frame to frame.
+    std::vector<DrawBatch> batches;
+    size_t open = 0;
+    std::vector<BatchVertex> drawing;   // the drawing being added
     std::map<const void*, std::shared_ptr<void>> attachments;
 };
 
@@ -95,12 +143,18 @@ Painter::Painter() : impl_(std::make_unique<Impl>()) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BatchVertex), reinterpret_cast<void*>(16));
 
     // Untextured meshes sample one white pixel, so everything shares one program.
+    // A texture changed or disposed while drawings of it wait in a batch: they
+    // are drawn first, as they would have been had nothing come between.
+    GlTexture::setBeforeChange([](const GlTexture* t) {
+        if (g_current) g_current->flushIfDrawing(t);
+    });
     d.white = std::make_shared<GlTexture>(1, 1, false);
     glBindTexture(GL_TEXTURE_2D, d.white->id());
     const uint8_t px[4] = {255, 255, 255, 255};
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    d.vertices.reserve(4096);
-    d.indices.reserve(6144);
+    d.batches.resize(kOpenBatches);
+    d.batches[0].vertices.reserve(4096);
+    d.batches[0].indices.reserve(6144);
     if (!g_current) g_current = this;
 }
 
@@ -140,6 +194,7 @@ void Painter::beginFrame(uint32_t rgb, double a) {
     stack_.clear();
     state_ = State();
     stencilRef_ = 0;
+    maskDepth_ = 0;
     stencilStack_.clear();
     filterPasses_.clear();
     foreign_ = nullptr;
@@ -212,6 +267,10 @@ void Painter::batchMesh(const std::vector<MeshVertex>& vertices, const std::vect
                         const Texture* tex, TextureSmoothing smoothing, bool textureRepeat) {
     Impl& d = *impl_;
     if (indices.empty()) return;
+    // Triangles that leave every pixel as it was take no draw call (nor end the
+    // batch being collected): a software rasteriser keeps a copy of the whole
+    // draw state for each draw until its frame is drawn.
+    if (drawsNothing(vertices)) return;
     if (foreign_) flush();
     std::shared_ptr<GlTexture> gl = tex ? tex->base() : nullptr;
     if (tex && (!gl || gl->disposed())) return;   // a disposed texture draws nothing
@@ -219,18 +278,10 @@ void Painter::batchMesh(const std::vector<MeshVertex>& vertices, const std::vect
     GlTexture* key = gl ? gl.get() : d.white.get();
     BlendMode blend = state_.blendMode == BlendMode::Auto ? BlendMode::Normal : state_.blendMode;
     bool repeat = textureRepeat && tex && !tex->isSubTexture();
-    if (!d.indices.empty() && (key != d.texture || smoothing != d.smoothing || repeat != d.repeat ||
-                               blend != d.blend || d.vertices.size() > 60000))
-        flush();
-    if (d.indices.empty()) {
-        d.texture = key;
-        d.textureKeep = gl ? gl : d.white;
-        d.smoothing = smoothing;
-        d.repeat = repeat;
-        d.blend = blend;
-    }
     const Matrix& m = state_.modelview;
-    uint32_t base = static_cast<uint32_t>(d.vertices.size());
+    d.drawing.clear();
+    DrawExtent e{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+             -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
     for (const MeshVertex& v : vertices) {
         BatchVertex b;
         b.x = static_cast<float>(m.a * v.x + m.c * v.y + m.tx);
@@ -241,9 +292,50 @@ void Painter::batchMesh(const std::vector<MeshVertex>& vertices, const std::vect
         b.g = (v.color >> 8) & 0xFF;
         b.b = v.color & 0xFF;
         b.a = toByte(v.alpha * state_.alpha);
-        d.vertices.push_back(b);
+        d.drawing.push_back(b);
+        e.x0 = std::min(e.x0, b.x);
+        e.y0 = std::min(e.y0, b.y);
+        e.x1 = std::max(e.x1, b.x);
+        e.y1 = std::max(e.y1, b.y);
     }
-    for (uint32_t i : indices) d.indices.push_back(base + i);
+    const float pixel = static_cast<float>(
+        std::max(target_.width / target_.pixelWidth, target_.height / target_.pixelHeight));
+    DrawBatch* into = joinableBatch(d.batches, d.open, key, smoothing, repeat, blend, e, pixel);
+    if (!into) {
+        if (d.open == kOpenBatches) flush();
+        into = &d.batches[d.open++];
+        into->texture = key;
+        into->textureKeep = gl ? gl : d.white;
+        into->smoothing = smoothing;
+        into->repeat = repeat;
+        into->blend = blend;
+    }
+    const uint32_t base = static_cast<uint32_t>(into->vertices.size());
+    into->vertices.insert(into->vertices.end(), d.drawing.begin(), d.drawing.end());
+    for (uint32_t i : indices) into->indices.push_back(base + i);
+    into->extents.push_back(e);
+}
+
+void Painter::flushIfDrawing(const GlTexture* texture) {
+    // A texture made as its batch is drawn is the batch's own business.
+    if (flushing_) return;
+    Impl& d = *impl_;
+    for (size_t i = 0; i < d.open; ++i)
+        if (d.batches[i].texture == texture) {
+            flush();
+            return;
+        }
+}
+
+bool Painter::invisible(double alpha) { return toByte(alpha) == 0; }
+
+bool Painter::drawsNothing(const std::vector<MeshVertex>& vertices) const {
+    // A mask's shape marks the stencil whatever its alpha; a blend that
+    // replaces the target writes even transparent pixels.
+    if (maskDepth_ > 0 || state_.blendMode == BlendMode::None) return false;
+    for (const MeshVertex& v : vertices)
+        if (!invisible(v.alpha * state_.alpha)) return false;
+    return true;
 }
 
 void Painter::flush() {
@@ -254,28 +346,35 @@ void Painter::flush() {
         foreign_ = nullptr;
         f->flushBatch(*this);
     }
-    if (d.indices.empty()) return;
+    if (d.open == 0) return;
+    flushing_ = true;
     glUseProgram(d.program);
     float sx = static_cast<float>(2.0 / target_.width), sy = static_cast<float>(2.0 / target_.height);
     if (target_.flipY) glUniform4f(d.projLoc, sx, -sy, -1.f, 1.f);
     else glUniform4f(d.projLoc, sx, sy, -1.f, -1.f);
     glActiveTexture(GL_TEXTURE0);
-    d.textureKeep->bind(d.smoothing, d.repeat);
     glUniform1i(d.texLoc, 0);
-    applyBlend(d.blend);
     glBindVertexArray(d.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(BatchVertex)), d.vertices.data(),
-                 GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.indices.size() * sizeof(uint32_t)), d.indices.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.indices.size()), GL_UNSIGNED_INT, nullptr);
-    ++drawCount_;
-    d.vertices.clear();
-    d.indices.clear();
-    d.textureKeep.reset();
-    d.texture = nullptr;
+    for (size_t i = 0; i < d.open; ++i) {
+        DrawBatch& b = d.batches[i];
+        b.textureKeep->bind(b.smoothing, b.repeat);
+        applyBlend(b.blend);
+        glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(BatchVertex)),
+                     b.vertices.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.indices.size() * sizeof(uint32_t)),
+                     b.indices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indices.size()), GL_UNSIGNED_INT, nullptr);
+        ++drawCount_;
+        b.vertices.clear();
+        b.indices.clear();
+        b.extents.clear();
+        b.textureKeep.reset();
+        b.texture = nullptr;
+    }
+    d.open = 0;
+    flushing_ = false;
 }
 
 void Painter::drawMaskGeometry(Drawable& mask, const Matrix& maskTransform) {
@@ -283,8 +382,10 @@ void Painter::drawMaskGeometry(Drawable& mask, const Matrix& maskTransform) {
     state_.modelview.prepend(maskTransform);
     state_.alpha = 1;
     state_.blendMode = BlendMode::Normal;
+    ++maskDepth_;
     mask.render(*this);
     flush();
+    --maskDepth_;
     popState();
 }
 

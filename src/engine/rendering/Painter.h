@@ -3,7 +3,10 @@
 // of transform, alpha and blend mode. Geometry is transformed on the CPU and
 // collected into one vertex batch per run of equal state (texture, sampling,
 // blend mode), so a scene of thousands of sprites from one atlas takes a
-// handful of draw calls. It knows what it draws only as plain data and as
+// handful of draw calls. A few batches are collected at once: a drawing joins
+// an earlier batch of its state when it shares no pixel with anything drawn
+// since (sprites of two atlases taken in turn, a star's picture and its ring
+// on the galaxy map, take two draw calls rather than one each). It knows what it draws only as plain data and as
 // drawables (masks), so it needs nothing of the display tree.
 #include <functional>
 #include <memory>
@@ -55,8 +58,14 @@ public:
     // Adds triangles to the batch: the vertices in the space of the state's
     // modelview, drawn with the texture (none: plain colour); repeat tiles a
     // whole texture instead of clamping it.
+    // Triangles whose every vertex is transparent once drawn (the state's
+    // alpha times the vertex's rounds to 0) change no pixel and are left out,
+    // but for a mask's shape and the blend mode None.
     void batchMesh(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices,
                    const Texture* texture, TextureSmoothing smoothing, bool repeat);
+    // Whether a vertex of this alpha (the state's alpha times its own) is drawn
+    // wholly transparent: a drawing whose alphas all are so changes no pixel.
+    static bool invisible(double alpha);
     void flush();
 
     // A drawing into a texture of its own (a filter's pass) that ends when the
@@ -136,6 +145,9 @@ private:
     void applyTarget();
     void applyBlend(BlendMode m);
     void drawMaskGeometry(Drawable& mask, const Matrix& maskTransform);
+    bool drawsNothing(const std::vector<MeshVertex>& vertices) const;
+    // Draws the batches collected when one of them holds the texture.
+    void flushIfDrawing(const GlTexture* texture);
 
     struct FilterPass {
         std::shared_ptr<Pass> filter;
@@ -151,6 +163,8 @@ private:
     Target screen_;
     std::vector<Target> targetStack_;
     int stencilRef_ = 0;
+    int maskDepth_ = 0;   // > 0 while a mask's shape is drawn
+    bool flushing_ = false;
     std::vector<int> stencilStack_;
     int drawCount_ = 0;
     int lastDrawCount_ = 0;

@@ -19,7 +19,14 @@ uint64_t g_live = 0;
 uint64_t g_peakLive = 0;
 uint64_t g_budget = 0;
 uint64_t g_failures = 0;
+void (*g_beforeChange)(const GlTexture*) = nullptr;
 } // namespace
+
+void GlTexture::setBeforeChange(void (*hook)(const GlTexture*)) { g_beforeChange = hook; }
+
+void GlTexture::beforeChange() const {
+    if (id_ && g_beforeChange) g_beforeChange(this);
+}
 
 void GlTexture::setBudget(uint64_t bytes) { g_budget = bytes; }
 uint64_t GlTexture::budget() { return g_budget; }
@@ -37,6 +44,7 @@ uint64_t GlTexture::peakLiveBytes() { return g_peakLive; }
 bool GlTexture::clearTransparent() {
     makeNow();
     if (!id_) return false;
+    beforeChange();
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
@@ -66,6 +74,7 @@ bool GlTexture::clearTransparent() {
 void GlTexture::uploadRegion(int x, int y, int w, int h, const uint8_t* rgba) {
     makeNow();
     if (!id_ || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return;
+    beforeChange();
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     LargePages pages(static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(bytesPerPixel_));
@@ -169,6 +178,7 @@ GlTexture::~GlTexture() { dispose(); }
 void GlTexture::dispose() {
     pixels_ = nullptr;
     if (id_) {
+        beforeChange();
         GLuint id = id_;
         glDeleteTextures(1, &id);
         id_ = 0;
@@ -180,6 +190,7 @@ void GlTexture::dispose() {
 void GlTexture::upload(const Bitmap& bitmap) {
     makeNow();
     if (!id_ || bitmap.empty() || coverage()) return;
+    beforeChange();
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const int w = bitmap.width() < width_ ? bitmap.width() : width_;

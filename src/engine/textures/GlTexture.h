@@ -79,10 +79,14 @@ public:
     // Binds to the current unit with the wanted sampling and wrap.
     void bind(TextureSmoothing smoothing, bool repeat);
     void dispose();
+    // Called before a texture's pixels change or it is disposed, so that what
+    // is still to be drawn of it is drawn as it stood (the painter's batches).
+    static void setBeforeChange(void (*hook)(const GlTexture*));
 
 private:
     // Makes the GL texture at this size, with its pixels when given (else cleared).
     void create(const uint8_t* pixels);
+    void beforeChange() const;
     unsigned id_ = 0;
     int width_, height_;
     bool mipmaps_;

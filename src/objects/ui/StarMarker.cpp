@@ -119,6 +119,10 @@ StarMarker::StarMarker(MarkerInfo& info) : GameObject(0, 0) {
 }
 
 void StarMarker::render(engine::Painter& painter) {
+    // Faded out so far that not a pixel of it would show (its parts are no more
+    // opaque than the marker): the map zoomed well out, where the markers
+    // around the view fade towards nothing.
+    if (engine::Painter::invisible(painter.state().alpha)) return;
     // What the marker draws (its pictures, and its name while shown: a hidden
     // name is not laid out for this) as it lies on the target, a pixel of slack
     // for the smoothing at the edges.

@@ -29,7 +29,8 @@ public:
 
     void Destroy() override;
     // A star wholly outside the target draws nothing: the map keeps the stars of
-    // the sectors around the view, most of them off the screen.
+    // the sectors around the view, most of them off the screen. Nor does one
+    // faded past a pixel's worth (the map zoomed well out).
     void render(engine::Painter& painter) override;
     // The database stations of the star when it has any, else empty.
     std::vector<std::shared_ptr<StationDBItem>> Stations() const;

@@ -14,6 +14,7 @@
 #include "engine/filters/ColorMatrixFilter.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"
+#include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 #include "support/GlFixture.h"
 
@@ -221,6 +222,110 @@ TEST_F(RenderTest, ImagesOfOneAtlasShareDrawCalls) {
     a->dispose();
     EXPECT_FALSE(c->base() == nullptr);
     EXPECT_NE(pixelAt(10, 10) & 0xFFFFFF, 0u);
+}
+
+// Pictures of two atlases taken in turn (a star and the ring over it, star after
+// star) take a draw call for each atlas where the pairs lie apart; a picture
+// over one drawn in between is still drawn over it.
+TEST_F(RenderTest, PicturesOfTwoAtlasesTakenInTurnShareDrawCallsWhereApart) {
+    auto red = Texture::fromBitmap(Bitmap(4, 4, 0xFFFF0000));
+    auto blue = Texture::fromBitmap(Bitmap(4, 4, 0xFF0000FF));
+    auto picture = [this](const std::shared_ptr<Texture>& t, double x, double y, double alpha) {
+        auto img = stage().addChild(std::make_shared<Image>(t));
+        img->setTextureSmoothing(TextureSmoothing::None);
+        img->setPosition(x, y);
+        img->setAlpha(alpha);
+    };
+    for (int i = 0; i < 36; ++i) {
+        const double x = (i % 6) * 10 + 1, y = (i / 6) * 10 + 1;
+        picture(red, x, y, 1);
+        picture(blue, x + 2, y + 2, 0.5);   // half over its red one
+    }
+    picture(red, 3, 3, 1);   // over the first pair's blue one
+    const auto px = renderAll();
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF; };
+    EXPECT_LE(app().painter().lastFrameDrawCount(), 3);
+    const uint32_t half = mix(0x0000FF, 0xFF0000, 0.5);
+    EXPECT_TRUE(colorNear(at(13, 13), half)) << std::hex << at(13, 13);
+    EXPECT_TRUE(colorNear(at(54, 54), half)) << std::hex << at(54, 54);
+    EXPECT_TRUE(colorNear(at(55, 53), mix(0x0000FF, 0, 0.5))) << std::hex << at(55, 53);
+    EXPECT_EQ(at(51, 51), 0xFF0000u);
+    EXPECT_EQ(at(4, 4), 0xFF0000u);
+    EXPECT_EQ(at(6, 6), 0xFF0000u);
+}
+
+// A picture whose pixels change while drawings of it still wait in a batch (a
+// text's glyph page taking new glyphs as the frame is drawn) shows in those
+// drawings as it stood when they were made.
+TEST_F(RenderTest, APictureChangedWhileItsDrawingsWaitShowsThemAsTheyWereMade) {
+    auto picture = Texture::fromBitmap(Bitmap(4, 4, 0xFFFF0000));
+    auto other = Texture::fromBitmap(Bitmap(4, 4, 0xFF0000FF));
+    struct Repaint : Sprite {
+        std::shared_ptr<Texture> texture;
+        void render(Painter&) override {
+            const std::vector<uint8_t> green(4 * 4 * 4, 0);
+            std::vector<uint8_t> px(green);
+            for (size_t i = 0; i < px.size(); i += 4) px[i + 1] = px[i + 3] = 255;
+            texture->base()->uploadRegion(0, 0, 4, 4, px.data());
+        }
+    };
+    auto place = [this](const std::shared_ptr<Texture>& t, double x) {
+        auto img = stage().addChild(std::make_shared<Image>(t));
+        img->setTextureSmoothing(TextureSmoothing::None);
+        img->setPosition(x, 2);
+    };
+    place(picture, 2);
+    place(other, 20);
+    auto repaint = std::make_shared<Repaint>();
+    repaint->texture = picture;
+    stage().addChild(repaint);
+    place(picture, 40);
+    const auto px = renderAll();
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF; };
+    EXPECT_EQ(at(3, 3), 0xFF0000u);
+    EXPECT_EQ(at(21, 3), 0x0000FFu);
+    EXPECT_EQ(at(41, 3), 0x00FF00u);
+}
+
+// Drawings faded so far that not a pixel of them shows take no draw call and do
+// not end the batch they fall in (the galaxy map zoomed well out fades hundreds
+// of star markers to that): the pixels stay as they are without them.
+TEST_F(RenderTest, DrawingsFadedPastAPixelTakeNoDrawCallAndLeaveThePixels) {
+    auto shown = Texture::fromBitmap(Bitmap(8, 8, 0xFF40C0FF));
+    auto faded = Texture::fromBitmap(Bitmap(8, 8, 0xFFFF2000));
+    stage().addChild(std::make_shared<Quad>(kWidth, kHeight, 0x202020));
+    std::vector<DisplayObject*> fadedOnes;
+    for (int i = 0; i < 200; ++i) {
+        const bool fade = i % 2 == 1;
+        auto img = stage().addChild(std::make_shared<Image>(fade ? faded : shown));
+        img->setPosition((i * 5) % 60, (i * 11) % 60);
+        img->setAlpha(fade ? 0.001 : 0.6);
+        if (fade) fadedOnes.push_back(img);
+    }
+    const auto with = renderAll();
+    EXPECT_LE(app().painter().lastFrameDrawCount(), 2);
+    for (DisplayObject* f : fadedOnes) f->setVisible(false);
+    EXPECT_EQ(renderAll(), with);
+}
+
+// ...but a mask's shape marks where its object shows whatever its alphas, and
+// the blend mode None writes even a transparent drawing.
+TEST_F(RenderTest, TransparentMasksStillClipAndBlendNoneStillWrites) {
+    auto content = stage().addChild(std::make_shared<Quad>(kWidth, kHeight, 0xFF0000));
+    auto window = std::make_shared<Quad>(20, 20);
+    for (int corner = 0; corner < 4; ++corner) window->setVertexAlpha(corner, 0);
+    window->setPosition(10, 10);
+    content->setMask(window);
+    auto px = renderAll();
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF; };
+    EXPECT_EQ(at(15, 15), 0xFF0000u);
+    EXPECT_EQ(at(40, 40), 0u);
+    content->setMask(nullptr);
+    auto over = stage().addChild(std::make_shared<Quad>(kWidth, kHeight, 0x00FF00));
+    over->setBlendMode(BlendMode::None);
+    over->setAlpha(0.001);
+    px = renderAll();
+    EXPECT_EQ(at(40, 40), 0u);
 }
 
 TEST_F(RenderTest, NineSliceKeepsCornersAndTilesRepeat) {

@@ -811,6 +811,40 @@ TEST_F(GalaxyMapTest, StarsOfTheSectorsAroundTheViewOffTheScreenAreNotDrawn) {
     EXPECT_GT(trianglesTwo, trianglesAlone);
 }
 
+// Zoomed out as far as the map goes, the stars around the view centre fade
+// towards nothing: those faded past a pixel's worth take no draw call, so the
+// map of a crowded neighbourhood draws in the draw calls of an empty one.
+TEST_F(GalaxyMapTest, ZoomedFullyOutTheFadedStarsTakeNoDrawCall) {
+    screen::width = testing_support::GlFixture::kWidth;
+    screen::height = testing_support::GlFixture::kHeight;
+    auto drawCallsWith = [this](const std::vector<std::shared_ptr<RealStar>>& stars, size_t& markers) {
+        maptest::setDatabases(stars);
+        GalaxyMap& m = open(1025, 1591);
+        for (int i = 0; i < 12; ++i) {
+            GalaxyMap::zoomOut = true;
+            m.onEnterFrame(1.0 / 60);
+        }
+        EXPECT_DOUBLE_EQ(m.scale(), 0.5);
+        renderAll();
+        const int calls = app().painter().lastFrameDrawCount();
+        markers = m.markersStars.size();
+        m.Destroy();
+        map = nullptr;
+        return calls;
+    };
+    size_t alone = 0, crowded = 0;
+    const int callsAlone = drawCallsWith({star("Here", 1025, 1591)}, alone);
+    // A pixel or more from the centre, in the sectors the map keeps around it.
+    std::vector<std::shared_ptr<RealStar>> stars = {star("Here", 1025, 1591)};
+    for (int i = 0; i < 24; ++i) {
+        const double a = i * 0.2618, r = 1.2 + 0.02 * i;
+        stars.push_back(star("Far " + std::to_string(i), 1025 + r * std::cos(a), 1591 + r * std::sin(a)));
+    }
+    const int callsCrowded = drawCallsWith(stars, crowded);
+    EXPECT_GE(crowded, alone + 12);
+    EXPECT_EQ(callsCrowded, callsAlone);
+}
+
 TEST_F(GalaxyMapTest, DataTextIsEscapedInTheInfoPanel) {
     struct Case {
         const char* raw;
