@@ -15,6 +15,7 @@
 #include "engine/display/Canvas.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
+#include "engine/display/TexturesAhead.h"
 #include "engine/filters/DisplacementMapFilter.h"
 #include "engine/display/LightSource.h"
 #include "engine/textures/Texture.h"
@@ -485,12 +486,23 @@ void Render::PrepareNebulaColors(const std::vector<uint32_t>* nebulaColors, uint
 }
 
 void Render::render(engine::Painter& painter) {
+    if (texturesAhead_ && !destroyed_) {
+        ORVANDEL_TIMED_SECTION("world textures made ahead");
+        texturesAhead_->make();
+        texturesAhead_.reset();
+    }
     if (warpPassWanted_ && !destroyed_ && warpMapTexture) {
         ORVANDEL_TIMED_SECTION("warp filter made ahead");
         warpPassWanted_ = false;
         prepareWarpFilter(painter);
     }
     engine::Sprite::render(painter);
+}
+
+void Render::prepareTexturesAhead() {
+    if (destroyed_) return;
+    texturesAhead_ = std::make_unique<engine::TexturesAhead>(*this);
+    if (texturesAhead_->count() == 0) texturesAhead_.reset();
 }
 
 void Render::prepareWarpFilter(engine::Painter& painter) {
@@ -523,6 +535,7 @@ void Render::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     auto self = shared_from_this();
+    texturesAhead_.reset();
     engine::Bus::get().removeListenersOf(this);
     if (engine::Application* app = engine::Application::current())
         if (bgFilterSpot) app->juggler().removeTweens(bgFilterSpot.get());

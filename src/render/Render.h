@@ -20,6 +20,7 @@
 #include "sound/SoundListener.h"
 
 namespace engine {
+class TexturesAhead;
 class Canvas;
 class DisplacementMapFilter;
 class Event;
@@ -83,6 +84,11 @@ public:
     // Makes the coming jump's filter pass (a GPU texture) while a frame is
     // painted, before the objects are drawn.
     void render(engine::Painter& painter) override;
+    // The world was made anew within this frame (a game loaded in flight): the
+    // textures its objects draw that are made when first drawn are unpacked on
+    // workers while the rest of the frame runs, and made as this frame's drawing
+    // begins, which then only draws them.
+    void prepareTexturesAhead();
     void MakeBG(uint32_t color, double brightness);
     // The screen's resize notice: the background covers the new screen.
     void fitToScreen();
@@ -172,6 +178,7 @@ public:
 
 private:
     const Hooks* hooks_;
+    std::unique_ptr<engine::TexturesAhead> texturesAhead_;
     static int32_t particlesSetting();
     void prepareWarpFilter(engine::Painter& painter);
     // The warp's filter done with (the jump over or called off), kept for the next jump.
