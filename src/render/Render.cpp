@@ -337,7 +337,7 @@ void Render::Update(double dt) {
             // The field's bounds span 10 x maxSide (its corner markers): a pass over all
             // of it is either too big to draw or too coarse (its edges step in blocks).
             // Only the screen shows, plus the farthest the map moves a pixel from.
-            warpFilter->setClipToTarget(0.5 * std::max(warpFilterWidth, warpFilterHeight));
+            clipWarpPass(*warpFilter, warpFilterWidth, warpFilterHeight);
             if (warpIn) {
                 if (filterScaleDynamic < 1) filterScaleDynamic += 5 * dt;
             } else if (!warpOut) {
@@ -518,8 +518,16 @@ void Render::prepareWarpFilter(engine::Painter& painter) {
         spareWarp_.height = h;
     }
     // As the jump's frames cut it (below); a kept pass of the screen's size is not made again.
-    spareWarp_.filter->setClipToTarget(0.5 * std::max(w, h));
+    clipWarpPass(*spareWarp_.filter, w, h);
     spareWarp_.filter->preparePass(painter);
+}
+
+void Render::clipWarpPass(engine::DisplacementMapFilter& filter, int32_t width, int32_t height) {
+    const double margin = 0.5 * std::max(width, height);
+    // The map's half-size at most, the farthest it moves a pixel, and a few
+    // points for the screen's shake, which moves the field.
+    const double reach = margin * kLargestWarpSize + margin + 16;
+    filter.setClipToTarget(margin, reach);
 }
 
 void Render::keepWarpFilter(std::shared_ptr<engine::DisplacementMapFilter> filter) {

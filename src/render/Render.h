@@ -159,6 +159,14 @@ public:
     int32_t warpFilterWidth = 1;
     int32_t warpFilterHeight = 1;
     double filterScale = 3;
+    // The largest warp size a ship is given (ShipsManager's: 0.3-0.9 by hull
+    // size, 1 before the first jump): the warp's map is its filter's size times
+    // that at most.
+    static constexpr double kLargestWarpSize = 1.0;
+    // The pass of the warp's filter, cut as the map can move pixels on the
+    // screen: from at most half the filter's scale beyond the map, centred on
+    // the field's middle (the screen's), and never more than that on a side.
+    static void clipWarpPass(engine::DisplacementMapFilter& filter, int32_t width, int32_t height);
     double filterScaleDynamic = 0;
     int32_t bgSpotX = 0;
     int32_t bgSpotY = 0;
