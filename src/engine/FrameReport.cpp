@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
 #include <utility>
@@ -22,7 +23,7 @@ std::string fixed(double v, int digits = 2) {
 }
 
 bool isLong(const FrameReport::Frame& f) {
-    return f.cpuMs > FrameReport::kLongMs || (!f.painted && f.cpuMs > FrameReport::kLongLogicMs);
+    return f.cpuMs > FrameReport::listedOverMs() || (!f.painted && f.cpuMs > FrameReport::kLongLogicMs);
 }
 
 // A frame's name in the report: a loading frame shown inside frame N is N.part.
@@ -50,6 +51,12 @@ double FrameReport::threadCpuMs() {
 
 void FrameReport::start() {
     on_ = true;
+    listedOverMs_ = kLongMs;
+    if (const char* over = std::getenv("ORVANDEL_FRAMES_LISTED_OVER")) {
+        char* end = nullptr;
+        const double ms = std::strtod(over, &end);
+        if (end != over && ms >= 0) listedOverMs_ = ms;
+    }
     inFrame_ = carrying_ = false;
     pendingCpu_ = pendingWall_ = 0;
     pendingFaults_ = 0;

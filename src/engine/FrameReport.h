@@ -25,6 +25,10 @@ public:
     // Starts a report from nothing (every frame recorded so far is dropped).
     static void start();
     static void stop();
+    // Frames over this much CPU (kLongMs unless ORVANDEL_FRAMES_LISTED_OVER names
+    // other milliseconds when the report starts) are listed with what ran in them;
+    // the summary still counts by kLongMs.
+    static double listedOverMs() { return listedOverMs_; }
 
     // Brackets the work of one frame, and work done between frames that counts into the next.
     static void beginFrame();
@@ -105,6 +109,7 @@ private:
     static void keep(bool painted, int part);
 
     static inline bool on_ = false;
+    static inline double listedOverMs_ = kLongMs;
     static inline bool inFrame_ = false;
     static inline bool carrying_ = false;
     static inline double openCpu_ = 0;

@@ -15,6 +15,7 @@
 #include "engine/display/Canvas.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
+#include "engine/display/TexturesAhead.h"
 #include "engine/filters/DisplacementMapFilter.h"
 #include "engine/display/LightSource.h"
 #include "engine/textures/Texture.h"
@@ -336,7 +337,7 @@ void Render::Update(double dt) {
             // The field's bounds span 10 x maxSide (its corner markers): a pass over all
             // of it is either too big to draw or too coarse (its edges step in blocks).
             // Only the screen shows, plus the farthest the map moves a pixel from.
-            warpFilter->setClipToTarget(0.5 * std::max(warpFilterWidth, warpFilterHeight));
+            clipWarpPass(*warpFilter, warpFilterWidth, warpFilterHeight);
             if (warpIn) {
                 if (filterScaleDynamic < 1) filterScaleDynamic += 5 * dt;
             } else if (!warpOut) {
@@ -485,12 +486,23 @@ void Render::PrepareNebulaColors(const std::vector<uint32_t>* nebulaColors, uint
 }
 
 void Render::render(engine::Painter& painter) {
+    if (texturesAhead_ && !destroyed_) {
+        ORVANDEL_TIMED_SECTION("world textures made ahead");
+        texturesAhead_->make();
+        texturesAhead_.reset();
+    }
     if (warpPassWanted_ && !destroyed_ && warpMapTexture) {
         ORVANDEL_TIMED_SECTION("warp filter made ahead");
         warpPassWanted_ = false;
         prepareWarpFilter(painter);
     }
     engine::Sprite::render(painter);
+}
+
+void Render::prepareTexturesAhead() {
+    if (destroyed_) return;
+    texturesAhead_ = std::make_unique<engine::TexturesAhead>(*this);
+    if (texturesAhead_->count() == 0) texturesAhead_.reset();
 }
 
 void Render::prepareWarpFilter(engine::Painter& painter) {
@@ -506,8 +518,16 @@ void Render::prepareWarpFilter(engine::Painter& painter) {
         spareWarp_.height = h;
     }
     // As the jump's frames cut it (below); a kept pass of the screen's size is not made again.
-    spareWarp_.filter->setClipToTarget(0.5 * std::max(w, h));
+    clipWarpPass(*spareWarp_.filter, w, h);
     spareWarp_.filter->preparePass(painter);
+}
+
+void Render::clipWarpPass(engine::DisplacementMapFilter& filter, int32_t width, int32_t height) {
+    const double margin = 0.5 * std::max(width, height);
+    // The map's half-size at most, the farthest it moves a pixel, and a few
+    // points for the screen's shake, which moves the field.
+    const double reach = margin * kLargestWarpSize + margin + 16;
+    filter.setClipToTarget(margin, reach);
 }
 
 void Render::keepWarpFilter(std::shared_ptr<engine::DisplacementMapFilter> filter) {
@@ -523,6 +543,7 @@ void Render::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     auto self = shared_from_this();
+    texturesAhead_.reset();
     engine::Bus::get().removeListenersOf(this);
     if (engine::Application* app = engine::Application::current())
         if (bgFilterSpot) app->juggler().removeTweens(bgFilterSpot.get());

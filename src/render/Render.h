@@ -20,6 +20,7 @@
 #include "sound/SoundListener.h"
 
 namespace engine {
+class TexturesAhead;
 class Canvas;
 class DisplacementMapFilter;
 class Event;
@@ -83,6 +84,11 @@ public:
     // Makes the coming jump's filter pass (a GPU texture) while a frame is
     // painted, before the objects are drawn.
     void render(engine::Painter& painter) override;
+    // The world was made anew within this frame (a game loaded in flight): the
+    // textures its objects draw that are made when first drawn are unpacked on
+    // workers while the rest of the frame runs, and made as this frame's drawing
+    // begins, which then only draws them.
+    void prepareTexturesAhead();
     void MakeBG(uint32_t color, double brightness);
     // The screen's resize notice: the background covers the new screen.
     void fitToScreen();
@@ -153,6 +159,14 @@ public:
     int32_t warpFilterWidth = 1;
     int32_t warpFilterHeight = 1;
     double filterScale = 3;
+    // The largest warp size a ship is given (ShipsManager's: 0.3-0.9 by hull
+    // size, 1 before the first jump): the warp's map is its filter's size times
+    // that at most.
+    static constexpr double kLargestWarpSize = 1.0;
+    // The pass of the warp's filter, cut as the map can move pixels on the
+    // screen: from at most half the filter's scale beyond the map, centred on
+    // the field's middle (the screen's), and never more than that on a side.
+    static void clipWarpPass(engine::DisplacementMapFilter& filter, int32_t width, int32_t height);
     double filterScaleDynamic = 0;
     int32_t bgSpotX = 0;
     int32_t bgSpotY = 0;
@@ -172,6 +186,7 @@ public:
 
 private:
     const Hooks* hooks_;
+    std::unique_ptr<engine::TexturesAhead> texturesAhead_;
     static int32_t particlesSetting();
     void prepareWarpFilter(engine::Painter& painter);
     // The warp's filter done with (the jump over or called off), kept for the next jump.

@@ -840,6 +840,7 @@ void Universe::ReLoadGame() {
         const auto r = galaxyRoute();
         const std::string entered = !r.empty() && r[0] ? r[0]->name : (route.empty() || !route[0] ? std::string() : route[0]->name);
         bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string("BUTTON_ACTION_WARP_END_SYSTEM_") + entered);
+        if (RENDER) RENDER->prepareTexturesAhead();
     } catch (const std::exception& e) {
         engine::Log::error(std::string("Universe::ReLoadGame: the reload stopped: ") + e.what());
     }

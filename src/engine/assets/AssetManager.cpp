@@ -145,6 +145,19 @@ void AssetManager::loadCatalogueNow(const AssetCatalogue& catalogue) {
     pendingAtlases_ = std::move(running);
 }
 
+void AssetManager::prefetchCatalogue(const AssetCatalogue& catalogue) const {
+    std::vector<std::string> pictures;
+    for (const QueueItem& item : catalogueItems(catalogue))
+        if (isPicture(extension(item.path))) pictures.push_back(item.path);
+    AssetPrefetch::start(pictures);
+}
+
+bool AssetManager::cataloguePrefetched(const AssetCatalogue& catalogue) const {
+    for (const QueueItem& item : catalogueItems(catalogue))
+        if (isPicture(extension(item.path)) && !AssetPrefetch::ready(item.path)) return false;
+    return true;
+}
+
 void AssetManager::loadQueue(Progress onProgress) {
     if (loading_) {
         Log::error("asset manager: loadQueue while loading; the new queue waits for the next call");

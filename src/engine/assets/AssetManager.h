@@ -62,6 +62,12 @@ public:
     // loading: for pictures first wanted long after start-up (a map or a help
     // page), so that start-up need not load them.
     void loadCatalogueNow(const AssetCatalogue& catalogue);
+    // Starts decoding the catalogue's pictures on worker threads, for a
+    // loadCatalogueNow to come: that call then only makes the textures.
+    void prefetchCatalogue(const AssetCatalogue& catalogue) const;
+    // Whether a loadCatalogueNow of the catalogue would not wait for a worker
+    // (its pictures are decoded, or were never handed to one).
+    bool cataloguePrefetched(const AssetCatalogue& catalogue) const;
 
     std::shared_ptr<Texture> getTexture(const std::string& name) const;
     std::shared_ptr<TextureAtlas> getTextureAtlas(const std::string& name) const;

@@ -154,6 +154,13 @@ std::shared_ptr<nlohmann::json> AssetPrefetch::takeJson(const std::string& path)
     return e.json;
 }
 
+bool AssetPrefetch::ready(const std::string& path) {
+    PrefetchState& s = prefetchState();
+    std::lock_guard<std::mutex> g(s.lock);
+    auto it = s.entries.find(path);
+    return it == s.entries.end() || it->second.stage == PrefetchStage::Done;
+}
+
 void AssetPrefetch::waitUntilPrepared() {
     PrefetchState& s = prefetchState();
     std::unique_lock<std::mutex> g(s.lock);

@@ -28,6 +28,9 @@ public:
     // The parsed document of the path, as takePicture; also nothing when the
     // document is broken (the caller's own reading reports where).
     static std::shared_ptr<nlohmann::json> takeJson(const std::string& path);
+    // Whether taking the path's file would not wait: it is prepared, or it is
+    // not (or no longer) among the files given.
+    static bool ready(const std::string& path);
     // Waits until every file given is prepared (none is left to begin).
     static void waitUntilPrepared();
     // Waits for the workers and drops every file not taken.

@@ -74,11 +74,20 @@ void FragmentFilter::dispose() {
     if (effect_) effect_->releaseProgram();
 }
 
+Rectangle FragmentFilter::clipArea(const Painter& painter) const {
+    const double w = painter.targetWidth(), h = painter.targetHeight();
+    double mx = clipMargin_, my = clipMargin_;
+    if (clipReach_ >= 0) {
+        mx = std::min(mx, std::max(0.0, clipReach_ - 0.5 * w));
+        my = std::min(my, std::max(0.0, clipReach_ - 0.5 * h));
+    }
+    return Rectangle(-mx, -my, w + 2 * mx, h + 2 * my);
+}
+
 void FragmentFilter::preparePass(const Painter& painter) {
     if (clipMargin_ < 0 || rendering_ || !(painter.targetWidth() > 0) || !(painter.targetHeight() > 0)) return;
     const double res = painter.pixelWidth() / painter.targetWidth();
-    const Rectangle area(-clipMargin_, -clipMargin_, painter.targetWidth() + 2 * clipMargin_,
-                         painter.targetHeight() + 2 * clipMargin_);
+    const Rectangle area = clipArea(painter);
     const int pw = static_cast<int>(std::ceil(std::min(area.width * res, double(kMaxPassSize))));
     const int ph = static_cast<int>(std::ceil(std::min(area.height * res, double(kMaxPassSize))));
     if (pw < 1 || ph < 1) return;
@@ -116,9 +125,7 @@ bool FragmentFilter::beginPass(Painter& painter, Drawable& object) {
     double res = resolution_;
     passOffsetX_ = passOffsetY_ = 0;
     if (clipMargin_ >= 0 && painter.targetWidth() > 0 && painter.targetHeight() > 0) {
-        const Rectangle area(-clipMargin_, -clipMargin_, painter.targetWidth() + 2 * clipMargin_,
-                             painter.targetHeight() + 2 * clipMargin_);
-        const Rectangle cut = b.intersection(area);
+        const Rectangle cut = b.intersection(clipArea(painter));
         if (!(cut.width > 0) || !(cut.height > 0)) return false;
         passOffsetX_ = cut.x - b.x;
         passOffsetY_ = cut.y - b.y;

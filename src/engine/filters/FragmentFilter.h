@@ -36,7 +36,17 @@ public:
     // from beyond the edge), and draws it pixel for pixel with the target. Meant
     // for objects far larger than the screen, whose whole bounds would need a pass
     // too big to draw at full detail. A negative margin turns the cut off (the default).
-    void setClipToTarget(double margin) { clipMargin_ = margin; }
+    void setClipToTarget(double margin) {
+        clipMargin_ = margin;
+        clipReach_ = -1;
+    }
+    // As setClipToTarget, for an effect that moves pixels only within `reach`
+    // points of the target's middle: each axis is widened by the smaller of
+    // `margin` and what that square sticks out beyond the target there.
+    void setClipToTarget(double margin, double reach) {
+        clipMargin_ = margin;
+        clipReach_ = reach;
+    }
     double clipToTarget() const { return clipMargin_; }
     // Where the pass's area begins within the object's whole area, in target
     // points: (0, 0) unless the pass was cut to the target.
@@ -80,6 +90,9 @@ private:
     double padL_ = 0, padR_ = 0, padT_ = 0, padB_ = 0;
     double resolution_ = 1.0;
     double clipMargin_ = -1;
+    double clipReach_ = -1;   // < 0: the margin on every side
+    // The area the pass is cut to: the target widened as set above.
+    Rectangle clipArea(const Painter& painter) const;
     double passOffsetX_ = 0, passOffsetY_ = 0;
     bool rendering_ = false;
 };

@@ -6,6 +6,7 @@
 #include "ui/DropDownMenu.h"
 #include "ui/GameMenu.h"
 #include "ui/HelpMenu.h"
+#include "ui/HelpPictures.h"
 #include "ui/ModuleReadiness.h"
 #include "ui/RoundMenu.h"
 #include "ui/SettingsMenu.h"
@@ -66,7 +67,10 @@ void HudMenuActions::ShowShipMenu(inGameUI& ui) {
 
 void HudMenuActions::BottomMenu(inGameUI& ui) {
     ui.HideMenusBut(ui.bottomMenu);
-    if (ui.bottomMenu) ui.bottomMenu->ShowHide();
+    if (!ui.bottomMenu) return;
+    ui.bottomMenu->ShowHide();
+    // Help is one tap away: its pictures are made ahead of its first page.
+    if (ui.bottomMenu->isOpen()) HelpPictures::prepareAhead();
 }
 
 void HudMenuActions::RepairShip(inGameUI& ui) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/DBs.h"
+#include "engine/display/TexturesAhead.h"
 #include "engine/events/Event.h"
 #include "system/ShipType.h"
 #include "data/StationDBItem.h"
@@ -27,6 +28,15 @@ ShipShopScreen::ShipShopScreen() : DockScreen("ShipsPanelName") {
 
 ShipShopScreen::~ShipShopScreen() = default;
 
+void ShipShopScreen::render(Painter& painter) {
+    validate();
+    if (picturesAhead_) {
+        picturesAhead_->make();
+        picturesAhead_.reset();
+    }
+    DockScreen::render(painter);
+}
+
 int ShipShopScreen::SortShip(const ShipType* a, const ShipType* b) {
     if (a->baseCost > b->baseCost) return 1;
     if (a->baseCost < b->baseCost) return -1;
@@ -46,6 +56,8 @@ void ShipShopScreen::buildPage() {
         panels.push_back(row.get());
         columnLayout->addChildToColumn(row, static_cast<int>(i % 2));
     }
+    picturesAhead_ = std::make_unique<TexturesAhead>(*columnLayout);
+    if (picturesAhead_->count() == 0) picturesAhead_.reset();
     listen(Events::SHIP_TO_BUY_SELECTED, [this](Event& e) {
         if (const auto* i = e.dataAs<int32_t>()) onSlotSelected(*i);
     });
@@ -79,6 +91,7 @@ void ShipShopScreen::dispose() {
         p = nullptr;
     }
     panels.clear();
+    picturesAhead_.reset();
     if (columnLayout) columnLayout->Destroy();
     columnLayout = nullptr;
     DockScreen::dispose();

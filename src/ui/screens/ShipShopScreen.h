@@ -2,11 +2,15 @@
 // The ship types the docked station sells, cheapest first: every type without
 // a faction, and the station's faction's own types. Choosing one opens its sheet.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/screens/DockScreen.h"
 
+namespace engine {
+class TexturesAhead;
+}
 class ColumnsLayout;
 class ShipBuyPanel;
 class ShipType;
@@ -30,7 +34,14 @@ public:
     void onSlotSelected(int32_t index);
     void closeButton_triggeredHandler();
     void dispose() override;
+    // The page is laid out first; the ship pictures made when first drawn are
+    // unpacked on workers meanwhile (a sheet of rare hulls may be drawn here
+    // first), and made before the page draws them.
+    void render(engine::Painter& painter) override;
 
 protected:
     void buildPage() override;
+
+private:
+    std::unique_ptr<engine::TexturesAhead> picturesAhead_;
 };

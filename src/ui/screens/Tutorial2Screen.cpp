@@ -1,8 +1,5 @@
 #include "ui/screens/Tutorial2Screen.h"
 
-#include "assets/helpAsset.h"
-#include "engine/assets/AssetManager.h"
-
 #include "base/GameAtlases.h"
 #include "engine/display/Image.h"
 #include "engine/textures/Texture.h"
@@ -11,6 +8,7 @@
 #include "engine/ui/VerticalLayout.h"
 #include "base/screen.h"
 #include "ui/elements/ColumnsLayout.h"
+#include "ui/HelpPictures.h"
 #include "ui/elements/Tools.h"
 
 using namespace engine;
@@ -91,14 +89,8 @@ std::shared_ptr<LayoutGroup> Tutorial2Screen::MakeHelpPart(const TutorialPart& p
     const std::string imageName = part.imageName.value_or("");
     if (!imageName.empty()) {
         // The help pictures are not loaded at start-up: the first page that
-        // shows one loads them (a player's own atlas may be there already).
-        if (!GameAtlases::HELP_SPRITES && GameAtlases::AM) {
-            GameAtlases::HELP_SPRITES = GameAtlases::AM->getTextureAtlas("help");
-            if (!GameAtlases::HELP_SPRITES) {
-                GameAtlases::AM->loadCatalogueNow(helpAsset::catalogue());
-                GameAtlases::HELP_SPRITES = GameAtlases::AM->getTextureAtlas("help");
-            }
-        }
+        // shows one loads them, unless the menu that leads here prepared them.
+        HelpPictures::loadNow();
         if (auto tex = Tools::FirstTexture(GameAtlases::HELP_SPRITES, imageName)) {
             auto image = std::make_shared<Image>(tex);
             image->setTouchable(false);

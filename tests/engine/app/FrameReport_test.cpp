@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -205,4 +206,27 @@ TEST(FrameReport, LoadingFramesInsideAFrameAreFramesOfTheirOwn) {
     EXPECT_EQ(lines[2].rfind("frame 2.1 ", 0), 0u) << lines[2];
     EXPECT_EQ(lines[4].rfind("frame 2 ", 0), 0u) << lines[4];
     EXPECT_EQ(lines[5].rfind("frame 3 ", 0), 0u) << lines[5];
+}
+
+// ORVANDEL_FRAMES_LISTED_OVER lists shorter frames with what ran in them (to
+// see what a frame under the limit spends); the summary still counts by the limit.
+TEST(FrameReport, AShorterListingLimitListsShorterFramesAndCountsByTheLimit) {
+    ReportOff off;
+    setenv("ORVANDEL_FRAMES_LISTED_OVER", "2", 1);
+    FrameReport::start();
+    unsetenv("ORVANDEL_FRAMES_LISTED_OVER");
+    EXPECT_DOUBLE_EQ(FrameReport::listedOverMs(), 2.0);
+    frame(true, 0.2);
+    frame(true, 4, "glyphs");
+    const std::vector<std::string> lines = FrameReport::lines();
+    std::vector<std::string> listed;
+    for (const std::string& l : lines)
+        if (l.rfind("long frame ", 0) == 0) listed.push_back(l);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].rfind("long frame 2: ", 0), 0u) << listed[0];
+    EXPECT_NE(listed[0].find("glyphs"), std::string::npos) << listed[0];
+    EXPECT_NE(lines.back().find("over 16.7 ms: 0"), std::string::npos) << lines.back();
+    // A report started without it lists by the limit again.
+    FrameReport::start();
+    EXPECT_DOUBLE_EQ(FrameReport::listedOverMs(), FrameReport::kLongMs);
 }

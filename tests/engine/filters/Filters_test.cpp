@@ -293,3 +293,52 @@ TEST_F(FilterTest, APassMadeAheadIsTheOneTheFirstDrawingCutToTheTargetUses) {
     uncut->preparePass(app().painter());
     EXPECT_EQ(GlTexture::liveBytes(), now);
 }
+
+TEST_F(FilterTest, APassCutByTheEffectsReachIsWidenedOnlyAsFarAsItReaches) {
+    // As the warp's filter: pixels move from at most `reach` points of the
+    // target's middle, so each side is widened only as far as that reaches
+    // beyond the target, and never past the margin.
+    auto* field = stage().addChild(std::make_shared<Sprite>());
+    addHalves(stage());
+    field->addChild(stage().removeChildAt(1, false));
+    auto* beyond = field->addChild(std::make_shared<Quad>(12, 64, 0x0000FF));
+    beyond->setX(64);
+    for (double corner : {-3000.0, 3000.0}) {
+        auto* marker = field->addChild(std::make_shared<Quad>(1, 1, 0x000000));
+        marker->setPosition(corner, corner);
+    }
+    auto map = Texture::fromColor(16, 16, 0xFFC08080);   // 10 points to the right everywhere
+    auto make = [&](double margin, double reach) {
+        auto f = std::make_shared<DisplacementMapFilter>(map, DisplacementMapFilter::Red, DisplacementMapFilter::Green,
+                                                         40, 40);
+        f->setMapX(3000);
+        f->setMapY(3000);
+        f->setMapScaleX(5);
+        f->setMapScaleY(5);
+        f->setClipToTarget(margin, reach);
+        return f;
+    };
+    auto passBytes = [&](const std::shared_ptr<DisplacementMapFilter>& f) {
+        const uint64_t before = GlTexture::liveBytes();
+        f->preparePass(app().painter());
+        return GlTexture::liveBytes() - before;
+    };
+    // 32 points from the middle to each edge: a reach of 44 widens each side by 12.
+    auto cut = make(20, 44);
+    EXPECT_EQ(passBytes(cut), uint64_t{(kWidth + 24) * (kHeight + 24) * 4});
+    field->setFilter(cut);
+    auto px = renderAll();
+    EXPECT_TRUE(colorNear(px[32 * 64 + 60], 0x0000FF)) << "moved in from within the reach";
+    EXPECT_TRUE(colorNear(px[32 * 64 + 10], 0xFF0000));
+    EXPECT_DOUBLE_EQ(cut->passOffsetX(), 3000 - 12);
+    field->setFilter(nullptr);
+    cut->dispose();
+    // A reach past the margin is held to the margin: the pass of the plain cut.
+    auto wide = make(20, 1000);
+    EXPECT_EQ(passBytes(wide), uint64_t{(kWidth + 40) * (kHeight + 40) * 4});
+    wide->dispose();
+    // A reach within the target widens nothing.
+    auto inner = make(20, 10);
+    EXPECT_EQ(passBytes(inner), uint64_t{kWidth * kHeight * 4});
+    inner->dispose();
+}

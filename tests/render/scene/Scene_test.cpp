@@ -12,6 +12,7 @@
 #include "engine/display/Image.h"
 #include "engine/filters/DisplacementMapFilter.h"
 #include "engine/textures/Bitmap.h"
+#include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "engine/geom/Rectangle.h"
@@ -616,4 +617,40 @@ TEST_F(SceneTest, AShipIsLitByTheSystemsStarWhenDynamicLightingIsOn) {
     GameAtlases::VECTOR_SPRITES_SHIPS.reset();
     GameAtlases::VECTOR_SPRITES_SHIPS_LIGHT.reset();
     GameAtlases::AtlasShips1ScaleKoef = koef;
+}
+
+// After a load in flight the world's pictures made when first drawn are
+// unpacked on workers while the frame goes on, and made as the world's drawing
+// begins: the frame's draw finds them made, showing what they show.
+TEST_F(SceneTest, TexturesAheadOfALoadAreUnpackedOffTheGameThread) {
+    auto r = makeRender(1);
+    const std::thread::id game = std::this_thread::get_id();
+    auto unpackedOn = std::make_shared<std::thread::id>(game);
+    auto unpacks = std::make_shared<int>(0);
+    auto texture = engine::Texture::whenDrawn(8, 8, [unpackedOn, unpacks] {
+        *unpackedOn = std::this_thread::get_id();
+        ++*unpacks;
+        engine::Bitmap b(8, 8);
+        for (size_t i = 0; i < b.byteSize(); i += 4) {
+            b.data()[i] = 0xFF;
+            b.data()[i + 3] = 0xFF;
+        }
+        return b;
+    });
+    auto o = std::make_shared<GameObject>(0, 0);
+    auto image = std::make_shared<engine::Image>(texture);
+    image->setPosition(-4, -4);
+    o->addChild(image);
+    o->setPosition(20, 20);
+    r->Add(o.get());
+    ASSERT_TRUE(texture->base()->waitsForPixels());
+    r->prepareTexturesAhead();
+    EXPECT_TRUE(colorNear(pixelAt(20, 20), kRed));
+    EXPECT_FALSE(texture->base()->waitsForPixels());
+    EXPECT_EQ(*unpacks, 1);
+    EXPECT_NE(*unpackedOn, game) << "unpacked in the draw, on the game thread";
+    // Nothing waits the next time: the frame draws as any other.
+    r->prepareTexturesAhead();
+    EXPECT_TRUE(colorNear(pixelAt(20, 20), kRed));
+    EXPECT_EQ(*unpacks, 1);
 }

@@ -1,7 +1,9 @@
 // The flight actions of the end-of-touch dispatch: power pips, the readiness
 // verdicts of the heat sink and shield cells, silent mode, attack, autopilot,
 // boost, and names that do nothing.
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <string>
 
 #include "HudTestEnv.h"
@@ -14,7 +16,10 @@
 #include "system/modules/Shields.h"
 #include "data/ArrowTarget.h"
 #include "data/ButtonNames.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/textures/TextureAtlas.h"
 #include "render/CanvasButton.h"
+#include "ui/DropDownMenu.h"
 #include "ui/RoundMenu.h"
 #include "universe/PlanetSystemMap.h"
 
@@ -322,4 +327,34 @@ TEST_F(HudActionsTest, AClosingMenuTakesNoTouch) {
     menu.ShowHide();
     menu.Update(1.0 / 60);
     EXPECT_EQ(touchable(), menu.buttons().size());
+}
+
+// The Menu list leads to Help in one tap: opening it prepares the help pages'
+// pictures (decoded on a worker, the atlas made in a later frame), so that the
+// first help page finds them made. Closing and opening it again changes nothing.
+TEST_F(HudActionsTest, TheMenuListMakesTheHelpPicturesAheadOfHelp) {
+    Game::AM = std::make_shared<engine::AssetManager>(1.0);
+    Game::HELP_SPRITES.reset();
+    ASSERT_EQ(Game::AM->getTextureAtlas("help"), nullptr);
+    app().step();
+    EXPECT_EQ(Game::HELP_SPRITES, nullptr) << "nothing is made before the list opens";
+    end(ButtonNames::BUTTON_ACTION_BOTTOM_MENU);
+    ASSERT_TRUE(hud->bottomMenu->isOpen());
+    // The worker's decoding takes its time; the frames go on meanwhile.
+    for (int i = 0; i < 5000 && !Game::HELP_SPRITES; ++i) {
+        app().step();
+        if (!Game::HELP_SPRITES) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(Game::HELP_SPRITES, nullptr);
+    EXPECT_EQ(Game::AM->getTextureAtlas("help"), Game::HELP_SPRITES);
+    for (const char* picture : {"combat", "missions", "fleet", "dialogs"})
+        EXPECT_NE(Game::HELP_SPRITES->getTexture(picture), nullptr) << picture;
+    const std::shared_ptr<engine::TextureAtlas> made = Game::HELP_SPRITES;
+    end(ButtonNames::BUTTON_ACTION_BOTTOM_MENU);
+    end(ButtonNames::BUTTON_ACTION_BOTTOM_MENU);
+    for (int i = 0; i < 3; ++i) app().step();
+    EXPECT_EQ(Game::HELP_SPRITES, made);
+    EXPECT_EQ(Game::AM->getTextureAtlas("help"), made);
+    Game::HELP_SPRITES.reset();
+    Game::AM.reset();
 }
