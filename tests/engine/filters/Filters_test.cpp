@@ -25,6 +25,22 @@ Sprite* addHalves(Stage& stage) {
     right->setX(32);
     return s;
 }
+
+// As the particle field with its far corner markers: a field a hundred screens
+// wide holding the halves, a blue strip just beyond the target's right edge,
+// and black points at -3000 and 3000.
+Sprite* addWideField(Stage& stage) {
+    auto* field = stage.addChild(std::make_shared<Sprite>());
+    addHalves(stage);
+    field->addChild(stage.removeChildAt(1, false));
+    auto* beyond = field->addChild(std::make_shared<Quad>(12, 64, 0x0000FF));
+    beyond->setX(64);
+    for (double corner : {-3000.0, 3000.0}) {
+        auto* marker = field->addChild(std::make_shared<Quad>(1, 1, 0x000000));
+        marker->setPosition(corner, corner);
+    }
+    return field;
+}
 } // namespace
 
 TEST_F(FilterTest, ColorMatrixTable) {
@@ -219,15 +235,7 @@ TEST_F(FilterTest, DisplacementCutToTheTargetStaysSharpAndInPlace) {
     // markers): cut to the screen, the pass is drawn pixel for pixel, the map
     // stays where it lies in the whole field, and pixels move in from just
     // beyond the screen's edge.
-    auto* field = stage().addChild(std::make_shared<Sprite>());
-    addHalves(stage());
-    field->addChild(stage().removeChildAt(1, false));
-    auto* beyond = field->addChild(std::make_shared<Quad>(12, 64, 0x0000FF));
-    beyond->setX(64);
-    for (double corner : {-3000.0, 3000.0}) {
-        auto* marker = field->addChild(std::make_shared<Quad>(1, 1, 0x000000));
-        marker->setPosition(corner, corner);
-    }
+    Sprite* field = addWideField(stage());
     auto map = Texture::fromColor(16, 16, 0xFFC08080);   // 10 points to the right everywhere
     auto f = std::make_shared<DisplacementMapFilter>(map, DisplacementMapFilter::Red, DisplacementMapFilter::Green, 40, 40);
     f->setMapX(3000);
@@ -298,15 +306,7 @@ TEST_F(FilterTest, APassCutByTheEffectsReachIsWidenedOnlyAsFarAsItReaches) {
     // As the warp's filter: pixels move from at most `reach` points of the
     // target's middle, so each side is widened only as far as that reaches
     // beyond the target, and never past the margin.
-    auto* field = stage().addChild(std::make_shared<Sprite>());
-    addHalves(stage());
-    field->addChild(stage().removeChildAt(1, false));
-    auto* beyond = field->addChild(std::make_shared<Quad>(12, 64, 0x0000FF));
-    beyond->setX(64);
-    for (double corner : {-3000.0, 3000.0}) {
-        auto* marker = field->addChild(std::make_shared<Quad>(1, 1, 0x000000));
-        marker->setPosition(corner, corner);
-    }
+    Sprite* field = addWideField(stage());
     auto map = Texture::fromColor(16, 16, 0xFFC08080);   // 10 points to the right everywhere
     auto make = [&](double margin, double reach) {
         auto f = std::make_shared<DisplacementMapFilter>(map, DisplacementMapFilter::Red, DisplacementMapFilter::Green,
