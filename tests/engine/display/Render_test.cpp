@@ -41,6 +41,13 @@ uint32_t perChannel(uint32_t a, uint32_t b, double (*fn)(double, double)) {
     }
     return out;
 }
+// A picture drawn pixel for pixel (no smoothing) at (x, y) on the stage.
+Image* addSharpPicture(Stage& stage, const std::shared_ptr<Texture>& t, double x, double y) {
+    auto* img = stage.addChild(std::make_shared<Image>(t));
+    img->setTextureSmoothing(TextureSmoothing::None);
+    img->setPosition(x, y);
+    return img;
+}
 } // namespace
 
 TEST_F(RenderTest, BlendModes) {
@@ -231,10 +238,7 @@ TEST_F(RenderTest, PicturesOfTwoAtlasesTakenInTurnShareDrawCallsWhereApart) {
     auto red = Texture::fromBitmap(Bitmap(4, 4, 0xFFFF0000));
     auto blue = Texture::fromBitmap(Bitmap(4, 4, 0xFF0000FF));
     auto picture = [this](const std::shared_ptr<Texture>& t, double x, double y, double alpha) {
-        auto img = stage().addChild(std::make_shared<Image>(t));
-        img->setTextureSmoothing(TextureSmoothing::None);
-        img->setPosition(x, y);
-        img->setAlpha(alpha);
+        addSharpPicture(stage(), t, x, y)->setAlpha(alpha);
     };
     for (int i = 0; i < 36; ++i) {
         const double x = (i % 6) * 10 + 1, y = (i / 6) * 10 + 1;
@@ -263,17 +267,12 @@ TEST_F(RenderTest, APictureChangedWhileItsDrawingsWaitShowsThemAsTheyWereMade) {
     struct Repaint : Sprite {
         std::shared_ptr<Texture> texture;
         void render(Painter&) override {
-            const std::vector<uint8_t> green(4 * 4 * 4, 0);
-            std::vector<uint8_t> px(green);
+            std::vector<uint8_t> px(4 * 4 * 4, 0);
             for (size_t i = 0; i < px.size(); i += 4) px[i + 1] = px[i + 3] = 255;
             texture->base()->uploadRegion(0, 0, 4, 4, px.data());
         }
     };
-    auto place = [this](const std::shared_ptr<Texture>& t, double x) {
-        auto img = stage().addChild(std::make_shared<Image>(t));
-        img->setTextureSmoothing(TextureSmoothing::None);
-        img->setPosition(x, 2);
-    };
+    auto place = [this](const std::shared_ptr<Texture>& t, double x) { addSharpPicture(stage(), t, x, 2); };
     place(picture, 2);
     place(other, 20);
     auto repaint = std::make_shared<Repaint>();

@@ -41,6 +41,17 @@ Sprite* addWideField(Stage& stage) {
     }
     return field;
 }
+
+// A displacement over the wide field as the warp's: its map at the field's
+// middle (3000, 3000) and its scale 5 on both axes.
+std::shared_ptr<DisplacementMapFilter> fieldWarp(const std::shared_ptr<Texture>& map) {
+    auto f = std::make_shared<DisplacementMapFilter>(map, DisplacementMapFilter::Red, DisplacementMapFilter::Green, 40, 40);
+    f->setMapX(3000);
+    f->setMapY(3000);
+    f->setMapScaleX(5);
+    f->setMapScaleY(5);
+    return f;
+}
 } // namespace
 
 TEST_F(FilterTest, ColorMatrixTable) {
@@ -271,12 +282,7 @@ TEST_F(FilterTest, APassMadeAheadIsTheOneTheFirstDrawingCutToTheTargetUses) {
     }
     auto map = Texture::fromColor(16, 16, 0xFFC08080);
     auto make = [&] {
-        auto f = std::make_shared<DisplacementMapFilter>(map, DisplacementMapFilter::Red, DisplacementMapFilter::Green,
-                                                         40, 40);
-        f->setMapX(3000);
-        f->setMapY(3000);
-        f->setMapScaleX(5);
-        f->setMapScaleY(5);
+        auto f = fieldWarp(map);
         f->setClipToTarget(20);
         return f;
     };
@@ -309,12 +315,7 @@ TEST_F(FilterTest, APassCutByTheEffectsReachIsWidenedOnlyAsFarAsItReaches) {
     Sprite* field = addWideField(stage());
     auto map = Texture::fromColor(16, 16, 0xFFC08080);   // 10 points to the right everywhere
     auto make = [&](double margin, double reach) {
-        auto f = std::make_shared<DisplacementMapFilter>(map, DisplacementMapFilter::Red, DisplacementMapFilter::Green,
-                                                         40, 40);
-        f->setMapX(3000);
-        f->setMapY(3000);
-        f->setMapScaleX(5);
-        f->setMapScaleY(5);
+        auto f = fieldWarp(map);
         f->setClipToTarget(margin, reach);
         return f;
     };
