@@ -9,7 +9,6 @@
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/VerticalLayout.h"
 #include "base/GameAtlases.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
@@ -53,15 +52,7 @@ OwnStationSubSystemPanel::OwnStationSubSystemPanel(uint32_t id) : subsystem(id) 
     // The name and the summary take the rest of the row and wrap in it, so a
     // long summary ("Route range, ly: 12  Price bonus: 2%") takes a second line
     // on a narrow column instead of running past the row.
-    auto text = std::make_shared<engine::LayoutGroup>();
-    text->setLayoutData(std::make_shared<engine::HorizontalLayoutData>(100));
-    auto stack = std::make_shared<engine::VerticalLayout>();
-    stack->horizontalAlign = engine::HorizontalAlign::JUSTIFY;
-    stack->verticalAlign = engine::VerticalAlign::MIDDLE;
-    stack->gap = 3;
-    stack->setPadding(3);
-    text->setLayout(stack);
-    auto* textCol = addChild(text);
+    auto* textCol = addChild(RowLook::RestOfRowColumn(engine::VerticalAlign::MIDDLE, 3));
     iconCol->setTouchable(false);
     levelCol->setTouchable(false);
     textCol->setTouchable(false);
