@@ -410,6 +410,8 @@ void Application::pollEvents() {
             stage.broadcastEvent(ke);
             break;
         }
+        case SDL_TEXTINPUT: textFocus_.deliverText(ev.text.text); break;
+        case SDL_TEXTEDITING: textFocus_.deliverComposition(ev.edit.text); break;
         default: break;
         }
     }

@@ -15,15 +15,15 @@
 #include "engine/geom/Matrix.h"
 #include "engine/rendering/BlendMode.h"
 #include "engine/rendering/MeshVertex.h"
+#include "engine/textures/GlTexture.h"
 #include "engine/textures/TextureSmoothing.h"
 
 namespace engine {
 
 class Drawable;
-class GlTexture;
 class Texture;
 
-class Painter {
+class Painter : private GlTexture::PendingDrawings {
 public:
     // Needs a current GLES 3 context.
     Painter();
@@ -146,8 +146,9 @@ private:
     void applyBlend(BlendMode m);
     void drawMaskGeometry(Drawable& mask, const Matrix& maskTransform);
     bool drawsNothing(const std::vector<MeshVertex>& vertices) const;
-    // Draws the batches collected when one of them holds the texture.
-    void flushIfDrawing(const GlTexture* texture);
+    // Draws the batches collected when one of them holds the texture: a
+    // texture in a batch is told that its drawings wait here (setPendingIn).
+    void drawPending(const GlTexture& texture) override;
 
     struct FilterPass {
         std::shared_ptr<Pass> filter;

@@ -19,13 +19,10 @@ uint64_t g_live = 0;
 uint64_t g_peakLive = 0;
 uint64_t g_budget = 0;
 uint64_t g_failures = 0;
-void (*g_beforeChange)(const GlTexture*) = nullptr;
 } // namespace
 
-void GlTexture::setBeforeChange(void (*hook)(const GlTexture*)) { g_beforeChange = hook; }
-
 void GlTexture::beforeChange() const {
-    if (id_ && g_beforeChange) g_beforeChange(this);
+    if (id_ && pendingIn_) pendingIn_->drawPending(*this);
 }
 
 void GlTexture::setBudget(uint64_t bytes) { g_budget = bytes; }
