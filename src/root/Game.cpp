@@ -27,6 +27,7 @@
 #include "engine/services/GameServices.h"
 #include "engine/sound/SoundDecoder.h"
 #include "engine/display/Stage.h"
+#include "engine/rendering/Painter.h"
 #include "engine/display/TexturesAhead.h"
 #include "engine/ui/FocusManager.h"
 #include "engine/ui/PopUpManager.h"
@@ -839,9 +840,9 @@ void Game::LoadLandTextures() {
 void Game::PrepareLandTextures() {
     if (!instance || !instance->landing_.idle() || VECTOR_SPRITES_LANDING) return;
     if (save_settings && save_settings->_mods.isTexturesOn) return;
-    const auto* app = engine::Application::current();
+    auto* app = engine::Application::current();
     if (!app || !app->ok()) return;
-    instance->landing_.start(instance->prepareSheet(landingRow()));
+    instance->landing_.start(instance->prepareSheet(landingRow()), app->painter().gpuWorker());
     if (instance->landing_.idle() || instance->landAtlasHook_) return;
     instance->landSheetFrame_ = app->frameCount();
     instance->landAtlasHook_ =
@@ -853,9 +854,12 @@ void Game::MakeLandTexturesWhenReady() {
     // Not in the frame that asked (the tap's own work is there).
     if (!app || app->frameCount() <= landSheetFrame_) return;
     // Played on the frames, the atlas is made at the next frame whatever the
-    // worker's pace (the run repeats); else a frame does not wait for it.
-    if (!app->onFrames() && !landing_.prepared()) return;
-    if (!landing_.step(!exportFolder().empty())) return;
+    // workers' pace (the run repeats); else a frame does not wait for them.
+    if (app->onFrames()) {
+        LoadLandTextures();
+        return;
+    }
+    if (!landing_.workDone() || !landing_.step(!exportFolder().empty())) return;
     LoadLandTextures();
 }
 

@@ -21,6 +21,7 @@
 namespace engine {
 
 class Drawable;
+class GpuWorker;
 class Texture;
 
 class Painter : private GlTexture::PendingDrawings {
@@ -34,6 +35,10 @@ public:
     // The painter of the running application (set by whoever made it).
     static Painter* current();
     static void setCurrent(Painter* p);
+    // Where large textures for this painter's context are made off the game
+    // thread (set by the application that made both); nullptr: none.
+    GpuWorker* gpuWorker() const { return gpuWorker_; }
+    void setGpuWorker(GpuWorker* worker) { gpuWorker_ = worker; }
 
     // The back buffer: size in pixels and the stage size in points drawn onto it.
     // framebuffer 0 is the window's own; another names a framebuffer that
@@ -158,6 +163,7 @@ private:
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    GpuWorker* gpuWorker_ = nullptr;
     State state_;
     std::vector<State> stack_;
     Target target_;

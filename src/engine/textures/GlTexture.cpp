@@ -99,6 +99,16 @@ GlTexture::GlTexture(int width, int height, Coverage)
 GlTexture::GlTexture(int width, int height, std::function<Bitmap()> pixels)
     : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), mipmaps_(false), pixels_(std::move(pixels)) {}
 
+GlTexture::GlTexture(int width, int height, MadeElsewhere made)
+    : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), mipmaps_(false) {
+    id_ = made.id;
+    if (!id_) return;
+    const uint64_t bytes = static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) * 4;
+    g_live += bytes;
+    g_peakLive = std::max(g_peakLive, g_live);
+    if (made.withPixels) g_uploaded += bytes;
+}
+
 void GlTexture::makeNow() {
     if (id_ || !pixels_) return;
     const Bitmap picture = std::exchange(pixels_, nullptr)();

@@ -28,6 +28,13 @@ public:
     // gives them then, straight RGBA of this size (premultiplied on the way);
     // an empty picture leaves the texture transparent.
     GlTexture(int width, int height, std::function<Bitmap()> pixels);
+    // A texture made already by a context that shares the game's (see
+    // GpuWorker), RGBA of this size: taken over, counted and disposed as any.
+    struct MadeElsewhere {
+        unsigned id;
+        bool withPixels;   // made with its pixels (counted as sent)
+    };
+    GlTexture(int width, int height, MadeElsewhere made);
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
