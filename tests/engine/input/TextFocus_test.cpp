@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -29,21 +30,17 @@ protected:
         stage().removeChildren(0, -1, true);
         GlFixture::TearDown();
     }
-    // Typed as the platform hands it over, then read as a frame reads its input.
-    void type(const std::string& text) {
+    // Typed (SDL_TEXTINPUT) or composed (SDL_TEXTEDITING) text as the platform
+    // hands it over, then read as a frame reads its input.
+    void platform(Uint32 type, const std::string& text) {
         SDL_Event ev{};
-        ev.type = SDL_TEXTINPUT;
-        text.copy(ev.text.text, text.size());
+        ev.type = type;
+        std::snprintf(type == SDL_TEXTINPUT ? ev.text.text : ev.edit.text, SDL_TEXTINPUTEVENT_TEXT_SIZE, "%s",
+                      text.c_str());
         SDL_PushEvent(&ev);
         app().pumpEvents();
     }
-    void compose(const std::string& text) {
-        SDL_Event ev{};
-        ev.type = SDL_TEXTEDITING;
-        text.copy(ev.edit.text, text.size());
-        SDL_PushEvent(&ev);
-        app().pumpEvents();
-    }
+    void type(const std::string& text) { platform(SDL_TEXTINPUT, text); }
 };
 
 TEST_F(TextFocusTest, TypedTextReachesItsOneOwnerAndComesBackWhenTheConsoleCloses) {
@@ -58,7 +55,7 @@ TEST_F(TextFocusTest, TypedTextReachesItsOneOwnerAndComesBackWhenTheConsoleClose
     EXPECT_EQ(field->text(), "") << "no field has the focus: the text is nobody's";
 
     field->setFocus();
-    compose("na");
+    platform(SDL_TEXTEDITING, "na");
     type("name");
     EXPECT_EQ(field->text(), "name");
     EXPECT_EQ(console.commandLine(), "");
