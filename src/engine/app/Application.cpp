@@ -415,8 +415,8 @@ void Application::pollEvents() {
             stage.broadcastEvent(ke);
             break;
         }
-        case SDL_TEXTINPUT: textFocus_.deliverText(ev.text.text); break;
-        case SDL_TEXTEDITING: textFocus_.deliverComposition(ev.edit.text); break;
+        case SDL_TEXTINPUT: stage.textFocus().deliverText(ev.text.text); break;
+        case SDL_TEXTEDITING: stage.textFocus().deliverComposition(ev.edit.text); break;
         default: break;
         }
     }

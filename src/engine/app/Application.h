@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/TextFocus.h"
 
 namespace engine {
 
@@ -118,10 +117,6 @@ public:
     // returns true) reaches nothing else. Empty: none (the default).
     void setKeyFilter(std::function<bool(const KeyboardEvent&)> filter) { keyFilter_ = std::move(filter); }
 
-    // Who takes the typed text (a focused text field, the console while open):
-    // the platform's typed and composed text goes to its owner alone.
-    TextFocus& textFocus() { return textFocus_; }
-
     // Reads the platform's pending input now (as every frame does first).
     // (Counted into the next frame of the frame report.)
     void pumpEvents();
@@ -165,7 +160,6 @@ private:
     int nextHookId_ = 1;
     std::vector<std::pair<int, std::function<void(double)>>> hooks_;
     std::function<bool(const KeyboardEvent&)> keyFilter_;
-    TextFocus textFocus_;
 };
 
 } // namespace engine

@@ -12,10 +12,10 @@
 namespace engine {
 
 namespace {
-// The application's text focus, when there is an application.
+// The running application's stage's text focus, when there is one.
 TextFocus* textFocus() {
     Application* app = Application::current();
-    return app ? &app->textFocus() : nullptr;
+    return app && app->ok() ? &app->stage().textFocus() : nullptr;
 }
 
 // The byte length of the last UTF-8 character of a text (0 when empty).

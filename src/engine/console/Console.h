@@ -14,7 +14,7 @@
 
 #include "engine/Log.h"
 #include "engine/input/Keyboard.h"
-#include "engine/input/TextFocus.h"
+#include "engine/events/TextFocus.h"
 
 namespace engine {
 
@@ -61,13 +61,13 @@ public:
 
     // A key from the platform, before anything else hears of it; true when the
     // console takes it. Closed, it takes only TOGGLE_KEY (and not while a text
-    // field owns the application's text focus); open, every key press: TOGGLE_KEY or Escape close
+    // field owns the stage's text focus); open, every key press: TOGGLE_KEY or Escape close
     // it, Enter runs the command line, Backspace deletes, Up and Down recall
     // earlier commands, Page Up and Page Down scroll the lines. Releases always
     // go on, so that a key held down as the panel opened is let go in the game.
     bool takeKey(const KeyboardEvent& event);
     // Text typed while the panel is open goes to the command line: the panel
-    // owns the application's text focus then (over any text field).
+    // owns the stage's text focus then (over any text field).
     void typeText(const std::string& utf8);
     void receiveText(const std::string& utf8) override { typeText(utf8); }
     const std::string& commandLine() const { return commandLine_; }

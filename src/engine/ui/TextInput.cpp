@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/app/Application.h"
 #include "engine/display/Stage.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/KeyboardEvent.h"
@@ -22,10 +21,10 @@ TextInput*& focusRaw() {
     static TextInput* f = nullptr;
     return f;
 }
-// The application's text focus, when there is an application.
+// The text focus of the stage the controls stand on, when there is one.
 TextFocus* textFocus() {
-    Application* app = Application::current();
-    return app ? &app->textFocus() : nullptr;
+    Stage* stage = FeathersControl::hostStage();
+    return stage ? &stage->textFocus() : nullptr;
 }
 size_t utf8Length(const std::string& s) {
     size_t n = 0;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/input/TextFocus.h"
+#include "engine/events/TextFocus.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/FeathersControl.h"
 
@@ -76,7 +76,7 @@ public:
     static TextInput* focused();
 
     // Text entry as the platform delivers it to the focused field (the
-    // application's text focus; also used by tests).
+    // stage's text focus; also used by tests).
     void insertText(const std::string& utf8);
     void setComposition(const std::string& utf8) { composition_ = utf8; invalidate(INVALIDATION_FLAG_DATA); }
     void receiveText(const std::string& utf8) override;

@@ -1,4 +1,4 @@
-#include "engine/input/TextFocus.h"
+#include "engine/events/TextFocus.h"
 
 #include <SDL.h>
 

@@ -14,7 +14,7 @@
 #include "engine/display/Stage.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/KeyboardEvent.h"
-#include "engine/input/TextFocus.h"
+#include "engine/events/TextFocus.h"
 #include "engine/ui/TextInput.h"
 #include "support/GlFixture.h"
 
@@ -48,7 +48,7 @@ TEST_F(TextFocusTest, TypedTextReachesItsOneOwnerAndComesBackWhenTheConsoleClose
     stage().addChild(field);
     Console& console = Console::getInstance();
     console.initialize(&stage());
-    engine::TextFocus& focus = app().textFocus();
+    engine::TextFocus& focus = stage().textFocus();
 
     type("lost");
     EXPECT_EQ(focus.owner(), nullptr);
