@@ -32,8 +32,8 @@ void LandingSheet::takeSheet(bool exported) {
         return;
     }
     ORVANDEL_TIMED_SECTION("land texture asked");
-    // The sheet's pixels stay alive with prepared_ until the texture is made.
-    made_ = gpu_->makeTexture(sheet->bitmap.width(), sheet->bitmap.height(), sheet->bitmap.data());
+    // The job keeps the sheet's pixels alive until the texture is made, even past this job's end.
+    made_ = gpu_->makeTexture(sheet->bitmap.width(), sheet->bitmap.height(), sheet->bitmap.data(), prepared_);
     state_ = State::Uploading;
 }
 

@@ -89,6 +89,12 @@ unsigned makeHere(int width, int height, const uint8_t* pixels) {
     if (glGetError() == GL_OUT_OF_MEMORY) {
         glDeleteTextures(1, &id);
         id = 0;
+    } else {
+        // Sampled as the game's textures are (without mip-maps), drawable at once.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     return id;
@@ -124,14 +130,15 @@ std::shared_future<GpuWorker::Made> GpuWorker::post(uint64_t bytes, std::functio
     return answer;
 }
 
-std::shared_future<GpuWorker::Made> GpuWorker::makeTexture(int width, int height, const uint8_t* pixels) {
+std::shared_future<GpuWorker::Made> GpuWorker::makeTexture(int width, int height, const uint8_t* pixels,
+                                                           std::shared_ptr<const void> pixelsOwner) {
     if (width < 1 || height < 1) {
         std::promise<Made> none;
         none.set_value(Made{});
         return none.get_future().share();
     }
     const uint64_t bytes = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4;
-    return post(bytes, [width, height, pixels] {
+    return post(bytes, [width, height, pixels, owner = std::move(pixelsOwner)] {
         return Made{makeHere(width, height, pixels), width, height, pixels != nullptr};
     });
 }

@@ -42,10 +42,11 @@ public:
         int width = 0, height = 0;
         bool withPixels = false;
     };
-    // A texture of RGBA pixels premultiplied already (`pixels` w x h, kept
-    // alive by the caller until the future is ready; nullptr: transparent).
-    // Game thread only.
-    std::shared_future<Made> makeTexture(int width, int height, const uint8_t* pixels);
+    // A texture of RGBA pixels premultiplied already (`pixels` w x h, alive
+    // while `pixelsOwner` is: the job keeps it until the texture is made,
+    // whatever becomes of the caller; nullptr: transparent). Game thread only.
+    std::shared_future<Made> makeTexture(int width, int height, const uint8_t* pixels,
+                                         std::shared_ptr<const void> pixelsOwner = nullptr);
     // A texture of the picture `picture` gives on the worker (straight RGBA,
     // premultiplied there; an empty one makes none). Game thread only.
     std::shared_future<Made> makeTexture(std::function<Bitmap()> picture);
