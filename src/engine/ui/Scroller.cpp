@@ -67,6 +67,22 @@ void Scroller::setVerticalScrollPosition(double v) {
 int Scroller::horizontalPageIndex() const { return viewW_ > 0 ? int(std::lround(scrollX_ / viewW_)) : 0; }
 int Scroller::verticalPageIndex() const { return viewH_ > 0 ? int(std::lround(scrollY_ / viewH_)) : 0; }
 
+int Scroller::horizontalPageCount() {
+    validate();
+    return viewW_ > 0 ? std::max(1, int(std::ceil(contentW_ / viewW_ - 1e-9))) : 1;
+}
+
+int Scroller::verticalPageCount() {
+    validate();
+    return viewH_ > 0 ? std::max(1, int(std::ceil(contentH_ / viewH_ - 1e-9))) : 1;
+}
+
+void Scroller::scrollToPageIndex(int horizontalIndex, int verticalIndex, double duration) {
+    validate();
+    scrollToPosition(std::clamp(horizontalIndex * viewW_, 0.0, maxScrollX_),
+                     std::clamp(verticalIndex * viewH_, 0.0, maxScrollY_), duration);
+}
+
 void Scroller::scrollToPosition(double x, double y, double duration) {
     juggler().removeTweens(static_cast<const void*>(this));
     if (duration <= 0) {
@@ -170,6 +186,14 @@ void Scroller::draw() {
     maxScrollY_ = vPolicy_ == ScrollPolicy::OFF ? 0 : std::max(0.0, contentH_ - viewH_);
     scrollX_ = std::clamp(scrollX_, 0.0, maxScrollX_);
     scrollY_ = std::clamp(scrollY_, 0.0, maxScrollY_);
+    // A view whose extent changed tells "scroll" too, so what follows its
+    // position (a page indicator) reads its pages again.
+    const bool extentChanged = viewW_ != toldW_ || viewH_ != toldH_ || contentW_ != toldContentW_ ||
+                               contentH_ != toldContentH_;
+    toldW_ = viewW_;
+    toldH_ = viewH_;
+    toldContentW_ = contentW_;
+    toldContentH_ = contentH_;
 
     if (currentBackground_) {
         currentBackground_->setPosition(0, 0);
@@ -189,6 +213,7 @@ void Scroller::draw() {
     }
     layoutChrome();
     applyScroll();
+    if (extentChanged) dispatchEventWith(EVENT_SCROLL);
 }
 
 void Scroller::onTouch(Event& e) {
@@ -269,7 +294,7 @@ void Scroller::finishDrag() {
     if (!snapToPages_) return;
     double x = viewW_ > 0 ? std::clamp(std::round(scrollX_ / viewW_) * viewW_, 0.0, maxScrollX_) : scrollX_;
     double y = viewH_ > 0 ? std::clamp(std::round(scrollY_ / viewH_) * viewH_, 0.0, maxScrollY_) : scrollY_;
-    scrollToPosition(x, y, 0.25);
+    scrollToPosition(x, y, pageThrowDuration_);
 }
 
 void Scroller::dispose() {
