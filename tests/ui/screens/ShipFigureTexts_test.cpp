@@ -13,15 +13,12 @@
 
 #include "base/GameGlobals.h"
 #include "base/lang.h"
-#include "base/screen.h"
-#include "engine/events/Bus.h"
 #include "engine/io/NumberFormat.h"
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/Label.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
-#include "support/UiFixture.h"
-#include "system/Fitting/Modules.h"
+#include "ui/elements13/RowsFixture.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/Module.h"
 #include "system/Save/Save.h"
@@ -30,7 +27,6 @@
 #include "system/modules/BaseModule.h"
 #include "system/modules/FighterHangar.h"
 #include "system/modules/PowerPlant.h"
-#include "system/modules/ModuleCatalogue.h"
 #include "ui/screens/BuySellModuleScreen.h"
 #include "ui/screens/ModuleInfoScreen.h"
 #include "ui/screens/ModulesShopScreen.h"
@@ -43,39 +39,25 @@ using namespace engine;
 
 namespace {
 
-class ShipFigureTexts : public ui_test::UiFixture {
+// The rows' fixture: the catalogues, a fresh save and settings, the bus and
+// texts cleared; here with the player's Ion and the texts the pages read.
+class ShipFigureTexts : public rows_test::RowsFixture {
 protected:
-    static void SetUpTestSuite() {
-        ShipType::Init();
-        ModuleCatalogue::Init();
-    }
     void SetUp() override {
-        UiFixture::SetUp();
-        Bus::reset();
-        lang::reset();
+        RowsFixture::SetUp();
         for (const auto& [k, v] : std::vector<std::pair<const char*, const char*>>{
                  {"HUD_Speed", "Speed"}, {"MaxSpeed", "Top speed"}, {"Unit_speed", "Ls"},
                  {"Unit_acceleration", "Ls/s"}, {"Acceleration", "Acceleration"}, {"Unit_distanceYears", "ly"},
                  {"Unit_mass", "t"}, {"param_mass", "Mass"}, {"ShipSpeedLabel", "Speed"},
                  {"ShipMnvrLabel", "Agility"}, {"ShipFightersLabel", "Fighters"}})
             lang::dic[k] = v;
-        Save::current = std::make_shared<Save>();
-        GameGlobals::save_settings = std::make_shared<SettingsSave>();
-        screen::width = screen::width_no_shifts = kStageW;
-        screen::height = kStageH;
         ship = std::make_shared<Ship>(ShipType::ION, false);
         ship->info->cargo = Save::current->_cargo;
         ShipsManager::player_ship = ship;
     }
     void TearDown() override {
-        stage().removeChildren(0, -1, true);
-        ShipsManager::player_ship.reset();
         ship.reset();
-        Save::current.reset();
-        GameGlobals::save_settings.reset();
-        lang::reset();
-        Bus::reset();
-        UiFixture::TearDown();
+        RowsFixture::TearDown();
     }
     template <typename T> std::shared_ptr<T> build() {
         auto page = std::make_shared<T>();
