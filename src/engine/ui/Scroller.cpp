@@ -180,10 +180,17 @@ void Scroller::draw() {
     double bgW = SkinHelper::naturalWidth(currentBackground_), bgH = SkinHelper::naturalHeight(currentBackground_);
     double measuredH = std::min(r.viewPortHeight + padV, maxHeight());
     saveMeasurements(std::max(r.viewPortWidth + padH, bgW), std::max(measuredH, bgH));
+    // A view that snaps to pages stays on its page when its size changes.
+    const int pageX = horizontalPageIndex(), pageY = verticalPageIndex();
+    const bool keepPage = snapToPages_ && !dragging_ && viewW_ > 0 && viewH_ > 0;
     viewW_ = std::max(0.0, actualWidth() - padH);
     viewH_ = std::max(0.0, actualHeight() - padV);
     maxScrollX_ = hPolicy_ == ScrollPolicy::OFF ? 0 : std::max(0.0, contentW_ - viewW_);
     maxScrollY_ = vPolicy_ == ScrollPolicy::OFF ? 0 : std::max(0.0, contentH_ - viewH_);
+    if (keepPage && (viewW_ != toldW_ || viewH_ != toldH_)) {
+        scrollX_ = pageX * viewW_;
+        scrollY_ = pageY * viewH_;
+    }
     scrollX_ = std::clamp(scrollX_, 0.0, maxScrollX_);
     scrollY_ = std::clamp(scrollY_, 0.0, maxScrollY_);
     // A view whose extent changed tells "scroll" too, so what follows its

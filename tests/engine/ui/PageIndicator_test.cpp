@@ -116,4 +116,10 @@ TEST_F(PageIndicatorTest, APagedViewCountsTurnsAndSettlesOnItsPages) {
     v->scrollToPageIndex(2, 0, v->pageThrowDuration());
     advance(0.6);
     EXPECT_DOUBLE_EQ(v->horizontalScrollPosition(), 600);
+    // A narrower view (a window resized) stays on its page.
+    v->scrollToPageIndex(1, 0);
+    v->setWidth(240);
+    frame();
+    EXPECT_EQ(v->horizontalPageIndex(), 1);
+    EXPECT_DOUBLE_EQ(v->horizontalScrollPosition(), 240);
 }
