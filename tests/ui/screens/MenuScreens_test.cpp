@@ -305,7 +305,11 @@ TEST_F(MenuScreensTest, InGameSavePageAsksBeforeEverySaveAndLoadsAnyRow) {
     ASSERT_TRUE(ScreenFrame::AnswerAlert(0));
     EXPECT_DOUBLE_EQ(Save::LoadGame(3, store_)->_progress->timeSpentInGame, 900);
     EXPECT_DOUBLE_EQ(page->panels[0]->time, 900);
-    EXPECT_EQ(page->SlotTimeLabel->text(), "0:00:00") << "the summary keeps what it showed";
+    // The summary shows the game just written, not the empty slot it replaced.
+    EXPECT_EQ(page->SlotSelectedLabel->text(), "1");
+    EXPECT_EQ(page->SlotTimeLabel->text(), "0:15:00");
+    EXPECT_EQ(page->SlotBalanceLabel->text(), "777 CR");
+    EXPECT_DOUBLE_EQ(SaveInGameScreen::selectedSave->_progress->timeSpentInGame, 900);
 
     // Load asks on any row, an empty autosave slot too.
     Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(5));
