@@ -25,6 +25,7 @@
 #include "engine/rendering/RenderTexture.h"
 #include "engine/display/Stage.h"
 #include "engine/geom/Matrix.h"
+#include "engine/geom/Rectangle.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"
 #include "base/GameAtlases.h"
@@ -349,7 +350,16 @@ TEST_F(MenuScreensTest, ASaveIntoAReadOnlyFolderSaysSoAndKeepsTheEarlierGame) {
 
     SaveSlotPanel* row = page->panels[0];
     EXPECT_EQ(row->MiddleLine->text().rfind(ScreenFrame::Text("SlotSaveFailed"), 0), 0u) << row->MiddleLine->text();
+    // The note wraps within its row, clear of the autosave column beside it.
+    frame();
+    const Rectangle note = row->MiddleLine->getBounds(&stage());
+    const Rectangle box = row->getBounds(&stage());
+    EXPECT_LE(note.right(), box.right());
+    EXPECT_LT(box.right(), page->panels[3]->getBounds(&stage()).x + 1);
+    EXPECT_GT(note.height, row->FirstLine->getBounds(&stage()).height * 1.5) << "on two lines";
     EXPECT_DOUBLE_EQ(row->time, 700) << "the row shows the game the slot still holds";
+    EXPECT_EQ(page->SlotTimeLabel->text(), "0:11:40") << "and so does the summary";
+    EXPECT_EQ(page->SlotBalanceLabel->text(), "555 CR");
     auto kept = Save::LoadGame(3, store_);
     ASSERT_TRUE(kept && !kept->damaged);
     EXPECT_DOUBLE_EQ(kept->_progress->timeSpentInGame, 700);
