@@ -197,6 +197,12 @@ void ShipsScenarioSteps::install() {
         if (best < 0) return std::nullopt;
         return best;
     });
+    // star_distance: units from the player's ship to the system's star (the world's origin).
+    ScenarioHooks::addProbe("star_distance", []() -> std::optional<double> {
+        Ship* p = ShipsManager::player_ship.get();
+        if (!p) return std::nullopt;
+        return std::hypot(p->x(), p->y());
+    });
     ScenarioHooks::addProbe("player_hull", []() -> std::optional<double> {
         Ship* p = ShipsManager::player_ship.get();
         if (!p || !p->info) return std::nullopt;

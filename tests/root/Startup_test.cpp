@@ -43,6 +43,7 @@
 #include "system/GamePadButtons.h"
 #include "system/StickControl.h"
 #include "base/GameGlobals.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/SettingsSave.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "ui/MainMenu.h"
@@ -443,6 +444,62 @@ TEST_F(StartupTest, AnotherInterfaceScaleWaitsForTheWindowsNextMeasure) {
     }
     Game::reset();
     Main::reset();
+}
+
+// A settings file holding an interface scale the settings page cannot make (a
+// damaged or hand-edited file) starts the game at the default scale, with a log
+// line; everything else the file holds is kept, and so is the file until the
+// player next changes a setting.
+TEST_F(StartupTest, AStoredInterfaceScaleOutsideThePagesRangeStartsAtTheDefault) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("startup_scale_" + std::to_string(::getpid()));
+    const char* before = std::getenv("ORVANDEL_DATA_DIR");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    std::vector<std::string> warnings;
+    engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
+        if (l == engine::LogLevel::Warning) warnings.emplace_back(m);
+    });
+    for (double stored : {100.0, 1e9, 0.01, -3.0}) {
+        SCOPED_TRACE(stored);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        setenv("ORVANDEL_DATA_DIR", data.string().c_str(), 1);
+        {
+            auto file = SettingsSave::LoadSettings(4, std::make_shared<SaveStore>());
+            file->_settings2.UIScale = stored;
+            file->_settings.sound_music = 0.35;
+            file->_settings.lang = "en";
+            file->_settings2.fps = 90;
+            file->_settings4.settingsLightingQuality = 2;
+            ASSERT_TRUE(file->SaveSettings());
+        }
+        warnings.clear();
+        stage().setStageSize(1280, 800);
+        {
+            Main main(app());
+            ASSERT_NE(Game::save_settings, nullptr);
+            EXPECT_DOUBLE_EQ(Game::save_settings->_settings2.UIScale, 1.25);
+            EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                                    [](const std::string& w) { return w.find("interface scale") != std::string::npos; }),
+                      1);
+            EXPECT_DOUBLE_EQ(Game::save_settings->_settings.sound_music, 0.35);
+            EXPECT_EQ(Game::save_settings->_settings.lang, "en");
+            EXPECT_DOUBLE_EQ(Game::save_settings->_settings2.fps, 90);
+            EXPECT_EQ(Game::save_settings->_settings4.settingsLightingQuality, 2);
+            EXPECT_FALSE(Game::save_settings->_settings2.isNew);
+            main.CheckCanLaunch();
+            ASSERT_TRUE(main.launched());
+            EXPECT_NEAR(Main::_graphics_scale, 2, 1e-9);
+            EXPECT_EQ(screen::width, 640);
+            EXPECT_EQ(screen::height, 400);
+        }
+        Game::reset();
+        Main::reset();
+    }
+    engine::Log::reset();
+    if (kept) setenv("ORVANDEL_DATA_DIR", kept->c_str(), 1);
+    else unsetenv("ORVANDEL_DATA_DIR");
+    fs::remove_all(data);
 }
 
 struct KeyCase {

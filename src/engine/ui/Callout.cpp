@@ -150,8 +150,13 @@ void Callout::positionRelativeToOrigin() {
         x = o.left() - w - ah; y = o.y + o.height / 2 - h / 2;
         break;
     }
-    double cx = std::clamp(x, pad, std::max(pad, sw - w - pad));
-    double cy = std::clamp(y, pad, std::max(pad, sh - h - pad));
+    // The callout keeps the stage's padding from the edges, or less where its
+    // origin stands nearer the edge itself: one as wide as its origin lines
+    // up with it.
+    const double left = std::clamp(o.left(), 0.0, pad), right = std::clamp(sw - o.right(), 0.0, pad);
+    const double top = std::clamp(o.top(), 0.0, pad), bottom = std::clamp(sh - o.bottom(), 0.0, pad);
+    double cx = std::clamp(x, left, std::max(left, sw - w - right));
+    double cy = std::clamp(y, top, std::max(top, sh - h - bottom));
     bool vertical = pick == RelativePosition::BOTTOM || pick == RelativePosition::TOP;
     arrowOffset_ = vertical ? x - cx : y - cy;
     if (vertical) cy = y;

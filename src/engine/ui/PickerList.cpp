@@ -91,6 +91,17 @@ void PickerList::openList() {
         Callout* c = Callout::show(list, button_);
         popUp_ = c;
         if (c) {
+            // The callout, frame and all, as wide as the button it opens from,
+            // so that it lines up with the button instead of sticking out past
+            // it (the button's width as the callout's layer sees it: the
+            // picker's page may be scaled).
+            if (DisplayObject* space = c->parent()) {
+                const double shown = button_->getBounds(space).width - 2 * c->padding();
+                if (shown >= 160) {
+                    list->setWidth(shown);
+                    c->positionRelativeToOrigin();
+                }
+            }
             popUpWeak_ = c->weak_from_this();
             c->addEventListener(Callout::EVENT_CLOSE, this, [this, self](Event&) {
                 auto keep = self.lock();

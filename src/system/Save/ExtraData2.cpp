@@ -56,7 +56,7 @@ void ExtraData2::writeExternal(engine::AmfWriter& out) {
     out.writeUTF(expeditionsData);
     out.writeUTF(gatesData);
     out.writeUTF(expeditionSave);
-    out.writeUTF(dockedStation);
+    out.writeUTF(reserved3);
     out.writeUTF(reserved4);
     out.writeUTF(reserved5);
     out.writeInt(experementalModuleRndSeed);
@@ -73,7 +73,7 @@ void ExtraData2::readExternal(engine::AmfReader& in) {
     gatesData = in.readUTF();
     if (gatesData == "-" || gatesData.empty()) gatesData = defaultGatesData;
     expeditionSave = in.readUTF();
-    dockedStation = in.readUTF();
+    reserved3 = in.readUTF();
     reserved4 = in.readUTF();
     reserved5 = in.readUTF();
     experementalModuleRndSeed = in.readInt();

@@ -8,6 +8,7 @@
 #include "engine/events/Bus.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "base/GameAtlases.h"
 #include "sound/EffectsSound.h"
 #include "system/Events.h"
@@ -42,11 +43,16 @@ void ownStationButtonNotice(const char* name) {
 
 OwnStationSubSystemPanel::OwnStationSubSystemPanel(uint32_t id) : subsystem(id) {
     RowLook::UseRowLayout(*this, 3);
+    // The texts keep off the row's right border as the icon keeps off its left.
+    if (auto* row = dynamic_cast<engine::HorizontalLayout*>(layout().get())) row->paddingRight = 10;
 
     auto* iconCol = addChild(Tools::CreateRowLayout(1, 3, 10, "left", true));
     auto* levelCol = addChild(Tools::CreateRowLayout(1, 3, 10, "left", true));
     levelCol->setWidth(30);
-    auto* textCol = addChild(Tools::CreateRowLayout(2, 3, 3, "left", true));
+    // The name and the summary take the rest of the row and wrap in it, so a
+    // long summary ("Route range, ly: 12  Price bonus: 2%") takes a second line
+    // on a narrow column instead of running past the row.
+    auto* textCol = addChild(RowLook::RestOfRowColumn(engine::VerticalAlign::MIDDLE, 3));
     iconCol->setTouchable(false);
     levelCol->setTouchable(false);
     textCol->setTouchable(false);
@@ -64,6 +70,12 @@ OwnStationSubSystemPanel::OwnStationSubSystemPanel(uint32_t id) : subsystem(id) 
     SystemNameHeader = textCol->addChild(Tools::CreateLabel("", 11, TextColorScreens::Blue->_color));
     InfoHeader = textCol->addChild(Tools::CreateLabel("", 10, TextColorScreens::Blue->_color));
     InfoHeader->setAlpha(0.8333333333333334);
+    for (engine::Label* l : {SystemNameHeader, InfoHeader}) {
+        engine::TextFormat f = l->fontStyles();
+        f.horizontalAlign = engine::Align::Left;
+        l->setFontStyles(f);
+        l->setWordWrap(true);
+    }
 
     auto bg = Tools::CreateRowSkin("BG_ActiveMission", 0.3);
     imgBg = bg.get();

@@ -107,17 +107,20 @@ engine::LayoutGroup* RowLook::BuildTaskFrame(engine::LayoutGroup& row, engine::L
     layout->paddingRight = 10;
     row.setLayout(layout);
     leftRows = row.addChild(Tools::CreateRowLayout(1, 3, 10, "left", true));
-    // The text column takes the rest of the row; its lines take its width and wrap in it.
+    return row.addChild(RestOfRowColumn(engine::VerticalAlign::TOP, 5));
+}
+
+std::shared_ptr<engine::LayoutGroup> RowLook::RestOfRowColumn(engine::VerticalAlign align, double gap) {
     auto column = std::make_shared<engine::LayoutGroup>();
     column->setLayoutData(std::make_shared<engine::HorizontalLayoutData>(100));
     auto vl = std::make_shared<engine::VerticalLayout>();
     vl->horizontalAlign = engine::HorizontalAlign::JUSTIFY;
-    vl->verticalAlign = engine::VerticalAlign::TOP;
-    vl->gap = 5;
-    vl->paddingTop = 5;
-    vl->paddingBottom = 5;
+    vl->verticalAlign = align;
+    vl->gap = gap;
+    vl->paddingTop = gap;
+    vl->paddingBottom = gap;
     column->setLayout(vl);
-    return row.addChild(column);
+    return column;
 }
 
 engine::Label* RowLook::AddTaskLabel(engine::LayoutGroup* column, double size, bool bold, int32_t rowWidth) {

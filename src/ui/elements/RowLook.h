@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/text/TextFormat.h"
+#include "engine/ui/LayoutTypes.h"
 #include "base/GameAtlases.h"
 
 namespace engine {
@@ -52,6 +53,10 @@ public:
     // The frame of the task rows (daily task, expeditions): a horizontal row,
     // the icon column (returned in leftRows) and the text column (returned).
     static engine::LayoutGroup* BuildTaskFrame(engine::LayoutGroup& row, engine::LayoutGroup*& leftRows);
+    // A column that takes the rest of its row (a horizontal layout), its lines
+    // stacked at the column's full width so that word-wrapped labels wrap in it;
+    // `gap` also stands above the first line and below the last.
+    static std::shared_ptr<engine::LayoutGroup> RestOfRowColumn(engine::VerticalAlign align, double gap);
     // A left-aligned, wrapped white label of the task rows, rowWidth - 62 wide.
     static engine::Label* AddTaskLabel(engine::LayoutGroup* column, double size, bool bold, int32_t rowWidth);
     // Replaces an icon: the old one leaves with disposal; a new one of the

@@ -8,6 +8,7 @@
 #include "engine/io/NumberFormat.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TiledColumnsLayout.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "data/ShipLevel.h"
@@ -41,7 +42,11 @@ ShipFleetPanel::ShipFleetPanel(int32_t index, const Fleet& fleet) {
 
     // The title and status lines pass a touch to the row; the figure columns
     // keep their labels touchable, so a touch on a figure selects nothing.
+    // The texts take the rest of the row, so that the five figure columns
+    // share its width rather than the width of the pilot's name.
     auto* textGroup = addChild(Tools::CreateRowLayout(4, 3, 3, "justify", true));
+    textGroup->setLayoutData(std::make_shared<engine::HorizontalLayoutData>(100));
+    if (auto* tiles = dynamic_cast<engine::TiledColumnsLayout*>(textGroup->layout().get())) tiles->distributeWidths = true;
     std::string typeName = fleet.shipType ? fleet.shipType->shipName().value_or("") : "";
     auto* title = textGroup->addChild(
         Tools::CreateLabel(typeName + " [" + fleet.Name + "]", 10, TextColorScreens::Blue->_color));

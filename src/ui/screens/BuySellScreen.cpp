@@ -186,12 +186,14 @@ void BuySellScreen::UpdateView() {
     if (PlaceLabel) PlaceLabel->setText(std::to_string(shipCurrentCargo) + "/" + std::to_string(shipFullCargo));
     const double k = line ? line->sellbuyKoef : 1;
     const bool selling = Mode != 0;
-    if (ApplyButton) ApplyButton->setLabel(Text(selling ? "GoodsSellMode" : "GoodsBuyMode"));
+    // Goods the station only buys cannot be bought here: the buy button, held
+    // at nothing, says so instead of standing greyed without a reason.
+    const bool notSold = !selling && k > 1;
+    if (ApplyButton) ApplyButton->setLabel(Text(selling ? "GoodsSellMode" : notSold ? "GoodsNotSoldHere" : "GoodsBuyMode"));
     if (TotalCostHeaderLabel) TotalCostHeaderLabel->setText(Upper(Text(selling ? "GoodsSalePrice" : "GoodsBuyPrice")));
     if (SellBuyStepper) {
         SellBuyStepper->setMinimum(0);
-        // Goods the station only buys cannot be bought here.
-        SellBuyStepper->setMaximum(selling ? shipSpecificCargo : (k > 1 ? 0 : freeSpace));
+        SellBuyStepper->setMaximum(selling ? shipSpecificCargo : (notSold ? 0 : freeSpace));
         SellBuyStepper->setValue(0);
     }
     if (ProfitLabel) ProfitLabel->setText(std::to_string(ProfitFigure(Mode, k)) + "%");

@@ -154,11 +154,26 @@ void FleetScreen::repairAllTrigger() {
     if (!hold || !hold->CanPay(price)) {
         PlaySound(EffectsSound::error);
         ShowAlert("NotEnoughCreditsWarning", "NotEnoughCreditsHeader", {"MissionCompletedGetAnswer"});
+    } else if (price > 0 && !AnyDueEscortNearStation()) {
+        // Escorts are serviced only beside a station: with every escort that
+        // owes something out in space, nothing would be done, so the player
+        // is told why rather than hearing the service's sound.
+        PlaySound(EffectsSound::error);
+        ShowAlert("FleetRepairAllFarQ", "FleetRepairFarH", {"FleetCancel"});
     } else {
         RepairAll();
         PlaySound(EffectsSound::ammoLoad);
     }
     DrawPanels();
+}
+
+bool FleetScreen::AnyDueEscortNearStation() {
+    for (const auto& f : FleetManager::fleet) {
+        auto ship = f ? f->shipLink.lock() : nullptr;
+        if (!ship || !ship->info || RepairPrices::EscortPrice(*ship) <= 0) continue;
+        if (ShipHelper::CheckShipNearStation(ship.get())) return true;
+    }
+    return false;
 }
 
 void FleetScreen::regroupTrigger() {

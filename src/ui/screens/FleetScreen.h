@@ -38,6 +38,9 @@ public:
     void DrawPanels();
     static int64_t CalcRepairAll();
     void RepairAll();
+    // Whether an escort with something to repair or refill is beside a station,
+    // where the fleet's service can reach it.
+    static bool AnyDueEscortNearStation();
     void repairAllTrigger();
     void regroupTrigger();
     void onModeChange();

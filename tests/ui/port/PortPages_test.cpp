@@ -17,6 +17,7 @@
 #include "engine/io/JsonFile.h"
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TabBar.h"
 #include "engine/ui/Header.h"
 #include "engine/ui/PanelScreen.h"
 #include "engine/ui/Label.h"
@@ -229,6 +230,44 @@ TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
     settle();
     EXPECT_EQ(nav()->activeScreenID(), MarketMenu::SCREEN_STATION_ID);
     EXPECT_FALSE(host_->visible());
+}
+
+// Goods the station only buys (gold here, above its usual price): the buy tab
+// holds the quantity at nothing and its button says why; the sell tab sells.
+TEST_F(PortPages, GoodsTheStationOnlyBuysSayWhyTheyCannotBeBought) {
+    ASSERT_TRUE(loadEnglish());
+    auto ship = playerIon();
+    ASSERT_GE(PortScreen::FullCargo(), 2);
+    Save::current->_cargo->AddCargoByName("Gold", 1);
+    open(MarketMenu::SCREEN_MARKET_SHOP_ID);
+    Bus::get().dispatchEventWith(Events::SET_MARKET, true, portLines());
+    frame();
+    auto* market = page<MarketScreen>();
+    ASSERT_NE(market, nullptr);
+    struct Case {
+        int line;
+        int32_t mode;
+        const char* label;
+        double maximum;
+    } cases[] = {{2, 0, "Not sold here", 0}, {2, 1, "Sell", 1}, {0, 0, "Buy", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + " mode " + std::to_string(c.mode));
+        market = page<MarketScreen>();
+        ASSERT_NE(market, nullptr);
+        market->onItemSelected(c.line);
+        settle();
+        auto* trade = page<BuySellScreen>();
+        ASSERT_NE(trade, nullptr);
+        ASSERT_NE(trade->TabControl, nullptr);
+        trade->TabControl->setSelectedIndex(c.mode);
+        frame();
+        EXPECT_EQ(trade->Mode, c.mode);
+        EXPECT_EQ(trade->ApplyButton->label(), c.label);
+        if (c.maximum >= 0) EXPECT_EQ(trade->SellBuyStepper->maximum(), c.maximum);
+        else EXPECT_GT(trade->SellBuyStepper->maximum(), 0);
+        trade->backButton_triggeredHandler();
+        settle();
+    }
 }
 
 // The trade button is taken at any quantity: a sale of none where the player

@@ -25,6 +25,7 @@
 #include "engine/rendering/RenderTexture.h"
 #include "engine/display/Stage.h"
 #include "engine/geom/Matrix.h"
+#include "engine/geom/Rectangle.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"
 #include "base/GameAtlases.h"
@@ -305,7 +306,11 @@ TEST_F(MenuScreensTest, InGameSavePageAsksBeforeEverySaveAndLoadsAnyRow) {
     ASSERT_TRUE(ScreenFrame::AnswerAlert(0));
     EXPECT_DOUBLE_EQ(Save::LoadGame(3, store_)->_progress->timeSpentInGame, 900);
     EXPECT_DOUBLE_EQ(page->panels[0]->time, 900);
-    EXPECT_EQ(page->SlotTimeLabel->text(), "0:00:00") << "the summary keeps what it showed";
+    // The summary shows the game just written, not the empty slot it replaced.
+    EXPECT_EQ(page->SlotSelectedLabel->text(), "1");
+    EXPECT_EQ(page->SlotTimeLabel->text(), "0:15:00");
+    EXPECT_EQ(page->SlotBalanceLabel->text(), "777 CR");
+    EXPECT_DOUBLE_EQ(SaveInGameScreen::selectedSave->_progress->timeSpentInGame, 900);
 
     // Load asks on any row, an empty autosave slot too.
     Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(5));
@@ -345,7 +350,16 @@ TEST_F(MenuScreensTest, ASaveIntoAReadOnlyFolderSaysSoAndKeepsTheEarlierGame) {
 
     SaveSlotPanel* row = page->panels[0];
     EXPECT_EQ(row->MiddleLine->text().rfind(ScreenFrame::Text("SlotSaveFailed"), 0), 0u) << row->MiddleLine->text();
+    // The note wraps within its row, clear of the autosave column beside it.
+    frame();
+    const Rectangle note = row->MiddleLine->getBounds(&stage());
+    const Rectangle box = row->getBounds(&stage());
+    EXPECT_LE(note.right(), box.right());
+    EXPECT_LT(box.right(), page->panels[3]->getBounds(&stage()).x + 1);
+    EXPECT_GT(note.height, row->FirstLine->getBounds(&stage()).height * 1.5) << "on two lines";
     EXPECT_DOUBLE_EQ(row->time, 700) << "the row shows the game the slot still holds";
+    EXPECT_EQ(page->SlotTimeLabel->text(), "0:11:40") << "and so does the summary";
+    EXPECT_EQ(page->SlotBalanceLabel->text(), "555 CR");
     auto kept = Save::LoadGame(3, store_);
     ASSERT_TRUE(kept && !kept->damaged);
     EXPECT_DOUBLE_EQ(kept->_progress->timeSpentInGame, 700);
@@ -383,10 +397,10 @@ TEST_F(MenuScreensTest, CloudRowAppearsOnlyAfterASuccessfulSendAndRestoreNeedsAY
     EXPECT_DOUBLE_EQ(Save::LoadGame(3, store_)->_progress->timeSpentInGame, 700);
 }
 
-// Send to cloud: with no game chosen the player is told to choose one; into an
-// empty cloud the game goes at once; only a cloud that holds a game brings the
-// question whether to replace it.
-TEST_F(MenuScreensTest, SendToCloudAsksOnlyBeforeReplacingAGameTheCloudHolds) {
+// Send to cloud: with no row chosen nothing happens, without a word; a chosen
+// local row always brings the question, an empty cloud too, and only a yes
+// sends it. A game that could not be read is never sent.
+TEST_F(MenuScreensTest, SendToCloudAlwaysAsksAndWithoutARowDoesNothing) {
     auto service = std::make_shared<engine::GameServices>((dir_ / "service").string());
     service->initialize();
     service->pump();
@@ -399,41 +413,48 @@ TEST_F(MenuScreensTest, SendToCloudAsksOnlyBeforeReplacingAGameTheCloudHolds) {
     ASSERT_TRUE(played(700, 1)->SaveGame(3, false));
     auto page = show<SaveSlotsScreen>();
     ASSERT_EQ(page->panels.size(), 6u);
-    const std::string choose = ScreenFrame::Text("CloudSendChooseGame");
-    ASSERT_NE(choose, "CloudSendChooseGame");
     auto toasts = [&] {
         std::vector<std::string> shown;
         collectToasts(&stage(), shown);
-        return std::count(shown.begin(), shown.end(), choose);
+        return shown.size();
+    };
+    auto asked = [&](const char* key) {
+        Alert* a = ScreenFrame::OpenAlert();
+        return a && a->messageLabel() && a->messageLabel()->text() == ScreenFrame::Text(key);
     };
 
-    // Nothing chosen: told so, nothing asked or sent.
+    // Nothing chosen: no question, no message, nothing sent.
     page->SaveToCloudButton_triggeredHandler();
     pump();
     EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
-    EXPECT_EQ(toasts(), 1);
-    // A slot never written holds no game to send.
-    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(1));
-    page->SaveToCloudButton_triggeredHandler();
-    pump();
-    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
-    EXPECT_EQ(toasts(), 2);
+    EXPECT_EQ(toasts(), 0u);
+    EXPECT_EQ(page->panels.size(), 6u);
 
-    // The played game into the empty cloud: no question, the cloud row shows it.
+    // The played game, into an empty cloud: asked all the same; No sends nothing.
     Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(0));
     page->SaveToCloudButton_triggeredHandler();
+    ASSERT_TRUE(asked("CloudSaveReplaceAlert")) << "the question comes at once";
+    ASSERT_TRUE(ScreenFrame::AnswerAlert(1));
     pump();
-    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
+    EXPECT_EQ(page->panels.size(), 6u);
+    // Yes sends it, and the cloud row shows it once the service has it.
+    page->SaveToCloudButton_triggeredHandler();
+    ASSERT_TRUE(asked("CloudSaveReplaceAlert"));
+    ASSERT_TRUE(ScreenFrame::AnswerAlert(0));
+    pump();
     ASSERT_EQ(page->panels.size(), 7u);
     EXPECT_DOUBLE_EQ(page->panels[6]->time, 700);
 
-    // Now the cloud holds a game: the next send asks first.
+    // The cloud row itself is not sent.
+    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(6));
     page->SaveToCloudButton_triggeredHandler();
-    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr) << "asked only once the cloud has answered";
-    pump();
-    ASSERT_NE(ScreenFrame::OpenAlert(), nullptr);
-    EXPECT_EQ(ScreenFrame::OpenAlert()->messageLabel()->text(), ScreenFrame::Text("CloudSaveReplaceAlert"));
-    EXPECT_EQ(toasts(), 2) << "no more told to choose";
+    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
+
+    // A game that could not be read: told so, never asked about or sent.
+    page->panels[1]->saveSlot->damaged = true;
+    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(1));
+    page->SaveToCloudButton_triggeredHandler();
+    EXPECT_TRUE(asked("SaveSlotDamagedAlert"));
     PopUpManager::removeAllPopUps(true);
 
     GameServicesState::CloudSaves = nullptr;

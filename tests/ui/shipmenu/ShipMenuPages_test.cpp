@@ -21,7 +21,12 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/KeyboardEvent.h"
 #include "engine/services/GameServices.h"
+#include "engine/ui/Alert.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Callout.h"
+#include "engine/ui/DeviceCapabilities.h"
+#include "engine/ui/PickerList.h"
+#include "engine/ui/PopUpManager.h"
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/Header.h"
 #include "engine/ui/FocusManager.h"
@@ -63,6 +68,8 @@
 #include "system/Save/ExtraData.h"
 #include "system/Save/ExtraData2.h"
 #include "system/Save/Module.h"
+#include "system/Fleet.h"
+#include "universe/Managers/FleetManager.h"
 #include "system/Save/ModulesData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
@@ -89,6 +96,7 @@
 #include "ui/hud/HudScreenData.h"
 #include "ui/hud/HudScreens.h"
 #include "ui/screens/CargoScreen.h"
+#include "ui/screens/FleetScreen.h"
 #include "ui/screens/GameServicesScreen.h"
 #include "ui/screens/LeadersAndAchivsScreen.h"
 #include "ui/screens/MAP_BookmarksScreen.h"
@@ -636,6 +644,57 @@ TEST_F(ShipMenuPages, PlanetSheetDrawsOnceAMaterialFromTheSharedGenerator) {
         const char* text;
     } percents[] = {{0.4567, "45.7"}, {1, "100"}, {12, "12"}, {0.5, "50"}, {1.25, "1.25"}, {0.456, "45.6"}};
     for (const auto& p : percents) EXPECT_EQ(PlanetInfoScreen::ToPercent(p.share), p.text);
+}
+
+// The fleet page: its mode list opens beside the picker, as wide as it, and
+// "Service all" with every escort that owes something out in space says why
+// nothing is done instead of sounding like a service.
+TEST_F(ShipMenuPages, FleetModeListLinesUpAndServiceAllFarFromStationsSaysSo) {
+    lang::dic["FleetRepairAllFarQ"] = "Escorts are serviced only beside a station.";
+    auto escortShip = std::make_shared<Ship>(ShipType::ION, false);
+    ASSERT_NE(escortShip->modules, nullptr);
+    Module* hull = escortShip->modules->at(0);
+    ASSERT_NE(hull, nullptr);
+    auto escort = std::make_shared<Fleet>();
+    escort->Name = "Ann";
+    escort->shipType = ShipType::ION;
+    escort->shipLink = escortShip;
+    FleetManager::fleet = {escort};
+    Save::current->_cargo->balance = 100000;
+
+    const double oldDpi = DeviceCapabilities::dpi;
+    DeviceCapabilities::dpi = 100;   // a desktop screen: the list opens in a callout
+    auto* page = openAs<FleetScreen>(GameMenu::SCREEN_FLEET_ID);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->comboBoxMode, nullptr);
+    page->comboBoxMode->openList();
+    settle();
+    Callout* callout = nullptr;
+    for (int i = PopUpManager::root()->numChildren() - 1; i >= 0 && !callout; --i)
+        callout = dynamic_cast<Callout*>(PopUpManager::root()->getChildAt(i));
+    ASSERT_NE(callout, nullptr);
+    callout->validate();
+    // The callout's frame (its place and size, without its hidden arrows).
+    const Rectangle button = page->comboBoxMode->button()->getBounds(callout->parent());
+    EXPECT_NEAR(callout->x(), button.left(), 0.5);
+    EXPECT_NEAR(callout->x() + callout->width(), button.right(), 0.5);
+    callout->close(true);
+    DeviceCapabilities::dpi = oldDpi;
+
+    hull->integrity = hull->integrityMax / 2;
+    ASSERT_GT(FleetScreen::CalcRepairAll(), 0);
+    page->repairAllTrigger();
+    Alert* told = ScreenFrame::OpenAlert();
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->messageLabel()->text(), "Escorts are serviced only beside a station.");
+    EXPECT_EQ(Save::current->_cargo->balance, 100000u);
+    EXPECT_LT(hull->integrity, hull->integrityMax);
+    ASSERT_TRUE(ScreenFrame::AnswerAlert(0));
+    // With nothing owed there is nothing to tell: the empty service goes through.
+    hull->integrity = hull->integrityMax;
+    page->repairAllTrigger();
+    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
+    FleetManager::fleet.clear();
 }
 
 } // namespace
