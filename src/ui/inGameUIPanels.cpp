@@ -627,8 +627,7 @@ void inGameUI::DrawInfo() {
     text_shields->setText(HudSupport::Text("HUD_Shields") + " " +
                           std::to_string(static_cast<int64_t>(std::floor(std::min(sh, 1.0) * 100))) + "%");
     text_temperature->setText(HudSupport::Text("HUD_Temperature") + " " + ingameWhole(info.Temperature) + " C");
-    text_speed->setText(ingameWhole(ShipInfo::LsPerSecond(info.Speed)) + " " + HudSupport::Text("Unit_speed") + " " +
-                        HudSupport::Text("HUD_Speed"));
+    text_speed->setText(ingameWhole(info.Speed) + " Ls " + HudSupport::Text("HUD_Speed"));
     // The shields' figure sits between the fuel's and the hull's, the speed beside the temperature.
     fitReadoutRow(*text_shields, *text_hull, drawnRight(*text_fuel) + kReadoutGap);
     fitReadoutRow(*text_temperature, *text_speed, drawnLeft(*text_temperature));

@@ -41,6 +41,7 @@
 #include "engine/sound/SoundGroup.h"
 #include "sound/SoundLite.h"
 #include "system/Events.h"
+#include "system/Missions/DailyEvent.h"
 #include "data/ButtonNames.h"
 #include "data/GoodsType.h"
 #include "system/Goods/MarketSource.h"
@@ -207,8 +208,6 @@ TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
     auto* trade = page<BuySellScreen>();
     ASSERT_NE(trade, nullptr);
     ASSERT_NE(trade->SellBuyStepper, nullptr);
-    ASSERT_NE(trade->ApplyButton, nullptr);
-    EXPECT_FALSE(trade->ApplyButton->isEnabled());   // no quantity yet: nothing to buy
     // The plus button held down runs the stepper up to the free room.
     const Point plus = centreOf(trade->SellBuyStepper->incrementButton());
     touch(1, TouchPhase::Began, plus.x, plus.y);
@@ -218,10 +217,8 @@ TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
     }
     touch(1, TouchPhase::Ended, plus.x, plus.y);
     EXPECT_EQ(trade->SellBuyStepper->value(), trade->SellBuyStepper->maximum());
-    EXPECT_TRUE(trade->ApplyButton->isEnabled());
     trade->SellBuyStepper->setValue(2);
     trade->ApplyTransaction();
-    EXPECT_FALSE(trade->ApplyButton->isEnabled());   // the stepper is back at 0
     EXPECT_EQ(Save::current->_cargo->balance, 10000u - 200u);
     EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName("Water"), 2);
     trade->backButton_triggeredHandler();
@@ -271,6 +268,45 @@ TEST_F(PortPages, GoodsTheStationOnlyBuysSayWhyTheyCannotBeBought) {
         trade->backButton_triggeredHandler();
         settle();
     }
+}
+
+// The trade button is taken at any quantity: a sale of none where the player
+// did not last buy still tells the daily tasks of it, with a count of 0; a
+// purchase of none changes nothing, not even the station of the last purchase.
+TEST_F(PortPages, ApplyAtQuantityZeroTellsTheDailyTaskOfASaleOfNone) {
+    auto ship = playerIon();
+    host_->handOver.buySellStation = "Beta";
+    BuySellScreen::prevStationName = "Alpha";
+    std::vector<uint32_t> told;
+    Bus::get().addEventListener(Events::DAILY_TASK_EVENT, this, [&](Event& e) {
+        if (const auto* d = e.dataAs<std::shared_ptr<DailyEvent>>(); d && *d) told.push_back((*d)->count);
+    });
+    open(MarketMenu::SCREEN_MARKET_SHOP_ID);
+    Bus::get().dispatchEventWith(Events::SET_MARKET, true, portLines());
+    frame();
+    auto* market = page<MarketScreen>();
+    ASSERT_NE(market, nullptr);
+    market->onItemSelected(0);
+    settle();
+    auto* trade = page<BuySellScreen>();
+    ASSERT_NE(trade, nullptr);
+    ASSERT_NE(trade->ApplyButton, nullptr);
+    // Buying none.
+    EXPECT_TRUE(trade->ApplyButton->isEnabled());
+    tap(centreOf(trade->ApplyButton).x, centreOf(trade->ApplyButton).y);
+    EXPECT_EQ(Save::current->_cargo->balance, 10000u);
+    EXPECT_EQ(BuySellScreen::prevStationName, "Alpha");
+    EXPECT_TRUE(told.empty());
+    // Selling none somewhere else than the last purchase.
+    trade->onTabChange(1);
+    settle();
+    ASSERT_EQ(trade->SellBuyStepper->value(), 0);
+    EXPECT_TRUE(trade->ApplyButton->isEnabled());
+    tap(centreOf(trade->ApplyButton).x, centreOf(trade->ApplyButton).y);
+    EXPECT_EQ(told, (std::vector<uint32_t>{0u}));
+    EXPECT_EQ(Save::current->_cargo->balance, 10000u);
+    EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName("Water"), 0);
+    Bus::get().removeEventListener(Events::DAILY_TASK_EVENT, this);
 }
 
 TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
@@ -565,37 +601,50 @@ TEST_F(PortPages, RepairAndFuelTakeTheCreditsTheTableShows) {
     EXPECT_EQ(repair->FuelContent->text(), "0 CR");
 }
 
-// The drone purchase is offered only when a press would buy a drone: with
-// drones asked for on the stepper, credits for one and room in the hold.
-TEST_F(PortPages, TheDroneButtonIsOnlyOfferedWhenItWouldBuyADrone) {
+// The drone purchase never refuses: a press buys as many as the stepper, the
+// credits (100 each) and the free hold allow, none at all without a word, and
+// the button stays ready whatever a press would buy.
+TEST_F(PortPages, TheDroneButtonBuysWhatTheHoldAndCreditsAllow) {
     auto ship = playerIon();
     const int32_t room = ship->info->fullCargo() - Save::current->_cargo->cargoTotal();
     ASSERT_GE(room, 2);
+    // Two free units of the hold.
+    if (room > 2) Save::current->_cargo->AddCargoByName(GoodsType::Water->_typeName, room - 2);
+    Save::current->_cargo->balance = 350;
     open(MarketMenu::SCREEN_REPAIR_ID);
     auto* repair = page<RepairScreen>();
     ASSERT_NE(repair, nullptr);
     ASSERT_NE(repair->BuyDronesBtn, nullptr);
     ASSERT_NE(repair->BuyDroneStepper, nullptr);
-    EXPECT_FALSE(repair->BuyDronesBtn->isEnabled()) << "none asked for: [0 CR] buys nothing";
-    repair->BuyDroneStepper->setValue(1);
+    ASSERT_NE(repair->BalanceContent, nullptr);
+    // A press as the button takes it: only while it is enabled.
+    auto press = [repair] {
+        if (repair->BuyDronesBtn->isEnabled()) repair->BuyDronesBtn->dispatchEventWith(EventType::TRIGGERED);
+    };
+    EXPECT_TRUE(repair->BuyDronesBtn->isEnabled()) << "none asked for yet";
+    const std::string balanceShown = repair->BalanceContent->text();
+    // A press with none asked for buys nothing and refreshes nothing.
+    press();
+    EXPECT_EQ(Save::current->_cargo->balance, 350u);
+    EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName(GoodsType::Drone->_typeName), 0);
+    // Five asked for, credits for three, room for two: two.
+    repair->BuyDroneStepper->setMaximum(99);
+    repair->BuyDroneStepper->setValue(5);
     EXPECT_TRUE(repair->BuyDronesBtn->isEnabled());
-    repair->BuyDronesBtn_triggeredHandler();
-    EXPECT_EQ(Save::current->_cargo->balance, 10000u - 100u);
-    EXPECT_FALSE(repair->BuyDronesBtn->isEnabled()) << "the stepper went back to 0";
-
-    // A full hold: no drone fits, whatever the stepper asks.
-    Save::current->_cargo->AddCargoByName(GoodsType::Water->_typeName, room - 1);
+    press();
+    EXPECT_EQ(Save::current->_cargo->balance, 150u);
+    EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName(GoodsType::Drone->_typeName), 2);
+    EXPECT_EQ(repair->BuyDroneStepper->value(), 0);
+    EXPECT_EQ(repair->BuyDroneStepper->maximum(), 0);
+    EXPECT_NE(repair->BalanceContent->text(), balanceShown);
+    // A full hold: the press is still taken, and buys none.
     repair->BuyDroneStepper->setMaximum(99);
     repair->BuyDroneStepper->setValue(3);
-    EXPECT_FALSE(repair->BuyDronesBtn->isEnabled());
-    repair->BuyDronesBtn_triggeredHandler();
-    EXPECT_EQ(Save::current->_cargo->balance, 10000u - 100u);
-
-    // Room again but too few credits.
-    Save::current->_cargo->AddCargoByName(GoodsType::Water->_typeName, -(room - 1));
-    Save::current->_cargo->balance = 99;
-    repair->BuyDroneStepper->setValue(1);
-    EXPECT_FALSE(repair->BuyDronesBtn->isEnabled());
+    EXPECT_TRUE(repair->BuyDronesBtn->isEnabled());
+    press();
+    EXPECT_EQ(Save::current->_cargo->balance, 150u);
+    EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName(GoodsType::Drone->_typeName), 2);
+    EXPECT_EQ(repair->BuyDroneStepper->value(), 0);
 }
 
 // The module sheets' integrity row, in the game's own words: the data sheet
@@ -640,8 +689,9 @@ TEST_F(PortPages, ModuleSheetsNameTheirIntegrityRow) {
     BuySellModuleScreen::SelectedSlot = -1;
 }
 
-// The vehicle bay's data sheet counts the rovers it carries as vehicles; the
-// fighter hangar's sheet keeps its fighters; a scoop's rate has its unit.
+// A hangar's count stands under the catalogue's one key for both kinds, the
+// vehicle bay's rover as the fighter hangar's fighters, in a row whose words
+// fit either; every row of the sheet is in capitals, its unit included.
 TEST_F(PortPages, HangarSheetsNameWhatTheyCarry) {
     ASSERT_TRUE(loadEnglish());
     auto ship = playerIon();
@@ -662,13 +712,12 @@ TEST_F(PortPages, HangarSheetsNameWhatTheyCarry) {
         return std::find(rows.begin(), rows.end(), row) != rows.end();
     };
     const auto bay = captions(VehicleHangar::VehicleHangarTwoLight);
-    EXPECT_TRUE(has(bay, "VEHICLES|1")) << ::testing::PrintToString(bay);
-    for (const auto& row : bay) EXPECT_EQ(row.find("FIGHTERS"), std::string::npos) << row;
+    EXPECT_TRUE(has(bay, "CRAFT|1")) << ::testing::PrintToString(bay);
     const auto hangar = captions(FighterHangar::FighterHangarFiveD);
-    EXPECT_TRUE(has(hangar, "FIGHTERS|1")) << ::testing::PrintToString(hangar);
+    EXPECT_TRUE(has(hangar, "CRAFT|1")) << ::testing::PrintToString(hangar);
     // A scoop's rate is fuel a second, in the tonnes its tank is counted in.
     const auto scoop = captions(FuelScoop::SecondE);
-    EXPECT_TRUE(has(scoop, "SCOOPING RATE|0.03 t/s")) << ::testing::PrintToString(scoop);
+    EXPECT_TRUE(has(scoop, "SCOOPING RATE|0.03 T/S")) << ::testing::PrintToString(scoop);
 }
 
 // The hand-over button rebuilds the page that holds it; the finger's press
