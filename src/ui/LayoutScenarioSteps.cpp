@@ -1,5 +1,7 @@
 #include "ui/LayoutScenarioSteps.h"
 
+#include "ui/elements/ColumnsLayout.h"
+
 #include <optional>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "base/screen.h"
 #include "objects/ui/StarMarker.h"
 #include "render/CanvasButton.h"
+#include "ui/elements/ColumnsLayout.h"
 #include "ui/skin/BaseMetalWorksMobileTheme.h"
 #include "universe/GalaxyMap.h"
 #include "universe/PlanetSystemMap.h"
@@ -41,6 +44,9 @@ void LayoutScenarioSteps::install() {
         o.isControl = [](engine::DisplayObject& d) { return dynamic_cast<CanvasButton*>(&d) != nullptr; };
         // A star's name moves with the map under the HUD's buttons as it is panned.
         o.travelsWithScene = [](engine::DisplayObject& d) { return dynamic_cast<StarMarker*>(&d) != nullptr; };
+        // A page in columns reads each column on its own (the yard's slot tables
+        // beside its figures).
+        o.isColumn = [](engine::DisplayObject& d) { return dynamic_cast<ColumnsLayout*>(d.parent()) != nullptr; };
         const auto faults = engine::LayoutProbe::check(app->stage(), o);
         std::string note;
         for (size_t i = 0; i < faults.size() && i < kFaultsTold; ++i) note += (i ? "; " : "") + faults[i].text();

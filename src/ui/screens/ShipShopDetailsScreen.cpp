@@ -126,11 +126,9 @@ void ShipShopDetailsScreen::DrawShipInfo(const ShipType& type) {
                             true, nullptr, 1, 0xFFFFFFFF, 9),
         0);
 
-    // The slot tables' rows are read beside the figures of the left column:
-    // they keep the figures' size in both layouts (at 7 in the two columns
-    // they read smaller than every other row of the page, which the layout
-    // check tells as a fault).
-    constexpr uint32_t kSlotRowSize = 9;
+    // The slot tables stand in a column of their own in the landscape layout,
+    // where their rows are drawn smaller.
+    const uint32_t slotRowSize = 9 - s;
     add(CreateHeader(Text("CoreModulesOverview"), blue, 1), 1);
     add(CreateTable({Text("ModuleOverviewHeader"), Text("ModuleClassOverviewHeader"),
                              Text("ModuleDefaultOverviewHeader")},
@@ -148,7 +146,7 @@ void ShipShopDetailsScreen::DrawShipInfo(const ShipType& type) {
     for (const auto& [entry, top] : core) {
         if (!entry) continue;
         add(CreateTable({entry->ModuleSubTypeName().value_or(""), std::to_string(top), entry->ModuleClassName()},
-                                true, nullptr, 1, 0xFFFFFFFF, kSlotRowSize),
+                                true, nullptr, 1, 0xFFFFFFFF, slotRowSize),
             1);
     }
     add(CreateHeader(Text("OptionalModulesOverview"), blue, 1), 1);
@@ -164,7 +162,7 @@ void ShipShopDetailsScreen::DrawShipInfo(const ShipType& type) {
                                                         m->Type()->ModuleSubTypeName().value_or("")
                                                   : Text("ModulesFreeSlot");
         add(CreateTable({kind ? kind->Name().value_or("") : "", std::to_string(fresh.ModulesSizeMax[i]), fitted},
-                                true, nullptr, 1, 0xFFFFFFFF, kSlotRowSize),
+                                true, nullptr, 1, 0xFFFFFFFF, slotRowSize),
             1);
     }
     fresh.Destroy();

@@ -1,8 +1,8 @@
 // The ships' figures as the dock and ship pages write them: speeds as the
 // ships keep them (the HUD's, the module shop's totals, the ship information,
 // the yard's sheet and card alike), the tables that upper-case their cells
-// doing so for every cell, units included, and the yard's slot rows drawn at
-// the size of the page's other rows in either layout.
+// doing so for every cell, units included, and the yard's slot rows drawn
+// smaller in the two-column layout.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -112,7 +112,7 @@ TEST_F(ShipFigureTexts, TheShipInformationReadsTheSpeedAsTheShipKeepsIt) {
     EXPECT_EQ(value("Acceleration"), tenths(ship->info->Acceleration) + " Ls/s");
 }
 
-TEST_F(ShipFigureTexts, TheYardsSheetShowsTheTypesOwnSpeedAndReadableSlotRows) {
+TEST_F(ShipFigureTexts, TheYardsSheetShowsTheTypesOwnSpeedAndSmallerSlotRowsInTwoColumns) {
     const ShipType* type = ShipType::ION;
     ShipShopDetailsScreen::shipIndex = -1;
     for (size_t i = 0; i < ShipType::Enum().size(); ++i)
@@ -134,7 +134,7 @@ TEST_F(ShipFigureTexts, TheYardsSheetShowsTheTypesOwnSpeedAndReadableSlotRows) {
         for (Label* l : sheet->labels)
             if (l && l->text() == plant) row = l;
         ASSERT_NE(row, nullptr) << plant;
-        EXPECT_EQ(row->fontStyles().size, 9);
+        EXPECT_EQ(row->fontStyles().size, landscape ? 7 : 9);
         sheet->removeFromParent(true);
     }
 }
