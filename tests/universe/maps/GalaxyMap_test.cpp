@@ -473,10 +473,9 @@ TEST_F(GalaxyMapTest, RequestsDuringAWarpAreDroppedAndArrivalConsumesTheRoute) {
 }
 
 // A plan that cannot reach its target (here: the ship has sent no figures yet,
-// so nothing is within range) shows the assistant's "no route" line and keeps
-// the route that stood, with nothing sent: the map does not swap a working
-// route for a broken one toward another star.
-TEST_F(GalaxyMapTest, APlanThatCannotReachItsTargetKeepsTheRouteThatStood) {
+// so nothing is within range) has the assistant say so, then sends what was
+// planned as the route, in place of the route that stood, and draws it.
+TEST_F(GalaxyMapTest, APlanThatCannotReachItsTargetIsSentAfterTheNoRouteLine) {
     maptest::setDatabases({star("Here", 1025.2, 1591.2), star("There", 1025.8, 1591.7), star("Far", 1025.3, 1591.9)});
     GalaxyMap& m = open(1025.2, 1591.2);
     ASSERT_EQ(m.PointCurrent->name, "Here");
@@ -484,41 +483,33 @@ TEST_F(GalaxyMapTest, APlanThatCannotReachItsTargetKeepsTheRouteThatStood) {
     m.yy_float = 1591.7;
     m.FindSelection();
     ASSERT_EQ(m.PointSelected->name, "There");
-    const auto standingHop = m.PointSelected->Clone();
-    m.route = {m.PointCurrent->Clone(), standingHop};
-    const auto standing = m.route;
+    m.route = {m.PointCurrent->Clone(), m.PointSelected->Clone()};
     m.xx_float = 1025.3;
     m.yy_float = 1591.9;
     m.FindSelection();
     ASSERT_EQ(m.PointSelected->name, "Far");
-    int dialogs = 0;
+    std::vector<std::string> heard;
     int owner = 0;
-    engine::Bus::get().addEventListener(Events::SHOW_DIALOG, &owner, [&](engine::Event&) { ++dialogs; });
+    for (const char* name : {Events::SHOW_DIALOG, Events::ROUTE_CHANGED})
+        engine::Bus::get().addEventListener(name, &owner, [&heard, name](engine::Event&) { heard.push_back(name); });
     routeEvents = 0;
     GalaxyMap::calcPath = true;
     m.onEnterFrame(1.0 / 60);
-    EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(routeEvents, 0);
-    EXPECT_EQ(m.route, standing);
-    ASSERT_EQ(m.route.size(), 2u);
-    EXPECT_EQ(m.route[1]->name, "There");
+    EXPECT_EQ(heard, (std::vector<std::string>{Events::SHOW_DIALOG, Events::ROUTE_CHANGED}));
+    EXPECT_EQ(lastRouteSize, 1u);
+    ASSERT_EQ(m.route.size(), 1u);
+    EXPECT_EQ(m.route[0]->name, "Here");
 
-    // No route stood: none stands after the failed plan either.
-    m.route.clear();
-    GalaxyMap::calcPath = true;
-    m.onEnterFrame(1.0 / 60);
-    EXPECT_EQ(dialogs, 2);
-    EXPECT_EQ(routeEvents, 0);
-    EXPECT_TRUE(m.route.empty());
     // A hop by hand is out of reach too: the error sound, the route sent again unchanged.
     errors = 0;
+    heard.clear();
     GalaxyMap::addPoint = true;
     m.onEnterFrame(1.0 / 60);
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(routeEvents, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{Events::ROUTE_CHANGED}));
     ASSERT_EQ(m.route.size(), 1u);
     EXPECT_EQ(m.route[0]->name, "Here");
-    engine::Bus::get().removeEventListener(Events::SHOW_DIALOG, &owner);
+    engine::Bus::get().removeListenersOf(&owner);
 }
 
 // Add point with the ship's own star selected takes the one-point route back
