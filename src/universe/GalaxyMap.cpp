@@ -857,12 +857,9 @@ void GalaxyMap::UpdateJumpsInfo(bool dragging) {
     long jumps = std::max<long>(0, static_cast<long>(route.size()) - 1);
     infoText1->setText(upper(text("JumpsCount")) + " [" + std::to_string(jumps) + "]");
     if (route.size() >= 2) E = route.back();
+    // The next hop starts where the route ends: 0 when the route ends at the
+    // picked star, the length of the next hand-made hop while one is added.
     if (!PointSelected || !E) return;
-    // A route planned to the selected star ends there: the line tells the hop
-    // that reaches it, not the nothing left from the end to the star.
-    if (route.size() >= 2 && E->secXf == PointSelected->secXf && E->secYf == PointSelected->secYf)
-        E = route[route.size() - 2];
-    if (!E) return;
     double rangePx = shipInfo ? shipInfo->JumpMaxFullFuel / yearsInPixel : 0;
     double d = std::hypot(PointSelected->secXf - E->secXf, PointSelected->secYf - E->secYf);
     double m = RoutePlanner::isBoostingNeutronStar(E->star) ? 5 : 1;

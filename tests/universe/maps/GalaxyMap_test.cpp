@@ -562,17 +562,19 @@ TEST_F(GalaxyMapTest, JumpInfoCountsHopsAndCutsTheLengthToOneDecimal) {
     m.route.clear();
     m.UpdateJumpsInfo(true);
     EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [2]");
-    // A route planned to the selected star: the line tells the hop that reaches it.
-    m.route = {m.PointCurrent->Clone(), m.PointSelected->Clone()};
-    m.UpdateJumpsInfo(false);
-    EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [1]");
-    EXPECT_EQ(m.infoText2->text(), "NEXTJUMP [12.9 ly]");
+    // The next hop is measured from the route's end: from a stop on the way,
+    // the hop still to make; from the picked star itself, nothing.
     auto middle = m.PointCurrent->Clone();
     middle->secXf = 1025 + 4.35 / GalaxyMap::yearsInPixel;
+    m.route = {m.PointCurrent->Clone(), middle};
+    m.UpdateJumpsInfo(false);
+    EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [1]");
+    EXPECT_EQ(m.infoText2->text(), "NEXTJUMP [8.6 ly]");
     m.route = {m.PointCurrent->Clone(), middle, m.PointSelected->Clone()};
     m.UpdateJumpsInfo(false);
     EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [2]");
-    EXPECT_EQ(m.infoText2->text(), "NEXTJUMP [8.6 ly]");
+    EXPECT_EQ(m.infoText2->text(), "NEXTJUMP [0 ly]");
+    EXPECT_EQ(m.infoText2->text_field->format().color, 0x179999u);
 }
 
 TEST_F(GalaxyMapTest, MarketIconsFollowTheFilters) {
