@@ -807,7 +807,12 @@ void GalaxyMap::DrawRoute() {
     } else {
         GridRoute->clear();
     }
-    if (!shipInfo) return;
+    if (!shipInfo) {
+        // No ship figures yet: the lines keep their words but follow the zoom,
+        // or they would stay where the last zoom left them, off the screen.
+        UpdateJumpsInfo(true);
+        return;
+    }
     const double s = scale();
     const double rangePx = shipInfo->JumpMaxFullFuel / yearsInPixel;
     if (route.size() >= 2) {

@@ -29,6 +29,7 @@
 #include "objects/ui/StarMarker.h"
 #include "base/Text.h"
 #include "base/screen.h"
+#include "base/Platform.h"
 #include "support/GlFixture.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
@@ -543,6 +544,34 @@ TEST_F(GalaxyMapTest, AddPointOnTheLastStarRemovesItAndOutOfRangeOnlySounds) {
     EXPECT_EQ(m.route[0]->name, "Here");
     EXPECT_EQ(dialogs, 0);
     engine::Bus::get().removeListenersOf(&owner);
+}
+
+// The two jump lines stand at the lower left from the map's first frame on,
+// whatever the zoom, before the ship has sent any figures too.
+TEST_F(GalaxyMapTest, JumpLinesStandAtTheLowerLeftFromTheFirstFrame) {
+    maptest::setDatabases({star("Home", 1025.1, 1591.1)});
+    const double F = Platform::ConsoleFontSizePlus + 9;
+    for (const auto& [W, H] : {std::pair{1280.0, 800.0}, std::pair{800.0, 480.0}}) {
+        SCOPED_TRACE(W);
+        screen::width = W;
+        screen::height = H;
+        GalaxyMap& m = open(1025, 1591);
+        ASSERT_EQ(m.shipInfo, nullptr);
+        for (int zoomOut : {0, 3}) {
+            for (int i = 0; i < zoomOut; ++i) {
+                GalaxyMap::zoomOut = true;
+                m.onEnterFrame(1.0 / 60);
+            }
+            const engine::Rectangle jumps = m.infoText1->getBounds(&stage());
+            const engine::Rectangle next = m.infoText2->getBounds(&stage());
+            EXPECT_NEAR(jumps.x, 0, 0.5) << zoomOut;
+            EXPECT_NEAR(jumps.y, H - 3 * F, 0.5) << zoomOut;
+            EXPECT_NEAR(next.y, H - 2 * F, 0.5) << zoomOut;
+            EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [0]");
+        }
+        map->Destroy();
+        map = nullptr;
+    }
 }
 
 TEST_F(GalaxyMapTest, JumpInfoCountsHopsAndCutsTheLengthToOneDecimal) {
