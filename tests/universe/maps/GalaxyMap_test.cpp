@@ -43,7 +43,11 @@
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/ShipsManager.h"
+#include "assets/MapMarkersDB.h"
 #include "assets/MarkerInfo.h"
+#include "data/MapMarkerItem.h"
+#include "objects/ui/MapPoint.h"
+#include <nlohmann/json.hpp>
 #include "data/RealStar.h"
 #include "universe/maps/MapTestEnv.h"
 #include "root/GameWiring.h"
@@ -676,10 +680,11 @@ TEST_F(GalaxyMapTest, StarBoxJoinsCaptionsAndValuesAsTheTextsStand) {
     lang::dic = keep;
 }
 
-// The picked star's box keeps clear of what the HUD shows over the map, as
-// the HUD reports it (its buttons and captions, as wide as the language makes
-// them), and inside the screen: beside the star where there is room, else on
-// its other side, or below it.
+// The picked star's box stands beside the star's pin, above the star; where
+// that is under what the HUD shows over the map (its buttons and captions, as
+// wide as the language makes them, as the HUD reports them) or off the screen,
+// it moves as little as keeps it clear, and never over the jump lines nor the
+// star's name.
 TEST_F(GalaxyMapTest, TheStarBoxKeepsClearOfTheHudsButtons) {
     maptest::setDatabases({star("Home", 1025.1, 1591.1)});
     const double W = screen::width, H = screen::height;
@@ -688,6 +693,7 @@ TEST_F(GalaxyMapTest, TheStarBoxKeepsClearOfTheHudsButtons) {
         std::vector<engine::Rectangle> covered;
         bool rightOfStar, aboveStar;
     } cases[] = {
+        {"nothing in the way", {}, true, true},
         {"a narrow column of buttons", {engine::Rectangle(W - 90, 0, 90, H)}, true, true},
         {"a column with long captions", {engine::Rectangle(W - 420, 0, 420, H)}, false, true},
         {"a tall row of buttons at the top", {engine::Rectangle(0, 0, W, H / 2 + 40)}, true, false},
@@ -710,6 +716,16 @@ TEST_F(GalaxyMapTest, TheStarBoxKeepsClearOfTheHudsButtons) {
         for (const auto& area : c.covered) EXPECT_TRUE(box.intersection(area).isEmpty()) << box.x << "," << box.y;
         EXPECT_EQ(box.x > starX, c.rightOfStar) << box.x << " star " << starX;
         EXPECT_EQ(box.bottom() < starY, c.aboveStar) << box.bottom() << " star " << starY;
+        for (Text* line : {m.infoText1, m.infoText2})
+            EXPECT_TRUE(box.intersection(line->getBounds(&stage())).isEmpty()) << line->text();
+        ASSERT_TRUE(m.PointMarker && m.PointMarker->txt->visible());
+        const engine::Rectangle name = m.PointMarker->txt->getBounds(&stage());
+        EXPECT_TRUE(box.intersection(name).isEmpty()) << box.bottom() << " name " << name.y;
+        if (c.covered.empty()) {
+            // Its own place: beside the pin, its foot as near the star as the name leaves it.
+            EXPECT_NEAR(box.x, starX + 10, 0.5);
+            EXPECT_NEAR(box.bottom(), std::min(starY, name.y), 0.5);
+        }
         map->Destroy();
         map = nullptr;
     }
@@ -836,6 +852,40 @@ TEST_F(GalaxyMapTest, StarsOfTheSectorsAroundTheViewOffTheScreenAreNotDrawn) {
 // Zoomed out as far as the map goes, the stars around the view centre fade
 // towards nothing: those faded past a pixel's worth take no draw call, so the
 // map of a crowded neighbourhood draws in the draw calls of an empty one.
+// Zoomed out to the regions, each description stands beside its own point
+// and over no other region's point or description: one whose usual side,
+// the right, would run over the next region's point goes to the left.
+TEST_F(GalaxyMapTest, RegionsDescriptionsKeepClearOfTheOtherRegions) {
+    maptest::setDatabases({});
+    const nlohmann::json points = {{"points",
+                                    {{{"Name", "West"}, {"x", 0}, {"y", -400},
+                                      {"description", "A western region whose words run on a while."}},
+                                     {{"Name", "East"}, {"x", 233}, {"y", -400},
+                                      {"description", "An eastern region with words of its own."}}}}};
+    MapMarkersDB::LoadFrom(&points, "test");
+    GalaxyMap& m = open(GalaxyMap::startX, GalaxyMap::startY);
+    for (int i = 0; i < 5; ++i) {
+        GalaxyMap::zoomOut = true;
+        m.onEnterFrame(1.0 / 60);
+    }
+    ASSERT_LE(m.scale(), 40);
+    ASSERT_EQ(m.MapPoints.size(), 2u);
+    MapPoint* west = m.MapPoints[0];
+    MapPoint* east = m.MapPoints[1];
+    ASSERT_TRUE(west->txt->visible() && east->txt->visible());
+    EXPECT_TRUE(west->labelOnLeft());
+    EXPECT_FALSE(east->labelOnLeft());
+    for (MapPoint* a : {west, east}) {
+        for (MapPoint* b : {west, east}) {
+            if (a == b) continue;
+            const engine::Rectangle words = a->txt->getBounds(&stage());
+            EXPECT_TRUE(words.intersection(b->img->getBounds(&stage())).isEmpty()) << a->point->Name;
+            EXPECT_TRUE(words.intersection(b->txt->getBounds(&stage())).isEmpty()) << a->point->Name;
+        }
+    }
+    MapMarkersDB::reset();
+}
+
 TEST_F(GalaxyMapTest, ZoomedFullyOutTheFadedStarsTakeNoDrawCall) {
     screen::width = testing_support::GlFixture::kWidth;
     screen::height = testing_support::GlFixture::kHeight;
@@ -917,7 +967,7 @@ TEST_F(GalaxyMapTest, AResizedScreenKeepsTheViewCentreAndATapReselectsTheCentres
     GalaxyMap& m = open(1025.5, 1591.5);
     struct Case {
         double w, h;
-    } cases[] = {{1333, 800}, {800, 480}, {960, 540}};
+    } cases[] = {{1333, 800}, {800, 480}, {960, 540}, {533, 400}, {1280, 800}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         screen::width = c.w;
@@ -926,6 +976,14 @@ TEST_F(GalaxyMapTest, AResizedScreenKeepsTheViewCentreAndATapReselectsTheCentres
         const engine::Point centre = m.globalToLocal(engine::Point(c.w / 2, c.h / 2));
         EXPECT_NEAR(centre.x, 1025.5, 1e-6);
         EXPECT_NEAR(centre.y, 1591.5, 1e-6);
+        // The grid's labels are laid out again: none is left where the last
+        // size put it (a size with fewer lines leaves some unused).
+        for (Text* label : m.GridText) {
+            if (!label->visible()) continue;
+            const engine::Rectangle r = label->getBounds(&stage());
+            EXPECT_TRUE(r.x >= -0.5 && r.y >= -0.5 && r.right() <= c.w + 0.5 && r.bottom() <= c.h + 0.5)
+                << label->text() << " at " << r.x << "," << r.y;
+        }
         const engine::Rectangle bg = m.staticBG->getBounds(&stage());
         EXPECT_LE(bg.x, 0);
         EXPECT_LE(bg.y, 0);
