@@ -38,6 +38,10 @@
 #include "engine/text/TextField.h"
 #include "engine/display/Image.h"
 #include "universe/GalaxyMap.h"
+#include "engine/display/Stage.h"
+#include "objects/ui/MapSelection.h"
+#include "objects/ui/StarMarker.h"
+#include "render/CanvasButton.h"
 #include "universe/InfoPanel.h"
 #include "universe/Managers/ManagerBase.h"
 #include "universe/MissionScenarioSteps.h"
@@ -189,14 +193,41 @@ void ScenarioCommands::install() {
         return GalaxyMap::_instance->scale();
     });
     // The picked star's box on the galaxy map shows, its text kept to the box
-    // measured for it (not the whole screen, which draws nothing).
+    // measured for it (not the whole screen, which draws nothing), whole on the
+    // screen and, as drawn, over none of the HUD's map buttons and captions,
+    // the map's jump lines, or the star's pin and name.
     ScenarioHooks::addProbe("galaxy_star_box", []() -> std::optional<double> {
-        const GalaxyMap* map = GalaxyMap::_instance;
+        GalaxyMap* map = GalaxyMap::_instance;
         if (!map || !map->infoPanel) return std::nullopt;
         const InfoPanel& box = *map->infoPanel;
         const bool fits = box.txt && box.txt->text_field && box.bgImage &&
                           box.txt->text_field->boxWidth() <= box.bgImage->width();
-        return map->visible() && box.visible() && fits ? 1.0 : 0.0;
+        engine::Stage* stage = map->stage();
+        if (!map->visible() || !box.visible() || !fits || !stage) return 0.0;
+        const engine::Rectangle drawn = box.bgImage->getBounds(stage);
+        if (drawn.x < -0.5 || drawn.y < -0.5 || drawn.right() > stage->stageWidth() + 0.5 ||
+            drawn.bottom() > stage->stageHeight() + 0.5) {
+            ScenarioHooks::setProbeNote("the box runs past the screen");
+            return 0.0;
+        }
+        std::vector<std::pair<std::string, engine::DisplayObject*>> others;
+        if (inGameUI* ui = inGameUI::_instance) {
+            for (engine::DisplayObject* o : ui->MapShowElements) others.emplace_back("a map button of the HUD", o);
+            others.emplace_back("the HUD's Map button", ui->mapBtn);
+        }
+        others.emplace_back("the jump count", map->infoText1);
+        others.emplace_back("the next jump", map->infoText2);
+        others.emplace_back("the star's pin", map->selection);
+        if (map->PointMarker) others.emplace_back("the star's name", map->PointMarker->txt);
+        for (const auto& [what, o] : others) {
+            if (!o || !o->visible() || !o->stage()) continue;
+            const engine::Rectangle i = drawn.intersection(o->getBounds(stage));
+            if (i.width > 0.5 && i.height > 0.5) {
+                ScenarioHooks::setProbeNote("the box lies over " + what);
+                return 0.0;
+            }
+        }
+        return 1.0;
     });
     // Rocks of the space particle field that have their picture.
     ScenarioHooks::addProbe("asteroid_images", []() -> std::optional<double> {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 #include <memory>
@@ -99,6 +100,7 @@
 #include "ui/screens/FleetScreen.h"
 #include "ui/screens/GameServicesScreen.h"
 #include "ui/screens/LeadersAndAchivsScreen.h"
+#include "ui/elements/ColumnsLayout.h"
 #include "ui/screens/MAP_BookmarksScreen.h"
 #include "ui/screens/MAP_FILTER_SCREEN.h"
 #include "ui/screens/MainScreen.h"
@@ -475,12 +477,35 @@ TEST_F(ShipMenuPages, BookmarksAddRefuseAndDelete) {
     page->onBookmarkSelect(0);
     ASSERT_TRUE(ScreenFrame::AnswerAlert(1));   // delete
     EXPECT_TRUE(MapBookmark::GetBookMarks(Save::current->_extra->MapBookmarks).empty());
-    // A full list refuses one more.
+    // An empty list shows nothing below the add panel: no rows and no words.
+    settle();
+    std::vector<std::string> shown;
+    std::function<void(DisplayObject*)> walk = [&](DisplayObject* o) {
+        if (!o || !o->visible()) return;
+        if (auto* label = dynamic_cast<Label*>(o)) shown.push_back(label->text());
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+            for (int i = 0; i < c->numChildren(); ++i) walk(c->getChildAt(i));
+    };
+    walk(page->columnLayout);
+    DisplayObjectContainer* items = page->columnLayout->parent();
+    ASSERT_NE(items, nullptr);
+    for (int i = items->getChildIndex(page->columnLayout) + 1; i < items->numChildren(); ++i) walk(items->getChildAt(i));
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_TRUE(page->bookmarksItems.empty());
+    // Refused only over 50: a list of 50 takes one more, one of 51 none.
     page->bookMarksAll.assign(50, saved[0]);
     page->alreadyAdded = false;
+    page->bookmarkNameNewInput->setIsEnabled(true);
     page->bookmarkNameNewInput->setText("more");
     page->onAdd();
-    EXPECT_EQ(page->bookMarksAll.size(), 50u);
+    EXPECT_EQ(page->bookMarksAll.size(), 51u);
+    EXPECT_EQ(MapBookmark::GetBookMarks(Save::current->_extra->MapBookmarks).size(), 51u);
+    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
+    page->alreadyAdded = false;
+    page->bookmarkNameNewInput->setText("one more");
+    page->onAdd();
+    EXPECT_EQ(page->bookMarksAll.size(), 51u);
+    EXPECT_NE(ScreenFrame::OpenAlert(), nullptr);
 }
 
 // The map search: three words are read as a generated star and nothing else;
