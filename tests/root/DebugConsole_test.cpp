@@ -8,6 +8,7 @@
 
 #include "base/screen.h"
 #include "base/lang.h"
+#include "engine/app/SdlEvents.h"
 #include "engine/console/Console.h"
 #include "engine/console/ConsolePanel.h"
 #include "engine/events/Bus.h"
@@ -45,25 +46,12 @@ protected:
         GlFixture::TearDown();
     }
 
-    void key(bool down, SDL_Keycode sym) {
-        SDL_Event ev{};
-        ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        ev.key.keysym.sym = sym;
-        SDL_PushEvent(&ev);
-        app().pumpEvents();
-    }
+    void key(bool down, SDL_Keycode sym) { engine::SdlEvents::key(app(), down, sym); }
     void press(SDL_Keycode sym) {
         key(true, sym);
         key(false, sym);
     }
-    void type(const std::string& text) {
-        SDL_Event ev{};
-        ev.type = SDL_TEXTINPUT;
-        text.copy(ev.text.text, text.size());
-        SDL_PushEvent(&ev);
-        app().pumpEvents();
-    }
+    void type(const std::string& text) { engine::SdlEvents::text(app(), text); }
     // The panel's rows that read the text, as drawn.
     static int rowsReading(const engine::ConsolePanel& panel, const std::string& text) {
         int n = 0;

@@ -14,6 +14,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/app/SdlEvents.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
@@ -526,16 +527,6 @@ TEST_F(StartupTest, TheFlightKeysWriteTheControlsTheShipsRead) {
     EXPECT_FALSE(game.controls->fire);
 }
 
-// The window losing the focus and getting it back, as the platform reports it.
-void focusEvent(engine::Application& app, bool gained) {
-    SDL_Event ev{};
-    ev.type = SDL_WINDOWEVENT;
-    ev.window.windowID = app.windowId();
-    ev.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
-    SDL_PushEvent(&ev);
-    app.pumpEvents();
-}
-
 TEST_F(StartupTest, GoingToTheBackgroundFollowsTheBuildAndTheSetting) {
     int mutes = 0, unmutes = 0;
     Main main(app(), [&](GameParts& parts) {
@@ -567,11 +558,11 @@ TEST_F(StartupTest, GoingToTheBackgroundFollowsTheBuildAndTheSetting) {
         Game::save_settings->_settings2.pauseInBG = c.pauseInBG;
         app().setFrameRate(60);
         mutes = unmutes = 0;
-        focusEvent(app(), false);
+        engine::SdlEvents::focus(app(), false);
         EXPECT_EQ(Main::PAUSE_GLOBAL, c.wantPause) << c.desktop << c.pauseInBG;
         EXPECT_EQ(app().frameRate(), c.wantRate) << c.desktop << c.pauseInBG;
         EXPECT_EQ(mutes, c.wantMutes) << c.desktop << c.pauseInBG;
-        focusEvent(app(), true);
+        engine::SdlEvents::focus(app(), true);
         EXPECT_FALSE(Main::PAUSE_GLOBAL);
         EXPECT_EQ(app().frameRate(), c.desktop ? 60 : screen::fps);
         EXPECT_EQ(unmutes, c.wantMutes) << "the sound comes back only after it went";
