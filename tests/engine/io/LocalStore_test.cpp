@@ -10,8 +10,13 @@
 #include "engine/io/ByteArray.h"
 #include "engine/io/Folders.h"
 #include "engine/io/LocalStore.h"
+#include "support/ScopedEnv.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace engine;
 using namespace engine::testing;
@@ -33,14 +38,14 @@ protected:
     // Temporary files of the slot store in the folder.
     size_t leftovers() const {
         size_t n = 0;
-        for (const std::string& name : Folders::list(dir.path())) n += name.rfind("OV2_0.sol.tmp", 0) == 0;
+        for (const std::string& name : Folders::list(dir.path()).value_or({})) n += AtomicFile::isTemporaryName(name);
         return n;
     }
     TempFolder dir;
     std::vector<std::string> errors;
 };
 
-std::vector<uint8_t> fileBytes(const std::string& path) { return Folders::readBytes(path).value_or(std::vector<uint8_t>{}); }
+std::vector<uint8_t> fileBytes(const std::string& path) { return Folders::readBytes(path, Folders::kMaxStoreBytes).value_or({}); }
 } // namespace
 
 TEST_F(LocalStoreTest, KeepsValuesAcrossFlushAndReopen) {
@@ -124,7 +129,7 @@ TEST_F(LocalStoreTest, KillDuringFlushLeavesTheOldContents) {
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(LocalStore("OV2_0", dir.path()).get("BYTES").asStringOr(), "new game");
     // The next start of the game clears what the killed write left.
-    EXPECT_EQ(AtomicFile::removeLeftovers(dir.path()).size(), 1u);
+    EXPECT_EQ(Folders::removeLeftovers(dir.path()).removed.size(), 1u);
     EXPECT_EQ(leftovers(), 0u);
     EXPECT_EQ(LocalStore("OV2_0", dir.path()).get("BYTES").asStringOr(), "new game");
 }
@@ -143,7 +148,7 @@ TEST_F(LocalStoreTest, DamagedStoreIsReportedKeptAndSetAsideOnFlush) {
     LocalStore store("OV2_3", dir.path());
     EXPECT_EQ(store.status(), LocalStore::Status::Damaged);
     EXPECT_NE(store.statusMessage().find("damaged"), std::string::npos);
-    EXPECT_FALSE(errors.empty());
+    EXPECT_TRUE(errors.empty()) << "the store's owner tells what it finds";
     EXPECT_TRUE(store.keys().empty());
     EXPECT_EQ(fileBytes(dir.file("OV2_3.sol")), bytes); // left in place by the load
 
@@ -151,6 +156,45 @@ TEST_F(LocalStoreTest, DamagedStoreIsReportedKeptAndSetAsideOnFlush) {
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(fileBytes(dir.file("OV2_3.sol.damaged")), bytes); // the damaged copy kept aside
     EXPECT_EQ(LocalStore("OV2_3", dir.path()).get("BYTES").asStringOr(), "fresh");
+}
+
+// A slot that is no plain file of a store's size (a named pipe, a link to a
+// device, to nothing or to itself, a sparse file of a damaged size) is a
+// damaged store, never a new one: the load neither waits nor reads without
+// end, and the next flush sets it aside and writes the store whole.
+TEST_F(LocalStoreTest, AStoreThatIsNoPlainFileIsDamagedNotNew) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "named pipe"},
+        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "a device"},
+        {"a link to nothing", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }, "No such file"},
+        {"a link to itself", [](const std::string& p) { fs::create_symlink(p, p); }, "symbolic links"},
+        {"a sparse 200 GB file",
+         [](const std::string& p) {
+             std::ofstream(p).put('x');
+             fs::resize_file(p, uintmax_t(200) << 30);
+         },
+         "200 GB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.file("OV2_3.sol");
+        std::error_code ec;
+        fs::remove(path, ec);
+        fs::remove(path + ".damaged", ec);
+        c.make(path);
+        LocalStore store("OV2_3", dir.path());
+        EXPECT_EQ(store.status(), LocalStore::Status::Damaged);
+        EXPECT_NE(store.statusMessage().find(c.reason), std::string::npos) << store.statusMessage();
+        store.set("BYTES", AmfValue("fresh"));
+        ASSERT_TRUE(store.flush()) << store.statusMessage();
+        EXPECT_EQ(LocalStore("OV2_3", dir.path()).get("BYTES").asStringOr(), "fresh");
+    }
 }
 
 TEST_F(LocalStoreTest, ValueThatCannotBeDecodedIsReportedAndKeptAsStored) {
@@ -185,21 +229,15 @@ TEST_F(LocalStoreTest, NamesThatCouldLeaveTheFolderAreRefused) {
         store.set("k", AmfValue(1));
         EXPECT_FALSE(store.flush());
     }
-    EXPECT_TRUE(Folders::list(dir.path()).empty());
+    EXPECT_TRUE(Folders::list(dir.path()).value_or({}).empty());
     for (const char* name : {"OV2_0", "OV2_settings4", "my store"}) EXPECT_TRUE(LocalStore::isValidName(name)) << name;
 }
 
 TEST_F(LocalStoreTest, StoresLiveInTheDataFolderFromTheEnvironment) {
-    const char* old = std::getenv("ORVANDEL_DATA_DIR");
-    std::string saved = old ? old : "";
-    setenv("ORVANDEL_DATA_DIR", dir.path().c_str(), 1);
-    {
-        LocalStore store("OV2_5");
-        store.set("k", AmfValue(1));
-        ASSERT_TRUE(store.flush());
-        EXPECT_EQ(store.path(), dir.path() + "/stores/OV2_5.sol");
-        EXPECT_TRUE(Folders::exists(store.path()));
-    }
-    if (old) setenv("ORVANDEL_DATA_DIR", saved.c_str(), 1);
-    else unsetenv("ORVANDEL_DATA_DIR");
+    const testing_support::ScopedEnv here("ORVANDEL_DATA_DIR", dir.path());
+    LocalStore store("OV2_5");
+    store.set("k", AmfValue(1));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(store.path(), dir.path() + "/stores/OV2_5.sol");
+    EXPECT_TRUE(Folders::exists(store.path()));
 }

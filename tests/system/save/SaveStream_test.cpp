@@ -2,6 +2,8 @@
 // streams and slots, the autosave ring and the packed-text limit.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <limits>
 #include <map>
@@ -414,10 +416,17 @@ TEST_F(SaveStream, LoadGameOfSlots) {
 }
 
 // A slot whose file exists but cannot be read (a folder in its place, a
-// read that fails with an I/O error) is a damaged slot: the page that loads
-// every slot goes on, autosaves pass it by, and a save into it replaces it.
+// read that fails with an I/O error, a named pipe, a link to a device, to
+// nothing or to itself, a sparse file of a damaged size) or that holds no
+// game (a store without its "BYTES") is a damaged slot, said in the log: the
+// page that loads every slot goes on at once, autosaves pass it by, and a
+// save into it replaces it.
 TEST_F(SaveStream, SlotThatCannotBeReadIsDamaged) {
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    std::vector<std::string> logged;
+    engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
+        if (l == engine::LogLevel::Error) logged.emplace_back(m);
+    });
+    namespace fs = std::filesystem;
     struct Case {
         const char* what;
         std::function<void(const std::filesystem::path&)> make;
@@ -428,6 +437,23 @@ TEST_F(SaveStream, SlotThatCannotBeReadIsDamaged) {
         // Reading this process's memory from address 0 fails with an I/O error.
         {"a failing read", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/proc/self/mem", p); },
          "Input/output error"},
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "a named pipe"},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "a device"},
+        {"a link to nothing", [](const fs::path& p) { fs::create_symlink(p.string() + ".gone", p); }, "No such file"},
+        {"a link to itself", [](const fs::path& p) { fs::create_symlink(p, p); }, "symbolic links"},
+        {"a sparse 200 GB file",
+         [](const fs::path& p) {
+             std::ofstream(p).put('x');
+             fs::resize_file(p, uintmax_t(200) << 30);
+         },
+         "200 GB"},
+        {"a store without its game",
+         [](const fs::path& p) {
+             engine::LocalStore other("OV2_4", p.parent_path().string());
+             other.set("Notes", engine::AmfValue("not a game"));
+             ASSERT_TRUE(other.flush());
+         },
+         "no \"BYTES\" entry"},
     };
     auto game = makeRichGame(1, 2, 2);
     for (const auto& c : cases) {
@@ -436,11 +462,14 @@ TEST_F(SaveStream, SlotThatCannotBeReadIsDamaged) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         c.make(storeFile(dir, 4));
+        logged.clear();
         std::shared_ptr<Save> loaded;
         ASSERT_NO_THROW(loaded = Save::LoadGame(4, store));
         ASSERT_NE(loaded, nullptr);
         EXPECT_TRUE(loaded->damaged);
         EXPECT_NE(loaded->loadError.find(c.reason), std::string::npos) << loaded->loadError;
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_NE(logged[0].find("slot 4"), std::string::npos) << logged[0];
         EXPECT_TRUE(store->IsSlotDamaged(4));
         EXPECT_EQ(loaded->_shipCurrent->Type, "ION");
         // The player saves into it on purpose: the slot holds a good game again.
