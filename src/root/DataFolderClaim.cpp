@@ -57,26 +57,27 @@ bool DataFolderClaim::claim() {
         engine::Log::error("start-up: " + lock.reason);
         return false;
     }
+    std::string why = cannotWrite(data);
+    if (why.empty() && Folders::isDirectory(Folders::storesFolder())) why = cannotWrite(Folders::storesFolder());
+    writable_ = why.empty();
+    // Only the holder of the lock writes the log and takes another writer's files away.
+    if (writable_ && lock_.held()) {
+        const std::string log = engine::Log::copyToFile(Folders::join(data, kLogFile), kLogBytes);
+        logging_ = log.empty();
+        if (!logging_) engine::Log::warning("start-up: the log is not kept in the data folder: " + log);
+    }
     if (lock.answer == engine::FolderLock::Answer::Unavailable)
         engine::Log::warning("start-up: " + lock.reason + "; the data folder is used without a lock");
     else if (!lock.reason.empty())
         engine::Log::warning("start-up: " + lock.reason);
-
-    std::string why = cannotWrite(data);
-    if (why.empty() && Folders::isDirectory(Folders::storesFolder())) why = cannotWrite(Folders::storesFolder());
-    if (!why.empty()) {
+    if (!writable_) {
         tellNotSaved(data, why);
         return true;
     }
-    writable_ = true;
     for (const std::string& sub : {Folders::documentsFolder(), Folders::storageFolder(),
                                    Folders::externalFilesFolder(), Folders::storesFolder()})
         if (auto made = Folders::createDirectories(sub); !made) engine::Log::warning("start-up: " + made.reason());
-    // Only the holder of the lock writes the log and takes another writer's files away.
     if (!lock_.held()) return true;
-    const std::string log = engine::Log::copyToFile(Folders::join(data, kLogFile), kLogBytes);
-    if (log.empty()) logging_ = true;
-    else engine::Log::warning("start-up: the log is not kept in the data folder: " + log);
     for (const std::string& folder : writtenFolders()) {
         const Folders::Sweep sweep = Folders::removeLeftovers(folder);
         for (const std::string& name : sweep.removed)

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,8 +22,10 @@
 #include "engine/events/Bus.h"
 #include "engine/io/FolderLock.h"
 #include "engine/io/Folders.h"
+#include "root/DataFolderClaim.h"
 #include "root/Game.h"
 #include "root/Main.h"
+#include "LaunchFixture.h"
 #include "support/GlFixture.h"
 #include "support/ScopedEnv.h"
 #include "system/Save/CargoData.h"
@@ -35,15 +38,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ScopedEnv;
 
-class DataFolderClaimTest : public testing_support::GlFixture {
+class DataFolderClaimTest : public root_test::LaunchFixture {
 protected:
     void SetUp() override {
-        GlFixture::SetUp();
-        Game::reset();
-        Main::reset();
-        lang::reset();
-        screen::reset();
-        engine::Bus::reset();
+        LaunchFixture::SetUp();
         engine::PlayerNotices::reset();
         std::string pattern = (fs::temp_directory_path() / "orvandel-claim-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -53,15 +51,10 @@ protected:
     }
     void TearDown() override {
         engine::PlayerNotices::reset();
-        engine::Bus::reset();
-        Game::reset();
-        Main::reset();
-        lang::reset();
-        screen::reset();
         std::error_code ec;
         fs::permissions(data_, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(base_, ec);
-        GlFixture::TearDown();
+        LaunchFixture::TearDown();
     }
 
     void write(const fs::path& file, const std::string& text = "half") {
@@ -118,6 +111,7 @@ TEST_F(DataFolderClaimTest, OnlyAnotherLiveGameKeepsTheGameFromStarting) {
         EXPECT_EQ(Game::save_settings, nullptr) << "the settings are not even read";
         EXPECT_EQ(main.game(), nullptr);
         EXPECT_TRUE(fs::exists(stray)) << "the other game's write may still be going on";
+        EXPECT_FALSE(fs::exists(data_ / DataFolderClaim::kLogFile)) << "nor is the other game's log touched";
     }
     // The other game is gone: this one starts and holds the folder.
     {
@@ -128,6 +122,15 @@ TEST_F(DataFolderClaimTest, OnlyAnotherLiveGameKeepsTheGameFromStarting) {
         ASSERT_NE(Game::save_settings, nullptr);
         engine::FolderLock late;
         EXPECT_EQ(late.acquire(data_.string()).answer, engine::FolderLock::Answer::Busy);
+        for (const auto& sub : {"documents", "storage", "external", "stores"})
+            EXPECT_TRUE(fs::is_directory(data_ / sub)) << sub;
+        engine::Log::info("a line of this run");
+    }
+    // The game's log is kept in the folder while it runs.
+    {
+        std::ifstream log(data_ / DataFolderClaim::kLogFile);
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("[info] a line of this run"), std::string::npos) << text;
     }
     Game::reset();
     Main::reset();

@@ -15,6 +15,7 @@
 #include "engine/text/TextField.h"
 #include "root/Game.h"
 #include "root/Main.h"
+#include "LaunchFixture.h"
 #include "support/GlFixture.h"
 #include "system/PlayerControls.h"
 
@@ -22,28 +23,16 @@ namespace {
 
 // The desktop game as the application starts it, with keys and typed text
 // coming through the platform's event queue as a player's do.
-class DebugConsoleTest : public testing_support::GlFixture {
+class DebugConsoleTest : public root_test::LaunchFixture {
 protected:
     void SetUp() override {
-        GlFixture::SetUp();
-        Game::reset();
-        Main::reset();
-        lang::reset();
-        screen::reset();
-        engine::Bus::reset();
+        LaunchFixture::SetUp();
         engine::Console::reset();
-        app().setFixedStep(1.0 / 60.0);
         stage().setStageSize(1280, 800);
     }
     void TearDown() override {
         engine::Console::reset();
-        engine::Bus::reset();
-        Game::reset();
-        Main::reset();
-        lang::reset();
-        screen::reset();
-        stage().setStageSize(kWidth, kHeight);
-        GlFixture::TearDown();
+        LaunchFixture::TearDown();
     }
 
     void key(bool down, SDL_Keycode sym) { engine::SdlEvents::key(app(), down, sym); }

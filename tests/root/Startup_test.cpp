@@ -43,6 +43,7 @@
 #include "root/Game.h"
 #include "root/Main.h"
 #include "base/lang.h"
+#include "LaunchFixture.h"
 #include "support/GlFixture.h"
 #include "support/ScopedEnv.h"
 #include "system/PlayerControls.h"
@@ -60,28 +61,7 @@
 
 namespace {
 
-class StartupTest : public testing_support::GlFixture {
-protected:
-    void SetUp() override {
-        GlFixture::SetUp();
-        Game::reset();
-        Main::reset();
-        lang::reset();
-        screen::reset();
-        engine::Bus::reset();
-        app().setFixedStep(1.0 / 60.0);
-    }
-    void TearDown() override {
-        engine::Bus::reset();
-        Game::reset();
-        Main::reset();
-        lang::reset();
-        screen::reset();
-        stage().setStageSize(kWidth, kHeight);
-        app().setFrameRate(60);
-        GlFixture::TearDown();
-    }
-};
+using StartupTest = root_test::LaunchFixture;
 
 using testing_support::ScopedEnv;
 

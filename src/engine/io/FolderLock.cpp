@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
+#include <csignal>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -19,8 +20,12 @@ std::string holderOf(int fd) {
     if (n <= 0) return {};
     std::string_view text(buf, static_cast<size_t>(n));
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return {};
-    return " (process " + std::string(text) + ")";
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string_view::npos) return {};
+    // A holder that could not write the file leaves the last writer's id in
+    // it: only a process that is still there is named.
+    const std::string pid(text);
+    if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno != EPERM) return {};
+    return " (process " + pid + ")";
 }
 } // namespace
 

@@ -272,11 +272,20 @@ std::vector<std::string> MainMenuScreen::ModFiles(const std::string& folder, boo
     return files;
 }
 
+namespace {
+// The system's words about a file without its path, which the player's line
+// names already ("cannot read /x/Quest1.json: Is a directory" -> "Is a directory").
+std::string mainMenuReasonAbout(const std::string& reason, const std::string& path) {
+    const size_t at = reason.find(path + ": ");
+    return at == std::string::npos ? reason : reason.substr(at + path.size() + 2);
+}
+} // namespace
+
 void MainMenuScreen::NoteSkippedPlayerFile(const std::string& path, const std::string& reason) {
     for (const std::string& folder : {ResolveModFolder(), Folders::externalFilesFolder()}) {
         const std::string inside = Folders::join(folder, "");
         if (path.compare(0, inside.size(), inside) != 0) continue;
-        engine::PlayerNotices::add("NoticeModFailed", path.substr(inside.size()) + ": " + reason);
+        engine::PlayerNotices::add("NoticeModFailed", path.substr(inside.size()) + ": " + mainMenuReasonAbout(reason, path));
         return;
     }
 }
@@ -362,7 +371,7 @@ std::vector<MainMenuScreen::ModReport> MainMenuScreen::LoadMods() {
         nlohmann::json doc;
         ParseError parseError;
         if (!text) {
-            report.message = "cannot be read: " + text.reason();
+            report.message = "cannot be read: " + mainMenuReasonAbout(text.reason(), path);
         } else if (!JsonFile::parse(*text, doc, &parseError, file)) {
             report.message = "is not valid JSON (line " + std::to_string(parseError.line) + ")";
         } else {

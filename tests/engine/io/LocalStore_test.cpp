@@ -10,13 +10,11 @@
 #include "engine/io/ByteArray.h"
 #include "engine/io/Folders.h"
 #include "engine/io/LocalStore.h"
+#include "support/OddFiles.h"
 #include "support/ScopedEnv.h"
-
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
 using namespace engine;
 using namespace engine::testing;
@@ -164,33 +162,16 @@ TEST_F(LocalStoreTest, DamagedStoreIsReportedKeptAndSetAsideOnFlush) {
 // end, and the next flush sets it aside and writes the store whole.
 TEST_F(LocalStoreTest, AStoreThatIsNoPlainFileIsDamagedNotNew) {
     namespace fs = std::filesystem;
-    struct Case {
-        const char* what;
-        std::function<void(const std::string&)> make;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"a named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "named pipe"},
-        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "a device"},
-        {"a link to nothing", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }, "No such file"},
-        {"a link to itself", [](const std::string& p) { fs::create_symlink(p, p); }, "symbolic links"},
-        {"a sparse 200 GB file",
-         [](const std::string& p) {
-             std::ofstream(p).put('x');
-             fs::resize_file(p, uintmax_t(200) << 30);
-         },
-         "200 GB"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const testing_support::OddFile& odd : testing_support::oddFiles()) {
+        SCOPED_TRACE(odd.what);
         const std::string path = dir.file("OV2_3.sol");
         std::error_code ec;
         fs::remove(path, ec);
         fs::remove(path + ".damaged", ec);
-        c.make(path);
+        odd.make(path);
         LocalStore store("OV2_3", dir.path());
         EXPECT_EQ(store.status(), LocalStore::Status::Damaged);
-        EXPECT_NE(store.statusMessage().find(c.reason), std::string::npos) << store.statusMessage();
+        EXPECT_NE(store.statusMessage().find(odd.reason), std::string::npos) << store.statusMessage();
         store.set("BYTES", AmfValue("fresh"));
         ASSERT_TRUE(store.flush()) << store.statusMessage();
         EXPECT_EQ(LocalStore("OV2_3", dir.path()).get("BYTES").asStringOr(), "fresh");

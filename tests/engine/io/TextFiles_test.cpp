@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "support/OddFiles.h"
 #include "support/ScopedEnv.h"
 #include "engine/Log.h"
 #include "engine/io/Folders.h"
@@ -10,10 +11,6 @@
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -127,26 +124,16 @@ TEST_F(TextFiles, ReadErrorsComeBackAsAnswers) {
         std::string reason;
     };
     ASSERT_TRUE(Folders::createDirectories(dir.file("a folder.json")));
-    ASSERT_EQ(::mkfifo(dir.file("OV2_3.sol").c_str(), 0644), 0);
-    std::filesystem::create_symlink("/dev/zero", dir.file("OV2_4.sol"));
-    std::filesystem::create_symlink(dir.file("gone"), dir.file("OV2_5.sol"));
-    std::filesystem::create_symlink(dir.file("loop"), dir.file("loop"));
-    {
-        const int fd = ::open(dir.file("Quest1.json").c_str(), O_WRONLY | O_CREAT, 0644);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, off_t(200) << 30), 0);   // 200 GB, none of it on the disk
-        ::close(fd);
-    }
     ASSERT_TRUE(Folders::writeText(dir.file("lang_en.json"), std::string(1025, ' ')));
     // Reading this process's memory from address 0 fails with an I/O error.
-    const std::vector<Case> cases = {{dir.file("a folder.json"), "Is a directory"},
-                                     {"/proc/self/mem", "Input/output error"},
-                                     {dir.file("OV2_3.sol"), "it is a named pipe, not a file"},
-                                     {dir.file("OV2_4.sol"), "it is a device, not a file"},
-                                     {dir.file("OV2_5.sol"), "No such file or directory"},
-                                     {dir.file("loop"), "Too many levels of symbolic links"},
-                                     {dir.file("Quest1.json"), "it is 200 GB, more than such a file may be (1 MB)"},
-                                     {dir.file("lang_en.json"), "it is 1025 bytes, more than such a file may be"}};
+    std::vector<Case> cases = {{dir.file("a folder.json"), "Is a directory"},
+                               {"/proc/self/mem", "Input/output error"},
+                               {dir.file("lang_en.json"), "it is 1025 bytes, more than such a file may be (1024"}};
+    int n = 0;
+    for (const testing_support::OddFile& odd : testing_support::oddFiles()) {
+        cases.push_back({dir.file("odd" + std::to_string(++n)), odd.reason});
+        odd.make(cases.back().path);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const size_t bound = c.path == dir.file("lang_en.json") ? 1024 : size_t(1) << 20;

@@ -2,14 +2,13 @@
 // streams and slots, the autosave ring and the packed-text limit.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <fstream>
 #include <limits>
 #include <map>
 #include <iterator>
 
 #include "SaveTestSupport.h"
+#include "support/OddFiles.h"
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfValue.h"
 #include "engine/io/AmfWriter.h"
@@ -431,22 +430,13 @@ TEST_F(SaveStream, SlotThatCannotBeReadIsDamaged) {
         const char* what;
         std::function<void(const std::filesystem::path&)> make;
         const char* reason;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); },
          "Is a directory"},
         // Reading this process's memory from address 0 fails with an I/O error.
         {"a failing read", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/proc/self/mem", p); },
          "Input/output error"},
-        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "a named pipe"},
-        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "a device"},
-        {"a link to nothing", [](const fs::path& p) { fs::create_symlink(p.string() + ".gone", p); }, "No such file"},
-        {"a link to itself", [](const fs::path& p) { fs::create_symlink(p, p); }, "symbolic links"},
-        {"a sparse 200 GB file",
-         [](const fs::path& p) {
-             std::ofstream(p).put('x');
-             fs::resize_file(p, uintmax_t(200) << 30);
-         },
-         "200 GB"},
         {"a store without its game",
          [](const fs::path& p) {
              engine::LocalStore other("OV2_4", p.parent_path().string());
@@ -455,6 +445,8 @@ TEST_F(SaveStream, SlotThatCannotBeReadIsDamaged) {
          },
          "no \"BYTES\" entry"},
     };
+    for (const testing_support::OddFile& odd : testing_support::oddFiles())
+        cases.push_back({odd.what, [make = odd.make](const fs::path& p) { make(p.string()); }, odd.reason});
     auto game = makeRichGame(1, 2, 2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
