@@ -206,7 +206,7 @@ bool SheetCache::store(const std::string& path, uint64_t key, const AtlasSheet& 
     out.bytes.resize(at + packed);
     const std::string folder = path.substr(0, path.find_last_of('/'));
     if (auto written = engine::Folders::writeBytes(path, out.bytes); !written) {
-        engine::Log::error("sheet cache: " + written.reason() + "; not kept");
+        engine::Log::errorOnce("sheet cache: " + written.reason() + "; not kept");
         return false;
     }
     return true;
