@@ -346,7 +346,9 @@ void OwnStationScreen::onEnterFrame(double t) {
 
 void OwnStationScreen::refreshJumpRange() {
     const OwnStationData* own = Station();
-    if (JumpRangeContent) JumpRangeContent->setText(std::to_string(own ? own->SS_warpJumpDistance() : 0) + " ly");
+    // Written as its row's other values are (the table shows its texts in capitals).
+    if (JumpRangeContent)
+        JumpRangeContent->setText(Upper(std::to_string(own ? own->SS_warpJumpDistance() : 0) + " ly"));
 }
 
 void OwnStationScreen::refreshSummary() {

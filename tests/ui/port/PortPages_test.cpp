@@ -70,6 +70,7 @@
 #include "ui/hud/HudScreenData.h"
 #include "ui/screens/BarScreen.h"
 #include "ui/screens/BuySellScreen.h"
+#include "ui/screens/FinesBountiesPort.h"
 #include "ui/screens/MarketScreen.h"
 #include "ui/screens/MenuScreens.h"
 #include "ui/screens/MissionsScreen.h"
@@ -385,7 +386,8 @@ TEST_F(PortPages, EveryPortPageBuildsAndGoes) {
     EXPECT_LE(nav()->stackCount(), static_cast<int>(StackScreenNavigator::HISTORY_LIMIT));
 }
 
-// The own station's page shows the drive's range its beacon gives; a beacon
+// The own station's page shows the drive's range its beacon gives, written as
+// the row's other values are (in capitals, "19 LY" beside "0 LY"); a beacon
 // raised on the page shows its new range on the next frame, without the page
 // being opened again.
 TEST_F(PortPages, OwnStationShowsTheRaisedBeaconsRangeAtOnce) {
@@ -396,7 +398,7 @@ TEST_F(PortPages, OwnStationShowsTheRaisedBeaconsRangeAtOnce) {
     auto* own = page<OwnStationScreen>();
     ASSERT_NE(own, nullptr);
     ASSERT_NE(own->JumpRangeContent, nullptr);
-    EXPECT_EQ(own->JumpRangeContent->text(), "19 ly");
+    EXPECT_EQ(own->JumpRangeContent->text(), "19 LY");
     OwnStationSubSystemPanel* beacon = nullptr;
     for (auto* row : own->subSystemPanels)
         if (row->subsystem == OwnStationSubSystemPanel::_Subsystem_warpJump) beacon = row;
@@ -405,8 +407,22 @@ TEST_F(PortPages, OwnStationShowsTheRaisedBeaconsRangeAtOnce) {
     ASSERT_EQ(Save::current->_ownStation->_level_warpJump, 3u);
     stage().advanceTime(1.0 / 60);   // the page's next frame
     frame();
-    EXPECT_EQ(own->JumpRangeContent->text(), "23 ly");
+    EXPECT_EQ(own->JumpRangeContent->text(), "23 LY");
     EXPECT_EQ(page<OwnStationScreen>(), own);
+}
+
+// The fines page writes its sums as the rest of the game writes credits: the
+// figure, a space, CR.
+TEST_F(PortPages, FinesPageWritesCreditsAsEveryPageDoes) {
+    Save::current->_cargo->balance = 3050731;
+    Save::current->_progress->AddSystemFine(FinesBountiesPort::CurrentSystem(), 4000);
+    open(MarketMenu::SCREEN_PAYMENTS_ID);
+    auto* fines = page<FinesBountiesPort>();
+    ASSERT_NE(fines, nullptr);
+    ASSERT_NE(fines->FinesLabel, nullptr);
+    EXPECT_EQ(fines->FinesLabel->text(), "4,000 CR");
+    EXPECT_EQ(fines->BountyLabel->text(), "0 CR");
+    EXPECT_EQ(fines->BalanceLabel->text(), "3,050,731 CR");
 }
 
 // A long stay in port moves between the station menu and its pages far more
