@@ -13,6 +13,10 @@
 #include "system/SystemEvents/StarSystemEventPlace.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "data/CharacterType.h"
+#include "system/Fitting/Modules.h"
+#include "system/Save/Module.h"
+#include "system/modules/BaseModule.h"
+#include "system/modules/ModuleType.h"
 
 using eventtest::EventWorld;
 using ET = StarSystemEventType;
@@ -230,4 +234,29 @@ TEST_F(EventWorld, ThePaymentNeverTakesMoreThanTheBalance) {
     approach(*ev);
     answer(99996);
     EXPECT_EQ(balance(), 0u);
+}
+
+// Taking up one fight after another: each answer that turns the player's guns
+// on a band leaves them out, however many fights came before (a second call
+// to arms never switches the chosen weapon group off again).
+TEST_F(EventWorld, EveryFightAnsweredKeepsThePlayersGunsOut) {
+    ASSERT_NE(player->modules, nullptr);
+    bool armed = false;
+    for (int32_t i = 0; i < player->modules->size(); ++i)
+        if (const Module* m = player->modules->at(i); m && m->Type() && m->Type()->type == &ModuleType::Weapon &&
+                                                     m->weaponGroupOne() != 0)
+            armed = true;
+    ASSERT_TRUE(armed) << "the player's ship carries a weapon of the first group";
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        StarSystemEvent model = answerModel(&ET::PirateActivity);
+        model.namePirate = "Varro " + std::to_string(k);
+        auto ev = addEvent(model, 400.0 * k, 300);
+        approach(*ev);
+        ASSERT_TRUE(ev->dialog_active);
+        answer(99998);
+        EXPECT_TRUE(ev->checkForReward);
+        EXPECT_TRUE(player->AttackMode);
+        EXPECT_EQ(player->modules->AttackModeWeaponGroup, 1);
+    }
 }
