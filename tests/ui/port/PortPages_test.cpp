@@ -17,6 +17,12 @@
 #include "engine/io/JsonFile.h"
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/Button.h"
+#include "universe/Managers/FleetManager.h"
+#include "ui/elements/MissionRewardGroup.h"
+#include "data/ShipLevel.h"
+#include "system/Fleet.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/Alert.h"
 #include "engine/ui/Header.h"
 #include "engine/ui/PanelScreen.h"
 #include "engine/ui/Label.h"
@@ -149,6 +155,7 @@ protected:
         return true;
     }
     void TearDown() override {
+        FleetManager::fleet.clear();
         stage().removeChildren(0, -1, true);
         host_.reset();
         Save::current.reset();
@@ -263,6 +270,58 @@ TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
     EXPECT_TRUE(Save::current->_progress->missions.empty());
     EXPECT_DOUBLE_EQ(Save::current->_progress->GetStationReputation("Alpha"), 2);
     EXPECT_EQ(board->selectedMission, -1);
+}
+
+// With escorts in the fleet, a mission pays its reward less their share;
+// the board says so where it shows the reward: in the question before the
+// mission is taken on and in the note of the pay-out.
+TEST_F(PortPages, BoardNamesTheEscortsShareOfTheReward) {
+    ASSERT_TRUE(loadEnglish());
+    for (const char* name : {"Ann", "Bo"}) {
+        auto escort = std::make_shared<Fleet>();
+        escort->Name = name;
+        escort->shipType = ShipType::ION;
+        escort->Level = &ShipLevel::Level4;
+        FleetManager::fleet.push_back(escort);
+    }
+    const double share = FleetManager::GetFleetReward();
+    ASSERT_GT(share, 0);
+    host_->handOver.missionsStation = "Alpha";
+    open(MarketMenu::SCREEN_MISSIONS_ID);
+    auto* board = page<MissionsScreen>();
+    ASSERT_NE(board, nullptr);
+    auto offer = std::make_shared<MissionCard>();
+    offer->Type = &MissionType::Courier;
+    offer->Reward = 10000;
+    offer->Reputation = 2;
+    offer->HomeStation = "Alpha";
+    offer->Level = &ReputationLevel::LowLevel;
+    offer->TimeStart = MissionCard::kNoTimeLimit;
+    Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards{offer});
+    frame();
+    ASSERT_EQ(board->cardsNew.size(), 1u);
+    board->onMissionSelect(0, false, false);
+    Alert* question = nullptr;
+    for (int i = stage().numChildren() - 1; i >= 0 && !question; --i)
+        question = dynamic_cast<Alert*>(stage().getChildAt(i));
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(question->messageLabel()->text().find("escorts' share"), std::string::npos)
+        << question->messageLabel()->text();
+    question->dispatchEventWith(Alert::EVENT_CLOSE, false, std::string("<MissionAcceptNo>"));
+    PopUpManager::removeAllPopUps(true);
+
+    auto done = offer->Clone();
+    done->Complete = true;
+    Save::current->_progress->missions = {done};
+    board->onSetMissions({});
+    ASSERT_EQ(board->cardsActive.size(), 1u);
+    board->onMissionSelect(0, true, false);
+    EXPECT_EQ(Save::current->_cargo->balance, 10000u + static_cast<uint32_t>(10000 * (1 - share)));
+    auto note = std::dynamic_pointer_cast<MissionRewardGroup>(host_->handOver.resultShown.lock());
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(note->HeaderLabel, nullptr);
+    EXPECT_NE(note->HeaderLabel->text().find("escorts' share"), std::string::npos) << note->HeaderLabel->text();
+    FleetManager::fleet.clear();
 }
 
 // An accepted mission's card tapped on its board: an expired one fails (the

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "EventsTestSupport.h"
+#include "engine/io/JsonFile.h"
 #include "data/NPCType.h"
 #include "data/ShipLevel.h"
 #include "system/Save/OwnStationData.h"
@@ -259,4 +261,68 @@ TEST_F(EventWorld, EveryFightAnsweredKeepsThePlayersGunsOut) {
         EXPECT_TRUE(player->AttackMode);
         EXPECT_EQ(player->modules->AttackModeWeaponGroup, 1);
     }
+}
+
+namespace {
+
+// The label of answer `code` in a dialog line's options ("99997=text;...").
+std::string answerLabel(const std::string& options, int32_t code) {
+    const std::string key = std::to_string(code) + "=";
+    const size_t at = options.find(key);
+    if (at == std::string::npos) return "";
+    const size_t end = options.find(';', at);
+    return options.substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
+}
+
+bool mentions(const std::string& text, const std::string& word) { return text.find(word) != std::string::npos; }
+
+} // namespace
+
+// In the game's own English, the answers to a request say what they take:
+// the pirates' stand-down takes nothing and speaks of no payment, the help
+// for a ship out of fuel gives a few units of fuel, and the repair asked for
+// is counted in charges of a repair module, also when that is why the player
+// cannot help.
+TEST_F(EventWorld, EnglishAnswersSayWhatTheyTake) {
+    nlohmann::json en;
+    ASSERT_TRUE(engine::JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en));
+    lang::addEntries(en, "lang_en", false);
+    Save::current->_cargo->balance = 50000;
+    player->info->Fuel(10);
+
+    auto band = addEvent(answerModel(&ET::PirateActivity));
+    approach(*band);
+    ASSERT_FALSE(dialogs.empty());
+    const DialogText& demand = *dialogs.back().front();
+    const std::string standDown = answerLabel(demand.options, 99997);
+    ASSERT_FALSE(standDown.empty()) << demand.options;
+    answer(99997);
+    EXPECT_EQ(balance(), 50000u) << "standing the band down costs nothing";
+    for (const std::string& text : {demand.text, standDown}) {
+        EXPECT_FALSE(mentions(text, "Pay") || mentions(text, "pay")) << text;
+        EXPECT_FALSE(mentions(text, "credit") || mentions(text, "toll")) << text;
+    }
+
+    dialogs.clear();
+    auto dry = addEvent(answerModel(&ET::NPCRefueling), 6000, 300);
+    approach(*dry);
+    ASSERT_FALSE(dialogs.empty());
+    const DialogText& plea = *dialogs.back().front();
+    EXPECT_TRUE(mentions(plea.text, "units of fuel")) << plea.text;
+    EXPECT_TRUE(mentions(answerLabel(plea.options, 99998), "units of fuel")) << plea.options;
+    answer(99998);
+    EXPECT_DOUBLE_EQ(player->info->Fuel(), 7) << "the help gives the 3 units asked for";
+
+    dialogs.clear();
+    StarSystemEvent repair = answerModel(&ET::NPCRepair);
+    repair.nameNPC = "Tarro";   // a ship of another name: the helped Lessa is still about
+    auto wrecked = addEvent(repair, -6000, 300);
+    approach(*wrecked);
+    ASSERT_FALSE(dialogs.empty());
+    const DialogText& mayday = *dialogs.back().front();
+    EXPECT_TRUE(mentions(mayday.text, "3 charges from")) << mayday.text;
+    EXPECT_TRUE(mentions(mayday.text, "repair module")) << mayday.text;
+    const std::string only = answerLabel(mayday.options, 99997);
+    EXPECT_TRUE(answerLabel(mayday.options, 99998).empty()) << "no repair module aboard: one answer";
+    EXPECT_TRUE(mentions(only, "repair module")) << only;
 }
