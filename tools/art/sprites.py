@@ -1010,12 +1010,32 @@ PORTRAITS = {
 }
 
 
+def portrait_ground(suit):
+    """The background and the shoulders every portrait stands on: (defs, body)."""
+    defs = linear("bg", [(0, "#163848", 1), (1, "#08161c", 1)])
+    body = rect(0, 0, 160, 160, "url(#bg)", rx=10)
+    body += path("M20,160 Q24,112 80,108 Q136,112 140,160 Z", suit, stroke=shade(suit, 0.6), sw=2)
+    return defs, body
+
+
+def portrait_extra(extra):
+    """A scar, an eye patch, glasses or a visor drawn over a face."""
+    if extra == "scar":
+        return line(90, 56, 100, 80, "#a84a4a", 2.5)
+    if extra == "eyepatch":
+        return ellipse(92, 68, 8, 7, "#1a1a1a") + line(52, 58, 108, 66, "#1a1a1a", 2)
+    if extra == "glasses":
+        return circle(68, 68, 8, "none", stroke="#2b333b", sw=2.5) + circle(92, 68, 8, "none", stroke="#2b333b", sw=2.5) \
+            + line(76, 68, 84, 68, "#2b333b", 2)
+    if extra == "visor":
+        return rect(54, 62, 52, 12, "#4fc3e8", rx=6, extra=' opacity="0.85"')
+    return ""
+
+
 def portrait(n):
     skin, hair, style, suit, extra = PORTRAITS[n]
     w = h = 160
-    defs = linear("bg", [(0, "#163848", 1), (1, "#08161c", 1)])
-    body = rect(0, 0, w, h, "url(#bg)", rx=10)
-    body += path("M20,160 Q24,112 80,108 Q136,112 140,160 Z", suit, stroke=shade(suit, 0.6), sw=2)
+    defs, body = portrait_ground(suit)
     body += rect(68, 92, 24, 22, shade(skin, 0.9))
     if style in ("long", "hood"):
         body += path("M40,70 Q40,22 80,22 Q120,22 120,70 L124,120 L36,120 Z", hair if style == "long" else suit)
@@ -1038,14 +1058,8 @@ def portrait(n):
     body += path("M72,88 Q80,92 88,88", "none", shade(skin, 0.55), 2.5)
     if extra == "beard":
         body += path("M52,76 Q54,106 80,108 Q106,106 108,76 Q100,96 80,96 Q60,96 52,76 Z", hair)
-    elif extra == "scar":
-        body += line(90, 56, 100, 80, "#a84a4a", 2.5)
-    elif extra == "eyepatch":
-        body += ellipse(92, 68, 8, 7, "#1a1a1a") + line(52, 58, 108, 66, "#1a1a1a", 2)
-    elif extra == "glasses":
-        body += circle(68, 68, 8, "none", stroke="#2b333b", sw=2.5) + circle(92, 68, 8, "none", stroke="#2b333b", sw=2.5) + line(76, 68, 84, 68, "#2b333b", 2)
-    elif extra == "visor":
-        body += rect(54, 62, 52, 12, "#4fc3e8", rx=6, extra=' opacity="0.85"')
+    else:
+        body += portrait_extra(extra)
     body += rect(1, 1, w - 2, h - 2, "none", rx=10, stroke=C2, sw=2)
     return doc(w, h, body, defs)
 
@@ -1074,9 +1088,7 @@ PILOTS = {
 def pilot_portrait(n):
     skin, gear, style, suit, extra = PILOTS[n]
     w = h = 160
-    defs = linear("bg", [(0, "#163848", 1), (1, "#08161c", 1)])
-    body = rect(0, 0, w, h, "url(#bg)", rx=10)
-    body += path("M20,160 Q24,112 80,108 Q136,112 140,160 Z", suit, stroke=shade(suit, 0.6), sw=2)
+    defs, body = portrait_ground(suit)
     # a high collar of the flight suit instead of a bare neck
     body += path("M60,118 Q60,96 80,96 Q100,96 100,118 Z", shade(suit, 0.8), stroke=shade(suit, 0.55), sw=1.5)
     if style in ("respirator", "thermal"):
@@ -1137,13 +1149,8 @@ def pilot_portrait(n):
     elif style == "thermal":
         body += path("M44,70 Q44,26 80,26 Q116,26 116,70 Q112,40 80,40 Q48,40 44,70 Z", shade(gear, 0.85))
         body += path("M46,72 Q46,112 80,112 Q114,112 114,72", "none", shade(gear, 0.75), 6)
-    if extra == "scar":
-        body += line(90, 56, 100, 80, "#a84a4a", 2.5)
-    elif extra == "eyepatch":
-        body += ellipse(92, 68, 8, 7, "#1a1a1a") + line(52, 58, 108, 66, "#1a1a1a", 2)
-    elif extra == "glasses":
-        body += circle(68, 68, 8, "none", stroke="#2b333b", sw=2.5) + circle(92, 68, 8, "none", stroke="#2b333b", sw=2.5) \
-            + line(76, 68, 84, 68, "#2b333b", 2)
+    if extra != "goggles":   # the goggles are drawn with the bandana
+        body += portrait_extra(extra)
     body += rect(1, 1, w - 2, h - 2, "none", rx=10, stroke=C2, sw=2)
     return doc(w, h, body, defs)
 

@@ -147,6 +147,27 @@ protected:
         ShipsManager::player_ship = ship;
         return ship;
     }
+    // An untimed courier run offered on Alpha's board.
+    static std::shared_ptr<MissionCard> courierOffer(int32_t reward) {
+        auto offer = std::make_shared<MissionCard>();
+        offer->Type = &MissionType::Courier;
+        offer->Reward = reward;
+        offer->Reputation = 2;
+        offer->HomeStation = "Alpha";
+        offer->Level = &ReputationLevel::LowLevel;
+        offer->TimeStart = MissionCard::kNoTimeLimit;
+        return offer;
+    }
+    // Alpha's mission board, open with that one offer on it.
+    MissionsScreen* alphaBoardOffering(const std::shared_ptr<MissionCard>& offer) {
+        host_->handOver.missionsStation = "Alpha";
+        open(MarketMenu::SCREEN_MISSIONS_ID);
+        auto* board = page<MissionsScreen>();
+        if (!board) return nullptr;
+        Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards{offer});
+        frame();
+        return board;
+    }
     // The game's own English texts, for tests that read the pages' words.
     static bool loadEnglish() {
         nlohmann::json en;
@@ -243,19 +264,9 @@ TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
 }
 
 TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
-    host_->handOver.missionsStation = "Alpha";
-    open(MarketMenu::SCREEN_MISSIONS_ID);
-    auto* board = page<MissionsScreen>();
+    auto offer = courierOffer(1000);
+    MissionsScreen* board = alphaBoardOffering(offer);
     ASSERT_NE(board, nullptr);
-    auto offer = std::make_shared<MissionCard>();
-    offer->Type = &MissionType::Courier;
-    offer->Reward = 1000;
-    offer->Reputation = 2;
-    offer->HomeStation = "Alpha";
-    offer->Level = &ReputationLevel::LowLevel;
-    offer->TimeStart = MissionCard::kNoTimeLimit;
-    Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards{offer});
-    frame();
     EXPECT_EQ(board->cardsNew.size(), 1u);
     EXPECT_TRUE(board->cardsActive.empty());
     // An accepted, completed mission of this station is handed in even with no offers.
@@ -286,19 +297,9 @@ TEST_F(PortPages, BoardNamesTheEscortsShareOfTheReward) {
     }
     const double share = FleetManager::GetFleetReward();
     ASSERT_GT(share, 0);
-    host_->handOver.missionsStation = "Alpha";
-    open(MarketMenu::SCREEN_MISSIONS_ID);
-    auto* board = page<MissionsScreen>();
+    auto offer = courierOffer(10000);
+    MissionsScreen* board = alphaBoardOffering(offer);
     ASSERT_NE(board, nullptr);
-    auto offer = std::make_shared<MissionCard>();
-    offer->Type = &MissionType::Courier;
-    offer->Reward = 10000;
-    offer->Reputation = 2;
-    offer->HomeStation = "Alpha";
-    offer->Level = &ReputationLevel::LowLevel;
-    offer->TimeStart = MissionCard::kNoTimeLimit;
-    Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards{offer});
-    frame();
     ASSERT_EQ(board->cardsNew.size(), 1u);
     board->onMissionSelect(0, false, false);
     Alert* question = nullptr;
