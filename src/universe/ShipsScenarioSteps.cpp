@@ -355,6 +355,14 @@ void ShipsScenarioSteps::install() {
         ship->LeftEngineOn = ship->RightEngineOn = false;
         return "";
     });
+    // player-hull SHARE: the player's hull at that share of its most, as a
+    // hard fight leaves it (below a third the life support runs on its reserve).
+    ScenarioHooks::addAction("player-hull", [](const std::vector<std::string>& args) -> std::string {
+        Ship* ship = ShipsManager::player_ship.get();
+        if (!ship || !ship->info || args.empty()) return "player-hull needs a share and a player ship";
+        ship->info->Hull(ship->info->HullMax * std::stod(args[0]));
+        return "";
+    });
     // engines L R (0/1): the player's turn inputs, as the left and right keys.
     ScenarioHooks::addAction("engines", [](const std::vector<std::string>& args) -> std::string {
         if (args.size() < 2) return "engines takes two flags";

@@ -19,6 +19,7 @@
 #include "ui/enemiesControl.h"
 #include "render/LinesBatch.h"
 #include "base/Text.h"
+#include "base/lang.h"
 #include "ui/MiniMap.h"
 #include "ui/weaponControl.h"
 #include "universe/Managers/DialogManager.h"
@@ -120,6 +121,23 @@ TEST_F(HudTest, ElementListsAndMenus) {
     EXPECT_EQ(ui.pwrEngPrBr->value(), 5);
     EXPECT_EQ(ui.pwrWepPriorPrBr->value(), 1);
     EXPECT_EQ(ui.pwrSysPrBrShdw->value(), 10);
+}
+
+// The bottom menu's captions read as their texts stand, the ratings entry's
+// as the others ("Arena ratings" among "Help", "Settings", "Quick save").
+TEST_F(HudTest, BottomMenuCaptionsReadAsTheirTexts) {
+    const std::vector<std::pair<const char*, const char*>> texts = {{"HelpHeadersHeader", "Help"},
+                                                                    {"BTN_SETTINGS", "Settings"},
+                                                                    {"RatingsBtn", "Arena ratings"},
+                                                                    {"BTN_QUICKSAVE", "Quick save"}};
+    for (const auto& [key, text] : texts) lang::dic[key] = text;
+    inGameUI& ui = makeHud();
+    const auto& buttons = ui.bottomMenu->buttons();
+    ASSERT_EQ(buttons.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_NE(buttons[i]->_label, nullptr) << texts[i].first;
+        EXPECT_EQ(buttons[i]->_label->text(), texts[i].second);
+    }
 }
 
 // While the dialog board shows a line, an open radial menu keeps every entry
