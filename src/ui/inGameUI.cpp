@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -363,10 +364,11 @@ void inGameUI::buildEngineAreasMenusWidgets() {
                                 HudSupport::Text("BTN_SETTINGS"), CanvasButton::RoundBTN));
     const bool restoredUnknown = Save::current && Save::current->_extra && Save::current->_extra->restoredUnknownSave;
     if (Platform::isCloudSavesEnabled && (!Platform::isQarnversion || !restoredUnknown)) {
-        // Written as it stands, as the menu's other labels are (a label in
-        // capitals stood out among "Help", "Settings" and "Quick save").
-        bottomMenu->AddButton(entry(ButtonNames::BUTTON_ACTION_ACHIVES, buttonSize, "icon_crown",
-                                    HudSupport::Text("RatingsBtn"), CanvasButton::RoundBTN));
+        std::string ratings = HudSupport::Text("RatingsBtn");
+        std::transform(ratings.begin(), ratings.end(), ratings.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        bottomMenu->AddButton(entry(ButtonNames::BUTTON_ACTION_ACHIVES, buttonSize, "icon_crown", ratings,
+                                    CanvasButton::RoundBTN));
     }
     bottomMenu->AddButton(entry(ButtonNames::BUTTON_ACTION_QUICKSAVE, buttonSize, "icon_quicksave",
                                 HudSupport::Text("BTN_QUICKSAVE"), CanvasButton::RoundBTN));

@@ -90,10 +90,9 @@ int32_t FinesBountiesPort::UpdateValues() {
     const std::string system = CurrentSystem();
     const int32_t fine = save->_progress->GetSystemFine(system);
     const double bonus = CombatRanks::GetRank(save->_progress->battleProgress)->_rewardBonus;
-    // The sums are written as every other page writes credits ("4,000 CR").
-    if (FinesLabel) FinesLabel->setText(Credits(fine));
-    if (BountyLabel) BountyLabel->setText(Credits(BountyReward(save->_progress->GetSystemBounty(system), 0, bonus)));
-    if (BalanceLabel) BalanceLabel->setText(Credits(save->_cargo->balance));
+    if (FinesLabel) FinesLabel->setText(Credits(fine, "CR"));
+    if (BountyLabel) BountyLabel->setText(Credits(BountyReward(save->_progress->GetSystemBounty(system), 0, bonus), "CR"));
+    if (BalanceLabel) BalanceLabel->setText(Credits(save->_cargo->balance, "CR"));
     return fine;
 }
 

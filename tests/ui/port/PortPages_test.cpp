@@ -546,18 +546,18 @@ TEST_F(PortPages, OwnStationShowsTheRaisedBeaconsRangeAtOnce) {
     EXPECT_EQ(page<OwnStationScreen>(), own);
 }
 
-// The fines page writes its sums as the rest of the game writes credits: the
-// figure, a space, CR.
-TEST_F(PortPages, FinesPageWritesCreditsAsEveryPageDoes) {
+// The fines page writes its sums with the credits mark against the figure
+// ("1,500CR").
+TEST_F(PortPages, FinesPageWritesItsSumsWithTheMarkAgainstTheFigure) {
     Save::current->_cargo->balance = 3050731;
     Save::current->_progress->AddSystemFine(FinesBountiesPort::CurrentSystem(), 4000);
     open(MarketMenu::SCREEN_PAYMENTS_ID);
     auto* fines = page<FinesBountiesPort>();
     ASSERT_NE(fines, nullptr);
     ASSERT_NE(fines->FinesLabel, nullptr);
-    EXPECT_EQ(fines->FinesLabel->text(), "4,000 CR");
-    EXPECT_EQ(fines->BountyLabel->text(), "0 CR");
-    EXPECT_EQ(fines->BalanceLabel->text(), "3,050,731 CR");
+    EXPECT_EQ(fines->FinesLabel->text(), "4,000CR");
+    EXPECT_EQ(fines->BountyLabel->text(), "0CR");
+    EXPECT_EQ(fines->BalanceLabel->text(), "3,050,731CR");
 }
 
 // A long stay in port moves between the station menu and its pages far more
