@@ -313,11 +313,12 @@ private:
     std::vector<NamedPlaces::Place> found_;
 };
 
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+// A file that does not parse names a place no table holds, so the check fails on it.
+bool parsed(std::string_view text, const std::string& file, json* doc, std::vector<NamedPlaces::Place>* out) {
+    *doc = json::parse(text, nullptr, false);
+    if (!doc->is_discarded()) return true;
+    out->push_back({NamedPlaces::Kind::Star, "<" + file + " is not valid JSON>", file});
+    return false;
 }
 
 // Every text value of a JSON document, with the key that holds it.
@@ -332,6 +333,13 @@ void eachText(const json& v, const std::string& key, const std::function<void(co
 }
 
 }  // namespace
+
+std::string NamedPlaces::textOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
 
 bool NamedPlaces::isCatalogueName(std::string_view text) {
     const auto w = words(text);
@@ -395,11 +403,8 @@ std::vector<NamedPlaces::Place> NamedPlaces::inSource(std::string_view text, con
 
 std::vector<NamedPlaces::Place> NamedPlaces::inQuest(std::string_view text, const std::string& file) {
     std::vector<Place> out;
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        out.push_back({Kind::Star, "<" + file + " is not valid JSON>", file});
-        return out;
-    }
+    json doc;
+    if (!parsed(text, file, &doc, &out)) return out;
     static const std::pair<const char*, Kind> actions[] = {{"ACTION_CLICK_STATION_", Kind::Station},
                                                            {"ACTION_WARP_END_SYSTEM_", Kind::Star},
                                                            {"ACTION_WARP_IN_SYSTEM_", Kind::Star},
@@ -420,11 +425,8 @@ std::vector<NamedPlaces::Place> NamedPlaces::inQuest(std::string_view text, cons
 
 std::vector<NamedPlaces::Place> NamedPlaces::inGalaxyTable(std::string_view text, const std::string& file) {
     std::vector<Place> out;
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        out.push_back({Kind::Star, "<" + file + " is not valid JSON>", file});
-        return out;
-    }
+    json doc;
+    if (!parsed(text, file, &doc, &out)) return out;
     eachText(doc, "", [&](const std::string& key, const std::string& value) {
         if (key == "system") out.push_back({Kind::Star, value, file + ": " + key});
         if (key == "description" || key == "text" || key == "Text")
@@ -459,19 +461,19 @@ std::vector<NamedPlaces::Place> NamedPlaces::inTree(const fs::path& root, const 
     }
     std::sort(sources.begin(), sources.end());
     for (const auto& p : sources)
-        append(inSource(readText(p), fs::relative(p, root).string(), known));
+        append(inSource(textOf(p), fs::relative(p, root).string(), known));
     std::vector<fs::path> quests;
     for (const auto& e : fs::directory_iterator(root / "assets/questsen"))
         if (e.path().extension() == ".json") quests.push_back(e.path());
     std::sort(quests.begin(), quests.end());
-    for (const auto& p : quests) append(inQuest(readText(p), fs::relative(p, root).string()));
+    for (const auto& p : quests) append(inQuest(textOf(p), fs::relative(p, root).string()));
     for (const char* table : {"StationsDB", "PlanetsDB", "AnomaliesDB", "MapPointsDB"}) {
         const fs::path p = root / "assets/data" / (std::string(table) + ".json");
-        append(inGalaxyTable(readText(p), fs::relative(p, root).string()));
+        append(inGalaxyTable(textOf(p), fs::relative(p, root).string()));
     }
     for (const char* lang : {"lang_en.json", "lang_ru.json"}) {
         const fs::path p = root / "assets/lang" / lang;
-        append(inTexts(readText(p), fs::relative(p, root).string()));
+        append(inTexts(textOf(p), fs::relative(p, root).string()));
     }
     return out;
 }

@@ -45,6 +45,8 @@ public:
     // Everything under root's src/ and assets/ (the star table itself excepted).
     static std::vector<Place> inTree(const std::filesystem::path& root, const Known& known);
 
+    // A file's bytes (empty when it cannot be read).
+    static std::string textOf(const std::filesystem::path& file);
     // Whether a text is written as a star's catalogue name.
     static bool isCatalogueName(std::string_view text);
     // Catalogue names inside a free text.

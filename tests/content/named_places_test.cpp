@@ -5,9 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "assets/ContentCatalog.h"
@@ -22,13 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kTree = ORVANDEL_SOURCE_DIR;
-
-std::string fileText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 const char* kindWord(NamedPlaces::Kind k) { return k == NamedPlaces::Kind::Star ? "star" : "station"; }
 
@@ -114,7 +105,7 @@ TEST(ContentCheck, EveryPlaceTheGameNamesIsListedAndInTheTables) {
     const auto places = NamedPlaces::inTree(kTree, known);
     EXPECT_GT(places.size(), 100u) << describe(places);
     std::set<std::string> listed;
-    for (const auto& r : ContentCatalog::parseRequirements(fileText(kTree / "tests/content/required.txt"), nullptr))
+    for (const auto& r : ContentCatalog::parseRequirements(NamedPlaces::textOf(kTree / "tests/content/required.txt"), nullptr))
         listed.insert(std::string(ContentCatalog::kindName(r.kind)) + " " + r.name);
     for (const auto& p : places) {
         const std::string line = std::string(kindWord(p.kind)) + " " + p.name;
@@ -133,7 +124,7 @@ TEST(ContentCheck, TheMapDrawsEveryListedSystemAndStation) {
     ASSERT_GT(DBs::STARS().size(), 1000u);
     GalaxyStars galaxy;
     size_t systems = 0, stations = 0;
-    for (const auto& r : ContentCatalog::parseRequirements(fileText(kTree / "tests/content/required.txt"), nullptr)) {
+    for (const auto& r : ContentCatalog::parseRequirements(NamedPlaces::textOf(kTree / "tests/content/required.txt"), nullptr)) {
         if (r.kind == ContentCatalog::Kind::Station) {
             const auto st = DBs::GetStation(r.name);
             ASSERT_TRUE(st) << r.name;

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -18,6 +17,7 @@
 
 #include "assets/DBs.h"
 #include "assets/MarkerInfo.h"
+#include "content/NamedPlaces.h"
 #include "data/RealStar.h"
 #include "universe/Galaxy/GalaxyCoords.h"
 #include "universe/Galaxy/GalaxyStars.h"
@@ -29,12 +29,7 @@ namespace {
 
 const fs::path kRoot = ORVANDEL_SOURCE_DIR;
 
-std::string textOf(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string textOf(const fs::path& p) { return NamedPlaces::textOf(p); }
 
 // The rows of the table's file, one a line as the star tool writes them.
 std::vector<std::string> tableLines() {
