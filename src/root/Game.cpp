@@ -1,5 +1,6 @@
 #include "root/Game.h"
 
+#include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/MarketScreen.h"
 #include "ui/screens/SaveSlotsScreen.h"
 
@@ -246,13 +247,9 @@ std::string sheetsFolder() {
     return engine::Folders::join(engine::Folders::dataFolder(), "sheets");
 }
 
-// The player's textures folder: texture mods are loaded from it at start-up,
-// and with texture mods on every sheet the game draws is written into it, for
-// the player to edit and load back on the next start.
-std::string texturesFolder() {
-    const std::string ext = engine::ApplicationExtension::getInstance().getExternalFilesDir();
-    return ext.empty() ? std::string() : engine::Folders::join(ext, "textures");
-}
+// The mods folder's textures, as the mods page shows them: loaded at start-up,
+// and with texture mods on every drawn sheet is written there to be edited.
+std::string texturesFolder() { return engine::Folders::join(MainMenuScreen::ResolveModFolder(), "textures"); }
 // The sheet builder follows the player's texture-mods switch as it stands.
 void useTextureExport() {
     DynamicAtlas::setTextureExport(Game::save_settings && Game::save_settings->_mods.isTexturesOn, texturesFolder());
@@ -346,10 +343,11 @@ void Game::onLogoEnd() {
     };
     if (code != "en") queueIfThere(engine::Folders::join(app, "questsen"));
     queueIfThere(engine::Folders::join(app, "quests" + code));
-    // The player's language, texture and music folders, when present.
+    // The player's language and music folders, and the mods folder's textures, when present.
     const std::string ext = engine::ApplicationExtension::getInstance().getExternalFilesDir();
     if (!ext.empty())
-        for (const char* sub : {"lang", "textures", "music"}) queueIfThere(engine::Folders::join(ext, sub));
+        for (const char* sub : {"lang", "music"}) queueIfThere(engine::Folders::join(ext, sub));
+    queueIfThere(texturesFolder());
     AM->loadQueue([this](double r) { onMainQueueProgress(r); });
 }
 
@@ -359,6 +357,7 @@ void Game::onMainQueueProgress(double ratio) {
     if (loadSCR) loadSCR->SetPercent(percent);
     if (ratio != 1.0) return;
     noteStep("MainQueueComplete");
+    for (const auto& skipped : AM->takeSkipped()) MainMenuScreen::NoteSkippedPlayerFile(skipped.path, skipped.reason);
     // Help pictures load with the first page that shows one (see Tutorial2Screen).
     HELP_SPRITES = AM->getTextureAtlas("help");
     DISPLACEMENT_SPRITES = AM->getTextureAtlas("displacmentTextures");
@@ -408,7 +407,7 @@ std::vector<std::string> Game::startupFiles() {
             files.push_back(!item.path.empty() && item.path[0] == '/' ? item.path : engine::Folders::join(app, item.path));
     for (const char* sub : {"data", "lang", "questsen"}) {
         const std::string folder = engine::Folders::join(app, sub);
-        std::vector<std::string> names = engine::Folders::list(folder);
+        std::vector<std::string> names = engine::Folders::list(folder).value_or({});
         std::sort(names.begin(), names.end());
         for (const std::string& name : names)
             if (!name.empty() && name[0] != '.') files.push_back(engine::Folders::join(folder, name));

@@ -254,7 +254,10 @@ std::string evScnSeedEvent(EvScnMemory& memory, const std::vector<std::string>& 
     ev->Pirate_char = kind == &T::AnglerVsNPC ? &CharacterType::None : &CharacterType::Pirate2;
     ev->NPC_char = &CharacterType::Tourist2;
     ev->shipNPC = ShipType::ION;
-    ev->nameNPC = kind == &T::PirateVsLaw ? CharacterType::PoliceForces.Name() : std::string("Mira Castell");
+    // Each kind its own trader: a ship of the same name still about refuses the next.
+    ev->nameNPC = kind == &T::PirateVsLaw    ? CharacterType::PoliceForces.Name()
+                  : kind == &T::AnglerVsNPC ? std::string("Jun Okafor")
+                                            : std::string("Mira Castell");
     if (kind == &T::PirateVsNPC || kind == &T::PirateVsLaw) {
         ev->shipPirate = ShipType::ION;
         ev->namePirate = "Rook Dallan";

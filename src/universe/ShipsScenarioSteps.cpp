@@ -385,6 +385,15 @@ std::string shipsScnShipAtRest(const std::vector<std::string>&) {
     return "";
 }
 
+// player-hull SHARE: the player's hull at that share of its most, as a
+// hard fight leaves it (below a third the life support runs on its reserve).
+std::string shipsScnSetPlayerHull(const std::vector<std::string>& args) {
+    Ship* ship = ShipsManager::player_ship.get();
+    if (!ship || !ship->info || args.empty()) return "player-hull needs a share and a player ship";
+    ship->info->Hull(ship->info->HullMax * std::stod(args[0]));
+    return "";
+}
+
 // engines L R (0/1): the player's turn inputs, as the left and right keys.
 std::string shipsScnEngines(const std::vector<std::string>& args) {
     if (args.size() < 2) return "engines takes two flags";
@@ -550,6 +559,7 @@ void ShipsScenarioSteps::install() {
         {"cease-fire", shipsScnCeaseFire},
         {"brake", shipsScnBrake},
         {"ship-at-rest", shipsScnShipAtRest},
+        {"player-hull", shipsScnSetPlayerHull},
         {"engines", shipsScnEngines},
         {"set-route", shipsScnSetRoute},
         {"warp", shipsScnWarp},

@@ -14,6 +14,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Scenario.h"
 #include "engine/app/ScenarioHooks.h"
+#include "engine/app/SdlEvents.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "engine/events/EventDispatcher.h"
@@ -109,96 +110,11 @@ void collectTexts(DisplayObject* o, const std::string& want, std::vector<Display
 
 } // namespace
 
-void ScenarioRunner::sendKey(bool down, uint32_t code) {
-    SDL_Event ev{};
-    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    ev.key.windowID = app_.windowId();
-    ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    ev.key.keysym.sym = sdlKeyFor(code);
-    ev.key.keysym.scancode = SDL_GetScancodeFromKey(ev.key.keysym.sym);
-    SDL_PushEvent(&ev);
-    app_.pumpEvents();
-}
-
 double ScenarioRunner::coordinate(const std::string& value, bool horizontal) const {
     if (value.empty() || value.back() != '%') return std::stod(value);
     int w = 0, h = 0;
     app_.windowSize(w, h);
     return std::stod(value.substr(0, value.size() - 1)) / 100.0 * (horizontal ? w : h);
-}
-
-void ScenarioRunner::sendMouse(uint32_t sdlType, double x, double y) {
-    SDL_Event ev{};
-    ev.type = sdlType;
-    if (sdlType == SDL_MOUSEMOTION) {
-        ev.motion.windowID = app_.windowId();
-        ev.motion.which = 0;
-        ev.motion.x = static_cast<int32_t>(x);
-        ev.motion.y = static_cast<int32_t>(y);
-    } else {
-        ev.button.windowID = app_.windowId();
-        ev.button.which = 0;
-        ev.button.button = SDL_BUTTON_LEFT;
-        ev.button.state = sdlType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        ev.button.clicks = 1;
-        ev.button.x = static_cast<int32_t>(x);
-        ev.button.y = static_cast<int32_t>(y);
-    }
-    SDL_PushEvent(&ev);
-    app_.pumpEvents();
-}
-
-void ScenarioRunner::sendWheel(int notches) {
-    SDL_Event ev{};
-    ev.type = SDL_MOUSEWHEEL;
-    ev.wheel.windowID = app_.windowId();
-    ev.wheel.which = 0;
-    ev.wheel.y = notches;
-    ev.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    SDL_PushEvent(&ev);
-    app_.pumpEvents();
-}
-
-void ScenarioRunner::sendFocus(bool gained) {
-    SDL_Event ev{};
-    ev.type = SDL_WINDOWEVENT;
-    ev.window.windowID = app_.windowId();
-    ev.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
-    SDL_PushEvent(&ev);
-    app_.pumpEvents();
-}
-
-void ScenarioRunner::sendText(const std::string& text) {
-    // The platform hands typed text over in pieces of whole characters.
-    constexpr size_t kPiece = sizeof(SDL_TextInputEvent::text) - 1;
-    for (size_t at = 0; at < text.size();) {
-        size_t n = std::min(kPiece, text.size() - at);
-        while (n > 0 && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80) --n;
-        if (n == 0) break;
-        SDL_Event ev{};
-        ev.type = SDL_TEXTINPUT;
-        ev.text.windowID = app_.windowId();
-        text.copy(ev.text.text, n, at);
-        ev.text.text[n] = '\0';
-        SDL_PushEvent(&ev);
-        at += n;
-    }
-    app_.pumpEvents();
-}
-
-void ScenarioRunner::sendFinger(uint32_t sdlType, int finger, double x, double y) {
-    int w = 1, h = 1;
-    app_.windowSize(w, h);
-    SDL_Event ev{};
-    ev.type = sdlType;
-    ev.tfinger.touchId = 1;
-    ev.tfinger.fingerId = finger;
-    ev.tfinger.x = static_cast<float>(x / std::max(1, w));
-    ev.tfinger.y = static_cast<float>(y / std::max(1, h));
-    ev.tfinger.pressure = sdlType == SDL_FINGERUP ? 0.0f : 1.0f;
-    ev.tfinger.windowID = app_.windowId();
-    SDL_PushEvent(&ev);
-    app_.pumpEvents();
 }
 
 bool ScenarioRunner::findText(const std::string& text, double& x, double& y) {
@@ -244,10 +160,10 @@ bool ScenarioRunner::advance(const Scenario& sc, const ScenarioStep& s, bool pai
 }
 
 bool ScenarioRunner::click(const Scenario& sc, const ScenarioStep& s, double x, double y, bool paintLast) {
-    sendMouse(SDL_MOUSEMOTION, x, y);
-    sendMouse(SDL_MOUSEBUTTONDOWN, x, y);
+    SdlEvents::mouse(app_, SDL_MOUSEMOTION, x, y);
+    SdlEvents::mouse(app_, SDL_MOUSEBUTTONDOWN, x, y);
     if (!advance(sc, s)) return false;
-    sendMouse(SDL_MOUSEBUTTONUP, x, y);
+    SdlEvents::mouse(app_, SDL_MOUSEBUTTONUP, x, y);
     if (!advance(sc, s, paintLast)) return false;
     return true;
 }
@@ -255,26 +171,26 @@ bool ScenarioRunner::click(const Scenario& sc, const ScenarioStep& s, double x, 
 bool ScenarioRunner::tap(const Scenario& sc, const ScenarioStep& s, double x, double y, bool paintLast) {
     // Press and release reach the game before one and the same frame, as a
     // quick click does on a slow run.
-    sendMouse(SDL_MOUSEMOTION, x, y);
-    sendMouse(SDL_MOUSEBUTTONDOWN, x, y);
-    sendMouse(SDL_MOUSEBUTTONUP, x, y);
+    SdlEvents::mouse(app_, SDL_MOUSEMOTION, x, y);
+    SdlEvents::mouse(app_, SDL_MOUSEBUTTONDOWN, x, y);
+    SdlEvents::mouse(app_, SDL_MOUSEBUTTONUP, x, y);
     return advance(sc, s, paintLast);
 }
 
 bool ScenarioRunner::drag(const Scenario& sc, const ScenarioStep& s, double x1, double y1, double x2, double y2,
                           int n, bool paintLast, int hold) {
-    sendMouse(SDL_MOUSEMOTION, x1, y1);
-    sendMouse(SDL_MOUSEBUTTONDOWN, x1, y1);
+    SdlEvents::mouse(app_, SDL_MOUSEMOTION, x1, y1);
+    SdlEvents::mouse(app_, SDL_MOUSEBUTTONDOWN, x1, y1);
     if (!advance(sc, s)) return false;
     for (int i = 1; i <= n; ++i) {
-        sendMouse(SDL_MOUSEMOTION, x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n);
+        SdlEvents::mouse(app_, SDL_MOUSEMOTION, x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n);
         if (!advance(sc, s)) return false;
     }
     for (int i = 0; i < hold; ++i) {
-        sendMouse(SDL_MOUSEMOTION, x2, y2);
+        SdlEvents::mouse(app_, SDL_MOUSEMOTION, x2, y2);
         if (!advance(sc, s)) return false;
     }
-    sendMouse(SDL_MOUSEBUTTONUP, x2, y2);
+    SdlEvents::mouse(app_, SDL_MOUSEBUTTONUP, x2, y2);
     if (!advance(sc, s, paintLast)) return false;
     return true;
 }
@@ -360,9 +276,9 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         uint32_t code = keyCode(a[1]);
         if (code == 0) return fail(sc, s, "unknown key '" + a[1] + "'");
         if (sdlKeyFor(code) == 0) return fail(sc, s, "key '" + a[1] + "' has no platform key");
-        if (a[0] == "down" || a[0] == "press") sendKey(true, code);
+        if (a[0] == "down" || a[0] == "press") SdlEvents::key(app_, true, sdlKeyFor(code));
         if (a[0] == "press" && !frame(paintLast)) return false;
-        if (a[0] == "up" || a[0] == "press") sendKey(false, code);
+        if (a[0] == "up" || a[0] == "press") SdlEvents::key(app_, false, sdlKeyFor(code));
     } else if (s.command == "click" || s.command == "click-on" || s.command == "tap" || s.command == "tap-on") {
         double x = 0, y = 0;
         if (s.command == "click" || s.command == "tap") {
@@ -434,10 +350,10 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         }
     } else if (s.command == "mouse") {
         double x = coordinate(a[1], true), y = coordinate(a[2], false);
-        sendMouse(a[0] == "down" ? SDL_MOUSEBUTTONDOWN : a[0] == "up" ? SDL_MOUSEBUTTONUP : SDL_MOUSEMOTION, x, y);
+        SdlEvents::mouse(app_, a[0] == "down" ? SDL_MOUSEBUTTONDOWN : a[0] == "up" ? SDL_MOUSEBUTTONUP : SDL_MOUSEMOTION, x, y);
     } else if (s.command == "wheel") {
-        sendMouse(SDL_MOUSEMOTION, coordinate(a[0], true), coordinate(a[1], false));
-        sendWheel(std::atoi(a[2].c_str()));
+        SdlEvents::mouse(app_, SDL_MOUSEMOTION, coordinate(a[0], true), coordinate(a[1], false));
+        SdlEvents::wheel(app_, std::atoi(a[2].c_str()));
         if (!frame(paintLast)) return false;
     } else if (s.command == "drag") {
         double x1 = coordinate(a[0], true), y1 = coordinate(a[1], false);
@@ -482,13 +398,13 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         }
         if (!frame(paintLast)) return false;
     } else if (s.command == "focus") {
-        sendFocus(a[0] == "gained");
+        SdlEvents::focus(app_, a[0] == "gained");
     } else if (s.command == "type") {
-        sendText(joined(a));
+        SdlEvents::text(app_, joined(a));
     } else if (s.command == "touch") {
         int finger = std::atoi(a[1].c_str());
         double x = coordinate(a[2], true), y = coordinate(a[3], false);
-        sendFinger(a[0] == "down" ? SDL_FINGERDOWN : a[0] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION, finger, x, y);
+        SdlEvents::finger(app_, a[0] == "down" ? SDL_FINGERDOWN : a[0] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION, finger, x, y);
     } else if (s.command == "call") {
         const auto* action = ScenarioHooks::action(a[0]);
         if (!action) return fail(sc, s, "no game action '" + a[0] + "'");

@@ -37,15 +37,8 @@ private:
     bool step(const Scenario& sc, size_t index);
     // The run ends at the step, its failure naming the step's file and line.
     bool fail(const Scenario& sc, const ScenarioStep& s, const std::string& why);
-    void sendKey(bool down, uint32_t code);
     // A step's window coordinate: points, or "N%" of the window's width (horizontal) or height.
     double coordinate(const std::string& value, bool horizontal) const;
-    void sendMouse(uint32_t sdlType, double x, double y);
-    // The mouse wheel turned by `notches` (positive away from the player) where the mouse is.
-    void sendWheel(int notches);
-    void sendFocus(bool gained);
-    void sendText(const std::string& text);
-    void sendFinger(uint32_t sdlType, int finger, double x, double y);
     // The window point at the centre of the topmost visible text that reads `text`.
     bool findText(const std::string& text, double& x, double& y);
     // The stage point of a registered place (args[0] names it, the rest are its

@@ -177,6 +177,8 @@ bool Save::SaveGame(int32_t slot, bool full) {
         const size_t cut = why.rfind(": ");
         return writeFailed("SaveErrWrite", cut == std::string::npos ? std::string() : why.substr(cut + 2));
     }
+    if (!file.setAside().empty())
+        engine::Log::warning("save: the damaged game of slot " + std::to_string(slot) + " is kept as " + file.setAside());
     kept->markSlot(slot, false);
     if (autosave) kept->noteWrite(SaveStore::Write::Autosave, true);
     return true;
@@ -350,6 +352,14 @@ void readKeyedLayout(engine::LocalStore& store, Save& save) {
     save._extra2 = store.has("ExtraData2") ? value("ExtraData2").as<ExtraData2>() : std::make_shared<ExtraData2>();
 }
 
+// True when the store holds a record of the older layout.
+bool hasKeyedLayout(const engine::LocalStore& store) {
+    for (const char* key : {"PlayerInfo", "ScanData", "CargoData", "ShipData", "ModulesStorage", "ProgressData",
+                            "ExtraData", "ShipCurrent", "ExtraData2"})
+        if (store.has(key)) return true;
+    return false;
+}
+
 } // namespace
 
 std::shared_ptr<Save> Save::LoadGame(int32_t slot, const std::shared_ptr<SaveStore>& keptIn) {
@@ -388,6 +398,16 @@ std::shared_ptr<Save> Save::LoadGame(int32_t slot, const std::shared_ptr<SaveSto
         loaded->store = keptIn;
         remember(loaded->damaged);
         return loaded;
+    }
+    // A store the game wrote holds its game under "BYTES", an older one a
+    // key per record; a store file with neither holds no game at all.
+    if (store.status() == engine::LocalStore::Status::Loaded && !hasKeyedLayout(store)) {
+        save->damaged = true;
+        save->loadError = "the store holds no game (no \"BYTES\" entry)";
+        engine::Log::error("save: slot " + std::to_string(slot) + " cannot be read: " + save->loadError);
+        remember(true);
+        save->fillDefaults(true);
+        return save;
     }
     try {
         readKeyedLayout(store, *save);

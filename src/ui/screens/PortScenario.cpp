@@ -31,12 +31,15 @@
 #include "system/Save/ExtraData.h"
 #include "system/Save/OwnStationData.h"
 #include "system/Save/ProgressData.h"
+#include "system/Fitting/Modules.h"
+#include "system/Save/Module.h"
 #include "system/Save/ShipData.h"
 #include "system/Save/Save.h"
 #include "system/Save/ScanData.h"
 #include "system/Save/SettingsSave.h"
 #include "ui/MarketMenu.h"
 #include "ui/hud/HudScreens.h"
+#include "ui/elements/AddGuardPanel.h"
 #include "ui/elements/MarketPanel_Item.h"
 #include "ui/elements/MercenaryPlanel.h"
 #include "ui/elements/MissionCardPanel.h"
@@ -363,26 +366,39 @@ std::string portScnBestDetail(const std::vector<std::string>&) {
 }
 
 // own-station-stock: the player's own station repaired and furnished, as
-// after hours of play: a few facility levels, two guards, stored goods
-// (one line offered to the traders) and its traders' routes worked out.
+// after hours of play: a few facility levels, two guards (ships of the
+// player's hull, fitted as the player's own, parked at the station and
+// taken on there, then worn and seasoned by assaults beaten off), stored
+// goods (one line offered to the traders) and its traders' routes worked out.
 std::string portScnOwnStationStock(const std::vector<std::string>&) {
     OwnStationData* own = OwnStationScreen::Station();
     Universe* u = Universe::getInstance();
     const auto& player = ShipsManager::player_ship;
-    if (!own || !u || !u->ownStationManager || !player || !player->info) return "no own station or no ship";
+    Save* save = Save::current.get();
+    if (!own || !u || !u->ownStationManager || !player || !player->info || !player->info->type() ||
+        !player->modules || !save)
+        return "no own station or no ship";
     own->_repair_Bouxite = own->_repair_Coltan = own->_repair_Uraninite = 0;
     own->_repair_Bromellite = own->_repair_Lepidolite = own->_repair_reserved = 0;
-    own->_level_traders = own->_level_storage = own->_level_warpJump = 2;
-    own->_level_guardsControlCenter = own->_level_bar = 1;
+    own->_level_traders = own->_level_storage = own->_level_warpJump = own->_level_guardsControlCenter = 2;
+    own->_level_bar = 1;
     own->_tradeExp = 1250;
     if (!own->_guards.empty()) return "";   // furnished before
-    const std::pair<double, double> guards[] = {{0.8, 40}, {1.0, 900}};
-    for (const auto& [condition, exp] : guards) {
-        auto guard = std::make_shared<ShipData>();
-        guard->Type = player->info->type() ? player->info->type()->_typeName : std::string();
-        own->_guards.push_back(guard);
-        own->_guardsDamage.push_back(condition);
-        own->_guardsExp.push_back(exp);
+    // Condition and experience as beaten-off assaults leave them (a guard
+    // gains less than the attack's share of the station's firepower each time).
+    const std::pair<double, double> seasoned[] = {{0.8, 3.4}, {1.0, 5.2}};
+    for (const auto& [condition, exp] : seasoned) {
+        auto ship = std::make_shared<ShipData>();
+        ship->Type = player->info->type()->_typeName;
+        ship->Station = own->_stationName;
+        std::vector<std::shared_ptr<Module>> slots;
+        for (const auto& m : player->modules->ModulesBlocks)
+            slots.push_back(m && m->Type() ? Module::setModule(m->Type()) : nullptr);
+        ship->TakeSlots(slots);
+        save->_ships.push_back(ship);
+        if (!AddGuardPanel::TakeOnGuard(*save, ship)) return "the station took no more guards";
+        own->_guardsDamage.back() = condition;
+        own->_guardsExp.back() = exp;
     }
     own->AddCargoByName(GoodsType::Water->_typeName, 120);
     own->AddCargoByName(GoodsType::Gold->_typeName, 15);
@@ -461,6 +477,13 @@ std::optional<double> portScnOwnGuardsExp() {
     double n = 0;
     for (double e : own->_guardsExp) n += e;
     return n;
+}
+
+// The own station's guards lost (condition 0: destroyed, waiting for repair).
+std::optional<double> portScnOwnGuardsLost() {
+    OwnStationData* own = OwnStationScreen::Station();
+    if (!own) return std::nullopt;
+    return static_cast<double>(std::count(own->_guardsDamage.begin(), own->_guardsDamage.end(), 0.0));
 }
 
 std::optional<double> portScnOwnRepaired() {
@@ -674,7 +697,8 @@ std::string portScnBarPilot(const std::vector<std::string>& args, double& x, dou
 }
 
 // delivery-station: where the accepted delivery's station is drawn (its centre).
-std::string portScnDeliveryStation(std::string& deliveryTarget, const std::vector<std::string>&, double& x, double& y) {
+std::string portScnDeliveryStationPlace(std::string& deliveryTarget, const std::vector<std::string>&, double& x,
+                                        double& y) {
     StationBase* station = portScnDeliveryStation(deliveryTarget);
     if (!station || !station->stage()) return "the delivery's station is not in this system";
     const engine::Point at = station->localToGlobal(engine::Point{0, 0});
@@ -728,6 +752,7 @@ void PortScenario::install() {
         {"autosave_current", portScnAutosaveCurrent},
         {"own_assault", portScnOwnAssault},
         {"own_guards_exp", portScnOwnGuardsExp},
+        {"own_guards_lost", portScnOwnGuardsLost},
         {"own_repaired", portScnOwnRepaired},
         {"own_station_here", portScnOwnStationHere},
         {"own_levels", portScnOwnLevels},
@@ -776,6 +801,6 @@ void PortScenario::install() {
         {"market-row", portScnMarketRow},
     });
     ScenarioHooks::addPlaces(deliveryTarget, {
-        {"delivery-station", portScnDeliveryStation},
+        {"delivery-station", portScnDeliveryStationPlace},
     });
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "SaveTestSupport.h"
+#include "support/OddFiles.h"
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfValue.h"
 #include "engine/io/AmfWriter.h"
@@ -476,21 +477,38 @@ TEST_F(SaveStream, LoadGameOfSlots) {
 }
 
 // A slot whose file exists but cannot be read (a folder in its place, a
-// read that fails with an I/O error) is a damaged slot: the page that loads
-// every slot goes on, autosaves pass it by, and a save into it replaces it.
+// read that fails with an I/O error, a named pipe, a link to a device, to
+// nothing or to itself, a sparse file of a damaged size) or that holds no
+// game (a store without its "BYTES") is a damaged slot, said in the log: the
+// page that loads every slot goes on at once, autosaves pass it by, and a
+// save into it replaces it.
 TEST_F(SaveStream, SlotThatCannotBeReadIsDamaged) {
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    std::vector<std::string> logged;
+    engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
+        if (l == engine::LogLevel::Error) logged.emplace_back(m);
+    });
+    namespace fs = std::filesystem;
     struct Case {
         const char* what;
         std::function<void(const std::filesystem::path&)> make;
         const char* reason;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); },
          "Is a directory"},
         // Reading this process's memory from address 0 fails with an I/O error.
         {"a failing read", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/proc/self/mem", p); },
          "Input/output error"},
+        {"a store without its game",
+         [](const fs::path& p) {
+             engine::LocalStore other("OV2_4", p.parent_path().string());
+             other.set("Notes", engine::AmfValue("not a game"));
+             ASSERT_TRUE(other.flush());
+         },
+         "no \"BYTES\" entry"},
     };
+    for (const testing_support::OddFile& odd : testing_support::oddFiles())
+        cases.push_back({odd.what, [make = odd.make](const fs::path& p) { make(p.string()); }, odd.reason});
     auto game = makeRichGame(1, 2, 2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -498,11 +516,14 @@ TEST_F(SaveStream, SlotThatCannotBeReadIsDamaged) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         c.make(storeFile(dir, 4));
+        logged.clear();
         std::shared_ptr<Save> loaded;
         ASSERT_NO_THROW(loaded = Save::LoadGame(4, store));
         ASSERT_NE(loaded, nullptr);
         EXPECT_TRUE(loaded->damaged);
         EXPECT_NE(loaded->loadError.find(c.reason), std::string::npos) << loaded->loadError;
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_NE(logged[0].find("slot 4"), std::string::npos) << logged[0];
         EXPECT_TRUE(store->IsSlotDamaged(4));
         EXPECT_EQ(loaded->_shipCurrent->Type, "ION");
         // The player saves into it on purpose: the slot holds a good game again.

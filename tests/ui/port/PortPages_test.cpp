@@ -18,6 +18,12 @@
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TabBar.h"
+#include "universe/Managers/FleetManager.h"
+#include "ui/elements/MissionRewardGroup.h"
+#include "data/ShipLevel.h"
+#include "system/Fleet.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/Alert.h"
 #include "engine/ui/Header.h"
 #include "engine/ui/PanelScreen.h"
 #include "engine/ui/Label.h"
@@ -72,6 +78,7 @@
 #include "ui/hud/HudScreenData.h"
 #include "ui/screens/BarScreen.h"
 #include "ui/screens/BuySellScreen.h"
+#include "ui/screens/FinesBountiesPort.h"
 #include "ui/screens/MarketScreen.h"
 #include "ui/screens/MenuScreens.h"
 #include "ui/screens/MissionsScreen.h"
@@ -142,6 +149,27 @@ protected:
         ShipsManager::player_ship = ship;
         return ship;
     }
+    // An untimed courier run offered on Alpha's board.
+    static std::shared_ptr<MissionCard> courierOffer(int32_t reward) {
+        auto offer = std::make_shared<MissionCard>();
+        offer->Type = &MissionType::Courier;
+        offer->Reward = reward;
+        offer->Reputation = 2;
+        offer->HomeStation = "Alpha";
+        offer->Level = &ReputationLevel::LowLevel;
+        offer->TimeStart = MissionCard::kNoTimeLimit;
+        return offer;
+    }
+    // Alpha's mission board, open with that one offer on it.
+    MissionsScreen* alphaBoardOffering(const std::shared_ptr<MissionCard>& offer) {
+        host_->handOver.missionsStation = "Alpha";
+        open(MarketMenu::SCREEN_MISSIONS_ID);
+        auto* board = page<MissionsScreen>();
+        if (!board) return nullptr;
+        Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards{offer});
+        frame();
+        return board;
+    }
     // The game's own English texts, for tests that read the pages' words.
     static bool loadEnglish() {
         nlohmann::json en;
@@ -150,6 +178,7 @@ protected:
         return true;
     }
     void TearDown() override {
+        FleetManager::fleet.clear();
         stage().removeChildren(0, -1, true);
         host_.reset();
         Save::current.reset();
@@ -310,19 +339,9 @@ TEST_F(PortPages, ApplyAtQuantityZeroTellsTheDailyTaskOfASaleOfNone) {
 }
 
 TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
-    host_->handOver.missionsStation = "Alpha";
-    open(MarketMenu::SCREEN_MISSIONS_ID);
-    auto* board = page<MissionsScreen>();
+    auto offer = courierOffer(1000);
+    MissionsScreen* board = alphaBoardOffering(offer);
     ASSERT_NE(board, nullptr);
-    auto offer = std::make_shared<MissionCard>();
-    offer->Type = &MissionType::Courier;
-    offer->Reward = 1000;
-    offer->Reputation = 2;
-    offer->HomeStation = "Alpha";
-    offer->Level = &ReputationLevel::LowLevel;
-    offer->TimeStart = MissionCard::kNoTimeLimit;
-    Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards{offer});
-    frame();
     EXPECT_EQ(board->cardsNew.size(), 1u);
     EXPECT_TRUE(board->cardsActive.empty());
     // An accepted, completed mission of this station is handed in even with no offers.
@@ -337,6 +356,48 @@ TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
     EXPECT_TRUE(Save::current->_progress->missions.empty());
     EXPECT_DOUBLE_EQ(Save::current->_progress->GetStationReputation("Alpha"), 2);
     EXPECT_EQ(board->selectedMission, -1);
+}
+
+// With escorts in the fleet, a mission pays its reward less their share;
+// the board says so where it shows the reward: in the question before the
+// mission is taken on and in the note of the pay-out.
+TEST_F(PortPages, BoardNamesTheEscortsShareOfTheReward) {
+    ASSERT_TRUE(loadEnglish());
+    for (const char* name : {"Ann", "Bo"}) {
+        auto escort = std::make_shared<Fleet>();
+        escort->Name = name;
+        escort->shipType = ShipType::ION;
+        escort->Level = &ShipLevel::Level4;
+        FleetManager::fleet.push_back(escort);
+    }
+    const double share = FleetManager::GetFleetReward();
+    ASSERT_GT(share, 0);
+    auto offer = courierOffer(10000);
+    MissionsScreen* board = alphaBoardOffering(offer);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->cardsNew.size(), 1u);
+    board->onMissionSelect(0, false, false);
+    Alert* question = nullptr;
+    for (int i = stage().numChildren() - 1; i >= 0 && !question; --i)
+        question = dynamic_cast<Alert*>(stage().getChildAt(i));
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(question->messageLabel()->text().find("escorts' share"), std::string::npos)
+        << question->messageLabel()->text();
+    question->dispatchEventWith(Alert::EVENT_CLOSE, false, std::string("<MissionAcceptNo>"));
+    PopUpManager::removeAllPopUps(true);
+
+    auto done = offer->Clone();
+    done->Complete = true;
+    Save::current->_progress->missions = {done};
+    board->onSetMissions({});
+    ASSERT_EQ(board->cardsActive.size(), 1u);
+    board->onMissionSelect(0, true, false);
+    EXPECT_EQ(Save::current->_cargo->balance, 10000u + static_cast<uint32_t>(10000 * (1 - share)));
+    auto note = std::dynamic_pointer_cast<MissionRewardGroup>(host_->handOver.resultShown.lock());
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(note->HeaderLabel, nullptr);
+    EXPECT_NE(note->HeaderLabel->text().find("escorts' share"), std::string::npos) << note->HeaderLabel->text();
+    FleetManager::fleet.clear();
 }
 
 // An accepted mission's card tapped on its board: an expired one fails (the
@@ -460,7 +521,8 @@ TEST_F(PortPages, EveryPortPageBuildsAndGoes) {
     EXPECT_LE(nav()->stackCount(), static_cast<int>(StackScreenNavigator::HISTORY_LIMIT));
 }
 
-// The own station's page shows the drive's range its beacon gives; a beacon
+// The own station's page shows the drive's range its beacon gives, written as
+// the row's other values are (in capitals, "19 LY" beside "0 LY"); a beacon
 // raised on the page shows its new range on the next frame, without the page
 // being opened again.
 TEST_F(PortPages, OwnStationShowsTheRaisedBeaconsRangeAtOnce) {
@@ -471,7 +533,7 @@ TEST_F(PortPages, OwnStationShowsTheRaisedBeaconsRangeAtOnce) {
     auto* own = page<OwnStationScreen>();
     ASSERT_NE(own, nullptr);
     ASSERT_NE(own->JumpRangeContent, nullptr);
-    EXPECT_EQ(own->JumpRangeContent->text(), "19 ly");
+    EXPECT_EQ(own->JumpRangeContent->text(), "19 LY");
     OwnStationSubSystemPanel* beacon = nullptr;
     for (auto* row : own->subSystemPanels)
         if (row->subsystem == OwnStationSubSystemPanel::_Subsystem_warpJump) beacon = row;
@@ -480,8 +542,22 @@ TEST_F(PortPages, OwnStationShowsTheRaisedBeaconsRangeAtOnce) {
     ASSERT_EQ(Save::current->_ownStation->_level_warpJump, 3u);
     stage().advanceTime(1.0 / 60);   // the page's next frame
     frame();
-    EXPECT_EQ(own->JumpRangeContent->text(), "23 ly");
+    EXPECT_EQ(own->JumpRangeContent->text(), "23 LY");
     EXPECT_EQ(page<OwnStationScreen>(), own);
+}
+
+// The fines page writes its sums with the credits mark against the figure
+// ("1,500CR").
+TEST_F(PortPages, FinesPageWritesItsSumsWithTheMarkAgainstTheFigure) {
+    Save::current->_cargo->balance = 3050731;
+    Save::current->_progress->AddSystemFine(FinesBountiesPort::CurrentSystem(), 4000);
+    open(MarketMenu::SCREEN_PAYMENTS_ID);
+    auto* fines = page<FinesBountiesPort>();
+    ASSERT_NE(fines, nullptr);
+    ASSERT_NE(fines->FinesLabel, nullptr);
+    EXPECT_EQ(fines->FinesLabel->text(), "4,000CR");
+    EXPECT_EQ(fines->BountyLabel->text(), "0CR");
+    EXPECT_EQ(fines->BalanceLabel->text(), "3,050,731CR");
 }
 
 // A long stay in port moves between the station menu and its pages far more

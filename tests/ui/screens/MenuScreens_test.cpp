@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "MenuScreensFixture.h"
 #include "support/UiFixture.h"
 #include "ui/elements/Tools.h"
 #include "engine/Clock.h"
@@ -90,65 +91,7 @@
 using namespace engine;
 namespace fs = std::filesystem;
 
-namespace {
-
-// Stores in a fresh temporary folder, the English texts, the game's theme.
-class MenuScreensTest : public ui_test::UiFixture {
-protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        dir_ = fs::temp_directory_path() / ("orvandel_screens_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        store_ = std::make_shared<SaveStore>();
-        store_->folder = dir_.string();
-        Save::resetStatics();
-        Game::save_settings = SettingsSave::LoadSettings(4, store_);
-        lang::reset();
-        nlohmann::json en;
-        if (JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en))
-            lang::addEntries(en, "lang_en", false);
-        MetalWorksMobileTheme::shared();
-    }
-    void TearDown() override {
-        stage().removeChildren(0, -1, true);
-        PopUpManager::removeAllPopUps(true);
-        Bus::reset();
-        UiFixture::TearDown();
-        MetalWorksMobileTheme::releaseShared();
-        Game::save_settings = nullptr;
-        store_ = nullptr;
-        Save::resetStatics();
-        GamePad::reset();
-        lang::reset();
-        fs::remove_all(dir_);
-    }
-    // A page on the stage, built at once.
-    // A page on the stage, built at once (a save page keeps the test's games).
-    template <typename T> std::shared_ptr<T> show() {
-        std::shared_ptr<T> page;
-        if constexpr (std::is_constructible_v<T, std::shared_ptr<SaveStore>>) page = std::make_shared<T>(store_);
-        else page = std::make_shared<T>();
-        page->setSize(kStageW, kStageH);
-        stage().addChild(page);
-        frame();
-        return page;
-    }
-    // A game of the test's store.
-    std::shared_ptr<Save> played(double seconds, double savedAt, uint32_t balance = 20000) const {
-        auto g = std::make_shared<Save>();
-        g->store = store_;
-        g->_progress->timeSpentInGame = seconds;
-        g->_extra->saveTime = savedAt;
-        g->_cargo->balance = balance;
-        return g;
-    }
-    fs::path dir_;
-    std::shared_ptr<SaveStore> store_;
-};
-
-} // namespace
+using ui_test::MenuScreensTest;
 
 TEST_F(MenuScreensTest, SlotRowWritesTimeAndBalanceOfAnyGame) {
     const struct {
@@ -832,99 +775,3 @@ TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
     host->removeFromParent(true);
 }
 
-// A mod file that is there but cannot be read (a folder in its place, a read
-// that fails) is reported and skipped like a broken one; the other mods load
-// and the title goes on.
-TEST_F(MenuScreensTest, ModFilesThatCannotBeReadAreSkipped) {
-    const fs::path mods = dir_ / "mods";
-    fs::create_directories(mods / "Quest3.json" / "inside");
-    fs::create_symlink("/proc/self/mem", mods / "Quest5.json");
-    fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "tests/system/quests/fixtures/QuestSmall.json", mods / "Quest0.json");
-    MainMenuScreen::modFolder = mods.string();
-    StoryMod::reset();
-    Game::eQuestInitialCount = 0;
-    Game::save_settings->_mods.isStarsOn = false;
-    std::vector<MainMenuScreen::ModReport> reports;
-    ASSERT_NO_THROW(reports = MainMenuScreen::LoadMods());
-    ASSERT_EQ(reports.size(), 3u);
-    EXPECT_TRUE(reports[0].loaded);
-    EXPECT_EQ(reports[1].file, "Quest3.json");
-    EXPECT_FALSE(reports[1].loaded);
-    EXPECT_NE(reports[1].message.find("Is a directory"), std::string::npos) << reports[1].message;
-    EXPECT_EQ(reports[2].file, "Quest5.json");
-    EXPECT_FALSE(reports[2].loaded);
-    EXPECT_NE(reports[2].message.find("Input/output error"), std::string::npos) << reports[2].message;
-    EXPECT_EQ(StoryMod::eQuestsSettings.size(), 1u);
-    MainMenuScreen::modFolder.clear();
-    StoryMod::reset();
-}
-
-// Mod files: quests by number 0..199 with gaps, the stars file only with its
-// switch; a broken file is reported and skipped, the others still load.
-TEST_F(MenuScreensTest, BrokenModsAreReportedAndSkipped) {
-    const fs::path mods = dir_ / "mods";
-    fs::create_directories(mods);
-    auto write = [&](const std::string& name, const std::string& text) {
-        ASSERT_TRUE(Folders::writeText((mods / name).string(), text));
-    };
-    fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "tests/system/quests/fixtures/QuestSmall.json", mods / "Quest0.json");
-    write("Quest7.json", R"({"QuestName": "broken", )");
-    write("Quest12.json", R"([1, 2, 3])");
-    write("Quest200.json", R"({"QuestName": "never"})");
-    write("StarsStations.json", R"({"Stars": 5})");
-    MainMenuScreen::modFolder = mods.string();
-
-    // The good quest goes into the game's quest list.
-    StoryMod::reset();
-    Game::eQuestInitialCount = 0;   // no built-in quests: every loaded one is a mod's
-    auto questsLoaded = [] { return StoryMod::eQuestsSettings.size(); };
-    Game::save_settings->_mods.isStarsOn = false;
-    auto reports = MainMenuScreen::LoadMods();
-    ASSERT_EQ(reports.size(), 3u);  // no stars file while its switch is off
-    EXPECT_EQ(reports[0].file, "Quest0.json");
-    EXPECT_TRUE(reports[0].loaded);
-    EXPECT_EQ(reports[1].file, "Quest7.json");
-    EXPECT_FALSE(reports[1].loaded);
-    EXPECT_NE(reports[1].message.find("JSON"), std::string::npos);
-    EXPECT_FALSE(reports[2].loaded) << "a quest file holds one object";
-    ASSERT_EQ(questsLoaded(), 1u);
-    EXPECT_EQ(StoryMod::eQuestsSettings.front()->ID, 900001u);
-
-    Game::save_settings->_mods.isStarsOn = true;
-    reports = MainMenuScreen::LoadMods();
-    ASSERT_EQ(reports.size(), 4u);
-    EXPECT_EQ(reports[3].file, "StarsStations.json");
-    EXPECT_FALSE(reports[3].loaded);
-    // Read again, the mod quest replaces its earlier copy.
-    EXPECT_TRUE(reports[0].loaded) << reports[0].message;
-    EXPECT_EQ(questsLoaded(), 1u);
-    EXPECT_EQ(ModsScreen::CountQuestFiles(mods.string()), 3);
-    EXPECT_EQ(ModsScreen::CountQuestFiles((dir_ / "missing").string()), 0);
-
-    // The mods page lists the reports without failing.
-    auto page = std::make_shared<ModsScreen>();
-    stage().addChild(page);
-    frame();
-    page->setSize(kStageW, kStageH);
-    frame();
-    EXPECT_NE(page->storyCheck, nullptr);
-    // Laid out first unsized, as the navigator shows it: a folder's path
-    // wraps at its final width, its row is no taller than the path, and the
-    // row's caption stands beside it.
-    Label* path = nullptr;
-    std::function<void(DisplayObject*)> find = [&](DisplayObject* o) {
-        if (auto* l = dynamic_cast<Label*>(o); l && l->text().find("Quest*.json") != std::string::npos) path = l;
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
-            for (int i = 0; i < c->numChildren(); ++i) find(c->getChildAt(i));
-    };
-    find(page.get());
-    ASSERT_NE(path, nullptr);
-    ASSERT_NE(path->parent(), nullptr);
-    auto* caption = path->parent()->getChildAt(0);
-    EXPECT_LE(path->parent()->height(), path->height() + 4);
-    const double mid = caption->y() + caption->height() / 2;
-    EXPECT_GE(mid, path->y());
-    EXPECT_LE(mid, path->y() + path->height());
-    MainMenuScreen::resetStatics();
-    StoryMod::reset();
-}
