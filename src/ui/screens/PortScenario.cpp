@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -470,20 +471,25 @@ std::optional<double> portScnOwnAssault() {
     return own->_eventParam[slot] != 0 ? 2.0 : 1.0;
 }
 
-// The own station's guards' experience, summed (each fight they come out of adds to it).
-std::optional<double> portScnOwnGuardsExp() {
+// A figure of the player's own station, none while there is none.
+template <typename Read> std::optional<double> portScnOwn(Read read) {
     OwnStationData* own = OwnStationScreen::Station();
     if (!own) return std::nullopt;
-    double n = 0;
-    for (double e : own->_guardsExp) n += e;
-    return n;
+    return static_cast<double>(read(*own));
+}
+
+// The own station's guards' experience, summed (each fight they come out of adds to it).
+std::optional<double> portScnOwnGuardsExp() {
+    return portScnOwn([](const OwnStationData& own) {
+        return std::accumulate(own._guardsExp.begin(), own._guardsExp.end(), 0.0);
+    });
 }
 
 // The own station's guards lost (condition 0: destroyed, waiting for repair).
 std::optional<double> portScnOwnGuardsLost() {
-    OwnStationData* own = OwnStationScreen::Station();
-    if (!own) return std::nullopt;
-    return static_cast<double>(std::count(own->_guardsDamage.begin(), own->_guardsDamage.end(), 0.0));
+    return portScnOwn([](const OwnStationData& own) {
+        return std::count(own._guardsDamage.begin(), own._guardsDamage.end(), 0.0);
+    });
 }
 
 std::optional<double> portScnOwnRepaired() {
@@ -501,11 +507,10 @@ std::optional<double> portScnOwnStationHere() {
 
 // The own station's facility levels, summed.
 std::optional<double> portScnOwnLevels() {
-    OwnStationData* own = OwnStationScreen::Station();
-    if (!own) return std::nullopt;
-    return static_cast<double>(own->_level_modulesStore + own->_level_traders + own->_level_storage +
-                               own->_level_warpJump + own->_level_guardsControlCenter + own->_level_bar +
-                               own->_level_repairStation + own->_level_shipsShop);
+    return portScnOwn([](const OwnStationData& own) {
+        return own._level_modulesStore + own._level_traders + own._level_storage + own._level_warpJump +
+               own._level_guardsControlCenter + own._level_bar + own._level_repairStation + own._level_shipsShop;
+    });
 }
 
 // The drive's range as the own station's page shows it, in light years.
@@ -521,20 +526,16 @@ std::optional<double> portScnOwnRangeShown() {
 
 // Guards of the own station below full condition.
 std::optional<double> portScnOwnGuardsWorn() {
-    OwnStationData* own = OwnStationScreen::Station();
-    if (!own) return std::nullopt;
-    double n = 0;
-    for (double d : own->_guardsDamage) n += d < 1;
-    return n;
+    return portScnOwn([](const OwnStationData& own) {
+        return std::count_if(own._guardsDamage.begin(), own._guardsDamage.end(), [](double d) { return d < 1; });
+    });
 }
 
 // Goods stored in the own station, in units.
 std::optional<double> portScnOwnCargoUnits() {
-    OwnStationData* own = OwnStationScreen::Station();
-    if (!own) return std::nullopt;
-    double n = 0;
-    for (uint32_t c : own->cargoCount) n += c;
-    return n;
+    return portScnOwn([](const OwnStationData& own) {
+        return std::accumulate(own.cargoCount.begin(), own.cargoCount.end(), 0.0);
+    });
 }
 
 // The traders' routes of the own station, as worked out now.

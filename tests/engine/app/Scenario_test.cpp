@@ -258,6 +258,29 @@ TEST_F(ScenarioRun, AFailureInAnIncludedTourNamesItsFile) {
     std::filesystem::remove(tour);
 }
 
+// A registry's tables: each name beside its function; rows of one state share
+// it through the run, and a probe row says whether it reads the drawn frame.
+TEST_F(ScenarioRun, TablesRegisterNamedFunctions) {
+    using engine::ScenarioHooks;
+    struct Tally {
+        int sum = 0;
+    };
+    auto tally = std::make_shared<Tally>();
+    ScenarioHooks::addActions(tally, {{"add", [](Tally& t, const std::vector<std::string>& args) {
+                                           t.sum += std::stoi(args.at(0));
+                                           return std::string();
+                                       }}});
+    ScenarioHooks::addProbes(tally, {{"sum", [](Tally& t) -> std::optional<double> { return t.sum; }, true}});
+    ScenarioHooks::addProbes({{"seven", []() -> std::optional<double> { return 7; }}});
+    ScenarioHooks::addActions({{"fail", [](const std::vector<std::string>&) { return std::string("no"); }}});
+    EXPECT_TRUE(play("call add 2\ncall add 3\nexpect sum == 5\nexpect seven == 7"));
+    EXPECT_TRUE(ScenarioHooks::probeReadsDrawnFrame("sum"));
+    EXPECT_FALSE(ScenarioHooks::probeReadsDrawnFrame("seven"));
+    std::string failure;
+    EXPECT_FALSE(play("call fail", &failure));
+    EXPECT_EQ(failure, "t:1: fail: no");
+}
+
 // A probe's note on what lies behind its value goes with the failure it makes.
 TEST_F(ScenarioRun, AFailingProbeTellsItsNote) {
     engine::ScenarioHooks::addProbe("faults", []() -> std::optional<double> {
