@@ -268,6 +268,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         WiringCheck::Hook{"StoryManager::hooks.questHeader", world && static_cast<bool>(world->stories.questHeader)},
         WiringCheck::Hook{"StoryManager::hooks.showResult", world && static_cast<bool>(world->stories.showResult)},
         WiringCheck::Hook{"StoryManager::hooks.playRewardSound", world && static_cast<bool>(world->stories.playRewardSound)},
+        WiringCheck::Hook{"StoryManager::hooks.stepChanged", world && static_cast<bool>(world->stories.stepChanged)},
         WiringCheck::Hook{"EventManager::hooks.stations", world && static_cast<bool>(world->events.stations)},
         WiringCheck::Hook{"EventManager::hooks.showReward", world && static_cast<bool>(world->events.showReward)},
         // universe/Managers/OwnStationManger.h

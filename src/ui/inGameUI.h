@@ -23,6 +23,7 @@
 #include "ui/EndTouchValues.h"
 #include "ui/ModuleReadiness.h"
 #include "ui/HudLinks.h"
+#include "data/StoryStepNotice.h"
 
 namespace engine {
 class Event;
@@ -256,6 +257,9 @@ public:
     void ActionSilentMode();
     void ActionHeatsink();
     void ActionShieldCell();
+
+    // What each story runner's current step waits for, as the runners last told it.
+    std::vector<StoryStepNotice> storySteps;
 
     // --- per-frame refresh and visibility ---
     void onEnterFrame();
