@@ -52,8 +52,8 @@
 #include "system/Save/Save.h"
 #include "system/Save/SaveStore.h"
 #include "ui/DialogBoard.h"
+#include "root/BoardWiring.h"
 #include "ui/MainMenu.h"
-#include "ui/MenuHostBuilder.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Galaxy/GalaxyStars.h"
 #include "universe/PlanetSystemMap.h"
@@ -711,16 +711,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     dialogBoard = std::make_shared<DialogBoard>();
     DialogManager::board = dialogBoard.get();
     addChild(dialogBoard);
-    // Over a page the board rests under the page's header, which keeps its
-    // Back or Close in view and in reach.
-    {
-        std::vector<std::weak_ptr<engine::DisplayObject>> pageHosts(hosts.begin(), hosts.end());
-        std::weak_ptr<DialogBoard> board = dialogBoard;
-        dialogBoard->setPageHeaderBottom([pageHosts, board] {
-            auto b = board.lock();
-            return b ? MenuHostBuilder::OpenHeaderBottom(pageHosts, b->parent()) : std::nan("");
-        });
-    }
+    BoardWiring::place(dialogBoard, hud, hosts);
     for (const auto& h : hosts)
         if (h) h->setVisible(false);
     systemMap->setVisible(false);

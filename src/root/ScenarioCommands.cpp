@@ -28,6 +28,7 @@
 #include "system/Events.h"
 #include "engine/events/Bus.h"
 #include "universe/Landing/LandingScenarioSteps.h"
+#include "ui/BoardScenarioSteps.h"
 #include "ui/HudScenarioSteps.h"
 #include "ui/LayoutScenarioSteps.h"
 #include "ui/screens/DockScenario.h"
@@ -292,6 +293,8 @@ void ScenarioCommands::install() {
     DockScenario::install();
     // The in-flight HUD: button releases, fingers on the engine areas.
     HudScenarioSteps::install();
+    // The dialog board as a player sees it: what it lies over, and where it rests.
+    BoardScenarioSteps::install();
     // The layout check of every page, alert and menu on the screen.
     LayoutScenarioSteps::install();
     ShipMenuScenario::install(pickedEvent);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,12 +30,6 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "render/CanvasButton.h"
 #include "ui/DialogBoard.h"
-#include "ui/GameMenu.h"
-#include "ui/HelpMenu.h"
-#include "ui/MapMenu.h"
-#include "ui/MarketMenu.h"
-#include "ui/MenuHostBuilder.h"
-#include "ui/SettingsMenu.h"
 #include "ui/DropDownMenu.h"
 #include "ui/elements/DialogButton.h"
 #include "ui/elements/SideButton.h"
@@ -329,34 +322,28 @@ std::optional<double> hudScnTargetDistance() {
     return std::hypot(target->x() - p->x(), target->y() - p->y());
 }
 
-// board_clear_of_page_header: 1 while the dialog board lies clear of the
-// header of the page open over the flight (or no board or no page is on
-// show), 0 while it covers part of that header.
-std::optional<double> hudScnBoardClearOfPageHeader() {
-    auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
-    if (!board || !board->visible() || !board->stage()) return 1.0;
-    std::vector<std::weak_ptr<engine::DisplayObject>> hosts;
-    for (engine::DisplayObject* h : std::initializer_list<engine::DisplayObject*>{
-             SettingsMenu::_instance, HelpMenu::_instance, GameMenu::_instance, MarketMenu::_instance,
-             MapMenu::_instance})
-        if (h) hosts.push_back(h->weak_from_this());
-    const double header = MenuHostBuilder::OpenHeaderBottom(hosts, board->stage());
-    if (!std::isfinite(header)) return 1.0;
-    const engine::Rectangle r = board->getBounds(board->stage());
-    return r.y >= header - 0.5 ? 1.0 : 0.0;
-}
-
 // dialog-board: a point on the part of the open dialog board that stands on
-// the screen, above its answer buttons (where a player taps a line on).
+// the screen, off its answer buttons (where a player taps a line on): a
+// third of the way down, across the middle of that part or else near its ends.
 std::string hudScnDialogBoard(const std::vector<std::string>&, double& x, double& y) {
     auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
     if (!board || !DialogBoard::_isOpened || !board->stage()) return "the dialog board is not open";
-    const engine::Rectangle r = board->getBounds(board->stage());
-    const double top = std::max(0.0, r.y), bottom = r.y + r.height;
-    if (bottom - top < 4) return "the dialog board is not on the screen yet";
-    x = r.x + r.width / 2;
+    engine::Stage* stage = board->stage();
+    const engine::Rectangle r = board->getBounds(stage);
+    const double left = std::max(0.0, r.x), right = std::min(static_cast<double>(stage->stageWidth()), r.right());
+    const double top = std::max(0.0, r.y), bottom = std::min(static_cast<double>(stage->stageHeight()), r.bottom());
+    if (right - left < 4 || bottom - top < 4) return "the dialog board is not on the screen yet";
     y = top + (bottom - top) * 0.3;
-    return "";
+    for (const double across : {0.5, 0.1, 0.9}) {
+        x = left + (right - left) * across;
+        bool onBoard = false, onAnswer = false;
+        for (engine::DisplayObject* o = stage->hitTest(engine::Point{x, y}); o; o = o->parent()) {
+            if (dynamic_cast<DialogButton*>(o)) onAnswer = true;
+            if (o == board) onBoard = true;
+        }
+        if (onBoard && !onAnswer) return "";
+    }
+    return "no part of the dialog board off its answers is on the screen";
 }
 
 // dialog-answer CODE: the answer button of the open dialog board that
@@ -401,7 +388,6 @@ void HudScenarioSteps::install() {
         {"gate_working", hudScnGateWorking},
         {"hold_diamonds", hudScnHoldDiamonds},
         {"target_distance", hudScnTargetDistance},
-        {"board_clear_of_page_header", hudScnBoardClearOfPageHeader, true},
     });
     ScenarioHooks::addActions({
         {"hud-press", hudScnHudPress},

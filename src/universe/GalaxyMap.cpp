@@ -911,11 +911,7 @@ void GalaxyMap::onMarketFilerChange() {
                 icon->Set(11);
                 continue;
             }
-            if (Save::current && Save::current->_extra2) {
-                for (const auto& g : Save::current->_extra2->GatesData) {
-                    if (g.station1 == name || g.station2 == name) icon->Set(12);
-                }
-            }
+            if (Save::current && Save::current->_extra2 && Save::current->_extra2->GateAt(name)) icon->Set(12);
         }
     }
 }

@@ -42,6 +42,20 @@ void ExtraData2::LoadGatesData() {
     }
 }
 
+const GatesInfo* ExtraData2::GateAt(const std::string& system, bool* atFirstEnd, bool firstEndOnly) const {
+    for (const GatesInfo& g : GatesData) {
+        const bool first = g.station1 == system;
+        if (!first && (firstEndOnly || g.station2 != system)) continue;
+        if (atFirstEnd) *atFirstEnd = first;
+        return &g;
+    }
+    return nullptr;
+}
+
+GatesInfo* ExtraData2::GateAt(const std::string& system, bool* atFirstEnd, bool firstEndOnly) {
+    return const_cast<GatesInfo*>(static_cast<const ExtraData2*>(this)->GateAt(system, atFirstEnd, firstEndOnly));
+}
+
 void ExtraData2::SaveGatesData() {
     gatesData.clear();
     for (const GatesInfo& g : GatesData)

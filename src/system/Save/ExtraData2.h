@@ -27,6 +27,12 @@ public:
 
     void LoadGatesData();
     void SaveGatesData();
+    // The jump gate with an end in the named system: the first record whose
+    // first end (station1) or second end lies there, and in `atFirstEnd`
+    // whether that is its first end; with `firstEndOnly` only a first end
+    // counts. Null when no gate has such an end.
+    GatesInfo* GateAt(const std::string& system, bool* atFirstEnd = nullptr, bool firstEndOnly = false);
+    const GatesInfo* GateAt(const std::string& system, bool* atFirstEnd = nullptr, bool firstEndOnly = false) const;
 
     void writeExternal(engine::AmfWriter& out) override;
     // A stored seed of 0 is replaced by one seeded draw of Rndm.

@@ -380,9 +380,7 @@ void OwnStationScreen::Warp() {
     GalaxyMap* map = GalaxyMap::_instance;
     const std::string target = map && map->PointSelected ? map->PointSelected->name : "";
     bool taken = !DBs::GetStations(target).empty();
-    if (Save::current && Save::current->_extra2)
-        for (const auto& g : Save::current->_extra2->GatesData)
-            if (g.station1 == target) taken = true;
+    if (Save::current && Save::current->_extra2 && Save::current->_extra2->GateAt(target, nullptr, true)) taken = true;
     switch (CheckWarp(*own, d, target, taken)) {
     case WarpCheck::NotRepaired: return ShowNeedRepair();
     case WarpCheck::NoTarget:

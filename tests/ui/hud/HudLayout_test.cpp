@@ -170,7 +170,7 @@ TEST_F(HudTest, RadialMenusStayClearOfTheDialogBoard) {
             }
         };
         frames(60);
-        ASSERT_DOUBLE_EQ(board->y(), board->shownY());
+        ASSERT_TRUE(board->atRest());
         const engine::Rectangle boardArea = board->getBounds(&stage());
         const bool panel = ui.sprite_quickPanel && ui.sprite_quickPanel->numChildren() > 0;
         const double floor = panel ? ui.sprite_quickPanel->getBounds(&stage()).top() : sz.h;
