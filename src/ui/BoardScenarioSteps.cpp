@@ -20,6 +20,8 @@
 #include "ui/inGameUI.h"
 #include "universe/Managers/DialogManager.h"
 
+using engine::ScenarioHooks;
+
 namespace {
 
 using engine::DisplayObject;
@@ -96,36 +98,54 @@ std::vector<std::string> boardScnCovered() {
     return covered;
 }
 
+// board_covers: how many things the board lies over now (a page's header, a
+// HUD button a finger could reach, a nearby-ship line, a message); the note
+// names each.
+std::optional<double> boardScnBoardCovers() {
+    const std::vector<std::string> covered = boardScnCovered();
+    std::string note;
+    for (const std::string& c : covered) note += (note.empty() ? "the board lies over " : "; ") + c;
+    ScenarioHooks::setProbeNote(note);
+    return static_cast<double>(covered.size());
+}
+
+// board-place-remember: the resting board's edges kept, for board_place_changed.
+std::string boardScnBoardPlaceRemember(std::optional<Rectangle>& kept, const std::vector<std::string>&) {
+    DialogBoard* board = boardScnBoard();
+    if (!board || !board->atRest()) return "the dialog board is not resting on the screen";
+    kept = boardScnDrawn();
+    return "";
+}
+
+// board_place_changed: how far the resting board has moved since board-place-remember, in points.
+std::optional<double> boardScnBoardPlaceChanged(std::optional<Rectangle>& kept) {
+    DialogBoard* board = boardScnBoard();
+    if (!kept.has_value() || !board || !board->atRest()) return std::nullopt;
+    const Rectangle now = boardScnDrawn(), was = *kept;
+    // The top edge and the width: the height follows the line shown.
+    return std::max({std::fabs(now.x - was.x), std::fabs(now.y - was.y), std::fabs(now.width - was.width)});
+}
+
+// board_at_rest: 1 once the board has come to rest at its place, 0 before.
+std::optional<double> boardScnBoardAtRest() {
+    DialogBoard* board = boardScnBoard();
+    if (!board) return std::nullopt;
+    return board->atRest() ? 1.0 : 0.0;
+}
+
 } // namespace
 
 void BoardScenarioSteps::install() {
-    using engine::ScenarioHooks;
-    ScenarioHooks::addProbe("board_covers", []() -> std::optional<double> {
-        const std::vector<std::string> covered = boardScnCovered();
-        std::string note;
-        for (const std::string& c : covered) note += (note.empty() ? "the board lies over " : "; ") + c;
-        ScenarioHooks::setProbeNote(note);
-        return static_cast<double>(covered.size());
-    }, true);
-
     // The resting board's edges kept by board-place-remember, in window points.
     auto kept = std::make_shared<std::optional<Rectangle>>();
-    ScenarioHooks::addAction("board-place-remember", [kept](const std::vector<std::string>&) -> std::string {
-        DialogBoard* board = boardScnBoard();
-        if (!board || !board->atRest()) return "the dialog board is not resting on the screen";
-        *kept = boardScnDrawn();
-        return "";
+    ScenarioHooks::addProbes({
+        {"board_covers", boardScnBoardCovers, true},
+        {"board_at_rest", boardScnBoardAtRest},
     });
-    ScenarioHooks::addProbe("board_place_changed", [kept]() -> std::optional<double> {
-        DialogBoard* board = boardScnBoard();
-        if (!kept->has_value() || !board || !board->atRest()) return std::nullopt;
-        const Rectangle now = boardScnDrawn(), was = **kept;
-        // The top edge and the width: the height follows the line shown.
-        return std::max({std::fabs(now.x - was.x), std::fabs(now.y - was.y), std::fabs(now.width - was.width)});
+    ScenarioHooks::addProbes(kept, {
+        {"board_place_changed", boardScnBoardPlaceChanged},
     });
-    ScenarioHooks::addProbe("board_at_rest", []() -> std::optional<double> {
-        DialogBoard* board = boardScnBoard();
-        if (!board) return std::nullopt;
-        return board->atRest() ? 1.0 : 0.0;
+    ScenarioHooks::addActions(kept, {
+        {"board-place-remember", boardScnBoardPlaceRemember},
     });
 }

@@ -58,8 +58,8 @@ uint32_t ScenarioRunner::keyCode(const std::string& name) {
     return 0;
 }
 
-bool ScenarioRunner::fail(const Scenario& sc, int line, const std::string& why) {
-    failure_ = sc.sourceName() + ":" + std::to_string(line) + ": " + why;
+bool ScenarioRunner::fail(const Scenario& sc, const ScenarioStep& s, const std::string& why) {
+    failure_ = (s.source.empty() ? sc.sourceName() : s.source) + ":" + std::to_string(s.line) + ": " + why;
     report_.push_back("FAILED " + failure_);
     return false;
 }
@@ -155,7 +155,7 @@ void ScenarioRunner::toWindow(double& x, double& y) {
 }
 
 bool ScenarioRunner::advance(const Scenario& sc, const ScenarioStep& s, bool paint) {
-    if (!app_.step(drawing_.next(paint))) return fail(sc, s.line, "the game quit");
+    if (!app_.step(drawing_.next(paint))) return fail(sc, s, "the game quit");
     return true;
 }
 
@@ -231,6 +231,7 @@ bool ScenarioRunner::run(const Scenario& scenario) {
     startTrace();
     report_.clear();
     failure_.clear();
+    resizedFromW_ = resizedFromH_ = 0;
     heard_.clear();
     drawing_ = ScenarioDrawPlan();
     for (const auto& name : scenario.eventNames()) {
@@ -248,7 +249,9 @@ bool ScenarioRunner::run(const Scenario& scenario) {
 bool ScenarioRunner::step(const Scenario& sc, size_t index) {
     const ScenarioStep& s = sc.steps()[index];
     const auto& a = s.args;
-    if (FrameReport::on()) FrameReport::setStep("line " + std::to_string(s.line) + " " + s.command + (a.empty() ? "" : " " + joined(a)));
+    if (FrameReport::on())
+        FrameReport::setStep((s.source.empty() || s.source == sc.sourceName() ? std::string() : s.source + " ") + "line " +
+                             std::to_string(s.line) + " " + s.command + (a.empty() ? "" : " " + joined(a)));
     auto wasHeard = [&](const std::string& n) { return std::find(heard_.begin(), heard_.end(), n) != heard_.end(); };
     auto frame = [&](bool paint = false) { return advance(sc, s, paint); };
     // The step's last frame is painted when a later step reads the painted frame.
@@ -263,7 +266,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         int waited = 0;
         while (!wasHeard(a[0])) {
             if (waited++ >= limit)
-                return fail(sc, s.line, a[0] + " not heard within " + std::to_string(limit) + " frames");
+                return fail(sc, s, a[0] + " not heard within " + std::to_string(limit) + " frames");
             if (!frame()) return false;
         }
         report_.push_back(a[0] + " heard after " + std::to_string(waited) + " frames");
@@ -271,8 +274,8 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         bus_.dispatchEventWith(a[0]);
     } else if (s.command == "key") {
         uint32_t code = keyCode(a[1]);
-        if (code == 0) return fail(sc, s.line, "unknown key '" + a[1] + "'");
-        if (sdlKeyFor(code) == 0) return fail(sc, s.line, "key '" + a[1] + "' has no platform key");
+        if (code == 0) return fail(sc, s, "unknown key '" + a[1] + "'");
+        if (sdlKeyFor(code) == 0) return fail(sc, s, "key '" + a[1] + "' has no platform key");
         if (a[0] == "down" || a[0] == "press") SdlEvents::key(app_, true, sdlKeyFor(code));
         if (a[0] == "press" && !frame(paintLast)) return false;
         if (a[0] == "up" || a[0] == "press") SdlEvents::key(app_, false, sdlKeyFor(code));
@@ -283,17 +286,17 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             y = coordinate(a[1], false);
         } else {
             const std::string text = joined(a);
-            if (!findText(text, x, y)) return fail(sc, s.line, "no text '" + text + "' on screen");
+            if (!findText(text, x, y)) return fail(sc, s, "no text '" + text + "' on screen");
         }
         const bool oneFrame = s.command == "tap" || s.command == "tap-on";
         if (!(oneFrame ? tap(sc, s, x, y, paintLast) : click(sc, s, x, y, paintLast))) return false;
     } else if (s.command == "click-at" || s.command == "tap-at") {
         double x = 0, y = 0;
         const std::string why = findPlace(a, x, y);
-        if (!why.empty()) return fail(sc, s.line, why);
+        if (!why.empty()) return fail(sc, s, why);
         Stage& stage = app_.stage();
         if (x < 0 || y < 0 || x >= stage.stageWidth() || y >= stage.stageHeight())
-            return fail(sc, s.line, joined(a) + " is drawn off the screen");
+            return fail(sc, s, joined(a) + " is drawn off the screen");
         toWindow(x, y);
         if (!(s.command == "tap-at" ? tap(sc, s, x, y, paintLast) : click(sc, s, x, y, paintLast))) return false;
     } else if (s.command == "centre-on") {
@@ -305,11 +308,11 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         for (int tries = 0;; ++tries) {
             double x = 0, y = 0;
             const std::string why = findPlace(a, x, y);
-            if (!why.empty()) return fail(sc, s.line, why);
+            if (!why.empty()) return fail(sc, s, why);
             double dx = cx - x, dy = cy - y;
             if (std::hypot(dx, dy) <= 2) break;
             if (tries == 8)
-                return fail(sc, s.line, joined(a) + " cannot be brought to the centre (it stays at " +
+                return fail(sc, s, joined(a) + " cannot be brought to the centre (it stays at " +
                                             std::to_string(engine::toInt32(x)) + ", " +
                                             std::to_string(engine::toInt32(y)) + ")");
             const double k = std::min({1.0, stage.stageWidth() / 3.0 / std::max(1e-9, std::fabs(dx)),
@@ -331,10 +334,10 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         for (int tries = 0;; ++tries) {
             double x = 0, y = 0;
             const std::string why = findPlace(a, x, y);
-            if (!why.empty()) return fail(sc, s.line, why);
+            if (!why.empty()) return fail(sc, s, why);
             if (y >= h * 0.15 && y <= h * 0.85) break;
             if (tries == 12)
-                return fail(sc, s.line, joined(a) + " cannot be scrolled into view (it stays at " +
+                return fail(sc, s, joined(a) + " cannot be scrolled into view (it stays at " +
                                             std::to_string(engine::toInt32(y)) + ")");
             const double dy = std::clamp(h / 2 - y, -h / 3, h / 3);
             double x1 = cx, y1 = h / 2 - dy / 2, x2 = cx, y2 = h / 2 + dy / 2;
@@ -362,16 +365,24 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         int w = 0, h = 0;
         app_.windowSize(w, h);
         if (w != std::atoi(a[0].c_str()) || h != std::atoi(a[1].c_str()))
-            return fail(sc, s.line, "the window stays " + std::to_string(w) + "x" + std::to_string(h));
+            return fail(sc, s, "the window stays " + std::to_string(w) + "x" + std::to_string(h));
         if (!frame(paintLast)) return false;
     } else if (s.command == "resize") {
         // As a person drags the window's corner: the window passes through the
         // sizes on the way, one a frame, each reaching the game as the platform's
         // own window events, then rests at the new size.
-        const size_t at = a[0].find('x');
-        const int tw = std::atoi(a[0].substr(0, at).c_str()), th = std::atoi(a[0].substr(at + 1).c_str());
         int w0 = 0, h0 = 0;
         app_.windowSize(w0, h0);
+        int tw = resizedFromW_, th = resizedFromH_;
+        if (a[0] != "back") {
+            const size_t at = a[0].find('x');
+            tw = std::atoi(a[0].substr(0, at).c_str());
+            th = std::atoi(a[0].substr(at + 1).c_str());
+        } else if (tw == 0) {
+            return fail(sc, s, "no resize to go back from");
+        }
+        resizedFromW_ = w0;
+        resizedFromH_ = h0;
         for (int i = 1; i <= kResizeDragFrames; ++i) {
             app_.setWindowSize(w0 + (tw - w0) * i / kResizeDragFrames, h0 + (th - h0) * i / kResizeDragFrames);
             if (!frame()) return false;
@@ -382,7 +393,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             app_.windowSize(w, h);
             if (w == tw && h == th) break;
             if (waited == 30)
-                return fail(sc, s.line, "the window stays " + std::to_string(w) + "x" + std::to_string(h));
+                return fail(sc, s, "the window stays " + std::to_string(w) + "x" + std::to_string(h));
             if (!frame()) return false;
         }
         if (!frame(paintLast)) return false;
@@ -396,7 +407,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         SdlEvents::finger(app_, a[0] == "down" ? SDL_FINGERDOWN : a[0] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION, finger, x, y);
     } else if (s.command == "call") {
         const auto* action = ScenarioHooks::action(a[0]);
-        if (!action) return fail(sc, s.line, "no game action '" + a[0] + "'");
+        if (!action) return fail(sc, s, "no game action '" + a[0] + "'");
         // A bad argument (a word where a number belongs) fails the step, whichever action reads it.
         std::string why;
         try {
@@ -404,27 +415,27 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         } catch (const std::exception& e) {
             why = std::string("bad arguments (") + e.what() + ")";
         }
-        if (!why.empty()) return fail(sc, s.line, a[0] + ": " + why);
+        if (!why.empty()) return fail(sc, s, a[0] + ": " + why);
     } else if (s.command == "expect-text") {
         double x = 0, y = 0;
         const std::string text = joined(a);
-        if (!findText(text, x, y)) return fail(sc, s.line, "no text '" + text + "' on screen");
+        if (!findText(text, x, y)) return fail(sc, s, "no text '" + text + "' on screen");
     } else if (s.command == "expect-event") {
-        if (!wasHeard(a[0])) return fail(sc, s.line, a[0] + " was not heard");
+        if (!wasHeard(a[0])) return fail(sc, s, a[0] + " was not heard");
     } else if (s.command == "expect-no-event") {
-        if (wasHeard(a[0])) return fail(sc, s.line, a[0] + " was heard");
+        if (wasHeard(a[0])) return fail(sc, s, a[0] + " was heard");
     } else if (s.command == "expect-order") {
         size_t last = 0;
         for (size_t k = 0; k < a.size(); ++k) {
             auto it = std::find(heard_.begin(), heard_.end(), a[k]);
-            if (it == heard_.end()) return fail(sc, s.line, a[k] + " was not heard");
+            if (it == heard_.end()) return fail(sc, s, a[k] + " was not heard");
             size_t at = static_cast<size_t>(it - heard_.begin());
-            if (k > 0 && at < last) return fail(sc, s.line, a[k] + " was heard before " + a[k - 1]);
+            if (k > 0 && at < last) return fail(sc, s, a[k] + " was heard before " + a[k - 1]);
             last = at;
         }
     } else if (s.command == "expect" || s.command == "await") {
         const auto* probe = ScenarioHooks::probe(a[0]);
-        if (!probe) return fail(sc, s.line, "no probe '" + a[0] + "'");
+        if (!probe) return fail(sc, s, "no probe '" + a[0] + "'");
         double want = std::strtod(a[2].c_str(), nullptr);
         const std::string& op = a[1];
         auto holds = [&](std::optional<double> v) {
@@ -444,7 +455,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             int waited = 0;
             while (!holds(v)) {
                 if (waited++ >= limit)
-                    return fail(sc, s.line, a[0] + " " + op + " " + a[2] + " not reached within " +
+                    return fail(sc, s, a[0] + " " + op + " " + a[2] + " not reached within " +
                                                 std::to_string(limit) + " frames (last " +
                                                 (v ? std::to_string(*v) : std::string("no value")) + ")" + noted());
                 // A probe of the painted frame waits on painted frames.
@@ -454,15 +465,15 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             }
             report_.push_back(a[0] + " " + op + " " + a[2] + " reached after " + std::to_string(waited) + " frames");
         } else if (!v) {
-            return fail(sc, s.line, "probe '" + a[0] + "' has no value now");
+            return fail(sc, s, "probe '" + a[0] + "' has no value now");
         } else if (!holds(v)) {
-            return fail(sc, s.line, a[0] + " is " + std::to_string(*v) + ", expected " + op + " " + a[2] + noted());
+            return fail(sc, s, a[0] + " is " + std::to_string(*v) + ", expected " + op + " " + a[2] + noted());
         }
     } else if (s.command == "mark") {
         heard_.clear();
     } else if (s.command == "screenshot") {
         const std::string path = ScenarioHooks::outputPath(a[0]);
-        if (path.empty() || !app_.screenshot().savePng(path)) return fail(sc, s.line, "cannot write " + a[0]);
+        if (path.empty() || !app_.screenshot().savePng(path)) return fail(sc, s, "cannot write " + a[0]);
         report_.push_back("wrote " + path);
     } else if (s.command == "draw") {
         drawing_.setEvery(std::atoi(a[1].c_str()));
