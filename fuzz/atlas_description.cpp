@@ -23,7 +23,7 @@ const std::vector<uint8_t>& sheetPng() {
         const std::string path = engine::Folders::join(fuzz::scratchFolder(), "sheet.png");
         engine::Bitmap sheet(32, 32, 0xFF336699);
         if (!sheet.savePng(path)) fuzz::fail("the sheet could not be made", __FILE__, __LINE__);
-        return *engine::Folders::readBytes(path);
+        return *engine::Folders::readBytes(path, engine::Folders::kMaxPictureBytes);
     }();
     return png;
 }

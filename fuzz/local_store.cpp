@@ -61,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     FUZZ_CHECK(store.flush());
     if (damaged) {
-        auto aside = engine::Folders::readBytes(path + ".damaged");
+        auto aside = engine::Folders::readBytes(path + ".damaged", engine::Folders::kMaxStoreBytes);
         FUZZ_CHECK(aside && *aside == file);
     }
-    auto written = engine::Folders::readBytes(path);
+    auto written = engine::Folders::readBytes(path, engine::Folders::kMaxStoreBytes);
     FUZZ_CHECK(written.has_value());
 
     engine::LocalStore back("OV2_0", folder);
@@ -72,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(back.keys() == keys);
     FUZZ_CHECK(answers(back) == ok);
     FUZZ_CHECK(back.flush());
-    FUZZ_CHECK(engine::Folders::readBytes(path) == written);
+    FUZZ_CHECK(engine::Folders::readBytes(path, engine::Folders::kMaxStoreBytes).value_or({}) == *written);
     return 0;
 }

@@ -37,7 +37,7 @@
 namespace {
 
 std::string sourceFile(const std::string& name) {
-    auto text = engine::Folders::readText(std::string(ORVANDEL_SOURCE_DIR) + "/" + name);
+    auto text = engine::Folders::readText(std::string(ORVANDEL_SOURCE_DIR) + "/" + name, engine::Folders::kMaxDocumentBytes);
     if (!text) fuzz::fail(("missing " + name).c_str(), __FILE__, __LINE__);
     return *text;
 }

@@ -15,6 +15,23 @@ if [ ${#targets[@]} -eq 0 ]; then
   echo "fuzz.sh: no fuzz targets built (bash scripts/build.sh fuzz)" >&2
   exit 1
 fi
+# Every file of the engine and the game is compiled with the fuzzer's coverage
+# (CMakeLists.txt): code a target reaches without it is code the fuzzer cannot see.
+if ! python3 - build/fuzz/compile_commands.json <<'PY'
+import json, sys
+try:
+    entries = json.load(open(sys.argv[1]))
+except (OSError, ValueError) as e:
+    sys.exit("fuzz.sh: no compile commands of the fuzz build (%s)" % e)
+blind = [e["file"] for e in entries
+         if "/tools/" not in e["file"] and "-fsanitize=fuzzer-no-link" not in e.get("command", "")]
+for f in blind:
+    print("fuzz.sh: compiled without the fuzzer's coverage:", f)
+sys.exit(1 if blind else 0)
+PY
+then
+  exit 1
+fi
 secs=$total
 [ "$each" = "--each" ] || secs=$(( total / ${#targets[@]} ))
 [ "$secs" -ge 2 ] || secs=2

@@ -24,7 +24,6 @@
 #include "engine/app/ScenarioHooks.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/events/Bus.h"
-#include "engine/io/FolderLock.h"
 #include "engine/sound/SoundKit.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/GlTexture.h"
@@ -218,14 +217,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // One game to a data folder: a second one would write the same stores.
-    engine::FolderLock dataLock;
-    if (!dataLock.claimDataFolder(&error)) {
-        const std::string message = "Orvandel cannot start: " + error + ". Close the other game first.";
-        std::fprintf(stderr, "orvandel: %s\n", message.c_str());
-        if (!opts->headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orvandel", message.c_str(), nullptr);
-        return 1;
-    }
     // A phone-like landscape window (16:9), resizable; --size overrides it.
     engine::AppConfig cfg;
     cfg.width = opts->width;
@@ -261,7 +252,13 @@ int main(int argc, char** argv) {
         // The game owns that process and ends it (and waits for it) as it goes.
         Main game(app, [](GameParts& parts) { parts.drawingProgram = SvgDrawingProcess::ownProgram(); });
         marks.emplace_back("Main", msSince(began));
-        if (opts->bench == "startup") {
+        // Another game holds the data folder (see DataFolderClaim).
+        if (game.refused()) {
+            std::fprintf(stderr, "orvandel: %s\n", game.refusal().c_str());
+            if (!opts->headless)
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orvandel", game.refusal().c_str(), nullptr);
+            status = 1;
+        } else if (opts->bench == "startup") {
             status = benchStartup(app, game, began, marks);
         } else if (scenario) {
             engine::ScenarioHooks::setOutputFolder(scenarioOutputFolder(*opts));
@@ -310,7 +307,7 @@ int main(int argc, char** argv) {
         } else {
             app.run(opts->frames);
         }
-        if (!opts->screenshot.empty()) {
+        if (!game.refused() && !opts->screenshot.empty()) {
             if (!app.screenshot().savePng(opts->screenshot)) return 1;
             std::printf("wrote %s\n", opts->screenshot.c_str());
         }

@@ -61,12 +61,15 @@ std::string_view ContentCatalog::kindName(Kind kind) {
         case Kind::Db: return "db";
         case Kind::Font: return "font";
         case Kind::Picture: return "picture";
+        case Kind::Star: return "star";
+        case Kind::Station: return "station";
     }
     return "?";
 }
 
 bool ContentCatalog::kindFromName(std::string_view text, Kind* kind) {
-    static const Kind all[] = {Kind::Lang, Kind::Sprite, Kind::Sound, Kind::Db, Kind::Font, Kind::Picture};
+    static const Kind all[] = {Kind::Lang, Kind::Sprite, Kind::Sound,   Kind::Db,
+                               Kind::Font, Kind::Picture, Kind::Star, Kind::Station};
     for (Kind k : all) {
         if (kindName(k) == text) {
             *kind = k;
@@ -85,6 +88,7 @@ void ContentCatalog::load() {
     loadFonts();
     loadPictures();
     loadSprites();
+    loadPlaces();
 }
 
 void ContentCatalog::loadLang() {
@@ -220,6 +224,45 @@ void ContentCatalog::loadSprites() {
                 }
             }
         }
+    }
+}
+
+void ContentCatalog::loadPlaces() {
+    // The systems of the star table and the stations of the station table, by
+    // the names the game looks them up by. A table that cannot be read offers
+    // nothing, so every place named from it is missing.
+    const fs::path dir = fs::path(root_) / "data";
+    if (!isDir(dir)) return;
+    available_.insert(Kind::Star);
+    available_.insert(Kind::Station);
+    auto readTable = [](const fs::path& file, nlohmann::json* doc) {
+        std::string text;
+        if (!readFile(file, &text)) {
+            engine::Log::error("content: cannot read " + file.string());
+            return false;
+        }
+        *doc = nlohmann::json::parse(text, nullptr, false);
+        if (doc->is_discarded()) {
+            engine::Log::error("content: " + file.string() + " is not valid JSON");
+            return false;
+        }
+        return true;
+    };
+    auto nameOf = [](const nlohmann::json& row, const char* key) {
+        if (!row.is_object()) return std::string();
+        const auto it = row.find(key);
+        return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    nlohmann::json stars;
+    if (readTable(dir / "starsDBv2.json", &stars) && stars.is_array()) {
+        for (const auto& row : stars)
+            if (std::string n = nameOf(row, "name"); !n.empty()) names_[Kind::Star].insert(std::move(n));
+    }
+    nlohmann::json stations;
+    if (readTable(dir / "StationsDB.json", &stations) && stations.is_object() && stations.contains("stations") &&
+        stations["stations"].is_array()) {
+        for (const auto& row : stations["stations"])
+            if (std::string n = nameOf(row, "Name"); !n.empty()) names_[Kind::Station].insert(std::move(n));
     }
 }
 

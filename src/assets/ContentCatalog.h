@@ -1,7 +1,7 @@
 #pragma once
 // What the packaged content offers, by kind: language keys, sprite (atlas
-// region) names, sound names, database names, font families and galaxy
-// pictures. The content check compares a plain list of requirements
+// region) names, sound names, database names, font families, galaxy
+// pictures, and the star systems and stations of the galaxy tables. The content check compares a plain list of requirements
 // ("lang <key>", "sprite <name>", ...) against it. A kind whose assets do not
 // exist yet is reported as skipped instead of missing, so art and sound lines
 // can be listed before the art lands: sprites and sounds count as present once
@@ -15,7 +15,7 @@
 
 class ContentCatalog {
 public:
-    enum class Kind { Lang, Sprite, Sound, Db, Font, Picture };
+    enum class Kind { Lang, Sprite, Sound, Db, Font, Picture, Star, Station };
 
     struct Requirement {
         Kind kind = Kind::Lang;
@@ -60,6 +60,7 @@ private:
     void loadFonts();
     void loadPictures();
     void loadSprites();
+    void loadPlaces();
 
     std::string root_;
     std::map<Kind, std::set<std::string>> names_;

@@ -28,7 +28,7 @@
 #include "data/RealStar.h"
 #include "base/WorldProgress.h"
 
-DBs::Stars DBs::_STARS;
+DBs::StarTable DBs::_STARS;
 DBs::Stations DBs::_STATIONS;
 DBs::Planets DBs::PLANETS;
 
@@ -145,8 +145,53 @@ double squared(double ax, double ay, double bx, double by) { return (ax - bx) * 
 // --- tables ---
 
 void DBs::STARS(Stars table) {
-    _STARS = std::move(table);
+    _STARS.clear();
+    _STARS.rows = std::move(table);
+    _STARS.index(0);
     MergeData();
+}
+
+void DBs::StarTable::index(size_t from) {
+    firstOfName.reserve(rows.size());
+    placeOfStar.reserve(rows.size());
+    for (size_t i = from; i < rows.size(); ++i) {
+        const RealStar* s = rows[i].get();
+        if (!s) continue;
+        placeOfStar.emplace(s, i);
+        firstOfName.emplace(s->Name, i);
+    }
+}
+
+ptrdiff_t DBs::StarTable::placeOf(const std::string& name) const {
+    const auto it = firstOfName.find(name);
+    return it == firstOfName.end() ? -1 : static_cast<ptrdiff_t>(it->second);
+}
+
+void DBs::StarTable::clear() {
+    rows.clear();
+    firstOfName.clear();
+    placeOfStar.clear();
+}
+
+void DBs::NameStar(RealStar& star, const std::string& name) {
+    const std::string old = star.Name;
+    star.Name = name;
+    auto& index = _STARS.firstOfName;
+    const auto at = _STARS.placeOfStar.find(&star);
+    if (at == _STARS.placeOfStar.end() || old == name) return;  // not a star of the table
+    const size_t place = at->second;
+    // The old name goes to the next star that bears it, if any.
+    if (const auto it = index.find(old); it != index.end() && it->second == place) {
+        index.erase(it);
+        for (size_t i = place + 1; i < _STARS.rows.size(); ++i) {
+            if (_STARS.rows[i] && _STARS.rows[i]->Name == old) {
+                index.emplace(old, i);
+                break;
+            }
+        }
+    }
+    const auto [it, added] = index.emplace(name, place);
+    if (!added && it->second > place) it->second = place;
 }
 
 void DBs::STATIONS(Stations table) {
@@ -159,18 +204,12 @@ std::vector<std::shared_ptr<MapMarkerItem>>& DBs::MAP_MARKERS() { return MapMark
 std::vector<std::shared_ptr<AnomalyDBItem>>& DBs::ANOMALIES() { return AnomaliesDB::ANOMALIES; }
 
 void DBs::MergeData() {
-    if (_STARS.empty() || _STATIONS.empty()) return;
+    if (_STARS.rows.empty() || _STATIONS.empty()) return;
     Stations kept;
     kept.reserve(_STATIONS.size());
-    // The first star of each name, found once for every station.
-    std::unordered_map<std::string, std::shared_ptr<RealStar>> starOfName;
-    starOfName.reserve(_STARS.size());
-    for (const auto& s : _STARS)
-        if (s) starOfName.emplace(s->Name, s);
     for (const auto& st : _STATIONS) {
         if (!st) continue;
-        std::shared_ptr<RealStar> star;
-        if (auto it = starOfName.find(st->system); it != starOfName.end()) star = it->second;
+        std::shared_ptr<RealStar> star = GetSystem(st->system);
         if (!star) {
             // Kept, with no star linked: look-ups by system still find it.
             engine::Log::warning("StationsDB: station \"" + st->Name + "\" names unknown system \"" + st->system +
@@ -327,7 +366,7 @@ DBs::Stations DBs::ParseStations(const nlohmann::json& root, const std::string& 
 void DBs::LoadPlanets(const nlohmann::json& root, const std::string& source) {
     const nlohmann::json* rows = arrayOf(root, "planets", source);
     if (!rows) return;
-    const bool checkSystems = !_STARS.empty();
+    const bool checkSystems = !_STARS.rows.empty();
     for (size_t i = 0; i < rows->size(); ++i) {
         const nlohmann::json& row = (*rows)[i];
         const std::string entry = source + ": entry " + std::to_string(i);
@@ -382,14 +421,14 @@ DBs::Planets DBs::LoadPlanetsDB() {
 
 void DBs::LoadDBFrom(const nlohmann::json* anomalies, const nlohmann::json* stations, const nlohmann::json* stars) {
     AnomaliesDB::SystemCheck known;
-    if (!_STARS.empty()) known = [](const std::string& system) { return GetSystem(system) != nullptr; };
+    if (!_STARS.rows.empty()) known = [](const std::string& system) { return GetSystem(system) != nullptr; };
     AnomaliesDB::LoadFrom(anomalies, "AnomaliesDB", known);
     if (!stations) engine::Log::error("StationsDB: missing; no stations");
     STATIONS(stations ? ParseStations(*stations, "StationsDB") : Stations{});
     if (!stars) engine::Log::error("starsDBv2: missing; no stars");
     STARS(stars ? ParseStars(*stars, "starsDBv2") : Stars{});
     // Anomalies were read before the stars existed: drop those of unknown systems now.
-    if (!_STARS.empty()) {
+    if (!_STARS.rows.empty()) {
         auto& table = AnomaliesDB::ANOMALIES;
         std::vector<std::shared_ptr<AnomalyDBItem>> kept;
         for (const auto& a : table) {
@@ -424,7 +463,9 @@ void DBs::LoadDB() {
 }
 
 void DBs::AddStars(const Stars& more) {
-    _STARS.insert(_STARS.end(), more.begin(), more.end());
+    const size_t from = _STARS.rows.size();
+    _STARS.rows.insert(_STARS.rows.end(), more.begin(), more.end());
+    _STARS.index(from);
     MergeData();
 }
 
@@ -462,29 +503,25 @@ std::shared_ptr<StationDBItem> DBs::GetStation(const std::string& name) {
 }
 
 std::shared_ptr<RealStar> DBs::GetSystem(const std::string& name) {
-    for (const auto& s : _STARS) {
-        if (s && s->Name == name) return s;
-    }
-    return nullptr;
+    const ptrdiff_t i = _STARS.placeOf(name);
+    return i < 0 ? nullptr : _STARS.rows[static_cast<size_t>(i)];
 }
 
 std::string DBs::GetAreaCoords(const std::string& name) {
-    for (size_t i = 0; i < _STARS.size(); ++i) {
-        const auto& s = _STARS[i];
-        if (!s || s->Name != name) continue;
-        const double k = static_cast<double>(static_cast<int64_t>(i % 14)) - 7;
-        const double x = std::floor((s->x_pixel - GalaxyScale::startX) * GalaxyScale::yearsInPixel + k);
-        const double y = std::floor(k - (s->y_pixel - GalaxyScale::startY) * GalaxyScale::yearsInPixel);
-        return engine::NumberFormat::toString(x) + " x " + engine::NumberFormat::toString(y);
-    }
-    return "0 x 0";
+    const ptrdiff_t i = _STARS.placeOf(name);
+    if (i < 0) return "0 x 0";
+    const auto& s = _STARS.rows[static_cast<size_t>(i)];
+    const double k = static_cast<double>(static_cast<int64_t>(i % 14)) - 7;
+    const double x = std::floor((s->x_pixel - GalaxyScale::startX) * GalaxyScale::yearsInPixel + k);
+    const double y = std::floor(k - (s->y_pixel - GalaxyScale::startY) * GalaxyScale::yearsInPixel);
+    return engine::NumberFormat::toString(x) + " x " + engine::NumberFormat::toString(y);
 }
 
 std::shared_ptr<RealStar> DBs::GetNextSystem(const std::string& name, double radius) {
     auto c = GetSystem(name);
     if (!c) return nullptr;
     Stars list;
-    for (const auto& s : _STARS) {
+    for (const auto& s : _STARS.rows) {
         if (s && squared(s->x, s->y, c->x, c->y) < radius * radius) list.push_back(s);
     }
     if (list.empty()) return nullptr;
@@ -510,7 +547,7 @@ std::shared_ptr<RealStar> DBs::GetNextTouristSystem(const std::string& system, d
         return false;
     };
     Stars candidates;
-    for (const auto& s : _STARS) {
+    for (const auto& s : _STARS.rows) {
         if (!s) continue;
         if (!(std::fabs(s->z) < 7 || std::fabs(s->x_pixel - GalaxyScale::startX) > t ||
               std::fabs(s->y_pixel - GalaxyScale::startY) > t)) {
@@ -523,7 +560,7 @@ std::shared_ptr<RealStar> DBs::GetNextTouristSystem(const std::string& system, d
     if (candidates.empty()) return nullptr;
     const int32_t i = Rndm::integer(0, static_cast<double>(candidates.size()));
     auto pick = candidates[static_cast<size_t>(std::clamp<int32_t>(i, 0, static_cast<int32_t>(candidates.size()) - 1))];
-    for (const auto& s : _STARS) {
+    for (const auto& s : _STARS.rows) {
         if (s && std::fabs(s->z) < 7 && s->Name != pick->Name && s->x == pick->x && s->y == pick->y) return nullptr;
     }
     if (pick->Name == "Zeta Aquilae") return nullptr;

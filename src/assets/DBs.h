@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -29,7 +30,7 @@ public:
     using Planets = std::vector<std::shared_ptr<RealPlanetDBItem>>;
 
     // --- tables ---
-    static const Stars& STARS() { return _STARS; }
+    static const Stars& STARS() { return _STARS.rows; }
     static const Stations& STATIONS() { return _STATIONS; }
     // Setters store the table and link stations to their stars.
     static void STARS(Stars table);
@@ -65,11 +66,15 @@ public:
     // Adds records after start-up (star mods); the new stars and stations are merged.
     static void AddStars(const Stars& more);
     static void AddStations(const Stations& more);
+    // Gives a star of the table its name (a system without one is named after its
+    // sector when the galaxy map first draws it); the look-ups by name follow it.
+    static void NameStar(RealStar& star, const std::string& name);
 
     // --- queries (table order, first match; distances in light-years) ---
     static Stations GetStations(const std::string& systemName);
     static std::shared_ptr<StationDBItem> GetStationByNamePart(const std::string& part);
     static std::shared_ptr<StationDBItem> GetStation(const std::string& name);
+    // Through the name index kept with the star table (the first star of a name).
     static std::shared_ptr<RealStar> GetSystem(const std::string& name);
     static std::string GetAreaCoords(const std::string& name);
     static std::shared_ptr<RealStar> GetNextSystem(const std::string& name, double radius);
@@ -88,6 +93,19 @@ public:
     static void reset();
 
 private:
-    static Stars _STARS;
+    // The stars in file order with their index, kept together by every change
+    // of the table: the place of the first star of each name, and of each star.
+    struct StarTable {
+        Stars rows;
+        std::unordered_map<std::string, size_t> firstOfName;
+        std::unordered_map<const RealStar*, size_t> placeOfStar;
+        // Indexes the rows from place `from` on: each name keeps its first star.
+        void index(size_t from);
+        // The place of the first star of a name, or -1.
+        ptrdiff_t placeOf(const std::string& name) const;
+        void clear();
+    };
+
+    static StarTable _STARS;
     static Stations _STATIONS;
 };

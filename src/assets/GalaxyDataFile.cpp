@@ -24,8 +24,8 @@ std::shared_ptr<const nlohmann::json> GalaxyDataFile::get(const std::string& nam
         return nullptr;
     }
     auto j = std::make_shared<nlohmann::json>();
-    if (!engine::JsonFile::load(path, *j)) {
-        engine::Log::error("galaxy data \"" + name + "\": " + path + " is not valid JSON");
+    if (auto loaded = engine::JsonFile::load(path, *j); !loaded) {
+        engine::Log::error("galaxy data \"" + name + "\": " + loaded.reason());
         engine::PlayerNotices::add("NoticeDataDamaged", name);
         return nullptr;
     }

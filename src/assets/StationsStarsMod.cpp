@@ -80,19 +80,15 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod) { return Load(m
 StationsStarsMod::Report StationsStarsMod::Load(const json& mod, int32_t weekday) {
     Report report;
     if (!mod.is_object()) return report;
-    const size_t n0 = DBs::STARS().size();
     const auto& markets = MarketType::Enum;
     const size_t m = markets.size();
     int32_t c = weekday % 2;
     int32_t f = 0;
     DBs::Stars newStars;
     DBs::Stations newStations;
-    // Every look-up by name goes through a table made once, so that the load
-    // takes time in step with the file and the databases, however large.
-    std::unordered_map<std::string, std::shared_ptr<RealStar>> knownStar;   // the first of each name
-    knownStar.reserve(n0);
-    for (size_t i = 0; i < n0; ++i)
-        if (const auto& known = DBs::STARS()[i]) knownStar.emplace(known->Name, known);
+    // Every look-up by name goes through an index (the table's own, and one of
+    // this file's stars), so that the load takes time in step with the file and
+    // the databases, however large.
     std::unordered_map<std::string, std::shared_ptr<RealStar>> newStar;
 
     if (const json* stars = modList(mod, "Stars")) {
@@ -110,8 +106,7 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod, int32_t weekday
                 ++report.skipped;
                 continue;
             }
-            std::shared_ptr<RealStar> star;
-            if (auto it = knownStar.find(name); it != knownStar.end()) star = it->second;
+            std::shared_ptr<RealStar> star = DBs::GetSystem(name);
             // A name given twice in the file: the later entry changes the star of the earlier.
             bool listed = false;
             if (auto it = newStar.find(name); it != newStar.end()) {
@@ -245,13 +240,9 @@ StationsStarsMod::Report StationsStarsMod::Load(const json& mod, int32_t weekday
         if (st->systemObject) linked.push_back(st);
         else ++report.skipped;
     }
-    std::unordered_set<std::string> starNames;
-    starNames.reserve(DBs::STARS().size());
-    for (const auto& s : DBs::STARS())
-        if (s) starNames.insert(s->Name);
     DBs::Stars addStars;
     for (const auto& star : newStars)
-        if (!starNames.count(star->Name)) addStars.push_back(star);
+        if (!DBs::GetSystem(star->Name)) addStars.push_back(star);
     // A station name already in the database, or given twice (the first entry holds), adds nothing.
     std::unordered_set<std::string> stationNames;
     for (const auto& s : DBs::STATIONS())

@@ -11,7 +11,9 @@ engine::AssetCatalogue sound_asset::catalogue() {
         engine::Log::error("sound catalogue: the folder '" + folder + "' is missing");
         return c;
     }
-    for (const std::string& f : engine::Folders::list(folder)) {
+    auto names = engine::Folders::list(folder);
+    if (!names) engine::Log::error("sound catalogue: " + names.reason());
+    for (const std::string& f : names.value_or({})) {
         const std::string ext = ".ogg";
         if (f.size() <= ext.size() || f.compare(f.size() - ext.size(), ext.size(), ext) != 0) continue;
         c.items.push_back({f.substr(0, f.size() - ext.size()), "sounds/" + f});

@@ -1,7 +1,10 @@
 #include "engine/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <string>
 #include <unordered_set>
 
 namespace engine {
@@ -13,6 +16,11 @@ std::recursive_mutex g_sinkMutex;
 Log::Sink g_sink;
 LogLevel g_min = LogLevel::Info;
 std::unordered_set<std::string> g_seen;
+
+// The copy in a file: its own lock, so that a slow disk holds no sink up.
+std::mutex g_fileMutex;
+std::FILE* g_file = nullptr;
+size_t g_fileLeft = 0;
 
 const char* levelName(LogLevel l) {
     switch (l) {
@@ -38,6 +46,37 @@ void Log::write(LogLevel level, std::string_view msg) {
     } else {
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(msg.size()), msg.data());
     }
+    std::lock_guard<std::mutex> file(g_fileMutex);
+    if (!g_file || g_fileLeft == 0) return;
+    const size_t length = msg.size() + std::strlen(levelName(level)) + 4;
+    if (length > g_fileLeft) {
+        std::fputs("[info] the log is full: later lines go to the terminal only\n", g_file);
+        g_fileLeft = 0;
+    } else {
+        std::fprintf(g_file, "[%s] %.*s\n", levelName(level), static_cast<int>(msg.size()), msg.data());
+        g_fileLeft -= length;
+    }
+    std::fflush(g_file);
+}
+
+std::string Log::copyToFile(const std::string& path, size_t maxBytes) {
+    stopCopy();
+    const std::string before = path + ".1";
+    if (std::rename(path.c_str(), before.c_str()) != 0 && errno != ENOENT)
+        return "cannot keep " + path + " as " + before + ": " + std::strerror(errno);
+    std::FILE* f = std::fopen(path.c_str(), "we");
+    if (!f) return "cannot write " + path + ": " + std::strerror(errno);
+    std::lock_guard<std::mutex> file(g_fileMutex);
+    g_file = f;
+    g_fileLeft = maxBytes;
+    return {};
+}
+
+void Log::stopCopy() {
+    std::lock_guard<std::mutex> file(g_fileMutex);
+    if (g_file) std::fclose(g_file);
+    g_file = nullptr;
+    g_fileLeft = 0;
 }
 
 void Log::errorOnce(std::string_view msg) {

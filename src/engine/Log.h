@@ -1,6 +1,8 @@
 #pragma once
-// The game's one logger: levels, a replaceable sink (tests capture it) and a
-// "once" form for failures that would otherwise repeat every frame.
+// The game's one logger: levels, a replaceable sink (tests capture it), a
+// "once" form for failures that would otherwise repeat every frame, and a copy
+// of every line in a file of the player's data folder.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,12 @@ public:
     static void setSink(Sink sink);        // empty sink restores stderr
     static void setMinLevel(LogLevel level);
     static void reset();                   // stderr sink, Info level, "once" memory cleared
+
+    // Also writes every line logged from now on into `path`, at most
+    // `maxBytes` of them; the file of the run before is kept as path + ".1".
+    // Empty when it is written, else why it cannot be.
+    static std::string copyToFile(const std::string& path, size_t maxBytes);
+    static void stopCopy();
 };
 
 } // namespace engine

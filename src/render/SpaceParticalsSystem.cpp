@@ -101,10 +101,12 @@ SpaceParticalsSystem::SpaceParticalsSystem(int32_t stars, double lowSpeed, int32
     allParts.assign(static_cast<size_t>(total), nullptr);
     partInfo.assign(static_cast<size_t>(total), PartInfo{});
     const int32_t M = engine::toInt32(screen::maxSide * 0.5 * 2);
-    borderMaxSize = 5 * M;
+    // Wraps as the game's integers do: a screen measured too large to draw
+    // still gives a defined border.
+    borderMaxSize = engine::wrapMul(5, M);
 
-    const int32_t b = borderMaxSize;
-    const int32_t corners[4][2] = {{-b, -b}, {b, -b}, {-b, b}, {b, b}};
+    const double b = borderMaxSize;
+    const double corners[4][2] = {{-b, -b}, {b, -b}, {-b, b}, {b, b}};
     for (const auto& c : corners) {
         auto m = std::make_shared<SpacePartical>(SpacePartical::_txtr_partical1);
         m->setPosition(c[0], c[1]);

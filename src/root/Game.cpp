@@ -1,6 +1,7 @@
 #include "root/Game.h"
 #include "root/GamePadActions.h"
 
+#include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/MarketScreen.h"
 #include "ui/screens/SaveSlotsScreen.h"
 
@@ -51,8 +52,8 @@
 #include "system/Save/Save.h"
 #include "system/Save/SaveStore.h"
 #include "ui/DialogBoard.h"
+#include "root/BoardWiring.h"
 #include "ui/MainMenu.h"
-#include "ui/MenuHostBuilder.h"
 #include "universe/GalaxyMap.h"
 #include "universe/Galaxy/GalaxyStars.h"
 #include "universe/PlanetSystemMap.h"
@@ -107,13 +108,9 @@ std::string sheetsFolder() {
     return engine::Folders::join(engine::Folders::dataFolder(), "sheets");
 }
 
-// The player's textures folder: texture mods are loaded from it at start-up,
-// and with texture mods on every sheet the game draws is written into it, for
-// the player to edit and load back on the next start.
-std::string texturesFolder() {
-    const std::string ext = engine::ApplicationExtension::getInstance().getExternalFilesDir();
-    return ext.empty() ? std::string() : engine::Folders::join(ext, "textures");
-}
+// The mods folder's textures, as the mods page shows them: loaded at start-up,
+// and with texture mods on every drawn sheet is written there to be edited.
+std::string texturesFolder() { return engine::Folders::join(MainMenuScreen::ResolveModFolder(), "textures"); }
 // Where the sheets made now are written: the textures folder while the
 // player's texture-mods switch is on (as it stands), else nowhere.
 std::string exportFolder() {
@@ -326,10 +323,11 @@ void Game::onLogoEnd() {
     };
     if (code != "en") queueIfThere(engine::Folders::join(app, "questsen"));
     queueIfThere(engine::Folders::join(app, "quests" + code));
-    // The player's language, texture and music folders, when present.
+    // The player's language and music folders, and the mods folder's textures, when present.
     const std::string ext = engine::ApplicationExtension::getInstance().getExternalFilesDir();
     if (!ext.empty())
-        for (const char* sub : {"lang", "textures", "music"}) queueIfThere(engine::Folders::join(ext, sub));
+        for (const char* sub : {"lang", "music"}) queueIfThere(engine::Folders::join(ext, sub));
+    queueIfThere(texturesFolder());
     AM->loadQueue([this](double r) { onMainQueueProgress(r); });
 }
 
@@ -339,6 +337,7 @@ void Game::onMainQueueProgress(double ratio) {
     if (loadSCR) loadSCR->SetPercent(percent);
     if (ratio != 1.0) return;
     noteStep("MainQueueComplete");
+    for (const auto& skipped : AM->takeSkipped()) MainMenuScreen::NoteSkippedPlayerFile(skipped.path, skipped.reason);
     // Help pictures load with the first page that shows one (see Tutorial2Screen).
     HELP_SPRITES = AM->getTextureAtlas("help");
     DISPLACEMENT_SPRITES = AM->getTextureAtlas("displacmentTextures");
@@ -388,7 +387,7 @@ std::vector<std::string> Game::startupFiles() {
             files.push_back(!item.path.empty() && item.path[0] == '/' ? item.path : engine::Folders::join(app, item.path));
     for (const char* sub : {"data", "lang", "questsen"}) {
         const std::string folder = engine::Folders::join(app, sub);
-        std::vector<std::string> names = engine::Folders::list(folder);
+        std::vector<std::string> names = engine::Folders::list(folder).value_or({});
         std::sort(names.begin(), names.end());
         for (const std::string& name : names)
             if (!name.empty() && name[0] != '.') files.push_back(engine::Folders::join(folder, name));
@@ -687,16 +686,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     dialogBoard = std::make_shared<DialogBoard>();
     DialogManager::board = dialogBoard.get();
     addChild(dialogBoard);
-    // Over a page the board rests under the page's header, which keeps its
-    // Back or Close in view and in reach.
-    {
-        std::vector<std::weak_ptr<engine::DisplayObject>> pageHosts(hosts.begin(), hosts.end());
-        std::weak_ptr<DialogBoard> board = dialogBoard;
-        dialogBoard->setPageHeaderBottom([pageHosts, board] {
-            auto b = board.lock();
-            return b ? MenuHostBuilder::OpenHeaderBottom(pageHosts, b->parent()) : std::nan("");
-        });
-    }
+    BoardWiring::place(dialogBoard, hud, hosts);
     for (const auto& h : hosts)
         if (h) h->setVisible(false);
     systemMap->setVisible(false);

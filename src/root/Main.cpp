@@ -54,6 +54,8 @@ void Main::reset() {
 Main::Main(engine::Application& app, std::function<void(GameParts&)> adjustParts)
     : app_(app), adjustParts_(std::move(adjustParts)), saves_(std::make_shared<SaveStore>()) {
     _instance = this;
+    // One game to a data folder: a second one would write the same stores.
+    if (!dataFolder_.claim()) return;
     Game::save_settings = SettingsSave::LoadSettings(4, saves_);
     if (Game::save_settings && Game::save_settings->_settings.lang.empty())
         Game::save_settings->_settings.lang = deviceLanguage();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/Platform.h"
+#include "root/DataFolderClaim.h"
 
 namespace engine {
 class Application;
@@ -29,7 +30,9 @@ public:
     static std::unique_ptr<GamePad> Gamepad;  // null when it could not be made
 
     // `adjustParts` sees the game's parts as the wiring filled them before the
-    // game is made with them (tests put their stand-ins there).
+    // game is made with them (tests put their stand-ins there). The first
+    // thing made is the claim of the player's data folder: when another game
+    // holds it, nothing more is made (refused()).
     explicit Main(engine::Application& app, std::function<void(GameParts&)> adjustParts = {});
     ~Main();
     Main(const Main&) = delete;
@@ -48,6 +51,12 @@ public:
     void CheckKeyUnpress(uint32_t keyCode);
     // A desktop mouse's wheel zooms the open map, as the zoom keys do.
     void CheckWheel(int32_t notches);
+
+    // Another game holds the data folder: this one does not start, and
+    // refusal() says so for the player.
+    bool refused() const { return !dataFolder_.refusal().empty(); }
+    const std::string& refusal() const { return dataFolder_.refusal(); }
+    const DataFolderClaim& dataFolder() const { return dataFolder_; }
 
     bool launched() const { return _launcher_started; }
     double timeWaited() const { return _launcher_time_waited; }
@@ -69,6 +78,8 @@ private:
     static void publishScreenSize();
 
     engine::Application& app_;
+    // Held for as long as the game runs: its lock keeps a second game off the folder.
+    DataFolderClaim dataFolder_;
     std::function<void(GameParts&)> adjustParts_;
     std::shared_ptr<SaveStore> saves_;
     std::shared_ptr<Game> game_;

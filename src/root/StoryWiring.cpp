@@ -23,6 +23,9 @@
 #include "system/Save/Save.h"
 #include "ui/elements/MissionRewardGroup.h"
 #include "ui/HudLinks.h"
+#include "ui/hud/HudWorldHandlers.h"
+#include "ui/inGameUI.h"
+#include "data/StoryStepNotice.h"
 #include "universe/Managers/EventManager.h"
 #include "universe/Managers/StoryManager.h"
 #include "universe/Universe.h"
@@ -98,6 +101,13 @@ void StoryWiring::linkWorld(WorldHooks& h) {
     if (!h.stories.showResult)
         h.stories.showResult = [](const std::string& header, int32_t credits) {
             MissionRewardGroup::ShowCard(header, 0, "", credits);
+        };
+    // What a runner's step waits for goes to the HUD (the gate's repair).
+    if (!h.stories.stepChanged)
+        h.stories.stepChanged = [](const StoryStepNotice& notice) {
+            if (!inGameUI::_instance) return false;
+            HudWorldHandlers::StoryStepChanged(*inGameUI::_instance, notice);
+            return true;
         };
     // The runners read the story calls of the table that makes them (it outlives the world).
     if (!h.makeStoryManager)

@@ -185,9 +185,9 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         // ui/MapMenu.h: the map pages' host, as the game made it (none while there is no game)
         WiringCheck::Hook{"MapMenu::keyboard",
                           Game::instance && MapMenu::_instance && static_cast<bool>(MapMenu::_instance->keyboard)},
-        // ui/DialogBoard.h: the open page's header the board keeps clear of (none while there is no game)
-        WiringCheck::Hook{"DialogBoard::pageHeaderBottom_",
-                          Game::instance && Game::instance->dialogBoard && Game::instance->dialogBoard->keepsClearOfPages()},
+        // ui/DialogBoard.h: the board's place under the HUD's top row (none while there is no game)
+        WiringCheck::Hook{"DialogBoard::place_",
+                          Game::instance && Game::instance->dialogBoard && Game::instance->dialogBoard->hasPlace()},
         // render/Render.h
         // (the renderer's, in the table the game hands the world)
         WiringCheck::Hook{"Render::hooks.warpIn", world && static_cast<bool>(world->render.warpIn)},
@@ -268,6 +268,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         WiringCheck::Hook{"StoryManager::hooks.questHeader", world && static_cast<bool>(world->stories.questHeader)},
         WiringCheck::Hook{"StoryManager::hooks.showResult", world && static_cast<bool>(world->stories.showResult)},
         WiringCheck::Hook{"StoryManager::hooks.playRewardSound", world && static_cast<bool>(world->stories.playRewardSound)},
+        WiringCheck::Hook{"StoryManager::hooks.stepChanged", world && static_cast<bool>(world->stories.stepChanged)},
         WiringCheck::Hook{"EventManager::hooks.stations", world && static_cast<bool>(world->events.stations)},
         WiringCheck::Hook{"EventManager::hooks.showReward", world && static_cast<bool>(world->events.showReward)},
         // universe/Managers/OwnStationManger.h

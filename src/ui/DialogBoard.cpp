@@ -33,9 +33,15 @@ constexpr double kPad = 8;
 constexpr double kButtonW = 132;
 constexpr double kButtonH = 24;
 constexpr double kHeaderH = 18;
-// The body's room on a board of the usual height, and its type sizes from the
-// usual one down to the smallest still read on a phone.
+// The portrait's square: the plain board's height within its margins, the
+// same on a board with answers, whose row of answers runs under the text.
+constexpr double kPortrait = DialogBoard::PLAIN_HEIGHT - 2 * kPad;
+constexpr double kTextX = kPad * 2 + kPortrait;
+// The body's room on a board of the usual height (the answers' row below it
+// on a board with answers), and its type sizes from the usual one down to the
+// smallest still read on a phone.
 constexpr double kBodyH = DialogBoard::HEIGHT - kPad * 3 - kHeaderH - kButtonH;
+static_assert(DialogBoard::PLAIN_HEIGHT - kPad * 2 - kHeaderH == kBodyH, "a plain board holds the same body");
 constexpr double kBodySizes[] = {12, 11, 10};
 
 size_t codePoints(const std::string& s) {
@@ -72,17 +78,18 @@ std::vector<std::string> split(const std::string& text, char sep) {
 
 DialogBoard::DialogBoard(double width, std::shared_ptr<engine::TextureAtlas> portraits)
     : width_(width > 0 ? width : (screen::width > 0 ? screen::width : 480)), portraits_(std::move(portraits)) {
-    const double side = HEIGHT - 2 * kPad;
-    background_ = addChild(std::make_shared<engine::Quad>(width_, HEIGHT, 0x0A1624));
+    fullWidth_ = width <= 0;
+    const double side = kPortrait;
+    background_ = addChild(std::make_shared<engine::Quad>(width_, height_, 0x0A1624));
     background_->setAlpha(0.92);
     edge_ = addChild(std::make_shared<engine::Quad>(width_, 2, 0x30B4FF));
-    edge_->setY(HEIGHT - 2);
+    edge_->setY(height_ - 2);
     portraitFrame_ = addChild(std::make_shared<engine::Quad>(side + 4, side + 4, 0x30B4FF));
     portraitFrame_->setPosition(kPad - 2, kPad - 2);
     auto inner = addChild(std::make_shared<engine::Quad>(side, side, 0x12263A));
     inner->setPosition(kPad, kPad);
 
-    const double textX = kPad * 2 + side;
+    const double textX = kTextX;
     const double textW = std::max(1.0, width_ - textX - kPad);
     engine::TextFormat head;
     head.font = "basis33";
@@ -112,20 +119,49 @@ DialogBoard::DialogBoard(double width, std::shared_ptr<engine::TextureAtlas> por
     }
     placeButtons();
 
-    setY(hiddenY_);
+    setPosition(hiddenX(), place().top);
     setVisible(false);
     addEventListener(engine::EventType::TOUCH, this, [this](engine::Event& e) { onTouch(e); });
     engine::Bus::get().addEventListener(Events::DIALOG_BUTTON_END_TOUCH, this,
                                         [this](engine::Event& e) { onAnswer(e); });
     // A board of the screen's width takes a new screen's width.
     if (width <= 0)
-        engine::Bus::get().addEventListener(engine::EventType::RESIZE, this, [this](engine::Event&) {
-            setBoardWidth(screen::width > 0 ? screen::width : 480);
-        });
+        engine::Bus::get().addEventListener(engine::EventType::RESIZE, this, [this](engine::Event&) { takePlace(); });
 }
 
+DialogBoard::Place DialogBoard::place() const {
+    Place p = place_ ? place_() : Place{};
+    if (!std::isfinite(p.x)) p.x = 0;
+    if (!std::isfinite(p.top)) p.top = Place{}.top;
+    if (!(p.width > 0) && fullWidth_) p.width = screen::width > 0 ? screen::width : 480;
+    return p;
+}
+
+void DialogBoard::takePlace() {
+    const Place p = place();
+    if (p.width > 0) setBoardWidth(p.width);
+    if (y() != p.top) setY(p.top);
+    // Out of view it waits beside its place, ready to slide in.
+    if (_isHiden) {
+        slide_ = slideOut();
+        if (x() != hiddenX()) setX(hiddenX());
+    }
+}
+
+double DialogBoard::hiddenX() const { return place().x - width_ - 8; }
+
+double DialogBoard::slideOut() const { return -(HEIGHT + (height_ - baseHeight()) + 8); }
+
+void DialogBoard::placeAlongSlide() {
+    const double rest = place().x;
+    const double out = (kSlideRest - slide_) / (kSlideRest - slideOut());
+    setX(slide_ >= kSlideRest ? rest : rest - out * (width_ + 8));
+}
+
+bool DialogBoard::atRest() const { return !_isHiden && !closing_ && slide_ == kSlideRest; }
+
 void DialogBoard::placeButtons() {
-    const double textX = kPad * 2 + (HEIGHT - 2 * kPad);
+    const double textX = kTextX;
     const double textW = std::max(1.0, width_ - textX - kPad);
     const double buttonW = std::min(kButtonW, (textW - (MAX_ANSWERS - 1) * kPad) / MAX_ANSWERS);
     for (size_t i = 0; i < buttons_.size(); ++i) {
@@ -137,7 +173,7 @@ void DialogBoard::placeButtons() {
 void DialogBoard::setBoardWidth(double width) {
     if (width <= 0 || width == width_ || !background_) return;
     width_ = width;
-    const double textX = kPad * 2 + (HEIGHT - 2 * kPad);
+    const double textX = kTextX;
     const double textW = std::max(1.0, width_ - textX - kPad);
     headerField_->setBoxSize(textW, kHeaderH);
     textField_->setBoxSize(textW, textField_->boxHeight());
@@ -175,16 +211,7 @@ void DialogBoard::SetDialog(const DialogText* line) {
     }
     header_ = line->Name.empty() ? line->character->Name() : line->Name;
     headerField_->setText(header_);
-    text_ = line->text;
-    textLength_ = codePoints(text_);
-    typed_ = 0;
-    shownChars_ = 0;
-    fitText();
-    textField_->setText("");
-    showTimeSec_ = line->showTimeSec;
-    timeLeft_ = line->showTimeSec;
-    setPortrait(line->character->_textureName.empty() ? std::string() : line->character->_textureName.front());
-
+    takePlace();   // out of view: beside its place, at its height
     hasOptions_ = false;
     const std::vector<Answer> answers = ParseOptions(line->options);
     for (size_t i = 0; i < buttons_.size(); ++i) {
@@ -196,6 +223,15 @@ void DialogBoard::SetDialog(const DialogText* line) {
             hasOptions_ = true;
         }
     }
+    text_ = line->text;
+    textLength_ = codePoints(text_);
+    typed_ = 0;
+    shownChars_ = 0;
+    fitText();
+    textField_->setText("");
+    showTimeSec_ = line->showTimeSec;
+    timeLeft_ = line->showTimeSec;
+    setPortrait(line->character->_textureName.empty() ? std::string() : line->character->_textureName.front());
     closing_ = false;
     _isHiden = false;
     _isOpened = true;
@@ -218,7 +254,7 @@ void DialogBoard::fitText() {
     }
     const double extra = std::max(0.0, std::ceil(needed - kBodyH));
     textField_->setBoxSize(w, kBodyH + extra);
-    height_ = HEIGHT + extra;
+    height_ = baseHeight() + extra;
     layoutBoard();
 }
 
@@ -227,10 +263,8 @@ void DialogBoard::layoutBoard() {
     edge_->readjustSize(width_, 2);
     edge_->setY(height_ - 2);
     for (DialogButton* b : buttons_) b->setY(height_ - kPad - kButtonH);
-    const bool out = y() <= hiddenY_;
-    hiddenY_ = -height_ - 8;
-    // A board waiting out of view stays out of view at its new height.
-    if (out || _isHiden) setY(hiddenY_);
+    // A board waiting out of view waits at the start of its slide for its new height.
+    if (_isHiden) slide_ = slideOut();
 }
 
 void DialogBoard::setPortrait(const std::string& textureName) {
@@ -256,7 +290,7 @@ void DialogBoard::setPortrait(const std::string& textureName) {
         portrait_->readjustSize();
     }
     // Fit the portrait into its square, centred, keeping its proportions.
-    const double side = HEIGHT - 2 * kPad;
+    const double side = kPortrait;
     portrait_->setScale(1);
     const double w = portrait_->width(), h = portrait_->height();
     const double s = (w > 0 && h > 0) ? std::min(side / w, side / h) : 1;
@@ -269,17 +303,20 @@ std::string DialogBoard::shownText() const { return prefix(text_, shownChars_); 
 
 void DialogBoard::Update(double dt) {
     if (_isHiden) return;
+    // At its place's height (which a new window size moves), sliding in from
+    // the left edge to its place or out again.
+    takePlace();
     if (closing_) {
-        setY(std::max(hiddenY_, y() - SLIDE_SPEED * dt));
-        if (y() <= hiddenY_) finishHide();
+        slide_ = std::max(slideOut(), slide_ - SLIDE_SPEED * dt);
+        placeAlongSlide();
+        if (slide_ <= slideOut()) finishHide();
         return;
     }
-    // Toward its resting place, which moves when a page opens or closes under it.
-    const double rest = shownY();
-    if (y() < rest)
-        setY(std::min(rest, y() + SLIDE_SPEED * dt));
-    else if (y() > rest)
-        setY(std::max(rest, y() - SLIDE_SPEED * dt));
+    if (slide_ < kSlideRest)
+        slide_ = std::min(kSlideRest, slide_ + SLIDE_SPEED * dt);
+    else if (slide_ > kSlideRest)
+        slide_ = std::max(kSlideRest, slide_ - SLIDE_SPEED * dt);
+    placeAlongSlide();
 
     if (!typedAll()) {
         typed_ += TYPE_SPEED * dt;
@@ -320,14 +357,15 @@ void DialogBoard::onAnswer(engine::Event&) {
     if (!_isHiden && hasOptions_) Hide();
 }
 
-double DialogBoard::shownY() const {
-    const double header = pageHeaderBottom_ ? pageHeaderBottom_() : std::numeric_limits<double>::quiet_NaN();
-    return std::isfinite(header) ? std::max(shownY_, header + shownY_) : shownY_;
+engine::Rectangle DialogBoard::restingBounds() const {
+    if (_isHiden || !visible()) return {};
+    const Place p = place();
+    return engine::Rectangle(p.x, p.top, width_, height_);
 }
 
 double DialogBoard::restingBottom() const {
-    if (_isHiden || closing_ || !visible()) return std::numeric_limits<double>::quiet_NaN();
-    return shownY() + height_;
+    const engine::Rectangle r = restingBounds();
+    return r.isEmpty() ? std::numeric_limits<double>::quiet_NaN() : r.bottom();
 }
 
 void DialogBoard::Hide() {
@@ -343,6 +381,8 @@ void DialogBoard::Hide() {
 void DialogBoard::finishHide() {
     closing_ = false;
     _isHiden = true;
+    slide_ = slideOut();
+    setX(hiddenX());
     _isOpened = false;
     setVisible(false);
     engine::Bus::get().dispatchEventWith(Events::DIALOG_PANEL_HIDE);

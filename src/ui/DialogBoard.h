@@ -1,5 +1,5 @@
 #pragma once
-// The story and event dialog board: a panel at the top of the screen with the
+// The story and event dialog board: a panel near the top of the screen with the
 // speaker's portrait, the speaker's name, the line's text typed out at 15
 // characters a second and up to three answer buttons. It slides in when a line
 // is set and slides out when hidden; when fully out it sends DIALOG_PANEL_HIDE.
@@ -9,10 +9,15 @@
 // touches it). A line with answers stays until one is pressed. A touch while
 // the text is being typed shows all of it at once and adds 5 seconds.
 //
-// The board lies over everything, so it keeps clear of a page's header: while
-// a menu page is open over the flight the board rests just under that page's
-// header (its Back or Close stays in view and takes its taps), and moves up or
-// down when a page opens or closes under it.
+// Its place is one for every layout of a window size: in flight, on the
+// galaxy map and over a page it rests at the same spot, so nothing on it moves
+// when a page opens or closes under it. The game hands it that place: just
+// under the HUD's top row of buttons (which stay in view and take their taps)
+// and left of the map's column of route buttons. A line without answers gets a
+// shorter board than a line with them. It slides in from the left edge at the
+// height it rests at, and out the same way, so it never passes over the top
+// row: a tap on a button there reaches the button whenever a line comes, and a
+// tap on the board, sliding or at rest, is the board's.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +25,7 @@
 #include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/geom/Rectangle.h"
 #include "base/GameAtlases.h"
 #include "universe/Managers/DialogView.h"
 
@@ -38,8 +44,13 @@ public:
     static constexpr double TYPE_SPEED = 15;      // characters a second
     static constexpr double TOUCH_EXTRA_SEC = 5;
     static constexpr int MAX_ANSWERS = 3;
-    static constexpr double HEIGHT = 112;
-    static constexpr double SLIDE_SPEED = 600;     // pixels a second
+    static constexpr double HEIGHT = 112;          // a line with answers
+    static constexpr double PLAIN_HEIGHT = 80;     // a line without: no row of answers
+    // The slide's pace: a board comes in (and goes out) in the time it would
+    // take to drop from above the screen to 4 points under its top edge at
+    // this many points a second, counting the height of a board with answers
+    // (about a fifth of a second), whatever its width, its kind and its place.
+    static constexpr double SLIDE_SPEED = 600;
 
     // `width` 0 takes the screen's width. Portraits come from
     // GameAtlases::VECTOR_SPRITES_CHARS unless an atlas is given.
@@ -60,10 +71,18 @@ public:
     // A touch on the board (what a released touch does).
     void Touch();
 
-    // The bottom edge of the header of the page open over the flight, in the
-    // board's parent space; NaN when no page is open (the game root hands it in).
-    void setPageHeaderBottom(std::function<double()> bottom) { pageHeaderBottom_ = std::move(bottom); }
-    bool keepsClearOfPages() const { return static_cast<bool>(pageHeaderBottom_); }
+    // Where the board rests, in its parent's space: its left edge, its top
+    // edge and its width (0: the screen's width). Read whenever a line is set
+    // and each frame it is on show; with none it rests at the top of the
+    // screen across its width.
+    struct Place {
+        double x = 0;
+        double top = 4;
+        double width = 0;
+    };
+    void setPlace(std::function<Place()> place) { place_ = std::move(place); }
+    bool hasPlace() const { return static_cast<bool>(place_); }
+    Place place() const;
 
     // The parsed answers of an option string: (id, label) of the first three
     // entries; an entry that does not split into exactly two parts at "="
@@ -82,16 +101,20 @@ public:
     std::string shownText() const;
     double timeLeft() const { return timeLeft_; }
     const std::vector<DialogButton*>& buttons() const { return buttons_; }
-    // Where the board rests on screen now: at the top, or under an open page's header.
-    double shownY() const;
-    double hiddenY() const { return hiddenY_; }
-    // The board's height for the line it shows: HEIGHT, or more for a line too
-    // long to fit even in the smallest body size.
+    // Where the board rests on screen now: its top edge; and its left edge
+    // while out of view (beside its place, off the screen's left edge).
+    double shownY() const { return place().top; }
+    double hiddenX() const;
+    // The board's height for the line it shows: HEIGHT with answers,
+    // PLAIN_HEIGHT without, or more for a line too long to fit even in the
+    // smallest body size.
     double boardHeight() const { return height_; }
-    // The bottom edge of the board where it rests on screen, in its parent's
-    // space, while it shows a line or slides in to show one; NaN while it is
-    // out of view or leaving.
+    // The board where it rests, in its parent's space, while any of it is on
+    // the screen (sliding in, at rest or sliding out); empty while out of view.
+    engine::Rectangle restingBounds() const;
     double restingBottom() const;
+    // True once the board has come to rest at its place.
+    bool atRest() const;
     engine::TextField* textField() const { return textField_; }
 
 private:
@@ -106,6 +129,15 @@ private:
     void layoutBoard();
     // The answer buttons in a row under the text, as wide as the board allows.
     void placeButtons();
+    // The height of a board of this kind before a long text grows it.
+    double baseHeight() const { return hasOptions_ ? HEIGHT : PLAIN_HEIGHT; }
+    // The board's height on the screen and its width from its place.
+    void takePlace();
+    // The slide's start (out of view) and end (at rest), in points of the drop
+    // it keeps the pace of; and the board's left edge for the slide's progress.
+    double slideOut() const;
+    static constexpr double kSlideRest = 4;
+    void placeAlongSlide();
     // A board of another width: its text, buttons and edges follow.
     void setBoardWidth(double width);
 
@@ -128,8 +160,8 @@ private:
     int32_t showTimeSec_ = 0;
     bool hasOptions_ = false;
     bool closing_ = false;
-    double shownY_ = 4;   // at the top of the screen, with no page open
-    std::function<double()> pageHeaderBottom_;
-    double height_ = HEIGHT;
-    double hiddenY_ = -HEIGHT - 8;
+    bool fullWidth_ = false;   // made without a width: the screen's, or its place's
+    std::function<Place()> place_;
+    double height_ = PLAIN_HEIGHT;
+    double slide_ = -(HEIGHT + 8);   // from slideOut() to kSlideRest
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,12 +30,6 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "render/CanvasButton.h"
 #include "ui/DialogBoard.h"
-#include "ui/GameMenu.h"
-#include "ui/HelpMenu.h"
-#include "ui/MapMenu.h"
-#include "ui/MarketMenu.h"
-#include "ui/MenuHostBuilder.h"
-#include "ui/SettingsMenu.h"
 #include "ui/DropDownMenu.h"
 #include "ui/elements/DialogButton.h"
 #include "ui/elements/SideButton.h"
@@ -55,7 +48,8 @@ namespace {
 bool hudScnHeld[2] = {false, false};
 constexpr int kHudScnTouchId[2] = {9101, 9102};
 
-std::optional<double> hudScnPip(int which) {
+// The power the player's ship gives its systems (0), engines (1) or weapons (2).
+template <int which> std::optional<double> hudScnPip() {
     Ship* p = ShipsManager::player_ship.get();
     if (!p || !p->modules) return std::nullopt;
     const Modules& m = *p->modules;
@@ -87,8 +81,8 @@ std::string hudScnWords(const std::vector<std::string>& args, size_t from, bool&
     return s;
 }
 
-template <class Menu>
-std::optional<double> hudScnMenuOpen(Menu* inGameUI::*menu) {
+// 1 while the HUD's menu is open, 0 while it is closed; none without it.
+template <auto menu> std::optional<double> hudScnMenuOpen() {
     inGameUI* ui = inGameUI::_instance;
     if (!ui || !(ui->*menu)) return std::nullopt;
     return (ui->*menu)->isOpen() ? 1.0 : 0.0;
@@ -194,182 +188,221 @@ std::shared_ptr<GameObject> HudScenarioSteps::BodyArg(const std::vector<std::str
     return nullptr;
 }
 
-void HudScenarioSteps::install() {
-    using engine::ScenarioHooks;
-    ScenarioHooks::addProbe("hud", [] { return std::optional<double>(inGameUI::_instance ? 1.0 : 0.0); });
-    ScenarioHooks::addProbe("power_sys", [] { return hudScnPip(0); });
-    ScenarioHooks::addProbe("power_eng", [] { return hudScnPip(1); });
-    ScenarioHooks::addProbe("power_wep", [] { return hudScnPip(2); });
-    ScenarioHooks::addProbe("attack_mode", []() -> std::optional<double> {
-        Ship* p = ShipsManager::player_ship.get();
-        if (!p) return std::nullopt;
-        return p->AttackMode ? 1.0 : 0.0;
-    });
-    ScenarioHooks::addProbe("hud_messages", []() -> std::optional<double> {
-        inGameUI* ui = inGameUI::_instance;
-        if (!ui || !ui->messages) return std::nullopt;
-        return static_cast<double>(ui->messages->shownCount());
-    });
-    // hud-press NAME: a touch on the button of that action name begins and ends.
-    ScenarioHooks::addAction("hud-press", [](const std::vector<std::string>& args) -> std::string {
-        if (args.empty()) return "hud-press needs an action name";
-        if (!inGameUI::_instance) return "no HUD";
-        auto& bus = engine::Bus::get();
-        bus.dispatchEventWith(Events::BUTTON_START_TOUCH, true, std::string(args[0]));
-        bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string(args[0]));
-        return "";
-    });
-    ScenarioHooks::addProbe("port_menu", [] { return hudScnMenuOpen(&inGameUI::portMenu); });
-    ScenarioHooks::addProbe("planet_menu", [] { return hudScnMenuOpen(&inGameUI::planetMenu); });
-    ScenarioHooks::addProbe("own_station_menu", [] { return hudScnMenuOpen(&inGameUI::ownStationMenu); });
-    ScenarioHooks::addProbe("hud_ship_menu", [] { return hudScnMenuOpen(&inGameUI::shipMenu); });
-    ScenarioHooks::addProbe("hud_devices_menu", [] { return hudScnMenuOpen(&inGameUI::externalMenu); });
-    ScenarioHooks::addProbe("hud_bottom_menu", [] { return hudScnMenuOpen(&inGameUI::bottomMenu); });
-    // tap-station [INDEX|NAME]: the player touches a station of the system (the first by default).
-    ScenarioHooks::addAction("tap-station", [](const std::vector<std::string>& args) -> std::string {
-        std::string why;
-        auto station = StationArg(args, 0, why);
-        if (!station) return why;
-        why = hudScnTap(station.get());
-        return why.empty() ? why : "the station is " + why;
-    });
-    // tap-body INDEX|NAME: the player touches a body of the system.
-    ScenarioHooks::addAction("tap-body", [](const std::vector<std::string>& args) -> std::string {
-        if (args.empty()) return "tap-body needs the body's index or name";
-        std::string why;
-        auto body = BodyArg(args, 0, why);
-        if (!body) return why;
-        why = hudScnTap(body.get());
-        return why.empty() ? why : "the body is " + why;
-    });
-    // hud-stick 0|1: steer with the engine areas (0) or the on-screen stick (1).
-    ScenarioHooks::addAction("hud-stick", [](const std::vector<std::string>& args) -> std::string {
-        if (args.empty() || !GameGlobals::save_settings) return "hud-stick needs 0 or 1 and the settings";
-        GameGlobals::save_settings->_settings2.stickControl = args[0] == "1";
-        return "";
-    });
-    // touch-device: play as on a phone or tablet (on the desktop the keyboard,
-    // not a finger on the engine areas, drives the engines).
-    ScenarioHooks::addAction("touch-device", [](const std::vector<std::string>&) -> std::string {
-        Platform::isPC = false;
-        return "";
-    });
-    // hud-engines L R: a finger put down on (1) or lifted from (0) each engine area.
-    ScenarioHooks::addAction("hud-engines", [](const std::vector<std::string>& args) -> std::string {
-        inGameUI* ui = inGameUI::_instance;
-        auto* app = engine::Application::current();
-        if (args.size() < 2) return "hud-engines needs two values (0 or 1)";
-        if (!ui || !app || !ui->leftEngineButton || !ui->rightEngineButton) return "no HUD";
-        engine::Image* areas[2] = {ui->leftEngineButton, ui->rightEngineButton};
-        for (int i = 0; i < 2; ++i) {
-            const bool want = args[static_cast<size_t>(i)] == "1";
-            if (want == hudScnHeld[i]) continue;
-            const engine::Rectangle r = areas[i]->getBounds(nullptr);
-            app->touches().enqueue(kHudScnTouchId[i], want ? engine::TouchPhase::Began : engine::TouchPhase::Ended,
-                                   r.x + r.width / 2, r.y + r.height / 2);
-            hudScnHeld[i] = want;
+using engine::ScenarioHooks;
+
+namespace {
+
+// What a step on the station or body it names is told: `why` when none was
+// found, else what went wrong with it, said of `what` ("the station is off
+// the screen ..."); empty when all went well.
+template <typename Act>
+std::string hudScnOn(const std::shared_ptr<GameObject>& object, const std::string& why, const char* what, Act act) {
+    if (!object) return why;
+    const std::string failed = act(object.get());
+    return failed.empty() ? failed : what + failed;
+}
+
+std::optional<double> hudScnHud() { return std::optional<double>(inGameUI::_instance ? 1.0 : 0.0); }
+
+std::optional<double> hudScnAttackMode() {
+    Ship* p = ShipsManager::player_ship.get();
+    if (!p) return std::nullopt;
+    return p->AttackMode ? 1.0 : 0.0;
+}
+
+std::optional<double> hudScnHudMessages() {
+    inGameUI* ui = inGameUI::_instance;
+    if (!ui || !ui->messages) return std::nullopt;
+    return static_cast<double>(ui->messages->shownCount());
+}
+
+// hud-press NAME: a touch on the button of that action name begins and ends.
+std::string hudScnHudPress(const std::vector<std::string>& args) {
+    if (args.empty()) return "hud-press needs an action name";
+    if (!inGameUI::_instance) return "no HUD";
+    auto& bus = engine::Bus::get();
+    bus.dispatchEventWith(Events::BUTTON_START_TOUCH, true, std::string(args[0]));
+    bus.dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string(args[0]));
+    return "";
+}
+
+// tap-station [INDEX|NAME]: the player touches a station of the system (the first by default).
+std::string hudScnTapStation(const std::vector<std::string>& args) {
+    std::string why;
+    auto station = HudScenarioSteps::StationArg(args, 0, why);
+    return hudScnOn(station, why, "the station is ", hudScnTap);
+}
+
+// tap-body INDEX|NAME: the player touches a body of the system.
+std::string hudScnTapBody(const std::vector<std::string>& args) {
+    if (args.empty()) return "tap-body needs the body's index or name";
+    std::string why;
+    auto body = HudScenarioSteps::BodyArg(args, 0, why);
+    return hudScnOn(body, why, "the body is ", hudScnTap);
+}
+
+// hud-stick 0|1: steer with the engine areas (0) or the on-screen stick (1).
+std::string hudScnHudStick(const std::vector<std::string>& args) {
+    if (args.empty() || !GameGlobals::save_settings) return "hud-stick needs 0 or 1 and the settings";
+    GameGlobals::save_settings->_settings2.stickControl = args[0] == "1";
+    return "";
+}
+
+// touch-device: play as on a phone or tablet (on the desktop the keyboard,
+// not a finger on the engine areas, drives the engines).
+std::string hudScnTouchDevice(const std::vector<std::string>&) {
+    Platform::isPC = false;
+    return "";
+}
+
+// hud-engines L R: a finger put down on (1) or lifted from (0) each engine area.
+std::string hudScnHudEngines(const std::vector<std::string>& args) {
+    inGameUI* ui = inGameUI::_instance;
+    auto* app = engine::Application::current();
+    if (args.size() < 2) return "hud-engines needs two values (0 or 1)";
+    if (!ui || !app || !ui->leftEngineButton || !ui->rightEngineButton) return "no HUD";
+    engine::Image* areas[2] = {ui->leftEngineButton, ui->rightEngineButton};
+    for (int i = 0; i < 2; ++i) {
+        const bool want = args[static_cast<size_t>(i)] == "1";
+        if (want == hudScnHeld[i]) continue;
+        const engine::Rectangle r = areas[i]->getBounds(nullptr);
+        app->touches().enqueue(kHudScnTouchId[i], want ? engine::TouchPhase::Began : engine::TouchPhase::Ended,
+                               r.x + r.width / 2, r.y + r.height / 2);
+        hudScnHeld[i] = want;
+    }
+    return "";
+}
+
+// station [INDEX|NAME]: where a station of the system is drawn (the first by default).
+std::string hudScnStation(const std::vector<std::string>& args, double& x, double& y) {
+    std::string why;
+    auto station = HudScenarioSteps::StationArg(args, 0, why);
+    return hudScnOn(station, why, "the station is ", [&x, &y](GameObject* o) { return hudScnPlace(o, x, y); });
+}
+
+// gate: where the system's jump gate is drawn.
+std::string hudScnGate(const std::vector<std::string>&, double& x, double& y) {
+    Universe* u = Universe::getInstance();
+    Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
+    if (!gate) return "the system has no jump gate";
+    const std::string why = hudScnPlace(gate, x, y);
+    return why.empty() ? why : "the gate is " + why;
+}
+
+// 1 while the system's jump gate works, 0 while it is broken; none without a gate.
+std::optional<double> hudScnGateWorking() {
+    Universe* u = Universe::getInstance();
+    Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
+    if (!gate) return std::nullopt;
+    return gate->currState ? 1.0 : 0.0;
+}
+
+// Zentarks diamonds in the player's hold (the paid gate repair takes one).
+std::optional<double> hudScnHoldDiamonds() {
+    const auto& save = Save::current;
+    if (!save || !save->_cargo) return std::nullopt;
+    return static_cast<double>(save->_cargo->GetCargoTypeCountByName(GoodsType::ZentarksDiamond->_typeName));
+}
+
+// body INDEX|NAME: where a body of the system is drawn.
+std::string hudScnBody(const std::vector<std::string>& args, double& x, double& y) {
+    if (args.empty()) return "body needs the body's index or name";
+    std::string why;
+    auto body = HudScenarioSteps::BodyArg(args, 0, why);
+    return hudScnOn(body, why, "the body is ", [&x, &y](GameObject* o) { return hudScnPlace(o, x, y); });
+}
+
+// The distance from the player's ship to the object the HUD's arrow points
+// at (the target picked in the Objects list or on the system map).
+std::optional<double> hudScnTargetDistance() {
+    inGameUI* ui = inGameUI::_instance;
+    Ship* p = ShipsManager::player_ship.get();
+    auto target = ui && ui->arrowTarget ? ui->arrowTarget->arrowObject.lock() : nullptr;
+    if (!p || !target) return std::nullopt;
+    return std::hypot(target->x() - p->x(), target->y() - p->y());
+}
+
+// dialog-board: a point on the part of the open dialog board that stands on
+// the screen, off its answer buttons (where a player taps a line on): a
+// third of the way down, across the middle of that part or else near its ends.
+std::string hudScnDialogBoard(const std::vector<std::string>&, double& x, double& y) {
+    auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
+    if (!board || !DialogBoard::_isOpened || !board->stage()) return "the dialog board is not open";
+    engine::Stage* stage = board->stage();
+    const engine::Rectangle r = board->getBounds(stage);
+    const double left = std::max(0.0, r.x), right = std::min(static_cast<double>(stage->stageWidth()), r.right());
+    const double top = std::max(0.0, r.y), bottom = std::min(static_cast<double>(stage->stageHeight()), r.bottom());
+    if (right - left < 4 || bottom - top < 4) return "the dialog board is not on the screen yet";
+    y = top + (bottom - top) * 0.3;
+    for (const double across : {0.5, 0.1, 0.9}) {
+        x = left + (right - left) * across;
+        bool onBoard = false, onAnswer = false;
+        for (engine::DisplayObject* o = stage->hitTest(engine::Point{x, y}); o; o = o->parent()) {
+            if (dynamic_cast<DialogButton*>(o)) onAnswer = true;
+            if (o == board) onBoard = true;
         }
-        return "";
-    });
-    // station [INDEX|NAME]: where a station of the system is drawn (the first by default).
-    ScenarioHooks::addPlace("station", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
-        std::string why;
-        auto station = StationArg(args, 0, why);
-        if (!station) return why;
-        why = hudScnPlace(station.get(), x, y);
-        return why.empty() ? why : "the station is " + why;
-    });
-    // gate: where the system's jump gate is drawn.
-    ScenarioHooks::addPlace("gate", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
-        Universe* u = Universe::getInstance();
-        Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
-        if (!gate) return "the system has no jump gate";
-        const std::string why = hudScnPlace(gate, x, y);
-        return why.empty() ? why : "the gate is " + why;
-    });
-    // 1 while the system's jump gate works, 0 while it is broken; none without a gate.
-    ScenarioHooks::addProbe("gate_working", []() -> std::optional<double> {
-        Universe* u = Universe::getInstance();
-        Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
-        if (!gate) return std::nullopt;
-        return gate->currState ? 1.0 : 0.0;
-    });
-    // Zentarks diamonds in the player's hold (the paid gate repair takes one).
-    ScenarioHooks::addProbe("hold_diamonds", []() -> std::optional<double> {
-        const auto& save = Save::current;
-        if (!save || !save->_cargo) return std::nullopt;
-        return static_cast<double>(save->_cargo->GetCargoTypeCountByName(GoodsType::ZentarksDiamond->_typeName));
-    });
-    // body INDEX|NAME: where a body of the system is drawn.
-    ScenarioHooks::addPlace("body", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
-        if (args.empty()) return "body needs the body's index or name";
-        std::string why;
-        auto body = BodyArg(args, 0, why);
-        if (!body) return why;
-        why = hudScnPlace(body.get(), x, y);
-        return why.empty() ? why : "the body is " + why;
-    });
+        if (onBoard && !onAnswer) return "";
+    }
+    return "no part of the dialog board off its answers is on the screen";
+}
 
-    // The distance from the player's ship to the object the HUD's arrow points
-    // at (the target picked in the Objects list or on the system map).
-    ScenarioHooks::addProbe("target_distance", []() -> std::optional<double> {
-        inGameUI* ui = inGameUI::_instance;
-        Ship* p = ShipsManager::player_ship.get();
-        auto target = ui && ui->arrowTarget ? ui->arrowTarget->arrowObject.lock() : nullptr;
-        if (!p || !target) return std::nullopt;
-        return std::hypot(target->x() - p->x(), target->y() - p->y());
+// dialog-answer CODE: the answer button of the open dialog board that
+// gives that answer (99998, say), whatever its text says this time.
+std::string hudScnDialogAnswer(const std::vector<std::string>& args, double& x, double& y) {
+    auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
+    if (args.empty()) return "dialog-answer needs an answer code";
+    if (!board || !DialogBoard::_isOpened) return "the dialog board is not open";
+    const int32_t code = std::stoi(args[0]);
+    for (DialogButton* b : board->buttons())
+        if (b && b->stepID == code && ScenarioHooks::shownNow(b))
+            return ScenarioHooks::centreOf(b, x, y) ? "" : "the answer's button is not on the stage";
+    return "the board offers no answer " + args[0];
+}
+
+// hud-button NAME: where the HUD draws the button of that action name now
+// (a station menu's entry, a side button), its centre.
+std::string hudScnHudButton(const std::vector<std::string>& args, double& x, double& y) {
+    if (args.empty()) return "hud-button needs an action name";
+    inGameUI* ui = inGameUI::_instance;
+    engine::DisplayObject* button = ui ? hudScnButton(ui, args[0]) : nullptr;
+    if (!ScenarioHooks::centreOf(button, x, y)) return "no button " + args[0] + " is drawn on the HUD";
+    return "";
+}
+
+} // namespace
+
+void HudScenarioSteps::install() {
+    ScenarioHooks::addProbes({
+        {"hud", hudScnHud},
+        {"power_sys", hudScnPip<0>},
+        {"power_eng", hudScnPip<1>},
+        {"power_wep", hudScnPip<2>},
+        {"attack_mode", hudScnAttackMode},
+        {"hud_messages", hudScnHudMessages},
+        {"port_menu", hudScnMenuOpen<&inGameUI::portMenu>},
+        {"planet_menu", hudScnMenuOpen<&inGameUI::planetMenu>},
+        {"own_station_menu", hudScnMenuOpen<&inGameUI::ownStationMenu>},
+        {"hud_ship_menu", hudScnMenuOpen<&inGameUI::shipMenu>},
+        {"hud_devices_menu", hudScnMenuOpen<&inGameUI::externalMenu>},
+        {"hud_bottom_menu", hudScnMenuOpen<&inGameUI::bottomMenu>},
+        {"gate_working", hudScnGateWorking},
+        {"hold_diamonds", hudScnHoldDiamonds},
+        {"target_distance", hudScnTargetDistance},
     });
-
-    // board_clear_of_page_header: 1 while the dialog board lies clear of the
-    // header of the page open over the flight (or no board or no page is on
-    // show), 0 while it covers part of that header.
-    ScenarioHooks::addProbe("board_clear_of_page_header", []() -> std::optional<double> {
-        auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
-        if (!board || !board->visible() || !board->stage()) return 1.0;
-        std::vector<std::weak_ptr<engine::DisplayObject>> hosts;
-        for (engine::DisplayObject* h : std::initializer_list<engine::DisplayObject*>{
-                 SettingsMenu::_instance, HelpMenu::_instance, GameMenu::_instance, MarketMenu::_instance,
-                 MapMenu::_instance})
-            if (h) hosts.push_back(h->weak_from_this());
-        const double header = MenuHostBuilder::OpenHeaderBottom(hosts, board->stage());
-        if (!std::isfinite(header)) return 1.0;
-        const engine::Rectangle r = board->getBounds(board->stage());
-        return r.y >= header - 0.5 ? 1.0 : 0.0;
-    }, true);
-
-    // dialog-board: a point on the part of the open dialog board that stands on
-    // the screen, above its answer buttons (where a player taps a line on).
-    ScenarioHooks::addPlace("dialog-board", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
-        auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
-        if (!board || !DialogBoard::_isOpened || !board->stage()) return "the dialog board is not open";
-        const engine::Rectangle r = board->getBounds(board->stage());
-        const double top = std::max(0.0, r.y), bottom = r.y + r.height;
-        if (bottom - top < 4) return "the dialog board is not on the screen yet";
-        x = r.x + r.width / 2;
-        y = top + (bottom - top) * 0.3;
-        return "";
+    ScenarioHooks::addActions({
+        {"hud-press", hudScnHudPress},
+        {"tap-station", hudScnTapStation},
+        {"tap-body", hudScnTapBody},
+        {"hud-stick", hudScnHudStick},
+        {"touch-device", hudScnTouchDevice},
+        {"hud-engines", hudScnHudEngines},
     });
-
-    // dialog-answer CODE: the answer button of the open dialog board that
-    // gives that answer (99998, say), whatever its text says this time.
-    ScenarioHooks::addPlace("dialog-answer", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
-        auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
-        if (args.empty()) return "dialog-answer needs an answer code";
-        if (!board || !DialogBoard::_isOpened) return "the dialog board is not open";
-        const int32_t code = std::stoi(args[0]);
-        for (DialogButton* b : board->buttons())
-            if (b && b->stepID == code && ScenarioHooks::shownNow(b))
-                return ScenarioHooks::centreOf(b, x, y) ? "" : "the answer's button is not on the stage";
-        return "the board offers no answer " + args[0];
-    });
-
-    // hud-button NAME: where the HUD draws the button of that action name now
-    // (a station menu's entry, a side button), its centre.
-    ScenarioHooks::addPlace("hud-button", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
-        if (args.empty()) return "hud-button needs an action name";
-        inGameUI* ui = inGameUI::_instance;
-        engine::DisplayObject* button = ui ? hudScnButton(ui, args[0]) : nullptr;
-        if (!ScenarioHooks::centreOf(button, x, y)) return "no button " + args[0] + " is drawn on the HUD";
-        return "";
+    ScenarioHooks::addPlaces({
+        {"station", hudScnStation},
+        {"gate", hudScnGate},
+        {"body", hudScnBody},
+        {"dialog-board", hudScnDialogBoard},
+        {"dialog-answer", hudScnDialogAnswer},
+        {"hud-button", hudScnHudButton},
     });
 }

@@ -506,6 +506,7 @@ void inGameUI::placeElements() {
     weaponsInfo->setY(pwrSysPrBr->y() + pwrSysPrBr->height() + b + 10);
     weaponsInfo->fitToScreen();
     enemyInfo->setY(weaponsInfo->y());
+    weaponsY_ = shipListY_ = weaponsInfo->y();
 
     // The status panel along the bottom, the device panel over it.
     placeStatusPanel();
@@ -528,6 +529,7 @@ void inGameUI::placeElements() {
     signalWaves->setPosition(W / 2, H / 2);
     messages->setY(landscape ? pwrSysPrBr->y() : mapBtn->y() + mapBtn->height() + 10);
     messages->fitToScreen();
+    messagesY_ = messages->y();
     redAlertLeft->setPosition(0, H / 2);
     redAlertRight->setPosition(W, redAlertLeft->y());
 
@@ -561,7 +563,7 @@ void inGameUI::placeElements() {
     // The spectrum panel keeps its state (closed below the bottom edge, or open) on the new screen.
     spectrum->fitToScreen(H);
 
-    // The radial menus at the centre (keepMenusBelowDialogBoard moves them down under a board).
+    // The radial menus at the centre (keepClearOfDialogBoard moves them down under a board).
     for (RoundMenu* rm : {shipMenu, portMenu, planetMenu, ownStationMenu, externalMenu}) {
         if (!rm) continue;
         rm->setPosition(W / 2, H / 2);

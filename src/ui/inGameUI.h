@@ -19,10 +19,12 @@
 #include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/geom/Rectangle.h"
 #include "engine/input/Touch.h"
 #include "ui/EndTouchValues.h"
 #include "ui/ModuleReadiness.h"
 #include "ui/HudLinks.h"
+#include "data/StoryStepNotice.h"
 
 namespace engine {
 class Event;
@@ -257,6 +259,9 @@ public:
     void ActionHeatsink();
     void ActionShieldCell();
 
+    // What each story runner's current step waits for, as the runners last told it.
+    std::vector<StoryStepNotice> storySteps;
+
     // --- per-frame refresh and visibility ---
     void onEnterFrame();
     void SetVisibility(bool vis);
@@ -274,6 +279,12 @@ public:
     // when the HUD is made and again on the screen's resize notice, keeping what
     // is open, shown or hidden as it is.
     void placeElements();
+    // Where the dialog board rests, in the HUD's space (its top-left and
+    // width): under the top row of buttons and left of the galaxy map's column
+    // of route and bookmark buttons and of the weapon panel. Taken from the
+    // buttons' places, shown or hidden, so it is one place in flight, on the
+    // map and under a page.
+    engine::Rectangle dialogBoardArea();
 
     // Adds a red (or other) line to the message log; nothing when it is missing.
     void AddMessage(const std::string& text, double seconds, const TextColor* color, const std::string& kind);
@@ -305,10 +316,13 @@ private:
     // The Menu list drops over the pilot list and, on a short screen, the stick:
     // both step aside while it is open.
     void stepAsideForMenu();
-    // While the dialog board shows a line, the radial menus are drawn smaller
-    // and lower, just enough for no entry to lie under the board or over the
-    // device panel.
-    void keepMenusBelowDialogBoard();
+    // While the dialog board shows a line, the message log and the lists of
+    // nearby ships and of weapons read on below it, and the radial menus are
+    // drawn smaller and lower, just enough for no entry to lie under the board
+    // or over the device panel.
+    void keepClearOfDialogBoard();
+    // Where placeElements put the log and the two lists.
+    double messagesY_ = 0, shipListY_ = 0, weaponsY_ = 0;
     bool menuOverStick_ = false;
     bool destroyed_ = false;
     // The engine areas' picture at scale 1.

@@ -156,7 +156,7 @@ void inGameUI::onEnterFrame() {
 
     // 6. Animated widgets.
     if (messages) messages->Update(dt);
-    keepMenusBelowDialogBoard();
+    keepClearOfDialogBoard();
     for (PopOutMenu* m : radialMenus())
         if (m) m->Update(dt);
     if (weaponsInfo) weaponsInfo->Update(dt, prevVis);
@@ -164,14 +164,59 @@ void inGameUI::onEnterFrame() {
     stepAsideForMenu();
 }
 
-void inGameUI::keepMenusBelowDialogBoard() {
+engine::Rectangle inGameUI::dialogBoardArea() {
+    constexpr double kGap = 4;   // points kept free between the board and a button
+    const double W = screen::width, H = screen::height;
+    // Under the top row: every button of it, with its caption, shown or not, so
+    // that the place is one in flight and on the map,
+    double top = 0;
+    for (CanvasButton* b : {mapBtn, routeBtn, mapFilterBtn, fireBtn, externalBtn, pwrSysBtn, pwrEngBtn, pwrWepBtn})
+        if (b) top = std::max(top, b->getBounds(this).bottom());
+    if (bottomMenuBtn && ingameLandscape()) top = std::max(top, bottomMenuBtn->getBounds(this).bottom());
+    // and under the power bars hanging from its right-hand buttons.
+    for (HudProgressBar* bar : {pwrSysPrBr, pwrWepPrBr, pwrEngPrBr})
+        if (bar) top = std::max(top, bar->getBounds(this).bottom());
+    // Left of the map's column of route and bookmark buttons, and of the weapon panel.
+    double right = W;
+    for (CanvasButton* b : {routeAddBtn, bookmarksBtn, bookmarkAddBtn})
+        if (b) right = std::min(right, b->getBounds(this).left());
+    if (weaponsInfo) right = std::min(right, W - weaponsInfo->setWidth - 2);
+    top += kGap;
+    right -= kGap;
+    return engine::Rectangle(0, top, std::max(1.0, right), std::max(1.0, H - top));
+}
+
+void inGameUI::keepClearOfDialogBoard() {
     constexpr double kGap = 4;         // points kept free under the board and over the panel
     constexpr double kMinScale = 0.6;  // smaller than this the captions are hard to read
     auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
-    const double boardBottom = board && board->parent() ? board->restingBottom() : std::nan("");
+    engine::Rectangle area;
+    if (board && board->parent()) {
+        const engine::Rectangle r = board->restingBounds();
+        if (!r.isEmpty()) {
+            const engine::Point a = globalToLocal(board->parent()->localToGlobal(engine::Point(r.x, r.y)));
+            const engine::Point b = globalToLocal(board->parent()->localToGlobal(engine::Point(r.right(), r.bottom())));
+            area = engine::Rectangle(a.x, a.y, b.x - a.x, b.y - a.y);
+        }
+    }
+    // The log and the two lists under the top row read on below the board.
+    const std::pair<engine::DisplayObject*, double> panels[] = {
+        {messages, messagesY_}, {enemyInfo, shipListY_}, {weaponsInfo, weaponsY_}};
+    for (const auto& [panel, normalY] : panels) {
+        if (!panel) continue;
+        double y = normalY;
+        if (!area.isEmpty()) {
+            engine::Rectangle r = panel->getBounds(this);
+            r.y += normalY - panel->y();
+            if (!r.isEmpty() && r.right() > area.x && r.x < area.right() && r.bottom() > area.y && r.y < area.bottom())
+                y = area.bottom() + kGap;
+        }
+        if (panel->y() != y) panel->setY(y);
+    }
+
     double ceiling = std::nan(""), floor = screen::height;
-    if (!std::isnan(boardBottom)) {
-        ceiling = globalToLocal(board->parent()->localToGlobal(engine::Point(0, boardBottom))).y + kGap;
+    if (!area.isEmpty()) {
+        ceiling = area.bottom() + kGap;
         // The device panel is measured only while a board shows: most frames need no bounds.
         if (sprite_quickPanel && sprite_quickPanel->visible() && sprite_quickPanel->numChildren() > 0)
             floor = sprite_quickPanel->getBounds(this).top() - kGap;
@@ -627,8 +672,7 @@ void inGameUI::DrawInfo() {
     text_shields->setText(HudSupport::Text("HUD_Shields") + " " +
                           std::to_string(static_cast<int64_t>(std::floor(std::min(sh, 1.0) * 100))) + "%");
     text_temperature->setText(HudSupport::Text("HUD_Temperature") + " " + ingameWhole(info.Temperature) + " C");
-    text_speed->setText(ingameWhole(ShipInfo::LsPerSecond(info.Speed)) + " " + HudSupport::Text("Unit_speed") + " " +
-                        HudSupport::Text("HUD_Speed"));
+    text_speed->setText(ingameWhole(info.Speed) + " Ls " + HudSupport::Text("HUD_Speed"));
     // The shields' figure sits between the fuel's and the hull's, the speed beside the temperature.
     fitReadoutRow(*text_shields, *text_hull, drawnRight(*text_fuel) + kReadoutGap);
     fitReadoutRow(*text_temperature, *text_speed, drawnLeft(*text_temperature));

@@ -6,6 +6,7 @@
 #include "engine/io/NumberFormat.h"
 
 #include "universe/GalaxyMapParts.h"
+#include "universe/MapLabelPlaces.h"
 
 GalaxyMap* GalaxyMap::_instance = nullptr;
 std::shared_ptr<engine::Texture> GalaxyMap::textureColor;
@@ -260,54 +261,33 @@ void GalaxyMap::fitScreen(double W, double H) {
 }
 
 std::vector<engine::Rectangle> GalaxyMap::coveredAreas() const {
-    if (links_ && links_->coveredAreas) return links_->coveredAreas();
-    // Without a HUD to ask, the strips where the map's buttons stand.
-    const double W = screen::width, H = screen::height;
-    return {engine::Rectangle(W - infoPanelRightMargin, 0, infoPanelRightMargin, H),
-            engine::Rectangle(0, 0, W, infoPanelTopMargin)};
+    return links_->coveredAreas ? links_->coveredAreas() : std::vector<engine::Rectangle>{};
 }
 
 void GalaxyMap::placeInfoPanel() {
     const double s = scale();
-    if (!infoPanel || !selection || s <= 0) return;
+    engine::DisplayObject* space = parent();
+    if (!infoPanel || !selection || s <= 0 || !space) return;
     infoPanel->setScale(1 / s);
     // On the screen: the star, and the box at its normal size.
-    const double W = screen::width, H = screen::height;
     const double starX = x() + selection->x() * s, starY = y() + selection->y() * s;
     // The box is its background (the panel also holds the text it is sized by, unseen).
     engine::DisplayObject* box = infoPanel->bgImage ? static_cast<engine::DisplayObject*>(infoPanel->bgImage)
                                                     : static_cast<engine::DisplayObject*>(infoPanel);
     const engine::Rectangle r = box->getBounds(infoPanel);
     const double w = r.right() * infoPanel->scaleX() * s, h = r.bottom() * infoPanel->scaleY() * s;
-    // Right of the star and above it; else to its left, or below it: the
-    // first place that lies on the screen and clear of the HUD's buttons.
-    const std::vector<engine::Rectangle> covered = coveredAreas();
-    auto overlap = [&covered](const engine::Rectangle& at) {
-        double area = 0;
-        for (const auto& c : covered) {
-            const engine::Rectangle i = at.intersection(c);
-            area += i.width * i.height;
-        }
-        return area;
-    };
-    const double rightX = starX + 10, leftX = starX - 10 - w;
-    const double aboveY = starY - h - infoPanelLift, belowY = starY + infoPanelLift;
-    const std::pair<double, double> places[] = {{rightX, aboveY}, {leftX, aboveY}, {rightX, belowY}, {leftX, belowY}};
-    double left = 0, top = 0, least = -1;
-    for (const auto& [px, py] : places) {
-        // Kept on the screen; a place the screen pushes over the star is no place.
-        const double cx = std::clamp(px, 0.0, std::max(0.0, W - w)), cy = std::clamp(py, 0.0, std::max(0.0, H - h));
-        const bool coversStar = starX > cx - 10 && starX < cx + w + 10 && starY > cy - infoPanelLift &&
-                                starY < cy + h + infoPanelLift;
-        const double cost = overlap(engine::Rectangle(cx, cy, w, h)) + (coversStar ? w * h : 0);
-        if (least < 0 || cost < least) {
-            least = cost;
-            left = cx;
-            top = cy;
-        }
-        if (cost <= 0) break;
-    }
-    infoPanel->setPosition((left - x()) / s, (top - y()) / s);
+    // Its place is beside the pin, above the star. Where that is off the
+    // screen or under what the HUD shows, the box moves as little as it must
+    // to keep clear of that, of the jump lines, and of the star, its pin and
+    // its name.
+    MapLabelPlaces places(screen::width, screen::height, coveredAreas());
+    for (Text* t : {infoText1, infoText2})
+        if (t && t->parent() == this && t->visible()) places.take(t->getBounds(space));
+    places.take(selection->getBounds(space).united(engine::Rectangle(starX - 1, starY - 1, 2, 2)));
+    if (PointMarker && PointMarker->txt && PointMarker->txt->visible() && PointMarker->parent() == this)
+        places.take(PointMarker->txt->getBounds(space));
+    const engine::Rectangle at = places.nearestFree(engine::Rectangle(starX + 10, starY - h, w, h));
+    infoPanel->setPosition((at.x - x()) / s, (at.y - y()) / s);
     // Over the stars, markers and names, and under the jump figures.
     setChildIndex(infoPanel, numChildren() - 1);
     for (Text* t : {infoText1, infoText2})
@@ -536,9 +516,10 @@ void GalaxyMap::ShowStarLabels() {
     ORVANDEL_TIMED_SECTION("galaxy map.ShowStarLabels");
     double s = scale();
     if (s < StarsVisibleZoom) {
-        // Zoomed out past the stars: their names would shrink with them to specks.
+        // Zoomed out past the stars the names stay as they were (fading with
+        // their stars), each at its font's own size rather than shrunk to a speck.
         for (auto& m : markersStars)
-            if (m && m->txt) m->txt->setVisible(false);
+            if (m && m->txt && m->txt->visible() && m->scale() > 0) m->txt->setScale(1 / (m->scale() * s));
         return;
     }
     bool selectedFound = false;
@@ -562,7 +543,7 @@ void GalaxyMap::ShowStarLabels() {
         // when scaled ("Alpha Centau-i").
         if (m->scale() > 0) m->txt->setScale(1 / (m->scale() * s));
     }
-    // Names never cover each other nor the buttons at the right edge: the
+    // Names never cover each other nor what the HUD shows over the map: the
     // selected star's name is placed first, then the others by closeness to it.
     engine::DisplayObject* space = parent();
     if (!space) return;
@@ -573,18 +554,11 @@ void GalaxyMap::ShowStarLabels() {
         shown.emplace_back(selected ? -1.0 : std::hypot(m->x() - xx_selection, m->y() - yy_selection), m.get());
     }
     std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const double rightEdge = screen::width - labelRightMargin;
-    std::vector<engine::Rectangle> placed;
+    MapLabelPlaces places(screen::width, screen::height, coveredAreas());
     for (const auto& [d, m] : shown) {
         const engine::Rectangle r = m->txt->getBounds(space);
-        bool free = d < 0 || r.right() < rightEdge;
-        for (const auto& o : placed)
-            if (free && r.x < o.right() && o.x < r.right() && r.y < o.bottom() && o.y < r.bottom()) free = false;
-        if (!free) {
-            m->txt->setVisible(false);
-            continue;
-        }
-        placed.push_back(r);
+        if (d < 0) places.take(r);
+        else if (places.takeFirst({r}) < 0) m->txt->setVisible(false);
     }
     // A named star is drawn over the other stars, so that no star's picture
     // covers a letter of a name (the selected star's name on top of all).
@@ -641,6 +615,7 @@ void GalaxyMap::DrawGrid(bool labelsOnly, double dx, double dy) {
         if (!t) return;
         t->setPosition(lx, ly);
         t->setScale(1 / s);
+        t->setVisible(true);
     };
     const double left = xx_float - W * 0.5 / s + dx, right = xx_float + W * 0.5 / s + dx;
     const double top = yy_float - H * 0.5 / s, bottom = yy_float + H * 0.5 / s;
@@ -666,6 +641,9 @@ void GalaxyMap::DrawGrid(bool labelsOnly, double dx, double dy) {
                      xx_float - (W * 0.5 - Platform::_SHIFT_LEFT) / s + dx, y);
         }
     }
+    // A new screen size can leave fewer lines than labels: the labels no line
+    // takes are hidden, not left where the last size put them.
+    for (size_t i = label; i < GridText.size(); ++i) GridText[i]->setVisible(false);
     if (!infoPanel) {
         auto p = std::make_shared<InfoPanel>();
         p->setVisible(false);
@@ -708,7 +686,7 @@ void GalaxyMap::DrawMapPoints() {
 
 void GalaxyMap::placeMapPointLabels() {
     // A region's description stands to the right of its point, or to its left
-    // where the window's edge, a button of the HUD or another region's
+    // where the window's edge, what the HUD shows, another region's point or
     // description is in the way; where both sides are, it waits until the map
     // is moved.
     engine::DisplayObject* space = parent();
@@ -716,30 +694,19 @@ void GalaxyMap::placeMapPointLabels() {
     const double W = screen::width, H = screen::height;
     // A line runs at most a third of the screen's width.
     const double lineWidth = std::min(MapPoint::kLabelWidth, W * 0.3);
-    std::vector<engine::Rectangle> taken = coveredAreas();
-    auto fits = [&](const engine::Rectangle& r) {
-        const bool off = r.right() <= 0 || r.x >= W || r.bottom() <= 0 || r.y >= H;
-        if (off) return true;
-        if (r.x < 0 || r.right() > W || r.y < 0 || r.bottom() > H) return false;
-        for (const auto& c : taken)
-            if (!r.intersection(c).isEmpty()) return false;
-        return true;
-    };
+    MapLabelPlaces places(W, H, coveredAreas());
+    for (MapPoint* mp : MapPoints)
+        if (mp && mp->img && mp->visible()) places.take(mp->img->getBounds(space));
     for (MapPoint* mp : MapPoints) {
         if (!mp || !mp->txt || !mp->visible()) continue;
-        mp->txt->setVisible(true);
-        bool placed = false;
+        std::vector<engine::Rectangle> sides;
         for (bool left : {false, true}) {
             mp->PlaceLabel(left, lineWidth);
-            const engine::Rectangle r = mp->txt->getBounds(space);
-            if (!fits(r)) continue;
-            taken.push_back(r);
-            placed = true;
-            break;
+            sides.push_back(mp->txt->getBounds(space));
         }
-        if (placed) continue;
-        mp->PlaceLabel(false, lineWidth);
-        mp->txt->setVisible(false);
+        const int side = places.takeFirst(sides);
+        mp->PlaceLabel(side == 1, lineWidth);
+        mp->txt->setVisible(side >= 0);
     }
 }
 
@@ -807,7 +774,12 @@ void GalaxyMap::DrawRoute() {
     } else {
         GridRoute->clear();
     }
-    if (!shipInfo) return;
+    if (!shipInfo) {
+        // No ship figures yet: the lines keep their words but follow the zoom,
+        // or they would stay where the last zoom left them, off the screen.
+        UpdateJumpsInfo(true);
+        return;
+    }
     const double s = scale();
     const double rangePx = shipInfo->JumpMaxFullFuel / yearsInPixel;
     if (route.size() >= 2) {
@@ -857,12 +829,9 @@ void GalaxyMap::UpdateJumpsInfo(bool dragging) {
     long jumps = std::max<long>(0, static_cast<long>(route.size()) - 1);
     infoText1->setText(upper(text("JumpsCount")) + " [" + std::to_string(jumps) + "]");
     if (route.size() >= 2) E = route.back();
+    // The next hop starts where the route ends: 0 when the route ends at the
+    // picked star, the length of the next hand-made hop while one is added.
     if (!PointSelected || !E) return;
-    // A route planned to the selected star ends there: the line tells the hop
-    // that reaches it, not the nothing left from the end to the star.
-    if (route.size() >= 2 && E->secXf == PointSelected->secXf && E->secYf == PointSelected->secYf)
-        E = route[route.size() - 2];
-    if (!E) return;
     double rangePx = shipInfo ? shipInfo->JumpMaxFullFuel / yearsInPixel : 0;
     double d = std::hypot(PointSelected->secXf - E->secXf, PointSelected->secYf - E->secYf);
     double m = RoutePlanner::isBoostingNeutronStar(E->star) ? 5 : 1;
@@ -942,11 +911,7 @@ void GalaxyMap::onMarketFilerChange() {
                 icon->Set(11);
                 continue;
             }
-            if (Save::current && Save::current->_extra2) {
-                for (const auto& g : Save::current->_extra2->GatesData) {
-                    if (g.station1 == name || g.station2 == name) icon->Set(12);
-                }
-            }
+            if (Save::current && Save::current->_extra2 && Save::current->_extra2->GateAt(name)) icon->Set(12);
         }
     }
 }

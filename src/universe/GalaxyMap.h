@@ -110,14 +110,17 @@ public:
     void DrawAllNebulas();
     void DrawRoute();
     void UpdateJumpsInfo(bool dragging = false);
-    // Scales the star box to its normal size and places it by the selected
-    // star within the screen, clear of the map's buttons; raises it and the
+    // Scales the star box to its normal size and places it beside the
+    // selected star's pin, moved as little as keeps it on the screen and clear
+    // of the HUD, the jump lines and the star's own name; raises it and the
     // jump figures over the stars.
     void placeInfoPanel();
     // Each region's description beside its point, on the side that keeps it
-    // on the screen and clear of the HUD's buttons.
+    // on the screen and clear of the HUD, the other regions' points and
+    // descriptions.
     void placeMapPointLabels();
-    // The screen areas the HUD's buttons cover over the map.
+    // The screen areas what the HUD shows over the map covers, as the HUD
+    // reports them; none without a HUD.
     std::vector<engine::Rectangle> coveredAreas() const;
 
     // --- selection and navigation ---
@@ -168,14 +171,6 @@ public:
     bool needChangeTextColor = false;
     bool moving = false;
     double startMovingX = 0, startMovingY = 0;
-    // Screen pixels at the right edge kept free of star names (the map's buttons).
-    static constexpr double labelRightMargin = 150;
-    // Screen pixels between the selected star and the bottom of its facts box,
-    // so the box leaves the star's name readable.
-    static constexpr double infoPanelLift = 18;
-    // Screen points at the right edge and at the top where the map's buttons
-    // stand, for a map that has no HUD to ask.
-    static constexpr double infoPanelRightMargin = 90, infoPanelTopMargin = 72;
     double currPositionX = 0, currPositionY = 0;
     double deltaSelectX = 0, deltaSelectY = 0;
     double ticktack = 0, lastTick = 0;

@@ -250,16 +250,12 @@ void GalaxyMap::FindSelection() {
                     "%</font><br/>";
         }
     }
-    if (Save::current && Save::current->_extra2) {
-        for (const auto& g : Save::current->_extra2->GatesData) {
-            if (g.station1 == name || g.station2 == name) {
-                const std::string other = g.station1 == name ? g.station2 : g.station1;
-                plain += "\n" + text("GateOnMap") + " [" + text("GatesDestination") + " - " + other + "] \n";
-                html += "<br/><font color=\"#d2daff\">" + esc(text("GateOnMap")) + " [" + esc(text("GatesDestination")) +
-                        " - " + esc(other) + "] </font><br/>";
-                break;
-            }
-        }
+    bool first = false;
+    if (const GatesInfo* g = Save::current && Save::current->_extra2 ? Save::current->_extra2->GateAt(name, &first) : nullptr) {
+        const std::string other = first ? g->station2 : g->station1;
+        plain += "\n" + text("GateOnMap") + " [" + text("GatesDestination") + " - " + other + "] \n";
+        html += "<br/><font color=\"#d2daff\">" + esc(text("GateOnMap")) + " [" + esc(text("GatesDestination")) +
+                " - " + esc(other) + "] </font><br/>";
     }
     infoPlain = plain;
     infoFormatted = html;

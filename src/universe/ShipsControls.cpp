@@ -1,9 +1,6 @@
 #include "universe/ShipsControls.h"
 
-#include <cmath>
 #include <functional>
-#include <limits>
-#include <string>
 
 #include "engine/ui/FocusManager.h"
 #include "objects/Ships/Ship.h"
@@ -11,11 +8,7 @@
 #include "objects/Ships/ShipServices.h"
 #include "system/ShipType.h"
 #include "base/Platform.h"
-#include "base/globalSettings.h"
-#include "base/screen.h"
-#include "objects/Stations/StationBase.h"
 #include "system/Save/CargoData.h"
-#include "system/Save/ExtraData2.h"
 #include "system/Save/Save.h"
 #include "system/Save/SaveStore.h"
 #include "system/Save/ShipData.h"
@@ -23,7 +16,6 @@
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/FleetManager.h"
 #include "universe/Managers/ShipsManager.h"
-#include "universe/Managers/StationsManager.h"
 #include "universe/Universe.h"
 
 bool ShipsControls::RefreshSaveShip() {
@@ -34,32 +26,7 @@ bool ShipsControls::RefreshSaveShip() {
     // The game and the live ship share one hold.
     if (p->info && p->info->cargo) save->_cargo = p->info->cargo;
     save->_shipCurrent = p->Save();
-    if (save->_extra2) {
-        const std::string docked = DockedStationName();
-        save->_extra2->dockedStation = docked.empty() ? "-" : docked;
-    }
     return true;
-}
-
-std::string ShipsControls::DockedStationName() {
-    Ship* p = ShipsManager::player_ship.get();
-    Universe* u = Universe::getInstance();
-    if (!p || p->killMe || !u || !u->stationsManager) return {};
-    if (ShipsManager::warpIn || ShipsManager::warpOut || ShipsManager::jumpOut) return {};
-    if (p->speed > kDockedSpeed) return {};
-    const double scale = screen::systemScale > 0 ? screen::systemScale : 1;
-    const StationBase* nearest = nullptr;
-    double best = std::numeric_limits<double>::max();
-    for (const auto& s : u->stationsManager->stations) {
-        if (!s || s->killMe || s->Name.empty()) continue;
-        const double d = std::hypot(p->x() - s->x(), p->y() - s->y()) / scale;
-        if (d < best) {
-            best = d;
-            nearest = s.get();
-        }
-    }
-    if (!nearest || !(best < globalSettings::nearStationNPC_dist)) return {};
-    return nearest->Name;
 }
 
 StickControl::Links ShipsControls::stickLinks(PlayerControls* controls) {

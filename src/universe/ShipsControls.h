@@ -5,10 +5,9 @@
 // on-screen stick and game-pad stick (a stick moved during a warp departure
 // stops it), the world's rebuild of the player's ship on reload and respawn,
 // the player's figures after a hold's line changed, and the save's refresh of
-// the current ship (and the station it is docked at) before it is written.
+// the current ship before it is written.
 // Hooks already set by someone else are kept.
 #include <memory>
-#include <string>
 
 #include "system/PlayerControls.h"
 #include "system/StickControl.h"
@@ -35,13 +34,5 @@ public:
     // The save's current-ship record becomes the live player's ship's own
     // record (Ship::Save) and the save takes its hold; false when there is no
     // player ship or it is being removed (killMe).
-    // It also notes in the save the station the ship is docked at ("-" in open
-    // space), where a load of the game puts the ship back.
     static bool RefreshSaveShip();
-    // The station the player's ship is docked at, by name: the nearest station
-    // of the system, within the near-station distance, while the ship rests (no
-    // faster than the HUD keeps a station's menu open at) outside a warp; empty
-    // in open space and without a ship.
-    static std::string DockedStationName();
-    static constexpr double kDockedSpeed = 0.08;
 };

@@ -19,7 +19,6 @@
 #include "objects/Ships/Ship.h"
 #include "system/ShipType.h"
 #include "objects/Stations/StationBase.h"
-#include "system/Save/ExtraData2.h"
 #include "data/StationDBItem.h"
 #include "objects/Ships/ShipInfo.h"
 #include "render/Render.h"
@@ -635,8 +634,6 @@ void Universe::OnMapCurrentPointChanged(const std::shared_ptr<RoutePoint>& point
     }
     enterSystem(p);
     inited = true;
-    // A game saved while docked starts at rest at its station, not out by the star.
-    if (auto dock = savedDockPoint()) restPlayerAt(*dock);
     // Story managers: the main story joins the list as the ninth manager.
     if (hooks_->makeStoryManager) {
         storyManager = hooks_->makeStoryManager(-1);
@@ -818,15 +815,9 @@ void Universe::ReLoadGame() {
             player = ShipsManager::player_ship.get();
             if (player && player->info) player->info->Temperature = 45;
         }
-        // 9. The ship enters the system: at its station when the game was saved
-        // docked, else by the star.
+        // 9. The ship enters the system.
         auto& bus = engine::Bus::get();
-        if (auto dock = ps ? savedDockPoint() : std::nullopt) {
-            bus.dispatchEventWith(Events::SPAWN_PLAYER_SHIP, true, *dock);
-            restPlayerAt(*dock);
-        } else {
-            bus.dispatchEventWith(Events::SPAWN_PLAYER_SHIP, true);
-        }
+        bus.dispatchEventWith(Events::SPAWN_PLAYER_SHIP, true);
         playerShipDestroyedTime = 0;
         bus.dispatchEventWith(Events::SET_ARROW_TO_OBJECT, true);
         // 10-11. HUD, fleet, neutron charge, trade routes.
@@ -844,28 +835,6 @@ void Universe::ReLoadGame() {
     } catch (const std::exception& e) {
         engine::Log::error(std::string("Universe::ReLoadGame: the reload stopped: ") + e.what());
     }
-}
-
-void Universe::restPlayerAt(const engine::Point& at) {
-    Ship* player = ShipsManager::player_ship.get();
-    if (!player || player->killMe) return;
-    player->setPosition(at.x, at.y);
-    player->speedX = player->speedY = player->speed = 0;
-    // A ship just made pushes off for a moment with both engines; a docked one stays put.
-    player->LeftEngineOn = player->RightEngineOn = false;
-    player->AFKTime = 0;
-}
-
-std::optional<engine::Point> Universe::savedDockPoint() const {
-    const Save* save = Save::current.get();
-    if (!save || !save->_extra2 || !stationsManager) return std::nullopt;
-    const std::string& name = save->_extra2->dockedStation;
-    if (name.empty() || name == "-") return std::nullopt;
-    for (const auto& st : stationsManager->stations)
-        if (st && !st->killMe && st->Name == name) return engine::Point(st->x(), st->y());
-    engine::Log::warning("Universe: the game was saved docked at \"" + name +
-                         "\", which this system does not have; the ship enters by the star");
-    return std::nullopt;
 }
 
 void Universe::RestorePlayer() {

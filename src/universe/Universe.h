@@ -22,18 +22,14 @@
 // repainted and the planet manager rebuilds the bodies, whose announcements
 // rebuild stations, gate and particles before the missions, the save and the
 // autosave follow. The world also reloads another save in flight (ReLoadGame)
-// and brings the player back after the ship's loss (RestorePlayer). A game
-// saved while docked enters its system with the ship at rest at that station,
-// whether the world is made for it or it is reloaded in flight.
+// and brings the player back after the ship's loss (RestorePlayer).
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
-#include "engine/geom/Point.h"
 #include "base/Platform.h"
 #include "base/WorldProgress.h"
 #include "universe/Managers/ManagersWorld.h"
@@ -197,10 +193,4 @@ private:
     void prepareArrival(const RoutePoint& next);
     std::vector<std::shared_ptr<RoutePoint>> galaxyRoute() const;
     void setGalaxyRoute(const std::vector<std::shared_ptr<RoutePoint>>& r);
-    // Where the game in play was docked, when it was saved at a station of the
-    // system just entered: that station's position; none for a game saved in
-    // open space or at a station this system does not have.
-    std::optional<engine::Point> savedDockPoint() const;
-    // The player's ship at rest at `at`: no speed, engines off.
-    void restPlayerAt(const engine::Point& at);
 };

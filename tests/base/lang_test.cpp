@@ -13,6 +13,7 @@
 #include "root/Main.h"
 #include "base/lang.h"
 #include "system/Save/SettingsSave.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -156,12 +157,10 @@ TEST_F(LangTest, InitReadsTheAssetManagerAndSwitchesChineseFaces) {
     Game::AM->addObject("lang_en", files.files["lang_en"]);
     Game::AM->addObject("lang_cn", files.files["lang_cn"]);
     // The device speaks Chinese: its locale says so first.
-    const char* before = std::getenv("LC_ALL");
-    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
-    setenv("LC_ALL", "zh_CN.UTF-8", 1);
-    lang::Init(Game::save_settings->_settings.lang);
-    if (kept) setenv("LC_ALL", kept->c_str(), 1);
-    else unsetenv("LC_ALL");
+    {
+        const testing_support::ScopedEnv locale("LC_ALL", "zh_CN.UTF-8");
+        lang::Init(Game::save_settings->_settings.lang);
+    }
     EXPECT_EQ(Game::save_settings->_settings.lang, "cn");
     EXPECT_EQ(lang::dic.at("Hello"), "Ni hao");
     EXPECT_EQ(lang::dic.at("Bye"), "Goodbye");

@@ -169,3 +169,32 @@ TEST(ContentCheck, BadInputIsLoggedNotFatal) {
     EXPECT_EQ(parsed[1].line, 6);
     EXPECT_EQ(errors.size(), 2u);
 }
+
+TEST(ContentCheck, SystemsAndStationsAreLookedUpInTheGalaxyTables) {
+    TempAssets tmp;
+    writeText(tmp.root() / "data/starsDBv2.json", R"([{"name":"Sol"},{"name":""},{"name":"HR 244"},{"coords":{}}])");
+    writeText(tmp.root() / "data/StationsDB.json", R"({"stations":[{"Name":"Frontier Lab","system":"Sol"}]})");
+    ContentCatalog catalog(tmp.root().string());
+    catalog.load();
+    struct Case {
+        const char* list;
+        size_t missing;
+    };
+    const Case cases[] = {
+        {"star Sol\nstar HR 244\nstation Frontier Lab\n", 0},
+        {"star Celaeno\n", 1},          // a system the table lacks
+        {"station Sol\nstar Frontier Lab\n", 2},  // a system is no station, and a station no system
+    };
+    for (const auto& c : cases) {
+        const auto report = catalog.check(ContentCatalog::parseRequirements(c.list, nullptr));
+        EXPECT_EQ(report.missing.size(), c.missing) << c.list << report.describe();
+        EXPECT_EQ(report.skippedLines, 0u) << c.list;
+    }
+    // An unreadable star table offers no system.
+    writeText(tmp.root() / "data/starsDBv2.json", "[{\"name\":");
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    ContentCatalog broken(tmp.root().string());
+    broken.load();
+    engine::Log::reset();
+    EXPECT_EQ(broken.check(ContentCatalog::parseRequirements("star Sol\nstation Frontier Lab\n", nullptr)).missing.size(), 1u);
+}

@@ -120,6 +120,25 @@ TEST(StarRoutes, EveryTripOfTheStoryCanBeFlownJumpByJump) {
     }
 }
 
+TEST(StarRoutes, EverySystemANewGamesStationCanStandInCanBeFlownTo) {
+    // The three placed by hand are in reach of the starter ship; the two real
+    // stars of the catalogue stand where the map has few stars, in reach of a
+    // ship a player has when the station's repair can be paid.
+    const auto stars = drawnStarsNearSol(150);
+    struct Trip {
+        const char* to;
+        double range;
+        int mostJumps;
+    };
+    const Trip trips[] = {{"Wolf 1462", kIon, 4}, {"GD 219", kIon, 7},    {"LHS 3182", kIon, 4},
+                          {"HR 244", kKla6, 5},   {"212 Puppis", kKla6, 9}};
+    for (const Trip& t : trips) {
+        const int n = fewestJumps(stars, "Sol", t.to, t.range);
+        EXPECT_GE(n, 1) << t.to << " at " << t.range << " ly: out of reach";
+        EXPECT_LE(n, t.mostJumps) << t.to << " at " << t.range << " ly";
+    }
+}
+
 TEST(StarRoutes, AStarFartherThanOneJumpFromEveryDrawnStarIsOutOfReach) {
     // The measure itself: a made-up pair of stars 10 ly apart joins at 10 ly, not at 9.9.
     const std::vector<DrawnStar> stars = {{"A", 0, 0}, {"B", 6, 8}, {"C", 30, 0}};

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,4 +41,35 @@ TEST(Log, ASinkGetsMessagesFromSeveralThreadsOneAtATime) {
     EXPECT_FALSE(overlapped);
     ASSERT_EQ(kept.size(), 4u * 2000u + 2u);
     EXPECT_EQ(kept.back(), "inner");
+}
+
+// The copy in a file keeps the run before's as ".1", holds every line logged
+// while it runs (whatever the sink), and stops at its bound with a last line
+// that says so; a file that cannot be made is an answer, not a fault.
+TEST(Log, TheCopyInAFileIsKeptBoundedAndTheRunBeforeKept) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("orvandel_log_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "orvandel.log";
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    std::ofstream(file) << "[info] the run before\n";
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    ASSERT_EQ(engine::Log::copyToFile(file.string(), 200), "");
+    engine::Log::warning("first line");
+    for (int i = 0; i < 20; ++i) engine::Log::error("a line that repeats");
+    engine::Log::stopCopy();
+    engine::Log::error("after the copy stopped");
+    engine::Log::reset();
+    EXPECT_EQ(read(dir / "orvandel.log.1"), "[info] the run before\n");
+    const std::string text = read(file);
+    EXPECT_EQ(text.rfind("[warning] first line\n[error] a line that repeats\n", 0), 0u) << text;
+    EXPECT_LE(text.size(), 200u + 80u);
+    EXPECT_NE(text.find("the log is full"), std::string::npos) << text;
+    EXPECT_EQ(text.find("after the copy stopped"), std::string::npos);
+    EXPECT_NE(engine::Log::copyToFile((dir / "missing" / "orvandel.log").string(), 200), "");
+    fs::remove_all(dir);
 }

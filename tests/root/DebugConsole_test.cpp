@@ -8,12 +8,14 @@
 
 #include "base/screen.h"
 #include "base/lang.h"
+#include "engine/app/SdlEvents.h"
 #include "engine/console/Console.h"
 #include "engine/console/ConsolePanel.h"
 #include "engine/events/Bus.h"
 #include "engine/text/TextField.h"
 #include "root/Game.h"
 #include "root/Main.h"
+#include "LaunchFixture.h"
 #include "support/GlFixture.h"
 #include "system/PlayerControls.h"
 
@@ -21,49 +23,24 @@ namespace {
 
 // The desktop game as the application starts it, with keys and typed text
 // coming through the platform's event queue as a player's do.
-class DebugConsoleTest : public testing_support::GlFixture {
+class DebugConsoleTest : public root_test::LaunchFixture {
 protected:
     void SetUp() override {
-        GlFixture::SetUp();
-        Game::reset();
-        Main::reset();
-        lang::reset();
-        screen::reset();
-        engine::Bus::reset();
+        LaunchFixture::SetUp();
         engine::Console::reset();
-        app().setFixedStep(1.0 / 60.0);
         stage().setStageSize(1280, 800);
     }
     void TearDown() override {
         engine::Console::reset();
-        engine::Bus::reset();
-        Game::reset();
-        Main::reset();
-        lang::reset();
-        screen::reset();
-        stage().setStageSize(kWidth, kHeight);
-        GlFixture::TearDown();
+        LaunchFixture::TearDown();
     }
 
-    void key(bool down, SDL_Keycode sym) {
-        SDL_Event ev{};
-        ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        ev.key.keysym.sym = sym;
-        SDL_PushEvent(&ev);
-        app().pumpEvents();
-    }
+    void key(bool down, SDL_Keycode sym) { engine::SdlEvents::key(app(), down, sym); }
     void press(SDL_Keycode sym) {
         key(true, sym);
         key(false, sym);
     }
-    void type(const std::string& text) {
-        SDL_Event ev{};
-        ev.type = SDL_TEXTINPUT;
-        text.copy(ev.text.text, text.size());
-        SDL_PushEvent(&ev);
-        app().pumpEvents();
-    }
+    void type(const std::string& text) { engine::SdlEvents::text(app(), text); }
     // The panel's rows that read the text, as drawn.
     static int rowsReading(const engine::ConsolePanel& panel, const std::string& text) {
         int n = 0;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,15 +18,20 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/app/SdlEvents.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/ClassAliasRegistry.h"
 #include "engine/geom/Point.h"
 #include "engine/input/Keyboard.h"
 #include "engine/sound/SoundDecoder.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/TextureAtlas.h"
+#include "engine/app/PlayerNotices.h"
+#include "engine/ui/Alert.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusManager.h"
 #include "engine/ui/PickerList.h"
@@ -38,59 +45,30 @@
 #include "root/Game.h"
 #include "root/Main.h"
 #include "base/lang.h"
+#include "LaunchFixture.h"
 #include "support/GlFixture.h"
+#include "support/ScopedEnv.h"
 #include "system/PlayerControls.h"
 #include "system/Events.h"
 #include "system/GamePadButtonState.h"
 #include "system/GamePadButtons.h"
 #include "system/StickControl.h"
 #include "base/GameGlobals.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/SettingsSave.h"
 #include "system/VectorToRaster/SheetMaker.h"
 #include "system/VectorToRaster/SvgDrawingProcess.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "ui/MainMenu.h"
+#include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/SettingsComboScreen.h"
 #include "universe/Managers/ShipsManager.h"
 
 namespace {
 
-class StartupTest : public testing_support::GlFixture {
-protected:
-    void SetUp() override {
-        GlFixture::SetUp();
-        Game::reset();
-        Main::reset();
-        lang::reset();
-        screen::reset();
-        engine::Bus::reset();
-        app().setFixedStep(1.0 / 60.0);
-    }
-    void TearDown() override {
-        engine::Bus::reset();
-        Game::reset();
-        Main::reset();
-        lang::reset();
-        screen::reset();
-        stage().setStageSize(kWidth, kHeight);
-        app().setFrameRate(60);
-        GlFixture::TearDown();
-    }
-};
+using StartupTest = root_test::LaunchFixture;
 
-// The device's locale while it lives (the language the game starts in when the
-// settings name none).
-struct DeviceLocale {
-    explicit DeviceLocale(const char* value) {
-        if (const char* v = std::getenv("LC_ALL")) before = v;
-        setenv("LC_ALL", value, 1);
-    }
-    ~DeviceLocale() {
-        if (before) setenv("LC_ALL", before->c_str(), 1);
-        else unsetenv("LC_ALL");
-    }
-    std::optional<std::string> before;
-};
+using testing_support::ScopedEnv;
 
 TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     stage().setStageSize(1280, 720);
@@ -100,8 +78,9 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     fs::remove_all(data);
     fs::create_directories(data / "external" / "lang");
     std::ofstream(data / "external" / "lang" / "lang_xx.json") << "[{\"Name\": \"Hello\", ";
-    setenv("ORVANDEL_DATA_DIR", data.string().c_str(), 1);
-    const DeviceLocale locale("xx_XX.UTF-8");
+    const ScopedEnv dataFolder("ORVANDEL_DATA_DIR", data.string());
+    // The device's locale: the language the game starts in when the settings name none.
+    const ScopedEnv locale("LC_ALL", "xx_XX.UTF-8");
     std::vector<std::string> errors;
     engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
         if (l == engine::LogLevel::Error) errors.emplace_back(m);
@@ -264,7 +243,6 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
                             [](const std::string& e) { return e.find("lang_xx") != std::string::npos; }));
     engine::Log::reset();
-    unsetenv("ORVANDEL_DATA_DIR");
     fs::remove_all(data);
 }
 
@@ -276,7 +254,7 @@ TEST_F(StartupTest, TextureModsWriteTheSheetsIntoTheTexturesFolder) {
     for (bool on : {false, true}) {
         const fs::path data = fs::temp_directory_path() / ("startup_textures_" + std::to_string(::getpid()));
         fs::remove_all(data);
-        setenv("ORVANDEL_DATA_DIR", data.string().c_str(), 1);
+        const ScopedEnv dataFolder("ORVANDEL_DATA_DIR", data.string());
         {
             Main main(app(), [](GameParts& parts) {
                 parts.sheetLoader = [](const std::string& cls) {
@@ -289,7 +267,9 @@ TEST_F(StartupTest, TextureModsWriteTheSheetsIntoTheTexturesFolder) {
             ASSERT_TRUE(main.game() && main.game()->titleReached()) << on;
             main.game()->LoadLateAtlases(true);
         }
-        const fs::path folder = data / "external" / "textures";
+        // The mods folder's, where the mods page shows it.
+        const fs::path folder = fs::path(MainMenuScreen::ResolveModFolder()) / "textures";
+        ASSERT_EQ(folder, data / "documents" / "Orvandel" / "textures");
         std::vector<std::string> files;
         if (fs::is_directory(folder))
             for (const auto& f : fs::directory_iterator(folder)) files.push_back(f.path().filename().string());
@@ -307,15 +287,64 @@ TEST_F(StartupTest, TextureModsWriteTheSheetsIntoTheTexturesFolder) {
                 EXPECT_NE(text.find("<SubTexture name="), std::string::npos) << name;
             }
             // Each written whole: no file left half-way.
-            EXPECT_TRUE(std::none_of(files.begin(), files.end(), [](const std::string& f) {
-                return f.size() > 4 && f.compare(f.size() - 4, 4, ".tmp") == 0;
-            }));
+            EXPECT_TRUE(std::none_of(files.begin(), files.end(), &engine::AtomicFile::isTemporaryName));
         }
         Game::reset();
         Main::reset();
-        unsetenv("ORVANDEL_DATA_DIR");
         fs::remove_all(data);
     }
+}
+
+// Texture-mod pictures the game cannot take (cut short, random bytes, a
+// picture said to be 60000 x 60000, a named pipe in a picture's place) are
+// skipped, and the player is told of each on the title as of a mod that could
+// not be loaded; the game starts all the same.
+TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
+    namespace fs = std::filesystem;
+    stage().setStageSize(640, 400);
+    const fs::path data = fs::temp_directory_path() / ("startup_broken_textures_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const ScopedEnv dataFolder("ORVANDEL_DATA_DIR", data.string());
+    const fs::path textures = fs::path(MainMenuScreen::ResolveModFolder()) / "textures";
+    fs::create_directories(textures);
+    auto put = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(textures / name, std::ios::binary) << bytes;
+    };
+    std::ifstream real(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "atlases" / "main.png", std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
+    ASSERT_GT(png.size(), 200u);
+    put("txtr_cut.png", png.substr(0, png.size() / 2));
+    std::string noise(4096, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    put("txtr_noise.png", noise);
+    // The signature and a header chunk of 60000 x 60000 pixels, its checksum right.
+    std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0", 29);
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(header.data() + 12), 17);
+    for (int shift : {24, 16, 8, 0}) header += static_cast<char>((crc >> shift) & 0xFF);
+    put("txtr_huge.png", header + png.substr(33));
+    ASSERT_EQ(::mkfifo((textures / "txtr_pipe.png").c_str(), 0644), 0);
+    engine::PlayerNotices::reset();
+    {
+        Main main(app(), [](GameParts& parts) {
+            parts.sheetLoader = [](const std::string& cls) {
+                return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
+            };
+        });
+        for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
+        ASSERT_TRUE(main.game() && main.game()->titleReached());
+        for (int i = 0; i < 5; ++i) app().step();
+        auto* alert = dynamic_cast<engine::Alert*>(engine::PopUpManager::topModalPopUp());
+        ASSERT_NE(alert, nullptr) << "the title tells what was skipped";
+        const std::string said = alert->messageLabel()->text();
+        for (const char* name : {"txtr_cut.png", "txtr_noise.png", "txtr_huge.png", "txtr_pipe.png"})
+            EXPECT_NE(said.find(std::string("textures/") + name), std::string::npos) << name << " in " << said;
+        EXPECT_NE(said.find(lang::textOr("NoticeModFailed", "")), std::string::npos) << said;
+        engine::PopUpManager::removeAllPopUps(true);
+        main.game()->LoadLateAtlases(true);
+    }
+    Game::reset();
+    Main::reset();
+    fs::remove_all(data);
 }
 
 TEST_F(StartupTest, LaunchWaitsForResizeOrMoreThanFiveSeconds) {
@@ -449,6 +478,62 @@ TEST_F(StartupTest, AnotherInterfaceScaleWaitsForTheWindowsNextMeasure) {
     Main::reset();
 }
 
+// A settings file holding an interface scale the settings page cannot make (a
+// damaged or hand-edited file) starts the game at the default scale, with a log
+// line; everything else the file holds is kept, and so is the file until the
+// player next changes a setting.
+TEST_F(StartupTest, AStoredInterfaceScaleOutsideThePagesRangeStartsAtTheDefault) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("startup_scale_" + std::to_string(::getpid()));
+    const char* before = std::getenv("ORVANDEL_DATA_DIR");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    std::vector<std::string> warnings;
+    engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
+        if (l == engine::LogLevel::Warning) warnings.emplace_back(m);
+    });
+    for (double stored : {100.0, 1e9, 0.01, -3.0}) {
+        SCOPED_TRACE(stored);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        setenv("ORVANDEL_DATA_DIR", data.string().c_str(), 1);
+        {
+            auto file = SettingsSave::LoadSettings(4, std::make_shared<SaveStore>());
+            file->_settings2.UIScale = stored;
+            file->_settings.sound_music = 0.35;
+            file->_settings.lang = "en";
+            file->_settings2.fps = 90;
+            file->_settings4.settingsLightingQuality = 2;
+            ASSERT_TRUE(file->SaveSettings());
+        }
+        warnings.clear();
+        stage().setStageSize(1280, 800);
+        {
+            Main main(app());
+            ASSERT_NE(Game::save_settings, nullptr);
+            EXPECT_DOUBLE_EQ(Game::save_settings->_settings2.UIScale, 1.25);
+            EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                                    [](const std::string& w) { return w.find("interface scale") != std::string::npos; }),
+                      1);
+            EXPECT_DOUBLE_EQ(Game::save_settings->_settings.sound_music, 0.35);
+            EXPECT_EQ(Game::save_settings->_settings.lang, "en");
+            EXPECT_DOUBLE_EQ(Game::save_settings->_settings2.fps, 90);
+            EXPECT_EQ(Game::save_settings->_settings4.settingsLightingQuality, 2);
+            EXPECT_FALSE(Game::save_settings->_settings2.isNew);
+            main.CheckCanLaunch();
+            ASSERT_TRUE(main.launched());
+            EXPECT_NEAR(Main::_graphics_scale, 2, 1e-9);
+            EXPECT_EQ(screen::width, 640);
+            EXPECT_EQ(screen::height, 400);
+        }
+        Game::reset();
+        Main::reset();
+    }
+    engine::Log::reset();
+    if (kept) setenv("ORVANDEL_DATA_DIR", kept->c_str(), 1);
+    else unsetenv("ORVANDEL_DATA_DIR");
+    fs::remove_all(data);
+}
+
 struct KeyCase {
     uint32_t key;
     bool debug;
@@ -530,16 +615,6 @@ TEST_F(StartupTest, TheFlightKeysWriteTheControlsTheShipsRead) {
     EXPECT_FALSE(game.controls->fire);
 }
 
-// The window losing the focus and getting it back, as the platform reports it.
-void focusEvent(engine::Application& app, bool gained) {
-    SDL_Event ev{};
-    ev.type = SDL_WINDOWEVENT;
-    ev.window.windowID = app.windowId();
-    ev.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
-    SDL_PushEvent(&ev);
-    app.pumpEvents();
-}
-
 TEST_F(StartupTest, GoingToTheBackgroundFollowsTheBuildAndTheSetting) {
     int mutes = 0, unmutes = 0;
     Main main(app(), [&](GameParts& parts) {
@@ -571,11 +646,11 @@ TEST_F(StartupTest, GoingToTheBackgroundFollowsTheBuildAndTheSetting) {
         Game::save_settings->_settings2.pauseInBG = c.pauseInBG;
         app().setFrameRate(60);
         mutes = unmutes = 0;
-        focusEvent(app(), false);
+        engine::SdlEvents::focus(app(), false);
         EXPECT_EQ(Main::PAUSE_GLOBAL, c.wantPause) << c.desktop << c.pauseInBG;
         EXPECT_EQ(app().frameRate(), c.wantRate) << c.desktop << c.pauseInBG;
         EXPECT_EQ(mutes, c.wantMutes) << c.desktop << c.pauseInBG;
-        focusEvent(app(), true);
+        engine::SdlEvents::focus(app(), true);
         EXPECT_FALSE(Main::PAUSE_GLOBAL);
         EXPECT_EQ(app().frameRate(), c.desktop ? 60 : screen::fps);
         EXPECT_EQ(unmutes, c.wantMutes) << "the sound comes back only after it went";

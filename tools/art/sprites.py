@@ -995,16 +995,8 @@ PORTRAITS = {
     # name: (skin, hair, hair style, suit, extra)
     "char_Eva": ("#f1c7a6", "#c0392b", "long", "#2b6f9e", None),
     "char_Kaito": ("#e8c39e", "#1a1a1a", "short", "#3b434c", "visor"),
-    "char_Pirate1": ("#c89a7a", "#3a2a1a", "mohawk", "#5a2a20", "scar"),
-    "char_Pirate2": ("#8a5a3a", "#1a1a1a", "bald", "#3a3a2a", "eyepatch"),
-    "char_Pirate3": ("#e0b090", "#8a3a1a", "short", "#4a1a1a", "beard"),
-    "char_Pirate4": ("#f1c7a6", "#2a2a2a", "long", "#2a2a3a", "scar"),
     "char_Police": ("#e0b090", "#2a2a2a", "helmet", "#1f3f8a", None),
     "char_Ruby": ("#f5d0b0", "#a01830", "bob", "#6b3fa8", None),
-    "char_Tourist1": ("#f1c7a6", "#d9a63c", "short", "#e07a3a", None),
-    "char_Tourist2": ("#8a5a3a", "#1a1a1a", "bob", "#3aa87a", None),
-    "char_Tourist3": ("#e8c39e", "#5a3a1a", "long", "#c8a02a", None),
-    "char_Tourist4": ("#d8a880", "#9a9a9a", "bald", "#4a7ab8", "glasses"),
     "char_Victor": ("#e0b090", "#6a6a6a", "short", "#2b333b", "beard"),
     "char_dina": ("#f5d0b0", "#3a2a1a", "long", "#2f9a4f", None),
     "char_dragDealer": ("#c89a7a", "#1a1a1a", "hood", "#2a2a2a", "glasses"),
@@ -1018,12 +1010,32 @@ PORTRAITS = {
 }
 
 
+def portrait_ground(suit):
+    """The background and the shoulders every portrait stands on: (defs, body)."""
+    defs = linear("bg", [(0, "#163848", 1), (1, "#08161c", 1)])
+    body = rect(0, 0, 160, 160, "url(#bg)", rx=10)
+    body += path("M20,160 Q24,112 80,108 Q136,112 140,160 Z", suit, stroke=shade(suit, 0.6), sw=2)
+    return defs, body
+
+
+def portrait_extra(extra):
+    """A scar, an eye patch, glasses or a visor drawn over a face."""
+    if extra == "scar":
+        return line(90, 56, 100, 80, "#a84a4a", 2.5)
+    if extra == "eyepatch":
+        return ellipse(92, 68, 8, 7, "#1a1a1a") + line(52, 58, 108, 66, "#1a1a1a", 2)
+    if extra == "glasses":
+        return circle(68, 68, 8, "none", stroke="#2b333b", sw=2.5) + circle(92, 68, 8, "none", stroke="#2b333b", sw=2.5) \
+            + line(76, 68, 84, 68, "#2b333b", 2)
+    if extra == "visor":
+        return rect(54, 62, 52, 12, "#4fc3e8", rx=6, extra=' opacity="0.85"')
+    return ""
+
+
 def portrait(n):
     skin, hair, style, suit, extra = PORTRAITS[n]
     w = h = 160
-    defs = linear("bg", [(0, "#163848", 1), (1, "#08161c", 1)])
-    body = rect(0, 0, w, h, "url(#bg)", rx=10)
-    body += path("M20,160 Q24,112 80,108 Q136,112 140,160 Z", suit, stroke=shade(suit, 0.6), sw=2)
+    defs, body = portrait_ground(suit)
     body += rect(68, 92, 24, 22, shade(skin, 0.9))
     if style in ("long", "hood"):
         body += path("M40,70 Q40,22 80,22 Q120,22 120,70 L124,120 L36,120 Z", hair if style == "long" else suit)
@@ -1046,20 +1058,105 @@ def portrait(n):
     body += path("M72,88 Q80,92 88,88", "none", shade(skin, 0.55), 2.5)
     if extra == "beard":
         body += path("M52,76 Q54,106 80,108 Q106,106 108,76 Q100,96 80,96 Q60,96 52,76 Z", hair)
-    elif extra == "scar":
-        body += line(90, 56, 100, 80, "#a84a4a", 2.5)
-    elif extra == "eyepatch":
-        body += ellipse(92, 68, 8, 7, "#1a1a1a") + line(52, 58, 108, 66, "#1a1a1a", 2)
-    elif extra == "glasses":
-        body += circle(68, 68, 8, "none", stroke="#2b333b", sw=2.5) + circle(92, 68, 8, "none", stroke="#2b333b", sw=2.5) + line(76, 68, 84, 68, "#2b333b", 2)
-    elif extra == "visor":
-        body += rect(54, 62, 52, 12, "#4fc3e8", rx=6, extra=' opacity="0.85"')
+    else:
+        body += portrait_extra(extra)
     body += rect(1, 1, w - 2, h - 2, "none", rx=10, stroke=C2, sw=2)
     return doc(w, h, body, defs)
 
 
 for _n in PORTRAITS:
     SPRITES[_n] = lambda n, frame=0: portrait(n)
+
+
+# The pilots met by chance (pirates, stranded pilots, escorts for hire) get a
+# name drawn apart from their picture, so these pictures show nothing that
+# tells a man from a woman: helmets, hoods and masks hide the hair and the
+# jaw, and the faces that show are drawn alike.
+PILOTS = {
+    # name: (skin, gear, headgear, suit, extra)
+    "char_Pirate1": ("#c89a7a", "#2e3238", "crest", "#5a2a20", "scar"),
+    "char_Pirate2": ("#8a5a3a", "#3a3a2a", "respirator", "#3a3a2a", "eyepatch"),
+    "char_Pirate3": ("#e0b090", "#4a1a1a", "visor", "#4a1a1a", None),
+    "char_Pirate4": ("#f1c7a6", "#7a1c24", "bandana", "#2a2a3a", "goggles"),
+    "char_Tourist1": ("#f1c7a6", "#e07a3a", "flight", "#e07a3a", None),
+    "char_Tourist2": ("#8a5a3a", "#3aa87a", "bubble", "#3aa87a", None),
+    "char_Tourist3": ("#e8c39e", "#c8a02a", "headset", "#c8a02a", None),
+    "char_Tourist4": ("#d8a880", "#4a7ab8", "thermal", "#4a7ab8", "glasses"),
+}
+
+
+def pilot_portrait(n):
+    skin, gear, style, suit, extra = PILOTS[n]
+    w = h = 160
+    defs, body = portrait_ground(suit)
+    # a high collar of the flight suit instead of a bare neck
+    body += path("M60,118 Q60,96 80,96 Q100,96 100,118 Z", shade(suit, 0.8), stroke=shade(suit, 0.55), sw=1.5)
+    if style in ("respirator", "thermal"):
+        # a hood behind the head
+        body += path("M40,80 Q38,20 80,20 Q122,20 120,80 L124,112 L36,112 Z", shade(gear, 1.15),
+                     stroke=shade(gear, 0.6), sw=1.5)
+    if style == "visor":
+        # a closed helmet: no face shows
+        body += ellipse(80, 64, 38, 44, gear, stroke=shade(gear, 0.55), sw=2)
+        body += path("M48,58 Q80,44 112,58 L108,84 Q80,94 52,84 Z", "#1a0c10", stroke=shade(gear, 0.4), sw=2)
+        body += path("M56,60 Q70,53 86,53", "none", "#c85a5a", 3, extra=' opacity="0.7"')
+        body += rect(62, 96, 36, 6, shade(gear, 0.7), rx=3)
+        body += circle(46, 70, 4, "#ffd166") + circle(114, 70, 4, "#ffd166")
+        body += rect(1, 1, w - 2, h - 2, "none", rx=10, stroke=C2, sw=2)
+        return doc(w, h, body, defs)
+    body += ellipse(80, 68, 30, 38, skin, stroke=shade(skin, 0.75), sw=1.5)
+    # eyes and level brows, the same on every face
+    body += ellipse(68, 68, 4, 3, "#1a1a1a") + ellipse(92, 68, 4, 3, "#1a1a1a")
+    body += line(62, 60, 74, 60, shade(skin, 0.5), 2.5) + line(86, 60, 98, 60, shade(skin, 0.5), 2.5)
+    covered = style in ("respirator", "bandana")
+    if not covered:
+        body += path("M72,88 Q80,92 88,88", "none", shade(skin, 0.55), 2.5)
+    if style == "crest":
+        body += path("M44,74 Q42,20 80,20 Q118,20 116,74 L108,74 Q108,46 80,46 Q52,46 52,74 Z", gear,
+                     stroke=shade(gear, 0.55), sw=1.5)
+        body += path("M72,22 Q80,4 88,22 L86,44 L74,44 Z", "#c0392b", stroke=shade("#c0392b", 0.6), sw=1.5)
+        body += path("M52,74 Q54,100 66,104", "none", shade(gear, 0.8), 3)
+        body += path("M108,74 Q106,100 94,104", "none", shade(gear, 0.8), 3)
+    elif style == "respirator":
+        body += path("M48,62 Q48,30 80,30 Q112,30 112,62 Q100,46 80,46 Q60,46 48,62 Z", shade(gear, 0.9))
+        body += path("M54,80 Q56,106 80,108 Q104,106 106,80 Q94,84 80,84 Q66,84 54,80 Z", "#5e6a75",
+                     stroke="#2b333b", sw=2)
+        body += circle(64, 94, 6, "#2b333b") + circle(96, 94, 6, "#2b333b") + rect(76, 88, 8, 14, "#2b333b", rx=3)
+    elif style == "bandana":
+        body += path("M48,60 Q48,28 80,28 Q112,28 112,60 Q96,50 80,50 Q64,50 48,60 Z", "#2a2a2a")
+        body += rect(52, 44, 56, 12, "#3b434c", rx=6) + circle(68, 50, 6, "#9fd8ef", stroke="#2b333b", sw=2) \
+            + circle(92, 50, 6, "#9fd8ef", stroke="#2b333b", sw=2)
+        body += path("M50,76 L110,76 Q108,104 80,110 Q52,104 50,76 Z", gear, stroke=shade(gear, 0.6), sw=1.5)
+        body += circle(70, 90, 2, shade(gear, 1.6)) + circle(90, 96, 2, shade(gear, 1.6)) + circle(80, 84, 2, shade(gear, 1.6))
+    elif style == "flight":
+        body += path("M44,76 Q42,18 80,18 Q118,18 116,76 L108,76 Q108,44 80,44 Q52,44 52,76 Z", gear,
+                     stroke=shade(gear, 0.6), sw=1.5)
+        body += path("M50,40 Q80,22 110,40 L106,48 Q80,34 54,48 Z", "#4fc3e8", stroke="#2b6f9e", sw=1.5,
+                     extra=' opacity="0.9"')
+        body += path("M52,76 Q56,102 72,106", "none", shade(gear, 0.7), 3)
+        body += path("M108,76 Q104,102 88,106", "none", shade(gear, 0.7), 3)
+    elif style == "bubble":
+        body += path("M50,66 Q50,32 80,32 Q110,32 110,66 Q100,48 80,48 Q60,48 50,66 Z", shade(gear, 0.8))
+        body += circle(80, 66, 48, "#9fd8ef", stroke="#dff4fb", sw=2.5, extra=' fill-opacity="0.18"')
+        body += path("M48,48 Q58,26 82,22", "none", "#ffffff", 4, extra=' opacity="0.55"')
+        body += rect(50, 108, 60, 8, shade(gear, 0.7), rx=4)
+    elif style == "headset":
+        body += path("M48,62 Q48,30 80,30 Q112,30 112,62 Q100,46 80,46 Q60,46 48,62 Z", gear)
+        body += path("M80,46 Q106,44 126,54 Q110,58 96,56 Z", shade(gear, 0.75))
+        body += path("M48,64 Q44,30 80,26 Q116,30 112,64", "none", "#2b333b", 4)
+        body += rect(42, 58, 10, 20, "#2b333b", rx=4) + rect(108, 58, 10, 20, "#2b333b", rx=4)
+        body += path("M46,76 Q50,94 70,94", "none", "#2b333b", 2.5) + circle(71, 94, 3, "#2b333b")
+    elif style == "thermal":
+        body += path("M44,70 Q44,26 80,26 Q116,26 116,70 Q112,40 80,40 Q48,40 44,70 Z", shade(gear, 0.85))
+        body += path("M46,72 Q46,112 80,112 Q114,112 114,72", "none", shade(gear, 0.75), 6)
+    if extra != "goggles":   # the goggles are drawn with the bandana
+        body += portrait_extra(extra)
+    body += rect(1, 1, w - 2, h - 2, "none", rx=10, stroke=C2, sw=2)
+    return doc(w, h, body, defs)
+
+
+for _n in PILOTS:
+    SPRITES[_n] = lambda n, frame=0: pilot_portrait(n)
 
 
 def robot_portrait(n, eye, body_c, evil=False):

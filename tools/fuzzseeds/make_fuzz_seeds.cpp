@@ -48,7 +48,7 @@ namespace {
 std::string g_corpus;
 
 std::vector<uint8_t> readAll(const std::string& path) {
-    auto bytes = engine::Folders::readBytes(path);
+    auto bytes = engine::Folders::readBytes(path, engine::Folders::kMaxStoreBytes);
     if (!bytes) {
         std::fprintf(stderr, "make_fuzz_seeds: %s was not written\n", path.c_str());
         std::exit(1);

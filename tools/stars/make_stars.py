@@ -237,6 +237,39 @@ def build(catalogue_path, hand_path):
                if not o.get("drop") and o.get("name", o["catalogue"]) not in taken]
     if missing:
         sys.exit("make_stars: catalogue has no star named " + ", ".join(missing))
+
+    # Systems added after the table was first shipped come last, in list order,
+    # so every star before them keeps its place (and so its sector's naming and
+    # the ids of its systems).
+    by_key = {s["key"]: s for s in cat}
+    for a in hand.get("append", []):
+        name = a["name"]
+        if name in taken:
+            sys.exit("make_stars: appended system %s is already in the table" % name)
+        rec = by_key.get(a["record"]) if "record" in a else None
+        if "record" in a and rec is None:
+            sys.exit("make_stars: catalogue has no record at %s (%s)" % (a["record"], name))
+        if "map" in a:
+            x, up, h = a["map"]
+            dist = math.sqrt(x * x + up * up + h * h)
+        else:
+            dist = a["dist"] if "dist" in a else MAS_TO_LY / a["plx"]
+            ra, dec = (rec["ra"], rec["dec"]) if rec else (a["ra"], a["dec"])
+            x, up, h = map_coords(*galactic_xyz(ra, dec, dist))
+        if a.get("flat"):
+            h = flatten(h)
+        if rec and "spectral" not in a:
+            absmag = rec["mag"] - 5.0 * math.log10(max(dist, 1e-9) / (MAS_TO_LY / 100.0))
+            spectral, type_main, type_all = classify(rec["spt"], absmag)
+        else:
+            spectral = a.get("spectral", "M")
+            type_main = "PM*"
+            type_all = "*," + spectral + "*" if spectral else "*"
+        type_main = a.get("typeMain", type_main)
+        type_all = a.get("typeAll", type_all)
+        security = a.get("security") or default_security(name, math.hypot(x, up))
+        records.append(make_record(name, x, up, h, spectral, type_main, type_all, security, a.get("satellites")))
+        taken.add(name)
     return records
 
 

@@ -1,6 +1,7 @@
 #include "engine/app/Scenario.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -25,6 +26,7 @@ const std::map<std::string, Arity>& commands() {
         {"scroll-to", {1, -1}},   {"wheel", {3, 3}},          {"resize", {1, 1}},
         {"focus", {1, 1}},        {"type", {1, -1}},          {"expect-text", {1, -1}},
         {"tap", {2, 2}},          {"tap-on", {1, -1}},        {"tap-at", {1, -1}},
+        {"include", {1, 1}},
     };
     return table;
 }
@@ -39,17 +41,26 @@ bool isNumber(const std::string& s) {
     std::strtod(s.c_str(), &end);
     return end == s.c_str() + s.size();
 }
+
 // A window coordinate: points, or a share of the window's width or height
 // ("50%"), so one script can run at any window size.
 bool isCoordinate(const std::string& s) {
     if (!s.empty() && s.back() == '%') return isNumber(s.substr(0, s.size() - 1));
     return isNumber(s);
 }
+
+// The whole text of a file, or nullopt when it cannot be read.
+std::optional<std::string> scenarioFileText(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
 } // namespace
 
-std::optional<Scenario> Scenario::parse(const std::string& text, const std::string& sourceName, std::string& error) {
-    Scenario sc;
-    sc.sourceName_ = sourceName;
+bool Scenario::parseInto(const std::string& text, const std::string& sourceName, std::vector<std::string>& including,
+                         std::string& error) {
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -60,11 +71,12 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
         std::istringstream words(raw);
         ScenarioStep step;
         step.line = lineNo;
+        step.source = sourceName;
         if (!(words >> step.command)) continue;
         for (std::string w; words >> w;) step.args.push_back(w);
         auto fail = [&](const std::string& why) {
             error = sourceName + ":" + std::to_string(lineNo) + ": " + why;
-            return std::nullopt;
+            return false;
         };
         auto it = commands().find(step.command);
         if (it == commands().end()) return fail("unknown step '" + step.command + "'");
@@ -102,7 +114,7 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
                               std::stoi(step.args[1]) < 64 || std::stoi(step.args[0]) > 8192 ||
                               std::stoi(step.args[1]) > 8192))
             return fail("'window' takes a width and a height, each from 64 to 8192");
-        if (c == "resize") {
+        if (c == "resize" && step.args[0] != "back") {
             // WxH, each side from 64 to 8192.
             const std::string& v = step.args[0];
             const size_t x = v.find('x');
@@ -110,7 +122,7 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
             const std::string h = x == std::string::npos ? std::string() : v.substr(x + 1);
             if (!isCount(w) || !isCount(h) || std::stoi(w) < 64 || std::stoi(h) < 64 || std::stoi(w) > 8192 ||
                 std::stoi(h) > 8192)
-                return fail("'resize' takes WIDTHxHEIGHT, each from 64 to 8192");
+                return fail("'resize' takes WIDTHxHEIGHT, each from 64 to 8192, or back");
         }
         if (c == "draw" && (step.args[0] != "every" || !isCount(step.args[1]) || std::stoi(step.args[1]) < 1))
             return fail("'draw' takes 'every' and a number of frames from 1");
@@ -127,20 +139,41 @@ std::optional<Scenario> Scenario::parse(const std::string& text, const std::stri
             if (f.size() < 5 || f.compare(f.size() - 4, 4, ".png") != 0)
                 return fail("a screenshot file name ends in .png");
         }
-        sc.steps_.push_back(std::move(step));
+        if (c == "include") {
+            // A path from the including file's folder; its steps stand here.
+            namespace fs = std::filesystem;
+            const fs::path file = (fs::path(sourceName).parent_path() / step.args[0]).lexically_normal();
+            const std::string name = file.string();
+            if (std::find(including.begin(), including.end(), name) != including.end())
+                return fail("'" + step.args[0] + "' includes itself");
+            const auto included = scenarioFileText(name);
+            if (!included) return fail("'" + step.args[0] + "' cannot be read");
+            including.push_back(name);
+            const bool parsed = parseInto(*included, name, including, error);
+            including.pop_back();
+            if (!parsed) return false;
+            continue;
+        }
+        steps_.push_back(std::move(step));
     }
+    return true;
+}
+
+std::optional<Scenario> Scenario::parse(const std::string& text, const std::string& sourceName, std::string& error) {
+    Scenario sc;
+    sc.sourceName_ = sourceName;
+    std::vector<std::string> including{std::filesystem::path(sourceName).lexically_normal().string()};
+    if (!sc.parseInto(text, sourceName, including, error)) return std::nullopt;
     return sc;
 }
 
 std::optional<Scenario> Scenario::load(const std::string& path, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    const auto text = scenarioFileText(path);
+    if (!text) {
         error = path + ": cannot be read";
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return parse(ss.str(), path, error);
+    return parse(*text, path, error);
 }
 
 std::vector<std::string> Scenario::eventNames() const {

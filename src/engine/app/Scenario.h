@@ -35,6 +35,8 @@
 //   resize WxH               the window dragged to W x H points, as a person drags its corner:
 //                            it passes through the sizes on the way, one a frame, each reaching
 //                            the game as the platform's own window events, then rests a frame
+//   resize back              the window dragged back to the size it had before the last resize
+//                            (a script played at any size drags away and back)
 //   focus lost|gained        the window loses or gets the keyboard focus, as when the player
 //                            switches to another window and back
 //   type TEXT                TEXT typed on the keyboard (its words joined by single spaces), as
@@ -53,6 +55,9 @@
 //   log TEXT                 a line in the run's report
 //   draw every N             from here on, one frame in N is painted (1: every frame); every
 //                            frame is updated and laid out all the same (see ScenarioDrawPlan)
+//   include FILE             the steps of FILE (a path from this file's folder) stand here, as
+//                            though written in its place: one tour played by several runs, each
+//                            at its own window size (a file may not include itself)
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +68,7 @@ struct ScenarioStep {
     std::string command;
     std::vector<std::string> args;
     int line = 0;
+    std::string source;  // the file the step was read from (an included one, or the scenario's own)
 };
 
 class Scenario {
@@ -79,6 +85,11 @@ public:
     std::vector<std::string> eventNames() const;
 
 private:
+    // Reads the text's steps into steps_, those of included files in their
+    // places; `including` holds the files being read, to refuse a loop.
+    bool parseInto(const std::string& text, const std::string& sourceName, std::vector<std::string>& including,
+                   std::string& error);
+
     std::vector<ScenarioStep> steps_;
     std::string sourceName_;
 };

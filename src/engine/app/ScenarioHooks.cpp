@@ -84,6 +84,18 @@ const ScenarioHooks::Probe* ScenarioHooks::probe(const std::string& name) {
 
 void ScenarioHooks::addPlace(const std::string& name, Place place) { places()[name] = std::move(place); }
 
+void ScenarioHooks::addProbes(std::initializer_list<ProbeRow> rows) {
+    for (const auto& r : rows) addProbe(r.name, r.read, r.readsDrawnFrame);
+}
+
+void ScenarioHooks::addActions(std::initializer_list<ActionRow> rows) {
+    for (const auto& r : rows) addAction(r.name, r.run);
+}
+
+void ScenarioHooks::addPlaces(std::initializer_list<PlaceRow> rows) {
+    for (const auto& r : rows) addPlace(r.name, r.find);
+}
+
 const ScenarioHooks::Place* ScenarioHooks::place(const std::string& name) {
     auto it = places().find(name);
     return it == places().end() ? nullptr : &it->second;

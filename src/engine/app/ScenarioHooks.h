@@ -5,8 +5,11 @@
 // registers them where the state lives; the registry is empty until then and
 // reset by tests.
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -36,6 +39,59 @@ public:
     static std::string takeProbeNote();
     static void addPlace(const std::string& name, Place place);
     static const Place* place(const std::string& name);
+
+    // A registry's tables: each name beside the function that answers it.
+    struct ProbeRow {
+        const char* name;
+        std::optional<double> (*read)();
+        bool readsDrawnFrame = false;
+    };
+    struct ActionRow {
+        const char* name;
+        std::string (*run)(const std::vector<std::string>& args);
+    };
+    struct PlaceRow {
+        const char* name;
+        std::string (*find)(const std::vector<std::string>& args, double& x, double& y);
+    };
+    static void addProbes(std::initializer_list<ProbeRow> rows);
+    static void addActions(std::initializer_list<ActionRow> rows);
+    static void addPlaces(std::initializer_list<PlaceRow> rows);
+
+    // Rows whose functions share what their registry keeps through a run (what
+    // one step noted for a later probe to compare): each is handed it.
+    template <class State> struct StateProbeRow {
+        const char* name;
+        std::optional<double> (*read)(State& state);
+        bool readsDrawnFrame = false;
+    };
+    template <class State> struct StateActionRow {
+        const char* name;
+        std::string (*run)(State& state, const std::vector<std::string>& args);
+    };
+    template <class State> struct StatePlaceRow {
+        const char* name;
+        std::string (*find)(State& state, const std::vector<std::string>& args, double& x, double& y);
+    };
+    template <class State>
+    static void addProbes(const std::shared_ptr<State>& state,
+                          std::type_identity_t<std::initializer_list<StateProbeRow<State>>> rows) {
+        for (const auto& r : rows) addProbe(r.name, [state, read = r.read] { return read(*state); }, r.readsDrawnFrame);
+    }
+    template <class State>
+    static void addActions(const std::shared_ptr<State>& state,
+                           std::type_identity_t<std::initializer_list<StateActionRow<State>>> rows) {
+        for (const auto& r : rows)
+            addAction(r.name, [state, run = r.run](const std::vector<std::string>& args) { return run(*state, args); });
+    }
+    template <class State>
+    static void addPlaces(const std::shared_ptr<State>& state,
+                          std::type_identity_t<std::initializer_list<StatePlaceRow<State>>> rows) {
+        for (const auto& r : rows)
+            addPlace(r.name, [state, find = r.find](const std::vector<std::string>& args, double& x, double& y) {
+                return find(*state, args, x, y);
+            });
+    }
     static std::vector<std::string> actionNames();
     static std::vector<std::string> probeNames();
 

@@ -14,6 +14,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Scenario.h"
 #include "engine/app/ScenarioHooks.h"
+#include "engine/app/SdlEvents.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "engine/events/EventDispatcher.h"
@@ -57,8 +58,8 @@ uint32_t ScenarioRunner::keyCode(const std::string& name) {
     return 0;
 }
 
-bool ScenarioRunner::fail(const Scenario& sc, int line, const std::string& why) {
-    failure_ = sc.sourceName() + ":" + std::to_string(line) + ": " + why;
+bool ScenarioRunner::fail(const Scenario& sc, const ScenarioStep& s, const std::string& why) {
+    failure_ = (s.source.empty() ? sc.sourceName() : s.source) + ":" + std::to_string(s.line) + ": " + why;
     report_.push_back("FAILED " + failure_);
     return false;
 }
@@ -109,96 +110,11 @@ void collectTexts(DisplayObject* o, const std::string& want, std::vector<Display
 
 } // namespace
 
-void ScenarioRunner::sendKey(bool down, uint32_t code) {
-    SDL_Event ev{};
-    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    ev.key.windowID = app_.windowId();
-    ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    ev.key.keysym.sym = sdlKeyFor(code);
-    ev.key.keysym.scancode = SDL_GetScancodeFromKey(ev.key.keysym.sym);
-    SDL_PushEvent(&ev);
-    app_.pumpEvents();
-}
-
 double ScenarioRunner::coordinate(const std::string& value, bool horizontal) const {
     if (value.empty() || value.back() != '%') return std::stod(value);
     int w = 0, h = 0;
     app_.windowSize(w, h);
     return std::stod(value.substr(0, value.size() - 1)) / 100.0 * (horizontal ? w : h);
-}
-
-void ScenarioRunner::sendMouse(uint32_t sdlType, double x, double y) {
-    SDL_Event ev{};
-    ev.type = sdlType;
-    if (sdlType == SDL_MOUSEMOTION) {
-        ev.motion.windowID = app_.windowId();
-        ev.motion.which = 0;
-        ev.motion.x = static_cast<int32_t>(x);
-        ev.motion.y = static_cast<int32_t>(y);
-    } else {
-        ev.button.windowID = app_.windowId();
-        ev.button.which = 0;
-        ev.button.button = SDL_BUTTON_LEFT;
-        ev.button.state = sdlType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        ev.button.clicks = 1;
-        ev.button.x = static_cast<int32_t>(x);
-        ev.button.y = static_cast<int32_t>(y);
-    }
-    SDL_PushEvent(&ev);
-    app_.pumpEvents();
-}
-
-void ScenarioRunner::sendWheel(int notches) {
-    SDL_Event ev{};
-    ev.type = SDL_MOUSEWHEEL;
-    ev.wheel.windowID = app_.windowId();
-    ev.wheel.which = 0;
-    ev.wheel.y = notches;
-    ev.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    SDL_PushEvent(&ev);
-    app_.pumpEvents();
-}
-
-void ScenarioRunner::sendFocus(bool gained) {
-    SDL_Event ev{};
-    ev.type = SDL_WINDOWEVENT;
-    ev.window.windowID = app_.windowId();
-    ev.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
-    SDL_PushEvent(&ev);
-    app_.pumpEvents();
-}
-
-void ScenarioRunner::sendText(const std::string& text) {
-    // The platform hands typed text over in pieces of whole characters.
-    constexpr size_t kPiece = sizeof(SDL_TextInputEvent::text) - 1;
-    for (size_t at = 0; at < text.size();) {
-        size_t n = std::min(kPiece, text.size() - at);
-        while (n > 0 && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80) --n;
-        if (n == 0) break;
-        SDL_Event ev{};
-        ev.type = SDL_TEXTINPUT;
-        ev.text.windowID = app_.windowId();
-        text.copy(ev.text.text, n, at);
-        ev.text.text[n] = '\0';
-        SDL_PushEvent(&ev);
-        at += n;
-    }
-    app_.pumpEvents();
-}
-
-void ScenarioRunner::sendFinger(uint32_t sdlType, int finger, double x, double y) {
-    int w = 1, h = 1;
-    app_.windowSize(w, h);
-    SDL_Event ev{};
-    ev.type = sdlType;
-    ev.tfinger.touchId = 1;
-    ev.tfinger.fingerId = finger;
-    ev.tfinger.x = static_cast<float>(x / std::max(1, w));
-    ev.tfinger.y = static_cast<float>(y / std::max(1, h));
-    ev.tfinger.pressure = sdlType == SDL_FINGERUP ? 0.0f : 1.0f;
-    ev.tfinger.windowID = app_.windowId();
-    SDL_PushEvent(&ev);
-    app_.pumpEvents();
 }
 
 bool ScenarioRunner::findText(const std::string& text, double& x, double& y) {
@@ -239,15 +155,15 @@ void ScenarioRunner::toWindow(double& x, double& y) {
 }
 
 bool ScenarioRunner::advance(const Scenario& sc, const ScenarioStep& s, bool paint) {
-    if (!app_.step(drawing_.next(paint))) return fail(sc, s.line, "the game quit");
+    if (!app_.step(drawing_.next(paint))) return fail(sc, s, "the game quit");
     return true;
 }
 
 bool ScenarioRunner::click(const Scenario& sc, const ScenarioStep& s, double x, double y, bool paintLast) {
-    sendMouse(SDL_MOUSEMOTION, x, y);
-    sendMouse(SDL_MOUSEBUTTONDOWN, x, y);
+    SdlEvents::mouse(app_, SDL_MOUSEMOTION, x, y);
+    SdlEvents::mouse(app_, SDL_MOUSEBUTTONDOWN, x, y);
     if (!advance(sc, s)) return false;
-    sendMouse(SDL_MOUSEBUTTONUP, x, y);
+    SdlEvents::mouse(app_, SDL_MOUSEBUTTONUP, x, y);
     if (!advance(sc, s, paintLast)) return false;
     return true;
 }
@@ -255,26 +171,26 @@ bool ScenarioRunner::click(const Scenario& sc, const ScenarioStep& s, double x, 
 bool ScenarioRunner::tap(const Scenario& sc, const ScenarioStep& s, double x, double y, bool paintLast) {
     // Press and release reach the game before one and the same frame, as a
     // quick click does on a slow run.
-    sendMouse(SDL_MOUSEMOTION, x, y);
-    sendMouse(SDL_MOUSEBUTTONDOWN, x, y);
-    sendMouse(SDL_MOUSEBUTTONUP, x, y);
+    SdlEvents::mouse(app_, SDL_MOUSEMOTION, x, y);
+    SdlEvents::mouse(app_, SDL_MOUSEBUTTONDOWN, x, y);
+    SdlEvents::mouse(app_, SDL_MOUSEBUTTONUP, x, y);
     return advance(sc, s, paintLast);
 }
 
 bool ScenarioRunner::drag(const Scenario& sc, const ScenarioStep& s, double x1, double y1, double x2, double y2,
                           int n, bool paintLast, int hold) {
-    sendMouse(SDL_MOUSEMOTION, x1, y1);
-    sendMouse(SDL_MOUSEBUTTONDOWN, x1, y1);
+    SdlEvents::mouse(app_, SDL_MOUSEMOTION, x1, y1);
+    SdlEvents::mouse(app_, SDL_MOUSEBUTTONDOWN, x1, y1);
     if (!advance(sc, s)) return false;
     for (int i = 1; i <= n; ++i) {
-        sendMouse(SDL_MOUSEMOTION, x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n);
+        SdlEvents::mouse(app_, SDL_MOUSEMOTION, x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n);
         if (!advance(sc, s)) return false;
     }
     for (int i = 0; i < hold; ++i) {
-        sendMouse(SDL_MOUSEMOTION, x2, y2);
+        SdlEvents::mouse(app_, SDL_MOUSEMOTION, x2, y2);
         if (!advance(sc, s)) return false;
     }
-    sendMouse(SDL_MOUSEBUTTONUP, x2, y2);
+    SdlEvents::mouse(app_, SDL_MOUSEBUTTONUP, x2, y2);
     if (!advance(sc, s, paintLast)) return false;
     return true;
 }
@@ -315,6 +231,7 @@ bool ScenarioRunner::run(const Scenario& scenario) {
     startTrace();
     report_.clear();
     failure_.clear();
+    resizedFromW_ = resizedFromH_ = 0;
     heard_.clear();
     drawing_ = ScenarioDrawPlan();
     for (const auto& name : scenario.eventNames()) {
@@ -332,7 +249,9 @@ bool ScenarioRunner::run(const Scenario& scenario) {
 bool ScenarioRunner::step(const Scenario& sc, size_t index) {
     const ScenarioStep& s = sc.steps()[index];
     const auto& a = s.args;
-    if (FrameReport::on()) FrameReport::setStep("line " + std::to_string(s.line) + " " + s.command + (a.empty() ? "" : " " + joined(a)));
+    if (FrameReport::on())
+        FrameReport::setStep((s.source.empty() || s.source == sc.sourceName() ? std::string() : s.source + " ") + "line " +
+                             std::to_string(s.line) + " " + s.command + (a.empty() ? "" : " " + joined(a)));
     auto wasHeard = [&](const std::string& n) { return std::find(heard_.begin(), heard_.end(), n) != heard_.end(); };
     auto frame = [&](bool paint = false) { return advance(sc, s, paint); };
     // The step's last frame is painted when a later step reads the painted frame.
@@ -347,7 +266,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         int waited = 0;
         while (!wasHeard(a[0])) {
             if (waited++ >= limit)
-                return fail(sc, s.line, a[0] + " not heard within " + std::to_string(limit) + " frames");
+                return fail(sc, s, a[0] + " not heard within " + std::to_string(limit) + " frames");
             if (!frame()) return false;
         }
         report_.push_back(a[0] + " heard after " + std::to_string(waited) + " frames");
@@ -355,11 +274,11 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         bus_.dispatchEventWith(a[0]);
     } else if (s.command == "key") {
         uint32_t code = keyCode(a[1]);
-        if (code == 0) return fail(sc, s.line, "unknown key '" + a[1] + "'");
-        if (sdlKeyFor(code) == 0) return fail(sc, s.line, "key '" + a[1] + "' has no platform key");
-        if (a[0] == "down" || a[0] == "press") sendKey(true, code);
+        if (code == 0) return fail(sc, s, "unknown key '" + a[1] + "'");
+        if (sdlKeyFor(code) == 0) return fail(sc, s, "key '" + a[1] + "' has no platform key");
+        if (a[0] == "down" || a[0] == "press") SdlEvents::key(app_, true, sdlKeyFor(code));
         if (a[0] == "press" && !frame(paintLast)) return false;
-        if (a[0] == "up" || a[0] == "press") sendKey(false, code);
+        if (a[0] == "up" || a[0] == "press") SdlEvents::key(app_, false, sdlKeyFor(code));
     } else if (s.command == "click" || s.command == "click-on" || s.command == "tap" || s.command == "tap-on") {
         double x = 0, y = 0;
         if (s.command == "click" || s.command == "tap") {
@@ -367,17 +286,17 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             y = coordinate(a[1], false);
         } else {
             const std::string text = joined(a);
-            if (!findText(text, x, y)) return fail(sc, s.line, "no text '" + text + "' on screen");
+            if (!findText(text, x, y)) return fail(sc, s, "no text '" + text + "' on screen");
         }
         const bool oneFrame = s.command == "tap" || s.command == "tap-on";
         if (!(oneFrame ? tap(sc, s, x, y, paintLast) : click(sc, s, x, y, paintLast))) return false;
     } else if (s.command == "click-at" || s.command == "tap-at") {
         double x = 0, y = 0;
         const std::string why = findPlace(a, x, y);
-        if (!why.empty()) return fail(sc, s.line, why);
+        if (!why.empty()) return fail(sc, s, why);
         Stage& stage = app_.stage();
         if (x < 0 || y < 0 || x >= stage.stageWidth() || y >= stage.stageHeight())
-            return fail(sc, s.line, joined(a) + " is drawn off the screen");
+            return fail(sc, s, joined(a) + " is drawn off the screen");
         toWindow(x, y);
         if (!(s.command == "tap-at" ? tap(sc, s, x, y, paintLast) : click(sc, s, x, y, paintLast))) return false;
     } else if (s.command == "centre-on") {
@@ -389,11 +308,11 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         for (int tries = 0;; ++tries) {
             double x = 0, y = 0;
             const std::string why = findPlace(a, x, y);
-            if (!why.empty()) return fail(sc, s.line, why);
+            if (!why.empty()) return fail(sc, s, why);
             double dx = cx - x, dy = cy - y;
             if (std::hypot(dx, dy) <= 2) break;
             if (tries == 8)
-                return fail(sc, s.line, joined(a) + " cannot be brought to the centre (it stays at " +
+                return fail(sc, s, joined(a) + " cannot be brought to the centre (it stays at " +
                                             std::to_string(engine::toInt32(x)) + ", " +
                                             std::to_string(engine::toInt32(y)) + ")");
             const double k = std::min({1.0, stage.stageWidth() / 3.0 / std::max(1e-9, std::fabs(dx)),
@@ -415,10 +334,10 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         for (int tries = 0;; ++tries) {
             double x = 0, y = 0;
             const std::string why = findPlace(a, x, y);
-            if (!why.empty()) return fail(sc, s.line, why);
+            if (!why.empty()) return fail(sc, s, why);
             if (y >= h * 0.15 && y <= h * 0.85) break;
             if (tries == 12)
-                return fail(sc, s.line, joined(a) + " cannot be scrolled into view (it stays at " +
+                return fail(sc, s, joined(a) + " cannot be scrolled into view (it stays at " +
                                             std::to_string(engine::toInt32(y)) + ")");
             const double dy = std::clamp(h / 2 - y, -h / 3, h / 3);
             double x1 = cx, y1 = h / 2 - dy / 2, x2 = cx, y2 = h / 2 + dy / 2;
@@ -431,10 +350,10 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         }
     } else if (s.command == "mouse") {
         double x = coordinate(a[1], true), y = coordinate(a[2], false);
-        sendMouse(a[0] == "down" ? SDL_MOUSEBUTTONDOWN : a[0] == "up" ? SDL_MOUSEBUTTONUP : SDL_MOUSEMOTION, x, y);
+        SdlEvents::mouse(app_, a[0] == "down" ? SDL_MOUSEBUTTONDOWN : a[0] == "up" ? SDL_MOUSEBUTTONUP : SDL_MOUSEMOTION, x, y);
     } else if (s.command == "wheel") {
-        sendMouse(SDL_MOUSEMOTION, coordinate(a[0], true), coordinate(a[1], false));
-        sendWheel(std::atoi(a[2].c_str()));
+        SdlEvents::mouse(app_, SDL_MOUSEMOTION, coordinate(a[0], true), coordinate(a[1], false));
+        SdlEvents::wheel(app_, std::atoi(a[2].c_str()));
         if (!frame(paintLast)) return false;
     } else if (s.command == "drag") {
         double x1 = coordinate(a[0], true), y1 = coordinate(a[1], false);
@@ -446,16 +365,24 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         int w = 0, h = 0;
         app_.windowSize(w, h);
         if (w != std::atoi(a[0].c_str()) || h != std::atoi(a[1].c_str()))
-            return fail(sc, s.line, "the window stays " + std::to_string(w) + "x" + std::to_string(h));
+            return fail(sc, s, "the window stays " + std::to_string(w) + "x" + std::to_string(h));
         if (!frame(paintLast)) return false;
     } else if (s.command == "resize") {
         // As a person drags the window's corner: the window passes through the
         // sizes on the way, one a frame, each reaching the game as the platform's
         // own window events, then rests at the new size.
-        const size_t at = a[0].find('x');
-        const int tw = std::atoi(a[0].substr(0, at).c_str()), th = std::atoi(a[0].substr(at + 1).c_str());
         int w0 = 0, h0 = 0;
         app_.windowSize(w0, h0);
+        int tw = resizedFromW_, th = resizedFromH_;
+        if (a[0] != "back") {
+            const size_t at = a[0].find('x');
+            tw = std::atoi(a[0].substr(0, at).c_str());
+            th = std::atoi(a[0].substr(at + 1).c_str());
+        } else if (tw == 0) {
+            return fail(sc, s, "no resize to go back from");
+        }
+        resizedFromW_ = w0;
+        resizedFromH_ = h0;
         for (int i = 1; i <= kResizeDragFrames; ++i) {
             app_.setWindowSize(w0 + (tw - w0) * i / kResizeDragFrames, h0 + (th - h0) * i / kResizeDragFrames);
             if (!frame()) return false;
@@ -466,21 +393,21 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             app_.windowSize(w, h);
             if (w == tw && h == th) break;
             if (waited == 30)
-                return fail(sc, s.line, "the window stays " + std::to_string(w) + "x" + std::to_string(h));
+                return fail(sc, s, "the window stays " + std::to_string(w) + "x" + std::to_string(h));
             if (!frame()) return false;
         }
         if (!frame(paintLast)) return false;
     } else if (s.command == "focus") {
-        sendFocus(a[0] == "gained");
+        SdlEvents::focus(app_, a[0] == "gained");
     } else if (s.command == "type") {
-        sendText(joined(a));
+        SdlEvents::text(app_, joined(a));
     } else if (s.command == "touch") {
         int finger = std::atoi(a[1].c_str());
         double x = coordinate(a[2], true), y = coordinate(a[3], false);
-        sendFinger(a[0] == "down" ? SDL_FINGERDOWN : a[0] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION, finger, x, y);
+        SdlEvents::finger(app_, a[0] == "down" ? SDL_FINGERDOWN : a[0] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION, finger, x, y);
     } else if (s.command == "call") {
         const auto* action = ScenarioHooks::action(a[0]);
-        if (!action) return fail(sc, s.line, "no game action '" + a[0] + "'");
+        if (!action) return fail(sc, s, "no game action '" + a[0] + "'");
         // A bad argument (a word where a number belongs) fails the step, whichever action reads it.
         std::string why;
         try {
@@ -488,27 +415,27 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
         } catch (const std::exception& e) {
             why = std::string("bad arguments (") + e.what() + ")";
         }
-        if (!why.empty()) return fail(sc, s.line, a[0] + ": " + why);
+        if (!why.empty()) return fail(sc, s, a[0] + ": " + why);
     } else if (s.command == "expect-text") {
         double x = 0, y = 0;
         const std::string text = joined(a);
-        if (!findText(text, x, y)) return fail(sc, s.line, "no text '" + text + "' on screen");
+        if (!findText(text, x, y)) return fail(sc, s, "no text '" + text + "' on screen");
     } else if (s.command == "expect-event") {
-        if (!wasHeard(a[0])) return fail(sc, s.line, a[0] + " was not heard");
+        if (!wasHeard(a[0])) return fail(sc, s, a[0] + " was not heard");
     } else if (s.command == "expect-no-event") {
-        if (wasHeard(a[0])) return fail(sc, s.line, a[0] + " was heard");
+        if (wasHeard(a[0])) return fail(sc, s, a[0] + " was heard");
     } else if (s.command == "expect-order") {
         size_t last = 0;
         for (size_t k = 0; k < a.size(); ++k) {
             auto it = std::find(heard_.begin(), heard_.end(), a[k]);
-            if (it == heard_.end()) return fail(sc, s.line, a[k] + " was not heard");
+            if (it == heard_.end()) return fail(sc, s, a[k] + " was not heard");
             size_t at = static_cast<size_t>(it - heard_.begin());
-            if (k > 0 && at < last) return fail(sc, s.line, a[k] + " was heard before " + a[k - 1]);
+            if (k > 0 && at < last) return fail(sc, s, a[k] + " was heard before " + a[k - 1]);
             last = at;
         }
     } else if (s.command == "expect" || s.command == "await") {
         const auto* probe = ScenarioHooks::probe(a[0]);
-        if (!probe) return fail(sc, s.line, "no probe '" + a[0] + "'");
+        if (!probe) return fail(sc, s, "no probe '" + a[0] + "'");
         double want = std::strtod(a[2].c_str(), nullptr);
         const std::string& op = a[1];
         auto holds = [&](std::optional<double> v) {
@@ -528,7 +455,7 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             int waited = 0;
             while (!holds(v)) {
                 if (waited++ >= limit)
-                    return fail(sc, s.line, a[0] + " " + op + " " + a[2] + " not reached within " +
+                    return fail(sc, s, a[0] + " " + op + " " + a[2] + " not reached within " +
                                                 std::to_string(limit) + " frames (last " +
                                                 (v ? std::to_string(*v) : std::string("no value")) + ")" + noted());
                 // A probe of the painted frame waits on painted frames.
@@ -538,15 +465,15 @@ bool ScenarioRunner::step(const Scenario& sc, size_t index) {
             }
             report_.push_back(a[0] + " " + op + " " + a[2] + " reached after " + std::to_string(waited) + " frames");
         } else if (!v) {
-            return fail(sc, s.line, "probe '" + a[0] + "' has no value now");
+            return fail(sc, s, "probe '" + a[0] + "' has no value now");
         } else if (!holds(v)) {
-            return fail(sc, s.line, a[0] + " is " + std::to_string(*v) + ", expected " + op + " " + a[2] + noted());
+            return fail(sc, s, a[0] + " is " + std::to_string(*v) + ", expected " + op + " " + a[2] + noted());
         }
     } else if (s.command == "mark") {
         heard_.clear();
     } else if (s.command == "screenshot") {
         const std::string path = ScenarioHooks::outputPath(a[0]);
-        if (path.empty() || !app_.screenshot().savePng(path)) return fail(sc, s.line, "cannot write " + a[0]);
+        if (path.empty() || !app_.screenshot().savePng(path)) return fail(sc, s, "cannot write " + a[0]);
         report_.push_back("wrote " + path);
     } else if (s.command == "draw") {
         drawing_.setEvery(std::atoi(a[1].c_str()));

@@ -35,16 +35,10 @@ public:
 
 private:
     bool step(const Scenario& sc, size_t index);
-    bool fail(const Scenario& sc, int line, const std::string& why);
-    void sendKey(bool down, uint32_t code);
+    // The run ends at the step, its failure naming the step's file and line.
+    bool fail(const Scenario& sc, const ScenarioStep& s, const std::string& why);
     // A step's window coordinate: points, or "N%" of the window's width (horizontal) or height.
     double coordinate(const std::string& value, bool horizontal) const;
-    void sendMouse(uint32_t sdlType, double x, double y);
-    // The mouse wheel turned by `notches` (positive away from the player) where the mouse is.
-    void sendWheel(int notches);
-    void sendFocus(bool gained);
-    void sendText(const std::string& text);
-    void sendFinger(uint32_t sdlType, int finger, double x, double y);
     // The window point at the centre of the topmost visible text that reads `text`.
     bool findText(const std::string& text, double& x, double& y);
     // The stage point of a registered place (args[0] names it, the rest are its
@@ -70,6 +64,9 @@ private:
     std::vector<std::string> report_;
     std::string failure_;
     ScenarioDrawPlan drawing_;
+    // The window's size when the last resize began (0 before any): where "resize back" goes.
+    int resizedFromW_ = 0;
+    int resizedFromH_ = 0;
 
     // With ORVANDEL_SCENARIO_TRACE naming a file, every event dispatched on the bus is
     // written there with its frame ("FRAME TYPE", a repeat in one frame as "xN"), so two

@@ -56,12 +56,23 @@ std::vector<std::string> namesOf(const Map& m, const std::string& prefix) {
     return out;
 }
 
-void collectFolder(const std::string& folder, std::vector<std::string>& out) {
-    for (const std::string& entry : Folders::list(folder)) {
-        if (entry.empty() || entry[0] == '.') continue;
-        std::string path = Folders::join(folder, entry);
-        if (Folders::isDirectory(path)) collectFolder(path, out);
-        else out.push_back(path);
+// The files of the folder and its sub-folders, and what stands there that is no file.
+void collectFolder(const std::string& folder, std::vector<std::string>& out,
+                   std::vector<AssetManager::Skipped>& refused) {
+    auto entries = Folders::entries(folder);
+    if (!entries) {
+        refused.push_back({folder, entries.reason()});
+        return;
+    }
+    for (const Folders::Entry& entry : *entries) {
+        if (entry.name.empty() || entry.name[0] == '.') continue;
+        std::string path = Folders::join(folder, entry.name);
+        switch (entry.kind) {
+        case Folders::Kind::Folder: collectFolder(path, out, refused); break;
+        case Folders::Kind::File: out.push_back(std::move(path)); break;
+        case Folders::Kind::Other: refused.push_back({path, "it is no plain file"}); break;
+        case Folders::Kind::Broken: refused.push_back({path, "it is a link to nothing"}); break;
+        }
     }
 }
 
@@ -96,7 +107,9 @@ void AssetManager::enqueueFolder(const std::string& folder) {
         return;
     }
     std::vector<std::string> files;
-    collectFolder(folder, files);
+    std::vector<Skipped> refused;
+    collectFolder(folder, files, refused);
+    for (const Skipped& s : refused) skip(s.path, s.reason);
     std::sort(files.begin(), files.end());
     for (const auto& f : files) queue_.push_back({f, stem(f)});
 }
@@ -244,13 +257,12 @@ void AssetManager::makeAtlases(std::vector<PendingAtlas>& pending) {
     for (auto& pa : pending) {
         auto tex = getTexture(pa.imageName);
         if (!tex) {
-            Log::error("atlas description '" + pa.path + "' names the image '" + pa.imageName +
-                       "', which was not loaded; atlas skipped");
+            skip(pa.path, "it names the picture '" + pa.imageName + "', which was not loaded");
             continue;
         }
         auto atlas = std::make_shared<TextureAtlas>(tex);
         if (!atlas->parseXml(pa.xml, pa.path) && atlas->size() == 0) {
-            Log::error("atlas description '" + pa.path + "' is broken; atlas skipped");
+            skip(pa.path, "it is no atlas description the game can read");
             continue;
         }
         atlases_[pa.name] = atlas;
@@ -283,11 +295,15 @@ void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
         }
         if (!tex) {
             Bitmap bmp = decoded && decoded->picture.valid() ? decoded->picture.get() : loadPicture(item.path);
-            if (bmp.empty()) return;  // logged by the loader
+            if (bmp.empty()) {
+                // The loader has logged the details.
+                skipped_.push_back({item.path, "it is not a picture the game can read"});
+                return;
+            }
             tex = Texture::fromBitmap(bmp, mipmaps_, scale_);
         }
         if (!tex) {
-            Log::error("texture '" + item.path + "' could not be made; skipped");
+            skip(item.path, "no texture could be made of it");
             return;
         }
         if (textures_.count(item.name)) Log::warning("asset name '" + item.name + "' already in use; replaced");
@@ -296,23 +312,23 @@ void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
         std::shared_ptr<nlohmann::json> obj = AssetPrefetch::takeJson(item.path);
         if (!obj) {
             obj = std::make_shared<nlohmann::json>();
-            if (!JsonFile::load(item.path, *obj)) {
-                Log::error("JSON file '" + item.path + "' is broken; skipped");
+            if (auto loaded = JsonFile::load(item.path, *obj); !loaded) {
+                skip(item.path, loaded.reason());
                 return;
             }
         }
         if (objects_.count(item.name)) Log::warning("asset name '" + item.name + "' already in use; replaced");
         objects_[item.name] = obj;
     } else if (ext == "xml" || ext == "pex" || ext == "fnt") {
-        auto text = Folders::readText(item.path);
+        auto text = Folders::readText(item.path, Folders::kMaxDocumentBytes);
         if (!text) {
-            Log::error("XML file '" + item.path + "' could not be read; skipped");
+            skip(item.path, text.reason());
             return;
         }
         pugi::xml_document doc;
         pugi::xml_parse_result res = doc.load_buffer(text->data(), text->size());
         if (!res) {
-            Log::error("XML file '" + item.path + "' is broken (" + res.description() + "); skipped");
+            skip(item.path, std::string("it is broken XML (") + res.description() + ")");
             return;
         }
         pugi::xml_node root = doc.document_element();
@@ -341,7 +357,7 @@ void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
                 sounds_[item.name] = snd ? snd : SoundData::silent(item.path);
                 return;
             }
-            Log::error("sound '" + item.path + "' could not be read; skipped");
+            skip(item.path, "it is not a sound the game can read");
             return;
         }
         sounds_[item.name] = snd;
@@ -440,6 +456,17 @@ void AssetManager::addTexture(const std::string& name, std::shared_ptr<Texture> 
 
 void AssetManager::addTextureAtlas(const std::string& name, std::shared_ptr<TextureAtlas> atlas) {
     atlases_[name] = std::move(atlas);
+}
+
+void AssetManager::skip(const std::string& path, const std::string& reason) {
+    Log::error("asset '" + path + "' skipped: " + reason);
+    skipped_.push_back({path, reason});
+}
+
+std::vector<AssetManager::Skipped> AssetManager::takeSkipped() {
+    std::vector<Skipped> out;
+    out.swap(skipped_);
+    return out;
 }
 
 void AssetManager::addObject(const std::string& name, const nlohmann::json& object) {

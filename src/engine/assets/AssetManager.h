@@ -42,7 +42,9 @@ public:
 
     // Queue. A missing file or folder is logged and not queued.
     void enqueueFile(const std::string& path, const std::string& name = {});
-    // Every file of the folder and its sub-folders (hidden ones skipped), sorted by path.
+    // Every file of the folder and its sub-folders (hidden ones skipped), sorted
+    // by path. What is no file (a named pipe, a device, a link to nothing) is
+    // skipped with its reason.
     void enqueueFolder(const std::string& folder);
     // Every item of the catalogue under its own name; relative paths are taken
     // from the application folder.
@@ -100,6 +102,15 @@ public:
     void addTextureAtlas(const std::string& name, std::shared_ptr<TextureAtlas> atlas);
     void addObject(const std::string& name, const nlohmann::json& object);
 
+    // A file the manager was asked for and did not keep, and why (logged when
+    // it was skipped). The game tells the player of those in the player's own folders.
+    struct Skipped {
+        std::string path;
+        std::string reason;
+    };
+    // The files skipped since the last call, in the order they were met.
+    std::vector<Skipped> takeSkipped();
+
 private:
     struct QueueItem {
         std::string path;
@@ -122,6 +133,8 @@ private:
     std::vector<QueueItem> catalogueItems(const AssetCatalogue& catalogue) const;
     void finish();
     void report(double ratio);
+    // Logs a file that is not kept and remembers it for takeSkipped().
+    void skip(const std::string& path, const std::string& reason);
     void stopDriver();
 
     double scale_;
@@ -135,6 +148,7 @@ private:
     size_t loadingIndex_ = 0;
     std::vector<std::shared_ptr<DecodeAhead>> ahead_;   // by index of loadingItems_
     std::vector<PendingAtlas> pendingAtlases_;
+    std::vector<Skipped> skipped_;
     bool loading_ = false;
     Progress progress_;
     int frameHook_ = 0;

@@ -78,7 +78,7 @@ struct PrefetchState {
             std::shared_ptr<nlohmann::json> json;
             if (kind == PrefetchKind::Picture) {
                 picture = Bitmap::loadPng(path);
-            } else if (auto text = Folders::readText(path)) {
+            } else if (auto text = Folders::readText(path, Folders::kMaxDocumentBytes)) {
                 json = std::make_shared<nlohmann::json>();
                 if (!JsonFile::parse(*text, *json)) json.reset();
             }

@@ -14,29 +14,50 @@ std::optional<size_t> g_interruptAfter;
 // Numbers the writes of this process, for their temporary names.
 std::atomic<uint64_t> g_writes{0};
 
-bool fail(std::string* error, const std::string& message) {
-    if (error) *error = message;
-    return false;
-}
+constexpr std::string_view kTemporaryMark = ".tmp.";
 
 std::string errnoText() { return std::strerror(errno); }
+
+bool allDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
 } // namespace
 
 void AtomicFile::setInterruptAfterBytes(std::optional<size_t> count) { g_interruptAfter = count; }
 
-bool AtomicFile::write(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+std::string AtomicFile::temporaryName(const std::string& path, long process, uint64_t write) {
+    return path + std::string(kTemporaryMark) + std::to_string(process) + "." + std::to_string(write);
+}
+
+bool AtomicFile::isTemporaryName(std::string_view name) {
+    // NAME ".tmp." PROCESS "." WRITE, with a name before it and digits after.
+    const size_t lastDot = name.rfind('.');
+    if (lastDot == std::string_view::npos || !allDigits(name.substr(lastDot + 1))) return false;
+    const std::string_view head = name.substr(0, lastDot);
+    const size_t mark = head.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    return allDigits(head.substr(mark + kTemporaryMark.size()));
+}
+
+IoResult<void> AtomicFile::write(const std::string& path, std::span<const uint8_t> bytes) {
     namespace fs = std::filesystem;
-    std::error_code ec;
     fs::path target(path);
     fs::path folder = target.parent_path();
     if (!folder.empty()) {
+        std::error_code ec;
         fs::create_directories(folder, ec);
-        if (ec) return fail(error, "cannot create folder " + folder.string() + ": " + ec.message());
+        if (ec) return IoFailure{"cannot create folder " + folder.string() + ": " + ec.message()};
     }
-    const std::string temp = tempPrefixFor(path) + "." + std::to_string(::getpid()) + "." +
-                             std::to_string(g_writes.fetch_add(1) + 1);
+    const std::string temp = temporaryName(path, static_cast<long>(::getpid()), g_writes.fetch_add(1) + 1);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(error, "cannot create " + temp + ": " + errnoText());
+    if (fd < 0) return IoFailure{"cannot create " + temp + ": " + errnoText()};
+    auto abandon = [&](const std::string& message) {
+        ::unlink(temp.c_str());
+        return IoFailure{message};
+    };
 
     size_t limit = bytes.size();
     const bool interrupted = g_interruptAfter && *g_interruptAfter < bytes.size();
@@ -48,76 +69,32 @@ bool AtomicFile::write(const std::string& path, std::span<const uint8_t> bytes, 
             if (errno == EINTR) continue;
             std::string message = "cannot write " + temp + ": " + errnoText();
             ::close(fd);
-            ::unlink(temp.c_str());
-            return fail(error, message);
+            return abandon(message);
         }
         done += static_cast<size_t>(n);
     }
     if (interrupted) {
         // As if the process died here: the temporary file stays, half written.
         ::close(fd);
-        return fail(error, "write of " + path + " interrupted (test hook)");
+        return IoFailure{"write of " + path + " interrupted (test hook)"};
     }
     if (::fsync(fd) != 0) {
         std::string message = "cannot sync " + temp + ": " + errnoText();
         ::close(fd);
-        ::unlink(temp.c_str());
-        return fail(error, message);
+        return abandon(message);
     }
-    if (::close(fd) != 0) {
-        std::string message = "cannot close " + temp + ": " + errnoText();
-        ::unlink(temp.c_str());
-        return fail(error, message);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        std::string message = "cannot replace " + path + ": " + errnoText();
-        ::unlink(temp.c_str());
-        return fail(error, message);
-    }
-    // Make the rename itself durable.
-    std::string dir = folder.empty() ? std::string(".") : folder.string();
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
-}
-
-namespace {
-// "NAME.tmp" (the older single name) or "NAME.tmp.PID.N".
-bool isTemporaryName(const std::string& name) {
-    const size_t at = name.rfind(".tmp");
-    if (at == std::string::npos || at == 0) return false;
-    const std::string rest = name.substr(at + 4);
-    if (rest.empty()) return true;
-    size_t dots = 0;
-    for (size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if (c == '.') {
-            if (i + 1 == rest.size() || (i > 0 && rest[i - 1] == '.')) return false;
-            ++dots;
-        } else if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return rest.front() == '.' && dots == 2;
-}
-} // namespace
-
-std::vector<std::string> AtomicFile::removeLeftovers(const std::string& folder) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> removed;
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    if (ec) return removed;
-    for (fs::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) break;
-        const std::string name = it->path().filename().string();
-        if (!isTemporaryName(name) || !it->is_regular_file(ec)) continue;
-        if (fs::remove(it->path(), ec)) removed.push_back(name);
-    }
-    return removed;
+    if (::close(fd) != 0) return abandon("cannot close " + temp + ": " + errnoText());
+    if (::rename(temp.c_str(), path.c_str()) != 0) return abandon("cannot replace " + path + ": " + errnoText());
+    // Make the rename itself durable. A file system that cannot sync a folder
+    // (EINVAL) keeps its renames as it keeps everything else.
+    const std::string dir = folder.empty() ? std::string(".") : folder.string();
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return IoFailure{path + " is written, but its folder cannot be opened to sync it: " + errnoText()};
+    const bool synced = ::fsync(dfd) == 0 || errno == EINVAL;
+    const std::string why = synced ? std::string() : errnoText();
+    ::close(dfd);
+    if (!synced) return IoFailure{path + " is written, but its folder cannot be synced: " + why};
+    return {};
 }
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/io/Folders.h"
 
-#include "engine/Log.h"
 #include "engine/io/AtomicFile.h"
 
 #include <algorithm>
@@ -41,11 +40,29 @@ std::string executableFolder() {
     return exe.parent_path().string();
 }
 
-std::string subFolder(const char* name) {
-    std::string path = Folders::join(Folders::dataFolder(), name);
-    Folders::createDirectories(path);
-    return path;
+// "a named pipe": what stands where a file was expected.
+std::string kindWords(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no plain file";
 }
+
+// "200 GB", "3 MB", "512 bytes".
+std::string sizeWords(uint64_t bytes) {
+    constexpr uint64_t kMb = uint64_t(1) << 20, kGb = uint64_t(1) << 30;
+    if (bytes >= kGb) return std::to_string(bytes / kGb) + " GB";
+    if (bytes >= kMb) return std::to_string(bytes / kMb) + " MB";
+    return std::to_string(bytes) + " bytes";
+}
+
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 } // namespace
 
 std::string Folders::join(std::string_view folder, std::string_view name) {
@@ -70,18 +87,15 @@ std::string Folders::applicationFolder() {
 
 std::string Folders::dataFolder() {
     std::string path = envOrEmpty("ORVANDEL_DATA_DIR");
-    if (path.empty()) {
-        std::string xdg = envOrEmpty("XDG_DATA_HOME");
-        path = !xdg.empty() ? join(xdg, "orvandel") : join(homeFolder(), ".local/share/orvandel");
-    }
-    createDirectories(path);
-    return path;
+    if (!path.empty()) return path;
+    std::string xdg = envOrEmpty("XDG_DATA_HOME");
+    return !xdg.empty() ? join(xdg, "orvandel") : join(homeFolder(), ".local/share/orvandel");
 }
 
-std::string Folders::documentsFolder() { return subFolder("documents"); }
-std::string Folders::storageFolder() { return subFolder("storage"); }
-std::string Folders::externalFilesFolder() { return subFolder("external"); }
-std::string Folders::storesFolder() { return subFolder("stores"); }
+std::string Folders::documentsFolder() { return join(dataFolder(), "documents"); }
+std::string Folders::storageFolder() { return join(dataFolder(), "storage"); }
+std::string Folders::externalFilesFolder() { return join(dataFolder(), "external"); }
+std::string Folders::storesFolder() { return join(dataFolder(), "stores"); }
 
 bool Folders::exists(const std::string& path) {
     std::error_code ec;
@@ -93,89 +107,118 @@ bool Folders::isDirectory(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-bool Folders::createDirectories(const std::string& path) {
+IoResult<void> Folders::createDirectories(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (ec) {
-        Log::errorOnce("Folders: cannot create folder " + path + ": " + ec.message());
-        return false;
-    }
-    return true;
+    if (ec) return IoFailure{"cannot create folder " + path + ": " + ec.message()};
+    return {};
 }
 
-std::vector<std::string> Folders::list(const std::string& folder) {
-    std::vector<std::string> names;
+IoResult<std::vector<Folders::Entry>> Folders::entries(const std::string& folder) {
+    std::vector<Entry> found;
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
-    if (ec) return names;
+    if (ec) return IoFailure{"cannot list " + folder + ": " + ec.message(), ec == std::errc::no_such_file_or_directory};
     for (fs::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) break;
-        names.push_back(it->path().filename().string());
+        if (ec) return IoFailure{"cannot list " + folder + ": " + ec.message()};
+        Entry e;
+        e.name = it->path().filename().string();
+        std::error_code kindError;
+        const fs::file_status status = fs::status(it->path(), kindError);
+        if (kindError) e.kind = Kind::Broken;
+        else if (fs::is_regular_file(status)) e.kind = Kind::File;
+        else if (fs::is_directory(status)) e.kind = Kind::Folder;
+        else e.kind = Kind::Other;
+        found.push_back(std::move(e));
     }
-    std::sort(names.begin(), names.end());
+    if (ec) return IoFailure{"cannot list " + folder + ": " + ec.message()};
+    std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return found;
+}
+
+IoResult<std::vector<std::string>> Folders::list(const std::string& folder) {
+    auto found = entries(folder);
+    if (!found) return IoFailure{found.reason(), found.missing()};
+    std::vector<std::string> names;
+    names.reserve(found->size());
+    for (Entry& e : *found) names.push_back(std::move(e.name));
     return names;
 }
 
-std::optional<std::vector<uint8_t>> Folders::readBytes(const std::string& path, std::string* error) {
+Folders::Sweep Folders::removeLeftovers(const std::string& folder) {
+    Sweep sweep;
+    auto found = entries(folder);
+    if (!found) {
+        if (!found.missing()) sweep.reason = found.reason();
+        return sweep;
+    }
+    for (const Entry& e : *found) {
+        if (e.kind != Kind::File || !AtomicFile::isTemporaryName(e.name)) continue;
+        const std::string path = join(folder, e.name);
+        if (::unlink(path.c_str()) == 0) {
+            sweep.removed.push_back(e.name);
+        } else if (errno != ENOENT) {
+            if (!sweep.reason.empty()) sweep.reason += "; ";
+            sweep.reason += "cannot remove " + path + ": " + std::strerror(errno);
+        }
+    }
+    return sweep;
+}
+
+IoResult<std::vector<uint8_t>> Folders::readBytes(const std::string& path, size_t maxBytes) {
     // Plain system calls: a stream's buffer iterator throws on a failing
     // read whatever the stream's mask, and a read error must come back as
-    // an answer the caller can report, never as an exception.
-    auto failed = [&](const std::string& what) -> std::optional<std::vector<uint8_t>> {
-        if (error) *error = what;
-        return std::nullopt;
-    };
-    int fd = -1;
+    // an answer the caller can report, never as an exception. Opened without
+    // blocking, so that a named pipe in a file's place is refused at once.
+    Descriptor file;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        if (errno == ENOENT) return failed(path + " does not exist");
-        return failed("cannot open " + path + ": " + std::strerror(errno));
+        file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    } while (file.fd < 0 && errno == EINTR);
+    if (file.fd < 0) {
+        const int why = errno;
+        struct stat link {};
+        if (why == ENOENT && ::lstat(path.c_str(), &link) != 0) return IoFailure{path + " does not exist", true};
+        return IoFailure{"cannot open " + path + ": " + std::strerror(why)};
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int why = errno;
-        ::close(fd);
-        return failed("cannot read " + path + ": " + std::strerror(why));
-    }
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return failed("cannot read " + path + ": " + std::strerror(EISDIR));
-    }
+    if (::fstat(file.fd, &info) != 0) return IoFailure{"cannot read " + path + ": " + std::strerror(errno)};
+    if (S_ISDIR(info.st_mode)) return IoFailure{"cannot read " + path + ": " + std::strerror(EISDIR)};
+    if (!S_ISREG(info.st_mode)) return IoFailure{"cannot read " + path + ": it is " + kindWords(info.st_mode) + ", not a file"};
+    const auto tooLarge = [&](uint64_t size) {
+        return IoFailure{"cannot read " + path + ": it is " + sizeWords(size) + ", more than such a file may be (" +
+                         sizeWords(maxBytes) + ")"};
+    };
+    if (info.st_size < 0 || static_cast<uint64_t>(info.st_size) > maxBytes)
+        return tooLarge(static_cast<uint64_t>(std::max<off_t>(info.st_size, 0)));
     std::vector<uint8_t> bytes;
-    if (S_ISREG(info.st_mode) && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+    bytes.reserve(static_cast<size_t>(info.st_size));
     uint8_t chunk[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int why = errno;
-            ::close(fd);
-            return failed("cannot read " + path + ": " + std::strerror(why));
+            return IoFailure{"cannot read " + path + ": " + std::strerror(errno)};
         }
         if (n == 0) break;
+        // A file that grows while it is read (or one that reports no size, as
+        // the system's own files do) still stops at the bound.
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) return tooLarge(bytes.size() + static_cast<size_t>(n));
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
-    ::close(fd);
     return bytes;
 }
 
-std::optional<std::string> Folders::readText(const std::string& path, std::string* error) {
-    auto bytes = readBytes(path, error);
-    if (!bytes) return std::nullopt;
+IoResult<std::string> Folders::readText(const std::string& path, size_t maxBytes) {
+    auto bytes = readBytes(path, maxBytes);
+    if (!bytes) return IoFailure{bytes.reason(), bytes.missing()};
     return std::string(bytes->begin(), bytes->end());
 }
 
-bool Folders::writeBytes(const std::string& path, std::span<const uint8_t> bytes) {
-    std::string error;
-    if (!AtomicFile::write(path, bytes, &error)) {
-        Log::error("Folders: " + error);
-        return false;
-    }
-    return true;
+IoResult<void> Folders::writeBytes(const std::string& path, std::span<const uint8_t> bytes) {
+    return AtomicFile::write(path, bytes);
 }
 
-bool Folders::writeText(const std::string& path, std::string_view text) {
+IoResult<void> Folders::writeText(const std::string& path, std::string_view text) {
     return writeBytes(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 

@@ -3,21 +3,35 @@
 //
 // User data folder: $ORVANDEL_DATA_DIR if set, else $XDG_DATA_HOME/orvandel,
 // else ~/.local/share/orvandel. The documents, storage, external-files and
-// store folders are sub-folders of it, created on demand.
+// store folders are sub-folders of it. Naming a folder makes nothing: writes
+// make the folders they write into, and the game's start-up makes the data
+// folder's own (see the root's DataFolderClaim).
 // Application folder (the installed assets/): $ORVANDEL_ASSETS_DIR if set,
 // else the source tree's assets/ when it exists, else assets/ next to the
 // executable. The environment is read on every call (tests change it).
+//
+// Every operation answers with an IoResult: its value, or the reason there is
+// none. Nothing here logs; the caller decides what is told.
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/io/IoResult.h"
+
 namespace engine {
 
 class Folders {
 public:
+    // Bounds of whole-file reads, by kind of file. A larger file is taken as
+    // damaged (a broken size, a sparse file) and is never read into memory.
+    static constexpr size_t kMaxDocumentBytes = size_t(64) << 20;  // JSON and XML: data, languages, quests, mods
+    static constexpr size_t kMaxPictureBytes = size_t(256) << 20;  // PNG and JPEG
+    static constexpr size_t kMaxStoreBytes = size_t(64) << 20;     // local stores: save slots, settings, backups
+    static constexpr size_t kMaxCacheBytes = size_t(512) << 20;    // drawn sheets kept between runs
+
     static std::string applicationFolder();
     static std::string dataFolder();
     static std::string documentsFolder();
@@ -25,18 +39,45 @@ public:
     static std::string externalFilesFolder();
     static std::string storesFolder();   // local stores (LocalStore)
 
+    // Something stands at the path (links followed).
     static bool exists(const std::string& path);
     static bool isDirectory(const std::string& path);
-    static bool createDirectories(const std::string& path);
-    // Entry names of a folder, sorted; empty when it is missing or unreadable.
-    static std::vector<std::string> list(const std::string& folder);
+    static IoResult<void> createDirectories(const std::string& path);
 
-    // nullopt when the file is missing or unreadable; `error` says why.
-    static std::optional<std::vector<uint8_t>> readBytes(const std::string& path, std::string* error = nullptr);
-    static std::optional<std::string> readText(const std::string& path, std::string* error = nullptr);
-    // Atomic (AtomicFile); a failure is logged and returns false.
-    static bool writeBytes(const std::string& path, std::span<const uint8_t> bytes);
-    static bool writeText(const std::string& path, std::string_view text);
+    // What a folder's entry is, its links followed.
+    enum class Kind {
+        File,    // a regular file
+        Folder,
+        Other,   // a named pipe, a device, a socket
+        Broken   // a link to nothing, or a loop of links
+    };
+    struct Entry {
+        std::string name;
+        Kind kind = Kind::File;
+    };
+    // The entries of a folder, sorted by name; every walk of a folder goes through here.
+    static IoResult<std::vector<Entry>> entries(const std::string& folder);
+    // Their names only.
+    static IoResult<std::vector<std::string>> list(const std::string& folder);
+
+    struct Sweep {
+        std::vector<std::string> removed;  // names of the files removed
+        std::string reason;                // why the folder or a file could not be swept; empty when all went
+    };
+    // Removes the temporary files that killed writes left in `folder` (not its
+    // sub-folders): the names AtomicFile's writes make, and no other. Only for
+    // a folder no other writer is using (the folder's lock is held).
+    static Sweep removeLeftovers(const std::string& folder);
+
+    // The whole of a regular file of at most `maxBytes` bytes. Anything else
+    // (a folder, a named pipe, a device, a larger file) is refused with its
+    // reason, and nothing blocks: a pipe without a writer is not waited for.
+    // A path where nothing stands answers missing().
+    static IoResult<std::vector<uint8_t>> readBytes(const std::string& path, size_t maxBytes);
+    static IoResult<std::string> readText(const std::string& path, size_t maxBytes);
+    // Atomic (AtomicFile): the file is replaced whole, or left as it was.
+    static IoResult<void> writeBytes(const std::string& path, std::span<const uint8_t> bytes);
+    static IoResult<void> writeText(const std::string& path, std::string_view text);
 
     static std::string join(std::string_view folder, std::string_view name);
 };

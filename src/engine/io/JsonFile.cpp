@@ -1,6 +1,5 @@
 #include "engine/io/JsonFile.h"
 
-#include "engine/Log.h"
 #include "engine/io/Folders.h"
 
 #include <nlohmann/json.hpp>
@@ -32,23 +31,12 @@ bool JsonFile::parse(std::string_view text, nlohmann::json& out, ParseError* err
     }
 }
 
-bool JsonFile::load(const std::string& path, nlohmann::json& out, ParseError* error) {
-    ParseError local;
-    ParseError& err = error ? *error : local;
-    std::string readError;
-    auto text = Folders::readText(path, &readError);
-    if (!text) {
-        err = ParseError{};
-        err.file = path;
-        err.message = readError;
-        Log::error("JSON: " + err.toString());
-        return false;
-    }
-    if (!parse(*text, out, &err, path)) {
-        Log::error("JSON: " + err.toString());
-        return false;
-    }
-    return true;
+IoResult<void> JsonFile::load(const std::string& path, nlohmann::json& out, size_t maxBytes) {
+    auto text = Folders::readText(path, maxBytes);
+    if (!text) return IoFailure{text.reason(), text.missing()};
+    ParseError error;
+    if (!parse(*text, out, &error, path)) return IoFailure{error.toString()};
+    return {};
 }
 
 } // namespace engine

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/Folders.h"
+#include "engine/io/IoResult.h"
 #include "engine/io/ParseError.h"
 
 namespace engine {
@@ -14,8 +16,10 @@ public:
     // Parses `text`; on failure fills `error` (file = `name`) and returns false.
     static bool parse(std::string_view text, nlohmann::json& out, ParseError* error = nullptr,
                       std::string_view name = {});
-    // Reads and parses a file; failures are logged with file, line and column.
-    static bool load(const std::string& path, nlohmann::json& out, ParseError* error = nullptr);
+    // Reads and parses a file of at most `maxBytes`; a failure's reason names
+    // the file, with the line and column where the text is broken.
+    static IoResult<void> load(const std::string& path, nlohmann::json& out,
+                               size_t maxBytes = Folders::kMaxDocumentBytes);
 };
 
 } // namespace engine

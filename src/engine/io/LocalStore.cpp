@@ -1,6 +1,5 @@
 #include "engine/io/LocalStore.h"
 
-#include "engine/Log.h"
 #include "engine/io/AmfWriter.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/ByteArray.h"
@@ -49,7 +48,6 @@ bool LocalStore::isValidName(std::string_view name) {
 LocalStore::LocalStore(std::string name, std::string folder) : m_name(std::move(name)) {
     if (!isValidName(m_name)) {
         setStatus(Status::InvalidName, "LocalStore: refused store name '" + m_name + "'");
-        Log::error(m_message);
         return;
     }
     if (folder.empty()) folder = Folders::storesFolder();
@@ -63,21 +61,21 @@ void LocalStore::setStatus(Status status, std::string message) {
 }
 
 void LocalStore::load() {
-    if (!Folders::exists(m_path)) {
+    // Only a path where nothing stands is a store never written: a link to
+    // nothing, a pipe or a device in its place is a store that cannot be read.
+    auto bytes = Folders::readBytes(m_path, Folders::kMaxStoreBytes);
+    if (!bytes && bytes.missing()) {
         setStatus(Status::New, {});
         return;
     }
-    std::string error;
-    auto bytes = Folders::readBytes(m_path, &error);
     auto damaged = [&](const std::string& why) {
         m_entries.clear();
         m_damagedFileInPlace = true;
         setStatus(Status::Damaged, "LocalStore '" + m_name + "': " + m_path + " is damaged (" + why +
                                        "); it is kept and will be set aside as .damaged on the next flush");
-        Log::error(m_message);
     };
     if (!bytes) {
-        damaged(error);
+        damaged(bytes.reason());
         return;
     }
     if (bytes->size() < sizeof kMagic + 1 + 4 + 4 || !std::equal(kMagic, kMagic + 4, bytes->begin())) {
@@ -153,11 +151,7 @@ AmfReadResult LocalStore::read(std::string_view key) {
 
 AmfValue LocalStore::get(std::string_view key) {
     AmfReadResult r = read(key);
-    if (!r.ok()) {
-        Log::errorOnce(r.error);
-        return {};
-    }
-    return r.value;
+    return r.ok() ? r.value : AmfValue{};
 }
 
 void LocalStore::set(std::string key, AmfValue value) {
@@ -191,10 +185,8 @@ std::vector<std::string> LocalStore::keys() const {
 }
 
 bool LocalStore::flush() {
-    if (m_status == Status::InvalidName) {
-        Log::error("LocalStore: flush of refused store name '" + m_name + "' ignored");
-        return false;
-    }
+    m_setAside.clear();
+    if (m_status == Status::InvalidName) return false;
     ByteArray out;
     out.writeBytes(std::span<const uint8_t>(kMagic, 4));
     out.writeByte(kVersion);
@@ -218,7 +210,6 @@ bool LocalStore::flush() {
     } catch (const std::exception& e) {
         m_status = Status::WriteFailed;
         m_message = "LocalStore '" + m_name + "': cannot serialise: " + e.what();
-        Log::error(m_message);
         return false;
     }
     out.writeUnsignedInt(crc32(out.data().data(), out.length()));
@@ -231,18 +222,15 @@ bool LocalStore::flush() {
         if (ec) {
             m_status = Status::WriteFailed;
             m_message = "LocalStore '" + m_name + "': cannot set the damaged file aside: " + ec.message();
-            Log::error(m_message);
             return false;
         }
-        Log::warning("LocalStore '" + m_name + "': damaged file kept as " + aside);
+        m_setAside = aside;
     }
     m_damagedFileInPlace = false;
 
-    std::string error;
-    if (!AtomicFile::write(m_path, out.view(), &error)) {
+    if (auto written = AtomicFile::write(m_path, out.view()); !written) {
         m_status = Status::WriteFailed;
-        m_message = "LocalStore '" + m_name + "': " + error;
-        Log::error(m_message);
+        m_message = "LocalStore '" + m_name + "': " + written.reason();
         return false;
     }
     setStatus(Status::Loaded, {});

@@ -7,10 +7,12 @@
 // need to be registered before get()). get() hands out the shared object, so
 // changes made to it are written by the next flush(), as with the runtime.
 //
-// flush() is atomic (AtomicFile). A store file that cannot be read is reported
-// through status()/statusMessage() (and the log), left in place and not
-// overwritten silently: the next flush first moves it aside to name + ".damaged".
-// Names are checked so that a store can never leave its folder.
+// flush() is atomic (AtomicFile). A store file that cannot be read (damaged, too
+// large, or no file at all: a pipe, a device, a link to nothing) is reported
+// through status()/statusMessage(), left in place and not overwritten
+// silently: the next flush first moves it aside to name + ".damaged".
+// Names are checked so that a store can never leave its folder. Nothing is
+// logged here: the store's owner tells what it finds.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,7 +44,7 @@ public:
     const std::string& statusMessage() const { return m_message; }
 
     bool has(std::string_view key) const;
-    // Undefined when the key is missing or its value cannot be read (logged).
+    // Undefined when the key is missing or its value cannot be read (read() says why).
     AmfValue get(std::string_view key);
     // The value with the reason when it cannot be read.
     AmfReadResult read(std::string_view key);
@@ -50,8 +52,11 @@ public:
     bool remove(std::string_view key);
     void clear();
     std::vector<std::string> keys() const;
-    // Writes the whole store; false (logged, status WriteFailed) on failure.
+    // Writes the whole store; false (status WriteFailed, statusMessage() says
+    // why) on failure.
     bool flush();
+    // Where the last flush set a damaged file aside; empty when it set none.
+    const std::string& setAside() const { return m_setAside; }
 
     static std::string fileExtension() { return ".sol"; }
 
@@ -73,6 +78,7 @@ private:
     Status m_status = Status::New;
     std::string m_message;
     bool m_damagedFileInPlace = false;
+    std::string m_setAside;
     std::vector<Entry> m_entries;
 };
 

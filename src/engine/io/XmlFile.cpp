@@ -1,6 +1,5 @@
 #include "engine/io/XmlFile.h"
 
-#include "engine/Log.h"
 #include "engine/io/Folders.h"
 
 #include <pugixml.hpp>
@@ -19,23 +18,12 @@ bool XmlFile::parse(std::string_view text, pugi::xml_document& doc, ParseError* 
     return false;
 }
 
-bool XmlFile::load(const std::string& path, pugi::xml_document& doc, ParseError* error) {
-    ParseError local;
-    ParseError& err = error ? *error : local;
-    std::string readError;
-    auto text = Folders::readText(path, &readError);
-    if (!text) {
-        err = ParseError{};
-        err.file = path;
-        err.message = readError;
-        Log::error("XML: " + err.toString());
-        return false;
-    }
-    if (!parse(*text, doc, &err, path)) {
-        Log::error("XML: " + err.toString());
-        return false;
-    }
-    return true;
+IoResult<void> XmlFile::load(const std::string& path, pugi::xml_document& doc, size_t maxBytes) {
+    auto text = Folders::readText(path, maxBytes);
+    if (!text) return IoFailure{text.reason(), text.missing()};
+    ParseError error;
+    if (!parse(*text, doc, &error, path)) return IoFailure{error.toString()};
+    return {};
 }
 
 } // namespace engine

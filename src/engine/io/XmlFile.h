@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/Folders.h"
+#include "engine/io/IoResult.h"
 #include "engine/io/ParseError.h"
 
 namespace pugi {
@@ -16,8 +18,10 @@ public:
     // Parses `text` into `doc`; on failure fills `error` (file = `name`) and returns false.
     static bool parse(std::string_view text, pugi::xml_document& doc, ParseError* error = nullptr,
                       std::string_view name = {});
-    // Reads and parses a file; failures are logged with file, line and column.
-    static bool load(const std::string& path, pugi::xml_document& doc, ParseError* error = nullptr);
+    // Reads and parses a file of at most `maxBytes`; a failure's reason names
+    // the file, with the line and column where the text is broken.
+    static IoResult<void> load(const std::string& path, pugi::xml_document& doc,
+                               size_t maxBytes = Folders::kMaxDocumentBytes);
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/Clock.h"
 #include "engine/Convert.h"
 #include "engine/Log.h"
+#include "engine/io/Folders.h"
 #include "engine/services/LocalDataFolder.h"
 
 namespace engine {
@@ -275,13 +276,13 @@ void GameServices::listSavedGames(bool forceReload) {
     (void)forceReload;
     if (!initialised_) return post(LIST_ERROR, std::string("not initialised"));
     std::vector<SavedGame> list;
-    std::error_code ec;
-    for (auto& entry : fs::directory_iterator(fs::path(folder_) / kCloudFolder, ec)) {
-        std::string file = entry.path().filename().string();
-        if (entry.path().extension() != ".sav" || file[0] == '.') continue;
-        if (auto g = readSnapshot(entry.path().stem().string(), true)) list.push_back(std::move(*g));
+    const auto names = Folders::list((fs::path(folder_) / kCloudFolder).string());
+    if (!names) return post(LIST_ERROR, names.reason());
+    for (const std::string& file : *names) {
+        const fs::path entry(file);
+        if (entry.extension() != ".sav" || file[0] == '.') continue;
+        if (auto g = readSnapshot(entry.stem().string(), true)) list.push_back(std::move(*g));
     }
-    if (ec) return post(LIST_ERROR, ec.message());
     std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.uniqueName < b.uniqueName; });
     post(LIST_SUCCEEDED, list);
 }

@@ -154,10 +154,9 @@ Bitmap Bitmap::decodePng(const uint8_t* bytes, size_t size, const std::string& n
 }
 
 Bitmap Bitmap::loadPng(const std::string& path) {
-    std::string error;
-    const auto read = Folders::readBytes(path, &error);
+    const auto read = Folders::readBytes(path, Folders::kMaxPictureBytes);
     if (!read) {
-        Log::error("image '" + path + "' could not be loaded: " + error);
+        Log::error("image '" + path + "' could not be loaded: " + read.reason());
         return {};
     }
     const std::vector<uint8_t>& bytes = *read;
@@ -183,9 +182,8 @@ bool Bitmap::savePng(const std::string& path) const {
         Log::error("could not encode image '" + path + "'");
         return false;
     }
-    std::string why;
-    if (!AtomicFile::write(path, bytes, &why)) {
-        Log::error("could not write image '" + path + "': " + why);
+    if (auto written = AtomicFile::write(path, bytes); !written) {
+        Log::error("could not write image '" + path + "': " + written.reason());
         return false;
     }
     return true;

@@ -74,10 +74,9 @@ struct PngRows::Impl {
 PngRows::PngRows(const std::string& path) : impl_(std::make_unique<Impl>()) {
     Impl& d = *impl_;
     d.name = path;
-    std::string error;
-    auto read = Folders::readBytes(path, &error);
+    auto read = Folders::readBytes(path, Folders::kMaxPictureBytes);
     if (!read) {
-        Log::error("image '" + path + "' could not be loaded: " + error);
+        Log::error("image '" + path + "' could not be loaded: " + read.reason());
         return;
     }
     d.bytes = std::move(*read);

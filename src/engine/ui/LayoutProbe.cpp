@@ -297,11 +297,23 @@ private:
     // well under the size of the page's other rows of figures stands out as
     // too small to read beside them. The size that counts is the largest one
     // at which at least two rows are drawn.
+    // Names the column of a page that holds a row ("" on a page of one column).
+    std::string columnOf(const DisplayObject* row) const {
+        if (!opt_.isColumn) return {};
+        for (const DisplayObject* o = row; o; o = o->parent())
+            if (opt_.isColumn(const_cast<DisplayObject&>(*o))) {
+                const DisplayObjectContainer* up = o->parent();
+                const int at = up ? up->getChildIndex(o) : 0;
+                return " column " + std::to_string(at + 1);
+            }
+        return {};
+    }
+
     void lookOverRowSizes() {
         constexpr double kSmaller = 0.8;
         constexpr int kRowsForAPage = 2;  // a lone row sets no size for the page
         struct Row {
-            std::string page;
+            std::string page;  // the page, and the column of it the row stands in
             const DisplayObject* holder;
             DisplayObject* first;
             double size = 0;
@@ -338,11 +350,11 @@ private:
         };
         for (const DrawnText& x : texts_) {
             if (!cell(x) || onBackground(x)) continue;
-            auto it = std::find_if(rows.begin(), rows.end(),
-                                   [&x](const Row& r) { return r.holder == x.row && r.page == x.page; });
+            auto it = std::find_if(rows.begin(), rows.end(), [&x](const Row& r) { return r.holder == x.row; });
             const double middle = x.shown.y + x.shown.height / 2;
             if (it == rows.end()) {
-                rows.push_back({x.page, x.row, x.named, x.size, 1, x.shown.y, x.shown.bottom(), true});
+                rows.push_back({x.page + columnOf(x.row), x.row, x.named, x.size, 1, x.shown.y, x.shown.bottom(),
+                                true});
                 continue;
             }
             it->size = std::max(it->size, x.size);

@@ -41,6 +41,9 @@ public:
         // Parts of a scene whose names travel with it as it is panned (a star's
         // name on a map): passing under a round button is no fault of theirs.
         std::function<bool(DisplayObject&)> travelsWithScene;
+        // The columns a page lays its rows out in side by side: each column is
+        // read on its own, so its rows' sizes are weighed against its own rows.
+        std::function<bool(DisplayObject&)> isColumn;
     };
 
     struct Fault {

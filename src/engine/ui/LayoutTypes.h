@@ -59,12 +59,22 @@ struct VerticalLayoutData : ILayoutData {
 };
 
 // Edges in points from the parent's edges, centres as offsets from the middle.
+// An edge may be measured from a sibling instead (laid out first): the top
+// from the sibling's bottom, the bottom from its top, the left from its
+// right, the right from its left.
 struct AnchorLayoutData : ILayoutData {
     static constexpr double N = std::numeric_limits<double>::quiet_NaN();
     AnchorLayoutData(double t = N, double r = N, double b = N, double l = N, double hc = N, double vc = N)
         : top(t), right(r), bottom(b), left(l), horizontalCenter(hc), verticalCenter(vc) {}
     double top, right, bottom, left, horizontalCenter, verticalCenter;
     double percentWidth = N, percentHeight = N;
+    DisplayObject* topAnchorDisplayObject = nullptr;
+    DisplayObject* rightAnchorDisplayObject = nullptr;
+    DisplayObject* bottomAnchorDisplayObject = nullptr;
+    DisplayObject* leftAnchorDisplayObject = nullptr;
+    bool hasAnchorObjects() const {
+        return topAnchorDisplayObject || rightAnchorDisplayObject || bottomAnchorDisplayObject || leftAnchorDisplayObject;
+    }
 };
 
 } // namespace engine

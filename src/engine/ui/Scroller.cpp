@@ -67,6 +67,22 @@ void Scroller::setVerticalScrollPosition(double v) {
 int Scroller::horizontalPageIndex() const { return viewW_ > 0 ? int(std::lround(scrollX_ / viewW_)) : 0; }
 int Scroller::verticalPageIndex() const { return viewH_ > 0 ? int(std::lround(scrollY_ / viewH_)) : 0; }
 
+int Scroller::horizontalPageCount() {
+    validate();
+    return viewW_ > 0 ? std::max(1, int(std::ceil(contentW_ / viewW_ - 1e-9))) : 1;
+}
+
+int Scroller::verticalPageCount() {
+    validate();
+    return viewH_ > 0 ? std::max(1, int(std::ceil(contentH_ / viewH_ - 1e-9))) : 1;
+}
+
+void Scroller::scrollToPageIndex(int horizontalIndex, int verticalIndex, double duration) {
+    validate();
+    scrollToPosition(std::clamp(horizontalIndex * viewW_, 0.0, maxScrollX_),
+                     std::clamp(verticalIndex * viewH_, 0.0, maxScrollY_), duration);
+}
+
 void Scroller::scrollToPosition(double x, double y, double duration) {
     juggler().removeTweens(static_cast<const void*>(this));
     if (duration <= 0) {
@@ -164,12 +180,27 @@ void Scroller::draw() {
     double bgW = SkinHelper::naturalWidth(currentBackground_), bgH = SkinHelper::naturalHeight(currentBackground_);
     double measuredH = std::min(r.viewPortHeight + padV, maxHeight());
     saveMeasurements(std::max(r.viewPortWidth + padH, bgW), std::max(measuredH, bgH));
+    // A view that snaps to pages stays on its page when its size changes.
+    const int pageX = horizontalPageIndex(), pageY = verticalPageIndex();
+    const bool keepPage = snapToPages_ && !dragging_ && viewW_ > 0 && viewH_ > 0;
     viewW_ = std::max(0.0, actualWidth() - padH);
     viewH_ = std::max(0.0, actualHeight() - padV);
     maxScrollX_ = hPolicy_ == ScrollPolicy::OFF ? 0 : std::max(0.0, contentW_ - viewW_);
     maxScrollY_ = vPolicy_ == ScrollPolicy::OFF ? 0 : std::max(0.0, contentH_ - viewH_);
+    if (keepPage && (viewW_ != toldW_ || viewH_ != toldH_)) {
+        scrollX_ = pageX * viewW_;
+        scrollY_ = pageY * viewH_;
+    }
     scrollX_ = std::clamp(scrollX_, 0.0, maxScrollX_);
     scrollY_ = std::clamp(scrollY_, 0.0, maxScrollY_);
+    // A view whose extent changed tells "scroll" too, so what follows its
+    // position (a page indicator) reads its pages again.
+    const bool extentChanged = viewW_ != toldW_ || viewH_ != toldH_ || contentW_ != toldContentW_ ||
+                               contentH_ != toldContentH_;
+    toldW_ = viewW_;
+    toldH_ = viewH_;
+    toldContentW_ = contentW_;
+    toldContentH_ = contentH_;
 
     if (currentBackground_) {
         currentBackground_->setPosition(0, 0);
@@ -189,6 +220,7 @@ void Scroller::draw() {
     }
     layoutChrome();
     applyScroll();
+    if (extentChanged) dispatchEventWith(EVENT_SCROLL);
 }
 
 void Scroller::onTouch(Event& e) {
@@ -269,7 +301,7 @@ void Scroller::finishDrag() {
     if (!snapToPages_) return;
     double x = viewW_ > 0 ? std::clamp(std::round(scrollX_ / viewW_) * viewW_, 0.0, maxScrollX_) : scrollX_;
     double y = viewH_ > 0 ? std::clamp(std::round(scrollY_ / viewH_) * viewH_, 0.0, maxScrollY_) : scrollY_;
-    scrollToPosition(x, y, 0.25);
+    scrollToPosition(x, y, pageThrowDuration_);
 }
 
 void Scroller::dispose() {

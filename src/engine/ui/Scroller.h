@@ -19,6 +19,7 @@ enum class ScrollPolicy { AUTO, ON, OFF };
 
 class Scroller : public FeathersControl {
 public:
+    // Told when the view moves, and when its extent or its content's changes.
     static constexpr const char* EVENT_SCROLL = "scroll";
     // A finger must move this far (points) before the view starts to follow it.
     static constexpr double MINIMUM_DRAG_DISTANCE = 6;
@@ -46,6 +47,14 @@ public:
     void setSnapToPages(bool s) { snapToPages_ = s; }
     int horizontalPageIndex() const;
     int verticalPageIndex() const;
+    // Pages of the view's size the content spans (at least one).
+    int horizontalPageCount();
+    int verticalPageCount();
+    // Seconds a view that snaps to pages takes to settle on a page.
+    double pageThrowDuration() const { return pageThrowDuration_; }
+    void setPageThrowDuration(double d) { pageThrowDuration_ = d; }
+    // Scrolls to a page (the view's size a page), within the limits.
+    void scrollToPageIndex(int horizontalIndex, int verticalIndex, double duration = 0);
     bool isDragging() const { return dragging_; }
 
     const std::shared_ptr<ILayout>& layout() const { return layout_; }
@@ -113,9 +122,11 @@ private:
     bool barBeside_ = false;
     ScrollPolicy hPolicy_ = ScrollPolicy::AUTO, vPolicy_ = ScrollPolicy::AUTO;
     bool snapToPages_ = false;
+    double pageThrowDuration_ = 0.25;
     double padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0;
     double scrollX_ = 0, scrollY_ = 0, maxScrollX_ = 0, maxScrollY_ = 0;
     double viewW_ = 0, viewH_ = 0, contentW_ = 0, contentH_ = 0;
+    double toldW_ = -1, toldH_ = -1, toldContentW_ = -1, toldContentH_ = -1;
     int touchId_ = -1;
     bool dragging_ = false;
     double startX_ = 0, startY_ = 0, startScrollX_ = 0, startScrollY_ = 0;

@@ -61,7 +61,6 @@ public:
     const NPCType* behaivor;
     const ShipLevel* Level;
     bool AttackMode = false;
-    int32_t AttackModeWeaponGroup = 0;
     bool MissileDefenceActivated = false;
     double ChaffActivatedTime = -1;
     double ChaffLastEffectTime = -1;

@@ -11,7 +11,6 @@
 #include "objects/Ships/PlayerFigures.h"
 #include "system/ShipType.h"
 #include "base/GameGlobals.h"
-#include "base/screen.h"
 #include "system/Events.h"
 #include "system/MathE.h"
 #include "system/Save/CargoData.h"
@@ -317,35 +316,10 @@ double ShipInfo::FuelScopingMax_calc() {
     return 0;
 }
 
-namespace {
-// The top-speed formula of every ship: the hull type's base speed, the
-// thrusters' optimal mass against the ship's mass, and their grade.
-double topSpeed(const ShipType& type, double shipMass, double optimalShipMass, double gradeMultiplier, double unit) {
-    return type.speedMax * std::sqrt(optimalShipMass / shipMass) * unit * (gradeMultiplier / 35 + 1 - 1.0 / 35);
-}
-} // namespace
-
 double ShipInfo::SpeedCalc(double shipMass, double optimalShipMass, const ModuleGrade* thrusterGrade) const {
     const double g = thrusterGrade ? thrusterGrade->_gradeMultiplier : 1;
     if (!(shipMass > 0)) return 0; // no mass: the callers' floor of 0.5 applies
-    return topSpeed(*typeLink, shipMass, optimalShipMass, g, speedFromKMtoLs);
-}
-
-double ShipInfo::HullTopSpeed(const ShipType& type) {
-    // As the yard sells it: its own hull, thrusters and tank, the tank full, the hold empty.
-    const Thrusters* thr = type.defaultThrusters;
-    if (!thr || !(thr->shipMassOptimal > 0) || type.mass <= 0) return std::max(type.speedMax * kSpeedFromKMtoLs, 0.5);
-    const double M = type.mass;
-    const double more = type.defaultHull && std::isfinite(type.defaultHull->massMultiplier) ? type.defaultHull->massMultiplier : 0;
-    const double hull = std::clamp(M * (1 + more), M * 0.8, M + M);
-    const double fuel = type.defaultTank && type.defaultTank->tank > 0 ? type.defaultTank->tank : 0;
-    const double g = thr->grade ? thr->grade->_gradeMultiplier : 1;
-    return std::max(topSpeed(type, hull + fuel, thr->shipMassOptimal, g, kSpeedFromKMtoLs), 0.5);
-}
-
-double ShipInfo::LsPerSecond(double speed) {
-    const double scale = screen::systemScale > 0 ? screen::systemScale : 20;
-    return speed * 60 / scale;
+    return typeLink->speedMax * std::sqrt(optimalShipMass / shipMass) * speedFromKMtoLs * (g / 35 + 1 - 1.0 / 35);
 }
 
 double ShipInfo::SpeedMaxEmpty_calc() {

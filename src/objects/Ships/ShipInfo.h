@@ -81,9 +81,7 @@ public:
     double TemperatureDamage = 0.1;
     double TemperatureIncrease = 1;
     double Speed = 0;
-    // Unit factor of the top speed: the hull types' base speeds become the speeds flown.
-    static constexpr double kSpeedFromKMtoLs = 0.0165;
-    double speedFromKMtoLs = kSpeedFromKMtoLs;
+    double speedFromKMtoLs = 0.0165;
     double AccelerationBonus = 0;
     double MassTotal = 0;
     double ShieldsPipDmgKoefDecrease = 1;
@@ -123,13 +121,6 @@ public:
     double SpeedMax_calc();
     double SpeedMaxEmpty_calc();
     double SpeedCalc(double shipMass, double optimalShipMass, const ModuleGrade* thrusterGrade) const;
-    // A hull type's top speed in the unit flown (and shown on the HUD) as the
-    // yard sells it (its own fit, a full tank, an empty hold): what the shipyard shows.
-    static double HullTopSpeed(const ShipType& type);
-    // A speed (or, per second, an acceleration) as the player reads it, in
-    // light-seconds a second: ships keep theirs in world units a 1/60 s, and
-    // a light-second is screen::systemScale world units.
-    static double LsPerSecond(double speed);
     double AfterburnerPowerRequements_calc() const;
     double Acceleration_calc() const;
     double Rotation_calc() const;

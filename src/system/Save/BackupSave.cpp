@@ -107,8 +107,7 @@ bool BackupSave::SaveToFile(const std::vector<std::shared_ptr<Save>>& saves, con
     };
     saveFolder = engine::ApplicationExtension::getInstance().getExternalFilesDir();
     if (saveFolder.empty()) return failed("the external files folder is not available");
-    if (!engine::Folders::isDirectory(saveFolder) && !engine::Folders::createDirectories(saveFolder))
-        return failed("cannot make the folder " + saveFolder);
+    if (auto made = engine::Folders::createDirectories(saveFolder); !made) return failed(made.reason());
     if (!Platform::isPC && !Platform::isIOS && owner.empty() && !Platform::isQarnversion) return true;
     const std::string key = scrambleKey();
     const std::string tag = tagBytes(encrypt(engine::Utf16::fromUtf8(owner), OwnerShift));
@@ -121,9 +120,9 @@ bool BackupSave::SaveToFile(const std::vector<std::shared_ptr<Save>>& saves, con
         plain.writeBytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(tag.data()), tag.size()));
         plain.writeBytes(*stream);
         auto scrambled = encrypter::encode(plain, key);
-        std::string why;
         const std::string path = filePath(static_cast<int>(i) + 1);
-        if (!engine::AtomicFile::write(path, scrambled->view(), &why)) return failed("cannot write " + path + ": " + why);
+        if (auto written = engine::AtomicFile::write(path, scrambled->view()); !written)
+            return failed("cannot write " + path + ": " + written.reason());
     }
     return true;
 }
@@ -136,12 +135,11 @@ std::optional<std::array<std::shared_ptr<Save>, 3>> BackupSave::LoadFiles(const 
     const std::string key = scrambleKey();
     for (int i = 0; i < 3; ++i) {
         const std::string path = filePath(i + 1);
-        if (!engine::Folders::exists(path)) continue;
-        std::string readError;
-        auto bytes = engine::Folders::readBytes(path, &readError);
+        auto bytes = engine::Folders::readBytes(path, engine::Folders::kMaxStoreBytes);
+        if (!bytes && bytes.missing()) continue;
         if (!bytes) {
-            if (error) *error = readError;
-            engine::Log::error("backup: " + readError);
+            if (error) *error = bytes.reason();
+            engine::Log::error("backup: " + bytes.reason());
             return std::nullopt;
         }
         engine::ByteArray scrambled(std::move(*bytes));

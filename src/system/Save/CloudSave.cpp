@@ -35,23 +35,14 @@ void CloudSave::listen() {
     if (listened_ == service) return;
     if (listened_) listened_->removeListenersOf(this);
     listened_ = service;
-    lists_.clear();  // the old service's answers will not come
     if (!listened_) return;
     GameServices& gs = *listened_;
     gs.addEventListener(GameServices::LIST_ERROR, this, [this](engine::Event& e) {
-        if (ListRequest asked = takeListRequest(); asked.answer) return asked.answer(true);
         send("CLOUD SAVE ERROR: 45 " + textOf(e));
         inProcessLoad = false;
     });
     gs.addEventListener(GameServices::LIST_SUCCEEDED, this, [this](engine::Event& e) {
         const auto* list = e.dataAs<std::vector<GameServices::SavedGame>>();
-        if (ListRequest asked = takeListRequest(); asked.answer) {
-            bool held = false;
-            if (list)
-                for (const auto& g : *list)
-                    if (g.uniqueName == SnapshotName && g.hasData && !g.data.empty()) held = true;
-            return asked.answer(held);
-        }
         if (list) {
             for (const auto& g : *list) {
                 if (g.uniqueName == SnapshotName && g.hasData) {
@@ -145,22 +136,7 @@ void CloudSave::Load() {
     if (!checkSupport()) return;
     if (inProcessLoad) return;
     inProcessLoad = true;
-    lists_.push_back(ListRequest{});
     listened_->listSavedGames(false);
-}
-
-void CloudSave::AskHeld(std::function<void(bool held)> answer) {
-    if (!answer) return;
-    if (!checkSupport()) return answer(false);
-    lists_.push_back(ListRequest{std::move(answer)});
-    listened_->listSavedGames(false);
-}
-
-CloudSave::ListRequest CloudSave::takeListRequest() {
-    if (lists_.empty()) return {};
-    ListRequest next = std::move(lists_.front());
-    lists_.pop_front();
-    return next;
 }
 
 void CloudSave::ShowManager() {

@@ -42,6 +42,20 @@ void ExtraData2::LoadGatesData() {
     }
 }
 
+const GatesInfo* ExtraData2::GateAt(const std::string& system, bool* atFirstEnd, bool firstEndOnly) const {
+    for (const GatesInfo& g : GatesData) {
+        const bool first = g.station1 == system;
+        if (!first && (firstEndOnly || g.station2 != system)) continue;
+        if (atFirstEnd) *atFirstEnd = first;
+        return &g;
+    }
+    return nullptr;
+}
+
+GatesInfo* ExtraData2::GateAt(const std::string& system, bool* atFirstEnd, bool firstEndOnly) {
+    return const_cast<GatesInfo*>(static_cast<const ExtraData2*>(this)->GateAt(system, atFirstEnd, firstEndOnly));
+}
+
 void ExtraData2::SaveGatesData() {
     gatesData.clear();
     for (const GatesInfo& g : GatesData)
@@ -56,7 +70,7 @@ void ExtraData2::writeExternal(engine::AmfWriter& out) {
     out.writeUTF(expeditionsData);
     out.writeUTF(gatesData);
     out.writeUTF(expeditionSave);
-    out.writeUTF(dockedStation);
+    out.writeUTF(reserved3);
     out.writeUTF(reserved4);
     out.writeUTF(reserved5);
     out.writeInt(experementalModuleRndSeed);
@@ -73,7 +87,7 @@ void ExtraData2::readExternal(engine::AmfReader& in) {
     gatesData = in.readUTF();
     if (gatesData == "-" || gatesData.empty()) gatesData = defaultGatesData;
     expeditionSave = in.readUTF();
-    dockedStation = in.readUTF();
+    reserved3 = in.readUTF();
     reserved4 = in.readUTF();
     reserved5 = in.readUTF();
     experementalModuleRndSeed = in.readInt();

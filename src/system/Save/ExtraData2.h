@@ -1,7 +1,6 @@
 #pragma once
 // Expedition texts, the jump gates (a packed text and its parsed list), the
-// seed of experimental module stats, the station the ship was docked at and
-// reserved values.
+// seed of experimental module stats and reserved values.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,10 +18,7 @@ public:
     std::string expeditionsData = "-";
     std::string gatesData;
     std::string expeditionSave = "-";
-    // The station the player's ship was docked at when the game was written
-    // (the record's first reserved text); "-" for a game saved in open space,
-    // and in every game of an older version. A load puts the ship back at it.
-    std::string dockedStation = "-";
+    std::string reserved3 = "-";
     std::string reserved4 = "-";
     std::string reserved5 = "-";
     int32_t experementalModuleRndSeed = 0;
@@ -31,6 +27,12 @@ public:
 
     void LoadGatesData();
     void SaveGatesData();
+    // The jump gate with an end in the named system: the first record whose
+    // first end (station1) or second end lies there, and in `atFirstEnd`
+    // whether that is its first end; with `firstEndOnly` only a first end
+    // counts. Null when no gate has such an end.
+    GatesInfo* GateAt(const std::string& system, bool* atFirstEnd = nullptr, bool firstEndOnly = false);
+    const GatesInfo* GateAt(const std::string& system, bool* atFirstEnd = nullptr, bool firstEndOnly = false) const;
 
     void writeExternal(engine::AmfWriter& out) override;
     // A stored seed of 0 is replaced by one seeded draw of Rndm.

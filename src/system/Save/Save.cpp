@@ -1,6 +1,8 @@
 #include "system/Save/Save.h"
 
 #include <exception>
+#include <functional>
+#include <iterator>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -42,24 +44,21 @@ std::shared_ptr<ShipData> startShip() {
     return s;
 }
 
-// The game's writer always writes all eleven records: a stream that ends
-// before one (at most one byte left) lost it, and that is damage.
-void needRecord(const engine::ByteArray& bytes, const char* name) {
-    if (bytes.position() + 1 >= bytes.length())
-        throw engine::DataError(std::string("the stream ends before its ") + name + " record");
-}
+// A record is read only while at least two unread bytes remain: a stream
+// that ends before it (an older writer wrote fewer values) leaves it at its
+// default, and a lone last byte is never read. A value cut inside is damage
+// (the reader throws).
+bool hasRecord(const engine::ByteArray& bytes) { return bytes.position() + 1 < bytes.length(); }
 
 // Reads one value of the stream into a record field of class T. A value of
 // another class counts as missing (the field becomes null).
 template <class T>
-void readRecord(engine::ByteArray& bytes, std::shared_ptr<T>& field, const char* name) {
-    needRecord(bytes, name);
+void readRecord(engine::ByteArray& bytes, std::shared_ptr<T>& field) {
     engine::AmfValue v = engine::AmfReader(bytes).readObject();
     field = v.as<T>();
 }
 
 void readShips(engine::ByteArray& bytes, std::vector<std::shared_ptr<ShipData>>& ships) {
-    needRecord(bytes, "ships");
     engine::AmfValue v = engine::AmfReader(bytes).readObject();
     auto list = v.asRecordList<ShipData>();
     ships.clear();
@@ -178,6 +177,8 @@ bool Save::SaveGame(int32_t slot, bool full) {
         const size_t cut = why.rfind(": ");
         return writeFailed("SaveErrWrite", cut == std::string::npos ? std::string() : why.substr(cut + 2));
     }
+    if (!file.setAside().empty())
+        engine::Log::warning("save: the damaged game of slot " + std::to_string(slot) + " is kept as " + file.setAside());
     kept->markSlot(slot, false);
     if (autosave) kept->noteWrite(SaveStore::Write::Autosave, true);
     return true;
@@ -251,25 +252,51 @@ std::shared_ptr<Save> Save::GetSaveFromBytes(engine::ByteArray* bytes) {
     if (!bytes) return nullptr;
     auto save = std::make_shared<Save>();
     save->_shipCurrent = nullptr;
+    Save& g = *save;
+    // The eleven values in stream order; the modules storage is repaired as
+    // soon as it is read, before the rest.
+    const struct {
+        const char* name;
+        std::function<void(engine::ByteArray&)> read;
+    } records[] = {
+        {"player", [&g](engine::ByteArray& b) { readRecord(b, g._player); }},
+        {"scan", [&g](engine::ByteArray& b) { readRecord(b, g._scan); }},
+        {"cargo", [&g](engine::ByteArray& b) { readRecord(b, g._cargo); }},
+        {"ships", [&g](engine::ByteArray& b) { readShips(b, g._ships); }},
+        {"modules storage",
+         [&g](engine::ByteArray& b) {
+             readRecord(b, g._modulesStorage);
+             if (g._modulesStorage) g._modulesStorage->RepairLists();
+         }},
+        {"progress", [&g](engine::ByteArray& b) { readRecord(b, g._progress); }},
+        {"extra", [&g](engine::ByteArray& b) { readRecord(b, g._extra); }},
+        {"current ship", [&g](engine::ByteArray& b) { readRecord(b, g._shipCurrent); }},
+        {"quests", [&g](engine::ByteArray& b) { readRecord(b, g._quests); }},
+        {"own station", [&g](engine::ByteArray& b) { readRecord(b, g._ownStation); }},
+        {"second extra", [&g](engine::ByteArray& b) { readRecord(b, g._extra2); }},
+    };
+    size_t read = 0;
     try {
-        readRecord(*bytes, save->_player, "player");
-        readRecord(*bytes, save->_scan, "scan");
-        readRecord(*bytes, save->_cargo, "cargo");
-        readShips(*bytes, save->_ships);
-        readRecord(*bytes, save->_modulesStorage, "modules storage");
-        if (save->_modulesStorage) save->_modulesStorage->RepairLists();
-        readRecord(*bytes, save->_progress, "progress");
-        readRecord(*bytes, save->_extra, "extra");
-        readRecord(*bytes, save->_shipCurrent, "current ship");
-        readRecord(*bytes, save->_quests, "quests");
-        readRecord(*bytes, save->_ownStation, "own station");
-        readRecord(*bytes, save->_extra2, "second extra");
+        for (const auto& r : records) {
+            if (!hasRecord(*bytes)) break;
+            r.read(*bytes);
+            ++read;
+        }
+        if (read < std::size(records)) {
+            // An older writer's shorter stream: the records it lacks keep their defaults.
+            std::string missing;
+            for (size_t i = read; i < std::size(records); ++i)
+                missing += (missing.empty() ? "" : ", ") + std::string(records[i].name);
+            engine::Log::info("save: the stream holds " + std::to_string(read) + " of its " +
+                              std::to_string(std::size(records)) + " records (" +
+                              std::to_string(bytes->length()) + " bytes); " + missing + " keep their defaults");
+        }
         bytes->setPosition(0);
     } catch (const std::exception& e) {
         save->damaged = true;
-        save->loadError = e.what();
+        save->loadError = std::string("the ") + records[read].name + " record cannot be read: " + e.what();
         engine::Log::error("save: the saved game could not be read completely at byte " +
-                           std::to_string(bytes->position()) + " (" + e.what() +
+                           std::to_string(bytes->position()) + " (" + save->loadError +
                            "); the records that could not be read get defaults");
     }
     save->fillDefaults(true);
@@ -325,6 +352,14 @@ void readKeyedLayout(engine::LocalStore& store, Save& save) {
     save._extra2 = store.has("ExtraData2") ? value("ExtraData2").as<ExtraData2>() : std::make_shared<ExtraData2>();
 }
 
+// True when the store holds a record of the older layout.
+bool hasKeyedLayout(const engine::LocalStore& store) {
+    for (const char* key : {"PlayerInfo", "ScanData", "CargoData", "ShipData", "ModulesStorage", "ProgressData",
+                            "ExtraData", "ShipCurrent", "ExtraData2"})
+        if (store.has(key)) return true;
+    return false;
+}
+
 } // namespace
 
 std::shared_ptr<Save> Save::LoadGame(int32_t slot, const std::shared_ptr<SaveStore>& keptIn) {
@@ -363,6 +398,16 @@ std::shared_ptr<Save> Save::LoadGame(int32_t slot, const std::shared_ptr<SaveSto
         loaded->store = keptIn;
         remember(loaded->damaged);
         return loaded;
+    }
+    // A store the game wrote holds its game under "BYTES", an older one a
+    // key per record; a store file with neither holds no game at all.
+    if (store.status() == engine::LocalStore::Status::Loaded && !hasKeyedLayout(store)) {
+        save->damaged = true;
+        save->loadError = "the store holds no game (no \"BYTES\" entry)";
+        engine::Log::error("save: slot " + std::to_string(slot) + " cannot be read: " + save->loadError);
+        remember(true);
+        save->fillDefaults(true);
+        return save;
     }
     try {
         readKeyedLayout(store, *save);

@@ -79,9 +79,10 @@ public:
 
     // The save stream of `save`; nullptr when a record cannot be written.
     static std::shared_ptr<engine::ByteArray> CreateByteSave(Save& save);
-    // The game of a save stream; records that cannot be read, or that the
-    // stream lacks (it ends before all eleven), get defaults and the result is
-    // marked damaged. nullptr for a null stream.
+    // The game of a save stream. A stream that ends before all eleven records
+    // (an older writer's) keeps defaults for the ones it lacks; a record that
+    // cannot be read (a value cut inside, a wrong type) gets defaults too and
+    // marks the result damaged. nullptr for a null stream.
     static std::shared_ptr<Save> GetSaveFromBytes(engine::ByteArray* bytes);
     // The game in a slot of `store` (a new game for a slot never written); the
     // store remembers whether the slot could be read, and the game keeps the

@@ -1,7 +1,8 @@
 #pragma once
 // The general settings record: sound volumes, graphics, flight assist and
 // controls, zoom, language. The stored order is the order of writeExternal
-// (`lang` sits between gameplay_autoZoom and gameplay_zoom).
+// (`lang` sits between gameplay_autoZoom and gameplay_zoom). Reading keeps the
+// values to what the settings page can set (SettingsRange).
 #include <string>
 
 #include "engine/io/IExternalizable.h"

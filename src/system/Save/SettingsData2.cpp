@@ -3,6 +3,7 @@
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfWriter.h"
 #include "base/Platform.h"
+#include "system/Save/SettingsRange.h"
 
 double SettingsData2::makeVersionSave() {
     return static_cast<double>(Platform::version1) * 100000 + static_cast<double>(Platform::version2) * 1000 +
@@ -56,7 +57,10 @@ void SettingsData2::readExternal(engine::AmfReader& in) {
     pauseInBG = true;
     if (binded2Button > 50) binded2Button = 0;
     // Out of 30..120, or not a number at all (a damaged store), the default.
-    if (!(fps >= 30 && fps <= 120)) fps = 60;
+    SettingsRange::OrDefault(fps, 30, 120, 60, "frame rate");
+    // The settings page offers scales of 1 to 1.5; any other draws the whole
+    // interface too small or too large to use.
+    SettingsRange::OrDefault(UIScale, 1, 1.5, SettingsData2().UIScale, "interface scale");
     isNew = false;
     game_dynamic = 1;
 }

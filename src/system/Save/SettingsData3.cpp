@@ -4,6 +4,7 @@
 #include "engine/io/AmfWriter.h"
 #include "engine/io/DataError.h"
 #include "system/GamePadButtons.h"
+#include "system/Save/SettingsRange.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ void SettingsData3::writeExternal(engine::AmfWriter& out) {
 void SettingsData3::readExternal(engine::AmfReader& in) {
     for (double* v : {&gamePadDeathZone, &f2, &f3, &f4, &f5, &f6, &f7, &f8, &f9, &f10, &f11, &f12, &f13})
         *v = in.readDouble();
+    // The game-pad page's dead-zone slider runs from 0.06 to 0.8.
+    SettingsRange::Limit(gamePadDeathZone, 0.06, 0.8, SettingsData3().gamePadDeathZone, "game-pad dead zone");
     engine::AmfValue binds = in.readObject();
     if (binds.isNullOrUndefined()) {
         gamePad_Bind.clear();

@@ -66,7 +66,7 @@ std::shared_ptr<SettingsSave> SettingsSave::LoadSettings(int32_t slot, std::shar
     return result;
 }
 
-bool SettingsSave::SaveSettings() {
+engine::IoResult<void> SettingsSave::SaveSettings(Teller teller) {
     _settings2.saveVersion = SettingsData2::makeVersionSave();
     registerAliases();
     engine::LocalStore file(StoreName(_slot), folderOf(store));
@@ -81,11 +81,11 @@ bool SettingsSave::SaveSettings() {
         // The system's own words come last ("...: No space left on device").
         const std::string& why = file.statusMessage();
         const size_t cut = why.rfind(": ");
-        if (store)
-            store->noteWrite(SaveStore::Write::Settings, false, "SaveErrWrite",
-                             cut == std::string::npos ? std::string() : why.substr(cut + 2));
-        return false;
+        const std::string words = cut == std::string::npos ? std::string() : why.substr(cut + 2);
+        if (store && teller == Teller::Game) store->noteWrite(SaveStore::Write::Settings, false, "SaveErrWrite", words);
+        return engine::IoFailure{words};
     }
+    if (!file.setAside().empty()) engine::Log::warning("settings: the damaged settings are kept as " + file.setAside());
     if (store) store->noteWrite(SaveStore::Write::Settings, true);
-    return true;
+    return {};
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/io/IoResult.h"
 #include "system/Save/ModsData.h"
 #include "system/Save/SettingsData.h"
 #include "system/Save/SettingsData2.h"
@@ -33,9 +34,14 @@ public:
     // The settings of the slot (4 at start-up) in the folder of `store`, with
     // default records where one is missing; they keep the store.
     static std::shared_ptr<SettingsSave> LoadSettings(int32_t slot, std::shared_ptr<const SaveStore> store = nullptr);
-    // Stamps the running version and rewrites the store. False (logged) when
-    // the store could not be written; the stored settings are then unchanged.
-    bool SaveSettings();
+    // Who tells the player that a write failed: the game, the first time, as
+    // of every write it makes by itself (SaveStore::noteWrite), or the page
+    // that asked for the write, there and then.
+    enum class Teller { Game, Caller };
+    // Stamps the running version and rewrites the store. A failure (logged)
+    // leaves the stored settings unchanged; its reason is the system's own
+    // words ("Read-only file system"), empty when there are none.
+    engine::IoResult<void> SaveSettings(Teller teller = Teller::Game);
 
 private:
     static int32_t slot_;

@@ -284,9 +284,9 @@ bool DynamicAtlas::exportSheet(const Sheet& sheet, const std::string& folder) {
         return false;
     }
     const std::string text = atlasXml(sheet);
-    std::string why;
-    if (!engine::AtomicFile::write(xml, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), &why)) {
-        engine::Log::error(what + ": '" + xml + "' could not be written: " + why);
+    if (auto written = engine::AtomicFile::write(xml, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        !written) {
+        engine::Log::error(what + ": '" + xml + "' could not be written: " + written.reason());
         return false;
     }
     return true;

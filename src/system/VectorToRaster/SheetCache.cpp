@@ -97,7 +97,7 @@ uint64_t SheetCache::keyOf(const VectorSheet& container, const std::string& expo
         f.add(child.name);
         f.add(static_cast<uint64_t>(child.files.size()));
         for (const std::string& file : child.files) {
-            auto bytes = engine::Folders::readBytes(file);
+            auto bytes = engine::Folders::readBytes(file, engine::Folders::kMaxDocumentBytes);
             // An unreadable drawing gives a key of its own (its failure is
             // logged when the sheet is drawn).
             if (!bytes) f.add(std::string("?") + file);
@@ -111,9 +111,11 @@ uint64_t SheetCache::keyOf(const VectorSheet& container, const std::string& expo
 }
 
 std::unique_ptr<AtlasSheet> SheetCache::load(const std::string& path, uint64_t key, bool unpack) {
-    if (!engine::Folders::exists(path)) return nullptr;
-    auto bytes = engine::Folders::readBytes(path);
-    if (!bytes) return nullptr;
+    auto bytes = engine::Folders::readBytes(path, engine::Folders::kMaxCacheBytes);
+    if (!bytes) {
+        if (!bytes.missing()) engine::Log::warning("sheet cache: " + bytes.reason() + "; the sheet is drawn again");
+        return nullptr;
+    }
     auto damaged = [&path](const std::string& why) {
         engine::Log::warning("sheet cache '" + path + "' " + why + "; the sheet is drawn again");
         return nullptr;
@@ -203,7 +205,9 @@ bool SheetCache::store(const std::string& path, uint64_t key, const AtlasSheet& 
     std::memcpy(out.bytes.data() + at - sizeof(uint64_t), &packed64, sizeof packed64);
     out.bytes.resize(at + packed);
     const std::string folder = path.substr(0, path.find_last_of('/'));
-    if (!folder.empty() && !engine::Folders::isDirectory(folder) && !engine::Folders::createDirectories(folder))
+    if (auto written = engine::Folders::writeBytes(path, out.bytes); !written) {
+        engine::Log::errorOnce("sheet cache: " + written.reason() + "; not kept");
         return false;
-    return engine::Folders::writeBytes(path, out.bytes);
+    }
+    return true;
 }

@@ -29,10 +29,11 @@ VehicleHangar::VehicleHangar(Key,
     singleton = true;
 }
 
-// The bay carries vehicles, not fighters: its count has a row of its own.
+// The bay's count shares the fighter hangar's key: the sheets read one row
+// for the craft a hangar carries, whichever kind it is.
 ModuleParams VehicleHangar::GetParams() const {
     ModuleParams p = BaseModule::GetParams();
-    p.add("vehicles", fullAmmo);
+    p.add("fighters", fullAmmo);
     return p;
 }
 

@@ -56,6 +56,18 @@ void AddGuardPanel::cancelButton_triggeredHandler(engine::Event&) {
     Tools::PlayEffect(EffectsSound::menuClick);
 }
 
+bool AddGuardPanel::TakeOnGuard(Save& save, const std::shared_ptr<ShipData>& ship) {
+    if (!save._ownStation || !ship) return false;
+    OwnStationData& station = *save._ownStation;
+    auto it = std::find(save._ships.begin(), save._ships.end(), ship);
+    if (it == save._ships.end() || station._guards.size() >= station.SS_maxGuards()) return false;
+    station._guards.push_back(ship);
+    station._guardsExp.push_back(0);
+    station._guardsDamage.push_back(1);
+    save._ships.erase(it);
+    return true;
+}
+
 void AddGuardPanel::addButton_triggeredHandler(engine::Event&) {
     const std::any* item = comboBoxShips ? comboBoxShips->selectedItem() : nullptr;
     const PickerEntry* entry = item ? std::any_cast<PickerEntry>(item) : nullptr;
@@ -66,17 +78,11 @@ void AddGuardPanel::addButton_triggeredHandler(engine::Event&) {
     if (!entry) return;
     auto save = Save::current;
     if (!save || !save->_ownStation) return;
-    OwnStationData& station = *save->_ownStation;
-    auto it = ship ? std::find(save->_ships.begin(), save->_ships.end(), ship) : save->_ships.end();
-    if (it == save->_ships.end()) {
+    if (!ship || std::find(save->_ships.begin(), save->_ships.end(), ship) == save->_ships.end()) {
         engine::Log::warning("own station guards: the chosen ship is no longer in the player's list");
         return;
     }
-    if (station._guards.size() < station.SS_maxGuards()) {
-        station._guards.push_back(ship);
-        station._guardsExp.push_back(0);
-        station._guardsDamage.push_back(1);
-        save->_ships.erase(it);
+    if (TakeOnGuard(*save, ship)) {
         Tools::PlayEffect(EffectsSound::menuClick);
         engine::Bus::get().dispatchEventWith(Events::OWNSTATION_UPDATE_GUARDS, false);
     } else {

@@ -8,6 +8,7 @@
 
 #include "ui/elements/OwnStationDialog.h"
 
+class Save;
 class ShipData;
 
 class AddGuardPanel : public OwnStationDialog {
@@ -21,6 +22,12 @@ public:
     engine::Toast* toast() const;
 
     engine::PickerList* comboBoxShips = nullptr;
+
+    // The station's rule for a new guard: while the guard control centre has
+    // room, the ship leaves the player's list for the station's guards, new
+    // (experience 0) and intact. False, with nothing changed, when there is
+    // no room or the ship is not in the player's list.
+    static bool TakeOnGuard(Save& save, const std::shared_ptr<ShipData>& ship);
 
     void cancelButton_triggeredHandler(engine::Event& e) override;
     void addButton_triggeredHandler(engine::Event& e) override;

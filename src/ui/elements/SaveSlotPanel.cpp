@@ -22,15 +22,20 @@
 namespace {
 constexpr uint32_t kSlotWhite = 0xFFFFFFFF;
 constexpr uint32_t kSlotDamagedRed = 0xFFFF6B6B;
+// The row's gap between its spacer and its text, and the text column's padding.
+constexpr double kRowGap = 3;
+constexpr double kColumnPadding = 3;
+// Room kept free at the row's right edge.
+constexpr double kRightMargin = 6;
 }
 
 SaveSlotPanel::SaveSlotPanel(int32_t index, std::shared_ptr<Save> save) : saveSlot(std::move(save)) {
     _index = index;
-    RowLook::UseRowLayout(*this, 3);
+    RowLook::UseRowLayout(*this, kRowGap);
     auto spacer = Tools::CreateRowLayout(1, 3, 10, "left", true);
     spacer->setTouchable(false);
-    addChild(spacer);
-    auto column = Tools::CreateRowLayout(3, 3, 3, "left", true);
+    spacer_ = addChild(spacer);
+    auto column = Tools::CreateRowLayout(3, 3, kColumnPadding, "left", true);
     column->setTouchable(false);
     textColumn_ = addChild(column);
     auto first = Tools::CreateLabel("", 8, 0);
@@ -115,6 +120,8 @@ void SaveSlotPanel::UpdateText() {
         engine::TextFormat f = l->fontStyles();
         f.color = colour & 0xFFFFFFu;
         f.size = size;
+        // A line that wraps keeps to the left edge as the single lines do.
+        f.horizontalAlign = engine::Align::Left;
         l->setFontStyles(f);
     };
     // Sizes that stay readable on a small phone screen (800x480).
@@ -132,11 +139,28 @@ void SaveSlotPanel::ShowSaveResult(bool saved, const std::string& reason) {
     UpdateText();
 }
 
+void SaveSlotPanel::draw() {
+    const double rowWidth = explicitWidth();
+    if (spacer_ && std::isfinite(rowWidth)) {
+        // A failed save's reason, or a long system name on a small screen,
+        // takes a second line in the row rather than running over the next column.
+        const double room =
+            std::max(1.0, rowWidth - spacer_->width() - kRowGap - 2 * kColumnPadding - kRightMargin);
+        for (engine::Label* line : {FirstLine, MiddleLine, SecondLine}) {
+            if (!line || line->maxWidth() == room) continue;
+            line->setWordWrap(true);
+            line->setMaxWidth(room);
+        }
+    }
+    ListRow::draw();
+}
+
 void SaveSlotPanel::OnRowTap() { DispatchRowEvent(Events::SAVE_SLOT_SELECTED, static_cast<int32_t>(_index)); }
 
 void SaveSlotPanel::ClearFields() {
     FirstLine = nullptr;
     MiddleLine = nullptr;
     SecondLine = nullptr;
+    spacer_ = nullptr;
     textColumn_ = nullptr;
 }

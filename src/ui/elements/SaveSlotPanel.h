@@ -49,8 +49,11 @@ public:
 protected:
     void OnRowTap() override;
     void ClearFields() override;
+    // The lines wrap within the row's width instead of running past it.
+    void draw() override;
 
 private:
+    engine::LayoutGroup* spacer_ = nullptr;
     engine::LayoutGroup* textColumn_ = nullptr;
     std::string saveNote_;
     bool saveFailed_ = false;

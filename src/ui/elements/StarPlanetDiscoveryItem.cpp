@@ -35,6 +35,10 @@ bool StarPlanetDiscoveryItem::IsDiscovered(const PlanetType& type) {
 
 StarPlanetDiscoveryItem::StarPlanetDiscoveryItem(const PlanetType* type, bool header) {
     RowLook::UseRowLayout(*this, 0);
+    // The first and last cells keep off the row's edges (its coloured bar at
+    // the left): a name that fills its column no longer touches them.
+    if (auto* row = dynamic_cast<engine::HorizontalLayout*>(layout().get()))
+        row->paddingLeft = row->paddingRight = kSidePadding;
 
     const bool dataRow = !header && type;
     std::vector<std::string> texts;

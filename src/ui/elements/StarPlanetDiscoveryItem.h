@@ -17,6 +17,8 @@ class PlanetType;
 class StarPlanetDiscoveryItem : public ListRow {
 public:
     static constexpr uint32_t blueColor = 0xFF9FEBFFu;
+    // Points between the row's edges and its first and last cells.
+    static constexpr double kSidePadding = 10;
 
     StarPlanetDiscoveryItem(const PlanetType* type, bool header);
     ~StarPlanetDiscoveryItem() override;

@@ -37,6 +37,11 @@ SettingsData* arrowSettings() { return GameGlobals::save_settings ? &GameGlobals
 
 double arrowRound(double v) { return std::floor(v + 0.5); }
 
+// A speed flown (world units a 1/60 s) in light-seconds a second, a
+// light-second being `scale` world units: the arrow tells its distance in
+// light-seconds, so its time to arrive is that distance over this.
+double LightSecondsASecond(double speed, double scale) { return speed * 60 / scale; }
+
 double arrowFraction(double v, double max) { return max > 0 ? v / max : 0; }
 
 int32_t arrowPercent(double v, double max) { return engine::toInt32(std::floor(arrowFraction(v, max) * 100)); }
@@ -181,7 +186,7 @@ void HudTargetArrow::DrawArrow(inGameUI& ui) {
         const double scale = screen::systemScale != 0 ? screen::systemScale : 1;
         if (ui.shipInfo) {
             // The time to arrive at the speed flown; a ship at rest arrives at no time.
-            const double lsPerSecond = ShipInfo::LsPerSecond(ui.shipInfo->Speed);
+            const double lsPerSecond = LightSecondsASecond(ui.shipInfo->Speed, scale);
             if (lsPerSecond > 0) {
                 ui.secToTemp = (dist / scale) / lsPerSecond;
             } else {

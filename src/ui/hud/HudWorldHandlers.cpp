@@ -42,9 +42,9 @@
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StationsManager.h"
-#include "universe/Managers/StoryManager.h"
 #include "assets/RoutePoint.h"
 #include "universe/Universe.h"
+#include "data/StoryStepNotice.h"
 
 namespace {
 
@@ -76,22 +76,6 @@ bool worldCanPayGate() {
 bool worldGateQuestKnown() {
     const auto& save = Save::current;
     return save && save->_quests && save->_quests->FindQuestIndex(HudWorldHandlers::kGateQuestId, LoadedQuests()) >= 0;
-}
-
-// The gate quest plays `step` in a side-story slot: the slot's runner stands
-// at that step and the save's slot holds the quest.
-bool worldGateQuestAt(int32_t step) {
-    Universe* u = Universe::getInstance();
-    const auto& save = Save::current;
-    if (!u || !save || !save->_quests || !worldGateQuestKnown()) return false;
-    const std::shared_ptr<ManagerBase>* runners[] = {&u->sideStoryManager1, &u->sideStoryManager2,
-                                                   &u->sideStoryManager3};
-    const auto& active = save->_quests->questsActiveID;
-    for (size_t k = 0; k < 3 && k < active.size(); ++k) {
-        const auto* runner = dynamic_cast<const StoryManager*>(runners[k]->get());
-        if (runner && runner->storyQuestID == step && active[k] == HudWorldHandlers::kGateQuestId) return true;
-    }
-    return false;
 }
 
 void worldShowDialog(const std::string& text, const std::string& options) {
@@ -225,53 +209,41 @@ void HudWorldHandlers::onGatesSelected(inGameUI& ui, int32_t) {
     Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
     if (!gate || gate->currState) return;
     bool questDone = false;
-    const bool storyStep = worldGateQuestAt(kGateOfferStep);
+    const bool repairAwaited = GateRepairAwaited(ui);
     if (worldGateQuestKnown()) {
         auto q = Save::current->_quests->FindQuestSaveData(kGateQuestId);
         questDone = q && q->isCompleted;
     }
     HudSupport::SendButton(std::string(ButtonNames::BUTTON_ACTION_CLICK_STATION_) + worldSystemName());
-    if (!questDone && !storyStep) return;
+    if (!questDone && !repairAwaited) return;
     std::string options = "199981=" + HudSupport::Text("GatesBrokenNo") + ";";
-    if (worldCanPayGate() || storyStep) options += "199982=" + HudSupport::Text("GatesBrokenYes") + ";";
+    if (worldCanPayGate() || repairAwaited) options += "199982=" + HudSupport::Text("GatesBrokenYes") + ";";
     worldShowDialog(HudSupport::Text("GatesBrokenText"), options);
     if (Ship* ship = ShipsManager::player_ship.get()) ship->targetObject = u->stationsManager->gate;
-    (void)ui;
 }
 
 void HudWorldHandlers::onDialogButtonEnd(inGameUI& ui, int32_t stepID, engine::Event* event) {
-    (void)ui;
     if (stepID == kGateAnswerNo) {
         if (event) event->stopPropagation();
         return;
     }
     if (stepID != kGateAnswerYes) return;
     if (event) event->stopPropagation();
+    // The repair the gate quest waits for is free; asked before the repair is
+    // told, which moves the quest on.
+    const bool repairAwaited = GateRepairAwaited(ui);
     HudSupport::SendButton(ButtonNames::BUTTON_ACTION_GATES_REPAIR);
-    // Sent first: the quest's runner hears the repair and moves on to its free step.
-    const bool storyStep13 = worldGateQuestAt(kGateFreeStep);
     const auto& save = Save::current;
     if (!save || !save->_extra2 || !save->_cargo) return;
-    if (!worldCanPayGate() && !storyStep13) return;
+    if (!worldCanPayGate() && !repairAwaited) return;
     Universe* u = Universe::getInstance();
     Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
     const std::string system = worldSystemName();
     // Find the gate's record first: no payment is taken for a gate the save does not know.
-    GatesInfo* rec = nullptr;
     bool first = false;
-    for (GatesInfo& g : save->_extra2->GatesData) {
-        if (g.station1 == system) {
-            rec = &g;
-            first = true;
-            break;
-        }
-        if (g.station2 == system) {
-            rec = &g;
-            break;
-        }
-    }
+    GatesInfo* rec = save->_extra2->GateAt(system, &first);
     if (!rec || !gate) return;
-    if (!storyStep13) {
+    if (!repairAwaited) {
         save->_cargo->AddBalance(-static_cast<int64_t>(kGateRepairPrice));
         save->_cargo->AddCargoByName(GoodsType::ZentarksDiamond->_typeName, -1);
     }
@@ -285,4 +257,21 @@ void HudWorldHandlers::onDialogButtonEnd(inGameUI& ui, int32_t stepID, engine::E
     worldShowDialog(otherRepaired ? HudSupport::Text("GatesReadyBothSides")
                                   : HudSupport::Text("GatesReadyOneSide") + otherSide,
                     "");
+}
+
+void HudWorldHandlers::StoryStepChanged(inGameUI& ui, const StoryStepNotice& notice) {
+    for (StoryStepNotice& told : ui.storySteps)
+        if (told.managerID == notice.managerID) {
+            told = notice;
+            return;
+        }
+    ui.storySteps.push_back(notice);
+}
+
+bool HudWorldHandlers::GateRepairAwaited(const inGameUI& ui) {
+    if (!worldGateQuestKnown()) return false;
+    for (const StoryStepNotice& told : ui.storySteps)
+        if (told.managerID >= 0 && told.questId == kGateQuestId && told.awaits(ButtonNames::BUTTON_ACTION_GATES_REPAIR))
+            return true;
+    return false;
 }

@@ -15,6 +15,7 @@ class CompositionType;
 class PlanetConfig;
 class ShipInfo;
 class StationBase;
+struct StoryStepNotice;
 
 class HudWorldHandlers {
 public:
@@ -29,12 +30,13 @@ public:
     static void onGatesSelected(inGameUI& ui, int32_t index);
     // stepID: the answer code; the event (may be null) is stopped for the gate's codes.
     static void onDialogButtonEnd(inGameUI& ui, int32_t stepID, engine::Event* event);
+    // A story runner told what its current step waits for.
+    static void StoryStepChanged(inGameUI& ui, const StoryStepNotice& notice);
+    // The gate quest, in a side-story slot, waits for the gate's repair: the
+    // gate then offers it whatever the hold and the balance, and makes it free.
+    static bool GateRepairAwaited(const inGameUI& ui);
 
     static constexpr uint32_t kGateQuestId = 100039;
-    // The gate quest's steps: during the first the gate offers its repair
-    // whatever the hold and balance; during the second the repair is free.
-    static constexpr int32_t kGateOfferStep = 12;
-    static constexpr int32_t kGateFreeStep = 13;
     static constexpr int32_t kGateAnswerNo = 199981;
     static constexpr int32_t kGateAnswerYes = 199982;
     static constexpr uint32_t kGateRepairPrice = 30000000;

@@ -119,8 +119,7 @@ void BuySellModuleScreen::buildPage() {
             const std::string* oldText = before ? std::get_if<std::string>(before) : nullptr;
             c.text = oldText ? *oldText + " -> " + text : text;
         }
-        // The caption in capitals, the figure with its unit as written (t, not T).
-        add(CreateTable({Upper(Text("param_" + name)), c.text}, false, nullptr, 1, c.colour, 9, true), 1);
+        add(CreateTable({Text("param_" + name), c.text}, true, nullptr, 1, c.colour, 9, true), 1);
     }
 }
 

@@ -209,8 +209,6 @@ void BuySellScreen::UpdateOnStepperChange() {
     const double price = MarketScreen::selectedGoods ? MarketScreen::selectedGoods->price : 0;
     if (TotalCostLabel)
         TotalCostLabel->setText(Credits(static_cast<int64_t>(std::trunc(price * SellBuyStepper->value()))));
-    // Nothing to buy or sell until a quantity is chosen: the button says so.
-    if (ApplyButton) ApplyButton->setIsEnabled(SellBuyStepper->value() > 0);
 }
 
 void BuySellScreen::ApplyTransaction() {

@@ -7,7 +7,7 @@
 
 using namespace engine;
 
-DiscoveriesScreen::DiscoveriesScreen() : ShipMenuPage("MenuDiscoveries") { setHeaderForm(HeaderForm::Hidden); }
+DiscoveriesScreen::DiscoveriesScreen() : ShipMenuPage("MenuDiscoveries") { setHeaderForm(HeaderForm::Title); }
 
 DiscoveriesScreen::~DiscoveriesScreen() = default;
 

@@ -125,17 +125,6 @@ void MAP_BookmarksScreen::DrawMarks() {
         bookmarksItems.push_back(row.get());
         if (columnLayout) columnLayout->addChildToColumn(row, static_cast<int>(i % 2));
     }
-    // An empty list is not an empty page: it tells how a bookmark is made.
-    if (bookMarksAll.empty() && !emptyNote && columnLayout) {
-        auto note = std::make_shared<Label>();
-        note->setPadding(10);
-        note->setWordWrap(true);
-        note->setText(Text("BookmarksNone"));
-        emptyNote = addItem(note);
-    } else if (!bookMarksAll.empty() && emptyNote) {
-        removeItem(emptyNote, true);
-        emptyNote = nullptr;
-    }
 }
 
 void MAP_BookmarksScreen::SaveMarks() {
@@ -191,7 +180,6 @@ void MAP_BookmarksScreen::dispose() {
     if (isDisposed()) return;
     if (bookmarkNameNewInput) bookmarkNameNewInput->removeEventListener(EventType::TOUCH, this);
     AddBTN = nullptr;
-    emptyNote = nullptr;
     bookmarkNameNewInput = nullptr;
     for (BookmarkItem* row : bookmarksItems)
         if (row) row->Destroy();

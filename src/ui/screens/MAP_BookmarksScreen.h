@@ -2,7 +2,8 @@
 // The galaxy map's bookmarks: the list of saved places with their notes, and,
 // when opened for the point selected on the map, a panel to bookmark it with a
 // note of the player's own. A tapped bookmark moves the map there or is
-// deleted. The list lives in the save (a packed text) and holds at most 50.
+// deleted. The list lives in the save (a packed text); adding is refused
+// once it holds more than 50.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 
 namespace engine {
 class Button;
-class Label;
 class TextInput;
 }
 class BookmarkItem;
@@ -29,8 +29,6 @@ public:
     std::vector<MapBookmark> bookMarksAll;
     std::vector<BookmarkItem*> bookmarksItems;
     engine::Button* AddBTN = nullptr;
-    // Says how bookmarks are made while there are none.
-    engine::Label* emptyNote = nullptr;
     int32_t selectedIndex = -1;
     bool alreadyAdded = false;
 

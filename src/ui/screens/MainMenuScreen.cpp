@@ -272,6 +272,24 @@ std::vector<std::string> MainMenuScreen::ModFiles(const std::string& folder, boo
     return files;
 }
 
+namespace {
+// The system's words about a file without its path, which the player's line
+// names already ("cannot read /x/Quest1.json: Is a directory" -> "Is a directory").
+std::string mainMenuReasonAbout(const std::string& reason, const std::string& path) {
+    const size_t at = reason.find(path + ": ");
+    return at == std::string::npos ? reason : reason.substr(at + path.size() + 2);
+}
+} // namespace
+
+void MainMenuScreen::NoteSkippedPlayerFile(const std::string& path, const std::string& reason) {
+    for (const std::string& folder : {ResolveModFolder(), Folders::externalFilesFolder()}) {
+        const std::string inside = Folders::join(folder, "");
+        if (path.compare(0, inside.size(), inside) != 0) continue;
+        engine::PlayerNotices::add("NoticeModFailed", path.substr(inside.size()) + ": " + mainMenuReasonAbout(reason, path));
+        return;
+    }
+}
+
 void MainMenuScreen::checkModsAfterUpdate() {
     if (!GameGlobals::save_settings) return;
     SettingsSave& s = *GameGlobals::save_settings;
@@ -284,10 +302,9 @@ void MainMenuScreen::checkModsAfterUpdate() {
 }
 
 namespace {
-// True when the whole file can be read.
-bool mainMenuProbeFile(const std::string& path) {
-    std::string error;
-    return Folders::readBytes(path, &error).has_value();
+// Empty when the whole file can be read, else why not.
+std::string mainMenuProbeFile(const std::string& path) {
+    return Folders::readBytes(path, Folders::kMaxDocumentBytes).reason();
 }
 
 // A loading run whose reports the title's host keeps for the mods page.
@@ -305,12 +322,16 @@ void MainMenuScreen::StartLoadMods() {
         return;
     }
     const std::string probed = Folders::join(folder, files.front());
-    if (mainMenuProbeFile(probed)) {
+    const std::string why = mainMenuProbeFile(probed);
+    // On the desktop no permission can be asked for: every file is read and
+    // judged on its own, and one that cannot be read is skipped and named
+    // (LoadMods) while the others load.
+    if (why.empty() || Platform::isPC) {
         mainMenuLoadMods();
         return;
     }
     // The file is there but cannot be read: ask before trying again.
-    Log::warning("mods: " + probed + " cannot be read");
+    Log::warning("mods: " + why);
     std::weak_ptr<FeathersControl> self = weak();
     ShowAlert("ModsAllow", "ModsAllowHeader", {"ModsAllowYes", "ModsAllowNo"},
               [self, this](const std::string* chosen) {
@@ -326,7 +347,7 @@ void MainMenuScreen::allowMods_alert_closeHandler(const std::string* chosen) {
     if (chosen && *chosen == Text("ModsAllowYes")) {
         const std::string path = Folders::join(modFolder, QuestFileName(1));
         if (Folders::exists(path)) {
-            if (mainMenuProbeFile(path)) mainMenuLoadMods();
+            if (mainMenuProbeFile(path).empty()) mainMenuLoadMods();
             else showModsError();
         }
     }
@@ -346,12 +367,11 @@ std::vector<MainMenuScreen::ModReport> MainMenuScreen::LoadMods() {
         ModReport report;
         report.file = file;
         const std::string path = Folders::join(folder, file);
-        std::string readError;
-        auto text = Folders::readText(path, &readError);
+        auto text = Folders::readText(path, Folders::kMaxDocumentBytes);
         nlohmann::json doc;
         ParseError parseError;
         if (!text) {
-            report.message = "cannot be read: " + readError;
+            report.message = "cannot be read: " + mainMenuReasonAbout(text.reason(), path);
         } else if (!JsonFile::parse(*text, doc, &parseError, file)) {
             report.message = "is not valid JSON (line " + std::to_string(parseError.line) + ")";
         } else {

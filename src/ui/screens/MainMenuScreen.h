@@ -68,6 +68,10 @@ public:
     // stations file when `withStars` is set. Empty when the folder does not exist.
     static std::vector<std::string> ModFiles(const std::string& folder, bool withStars);
     static constexpr const char* kStarsFile = "StarsStations.json";
+    // A file the start-up's loading skipped: when it is one of the player's
+    // own (the mods folder's textures, the language and music folders), the
+    // player is told, as of a mod that could not be loaded.
+    static void NoteSkippedPlayerFile(const std::string& path, const std::string& reason);
     // Tells the player, in one alert, about the start-up faults noted so far (once each).
     void ShowPlayerNotices();
     // Probes a mod file and starts LoadMods, or tells the player what is wrong.

@@ -7,7 +7,7 @@
 
 using namespace engine;
 
-MainScreen::MainScreen() : ShipMenuPage("SystemPanelName") { setHeaderForm(HeaderForm::Hidden); }
+MainScreen::MainScreen() : ShipMenuPage("SystemPanelName") { setHeaderForm(HeaderForm::Title); }
 
 MainScreen::~MainScreen() {
     if (_instance == this) _instance = nullptr;

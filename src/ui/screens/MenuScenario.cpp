@@ -33,12 +33,21 @@
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"
 
+using engine::ScenarioHooks;
+
 namespace {
 
 struct MenuScenarioGame {
     std::string system;
     std::string ship;
     uint32_t balance = 0;
+};
+
+// What the steps of one scenario run share: where the games are kept and the
+// game the last remember-game noted.
+struct MenuScnRun {
+    std::shared_ptr<SaveStore> saves;
+    std::optional<MenuScenarioGame> remembered;
 };
 
 std::optional<MenuScenarioGame> menuScenarioNow() {
@@ -77,139 +86,178 @@ std::string menuScenarioPress(engine::Button* b) {
     return "";
 }
 
+// What a step that presses a button of the page is told while the page is not on show.
+template <typename Page> constexpr const char* menuScnNotShown = "the save page is not shown";
+template <> constexpr const char* menuScnNotShown<SaveSlotsScreen> = "the save-slot page is not shown";
+
+// slots-new, slots-load, game-save, game-load: that button of the page on
+// show pressed, as a player's tap triggers it.
+template <typename Page, auto button> std::string menuScnPress(const std::vector<std::string>&) {
+    auto* page = menuScenarioPage<Page>();
+    return page ? menuScenarioPress(page->*button) : menuScnNotShown<Page>;
+}
+
+// 1 while the title menu (true) or the settings menu over the game (false)
+// shows the page of that id.
+template <bool titleHost, const std::string& id> std::optional<double> menuScnShows() {
+    return menuScenarioOn(titleHost, id);
+}
+
+std::optional<double> menuScnTitleMenuVisible() {
+    return MainMenu::_instance && MainMenu::_instance->visible() && MainMenu::_instance->parent() ? 1.0 : 0.0;
+}
+
+std::optional<double> menuScnAlertOpen() { return ScreenFrame::OpenAlert() ? 1.0 : 0.0; }
+
+std::optional<double> menuScnBalance() {
+    if (!Save::current || !Save::current->_cargo) return std::nullopt;
+    return static_cast<double>(Save::current->_cargo->balance);
+}
+
+// 1 when the game in play has the remembered system, ship type and balance.
+std::optional<double> menuScnSameGame(MenuScnRun& run) {
+    auto now = menuScenarioNow();
+    const auto& then = run.remembered;
+    if (!now || !then) return 0.0;
+    return now->system == then->system && now->ship == then->ship && now->balance == then->balance ? 1.0 : 0.0;
+}
+
+// Saves and settings written from here on go to a fresh folder "stores"
+// under the run's output folder, so that a scripted run leaves the
+// player's own stores alone and nothing behind elsewhere.
+std::string menuScnTempStores(MenuScnRun& run, const std::vector<std::string>&) {
+    const auto& saves = run.saves;
+    namespace fs = std::filesystem;
+    if (!saves) return "no save store to move";
+    std::error_code ec;
+    const fs::path dir = ScenarioHooks::outputFolder().empty()
+                             ? fs::temp_directory_path(ec) / ("orvandel_scenario_" + std::to_string(::getpid()))
+                             : fs::path(ScenarioHooks::outputFolder()) / "stores";
+    fs::remove_all(dir, ec);
+    ec.clear();
+    fs::create_directories(dir, ec);
+    if (ec) return "no temporary folder: " + ec.message();
+    // The settings are kept in the same store and follow it.
+    saves->folder = dir.string();
+    saves->forgetDamagedSlots();
+    Save::resetStatics();
+    return "";
+}
+
+// A side button of the title page released (by its name).
+std::string menuScnMenuButton(const std::vector<std::string>& args) {
+    if (args.empty()) return "menu-button NAME";
+    engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, args[0]);
+    return "";
+}
+
+// The header button of the title menu's page (return, back or close).
+std::string menuScnPageBack(const std::vector<std::string>&) {
+    auto* page = MainMenu::_instance ? dynamic_cast<ScreenFrame*>(menuScenarioActive(MainMenu::_instance->navigator()))
+                                     : nullptr;
+    if (!page || !page->onHeaderButton) return "the title menu shows no page with a header button";
+    page->onHeaderButton();
+    return "";
+}
+
+std::string menuScnAlertAnswer(const std::vector<std::string>& args) {
+    const int index = args.empty() ? 0 : std::stoi(args[0]);
+    return ScreenFrame::AnswerAlert(index) ? "" : "no alert with that button is open";
+}
+
+// A save-slot row tapped (its panel index).
+std::string menuScnSlotSelect(const std::vector<std::string>& args) {
+    if (args.empty()) return "slot-select INDEX";
+    engine::Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, static_cast<int32_t>(std::stoi(args[0])));
+    return "";
+}
+
+// The flight interface's quick-save action: the settings menu opens on the save page.
+std::string menuScnOpenGameSave(const std::vector<std::string>&) {
+    if (!SettingsMenu::_instance || !SettingsScreen::_instance) return "there is no settings menu";
+    SettingsMenu::_instance->setVisible(true);
+    SettingsScreen::_instance->dispatchEventWith(SettingsMenu::SCREEN_MANUAL_SAVES_ID, false);
+    return "";
+}
+
+std::string menuScnGameSaveClose(const std::vector<std::string>&) {
+    auto* page = menuScenarioPage<SaveInGameScreen>();
+    if (!page) return "the save page is not shown";
+    page->closeButton_triggeredHandler();
+    return "";
+}
+
+std::string menuScnRememberGame(MenuScnRun& run, const std::vector<std::string>&) {
+    run.remembered = menuScenarioNow();
+    return run.remembered ? "" : "no game in flight";
+}
+
+// store-mining-game SLOT GOODS...: a game of a minute's play with an
+// accepted mining mission for each goods named, written into SLOT of the
+// run's stores (as a game of an older version left it there).
+std::string menuScnStoreMiningGame(MenuScnRun& run, const std::vector<std::string>& args) {
+    const auto& saves = run.saves;
+    if (args.size() < 2 || !saves || args[0].size() != 1 || args[0][0] < '0' || args[0][0] > '5')
+        return "store-mining-game SLOT GOODS... (a slot 0 to 5, with the game's stores)";
+    auto game = std::make_shared<Save>();
+    game->store = saves;
+    game->_progress->timeSpentInGame = 60;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const GoodsType* goods = GoodsType::getByName(args[i]);
+        if (!goods) return "no goods " + args[i];
+        auto card = std::make_shared<MissionCard>();
+        card->Type = &MissionType::Mining;
+        card->TargetGoods = goods;
+        card->TargetGoodsCount = 5;
+        card->Level = &ReputationLevel::MediumLevel;
+        card->Reward = MissionCard::BaseReward(MissionType::Mining, *card->Level);
+        game->_progress->missions.push_back(card);
+    }
+    return game->SaveGame(std::stoi(args[0]), false) ? "" : "the game was not written: " + game->saveErrorKey;
+}
+
+std::string menuScnSetBalance(const std::vector<std::string>& args) {
+    if (args.empty() || !Save::current || !Save::current->_cargo) return "set-balance N (in flight)";
+    Save::current->_cargo->balance = static_cast<uint32_t>(std::stoul(args[0]));
+    return "";
+}
+
 } // namespace
 
 void MenuScenario::install(std::shared_ptr<SaveStore> saves) {
-    using engine::ScenarioHooks;
-    // The game the last remember-game noted, for this scenario run.
-    auto remembered = std::make_shared<std::optional<MenuScenarioGame>>();
-    ScenarioHooks::addProbe("page_title", [] { return menuScenarioOn(true, MainMenu::MAIN_SCREEN_ID); });
-    ScenarioHooks::addProbe("page_slots", [] { return menuScenarioOn(true, MainMenu::LOAD_SLOTS_SCREEN_ID); });
-    ScenarioHooks::addProbe("page_credits", [] { return menuScenarioOn(true, MainMenu::CREDITS_SCREEN_ID); });
-    ScenarioHooks::addProbe("page_settings", [] { return menuScenarioOn(true, MainMenu::SETTINGS_SCREEN_ID); });
-    ScenarioHooks::addProbe("page_loading", [] { return menuScenarioOn(true, MainMenu::LOADING_SCREEN_ID); });
-    ScenarioHooks::addProbe("page_game_settings",
-                            [] { return menuScenarioOn(false, SettingsMenu::SCREEN_SETTINGS_COMBO_ID); });
-    ScenarioHooks::addProbe("page_game_save",
-                            [] { return menuScenarioOn(false, SettingsMenu::SCREEN_MANUAL_SAVES_ID); });
-    ScenarioHooks::addProbe("title_menu_visible", []() -> std::optional<double> {
-        return MainMenu::_instance && MainMenu::_instance->visible() && MainMenu::_instance->parent() ? 1.0 : 0.0;
+    auto run = std::make_shared<MenuScnRun>();
+    run->saves = std::move(saves);
+    ScenarioHooks::addProbes({
+        {"page_title", menuScnShows<true, MainMenu::MAIN_SCREEN_ID>},
+        {"page_slots", menuScnShows<true, MainMenu::LOAD_SLOTS_SCREEN_ID>},
+        {"page_credits", menuScnShows<true, MainMenu::CREDITS_SCREEN_ID>},
+        {"page_settings", menuScnShows<true, MainMenu::SETTINGS_SCREEN_ID>},
+        {"page_loading", menuScnShows<true, MainMenu::LOADING_SCREEN_ID>},
+        {"page_game_settings", menuScnShows<false, SettingsMenu::SCREEN_SETTINGS_COMBO_ID>},
+        {"page_game_save", menuScnShows<false, SettingsMenu::SCREEN_MANUAL_SAVES_ID>},
+        {"title_menu_visible", menuScnTitleMenuVisible},
+        {"alert_open", menuScnAlertOpen},
+        {"balance", menuScnBalance},
     });
-    ScenarioHooks::addProbe("alert_open", []() -> std::optional<double> { return ScreenFrame::OpenAlert() ? 1.0 : 0.0; });
-    ScenarioHooks::addProbe("balance", []() -> std::optional<double> {
-        if (!Save::current || !Save::current->_cargo) return std::nullopt;
-        return static_cast<double>(Save::current->_cargo->balance);
+    ScenarioHooks::addProbes(run, {
+        {"same_game", menuScnSameGame},
     });
-    // 1 when the game in play has the remembered system, ship type and balance.
-    ScenarioHooks::addProbe("same_game", [remembered]() -> std::optional<double> {
-        auto now = menuScenarioNow();
-        const auto& then = *remembered;
-        if (!now || !then) return 0.0;
-        return now->system == then->system && now->ship == then->ship && now->balance == then->balance ? 1.0 : 0.0;
+    ScenarioHooks::addActions({
+        {"menu-button", menuScnMenuButton},
+        {"page-back", menuScnPageBack},
+        {"alert-answer", menuScnAlertAnswer},
+        {"slot-select", menuScnSlotSelect},
+        {"slots-new", menuScnPress<SaveSlotsScreen, &SaveSlotsScreen::NewGameButton>},
+        {"slots-load", menuScnPress<SaveSlotsScreen, &SaveSlotsScreen::LoadButton>},
+        {"open-game-save", menuScnOpenGameSave},
+        {"game-save", menuScnPress<SaveInGameScreen, &SaveInGameScreen::SaveButton>},
+        {"game-load", menuScnPress<SaveInGameScreen, &SaveInGameScreen::LoadButton>},
+        {"game-save-close", menuScnGameSaveClose},
+        {"set-balance", menuScnSetBalance},
     });
-
-    // Saves and settings written from here on go to a fresh folder "stores"
-    // under the run's output folder, so that a scripted run leaves the
-    // player's own stores alone and nothing behind elsewhere.
-    ScenarioHooks::addAction("temp-stores", [saves](const std::vector<std::string>&) -> std::string {
-        namespace fs = std::filesystem;
-        if (!saves) return "no save store to move";
-        std::error_code ec;
-        const fs::path dir = ScenarioHooks::outputFolder().empty()
-                                 ? fs::temp_directory_path(ec) / ("orvandel_scenario_" + std::to_string(::getpid()))
-                                 : fs::path(ScenarioHooks::outputFolder()) / "stores";
-        fs::remove_all(dir, ec);
-        ec.clear();
-        fs::create_directories(dir, ec);
-        if (ec) return "no temporary folder: " + ec.message();
-        // The settings are kept in the same store and follow it.
-        saves->folder = dir.string();
-        saves->forgetDamagedSlots();
-        Save::resetStatics();
-        return "";
-    });
-    // A side button of the title page released (by its name).
-    ScenarioHooks::addAction("menu-button", [](const std::vector<std::string>& args) -> std::string {
-        if (args.empty()) return "menu-button NAME";
-        engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, args[0]);
-        return "";
-    });
-    // The header button of the title menu's page (return, back or close).
-    ScenarioHooks::addAction("page-back", [](const std::vector<std::string>&) -> std::string {
-        auto* page = MainMenu::_instance ? dynamic_cast<ScreenFrame*>(menuScenarioActive(MainMenu::_instance->navigator()))
-                                         : nullptr;
-        if (!page || !page->onHeaderButton) return "the title menu shows no page with a header button";
-        page->onHeaderButton();
-        return "";
-    });
-    ScenarioHooks::addAction("alert-answer", [](const std::vector<std::string>& args) -> std::string {
-        const int index = args.empty() ? 0 : std::stoi(args[0]);
-        return ScreenFrame::AnswerAlert(index) ? "" : "no alert with that button is open";
-    });
-    // A save-slot row tapped (its panel index).
-    ScenarioHooks::addAction("slot-select", [](const std::vector<std::string>& args) -> std::string {
-        if (args.empty()) return "slot-select INDEX";
-        engine::Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, static_cast<int32_t>(std::stoi(args[0])));
-        return "";
-    });
-    ScenarioHooks::addAction("slots-new", [](const std::vector<std::string>&) -> std::string {
-        auto* page = menuScenarioPage<SaveSlotsScreen>();
-        return page ? menuScenarioPress(page->NewGameButton) : "the save-slot page is not shown";
-    });
-    ScenarioHooks::addAction("slots-load", [](const std::vector<std::string>&) -> std::string {
-        auto* page = menuScenarioPage<SaveSlotsScreen>();
-        return page ? menuScenarioPress(page->LoadButton) : "the save-slot page is not shown";
-    });
-    // The flight interface's quick-save action: the settings menu opens on the save page.
-    ScenarioHooks::addAction("open-game-save", [](const std::vector<std::string>&) -> std::string {
-        if (!SettingsMenu::_instance || !SettingsScreen::_instance) return "there is no settings menu";
-        SettingsMenu::_instance->setVisible(true);
-        SettingsScreen::_instance->dispatchEventWith(SettingsMenu::SCREEN_MANUAL_SAVES_ID, false);
-        return "";
-    });
-    ScenarioHooks::addAction("game-save", [](const std::vector<std::string>&) -> std::string {
-        auto* page = menuScenarioPage<SaveInGameScreen>();
-        return page ? menuScenarioPress(page->SaveButton) : "the save page is not shown";
-    });
-    ScenarioHooks::addAction("game-load", [](const std::vector<std::string>&) -> std::string {
-        auto* page = menuScenarioPage<SaveInGameScreen>();
-        return page ? menuScenarioPress(page->LoadButton) : "the save page is not shown";
-    });
-    ScenarioHooks::addAction("game-save-close", [](const std::vector<std::string>&) -> std::string {
-        auto* page = menuScenarioPage<SaveInGameScreen>();
-        if (!page) return "the save page is not shown";
-        page->closeButton_triggeredHandler();
-        return "";
-    });
-    ScenarioHooks::addAction("remember-game", [remembered](const std::vector<std::string>&) -> std::string {
-        *remembered = menuScenarioNow();
-        return *remembered ? "" : "no game in flight";
-    });
-    // store-mining-game SLOT GOODS...: a game of a minute's play with an
-    // accepted mining mission for each goods named, written into SLOT of the
-    // run's stores (as a game of an older version left it there).
-    ScenarioHooks::addAction("store-mining-game", [saves](const std::vector<std::string>& args) -> std::string {
-        if (args.size() < 2 || !saves || args[0].size() != 1 || args[0][0] < '0' || args[0][0] > '5')
-            return "store-mining-game SLOT GOODS... (a slot 0 to 5, with the game's stores)";
-        auto game = std::make_shared<Save>();
-        game->store = saves;
-        game->_progress->timeSpentInGame = 60;
-        for (size_t i = 1; i < args.size(); ++i) {
-            const GoodsType* goods = GoodsType::getByName(args[i]);
-            if (!goods) return "no goods " + args[i];
-            auto card = std::make_shared<MissionCard>();
-            card->Type = &MissionType::Mining;
-            card->TargetGoods = goods;
-            card->TargetGoodsCount = 5;
-            card->Level = &ReputationLevel::MediumLevel;
-            card->Reward = MissionCard::BaseReward(MissionType::Mining, *card->Level);
-            game->_progress->missions.push_back(card);
-        }
-        return game->SaveGame(std::stoi(args[0]), false) ? "" : "the game was not written: " + game->saveErrorKey;
-    });
-    ScenarioHooks::addAction("set-balance", [](const std::vector<std::string>& args) -> std::string {
-        if (args.empty() || !Save::current || !Save::current->_cargo) return "set-balance N (in flight)";
-        Save::current->_cargo->balance = static_cast<uint32_t>(std::stoul(args[0]));
-        return "";
+    ScenarioHooks::addActions(run, {
+        {"temp-stores", menuScnTempStores},
+        {"remember-game", menuScnRememberGame},
+        {"store-mining-game", menuScnStoreMiningGame},
     });
 }

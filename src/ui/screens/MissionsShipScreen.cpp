@@ -336,8 +336,7 @@ void MissionsShipScreen::DrawMissions() {
         auto expedition = std::make_shared<ExpeditionTaskItem>(0, panelSize());
         expeditionTask = expedition.get();
         addTo(0, expedition);
-        onDailyChanged();
-        onExpeditionChanged();
+        // The rows stay empty until the processors announce their tasks.
         TimeServer::GetTime();
     }
     CheckAchievements();
@@ -472,7 +471,7 @@ void MissionsShipScreen::ShowMissionResult(const std::string& title, double repu
                                            int32_t credits, const std::string& materials) {
     if (!PopUpManager::root()) return;
     auto group = std::make_shared<MissionRewardGroup>(title, reputation, station, credits, materials);
-    group->setToast(Toast::showContent(group, 0));
+    group->setToast(Toast::showContent(group, 0, &MissionsShipScreen::toastSkin));
 }
 
 void MissionsShipScreen::onQuestSelected(int32_t slot) {

@@ -94,28 +94,39 @@ void ModsScreen::addReports() {
     }
 }
 
+bool ModsScreen::storeSwitches() {
+    const auto written = GameGlobals::save_settings->SaveSettings(SettingsSave::Teller::Caller);
+    if (written) return true;
+    std::string message = Text("SettingsSaveFailed") + Text("SaveErrWrite");
+    if (!written.reason().empty()) message += " (" + written.reason() + ")";
+    ShowAlertText(message + ". " + Text("SettingsKeptThisRun"), "NoticeHeader", {"ModsLoadedOk"});
+    toldWriteFailure_ = true;
+    return false;
+}
+
 void ModsScreen::onStoryChange() {
     if (!GameGlobals::save_settings || !storyCheck) return;
     GameGlobals::save_settings->_mods.isStoryOn = storyCheck->isSelected();
-    GameGlobals::save_settings->SaveSettings();
+    storeSwitches();
 }
 
 void ModsScreen::onStarsChange() {
     if (!GameGlobals::save_settings || !starsCheck) return;
     GameGlobals::save_settings->_mods.isStarsOn = starsCheck->isSelected();
-    GameGlobals::save_settings->SaveSettings();
+    storeSwitches();
 }
 
 void ModsScreen::onTexturesChange() {
     if (!GameGlobals::save_settings || !texturesCheck) return;
     GameGlobals::save_settings->_mods.isTexturesOn = texturesCheck->isSelected();
-    GameGlobals::save_settings->SaveSettings();
-    ShowAlert("ModsTexturesAlert", "ModsTexturesAlertHeader", {"OkButton"});
+    if (storeSwitches()) ShowAlert("ModsTexturesAlert", "ModsTexturesAlertHeader", {"OkButton"});
 }
 
 void ModsScreen::closeButton_triggeredHandler() {
     go(MainMenu::MAIN_SCREEN_ID);
-    if (GameGlobals::save_settings) GameGlobals::save_settings->SaveSettings();
+    if (GameGlobals::save_settings)
+        GameGlobals::save_settings->SaveSettings(toldWriteFailure_ ? SettingsSave::Teller::Caller
+                                                                   : SettingsSave::Teller::Game);
     PlayButton();
 }
 

@@ -36,6 +36,12 @@ protected:
     void buildPage() override;
 
 private:
+    // Stores the switches. A write that fails is told here, on the page where
+    // the switch was changed (the change holds until the game is closed);
+    // false then.
+    bool storeSwitches();
+    // A failed write was told on this page: leaving it does not tell it again.
+    bool toldWriteFailure_ = false;
     void addSection(int column, const std::string& headerKey, const std::string& shownPart, bool exists, int count,
                     CheckBox*& check, bool selected, void (ModsScreen::*handler)());
     void addReports();

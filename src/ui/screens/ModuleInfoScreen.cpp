@@ -68,8 +68,7 @@ void ModuleInfoScreen::buildPage() {
         std::string text;
         if (const double* v = std::get_if<double>(&value)) text = ValueText(name, *v);
         else if (const std::string* s = std::get_if<std::string>(&value)) text = *s;
-        // The caption in capitals, the figure with its unit as written (t, not T).
-        add(CreateTable({Upper(Text("param_" + name)), text}, false, nullptr, 1, DockRules::kNeutral, 9, true), 1);
+        add(CreateTable({Text("param_" + name), text}, true, nullptr, 1, DockRules::kNeutral, 9, true), 1);
     }
 }
 

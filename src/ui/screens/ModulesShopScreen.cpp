@@ -59,12 +59,10 @@ void ModulesShopScreen::addTotals() {
                          NumberFormat::toString(std::floor(info.MassTotal + info.fullCargo() + info.FuelMax())) +
                          unitSpace + Text("Unit_mass"));
     }
-    heads.push_back(Text("MaxSpeed"));
-    values.push_back(NumberFormat::toString(std::floor(ShipInfo::LsPerSecond(info.SpeedMax) * 10) / 10) + unitSpace +
-                     Text("Unit_speed"));
+    heads.push_back(Text("HUD_Speed"));
+    values.push_back(NumberFormat::toString(std::floor(info.SpeedMax * 10) / 10) + unitSpace + Text("Unit_speed"));
     addItem(CreateTable(heads, true, InterfaceTexture("bg_tab_bg"), 1, 0xFFFFD270, 9));
-    // The figures keep their units as written (ls/s, not LS/S).
-    addItem(CreateTable(values, false, nullptr, 1, 0xFFFFFFFF, 9));
+    addItem(CreateTable(values, true, nullptr, 1, 0xFFFFFFFF, 9));
 }
 
 void ModulesShopScreen::buildPage() {

@@ -103,10 +103,14 @@ void OwnStationScreen::MoveStation(OwnStationData& station, const std::string& t
     station.AddDamage(0.05);
 }
 
+// A guard's experience counts on the ranks' own steps (1 for the first of
+// the nine, one more for each), not on the pilots' battle thresholds: a guard
+// gains a little over one for each assault it helps beat off, and is fully
+// seasoned at 10.
 const CombatRanks* OwnStationScreen::GetGuardRank(double exp) {
     const CombatRanks* rank = nullptr;
     for (const CombatRanks* r : CombatRanks::AllTypes)
-        if (r && r->_value <= exp) rank = r;
+        if (r && r->_level <= exp) rank = r;
     return rank;
 }
 
@@ -346,7 +350,9 @@ void OwnStationScreen::onEnterFrame(double t) {
 
 void OwnStationScreen::refreshJumpRange() {
     const OwnStationData* own = Station();
-    if (JumpRangeContent) JumpRangeContent->setText(std::to_string(own ? own->SS_warpJumpDistance() : 0) + " ly");
+    // Written as its row's other values are (the table shows its texts in capitals).
+    if (JumpRangeContent)
+        JumpRangeContent->setText(Upper(std::to_string(own ? own->SS_warpJumpDistance() : 0) + " ly"));
 }
 
 void OwnStationScreen::refreshSummary() {
@@ -374,9 +380,7 @@ void OwnStationScreen::Warp() {
     GalaxyMap* map = GalaxyMap::_instance;
     const std::string target = map && map->PointSelected ? map->PointSelected->name : "";
     bool taken = !DBs::GetStations(target).empty();
-    if (Save::current && Save::current->_extra2)
-        for (const auto& g : Save::current->_extra2->GatesData)
-            if (g.station1 == target) taken = true;
+    if (Save::current && Save::current->_extra2 && Save::current->_extra2->GateAt(target, nullptr, true)) taken = true;
     switch (CheckWarp(*own, d, target, taken)) {
     case WarpCheck::NotRepaired: return ShowNeedRepair();
     case WarpCheck::NoTarget:

@@ -284,7 +284,6 @@ void RepairScreen::UpdateLabels() {
     if (SupplyButton) SupplyButton->setAlpha(supply <= 0 ? 0.3 : 1);
     if (RepairAllButton) RepairAllButton->setAlpha(repair <= 0 ? 0.3 : 1);
     if (FuelButton) FuelButton->setAlpha(fuel <= 0 ? 0.3 : 1);
-    UpdateDroneButton();
 }
 
 void RepairScreen::RepairOne(size_t row) {
@@ -370,20 +369,6 @@ void RepairScreen::BuyDronesBtn_triggeredHandler() {
                                     std::to_string(freeAfter + aboard));
     BuyDroneStepper->setMaximum(std::max(0, freeAfter));
     if (n > 0) UpdateLabels();
-    UpdateDroneButton();
-}
-
-int32_t RepairScreen::DronesOnOffer() {
-    Ship* ship = playerShip();
-    CargoData* hold = cargo();
-    if (!ship || !ship->info || !hold || !BuyDroneStepper) return 0;
-    return DockRules::DronesToBuy(BuyDroneStepper->value(), balance(), ship->info->fullCargo() - hold->cargoTotal());
-}
-
-void RepairScreen::UpdateDroneButton() {
-    // A press that would buy nothing (no room in the hold, too few credits, or
-    // none asked for on the stepper) is not offered.
-    if (BuyDronesBtn) BuyDronesBtn->setIsEnabled(DronesOnOffer() > 0);
 }
 
 void RepairScreen::onDroneStepperChange() {
@@ -396,7 +381,6 @@ void RepairScreen::UpdateOnStepperChange() {
     BuyDroneStepper->setStep(stepper.change(Clock::getTimer()));
     BuyDronesBtn->setLabel(Text("DronesBuyBtn") + " [" + credits(BuyDroneStepper->value() * DockRules::kDronePrice) +
                            "]");
-    UpdateDroneButton();
 }
 
 void RepairScreen::closeButton_triggeredHandler() {

@@ -45,9 +45,6 @@ public:
     void BuyDronesBtn_triggeredHandler();
     void onDroneStepperChange();
     void UpdateOnStepperChange();
-    // The drones a press of the buy button would buy now (0: the button is off).
-    int32_t DronesOnOffer();
-    void UpdateDroneButton();
     void setShipColor();
     void PickColor(ShipPaintBrush& swatch);
     void closeButton_triggeredHandler();

@@ -136,8 +136,10 @@ void SaveInGameScreen::saveIntoSelectedSlot() {
         row->saveSlot = stored;
         selectedSave = stored;
     }
-    // The summary keeps what it showed until a row is tapped again.
     row->ShowSaveResult(saved, why);
+    // The summary shows the chosen row as it is now: a save that went through
+    // shows the game just written, never the empty slot it replaced.
+    SaveSlotsScreen::ShowSlotSummary(*row, selectedPanelId, SlotSelectedLabel, SlotTimeLabel, SlotBalanceLabel);
     if (!saved) PlaySound(EffectsSound::error);
     ShowToast(saved ? Text("ManualSaveDone") : Text("ManualSaveFailed") + why, 3);
 }

@@ -253,30 +253,16 @@ void SaveSlotsScreen::onSaveLoaded(const std::shared_ptr<Save>& save) {
 }
 
 void SaveSlotsScreen::SaveToCloudButton_triggeredHandler() {
-    if (selectedPanelId < 0 || selectedPanelId > 5 || !selectedSave || selectedSave->damaged) {
-        // Nothing to send: the player is told to choose a game first.
-        ShowToast(Text("CloudSendChooseGame"), 3);
+    // Only a local row is sent; with none chosen (or the cloud row) nothing happens.
+    if (selectedPanelId < 0 || selectedPanelId > 5 || !selectedSave) return;
+    if (selectedSave->damaged) {
+        // A game that could not be read would replace the cloud's with defaults.
+        PlaySound(EffectsSound::error);
+        ShowAlert("SaveSlotDamagedAlert", "SaveSlotDamagedAlertH", {"OkButton"});
         return;
     }
-    if (!selectedSave->_progress || !(selectedSave->_progress->timeSpentInGame > 0)) {
-        // An empty slot holds no game to send.
-        ShowToast(Text("CloudSendChooseGame"), 3);
-        return;
-    }
-    // The replace question only when the cloud holds a game: an empty cloud
-    // takes the game at once. The answer comes later; a page gone by then hears nothing.
-    const std::string yes = Text("YesAnswer");
-    auto self = std::weak_ptr<engine::DisplayObject>(weak_from_this());
-    auto ask = [this, self, yes](bool held) {
-        if (self.expired() || isDisposed()) return;
-        if (!held) return toCloud_alert_closeHandler(&yes);
-        AskPage("CloudSaveReplaceAlert", "CloudSaveReplaceAlertH", {"YesAnswer", "NoAnswer"},
-                [this](const std::string* chosen) { toCloud_alert_closeHandler(chosen); });
-    };
-    if (GameServicesState::CloudSaves)
-        GameServicesState::CloudSaves->AskHeld(ask);
-    else
-        ask(false);
+    AskPage("CloudSaveReplaceAlert", "CloudSaveReplaceAlertH", {"YesAnswer", "NoAnswer"},
+            [this](const std::string* chosen) { toCloud_alert_closeHandler(chosen); });
 }
 
 void SaveSlotsScreen::toCloud_alert_closeHandler(const std::string* chosen) {

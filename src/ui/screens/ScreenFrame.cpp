@@ -151,6 +151,7 @@ std::shared_ptr<Header> ScreenFrame::makeHeader() {
         header->setHeight(0);
         return header;
     }
+    if (form_ == HeaderForm::Title) return header;
     auto button = std::make_shared<Button>();
     button->setLabel(Text(buttonKey_));
     std::weak_ptr<FeathersControl> self = weak();
@@ -303,10 +304,8 @@ std::shared_ptr<LayoutGroup> ScreenFrame::CreateLayoutContent(const std::vector<
 
 std::shared_ptr<Toast> ScreenFrame::toastSkin() {
     auto toast = std::make_shared<Toast>();
-    if (auto* l = dynamic_cast<LinearLayout*>(toast->layout().get())) {
-        l->gap = 0;
-        l->setPadding(1);
-    }
+    toast->setGap(0);
+    toast->setPadding(1);
     if (auto tex = InterfaceTexture("bg_white")) toast->setBackgroundSkin(std::make_shared<Image>(tex));
     return toast;
 }

@@ -40,6 +40,7 @@ public:
         Back,    // under the top inset; its button is the back arrow, the header's only left item
         Return,  // under the top inset; a plain button, the header's only right item
         Close,   // a plain button at the right, no top inset
+        Title,   // under the top inset; the title alone, no button
         Empty,   // no button, no height
         Hidden,  // not shown
     };

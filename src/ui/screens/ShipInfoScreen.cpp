@@ -75,8 +75,8 @@ std::vector<std::pair<std::string, std::string>> ShipInfoScreen::ShipRows(const 
     rows.emplace_back(Text("MaxJumpRange"), Tenths(info.CalcJump(info.FuelMax(), -1)) + unit("Unit_distanceYears"));
     rows.emplace_back(Text("MarketSellBuyCargo"),
                       std::to_string(cargo) + "/" + std::to_string(info.fullCargo()) + unit("Unit_mass"));
-    rows.emplace_back(Text("Acceleration"), Tenths(ShipInfo::LsPerSecond(info.Acceleration)) + unit("Unit_acceleration"));
-    rows.emplace_back(Text("MaxSpeed"), Tenths(ShipInfo::LsPerSecond(info.SpeedMax)) + unit("Unit_speed"));
+    rows.emplace_back(Text("Acceleration"), Tenths(info.Acceleration) + unit("Unit_acceleration"));
+    rows.emplace_back(Text("MaxSpeed"), Tenths(info.SpeedMax) + unit("Unit_speed"));
     rows.emplace_back(Text("RotationSpeed"), Tenths(ship.rotationInertMax * deg) + unit("Unit_rotation"));
     rows.emplace_back(Text("RotationAcceleration"), Tenths(info.Rotation * deg) + unit("Unit_rotationAcceleration"));
     rows.emplace_back(Text("TotalMass"), whole(info.MassTotal + cargo + info.Fuel()) + "/" +

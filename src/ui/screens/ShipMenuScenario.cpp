@@ -128,340 +128,415 @@ std::string shipMenuGoods(const std::string& name) {
     return g ? g->_typeName : std::string();
 }
 
+std::optional<double> shipMenuShipPage() { return shipMenuPageIndex(GameMenu::_instance, GameMenu::pages()); }
+
+std::optional<double> shipMenuMapPage() { return shipMenuPageIndex(MapMenu::_instance, MapMenu::pages()); }
+
+std::optional<double> shipMenuHelpPage() { return shipMenuPageIndex(HelpMenu::_instance, HelpMenu::pages()); }
+
+std::optional<double> shipMenuShipMenuVisible() {
+    return GameMenu::_instance ? std::optional<double>(GameMenu::_instance->visible() ? 1 : 0) : std::nullopt;
+}
+
+std::optional<double> shipMenuMapMenuVisible() {
+    return MapMenu::_instance ? std::optional<double>(MapMenu::_instance->visible() ? 1 : 0) : std::nullopt;
+}
+
+// The achievements listed on the game services' page while it shows (0 for a leaderboard).
+std::optional<double> shipMenuServicesAchievements() {
+    if (!HelpMenu::_instance || !HelpMenu::_instance->navigator()) return std::nullopt;
+    auto* page = dynamic_cast<GameServicesScreen*>(HelpMenu::_instance->navigator()->activeScreen());
+    if (!page) return std::nullopt;
+    return static_cast<double>(page->shown.size());
+}
+
+std::optional<double> shipMenuHelpMenuVisible() {
+    return HelpMenu::_instance ? std::optional<double>(HelpMenu::_instance->visible() ? 1 : 0) : std::nullopt;
+}
+
+std::optional<double> shipMenuHoldUnits() {
+    Save* s = shipMenuSave();
+    return s && s->_cargo ? std::optional<double>(s->_cargo->cargoTotal()) : std::nullopt;
+}
+
+std::optional<double> shipMenuHoldGold() {
+    Save* s = shipMenuSave();
+    return s && s->_cargo ? std::optional<double>(s->_cargo->GetCargoTypeCountByName(GoodsType::Gold->_typeName))
+                          : std::nullopt;
+}
+
+std::optional<double> shipMenuTargetSet() {
+    Ship* p = ShipsManager::player_ship.get();
+    return p ? std::optional<double>(p->target() ? 1 : 0) : std::nullopt;
+}
+
+// The first switchable module of the power table: on by hand, and its priority.
+std::optional<double> shipMenuModuleOn() {
+    auto* p = shipMenuActive<ModulesScreen>();
+    if (!p || p->rows.size() < 2 || !p->rows[1]->moduleLink) return std::nullopt;
+    return p->rows[1]->moduleLink->IsOnManual() ? 1.0 : 0.0;
+}
+
+std::optional<double> shipMenuModulePriority() {
+    auto* p = shipMenuActive<ModulesScreen>();
+    if (!p || p->rows.size() < 2 || !p->rows[1]->moduleLink) return std::nullopt;
+    return static_cast<double>(p->rows[1]->moduleLink->priority());
+}
+
+std::optional<double> shipMenuWeaponGroups() {
+    Ship* p = ShipsManager::player_ship.get();
+    if (!p || !p->modules) return std::nullopt;
+    double bits = 0;
+    for (const auto& m : p->modules->ModulesBlocks)
+        if (m) bits += m->weaponGroupOne() + 2 * m->weaponGroupTwo() + 4 * m->weaponGroupThird();
+    return bits;
+}
+
+std::optional<double> shipMenuRepairRunning() {
+    Ship* p = ShipsManager::player_ship.get();
+    return p ? std::optional<double>(p->RepairProcessActivated ? 1 : 0) : std::nullopt;
+}
+
+std::optional<double> shipMenuFleetMode() {
+    Save* s = shipMenuSave();
+    return s && s->_extra ? std::optional<double>(s->_extra->fleetMode) : std::nullopt;
+}
+
+std::optional<double> shipMenuMissions() {
+    Save* s = shipMenuSave();
+    return s && s->_progress ? std::optional<double>(s->_progress->missions.size()) : std::nullopt;
+}
+
+// The quest rows of the pilot log on show (the main story's and each side quest's).
+std::optional<double> shipMenuLogQuestRows() {
+    auto* p = shipMenuActive<MissionsShipScreen>();
+    return p ? std::optional<double>(static_cast<double>(p->questPanels.size())) : std::nullopt;
+}
+
+std::optional<double> shipMenuBookmarks() {
+    Save* s = shipMenuSave();
+    return s && s->_extra ? std::optional<double>(MapBookmark::GetBookMarks(s->_extra->MapBookmarks).size())
+                          : std::nullopt;
+}
+
+std::optional<double> shipMenuMaterials() {
+    Save* s = shipMenuSave();
+    if (!s || !s->_extra) return std::nullopt;
+    double sum = 0;
+    for (uint32_t v : s->_extra->materials) sum += v;
+    return sum;
+}
+
+// touch-on WHAT [N]: a finger put down on row N (default 0) of the page on show.
+std::string shipMenuTouchOn(const std::vector<std::string>& args) {
+    if (args.empty()) return "touch-on needs what to touch";
+    auto* app = engine::Application::current();
+    if (!app) return "no application";
+    const size_t n = args.size() > 1 ? static_cast<size_t>(std::stoul(args[1])) : 0;
+    engine::DisplayObject* target = shipMenuTarget(args[0], n);
+    if (!target || !target->stage()) return "no " + args[0] + " " + std::to_string(n) + " on show";
+    const engine::Rectangle r = target->getBounds(nullptr);
+    shipMenuTouch = std::make_pair(r.x + r.width / 2, r.y + r.height / 2);
+    app->touches().enqueue(kMenuTouchId, engine::TouchPhase::Began, shipMenuTouch->first, shipMenuTouch->second);
+    return "";
+}
+
+std::string shipMenuTouchOff(const std::vector<std::string>&) {
+    auto* app = engine::Application::current();
+    if (!app || !shipMenuTouch) return "no finger down";
+    app->touches().enqueue(kMenuTouchId, engine::TouchPhase::Ended, shipMenuTouch->first, shipMenuTouch->second);
+    shipMenuTouch.reset();
+    return "";
+}
+
+// show-menu ship|map|help: the host shown on the page it is on (the ship menu's root, say).
+std::string shipMenuShowMenu(const std::vector<std::string>& args) {
+    const std::string which = args.empty() ? "ship" : args[0];
+    if (which == "ship") HudScreens::ShowHost(HudScreens::Host::Game);
+    else if (which == "map") HudScreens::ShowHost(HudScreens::Host::Map);
+    else if (which == "help") HudScreens::ShowHost(HudScreens::Host::Help);
+    else return "show-menu takes ship, map or help";
+    return "";
+}
+
+// planet-sheet INDEX [SCANNED]: the sheet of body INDEX of the system, as the HUD opens it.
+std::string shipMenuPlanetSheet(const std::vector<std::string>& args) {
+    Universe* u = Universe::getInstance();
+    if (args.empty() || !u || !u->planetManager) return "planet-sheet needs a body and a world";
+    const size_t i = static_cast<size_t>(std::stoul(args[0]));
+    const auto& bodies = u->planetManager->systemObjects;
+    if (i >= bodies.size() || !bodies[i]) return "no body " + args[0];
+    if (!GameMenu::_instance) return "planet-sheet needs the ship menu";
+    GameMenu::_instance->planetInfoObject = bodies[i];
+    GameMenu::_instance->planetInfoScanned = args.size() > 1 && args[1] == "1";
+    HudScreens::Open(HudScreens::Host::Game, GameMenu::SCREEN_MAIN_ID, GameMenu::SCREEN_PLANET_INFO_ID);
+    return "";
+}
+
+// give-material INDEX COUNT: craft material units put into the store.
+std::string shipMenuGiveMaterial(const std::vector<std::string>& args) {
+    Save* s = shipMenuSave();
+    if (args.size() < 2 || !s || !s->_extra) return "give-material needs a material, a count and a game";
+    const uint32_t k = static_cast<uint32_t>(std::stoul(args[0]));
+    if (k >= CraftMaterial::Enum.size() || !CraftMaterial::Enum[k]) return "no material " + args[0];
+    s->_extra->AddMaterial(k, CraftMaterial::Enum[k]->_typeName, std::stoi(args[1]));
+    return "";
+}
+
+// give-cargo NAME COUNT: goods put into the hold.
+std::string shipMenuGiveCargo(const std::vector<std::string>& args) {
+    Save* s = shipMenuSave();
+    if (args.size() < 2 || !s || !s->_cargo) return "give-cargo needs goods, a count and a game";
+    const std::string name = shipMenuGoods(args[0]);
+    if (name.empty()) return "no goods " + args[0];
+    s->_cargo->AddCargoByName(name, std::stoi(args[1]));
+    return "";
+}
+
+// story-delivery NAME COUNT: an accepted story mission that needs these goods delivered.
+std::string shipMenuStoryDelivery(const std::vector<std::string>& args) {
+    Save* s = shipMenuSave();
+    if (args.size() < 2 || !s || !s->_progress) return "story-delivery needs goods, a count and a game";
+    auto card = std::make_shared<MissionCard>();
+    card->Type = &MissionType::TransferGoods;
+    card->Story = true;
+    card->TargetGoods = GoodsType::getByName(args[0]);
+    card->TargetGoodsCount = std::stoi(args[1]);
+    card->HomeStation = "Story";
+    s->_progress->missions.push_back(card);
+    return "";
+}
+
+// failing-mission: an accepted courier mission whose time has run out.
+std::string shipMenuFailingMission(const std::vector<std::string>&) {
+    Save* s = shipMenuSave();
+    if (!s || !s->_progress) return "no game";
+    auto card = std::make_shared<MissionCard>();
+    card->Type = &MissionType::Courier;
+    card->Reputation = 5;
+    card->TimeStart = 0;
+    s->_progress->timeSpentInGame = std::max(s->_progress->timeSpentInGame, 1e7);
+    s->_progress->missions.push_back(card);
+    return "";
+}
+
+// field-repair-kit: a repair module fitted in a free slot, with parts, and the hull module worn.
+std::string shipMenuFieldRepairKit(const std::vector<std::string>&) {
+    Ship* p = ShipsManager::player_ship.get();
+    if (!p || !p->modules) return "no player ship";
+    Modules& m = *p->modules;
+    if (m.GetModulesIndexByCategory(&ModuleSubType::RepairModule) < 0) {
+        const int32_t slot = m.AddToRandomSlot(RepairModule::FirstD);
+        if (slot < 0) return "no slot takes a repair module";
+    }
+    const int32_t r = m.GetModulesIndexByCategory(&ModuleSubType::RepairModule);
+    if (Module* rm = m.at(r)) rm->totalAmmo = 200;
+    for (int32_t i = 0; i < m.size(); ++i)
+        if (Module* mod = m.at(i); mod && i != r && mod->integrityMax > 0) {
+            mod->integrity = mod->integrityMax * 0.5;
+            break;
+        }
+    return "";
+}
+
+// escort: a hired escort on its way to the player.
+std::string shipMenuEscort(const std::vector<std::string>&) {
+    auto f = Fleet::GetPilot(77);
+    if (!f) return "no pilot";
+    f->awayFromPlayer = 30;
+    FleetManager::fleet.push_back(f);
+    return "";
+}
+
+// bookmark-point NAME X Y: the point the galaxy map proposes for a bookmark.
+std::string shipMenuBookmarkPoint(const std::vector<std::string>& args) {
+    if (args.size() < 3) return "bookmark-point needs a name and a place";
+    HudScreenData::newBookmarkStarName = args[0];
+    HudScreenData::newBookmarkStarX = std::stod(args[1]);
+    HudScreenData::newBookmarkStarY = std::stod(args[2]);
+    return "";
+}
+
+// search-text TEXT: what the player types into the map filter's search field.
+std::string shipMenuSearchText(const std::vector<std::string>& args) {
+    auto* host = MapMenu::_instance;
+    auto* p = host && host->navigator() ? dynamic_cast<MAP_FILTER_SCREEN*>(host->navigator()->activeScreen()) : nullptr;
+    if (!p || !p->StarSearchInput) return "no search field on show";
+    std::string text;
+    for (const auto& w : args) text += (text.empty() ? "" : " ") + w;
+    p->StarSearchInput->setText(text);
+    return "";
+}
+
+// bookmark-note TEXT: what the player types into the bookmark's note.
+std::string shipMenuBookmarkNote(const std::vector<std::string>& args) {
+    auto* host = MapMenu::_instance;
+    auto* p =
+        host && host->navigator() ? dynamic_cast<MAP_BookmarksScreen*>(host->navigator()->activeScreen()) : nullptr;
+    if (!p || !p->bookmarkNameNewInput) return "no bookmark field on show";
+    std::string text;
+    for (const auto& w : args) text += (text.empty() ? "" : " ") + w;
+    p->bookmarkNameNewInput->setText(text);
+    return "";
+}
+
+// object-ship NAME...: the row of the ship of that name on the ship menu's Objects page.
+std::string shipMenuObjectShip(const std::vector<std::string>& args, double& x, double& y) {
+    auto* p = shipMenuActive<SystemObjectsScreen>();
+    if (!p) return "the Objects page is not on show";
+    const std::string name = ScenarioHooks::joined(args);
+    for (SystemObjectPanel* row : p->panels) {
+        auto* ship = row ? dynamic_cast<Ship*>(row->targetObject().get()) : nullptr;
+        if (!ship || ship->Name != name) continue;
+        if (!ScenarioHooks::centreOf(row, x, y)) return "its row is not on the stage";
+        return "";
+    }
+    return "no row for a ship named " + name;
+}
+
+// The row of the Objects page on show, drawn on the stage, whose object passes
+// `keep` and lies nearest the player's ship; null when none does.
+template <typename Keep> SystemObjectPanel* shipMenuNearestRow(SystemObjectsScreen& page, Ship& player, Keep keep) {
+    SystemObjectPanel* nearest = nullptr;
+    double best = 0;
+    for (SystemObjectPanel* row : page.panels) {
+        const auto object = row ? row->targetObject() : nullptr;
+        if (!object || !keep(*object) || !row->stage()) continue;
+        const double d = std::hypot(object->x() - player.x(), object->y() - player.y());
+        if (!nearest || d < best) {
+            nearest = row;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+// attacker-row: the stage point of the Objects-page row of the nearest live ship that
+// targets the player's ship (the next attacker a player picks in a fight, by the
+// distance each row shows).
+std::string shipMenuAttackerRow(const std::vector<std::string>&, double& x, double& y) {
+    auto* page = shipMenuActive<SystemObjectsScreen>();
+    Ship* player = ShipsManager::player_ship.get();
+    if (!page || !player) return "the Objects page is not on show";
+    SystemObjectPanel* row = shipMenuNearestRow(*page, *player, [player](GameObject& object) {
+        auto* ship = dynamic_cast<Ship*>(&object);
+        return ship && !ship->killMe && ship->target() == player;
+    });
+    if (!row) return "no row of a ship that attacks the player";
+    ScenarioHooks::centreOf(row, x, y);
+    return "";
+}
+
+// event-ship-row [civilians [escort]]: the Objects-page row of the nearest
+// live ship of the picked event's hostile side (or of its other side; with
+// "escort", not its first ship), the next one a player picks in its fight.
+std::string shipMenuEventShipRow(EventScenarioSteps::Picked& picked, const std::vector<std::string>& args, double& x,
+                                 double& y) {
+    auto* page = shipMenuActive<SystemObjectsScreen>();
+    Ship* player = ShipsManager::player_ship.get();
+    auto ev = picked();
+    if (!page || !player) return "the Objects page is not on show";
+    if (!ev) return "no picked event";
+    const bool civilians = !args.empty() && args[0] == "civilians";
+    const bool escort = args.size() > 1 && args[1] == "escort";
+    const auto& side = civilians ? ev->npcLink : ev->pirateLink;
+    SystemObjectPanel* row = shipMenuNearestRow(*page, *player, [&side, escort](GameObject& object) {
+        auto* ship = dynamic_cast<Ship*>(&object);
+        if (!ship || !EventManager::Live(ship)) return false;
+        for (size_t k = escort ? 1 : 0; k < StarSystemEvent::Size(side); ++k)
+            if (StarSystemEvent::At(side, k) == ship) return true;
+        return false;
+    });
+    if (!row) return "no row of a live ship of the picked event";
+    ScenarioHooks::centreOf(row, x, y);
+    return "";
+}
+
+// box-row: the Objects-page row of the nearest cargo box in space.
+std::string shipMenuBoxRow(const std::vector<std::string>&, double& x, double& y) {
+    auto* page = shipMenuActive<SystemObjectsScreen>();
+    Ship* player = ShipsManager::player_ship.get();
+    if (!page || !player) return "the Objects page is not on show";
+    SystemObjectPanel* row = shipMenuNearestRow(*page, *player, [](GameObject& object) {
+        auto* box = dynamic_cast<CargoBox*>(&object);
+        return box && !box->killMe;
+    });
+    if (!row) return "no cargo box in the list";
+    ScenarioHooks::centreOf(row, x, y);
+    return "";
+}
+
+// ship-row WHAT [N]: where row N (default 0) of the ship menu's page on show
+// is drawn, WHAT as for touch-on (module-check: the on/off box of module row N).
+std::string shipMenuShipRow(const std::vector<std::string>& args, double& x, double& y) {
+    if (args.empty()) return "ship-row needs what to find";
+    const size_t n = args.size() > 1 ? static_cast<size_t>(std::stoul(args[1])) : 0;
+    engine::DisplayObject* target = shipMenuTarget(args[0], n);
+    if (!ScenarioHooks::centreOf(target, x, y)) return "no " + args[0] + " " + std::to_string(n) + " on show";
+    return "";
+}
+
+// hunted-ship-row: the Objects page's row of the ship an accepted pirate hunt names.
+std::string shipMenuHuntedShipRow(const std::vector<std::string>&, double& x, double& y) {
+    auto* page = shipMenuActive<SystemObjectsScreen>();
+    Save* save = shipMenuSave();
+    if (!page) return "not on the Objects page";
+    if (!save || !save->_progress) return "no game";
+    for (const auto& m : save->_progress->missions) {
+        auto card = std::dynamic_pointer_cast<MissionCard>(m);
+        if (!card || card->Type != &MissionType::PirateHunt) continue;
+        if (ScenarioHooks::centreOf(shipMenuObjectRow(*page, card->TargetShipName), x, y)) return "";
+    }
+    return "no hunted ship in the list";
+}
+
 } // namespace
 
 void ShipMenuScenario::install(const EventScenarioSteps::Picked& picked) {
-    ScenarioHooks::addProbe("ship_page", [] { return shipMenuPageIndex(GameMenu::_instance, GameMenu::pages()); });
-    ScenarioHooks::addProbe("map_page", [] { return shipMenuPageIndex(MapMenu::_instance, MapMenu::pages()); });
-    ScenarioHooks::addProbe("help_page", [] { return shipMenuPageIndex(HelpMenu::_instance, HelpMenu::pages()); });
-    ScenarioHooks::addProbe("ship_menu_visible", []() -> std::optional<double> {
-        return GameMenu::_instance ? std::optional<double>(GameMenu::_instance->visible() ? 1 : 0) : std::nullopt;
+    ScenarioHooks::addProbes({
+        {"ship_page", shipMenuShipPage},
+        {"map_page", shipMenuMapPage},
+        {"help_page", shipMenuHelpPage},
+        {"ship_menu_visible", shipMenuShipMenuVisible},
+        {"map_menu_visible", shipMenuMapMenuVisible},
+        {"services_achievements", shipMenuServicesAchievements},
+        {"help_menu_visible", shipMenuHelpMenuVisible},
+        {"hold_units", shipMenuHoldUnits},
+        {"hold_gold", shipMenuHoldGold},
+        {"target_set", shipMenuTargetSet},
+        {"module_on", shipMenuModuleOn},
+        {"module_priority", shipMenuModulePriority},
+        {"weapon_groups", shipMenuWeaponGroups},
+        {"repair_running", shipMenuRepairRunning},
+        {"fleet_mode", shipMenuFleetMode},
+        {"missions", shipMenuMissions},
+        {"log_quest_rows", shipMenuLogQuestRows},
+        {"bookmarks", shipMenuBookmarks},
+        {"materials", shipMenuMaterials},
     });
-    ScenarioHooks::addProbe("map_menu_visible", []() -> std::optional<double> {
-        return MapMenu::_instance ? std::optional<double>(MapMenu::_instance->visible() ? 1 : 0) : std::nullopt;
+    ScenarioHooks::addActions({
+        {"touch-on", shipMenuTouchOn},
+        {"touch-off", shipMenuTouchOff},
+        {"show-menu", shipMenuShowMenu},
+        {"planet-sheet", shipMenuPlanetSheet},
+        {"give-material", shipMenuGiveMaterial},
+        {"give-cargo", shipMenuGiveCargo},
+        {"story-delivery", shipMenuStoryDelivery},
+        {"failing-mission", shipMenuFailingMission},
+        {"field-repair-kit", shipMenuFieldRepairKit},
+        {"escort", shipMenuEscort},
+        {"bookmark-point", shipMenuBookmarkPoint},
+        {"search-text", shipMenuSearchText},
+        {"bookmark-note", shipMenuBookmarkNote},
     });
-    // The achievements listed on the game services' page while it shows (0 for a leaderboard).
-    ScenarioHooks::addProbe("services_achievements", []() -> std::optional<double> {
-        if (!HelpMenu::_instance || !HelpMenu::_instance->navigator()) return std::nullopt;
-        auto* page = dynamic_cast<GameServicesScreen*>(HelpMenu::_instance->navigator()->activeScreen());
-        if (!page) return std::nullopt;
-        return static_cast<double>(page->shown.size());
+    ScenarioHooks::addPlaces({
+        {"object-ship", shipMenuObjectShip},
+        {"attacker-row", shipMenuAttackerRow},
+        {"box-row", shipMenuBoxRow},
+        {"ship-row", shipMenuShipRow},
+        {"hunted-ship-row", shipMenuHuntedShipRow},
     });
-    ScenarioHooks::addProbe("help_menu_visible", []() -> std::optional<double> {
-        return HelpMenu::_instance ? std::optional<double>(HelpMenu::_instance->visible() ? 1 : 0) : std::nullopt;
-    });
-    ScenarioHooks::addProbe("hold_units", []() -> std::optional<double> {
-        Save* s = shipMenuSave();
-        return s && s->_cargo ? std::optional<double>(s->_cargo->cargoTotal()) : std::nullopt;
-    });
-    ScenarioHooks::addProbe("hold_gold", []() -> std::optional<double> {
-        Save* s = shipMenuSave();
-        return s && s->_cargo ? std::optional<double>(s->_cargo->GetCargoTypeCountByName(GoodsType::Gold->_typeName))
-                              : std::nullopt;
-    });
-    ScenarioHooks::addProbe("target_set", []() -> std::optional<double> {
-        Ship* p = ShipsManager::player_ship.get();
-        return p ? std::optional<double>(p->target() ? 1 : 0) : std::nullopt;
-    });
-    // The first switchable module of the power table: on by hand, and its priority.
-    ScenarioHooks::addProbe("module_on", []() -> std::optional<double> {
-        auto* p = shipMenuActive<ModulesScreen>();
-        if (!p || p->rows.size() < 2 || !p->rows[1]->moduleLink) return std::nullopt;
-        return p->rows[1]->moduleLink->IsOnManual() ? 1.0 : 0.0;
-    });
-    ScenarioHooks::addProbe("module_priority", []() -> std::optional<double> {
-        auto* p = shipMenuActive<ModulesScreen>();
-        if (!p || p->rows.size() < 2 || !p->rows[1]->moduleLink) return std::nullopt;
-        return static_cast<double>(p->rows[1]->moduleLink->priority());
-    });
-    ScenarioHooks::addProbe("weapon_groups", []() -> std::optional<double> {
-        Ship* p = ShipsManager::player_ship.get();
-        if (!p || !p->modules) return std::nullopt;
-        double bits = 0;
-        for (const auto& m : p->modules->ModulesBlocks)
-            if (m) bits += m->weaponGroupOne() + 2 * m->weaponGroupTwo() + 4 * m->weaponGroupThird();
-        return bits;
-    });
-    ScenarioHooks::addProbe("repair_running", []() -> std::optional<double> {
-        Ship* p = ShipsManager::player_ship.get();
-        return p ? std::optional<double>(p->RepairProcessActivated ? 1 : 0) : std::nullopt;
-    });
-    ScenarioHooks::addProbe("fleet_mode", []() -> std::optional<double> {
-        Save* s = shipMenuSave();
-        return s && s->_extra ? std::optional<double>(s->_extra->fleetMode) : std::nullopt;
-    });
-    ScenarioHooks::addProbe("missions", []() -> std::optional<double> {
-        Save* s = shipMenuSave();
-        return s && s->_progress ? std::optional<double>(s->_progress->missions.size()) : std::nullopt;
-    });
-    // The quest rows of the pilot log on show (the main story's and each side quest's).
-    ScenarioHooks::addProbe("log_quest_rows", []() -> std::optional<double> {
-        auto* p = shipMenuActive<MissionsShipScreen>();
-        return p ? std::optional<double>(static_cast<double>(p->questPanels.size())) : std::nullopt;
-    });
-    ScenarioHooks::addProbe("bookmarks", []() -> std::optional<double> {
-        Save* s = shipMenuSave();
-        return s && s->_extra ? std::optional<double>(MapBookmark::GetBookMarks(s->_extra->MapBookmarks).size())
-                              : std::nullopt;
-    });
-    ScenarioHooks::addProbe("materials", []() -> std::optional<double> {
-        Save* s = shipMenuSave();
-        if (!s || !s->_extra) return std::nullopt;
-        double sum = 0;
-        for (uint32_t v : s->_extra->materials) sum += v;
-        return sum;
-    });
-
-    // touch-on WHAT [N]: a finger put down on row N (default 0) of the page on show.
-    ScenarioHooks::addAction("touch-on", [](const std::vector<std::string>& args) -> std::string {
-        if (args.empty()) return "touch-on needs what to touch";
-        auto* app = engine::Application::current();
-        if (!app) return "no application";
-        const size_t n = args.size() > 1 ? static_cast<size_t>(std::stoul(args[1])) : 0;
-        engine::DisplayObject* target = shipMenuTarget(args[0], n);
-        if (!target || !target->stage()) return "no " + args[0] + " " + std::to_string(n) + " on show";
-        const engine::Rectangle r = target->getBounds(nullptr);
-        shipMenuTouch = std::make_pair(r.x + r.width / 2, r.y + r.height / 2);
-        app->touches().enqueue(kMenuTouchId, engine::TouchPhase::Began, shipMenuTouch->first, shipMenuTouch->second);
-        return "";
-    });
-    ScenarioHooks::addAction("touch-off", [](const std::vector<std::string>&) -> std::string {
-        auto* app = engine::Application::current();
-        if (!app || !shipMenuTouch) return "no finger down";
-        app->touches().enqueue(kMenuTouchId, engine::TouchPhase::Ended, shipMenuTouch->first, shipMenuTouch->second);
-        shipMenuTouch.reset();
-        return "";
-    });
-    // show-menu ship|map|help: the host shown on the page it is on (the ship menu's root, say).
-    ScenarioHooks::addAction("show-menu", [](const std::vector<std::string>& args) -> std::string {
-        const std::string which = args.empty() ? "ship" : args[0];
-        if (which == "ship") HudScreens::ShowHost(HudScreens::Host::Game);
-        else if (which == "map") HudScreens::ShowHost(HudScreens::Host::Map);
-        else if (which == "help") HudScreens::ShowHost(HudScreens::Host::Help);
-        else return "show-menu takes ship, map or help";
-        return "";
-    });
-    // planet-sheet INDEX [SCANNED]: the sheet of body INDEX of the system, as the HUD opens it.
-    ScenarioHooks::addAction("planet-sheet", [](const std::vector<std::string>& args) -> std::string {
-        Universe* u = Universe::getInstance();
-        if (args.empty() || !u || !u->planetManager) return "planet-sheet needs a body and a world";
-        const size_t i = static_cast<size_t>(std::stoul(args[0]));
-        const auto& bodies = u->planetManager->systemObjects;
-        if (i >= bodies.size() || !bodies[i]) return "no body " + args[0];
-        if (!GameMenu::_instance) return "planet-sheet needs the ship menu";
-        GameMenu::_instance->planetInfoObject = bodies[i];
-        GameMenu::_instance->planetInfoScanned = args.size() > 1 && args[1] == "1";
-        HudScreens::Open(HudScreens::Host::Game, GameMenu::SCREEN_MAIN_ID, GameMenu::SCREEN_PLANET_INFO_ID);
-        return "";
-    });
-    // give-material INDEX COUNT: craft material units put into the store.
-    ScenarioHooks::addAction("give-material", [](const std::vector<std::string>& args) -> std::string {
-        Save* s = shipMenuSave();
-        if (args.size() < 2 || !s || !s->_extra) return "give-material needs a material, a count and a game";
-        const uint32_t k = static_cast<uint32_t>(std::stoul(args[0]));
-        if (k >= CraftMaterial::Enum.size() || !CraftMaterial::Enum[k]) return "no material " + args[0];
-        s->_extra->AddMaterial(k, CraftMaterial::Enum[k]->_typeName, std::stoi(args[1]));
-        return "";
-    });
-    // give-cargo NAME COUNT: goods put into the hold.
-    ScenarioHooks::addAction("give-cargo", [](const std::vector<std::string>& args) -> std::string {
-        Save* s = shipMenuSave();
-        if (args.size() < 2 || !s || !s->_cargo) return "give-cargo needs goods, a count and a game";
-        const std::string name = shipMenuGoods(args[0]);
-        if (name.empty()) return "no goods " + args[0];
-        s->_cargo->AddCargoByName(name, std::stoi(args[1]));
-        return "";
-    });
-    // story-delivery NAME COUNT: an accepted story mission that needs these goods delivered.
-    ScenarioHooks::addAction("story-delivery", [](const std::vector<std::string>& args) -> std::string {
-        Save* s = shipMenuSave();
-        if (args.size() < 2 || !s || !s->_progress) return "story-delivery needs goods, a count and a game";
-        auto card = std::make_shared<MissionCard>();
-        card->Type = &MissionType::TransferGoods;
-        card->Story = true;
-        card->TargetGoods = GoodsType::getByName(args[0]);
-        card->TargetGoodsCount = std::stoi(args[1]);
-        card->HomeStation = "Story";
-        s->_progress->missions.push_back(card);
-        return "";
-    });
-    // failing-mission: an accepted courier mission whose time has run out.
-    ScenarioHooks::addAction("failing-mission", [](const std::vector<std::string>&) -> std::string {
-        Save* s = shipMenuSave();
-        if (!s || !s->_progress) return "no game";
-        auto card = std::make_shared<MissionCard>();
-        card->Type = &MissionType::Courier;
-        card->Reputation = 5;
-        card->TimeStart = 0;
-        s->_progress->timeSpentInGame = std::max(s->_progress->timeSpentInGame, 1e7);
-        s->_progress->missions.push_back(card);
-        return "";
-    });
-    // field-repair-kit: a repair module fitted in a free slot, with parts, and the hull module worn.
-    ScenarioHooks::addAction("field-repair-kit", [](const std::vector<std::string>&) -> std::string {
-        Ship* p = ShipsManager::player_ship.get();
-        if (!p || !p->modules) return "no player ship";
-        Modules& m = *p->modules;
-        if (m.GetModulesIndexByCategory(&ModuleSubType::RepairModule) < 0) {
-            const int32_t slot = m.AddToRandomSlot(RepairModule::FirstD);
-            if (slot < 0) return "no slot takes a repair module";
-        }
-        const int32_t r = m.GetModulesIndexByCategory(&ModuleSubType::RepairModule);
-        if (Module* rm = m.at(r)) rm->totalAmmo = 200;
-        for (int32_t i = 0; i < m.size(); ++i)
-            if (Module* mod = m.at(i); mod && i != r && mod->integrityMax > 0) {
-                mod->integrity = mod->integrityMax * 0.5;
-                break;
-            }
-        return "";
-    });
-    // escort: a hired escort on its way to the player.
-    ScenarioHooks::addAction("escort", [](const std::vector<std::string>&) -> std::string {
-        auto f = Fleet::GetPilot(77);
-        if (!f) return "no pilot";
-        f->awayFromPlayer = 30;
-        FleetManager::fleet.push_back(f);
-        return "";
-    });
-    // bookmark-point NAME X Y: the point the galaxy map proposes for a bookmark.
-    ScenarioHooks::addAction("bookmark-point", [](const std::vector<std::string>& args) -> std::string {
-        if (args.size() < 3) return "bookmark-point needs a name and a place";
-        HudScreenData::newBookmarkStarName = args[0];
-        HudScreenData::newBookmarkStarX = std::stod(args[1]);
-        HudScreenData::newBookmarkStarY = std::stod(args[2]);
-        return "";
-    });
-    // search-text TEXT: what the player types into the map filter's search field.
-    ScenarioHooks::addAction("search-text", [](const std::vector<std::string>& args) -> std::string {
-        auto* host = MapMenu::_instance;
-        auto* p = host && host->navigator() ? dynamic_cast<MAP_FILTER_SCREEN*>(host->navigator()->activeScreen()) : nullptr;
-        if (!p || !p->StarSearchInput) return "no search field on show";
-        std::string text;
-        for (const auto& w : args) text += (text.empty() ? "" : " ") + w;
-        p->StarSearchInput->setText(text);
-        return "";
-    });
-    // bookmark-note TEXT: what the player types into the bookmark's note.
-    ScenarioHooks::addAction("bookmark-note", [](const std::vector<std::string>& args) -> std::string {
-        auto* host = MapMenu::_instance;
-        auto* p = host && host->navigator() ? dynamic_cast<MAP_BookmarksScreen*>(host->navigator()->activeScreen()) : nullptr;
-        if (!p || !p->bookmarkNameNewInput) return "no bookmark field on show";
-        std::string text;
-        for (const auto& w : args) text += (text.empty() ? "" : " ") + w;
-        p->bookmarkNameNewInput->setText(text);
-        return "";
-    });
-    // object-ship NAME...: the row of the ship of that name on the ship menu's Objects page.
-    ScenarioHooks::addPlace("object-ship", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
-        auto* p = shipMenuActive<SystemObjectsScreen>();
-        if (!p) return "the Objects page is not on show";
-        const std::string name = ScenarioHooks::joined(args);
-        for (SystemObjectPanel* row : p->panels) {
-            auto* ship = row ? dynamic_cast<Ship*>(row->targetObject().get()) : nullptr;
-            if (!ship || ship->Name != name) continue;
-            if (!ScenarioHooks::centreOf(row, x, y)) return "its row is not on the stage";
-            return "";
-        }
-        return "no row for a ship named " + name;
-    });
-    // attacker-row: the stage point of the Objects-page row of the nearest live ship that
-    // targets the player's ship (the next attacker a player picks in a fight, by the
-    // distance each row shows).
-    ScenarioHooks::addPlace("attacker-row", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
-        auto* page = shipMenuActive<SystemObjectsScreen>();
-        Ship* player = ShipsManager::player_ship.get();
-        if (!page || !player) return "the Objects page is not on show";
-        SystemObjectPanel* nearest = nullptr;
-        double best = 0;
-        for (SystemObjectPanel* row : page->panels) {
-            auto* ship = row ? dynamic_cast<Ship*>(row->targetObject().get()) : nullptr;
-            if (!ship || ship->killMe || ship->target() != player || !row->stage()) continue;
-            const double d = std::hypot(ship->x() - player->x(), ship->y() - player->y());
-            if (!nearest || d < best) {
-                nearest = row;
-                best = d;
-            }
-        }
-        if (!nearest) return "no row of a ship that attacks the player";
-        ScenarioHooks::centreOf(nearest, x, y);
-        return "";
-    });
-
-    // event-ship-row [civilians [escort]]: the Objects-page row of the nearest
-    // live ship of the picked event's hostile side (or of its other side; with
-    // "escort", not its first ship), the next one a player picks in its fight.
-    ScenarioHooks::addPlace("event-ship-row", [picked](const std::vector<std::string>& args, double& x,
-                                                       double& y) -> std::string {
-        auto* page = shipMenuActive<SystemObjectsScreen>();
-        Ship* player = ShipsManager::player_ship.get();
-        auto ev = picked();
-        if (!page || !player) return "the Objects page is not on show";
-        if (!ev) return "no picked event";
-        const bool civilians = !args.empty() && args[0] == "civilians";
-        const bool escort = args.size() > 1 && args[1] == "escort";
-        const auto& side = civilians ? ev->npcLink : ev->pirateLink;
-        SystemObjectPanel* nearest = nullptr;
-        double best = 0;
-        for (SystemObjectPanel* row : page->panels) {
-            auto* ship = row ? dynamic_cast<Ship*>(row->targetObject().get()) : nullptr;
-            if (!ship || !EventManager::Live(ship) || !row->stage()) continue;
-            bool ofEvent = false;
-            for (size_t k = escort ? 1 : 0; k < StarSystemEvent::Size(side); ++k)
-                if (StarSystemEvent::At(side, k) == ship) ofEvent = true;
-            if (!ofEvent) continue;
-            const double d = std::hypot(ship->x() - player->x(), ship->y() - player->y());
-            if (!nearest || d < best) {
-                nearest = row;
-                best = d;
-            }
-        }
-        if (!nearest) return "no row of a live ship of the picked event";
-        ScenarioHooks::centreOf(nearest, x, y);
-        return "";
-    });
-
-    // box-row: the Objects-page row of the nearest cargo box in space.
-    ScenarioHooks::addPlace("box-row", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
-        auto* page = shipMenuActive<SystemObjectsScreen>();
-        Ship* player = ShipsManager::player_ship.get();
-        if (!page || !player) return "the Objects page is not on show";
-        SystemObjectPanel* nearest = nullptr;
-        double best = 0;
-        for (SystemObjectPanel* row : page->panels) {
-            auto* box = row ? dynamic_cast<CargoBox*>(row->targetObject().get()) : nullptr;
-            if (!box || box->killMe || !row->stage()) continue;
-            const double d = std::hypot(box->x() - player->x(), box->y() - player->y());
-            if (!nearest || d < best) {
-                nearest = row;
-                best = d;
-            }
-        }
-        if (!nearest) return "no cargo box in the list";
-        ScenarioHooks::centreOf(nearest, x, y);
-        return "";
-    });
-
-    // ship-row WHAT [N]: where row N (default 0) of the ship menu's page on show
-    // is drawn, WHAT as for touch-on (module-check: the on/off box of module row N).
-    ScenarioHooks::addPlace("ship-row", [](const std::vector<std::string>& args, double& x, double& y) -> std::string {
-        if (args.empty()) return "ship-row needs what to find";
-        const size_t n = args.size() > 1 ? static_cast<size_t>(std::stoul(args[1])) : 0;
-        engine::DisplayObject* target = shipMenuTarget(args[0], n);
-        if (!ScenarioHooks::centreOf(target, x, y)) return "no " + args[0] + " " + std::to_string(n) + " on show";
-        return "";
-    });
-
-    // hunted-ship-row: the Objects page's row of the ship an accepted pirate hunt names.
-    ScenarioHooks::addPlace("hunted-ship-row", [](const std::vector<std::string>&, double& x, double& y) -> std::string {
-        auto* page = shipMenuActive<SystemObjectsScreen>();
-        Save* save = shipMenuSave();
-        if (!page) return "not on the Objects page";
-        if (!save || !save->_progress) return "no game";
-        for (const auto& m : save->_progress->missions) {
-            auto card = std::dynamic_pointer_cast<MissionCard>(m);
-            if (!card || card->Type != &MissionType::PirateHunt) continue;
-            if (ScenarioHooks::centreOf(shipMenuObjectRow(*page, card->TargetShipName), x, y)) return "";
-        }
-        return "no hunted ship in the list";
+    ScenarioHooks::addPlaces(std::make_shared<EventScenarioSteps::Picked>(picked), {
+        {"event-ship-row", shipMenuEventShipRow},
     });
 }

@@ -1,14 +1,12 @@
 #include "ui/screens/ShipShopDetailsScreen.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/display/Image.h"
 #include "engine/events/Bus.h"
 #include "engine/geom/Point.h"
 #include "engine/io/NumberFormat.h"
 #include "engine/ui/Button.h"
-#include "objects/Ships/ShipInfo.h"
 #include "data/ShipPurposeType.h"
 #include "system/ShipType.h"
 #include "base/Platform.h"
@@ -123,19 +121,14 @@ void ShipShopDetailsScreen::DrawShipInfo(const ShipType& type) {
     add(CreateTable({Text("ShipSpeedLabel"), Text("ShipMnvrLabel"), Text("ShipFightersLabel")}, true, white, 1,
                             0xFFFFFFFF, 11 - s),
         0);
-    // The speed in the unit the ship info and the HUD show, not the hull's base figure.
-    const std::string speed =
-        NumberFormat::toString(std::floor(ShipInfo::LsPerSecond(ShipInfo::HullTopSpeed(type)) * 10) / 10) + " " +
-        Text("Unit_speed");
-    add(CreateTable({speed, NumberFormat::toString(type.mnvr),
+    add(CreateTable({NumberFormat::toString(type.speedMax), NumberFormat::toString(type.mnvr),
                              std::to_string(type.maxFighterHangar ? type.maxFighterHangar->fullAmmo : 0)},
-                            false, nullptr, 1, 0xFFFFFFFF, 9),
+                            true, nullptr, 1, 0xFFFFFFFF, 9),
         0);
 
-    // The slot tables' rows are read beside the figures of the left column:
-    // they keep the figures' size in both layouts (7 in the two columns read
-    // smaller than every other row of the page).
-    constexpr uint32_t kSlotRowSize = 9;
+    // The slot tables stand in a column of their own in the landscape layout,
+    // where their rows are drawn smaller.
+    const uint32_t slotRowSize = 9 - s;
     add(CreateHeader(Text("CoreModulesOverview"), blue, 1), 1);
     add(CreateTable({Text("ModuleOverviewHeader"), Text("ModuleClassOverviewHeader"),
                              Text("ModuleDefaultOverviewHeader")},
@@ -153,7 +146,7 @@ void ShipShopDetailsScreen::DrawShipInfo(const ShipType& type) {
     for (const auto& [entry, top] : core) {
         if (!entry) continue;
         add(CreateTable({entry->ModuleSubTypeName().value_or(""), std::to_string(top), entry->ModuleClassName()},
-                                true, nullptr, 1, 0xFFFFFFFF, kSlotRowSize),
+                                true, nullptr, 1, 0xFFFFFFFF, slotRowSize),
             1);
     }
     add(CreateHeader(Text("OptionalModulesOverview"), blue, 1), 1);
@@ -169,7 +162,7 @@ void ShipShopDetailsScreen::DrawShipInfo(const ShipType& type) {
                                                         m->Type()->ModuleSubTypeName().value_or("")
                                                   : Text("ModulesFreeSlot");
         add(CreateTable({kind ? kind->Name().value_or("") : "", std::to_string(fresh.ModulesSizeMax[i]), fitted},
-                                true, nullptr, 1, 0xFFFFFFFF, kSlotRowSize),
+                                true, nullptr, 1, 0xFFFFFFFF, slotRowSize),
             1);
     }
     fresh.Destroy();

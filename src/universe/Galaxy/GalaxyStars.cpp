@@ -328,7 +328,7 @@ std::vector<MarkerInfo> GalaxyStars::GetStars(int32_t x, int32_t y) {
         RealStar& s = *reals[i];
         if (s.Name.empty()) {
             ++nameCount;
-            s.Name = zone + " " + sector + std::to_string(nameCount);
+            DBs::NameStar(s, zone + " " + sector + std::to_string(nameCount));
         }
         if (s.type) s.type->statisticReal += 1;
         result.emplace_back(s.x_pixel, s.y_pixel, s.type, secId, s.Name, static_cast<int32_t>(i),

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <utility>
 
 #include "engine/Convert.h"
 #include "data/PlanetType.h"
@@ -73,9 +72,6 @@ std::vector<RoutePlanner::LinePoint> RoutePlanner::GetRouteLine(int32_t x0, int3
 RoutePlanner::Result RoutePlanner::calculatePath(Route& route, const RoutePoint& current, const RoutePoint& selected,
                                                  const JumpFigures& ship, GalaxyStars& stars) {
     Result res;
-    // A plan that cannot reach the target leaves the route that stood: the
-    // player is told no route was built, and keeps the one they had.
-    Route standing = std::move(route);
     route = Route{};
     if (current.secXf == selected.secXf && current.secYf == selected.secYf) return res;
 
@@ -134,11 +130,10 @@ RoutePlanner::Result RoutePlanner::calculatePath(Route& route, const RoutePoint&
         route.push_back(RoutePoint::fromMarker(*chosen));
     }
 
-    if (!(route.back()->name == selected.name || route.size() > 9)) {
-        res.noRouteDialog = true;
-        route = std::move(standing);
-        return res;
-    }
+    // A plan that stops short of the target is kept all the same (the player
+    // sees how far it gets), after the assistant has said no route was built.
+    // One of more than 9 points is taken as it stands, silently.
+    if (!(route.back()->name == selected.name || route.size() > 9)) res.noRouteDialog = true;
     res.routeChanged = true;
     return res;
 }

@@ -37,8 +37,8 @@ public:
     static std::vector<LinePoint> GetRouteLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 
     // Replaces `route` with a new plan from `current` to `selected`. A plan
-    // that stops short of the target (the "no route" dialog) leaves `route`
-    // as it stood and asks for no ROUTE_CHANGED.
+    // that stops short of the target asks for the "no route" dialog and is
+    // still the new route, sent with ROUTE_CHANGED.
     static Result calculatePath(Route& route, const RoutePoint& current, const RoutePoint& selected,
                                 const JumpFigures& ship, GalaxyStars& stars);
     // Appends `selected` as the next hop, or takes back the last hop when it is `selected`.

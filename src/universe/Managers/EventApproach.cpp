@@ -660,7 +660,9 @@ void EventApproach::SendArrow(Ship& target) {
 void EventApproach::ArmPlayerAgainst(Ship& player, Ship& p) {
     if (player.info) player.info->MASS_LOCK.push_back(p.weakSelf());
     player.AttackMode = true;
-    bool ready = player.AttackModeWeaponGroup != 0;
+    // A weapon group already chosen for attacks is kept; only without one is the
+    // next group with weapons switched on (switching again would turn it off).
+    bool ready = player.modules && player.modules->AttackModeWeaponGroup != 0;
     if (!ready && player.modules) ready = player.modules->SwitchWeaponsGroup(false);
     if (ready) {
         player.AttackMode = true;

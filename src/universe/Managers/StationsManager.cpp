@@ -156,33 +156,22 @@ void StationsManager::MakeStations(const std::string& name, const Bodies& planet
 
 void StationsManager::MakeGates(const std::string& name) {
     if (!Save::current || !Save::current->_extra2) return;
-    const std::vector<GatesInfo>& records = Save::current->_extra2->GatesData;
-    for (const GatesInfo& g : records) {
-        bool thisRepaired, farRepaired;
-        std::string farName;
-        if (g.station1 == name) {
-            thisRepaired = g.repaired1;
-            farRepaired = g.repaired2;
-            farName = g.station2;
-        } else if (g.station2 == name) {
-            thisRepaired = g.repaired2;
-            farRepaired = g.repaired1;
-            farName = g.station1;
-        } else {
-            continue;
-        }
-        const std::shared_ptr<RealStar> h = DBs::GetSystem(name);
-        const std::shared_ptr<RealStar> f = DBs::GetSystem(farName);
-        if (!h || !f) return;
-        const double C = MathE::CalcAngle(h->x, f->x, h->y, f->y);
-        gate = std::make_shared<Gates>(name, gateHooks_);
-        gate->SetState(thisRepaired, farRepaired, f->Name);
-        AddObject(gate);
-        gate->setRotation(kPi * 0.5 - C);
-        gate->setX(std::cos(-C) * screen::systemScale * kGateRing);
-        gate->setY(std::sin(-C) * screen::systemScale * kGateRing);
-        return;
-    }
+    bool first = false;
+    const GatesInfo* g = Save::current->_extra2->GateAt(name, &first);
+    if (!g) return;
+    const bool thisRepaired = first ? g->repaired1 : g->repaired2;
+    const bool farRepaired = first ? g->repaired2 : g->repaired1;
+    const std::string farName = first ? g->station2 : g->station1;
+    const std::shared_ptr<RealStar> h = DBs::GetSystem(name);
+    const std::shared_ptr<RealStar> f = DBs::GetSystem(farName);
+    if (!h || !f) return;
+    const double C = MathE::CalcAngle(h->x, f->x, h->y, f->y);
+    gate = std::make_shared<Gates>(name, gateHooks_);
+    gate->SetState(thisRepaired, farRepaired, f->Name);
+    AddObject(gate);
+    gate->setRotation(kPi * 0.5 - C);
+    gate->setX(std::cos(-C) * screen::systemScale * kGateRing);
+    gate->setY(std::sin(-C) * screen::systemScale * kGateRing);
 }
 
 void StationsManager::Update(double dt) {

@@ -1,5 +1,7 @@
 #include "universe/Managers/StoryManager.h"
 
+#include "data/StoryStepNotice.h"
+
 #include <any>
 #include <cmath>
 
@@ -151,6 +153,21 @@ StoryManager::~StoryManager() { removeListeners(); }
 void StoryManager::ResumeAt(int32_t step, bool forgetHeard) {
     storyQuestID = step;
     if (hooker && forgetHeard) hooker->Clear();
+    announce();
+}
+
+void StoryManager::announce() {
+    if (!hooks_->stepChanged) return;
+    StoryStepNotice n;
+    n.managerID = managerID;
+    if (managerID >= 0) n.questId = storyTasks ? slotQuestId() : kFreeSlot;
+    if (const StoryPart* step = currentStep()) {
+        n.step = storyQuestID;
+        n.awaited = step->buttons_task_hold;
+        n.awaited.insert(n.awaited.end(), step->buttons_task.begin(), step->buttons_task.end());
+    }
+    if (told_ && *told_ == n) return;
+    if (hooks_->stepChanged(n)) told_ = std::make_shared<StoryStepNotice>(n);
 }
 
 void StoryManager::removeListeners() {
@@ -189,6 +206,7 @@ void StoryManager::SetStory(const Steps& steps, uint32_t questId) {
     }
     storyTasks = own;
     sideQuestID = questId;
+    announce();
 }
 
 void StoryManager::StartQuest(const Steps& steps, uint32_t questId) {
@@ -203,6 +221,7 @@ void StoryManager::TakeSavedQuest(const Steps* steps, uint32_t id) {
         storyQuestID = -1;
         sideQuestID = kFreeSlot;
         slowMo = false;
+        announce();
         return;
     }
     if (storyTasks && sideQuestID == id) return;
@@ -233,6 +252,12 @@ void StoryManager::sendDialog(const std::vector<std::shared_ptr<DialogText>>& li
 // ------------------------------------------------------------------ frame
 
 void StoryManager::Update(double dt) {
+    advance(dt);
+    // Also after a change made from outside (the settings' skip, a restart).
+    announce();
+}
+
+void StoryManager::advance(double dt) {
     if (!storyTasks) return;
     timeAfterLastPoint += dt;
     const double before = std::floor(timeAfterLastPoint_prev);
@@ -304,6 +329,7 @@ void StoryManager::CheckBtns(bool force) {
     hooker->Clear();
     timeAfterLastPoint = 0;
     findNextStep();
+    announce();
     if (storyQuestID >= questCount()) {
         if (managerID < 0)
             finishMainStory();
@@ -380,6 +406,7 @@ void StoryManager::endSideStory(bool byAnswer) {
     }
     storyTasks = nullptr;
     storyQuestID = -1;
+    announce();
     if (!byAnswer) storySaveGame(*hooks_);
 }
 
@@ -399,6 +426,7 @@ void StoryManager::onDialogButtonEnd(int32_t stepID, int32_t questID) {
     // start of the step that asked the question (it would end at once).
     timeAfterLastPoint = 0;
     findNextStep();
+    announce();
     if (storyQuestID >= questCount()) {
         if (managerID < 0)
             finishMainStory();
@@ -473,6 +501,7 @@ void StoryManager::CheckFailure() {
     }
     storyTasks = nullptr;
     storyQuestID = -1;
+    announce();
     storyShowResult(*hooks_, storyText("MissionFailed"), 0);
 }
 

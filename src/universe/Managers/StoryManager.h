@@ -22,6 +22,7 @@ class DialogText;
 class ShipSpawn;
 class StoryPart;
 class QuestSettings;
+struct StoryStepNotice;
 class ShipType;
 
 class StoryManager : public ManagerBase {
@@ -49,6 +50,10 @@ public:
         // toast that stays; unset: no card is shown.
         std::function<void(const std::string& header, int32_t credits)> showResult;
         std::function<void()> playRewardSound;
+        // What the current step waits for, told whenever that changes (the
+        // HUD offers the jump gate's repair while a quest waits for it); true
+        // when it was heard (false: told again at the next update).
+        std::function<bool(const StoryStepNotice&)> stepChanged;
     };
     // How often the end of the story unlocked its achievement in this runner's life.
     int32_t finalUnlocks = 0;
@@ -131,4 +136,10 @@ private:
     void removeListeners();
     void pickAutoLevel(ShipSpawn& spawn) const;
     void check();
+    // The frame's work of Update, before it tells what the step waits for.
+    void advance(double dt);
+    // Tells stepChanged what the current step waits for, when that differs
+    // from what it told last.
+    void announce();
+    std::shared_ptr<StoryStepNotice> told_;
 };

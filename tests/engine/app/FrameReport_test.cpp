@@ -8,6 +8,7 @@
 
 #include "engine/TimedSection.h"
 #include "engine/events/EventDispatcher.h"
+#include "support/ScopedEnv.h"
 
 using engine::FrameReport;
 
@@ -212,9 +213,10 @@ TEST(FrameReport, LoadingFramesInsideAFrameAreFramesOfTheirOwn) {
 // see what a frame under the limit spends); the summary still counts by the limit.
 TEST(FrameReport, AShorterListingLimitListsShorterFramesAndCountsByTheLimit) {
     ReportOff off;
-    setenv("ORVANDEL_FRAMES_LISTED_OVER", "2", 1);
-    FrameReport::start();
-    unsetenv("ORVANDEL_FRAMES_LISTED_OVER");
+    {
+        const testing_support::ScopedEnv listing("ORVANDEL_FRAMES_LISTED_OVER", "2");
+        FrameReport::start();
+    }
     EXPECT_DOUBLE_EQ(FrameReport::listedOverMs(), 2.0);
     frame(true, 0.2);
     frame(true, 4, "glyphs");

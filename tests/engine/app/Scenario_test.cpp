@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/app/Scenario.h"
@@ -52,9 +53,9 @@ TEST(ScenarioParse, RejectsBadLinesNamingTheLine) {
         {"window 20 480", "s.scn:1: 'window' takes a width and a height, each from 64 to 8192"},
         {"window wide 480", "s.scn:1: 'window' takes a width and a height, each from 64 to 8192"},
         {"draw every 0", "s.scn:1: 'draw' takes 'every' and a number of frames from 1"},
-        {"resize 800", "s.scn:1: 'resize' takes WIDTHxHEIGHT, each from 64 to 8192"},
-        {"resize 800x", "s.scn:1: 'resize' takes WIDTHxHEIGHT, each from 64 to 8192"},
-        {"resize 20x480", "s.scn:1: 'resize' takes WIDTHxHEIGHT, each from 64 to 8192"},
+        {"resize 800", "s.scn:1: 'resize' takes WIDTHxHEIGHT, each from 64 to 8192, or back"},
+        {"resize 800x", "s.scn:1: 'resize' takes WIDTHxHEIGHT, each from 64 to 8192, or back"},
+        {"resize 20x480", "s.scn:1: 'resize' takes WIDTHxHEIGHT, each from 64 to 8192, or back"},
         {"resize 800 480", "s.scn:1: wrong number of values for 'resize'"},
         {"draw often 2", "s.scn:1: 'draw' takes 'every' and a number of frames from 1"},
         {"focus away", "s.scn:1: 'focus' takes lost or gained, not 'away'"},
@@ -63,6 +64,9 @@ TEST(ScenarioParse, RejectsBadLinesNamingTheLine) {
         {"tap 10", "s.scn:1: wrong number of values for 'tap'"},
         {"tap 10 x", "s.scn:1: 'tap' takes window coordinates"},
         {"tap-on", "s.scn:1: wrong number of values for 'tap-on'"},
+        {"resize ahead", "s.scn:1: 'resize' takes WIDTHxHEIGHT, each from 64 to 8192, or back"},
+        {"include", "s.scn:1: wrong number of values for 'include'"},
+        {"include a.scn b.scn", "s.scn:1: wrong number of values for 'include'"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -78,6 +82,67 @@ TEST(ScenarioParse, SkipsCommentsAndCollectsEventNames) {
     ASSERT_EQ(sc->steps().size(), 3u);
     EXPECT_EQ(sc->steps()[1].line, 4);
     EXPECT_EQ(sc->eventNames(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+// A folder of scenario files under the system's temporary folder, gone with the test.
+class ScenarioFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("orvandel_scn_files_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "tours");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string write(const std::string& name, const std::string& text) {
+        const auto path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+    std::filesystem::path dir_;
+};
+
+// One tour, written once, played by runs of their own: its steps stand where
+// the include does, each keeping the file and line it was read from, and a
+// file found from the including file's folder.
+TEST_F(ScenarioFiles, AnIncludedTourStandsInItsPlace) {
+    write("tours/tour.scn", "# the tour\nframes 2\ninclude ../parts/end.scn\n");
+    std::filesystem::create_directories(dir_ / "parts");
+    write("parts/end.scn", "\nmark\n");
+    const std::string run = write("run.scn", "window 800 480\ninclude tours/tour.scn\nframes 1\n");
+    std::string error;
+    auto sc = Scenario::load(run, error);
+    ASSERT_TRUE(sc) << error;
+    ASSERT_EQ(sc->steps().size(), 4u);
+    const std::string tour = (dir_ / "tours" / "tour.scn").string(), end = (dir_ / "parts" / "end.scn").string();
+    const std::pair<std::string, int> read[] = {{run, 1}, {tour, 2}, {end, 2}, {run, 3}};
+    const char* commands[] = {"window", "frames", "mark", "frames"};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(sc->steps()[i].command, commands[i]);
+        EXPECT_EQ(sc->steps()[i].source, read[i].first) << i;
+        EXPECT_EQ(sc->steps()[i].line, read[i].second) << i;
+    }
+}
+
+TEST_F(ScenarioFiles, AnIncludeThatCannotBeReadOrLoopsIsRefused) {
+    write("loop.scn", "frames 1\ninclude tours/back.scn\n");
+    write("tours/back.scn", "include ../loop.scn\n");
+    write("tours/bad.scn", "frames 1\nwiggle\n");
+    const std::string run = (dir_ / "run.scn").string();
+    struct Case {
+        const char* text;
+        std::string error;
+    } cases[] = {
+        {"include missing.scn", run + ":1: 'missing.scn' cannot be read"},
+        {"frames 1\ninclude tours/bad.scn", (dir_ / "tours" / "bad.scn").string() + ":2: unknown step 'wiggle'"},
+        {"include loop.scn", (dir_ / "tours" / "back.scn").string() + ":1: '../loop.scn' includes itself"},
+        {"include run.scn", run + ":1: 'run.scn' includes itself"},
+    };
+    for (const auto& c : cases) {
+        write("run.scn", c.text);
+        std::string error;
+        EXPECT_FALSE(Scenario::load(run, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
 }
 
 TEST(ScenarioOutput, RelativeFilesGoUnderTheRunsFolderAbsoluteOnesStay) {
@@ -170,6 +235,50 @@ TEST_F(ScenarioRun, AResizeDragsTheWindowThroughItsSizes) {
     }
     stage().removeEventListener(engine::EventType::RESIZE, this);
     EXPECT_TRUE(play("resize " + std::to_string(w0) + "x" + std::to_string(h0)));
+
+    // A script played at any size drags away and back to where it began.
+    EXPECT_TRUE(play("resize 400x300\nresize 500x350\nresize back"));
+    app().windowSize(w, h);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(400, 300));
+    EXPECT_TRUE(play("resize " + std::to_string(w0) + "x" + std::to_string(h0) + "\nresize back\nresize back"));
+    app().windowSize(w, h);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(w0, h0));
+    std::string failure;
+    EXPECT_FALSE(play("frames 1\nresize back", &failure));
+    EXPECT_EQ(failure, "t:2: no resize to go back from");
+}
+
+// A step of an included tour that fails names the tour's file and line.
+TEST_F(ScenarioRun, AFailureInAnIncludedTourNamesItsFile) {
+    const auto tour = std::filesystem::temp_directory_path() / ("orvandel_scn_tour_" + std::to_string(::getpid()) + ".scn");
+    std::ofstream(tour) << "frames 1\nuntil NEVER 2\n";
+    std::string failure;
+    EXPECT_FALSE(play("frames 1\ninclude " + tour.string(), &failure));
+    EXPECT_EQ(failure, tour.string() + ":2: NEVER not heard within 2 frames");
+    std::filesystem::remove(tour);
+}
+
+// A registry's tables: each name beside its function; rows of one state share
+// it through the run, and a probe row says whether it reads the drawn frame.
+TEST_F(ScenarioRun, TablesRegisterNamedFunctions) {
+    using engine::ScenarioHooks;
+    struct Tally {
+        int sum = 0;
+    };
+    auto tally = std::make_shared<Tally>();
+    ScenarioHooks::addActions(tally, {{"add", [](Tally& t, const std::vector<std::string>& args) {
+                                           t.sum += std::stoi(args.at(0));
+                                           return std::string();
+                                       }}});
+    ScenarioHooks::addProbes(tally, {{"sum", [](Tally& t) -> std::optional<double> { return t.sum; }, true}});
+    ScenarioHooks::addProbes({{"seven", []() -> std::optional<double> { return 7; }}});
+    ScenarioHooks::addActions({{"fail", [](const std::vector<std::string>&) { return std::string("no"); }}});
+    EXPECT_TRUE(play("call add 2\ncall add 3\nexpect sum == 5\nexpect seven == 7"));
+    EXPECT_TRUE(ScenarioHooks::probeReadsDrawnFrame("sum"));
+    EXPECT_FALSE(ScenarioHooks::probeReadsDrawnFrame("seven"));
+    std::string failure;
+    EXPECT_FALSE(play("call fail", &failure));
+    EXPECT_EQ(failure, "t:1: fail: no");
 }
 
 // A probe's note on what lies behind its value goes with the failure it makes.

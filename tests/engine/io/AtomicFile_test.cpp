@@ -28,17 +28,6 @@ protected:
     std::vector<std::string> logged;
 };
 
-struct DataFolderOverride {
-    std::optional<std::string> old;
-    explicit DataFolderOverride(const std::string& path) {
-        if (const char* o = std::getenv("ORVANDEL_DATA_DIR")) old = o;
-        setenv("ORVANDEL_DATA_DIR", path.c_str(), 1);
-    }
-    ~DataFolderOverride() {
-        if (old) setenv("ORVANDEL_DATA_DIR", old->c_str(), 1);
-        else unsetenv("ORVANDEL_DATA_DIR");
-    }
-};
 } // namespace
 
 // Two writers of one file (two games on one folder, as two threads here) each
@@ -50,8 +39,7 @@ TEST_F(AtomicFileTest, TwoWritersOfOneFileNeverShareATemporaryFile) {
     int failedA = 0, failedB = 0;
     auto writer = [&](const std::vector<uint8_t>& bytes, int& failed) {
         for (int i = 0; i < 150; ++i) {
-            std::string error;
-            if (!AtomicFile::write(target, bytes, &error)) ++failed;
+            if (!AtomicFile::write(target, bytes)) ++failed;
         }
     };
     std::thread first(writer, std::cref(a), std::ref(failedA));
@@ -60,52 +48,66 @@ TEST_F(AtomicFileTest, TwoWritersOfOneFileNeverShareATemporaryFile) {
     second.join();
     EXPECT_EQ(failedA, 0);
     EXPECT_EQ(failedB, 0);
-    const auto written = Folders::readBytes(target);
+    const auto written = Folders::readBytes(target, Folders::kMaxStoreBytes);
     ASSERT_TRUE(written.has_value());
     EXPECT_TRUE(*written == a || *written == b);
-    EXPECT_EQ(Folders::list(dir.path()), std::vector<std::string>{"OV2_1.sol"});
+    EXPECT_EQ(Folders::list(dir.path()).value_or({}), std::vector<std::string>{"OV2_1.sol"});
 }
 
-// A second game on the data folder cannot take its lock, and is told so; once
-// the first lets it go, it can.
+// A second game on the data folder cannot take its lock, and is told who
+// holds it; once the first lets it go, it can. A folder where the lock file
+// goes is locked as a file is; a missing folder has no lock to take.
 TEST_F(AtomicFileTest, OneGameToADataFolder) {
     FolderLock first, second;
-    ASSERT_TRUE(first.acquire(dir.path()));
-    std::string error;
-    EXPECT_FALSE(second.acquire(dir.path(), &error));
+    ASSERT_EQ(first.acquire(dir.path()).answer, FolderLock::Answer::Taken);
+    const FolderLock::Result busy = second.acquire(dir.path());
+    EXPECT_EQ(busy.answer, FolderLock::Answer::Busy);
     EXPECT_FALSE(second.held());
-    EXPECT_NE(error.find("already using the data folder " + dir.path()), std::string::npos) << error;
-    EXPECT_NE(error.find(std::to_string(::getpid())), std::string::npos) << error;
+    EXPECT_NE(busy.reason.find("already using the data folder " + dir.path()), std::string::npos) << busy.reason;
+    EXPECT_NE(busy.reason.find(std::to_string(::getpid())), std::string::npos) << busy.reason;
     first.release();
-    EXPECT_TRUE(second.acquire(dir.path()));
+    EXPECT_EQ(second.acquire(dir.path()).answer, FolderLock::Answer::Taken);
+    second.release();
+
+    ASSERT_TRUE(Folders::createDirectories(dir.file("other/") + FolderLock::fileName));
+    const FolderLock::Result folder = first.acquire(dir.file("other"));
+    EXPECT_EQ(folder.answer, FolderLock::Answer::Taken);
+    EXPECT_NE(folder.reason.find("cannot be written"), std::string::npos) << folder.reason;
+    EXPECT_EQ(second.acquire(dir.file("other")).answer, FolderLock::Answer::Busy);
+    const FolderLock::Result none = second.acquire(dir.file("missing"));
+    EXPECT_EQ(none.answer, FolderLock::Answer::Unavailable);
+    EXPECT_NE(none.reason.find("No such file or directory"), std::string::npos) << none.reason;
+    EXPECT_TRUE(logged.empty()) << "the file layer tells nobody";
 }
 
-// At start-up the game claims its data folder and clears the temporary files
-// killed writes left (of the slots and of the settings, older single names
-// and per-write names), keeping every other file; a second game claims
-// nothing and removes nothing.
-TEST_F(AtomicFileTest, StartUpClearsTemporaryFilesOfKilledWrites) {
-    DataFolderOverride data(dir.path());
-    const std::vector<std::string> stray = {"stores/OV2_2.sol.tmp", "stores/OV2_4.sol.tmp.4242.7",
-                                            "stores/settings.sol.tmp.1.1", "OV2_9.sol.tmp"};
-    const std::vector<std::string> kept = {"stores/OV2_2.sol", "stores/notes.tmp.txt", "stores/OV2_3.sol.tmp.x",
-                                           "documents/plan.tmp.1"};
-    for (const auto& name : stray) ASSERT_TRUE(Folders::writeText(dir.file(name), "half"));
-    for (const auto& name : kept) ASSERT_TRUE(Folders::writeText(dir.file(name), "whole"));
-    {
-        // Another game holds the folder: nothing is removed.
-        FolderLock other, late;
-        ASSERT_TRUE(other.acquire(dir.path()));
-        std::string error;
-        EXPECT_FALSE(late.claimDataFolder(&error));
-        EXPECT_FALSE(error.empty());
-        for (const auto& name : stray) EXPECT_TRUE(Folders::exists(dir.file(name))) << name;
-    }
-    FolderLock lock;
-    ASSERT_TRUE(lock.claimDataFolder());
-    for (const auto& name : stray) EXPECT_FALSE(Folders::exists(dir.file(name))) << name;
-    for (const auto& name : kept) EXPECT_TRUE(Folders::exists(dir.file(name))) << name;
-    size_t told = 0;
-    for (const auto& line : logged) told += line.find("left by a write that never ended") != std::string::npos;
-    EXPECT_EQ(told, stray.size());
+// The writer's temporary names and the clean-up's predicate are one pair:
+// every name the writer makes is one, and nothing else is, so the clean-up
+// removes what killed writes left and none of the player's ".tmp" files.
+TEST_F(AtomicFileTest, TheCleanUpRemovesOnlyTheWritersTemporaryNames) {
+    for (const std::string& made : {AtomicFile::temporaryName("OV2_1.sol", 4242, 7),
+                                    AtomicFile::temporaryName("a.tmp.b", 1, 1),
+                                    AtomicFile::temporaryName("/x/y/txtr_main.png", 99999, 1234567)})
+        EXPECT_TRUE(AtomicFile::isTemporaryName(made.substr(made.find_last_of('/') + 1))) << made;
+    for (const char* other : {"notes.tmp", "OV2_1.sol.tmp", "backup.tmp.1", ".tmp.1.2", "a.tmp.1.", "a.tmp..2",
+                              "a.tmp.x.2", "a.tmp.1.2x", "a.tmp.1", "plan.tmp.txt", "OV2_1.sol"})
+        EXPECT_FALSE(AtomicFile::isTemporaryName(other)) << other;
+
+    // A write killed half-way leaves its temporary file, which the clean-up takes.
+    AtomicFile::setInterruptAfterBytes(2);
+    EXPECT_FALSE(AtomicFile::write(dir.file("OV2_4.sol"), std::vector<uint8_t>(10, 'x')));
+    AtomicFile::setInterruptAfterBytes(std::nullopt);
+    for (const char* name : {"notes.tmp", "OV2_1.sol.tmp", "OV2_4.sol"})
+        ASSERT_TRUE(Folders::writeText(dir.file(name), "the player's"));
+    ASSERT_TRUE(Folders::createDirectories(dir.file("x.tmp.1.1")));
+    auto before = Folders::list(dir.path());
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->size(), 5u);
+    const Folders::Sweep sweep = Folders::removeLeftovers(dir.path());
+    ASSERT_EQ(sweep.removed.size(), 1u);
+    EXPECT_TRUE(AtomicFile::isTemporaryName(sweep.removed[0])) << sweep.removed[0];
+    EXPECT_EQ(sweep.removed[0].rfind("OV2_4.sol.tmp.", 0), 0u) << sweep.removed[0];
+    EXPECT_TRUE(sweep.reason.empty()) << sweep.reason;
+    EXPECT_EQ(Folders::list(dir.path()).value_or({}),
+              (std::vector<std::string>{"OV2_1.sol.tmp", "OV2_4.sol", "notes.tmp", "x.tmp.1.1"}));
+    EXPECT_TRUE(Folders::removeLeftovers(dir.file("missing")).reason.empty());
 }

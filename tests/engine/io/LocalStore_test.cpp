@@ -10,7 +10,10 @@
 #include "engine/io/ByteArray.h"
 #include "engine/io/Folders.h"
 #include "engine/io/LocalStore.h"
+#include "support/OddFiles.h"
+#include "support/ScopedEnv.h"
 
+#include <filesystem>
 #include <fstream>
 
 using namespace engine;
@@ -33,14 +36,14 @@ protected:
     // Temporary files of the slot store in the folder.
     size_t leftovers() const {
         size_t n = 0;
-        for (const std::string& name : Folders::list(dir.path())) n += name.rfind("OV2_0.sol.tmp", 0) == 0;
+        for (const std::string& name : Folders::list(dir.path()).value_or({})) n += AtomicFile::isTemporaryName(name);
         return n;
     }
     TempFolder dir;
     std::vector<std::string> errors;
 };
 
-std::vector<uint8_t> fileBytes(const std::string& path) { return Folders::readBytes(path).value_or(std::vector<uint8_t>{}); }
+std::vector<uint8_t> fileBytes(const std::string& path) { return Folders::readBytes(path, Folders::kMaxStoreBytes).value_or({}); }
 } // namespace
 
 TEST_F(LocalStoreTest, KeepsValuesAcrossFlushAndReopen) {
@@ -124,7 +127,7 @@ TEST_F(LocalStoreTest, KillDuringFlushLeavesTheOldContents) {
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(LocalStore("OV2_0", dir.path()).get("BYTES").asStringOr(), "new game");
     // The next start of the game clears what the killed write left.
-    EXPECT_EQ(AtomicFile::removeLeftovers(dir.path()).size(), 1u);
+    EXPECT_EQ(Folders::removeLeftovers(dir.path()).removed.size(), 1u);
     EXPECT_EQ(leftovers(), 0u);
     EXPECT_EQ(LocalStore("OV2_0", dir.path()).get("BYTES").asStringOr(), "new game");
 }
@@ -143,7 +146,7 @@ TEST_F(LocalStoreTest, DamagedStoreIsReportedKeptAndSetAsideOnFlush) {
     LocalStore store("OV2_3", dir.path());
     EXPECT_EQ(store.status(), LocalStore::Status::Damaged);
     EXPECT_NE(store.statusMessage().find("damaged"), std::string::npos);
-    EXPECT_FALSE(errors.empty());
+    EXPECT_TRUE(errors.empty()) << "the store's owner tells what it finds";
     EXPECT_TRUE(store.keys().empty());
     EXPECT_EQ(fileBytes(dir.file("OV2_3.sol")), bytes); // left in place by the load
 
@@ -151,6 +154,28 @@ TEST_F(LocalStoreTest, DamagedStoreIsReportedKeptAndSetAsideOnFlush) {
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(fileBytes(dir.file("OV2_3.sol.damaged")), bytes); // the damaged copy kept aside
     EXPECT_EQ(LocalStore("OV2_3", dir.path()).get("BYTES").asStringOr(), "fresh");
+}
+
+// A slot that is no plain file of a store's size (a named pipe, a link to a
+// device, to nothing or to itself, a sparse file of a damaged size) is a
+// damaged store, never a new one: the load neither waits nor reads without
+// end, and the next flush sets it aside and writes the store whole.
+TEST_F(LocalStoreTest, AStoreThatIsNoPlainFileIsDamagedNotNew) {
+    namespace fs = std::filesystem;
+    for (const testing_support::OddFile& odd : testing_support::oddFiles()) {
+        SCOPED_TRACE(odd.what);
+        const std::string path = dir.file("OV2_3.sol");
+        std::error_code ec;
+        fs::remove(path, ec);
+        fs::remove(path + ".damaged", ec);
+        odd.make(path);
+        LocalStore store("OV2_3", dir.path());
+        EXPECT_EQ(store.status(), LocalStore::Status::Damaged);
+        EXPECT_NE(store.statusMessage().find(odd.reason), std::string::npos) << store.statusMessage();
+        store.set("BYTES", AmfValue("fresh"));
+        ASSERT_TRUE(store.flush()) << store.statusMessage();
+        EXPECT_EQ(LocalStore("OV2_3", dir.path()).get("BYTES").asStringOr(), "fresh");
+    }
 }
 
 TEST_F(LocalStoreTest, ValueThatCannotBeDecodedIsReportedAndKeptAsStored) {
@@ -185,21 +210,15 @@ TEST_F(LocalStoreTest, NamesThatCouldLeaveTheFolderAreRefused) {
         store.set("k", AmfValue(1));
         EXPECT_FALSE(store.flush());
     }
-    EXPECT_TRUE(Folders::list(dir.path()).empty());
+    EXPECT_TRUE(Folders::list(dir.path()).value_or({}).empty());
     for (const char* name : {"OV2_0", "OV2_settings4", "my store"}) EXPECT_TRUE(LocalStore::isValidName(name)) << name;
 }
 
 TEST_F(LocalStoreTest, StoresLiveInTheDataFolderFromTheEnvironment) {
-    const char* old = std::getenv("ORVANDEL_DATA_DIR");
-    std::string saved = old ? old : "";
-    setenv("ORVANDEL_DATA_DIR", dir.path().c_str(), 1);
-    {
-        LocalStore store("OV2_5");
-        store.set("k", AmfValue(1));
-        ASSERT_TRUE(store.flush());
-        EXPECT_EQ(store.path(), dir.path() + "/stores/OV2_5.sol");
-        EXPECT_TRUE(Folders::exists(store.path()));
-    }
-    if (old) setenv("ORVANDEL_DATA_DIR", saved.c_str(), 1);
-    else unsetenv("ORVANDEL_DATA_DIR");
+    const testing_support::ScopedEnv here("ORVANDEL_DATA_DIR", dir.path());
+    LocalStore store("OV2_5");
+    store.set("k", AmfValue(1));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(store.path(), dir.path() + "/stores/OV2_5.sol");
+    EXPECT_TRUE(Folders::exists(store.path()));
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "support/OddFiles.h"
+#include "support/ScopedEnv.h"
 #include "engine/Log.h"
 #include "engine/io/Folders.h"
 #include "engine/io/JsonFile.h"
@@ -10,23 +12,15 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 using namespace engine;
 using engine::testing::TempFolder;
 
 namespace {
-struct EnvOverride {
-    std::string name;
-    std::optional<std::string> old;
-    EnvOverride(std::string n, const char* value) : name(std::move(n)) {
-        if (const char* o = std::getenv(name.c_str())) old = o;
-        if (value) setenv(name.c_str(), value, 1);
-        else unsetenv(name.c_str());
-    }
-    ~EnvOverride() {
-        if (old) setenv(name.c_str(), old->c_str(), 1);
-        else unsetenv(name.c_str());
-    }
-};
+using testing_support::ScopedEnv;
 
 class TextFiles : public ::testing::Test {
 protected:
@@ -51,17 +45,17 @@ TEST_F(TextFiles, JsonParsesAndReportsLineAndColumnOfAnError) {
     EXPECT_EQ(err.toString().rfind("lang_en.json:2:14: ", 0), 0u) << err.toString();
 }
 
-TEST_F(TextFiles, JsonLoadLogsFileAndPosition) {
+TEST_F(TextFiles, JsonLoadSaysFileAndPosition) {
     const std::string path = dir.file("StarTypes.json");
     ASSERT_TRUE(Folders::writeText(path, "{\"a\": tru}"));
     nlohmann::json j;
-    ParseError err;
-    EXPECT_FALSE(JsonFile::load(path, j, &err));
-    EXPECT_EQ(err.line, 1u);
-    ASSERT_FALSE(logged.empty());
-    EXPECT_NE(logged.back().find(path + ":1:"), std::string::npos) << logged.back();
-    EXPECT_FALSE(JsonFile::load(dir.file("missing.json"), j, &err));
-    EXPECT_NE(err.message.find("does not exist"), std::string::npos);
+    const auto broken = JsonFile::load(path, j);
+    EXPECT_FALSE(broken);
+    EXPECT_NE(broken.reason().find(path + ":1:"), std::string::npos) << broken.reason();
+    const auto missing = JsonFile::load(dir.file("missing.json"), j);
+    EXPECT_TRUE(missing.missing());
+    EXPECT_NE(missing.reason().find("does not exist"), std::string::npos);
+    EXPECT_TRUE(logged.empty()) << "the caller decides what is told";
 }
 
 TEST_F(TextFiles, XmlParsesAndReportsLineAndColumnOfAnError) {
@@ -78,64 +72,83 @@ TEST_F(TextFiles, XmlParsesAndReportsLineAndColumnOfAnError) {
 
 TEST_F(TextFiles, FoldersComeFromTheEnvironment) {
     {
-        EnvOverride data("ORVANDEL_DATA_DIR", dir.path().c_str());
+        ScopedEnv data("ORVANDEL_DATA_DIR", dir.path().c_str());
         EXPECT_EQ(Folders::dataFolder(), dir.path());
         EXPECT_EQ(Folders::documentsFolder(), dir.path() + "/documents");
-        EXPECT_TRUE(Folders::isDirectory(Folders::storageFolder()));
-        EXPECT_TRUE(Folders::isDirectory(Folders::externalFilesFolder()));
+        EXPECT_EQ(Folders::storageFolder(), dir.path() + "/storage");
+        EXPECT_EQ(Folders::externalFilesFolder(), dir.path() + "/external");
+        EXPECT_EQ(Folders::storesFolder(), dir.path() + "/stores");
+        EXPECT_FALSE(Folders::exists(Folders::storesFolder())) << "naming a folder makes nothing";
     }
     {
-        EnvOverride data("ORVANDEL_DATA_DIR", nullptr);
-        EnvOverride xdg("XDG_DATA_HOME", dir.path().c_str());
+        ScopedEnv data("ORVANDEL_DATA_DIR", nullptr);
+        ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
         EXPECT_EQ(Folders::dataFolder(), dir.path() + "/orvandel");
     }
     {
-        EnvOverride data("ORVANDEL_DATA_DIR", nullptr);
-        EnvOverride xdg("XDG_DATA_HOME", nullptr);
-        EnvOverride home("HOME", dir.path().c_str());
+        ScopedEnv data("ORVANDEL_DATA_DIR", nullptr);
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", dir.path().c_str());
         EXPECT_EQ(Folders::dataFolder(), dir.path() + "/.local/share/orvandel");
     }
     {
-        EnvOverride assets("ORVANDEL_ASSETS_DIR", "/opt/orvandel/assets");
+        ScopedEnv assets("ORVANDEL_ASSETS_DIR", "/opt/orvandel/assets");
         EXPECT_EQ(Folders::applicationFolder(), "/opt/orvandel/assets");
     }
-    EnvOverride assets("ORVANDEL_ASSETS_DIR", nullptr);
+    ScopedEnv assets("ORVANDEL_ASSETS_DIR", nullptr);
     EXPECT_EQ(Folders::applicationFolder(), std::string(ORVANDEL_SOURCE_DIR) + "/assets");
 }
 
 TEST_F(TextFiles, FileHelpers) {
     const std::string path = dir.file("sub/dir/note.txt");
     ASSERT_TRUE(Folders::writeText(path, "hello"));
-    EXPECT_EQ(Folders::readText(path).value_or(""), "hello");
+    EXPECT_EQ(Folders::readText(path, 5).value_or(""), "hello");
     ASSERT_TRUE(Folders::writeBytes(path, std::vector<uint8_t>{1, 2}));
-    EXPECT_EQ(Folders::readBytes(path).value_or(std::vector<uint8_t>{}), (std::vector<uint8_t>{1, 2}));
-    EXPECT_EQ(Folders::list(dir.file("sub/dir")), std::vector<std::string>{"note.txt"});
-    EXPECT_TRUE(Folders::list(dir.file("nope")).empty());
-    EXPECT_FALSE(Folders::readBytes(dir.file("nope")).has_value());
+    EXPECT_EQ(Folders::readBytes(path, 2).value_or({}), (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(Folders::list(dir.file("sub/dir")).value_or({}), std::vector<std::string>{"note.txt"});
+    EXPECT_FALSE(Folders::list(dir.file("nope")));
+    EXPECT_TRUE(Folders::list(dir.file("nope")).missing());
+    EXPECT_FALSE(Folders::readBytes(dir.file("nope"), 10).has_value());
+    EXPECT_TRUE(Folders::readBytes(dir.file("nope"), 10).missing());
 }
 
 // A file that exists but cannot be read (a folder in its place, a device
-// failing every read) is an answer with a reason, never an exception: the
-// game reports the file as damaged and goes on.
+// failing every read), that is no plain file (a named pipe, a device, a link
+// to nothing or to itself) or that is larger than its kind may be (a sparse
+// file standing for a damaged size) is an answer with a reason, never an
+// exception, a wait or a read without end: the game reports the file as
+// damaged and goes on. None of them is "missing": something stands there.
 TEST_F(TextFiles, ReadErrorsComeBackAsAnswers) {
     struct Case {
         std::string path;
         std::string reason;
     };
     ASSERT_TRUE(Folders::createDirectories(dir.file("a folder.json")));
+    ASSERT_TRUE(Folders::writeText(dir.file("lang_en.json"), std::string(1025, ' ')));
     // Reading this process's memory from address 0 fails with an I/O error.
-    const std::vector<Case> cases = {{dir.file("a folder.json"), "Is a directory"},
-                                     {"/proc/self/mem", "Input/output error"}};
+    std::vector<Case> cases = {{dir.file("a folder.json"), "Is a directory"},
+                               {"/proc/self/mem", "Input/output error"},
+                               {dir.file("lang_en.json"), "it is 1025 bytes, more than such a file may be (1024"}};
+    int n = 0;
+    for (const testing_support::OddFile& odd : testing_support::oddFiles()) {
+        cases.push_back({dir.file("odd" + std::to_string(++n)), odd.reason});
+        odd.make(cases.back().path);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        std::string error;
-        std::optional<std::vector<uint8_t>> bytes;
-        EXPECT_NO_THROW(bytes = Folders::readBytes(c.path, &error));
-        EXPECT_FALSE(bytes.has_value());
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        const size_t bound = c.path == dir.file("lang_en.json") ? 1024 : size_t(1) << 20;
+        const auto began = std::chrono::steady_clock::now();
+        std::optional<IoResult<std::vector<uint8_t>>> bytes;
+        EXPECT_NO_THROW(bytes.emplace(Folders::readBytes(c.path, bound)));
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5)) << "nothing waits";
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_FALSE(bytes->has_value());
+        EXPECT_FALSE(bytes->missing());
+        EXPECT_NE(bytes->reason().find(c.reason), std::string::npos) << bytes->reason();
         nlohmann::json doc;
-        EXPECT_NO_THROW(EXPECT_FALSE(JsonFile::load(c.path, doc)));
+        EXPECT_NO_THROW(EXPECT_FALSE(JsonFile::load(c.path, doc, bound)));
         pugi::xml_document xml;
-        EXPECT_NO_THROW(EXPECT_FALSE(XmlFile::load(c.path, xml)));
+        EXPECT_NO_THROW(EXPECT_FALSE(XmlFile::load(c.path, xml, bound)));
     }
+    EXPECT_TRUE(logged.empty());
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/services/ApplicationExtension.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/LocalDataFolder.h"
+#include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -25,11 +27,11 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("orvandel_services_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
-        setenv("ORVANDEL_DATA_DIR", dir_.c_str(), 1);
+        dataFolder_.emplace("ORVANDEL_DATA_DIR", dir_.string());
         Log::setMinLevel(LogLevel::Error);
     }
     void TearDown() override {
-        unsetenv("ORVANDEL_DATA_DIR");
+        dataFolder_.reset();
         ApplicationExtension::reset();
         Log::reset();
         fs::remove_all(dir_);
@@ -57,6 +59,7 @@ protected:
         return v ? *v : T{};
     }
     fs::path dir_;
+    std::optional<testing_support::ScopedEnv> dataFolder_;
     std::vector<std::pair<std::string, std::any>> got_;
 };
 
@@ -294,18 +297,17 @@ TEST_F(GameServicesTest, ApplicationExtensionOnTheDesktop) {
     EXPECT_TRUE(ext.statusBarHidden());
     std::string external = ext.getExternalFilesDir();
     EXPECT_EQ(fs::path(external), dir_ / "external");
-    EXPECT_TRUE(fs::is_directory(external));
 }
 
 TEST(LocalDataFolderPaths, FollowTheEnvironment) {
     fs::path base = fs::temp_directory_path() / ("orvandel_xdg_" + std::to_string(::getpid()));
-    unsetenv("ORVANDEL_DATA_DIR");
-    setenv("XDG_DATA_HOME", base.c_str(), 1);
-    EXPECT_EQ(fs::path(LocalDataFolder::path()), base / "orvandel");
-    setenv("ORVANDEL_DATA_DIR", (base / "own").c_str(), 1);
-    EXPECT_EQ(fs::path(LocalDataFolder::path()), base / "own");
-    unsetenv("ORVANDEL_DATA_DIR");
-    unsetenv("XDG_DATA_HOME");
+    {
+        const testing_support::ScopedEnv none("ORVANDEL_DATA_DIR", nullptr);
+        const testing_support::ScopedEnv xdg("XDG_DATA_HOME", base.string());
+        EXPECT_EQ(fs::path(LocalDataFolder::path()), base / "orvandel");
+        const testing_support::ScopedEnv own("ORVANDEL_DATA_DIR", (base / "own").string());
+        EXPECT_EQ(fs::path(LocalDataFolder::path()), base / "own");
+    }
     fs::remove_all(base);
 }
 

@@ -162,6 +162,44 @@ TEST_F(LayoutProbeTest, EachFaultNamesThePageTheControlAndTheFigures) {
     }
 }
 
+TEST_F(LayoutProbeTest, EachColumnOfAPageWeighsItsRowsAgainstItsOwn) {
+    // Figures at 20 in the left column, smaller slot tables at 14 in the right,
+    // and one row of the right column smaller still.
+    PanelScreen* p = page("Yard");
+    auto columns = std::make_shared<LayoutGroup>();
+    columns->setLayout(std::make_shared<HorizontalLayout>());
+    auto column = [&columns]() {
+        auto c = std::make_shared<LayoutGroup>();
+        c->setName("column");
+        c->setLayout(std::make_shared<VerticalLayout>());
+        columns->addChild(c);
+        return c;
+    };
+    auto row = [](LayoutGroup& c, const char* name, double size) {
+        auto r = std::make_shared<LayoutGroup>();
+        r->setLayout(std::make_shared<HorizontalLayout>());
+        r->addChild(label(name, size));
+        r->addChild(label("4", size));
+        c.addChild(r);
+    };
+    auto left = column();
+    auto right = column();
+    for (const char* name : {"Hull", "Shields", "Speed"}) row(*left, name, 20);
+    for (const char* name : {"Plant", "Tank", "Drive"}) row(*right, name, 14);
+    p->addItem(columns);
+    frame();
+    LayoutProbe::Options o;
+    o.minTextSize = 10;
+    EXPECT_EQ(LayoutProbe::check(stage(), o).size(), 3u) << "one page: the slot rows stand beside the figures";
+    o.isColumn = [](DisplayObject& d) { return d.name() == "column"; };
+    EXPECT_TRUE(LayoutProbe::check(stage(), o).empty());
+    row(*right, "Scoop", 10);
+    frame();
+    const auto found = LayoutProbe::check(stage(), o);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].text(), "page \"Yard\" column 2: Label \"Scoop\" row's text drawn 10.0 high beside the page's rows at 14.0");
+}
+
 TEST_F(LayoutProbeTest, AControlPastTheScreenIsToldWithTheScreensFigures) {
     auto l = stage().addChild(label("Close"));
     l->setPosition(kStageW - 10, 5);

@@ -255,6 +255,43 @@ TEST(Layout, AnchorsStretchAndCentre) {
     EXPECT_DOUBLE_EQ(centred->y(), 75);
 }
 
+// An edge measured from a sibling: a strip pinned to the bottom, a view filling
+// the room above it whichever of the two was added first.
+TEST(Layout, AnEdgeAnchoredToASiblingFollowsIt) {
+    for (bool stripFirst : {true, false}) {
+        SCOPED_TRACE(stripFirst);
+        auto g = std::make_shared<LayoutGroup>();
+        g->setLayout(std::make_shared<AnchorLayout>());
+        g->setSize(200, 100);
+        auto strip = std::make_shared<LayoutGroup>();
+        strip->setHeight(16);
+        auto below = std::make_shared<AnchorLayoutData>();
+        below->left = below->right = below->bottom = 0;
+        strip->setLayoutData(below);
+        auto view = std::make_shared<LayoutGroup>();
+        auto above = std::make_shared<AnchorLayoutData>(4, 0, 2, 0);
+        above->bottomAnchorDisplayObject = strip.get();
+        view->setLayoutData(above);
+        // A box right of the view's left edge, and one under the strip's top.
+        auto beside = std::make_shared<LayoutGroup>();
+        beside->setSize(10, 10);
+        auto right = std::make_shared<AnchorLayoutData>(0, NAN, NAN, 3);
+        right->leftAnchorDisplayObject = strip.get();
+        beside->setLayoutData(right);
+        if (stripFirst) g->addChild(strip);
+        g->addChild(view);
+        g->addChild(beside);
+        if (!stripFirst) g->addChild(strip);
+        g->validate();
+        EXPECT_DOUBLE_EQ(strip->y(), 84);
+        EXPECT_DOUBLE_EQ(strip->width(), 200);
+        EXPECT_DOUBLE_EQ(view->y(), 4);
+        EXPECT_DOUBLE_EQ(view->height(), 84 - 2 - 4);
+        EXPECT_DOUBLE_EQ(view->width(), 200);
+        EXPECT_DOUBLE_EQ(beside->x(), 200 + 3);
+    }
+}
+
 TEST(Styles, ProviderByClassAndNameAndUserValuesWin) {
     StyleNameFunctionStyleProvider::resetAll();
     auto p = StyleNameFunctionStyleProvider::forClass("LayoutGroup");

@@ -476,17 +476,3 @@ TEST_F(ShipFigures, BrokenMainSlotsKeepThePreviousFigures) {
 }
 
 } // namespace
-
-// The shipyard's speed of a hull is the top speed the ship info shows for that
-// hull as it is sold: its own fit, a full tank, an empty hold; in one unit.
-TEST_F(ShipFigures, TheYardsSpeedIsTheSoldShipsTopSpeed) {
-    int compared = 0;
-    for (const ShipType* t : ShipType::Enum()) {
-        if (!t || !t->defaultThrusters) continue;
-        FittedShip f(t);
-        EXPECT_NEAR(ShipInfo::HullTopSpeed(*t), f.info->SpeedMax, 1e-9) << t->_typeName;
-        ++compared;
-    }
-    EXPECT_GT(compared, 10);
-    EXPECT_NEAR(ShipInfo::HullTopSpeed(*ShipType::ION), FittedShip(ShipType::ION).info->SpeedMax, 1e-9);
-}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "render/SpaceParticalsSystem.h"
 #include "render/loadScreen.h"
 #include "base/screen.h"
+#include "engine/Convert.h"
 #include "system/AsteroidInfo.h"
 #include "system/Events.h"
 #include "base/Rndm.h"
@@ -96,6 +98,19 @@ TEST_F(FieldTest, LayoutOfTheFixedPartList) {
     other->Destroy();
     other.reset();
     EXPECT_EQ(SpaceParticalsSystem::_instance, nullptr);
+}
+
+// A screen measured far too large to draw (a damaged interface scale makes
+// one) gives a border that wraps as the game's integers do, never an overflow.
+TEST_F(FieldTest, AHugeScreenGivesAWrappedBorder) {
+    for (int32_t side : {429496730, std::numeric_limits<int32_t>::max()}) {
+        SCOPED_TRACE(side);
+        screen::maxSide = side;
+        auto huge = std::make_shared<SpaceParticalsSystem>(1, 0.1, 0, 0.3, 0x44FFFFFF, 1, 1, quarterDraws());
+        EXPECT_EQ(huge->borderMaxSize, engine::wrapMul(5, side));
+        huge->Destroy();
+    }
+    screen::maxSide = 800;
 }
 
 TEST_F(FieldTest, StreakingAndWrapping) {

@@ -25,6 +25,7 @@
 #include "system/VectorToRaster/SheetMaker.h"
 #include "system/VectorToRaster/SvgDrawingProcess.h"
 #include "system/VectorToRaster/VectorSheet.h"
+#include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 using testing_support::colorNear;
@@ -108,9 +109,11 @@ TEST_F(DynamicAtlasTest, SheetGroupsFramesAndSortsChildrenByName) {
     // The application's sheets come from $ORVANDEL_ASSETS_DIR/art/<class> when it is set.
     fs::create_directories(dir_ / "assets" / "art" / "TestSheet");
     writeFile(dir_ / "assets" / "art" / "TestSheet" / "only.svg", svg(1, 1, ""));
-    ::setenv("ORVANDEL_ASSETS_DIR", (dir_ / "assets").c_str(), 1);
-    auto loaded = VectorSheet::load("TestSheet");
-    ::unsetenv("ORVANDEL_ASSETS_DIR");
+    std::shared_ptr<VectorSheet> loaded;
+    {
+        const testing_support::ScopedEnv installed("ORVANDEL_ASSETS_DIR", (dir_ / "assets").string());
+        loaded = VectorSheet::load("TestSheet");
+    }
     ASSERT_EQ(loaded->children().size(), 1u);
     EXPECT_EQ(loaded->children()[0].name, "only");
     EXPECT_EQ(loaded->sheetClass(), "TestSheet");

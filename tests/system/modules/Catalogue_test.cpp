@@ -391,8 +391,9 @@ TEST_F(Catalogue, ParametersListTheKindsKeys) {
     EXPECT_EQ(HullReinforcement::FiveD->GetParams().number("hullPoints"), 390);
     EXPECT_EQ(RepairModule::SixA->GetParams().number("repairPerOneMaterial"), 0.028);
     EXPECT_EQ(CargoDroneController::SevenD->GetParams().number("dronesCount"), 4);
-    EXPECT_EQ(VehicleHangar::VehicleHangarTwoLight->GetParams().number("vehicles"), 1);
-    EXPECT_FALSE(VehicleHangar::VehicleHangarTwoLight->GetParams().contains("fighters"));
+    EXPECT_EQ(VehicleHangar::VehicleHangarTwoLight->GetParams().number("fighters"), 1);
+    EXPECT_EQ(VehicleHangar::VehicleHangarTwoLight->GetParams().keys(),
+              (std::vector<std::string>{"mass", "power", "fighters"}));
     EXPECT_EQ(ChaffLauncher::ChaffE->GetParams().keys(),
               (std::vector<std::string>{"mass", "power", "fullAmmo", "timeSec"}));
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "SaveTestSupport.h"
+#include "support/OddFiles.h"
 #include "engine/io/AmfReader.h"
 #include "engine/io/AmfValue.h"
 #include "engine/io/AmfWriter.h"
@@ -189,20 +190,24 @@ TEST_F(SaveStream, SaveLoadSaveGivesIdenticalBytes) {
 }
 
 TEST_F(SaveStream, ShortStreams) {
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-    // 0 or 1 byte: no record at all; a new game with the start ship, damaged.
+    std::vector<std::string> logged;
+    engine::Log::setSink([&](engine::LogLevel, std::string_view m) { logged.emplace_back(m); });
+    // 0 or 1 byte: a new game with the start ship; the lone byte is never read.
     for (size_t len : {0u, 1u}) {
         engine::ByteArray b;
         if (len) b.writeByte(0x0A);
         b.setPosition(0);
         auto s = Save::GetSaveFromBytes(&b);
         ASSERT_NE(s, nullptr);
-        EXPECT_TRUE(s->damaged);
+        EXPECT_FALSE(s->damaged) << s->loadError;
         EXPECT_EQ(s->_shipCurrent->Type, "ION");
+        EXPECT_EQ(s->_progress->timeSpentInGame, 0);
     }
-    // A stream of the first eight values: those records, defaults for the
-    // last three, and the game is damaged (the writer always writes eleven).
+    // A stream of the first eight values, as an older writer made it: those
+    // records, defaults for quests, own station and the second extra record,
+    // and a log line that names them.
     auto game = makeRichGame(1, 2, 2);
+    game->_quests->questsActiveID[1] = 7;
     engine::ByteArray eight;
     engine::AmfWriter writer(eight);
     writer.writeObject(engine::AmfValue(game->_player));
@@ -214,20 +219,27 @@ TEST_F(SaveStream, ShortStreams) {
     writer.writeObject(engine::AmfValue(game->_extra));
     writer.writeObject(engine::AmfValue(game->_shipCurrent));
     eight.setPosition(0);
+    logged.clear();
     auto s = Save::GetSaveFromBytes(&eight);
-    EXPECT_TRUE(s->damaged);
-    EXPECT_NE(s->loadError.find("quests"), std::string::npos) << s->loadError;
+    EXPECT_FALSE(s->damaged) << s->loadError;
     EXPECT_EQ(s->_player->secXf, 1200.5);
+    EXPECT_EQ(s->_cargo->balance, 123456789u);
+    EXPECT_EQ(s->_shipCurrent->Modules.size(), 2u);
     EXPECT_EQ(s->_progress->timeSpentInGame, 1);
     EXPECT_TRUE(s->_quests->Quests.empty());
+    EXPECT_EQ(s->_quests->questsActiveID[1], QuestsSave().questsActiveID[1]);
     EXPECT_EQ(s->_extra2->gatesData, ExtraData2::defaultGatesData);
+    EXPECT_EQ(eight.position(), 0u);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("quests, own station, second extra"), std::string::npos) << logged[0];
     engine::Log::reset();
 }
 
-// A stream cut at any of its record boundaries, or one byte after, lost the
-// records after the cut: the game reads as damaged and says which record is
-// missing, in the log too; the whole stream reads undamaged.
-TEST_F(SaveStream, StreamCutAtARecordBoundaryIsDamaged) {
+// A stream cut at any of its record boundaries, or one byte after (a byte
+// that is never read), is a shorter stream: the records before the cut, the
+// defaults after it, undamaged, and the log names the records that took their
+// defaults. A stream cut inside a value is damaged.
+TEST_F(SaveStream, StreamsCutAtARecordBoundaryKeepDefaultsAndCutsInsideAreDamage) {
     std::vector<std::string> logged;
     engine::Log::setSink([&](engine::LogLevel, std::string_view m) { logged.emplace_back(m); });
     auto game = makeRichGame(2, 3, 3);
@@ -241,22 +253,73 @@ TEST_F(SaveStream, StreamCutAtARecordBoundaryIsDamaged) {
         engine::AmfReader(*whole).readObject();
     }
     ASSERT_EQ(boundaries.size(), 11u);
+    boundaries.push_back(whole->length());
     const std::vector<uint8_t>& data = whole->data();
-    for (size_t i = 0; i < boundaries.size(); ++i) {
+    auto cutAt = [&](size_t cut) {
+        engine::ByteArray b(std::vector<uint8_t>(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(cut)));
+        logged.clear();
+        return Save::GetSaveFromBytes(&b);
+    };
+    for (size_t i = 0; i < 11; ++i) {
         for (size_t extra : {0u, 1u}) {
             const size_t cut = boundaries[i] + extra;
             SCOPED_TRACE("cut at " + std::to_string(cut) + " (before record " + std::to_string(i + 1) + ")");
-            logged.clear();
-            engine::ByteArray b(std::vector<uint8_t>(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(cut)));
-            auto s = Save::GetSaveFromBytes(&b);
+            auto s = cutAt(cut);
             ASSERT_NE(s, nullptr);
-            EXPECT_TRUE(s->damaged);
-            EXPECT_NE(s->loadError.find("ends before"), std::string::npos) << s->loadError;
-            EXPECT_FALSE(logged.empty());
+            EXPECT_FALSE(s->damaged) << s->loadError;
+            // The records before the cut are the game's own; the cargo is record 3.
+            EXPECT_EQ(s->_cargo->balance, i >= 3 ? 123456789u : CargoData().balance);
+            EXPECT_EQ(s->_player->secXf, i >= 1 ? 1200.5 : PlayerInfo().secXf);
+            ASSERT_EQ(logged.size(), 1u);
+            EXPECT_NE(logged[0].find(std::to_string(i) + " of its 11 records"), std::string::npos) << logged[0];
         }
+        // Halfway into the value: damaged, with the record named.
+        const size_t inside = (boundaries[i] + boundaries[i + 1]) / 2;
+        ASSERT_GT(inside, boundaries[i] + 1);
+        SCOPED_TRACE("cut inside record " + std::to_string(i + 1) + " at " + std::to_string(inside));
+        auto s = cutAt(inside);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->damaged);
+        EXPECT_FALSE(s->loadError.empty());
+        EXPECT_FALSE(logged.empty());
     }
     engine::ByteArray full(data);
+    logged.clear();
     EXPECT_FALSE(Save::GetSaveFromBytes(&full)->damaged);
+    EXPECT_TRUE(logged.empty()) << "a whole stream reads without a word";
+    engine::Log::reset();
+}
+
+// A slot an older writer filled with eight records loads as that game through
+// the slot pages' loader: not damaged, so the slot is no damaged one that
+// autosaves pass by, and it loads.
+TEST_F(SaveStream, AnOlderWritersShortSlotLoads) {
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    auto game = makeRichGame(1, 2, 2);
+    auto bytes = std::make_shared<engine::ByteArray>();
+    engine::AmfWriter writer(*bytes);
+    writer.writeObject(engine::AmfValue(game->_player));
+    writer.writeObject(engine::AmfValue(game->_scan));
+    writer.writeObject(engine::AmfValue(game->_cargo));
+    writer.writeObject(engine::AmfValue::recordVector("ShipData", game->_ships));
+    writer.writeObject(engine::AmfValue(game->_modulesStorage));
+    writer.writeObject(engine::AmfValue(game->_progress));
+    writer.writeObject(engine::AmfValue(game->_extra));
+    writer.writeObject(engine::AmfValue(game->_shipCurrent));
+    bytes->setPosition(0);
+    {
+        engine::LocalStore file(Save::SlotStoreName(1), dir.string());
+        file.set("BYTES", engine::AmfValue(bytes));
+        ASSERT_TRUE(file.flush());
+    }
+    auto loaded = Save::LoadGame(1, store);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_FALSE(loaded->damaged) << loaded->loadError;
+    EXPECT_FALSE(store->IsSlotDamaged(1));
+    EXPECT_EQ(loaded->_slot, 1);
+    EXPECT_EQ(loaded->_progress->timeSpentInGame, 86400 * 3);
+    EXPECT_EQ(loaded->_cargo->balance, 123456789u);
+    EXPECT_EQ(loaded->_extra2->gatesData, ExtraData2::defaultGatesData);
     engine::Log::reset();
 }
 
@@ -414,21 +477,38 @@ TEST_F(SaveStream, LoadGameOfSlots) {
 }
 
 // A slot whose file exists but cannot be read (a folder in its place, a
-// read that fails with an I/O error) is a damaged slot: the page that loads
-// every slot goes on, autosaves pass it by, and a save into it replaces it.
+// read that fails with an I/O error, a named pipe, a link to a device, to
+// nothing or to itself, a sparse file of a damaged size) or that holds no
+// game (a store without its "BYTES") is a damaged slot, said in the log: the
+// page that loads every slot goes on at once, autosaves pass it by, and a
+// save into it replaces it.
 TEST_F(SaveStream, SlotThatCannotBeReadIsDamaged) {
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    std::vector<std::string> logged;
+    engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
+        if (l == engine::LogLevel::Error) logged.emplace_back(m);
+    });
+    namespace fs = std::filesystem;
     struct Case {
         const char* what;
         std::function<void(const std::filesystem::path&)> make;
         const char* reason;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); },
          "Is a directory"},
         // Reading this process's memory from address 0 fails with an I/O error.
         {"a failing read", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/proc/self/mem", p); },
          "Input/output error"},
+        {"a store without its game",
+         [](const fs::path& p) {
+             engine::LocalStore other("OV2_4", p.parent_path().string());
+             other.set("Notes", engine::AmfValue("not a game"));
+             ASSERT_TRUE(other.flush());
+         },
+         "no \"BYTES\" entry"},
     };
+    for (const testing_support::OddFile& odd : testing_support::oddFiles())
+        cases.push_back({odd.what, [make = odd.make](const fs::path& p) { make(p.string()); }, odd.reason});
     auto game = makeRichGame(1, 2, 2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -436,11 +516,14 @@ TEST_F(SaveStream, SlotThatCannotBeReadIsDamaged) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         c.make(storeFile(dir, 4));
+        logged.clear();
         std::shared_ptr<Save> loaded;
         ASSERT_NO_THROW(loaded = Save::LoadGame(4, store));
         ASSERT_NE(loaded, nullptr);
         EXPECT_TRUE(loaded->damaged);
         EXPECT_NE(loaded->loadError.find(c.reason), std::string::npos) << loaded->loadError;
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_NE(logged[0].find("slot 4"), std::string::npos) << logged[0];
         EXPECT_TRUE(store->IsSlotDamaged(4));
         EXPECT_EQ(loaded->_shipCurrent->Type, "ION");
         // The player saves into it on purpose: the slot holds a good game again.

@@ -215,32 +215,6 @@ TEST_F(CloudServices, SnapshotSaveAndLoad) {
     EXPECT_FALSE(cloud.inProcessLoad);
 }
 
-// Before a send replaces the cloud's game the page asks the cloud whether it
-// holds one: an empty cloud says no, a cloud a game was sent to says yes, and
-// a question asked while a load is under way gets its own answer after the load's.
-TEST_F(CloudServices, TheCloudTellsWhetherItHoldsAGame) {
-    CloudSave cloud;
-    cloud.service = service;
-    std::vector<bool> answers;
-    auto note = [&](bool held) { answers.push_back(held); };
-    cloud.AskHeld(note);  // no service ready yet: nothing is held, at once
-    EXPECT_EQ(answers, std::vector<bool>{false});
-    ready();
-    cloud.AskHeld(note);
-    EXPECT_EQ(answers.size(), 1u) << "the service answers later";
-    pump();
-    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
-    ASSERT_TRUE(cloud.Save(game(4242)));
-    pump();
-    cloud.Load();
-    cloud.AskHeld(note);
-    pump();
-    EXPECT_EQ(answers, (std::vector<bool>{false, false, true}));
-    ASSERT_EQ(loaded.size(), 1u) << "the load still gets its game";
-    EXPECT_EQ(loaded[0]->_cargo->balance, 4242u);
-    EXPECT_FALSE(cloud.inProcessLoad);
-}
-
 TEST_F(CloudServices, SignInAchievementsAndLeaderboards) {
     GoogleGameServices worker(service);
     worker.TrySignIn();  // not ready: nothing happens

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "SaveTestSupport.h"
 #include "engine/io/AmfValue.h"
@@ -149,6 +152,64 @@ TEST_F(Settings, ReadingNormalises) {
         EXPECT_TRUE(c.check(s->_settings2)) << c.what;
         EXPECT_FALSE(s->_settings2.isNew) << c.what;
     }
+}
+
+// Values the settings pages cannot set (a damaged or hand-edited file): a
+// slider's value is limited to the slider's ends, as the page does when it
+// opens; a picker's value outside what it offers, or a value that is not a
+// number, reads as the setting's default; each is logged. What the pages can
+// set, and the rest of the file, reads as stored.
+TEST_F(Settings, ValuesThePagesCannotSetReadAsThePagesWouldLeaveThem) {
+    std::vector<std::string> logged;
+    engine::Log::setSink([&](engine::LogLevel, std::string_view m) { logged.emplace_back(m); });
+    const double nan = std::nan("");
+    struct Case {
+        const char* what;
+        std::function<void(SettingsSave&)> store;
+        std::function<double(const SettingsSave&)> read;
+        double want;
+        bool logs;
+    } cases[] = {
+        {"scale 100", [](SettingsSave& s) { s._settings2.UIScale = 100; }, [](const SettingsSave& s) { return s._settings2.UIScale; }, 1.25, true},
+        {"scale 1e9", [](SettingsSave& s) { s._settings2.UIScale = 1e9; }, [](const SettingsSave& s) { return s._settings2.UIScale; }, 1.25, true},
+        {"scale 0", [](SettingsSave& s) { s._settings2.UIScale = 0; }, [](const SettingsSave& s) { return s._settings2.UIScale; }, 1.25, true},
+        {"scale not a number", [=](SettingsSave& s) { s._settings2.UIScale = nan; }, [](const SettingsSave& s) { return s._settings2.UIScale; }, 1.25, true},
+        {"scale 1.5", [](SettingsSave& s) { s._settings2.UIScale = 1.5; }, [](const SettingsSave& s) { return s._settings2.UIScale; }, 1.5, false},
+        {"scale 1", [](SettingsSave& s) { s._settings2.UIScale = 1; }, [](const SettingsSave& s) { return s._settings2.UIScale; }, 1, false},
+        {"master 1.5", [](SettingsSave& s) { s._settings.sound_master = 1.5; }, [](const SettingsSave& s) { return s._settings.sound_master; }, 1, true},
+        {"music -0.2", [](SettingsSave& s) { s._settings.sound_music = -0.2; }, [](const SettingsSave& s) { return s._settings.sound_music; }, 0, true},
+        {"effects 0.35", [](SettingsSave& s) { s._settings.sound_effects = 0.35; }, [](const SettingsSave& s) { return s._settings.sound_effects; }, 0.35, false},
+        {"zoom 0.5", [](SettingsSave& s) { s._settings.gameplay_zoom = 0.5; }, [](const SettingsSave& s) { return s._settings.gameplay_zoom; }, 0.3, true},
+        {"zoom -1", [](SettingsSave& s) { s._settings.gameplay_zoom = -1; }, [](const SettingsSave& s) { return s._settings.gameplay_zoom; }, -0.2, true},
+        {"zoom not a number", [=](SettingsSave& s) { s._settings.gameplay_zoom = nan; }, [](const SettingsSave& s) { return s._settings.gameplay_zoom; }, 0.1, true},
+        {"particles 7", [](SettingsSave& s) { s._settings.graphics_particles = 7; }, [](const SettingsSave& s) { return s._settings.graphics_particles; }, 3, true},
+        {"particles 0", [](SettingsSave& s) { s._settings.graphics_particles = 0; }, [](const SettingsSave& s) { return s._settings.graphics_particles; }, 0, false},
+        {"planets 0", [](SettingsSave& s) { s._settings.graphics_planets_displ = 0; }, [](const SettingsSave& s) { return s._settings.graphics_planets_displ; }, 0.5, true},
+        {"planets 1", [](SettingsSave& s) { s._settings.graphics_planets_displ = 1; }, [](const SettingsSave& s) { return s._settings.graphics_planets_displ; }, 1, false},
+        {"lighting 5", [](SettingsSave& s) { s._settings4.settingsLightingQuality = 5; }, [](const SettingsSave& s) { return double(s._settings4.settingsLightingQuality); }, 0, true},
+        {"lighting 2", [](SettingsSave& s) { s._settings4.settingsLightingQuality = 2; }, [](const SettingsSave& s) { return double(s._settings4.settingsLightingQuality); }, 2, false},
+        {"brightness 2", [](SettingsSave& s) { s._settings4.settingsLightingContrast = 2; }, [](const SettingsSave& s) { return s._settings4.settingsLightingContrast; }, 1, true},
+        {"dead zone 1.5", [](SettingsSave& s) { s._settings3.gamePadDeathZone = 1.5; }, [](const SettingsSave& s) { return s._settings3.gamePadDeathZone; }, 0.8, true},
+        {"dead zone 0.07", [](SettingsSave& s) { s._settings3.gamePadDeathZone = 0.07; }, [](const SettingsSave& s) { return s._settings3.gamePadDeathZone; }, 0.07, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        {
+            auto file = SettingsSave::LoadSettings(4, store);
+            file->_settings.lang = "de";
+            c.store(*file);
+            ASSERT_TRUE(file->SaveSettings());
+        }
+        logged.clear();
+        auto s = SettingsSave::LoadSettings(4, store);
+        EXPECT_FALSE(s->_settings2.isNew) << "the file was read, not dropped";
+        EXPECT_EQ(s->_settings.lang, "de");
+        EXPECT_DOUBLE_EQ(c.read(*s), c.want);
+        EXPECT_EQ(logged.size(), c.logs ? 1u : 0u);
+    }
+    engine::Log::reset();
 }
 
 TEST_F(Settings, UnreadableRecordGivesAllDefaults) {

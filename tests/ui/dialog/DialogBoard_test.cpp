@@ -128,6 +128,7 @@ TEST_F(Board, TypesAtFifteenCharactersThenClosesAfterItsTime) {
     run(1.0);
     EXPECT_TRUE(board->typedAll());
     EXPECT_DOUBLE_EQ(board->y(), board->shownY());
+    EXPECT_TRUE(board->atRest());
     run(1.9);
     EXPECT_TRUE(DialogBoard::_isOpened);
     run(0.2);
@@ -139,31 +140,59 @@ TEST_F(Board, TypesAtFifteenCharactersThenClosesAfterItsTime) {
     EXPECT_FALSE(board->visible());
 }
 
-// Over an open page the board rests under the page's header and moves when
-// the page opens or closes under it.
-TEST_F(Board, RestsUnderAnOpenPagesHeaderAndMovesWithIt) {
-    double header = std::nan("");
-    board->setPageHeaderBottom([&] { return header; });
+// The board rests at the place the game hands it, the same for every line,
+// and follows it when the place changes (a new window size). It slides in from
+// the left edge at the height it rests at and out the same way, so it never
+// passes over what lies above its place; it takes a tap wherever it is drawn.
+// A line without answers gets the shorter board.
+TEST_F(Board, SlidesInAtItsPlaceAndRestsThere) {
+    DialogBoard::Place place{10, 60, 300};
+    board->setPlace([&] { return place; });
     DialogText d = line("A reminder", 3);
     board->SetDialog(&d);
-    run(1.0);
-    EXPECT_DOUBLE_EQ(board->y(), 4);
-    header = 50;   // a page opens under the board
-    run(0.5);
-    EXPECT_DOUBLE_EQ(board->shownY(), 54);
-    EXPECT_DOUBLE_EQ(board->y(), 54);
-    EXPECT_DOUBLE_EQ(board->restingBottom(), 54 + board->boardHeight());
-    header = std::nan("");   // and closes
-    run(0.5);
-    EXPECT_DOUBLE_EQ(board->y(), 4);
-    // A line set while a page is open slides in to rest under its header.
+    EXPECT_DOUBLE_EQ(board->boardHeight(), DialogBoard::PLAIN_HEIGHT);
+    EXPECT_DOUBLE_EQ(board->x(), board->hiddenX());
+    EXPECT_DOUBLE_EQ(board->hiddenX(), 10 - 300 - 8);
+    for (int i = 0; i < 3; ++i) {
+        run(1.0 / 60);
+        EXPECT_DOUBLE_EQ(board->y(), 60) << "sliding in, frame " << i;
+        EXPECT_LT(board->x(), 10);
+        EXPECT_FALSE(board->atRest());
+        // Its part on the screen takes a tap already.
+        EXPECT_NE(board->hitTest(board->globalToLocal(engine::Point{0.5 * (board->x() + 300 + 10), 70})), nullptr);
+    }
+    run(10.0 / 60);   // 13 frames in all: 124 points at 600 a second
+    EXPECT_DOUBLE_EQ(board->x(), 10);
+    EXPECT_DOUBLE_EQ(board->y(), 60);
+    EXPECT_TRUE(board->atRest());
+    const engine::Rectangle rest = board->restingBounds();
+    EXPECT_DOUBLE_EQ(rest.x, 10);
+    EXPECT_DOUBLE_EQ(rest.y, 60);
+    EXPECT_DOUBLE_EQ(rest.width, 300);
+    EXPECT_DOUBLE_EQ(rest.height, DialogBoard::PLAIN_HEIGHT);
+    // A new window size moves the place: the board follows.
+    place = DialogBoard::Place{0, 48, 420};
+    run(0.2);
+    EXPECT_DOUBLE_EQ(board->x(), 0);
+    EXPECT_DOUBLE_EQ(board->y(), 48);
+    EXPECT_DOUBLE_EQ(board->getBounds(board->parent()).width, 420);
+    // Leaving, it goes out sideways at the same height, in as long as it came in.
     board->Hide();
-    run(1.0);
+    run(0.05);
+    EXPECT_LT(board->x(), 0);
+    EXPECT_DOUBLE_EQ(board->y(), 48);
+    EXPECT_DOUBLE_EQ(board->restingBottom(), 48 + DialogBoard::PLAIN_HEIGHT) << "still on the screen";
+    run(13.0 / 60);
     EXPECT_TRUE(board->_isHiden);
-    header = 50;
-    board->SetDialog(&d);
+    EXPECT_TRUE(std::isnan(board->restingBottom()));
+    EXPECT_DOUBLE_EQ(board->x(), board->hiddenX());
+    // A question gets the taller board, at the same place.
+    DialogText q = line("Will you help?", 1, "1=Yes;34=No;");
+    board->SetDialog(&q);
     run(1.0);
-    EXPECT_DOUBLE_EQ(board->y(), 54);
+    EXPECT_DOUBLE_EQ(board->x(), 0);
+    EXPECT_DOUBLE_EQ(board->y(), 48);
+    EXPECT_DOUBLE_EQ(board->boardHeight(), DialogBoard::HEIGHT);
 }
 
 TEST_F(Board, TouchWhileTypingShowsAllAndAddsFiveSeconds) {
@@ -235,10 +264,11 @@ TEST_F(Board, EveryLineStaysOnTheBoardAboveItsAnswers) {
         SCOPED_TRACE(c.name);
         DialogText d = line(c.text, 5, c.options);
         board->SetDialog(&d);
-        EXPECT_DOUBLE_EQ(board->hiddenY(), -board->boardHeight() - 8);
+        EXPECT_DOUBLE_EQ(board->hiddenX(), -kW - 8);
         run(60);
         ASSERT_TRUE(board->typedAll());
-        EXPECT_EQ(board->boardHeight() > DialogBoard::HEIGHT, c.grows);
+        const double base = c.options.empty() ? DialogBoard::PLAIN_HEIGHT : DialogBoard::HEIGHT;
+        EXPECT_EQ(board->boardHeight() > base, c.grows);
         engine::TextField* body = board->textField();
         const double bottom = body->y() + body->textBounds().bottom();
         EXPECT_LE(bottom, board->boardHeight());
@@ -254,7 +284,7 @@ TEST_F(Board, EveryLineStaysOnTheBoardAboveItsAnswers) {
         }
         board->Hide();
         run(2);
-        EXPECT_DOUBLE_EQ(board->y(), board->hiddenY());
+        EXPECT_DOUBLE_EQ(board->x(), board->hiddenX());
     }
 }
 
@@ -264,7 +294,7 @@ TEST_F(Board, ScreenshotOfALineWithTwoAnswers) {
     ASSERT_NE(atlas, nullptr);
     app().stage().removeChildren(0, -1, true);
     board = app().stage().addChild(std::make_shared<DialogBoard>(kW - 16, atlas));
-    board->setX(8);
+    board->setPlace([] { return DialogBoard::Place{8, 4, 0}; });
     DialogText d;
     d.character = &CharacterType::Eva;
     d.text = "The relay at Ross 720 went silent an hour ago. Pirates, most likely. "

@@ -37,6 +37,8 @@
 #include "ui/elements/ShipFleetPanel.h"
 #include "ui/elements/ShipPaintBrush.h"
 #include "ui/elements/StarPlanetDiscoveryItem.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/FeathersControl.h"
 #include "ui/elements/SystemObjectPanel.h"
 #include "ui/elements/TextColorScreens.h"
 #include "ui/elements/UpgradePanel.h"
@@ -370,6 +372,29 @@ TEST_F(Rows, BodyTypeRarityPayDiscoveryAndColumns) {
     EXPECT_EQ(header.labels.size(), 4u);
     EXPECT_EQ(header.backgroundSkin(), nullptr);
     EXPECT_FALSE(header.hasEventListener(engine::EventType::TOUCH));
+}
+
+// The longest names and pays of the planets-and-stars table keep off the
+// row's edges at the widths the page has (800x480 and 1280x800 windows).
+TEST_F(Rows, BodyTypeCellsKeepOffTheRowsEdges) {
+    const PlanetType* longest = nullptr;
+    for (const PlanetType& type : PlanetType::Enum)
+        if (type._typeName == std::string("GasGiantwithAmmoniaLife")) longest = &type;
+    ASSERT_NE(longest, nullptr);
+    for (double width : {400.0, 533.0, 640.0}) {
+        auto row = std::make_shared<StarPlanetDiscoveryItem>(longest, false);
+        stage().addChild(row);
+        row->setWidth(width);
+        engine::FeathersControl::validateObject(row.get());
+        const engine::Rectangle first = row->labels.front()->textRenderer()->getBounds(row.get());
+        const engine::Rectangle last = row->labels.back()->textRenderer()->getBounds(row.get());
+        const engine::Rectangle ink = row->labels.front()->textRenderer()->textBounds();
+        EXPECT_GE(first.x + ink.x, StarPlanetDiscoveryItem::kSidePadding - 0.5) << width;
+        EXPECT_LE(last.x + row->labels.back()->textRenderer()->textBounds().right(),
+                  width - StarPlanetDiscoveryItem::kSidePadding + 0.5)
+            << width;
+        row->removeFromParent(true);
+    }
 }
 
 // ---------------------------------------------------------------- fleet

@@ -2,6 +2,7 @@
 // engine areas at other sizes, the element lists and the menus.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "HudTestEnv.h"
 #include "engine/display/Image.h"
@@ -19,6 +20,7 @@
 #include "ui/enemiesControl.h"
 #include "render/LinesBatch.h"
 #include "base/Text.h"
+#include "base/lang.h"
 #include "ui/MiniMap.h"
 #include "ui/weaponControl.h"
 #include "universe/Managers/DialogManager.h"
@@ -122,6 +124,24 @@ TEST_F(HudTest, ElementListsAndMenus) {
     EXPECT_EQ(ui.pwrSysPrBrShdw->value(), 10);
 }
 
+// The bottom menu's captions read as their texts stand, but the ratings
+// entry's, which the menu writes in capitals.
+TEST_F(HudTest, BottomMenuCaptionsReadAsTheirTextsButTheRatingsInCapitals) {
+    const std::vector<std::tuple<const char*, const char*, const char*>> texts = {
+        {"HelpHeadersHeader", "Help", "Help"},
+        {"BTN_SETTINGS", "Settings", "Settings"},
+        {"RatingsBtn", "Arena ratings", "ARENA RATINGS"},
+        {"BTN_QUICKSAVE", "Quick save", "Quick save"}};
+    for (const auto& [key, text, shown] : texts) lang::dic[key] = text;
+    inGameUI& ui = makeHud();
+    const auto& buttons = ui.bottomMenu->buttons();
+    ASSERT_EQ(buttons.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_NE(buttons[i]->_label, nullptr) << std::get<0>(texts[i]);
+        EXPECT_EQ(buttons[i]->_label->text(), std::get<2>(texts[i]));
+    }
+}
+
 // While the dialog board shows a line, an open radial menu keeps every entry
 // (icon and caption) below the board, above the device panel, inside the
 // screen and clear of its neighbours; once the board has gone the menu is back
@@ -150,7 +170,7 @@ TEST_F(HudTest, RadialMenusStayClearOfTheDialogBoard) {
             }
         };
         frames(60);
-        ASSERT_DOUBLE_EQ(board->y(), board->shownY());
+        ASSERT_TRUE(board->atRest());
         const engine::Rectangle boardArea = board->getBounds(&stage());
         const bool panel = ui.sprite_quickPanel && ui.sprite_quickPanel->numChildren() > 0;
         const double floor = panel ? ui.sprite_quickPanel->getBounds(&stage()).top() : sz.h;

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(HudReadoutsTest, TheDrawnReadOutsNeverOverlap) {
     for (auto [k, v] : {std::pair{"HUD_Fuel", "Fuel"}, {"HUD_Hull", "Hull"}, {"HUD_Shields", "Shields"},
-                        {"HUD_Speed", "Speed"}, {"HUD_Temperature", "Heat"}, {"Unit_speed", "ls/s"}})
+                        {"HUD_Speed", "Speed"}, {"HUD_Temperature", "Heat"}})
         lang::dic[k] = v;
     struct Case {
         int w, h;

@@ -18,6 +18,12 @@
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TabBar.h"
+#include "universe/Managers/FleetManager.h"
+#include "ui/elements/MissionRewardGroup.h"
+#include "data/ShipLevel.h"
+#include "system/Fleet.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/Alert.h"
 #include "engine/ui/Header.h"
 #include "engine/ui/PanelScreen.h"
 #include "engine/ui/Label.h"
@@ -41,6 +47,7 @@
 #include "engine/sound/SoundGroup.h"
 #include "sound/SoundLite.h"
 #include "system/Events.h"
+#include "system/Missions/DailyEvent.h"
 #include "data/ButtonNames.h"
 #include "data/GoodsType.h"
 #include "system/Goods/MarketSource.h"
@@ -71,6 +78,7 @@
 #include "ui/hud/HudScreenData.h"
 #include "ui/screens/BarScreen.h"
 #include "ui/screens/BuySellScreen.h"
+#include "ui/screens/FinesBountiesPort.h"
 #include "ui/screens/MarketScreen.h"
 #include "ui/screens/MenuScreens.h"
 #include "ui/screens/MissionsScreen.h"
@@ -141,6 +149,27 @@ protected:
         ShipsManager::player_ship = ship;
         return ship;
     }
+    // An untimed courier run offered on Alpha's board.
+    static std::shared_ptr<MissionCard> courierOffer(int32_t reward) {
+        auto offer = std::make_shared<MissionCard>();
+        offer->Type = &MissionType::Courier;
+        offer->Reward = reward;
+        offer->Reputation = 2;
+        offer->HomeStation = "Alpha";
+        offer->Level = &ReputationLevel::LowLevel;
+        offer->TimeStart = MissionCard::kNoTimeLimit;
+        return offer;
+    }
+    // Alpha's mission board, open with that one offer on it.
+    MissionsScreen* alphaBoardOffering(const std::shared_ptr<MissionCard>& offer) {
+        host_->handOver.missionsStation = "Alpha";
+        open(MarketMenu::SCREEN_MISSIONS_ID);
+        auto* board = page<MissionsScreen>();
+        if (!board) return nullptr;
+        Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards{offer});
+        frame();
+        return board;
+    }
     // The game's own English texts, for tests that read the pages' words.
     static bool loadEnglish() {
         nlohmann::json en;
@@ -149,6 +178,7 @@ protected:
         return true;
     }
     void TearDown() override {
+        FleetManager::fleet.clear();
         stage().removeChildren(0, -1, true);
         host_.reset();
         Save::current.reset();
@@ -207,8 +237,6 @@ TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
     auto* trade = page<BuySellScreen>();
     ASSERT_NE(trade, nullptr);
     ASSERT_NE(trade->SellBuyStepper, nullptr);
-    ASSERT_NE(trade->ApplyButton, nullptr);
-    EXPECT_FALSE(trade->ApplyButton->isEnabled());   // no quantity yet: nothing to buy
     // The plus button held down runs the stepper up to the free room.
     const Point plus = centreOf(trade->SellBuyStepper->incrementButton());
     touch(1, TouchPhase::Began, plus.x, plus.y);
@@ -218,10 +246,8 @@ TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
     }
     touch(1, TouchPhase::Ended, plus.x, plus.y);
     EXPECT_EQ(trade->SellBuyStepper->value(), trade->SellBuyStepper->maximum());
-    EXPECT_TRUE(trade->ApplyButton->isEnabled());
     trade->SellBuyStepper->setValue(2);
     trade->ApplyTransaction();
-    EXPECT_FALSE(trade->ApplyButton->isEnabled());   // the stepper is back at 0
     EXPECT_EQ(Save::current->_cargo->balance, 10000u - 200u);
     EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName("Water"), 2);
     trade->backButton_triggeredHandler();
@@ -273,20 +299,49 @@ TEST_F(PortPages, GoodsTheStationOnlyBuysSayWhyTheyCannotBeBought) {
     }
 }
 
-TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
-    host_->handOver.missionsStation = "Alpha";
-    open(MarketMenu::SCREEN_MISSIONS_ID);
-    auto* board = page<MissionsScreen>();
-    ASSERT_NE(board, nullptr);
-    auto offer = std::make_shared<MissionCard>();
-    offer->Type = &MissionType::Courier;
-    offer->Reward = 1000;
-    offer->Reputation = 2;
-    offer->HomeStation = "Alpha";
-    offer->Level = &ReputationLevel::LowLevel;
-    offer->TimeStart = MissionCard::kNoTimeLimit;
-    Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards{offer});
+// The trade button is taken at any quantity: a sale of none where the player
+// did not last buy still tells the daily tasks of it, with a count of 0; a
+// purchase of none changes nothing, not even the station of the last purchase.
+TEST_F(PortPages, ApplyAtQuantityZeroTellsTheDailyTaskOfASaleOfNone) {
+    auto ship = playerIon();
+    host_->handOver.buySellStation = "Beta";
+    BuySellScreen::prevStationName = "Alpha";
+    std::vector<uint32_t> told;
+    Bus::get().addEventListener(Events::DAILY_TASK_EVENT, this, [&](Event& e) {
+        if (const auto* d = e.dataAs<std::shared_ptr<DailyEvent>>(); d && *d) told.push_back((*d)->count);
+    });
+    open(MarketMenu::SCREEN_MARKET_SHOP_ID);
+    Bus::get().dispatchEventWith(Events::SET_MARKET, true, portLines());
     frame();
+    auto* market = page<MarketScreen>();
+    ASSERT_NE(market, nullptr);
+    market->onItemSelected(0);
+    settle();
+    auto* trade = page<BuySellScreen>();
+    ASSERT_NE(trade, nullptr);
+    ASSERT_NE(trade->ApplyButton, nullptr);
+    // Buying none.
+    EXPECT_TRUE(trade->ApplyButton->isEnabled());
+    tap(centreOf(trade->ApplyButton).x, centreOf(trade->ApplyButton).y);
+    EXPECT_EQ(Save::current->_cargo->balance, 10000u);
+    EXPECT_EQ(BuySellScreen::prevStationName, "Alpha");
+    EXPECT_TRUE(told.empty());
+    // Selling none somewhere else than the last purchase.
+    trade->onTabChange(1);
+    settle();
+    ASSERT_EQ(trade->SellBuyStepper->value(), 0);
+    EXPECT_TRUE(trade->ApplyButton->isEnabled());
+    tap(centreOf(trade->ApplyButton).x, centreOf(trade->ApplyButton).y);
+    EXPECT_EQ(told, (std::vector<uint32_t>{0u}));
+    EXPECT_EQ(Save::current->_cargo->balance, 10000u);
+    EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName("Water"), 0);
+    Bus::get().removeEventListener(Events::DAILY_TASK_EVENT, this);
+}
+
+TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
+    auto offer = courierOffer(1000);
+    MissionsScreen* board = alphaBoardOffering(offer);
+    ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->cardsNew.size(), 1u);
     EXPECT_TRUE(board->cardsActive.empty());
     // An accepted, completed mission of this station is handed in even with no offers.
@@ -301,6 +356,48 @@ TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
     EXPECT_TRUE(Save::current->_progress->missions.empty());
     EXPECT_DOUBLE_EQ(Save::current->_progress->GetStationReputation("Alpha"), 2);
     EXPECT_EQ(board->selectedMission, -1);
+}
+
+// With escorts in the fleet, a mission pays its reward less their share;
+// the board says so where it shows the reward: in the question before the
+// mission is taken on and in the note of the pay-out.
+TEST_F(PortPages, BoardNamesTheEscortsShareOfTheReward) {
+    ASSERT_TRUE(loadEnglish());
+    for (const char* name : {"Ann", "Bo"}) {
+        auto escort = std::make_shared<Fleet>();
+        escort->Name = name;
+        escort->shipType = ShipType::ION;
+        escort->Level = &ShipLevel::Level4;
+        FleetManager::fleet.push_back(escort);
+    }
+    const double share = FleetManager::GetFleetReward();
+    ASSERT_GT(share, 0);
+    auto offer = courierOffer(10000);
+    MissionsScreen* board = alphaBoardOffering(offer);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->cardsNew.size(), 1u);
+    board->onMissionSelect(0, false, false);
+    Alert* question = nullptr;
+    for (int i = stage().numChildren() - 1; i >= 0 && !question; --i)
+        question = dynamic_cast<Alert*>(stage().getChildAt(i));
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(question->messageLabel()->text().find("escorts' share"), std::string::npos)
+        << question->messageLabel()->text();
+    question->dispatchEventWith(Alert::EVENT_CLOSE, false, std::string("<MissionAcceptNo>"));
+    PopUpManager::removeAllPopUps(true);
+
+    auto done = offer->Clone();
+    done->Complete = true;
+    Save::current->_progress->missions = {done};
+    board->onSetMissions({});
+    ASSERT_EQ(board->cardsActive.size(), 1u);
+    board->onMissionSelect(0, true, false);
+    EXPECT_EQ(Save::current->_cargo->balance, 10000u + static_cast<uint32_t>(10000 * (1 - share)));
+    auto note = std::dynamic_pointer_cast<MissionRewardGroup>(host_->handOver.resultShown.lock());
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(note->HeaderLabel, nullptr);
+    EXPECT_NE(note->HeaderLabel->text().find("escorts' share"), std::string::npos) << note->HeaderLabel->text();
+    FleetManager::fleet.clear();
 }
 
 // An accepted mission's card tapped on its board: an expired one fails (the
@@ -424,7 +521,8 @@ TEST_F(PortPages, EveryPortPageBuildsAndGoes) {
     EXPECT_LE(nav()->stackCount(), static_cast<int>(StackScreenNavigator::HISTORY_LIMIT));
 }
 
-// The own station's page shows the drive's range its beacon gives; a beacon
+// The own station's page shows the drive's range its beacon gives, written as
+// the row's other values are (in capitals, "19 LY" beside "0 LY"); a beacon
 // raised on the page shows its new range on the next frame, without the page
 // being opened again.
 TEST_F(PortPages, OwnStationShowsTheRaisedBeaconsRangeAtOnce) {
@@ -435,7 +533,7 @@ TEST_F(PortPages, OwnStationShowsTheRaisedBeaconsRangeAtOnce) {
     auto* own = page<OwnStationScreen>();
     ASSERT_NE(own, nullptr);
     ASSERT_NE(own->JumpRangeContent, nullptr);
-    EXPECT_EQ(own->JumpRangeContent->text(), "19 ly");
+    EXPECT_EQ(own->JumpRangeContent->text(), "19 LY");
     OwnStationSubSystemPanel* beacon = nullptr;
     for (auto* row : own->subSystemPanels)
         if (row->subsystem == OwnStationSubSystemPanel::_Subsystem_warpJump) beacon = row;
@@ -444,8 +542,22 @@ TEST_F(PortPages, OwnStationShowsTheRaisedBeaconsRangeAtOnce) {
     ASSERT_EQ(Save::current->_ownStation->_level_warpJump, 3u);
     stage().advanceTime(1.0 / 60);   // the page's next frame
     frame();
-    EXPECT_EQ(own->JumpRangeContent->text(), "23 ly");
+    EXPECT_EQ(own->JumpRangeContent->text(), "23 LY");
     EXPECT_EQ(page<OwnStationScreen>(), own);
+}
+
+// The fines page writes its sums with the credits mark against the figure
+// ("1,500CR").
+TEST_F(PortPages, FinesPageWritesItsSumsWithTheMarkAgainstTheFigure) {
+    Save::current->_cargo->balance = 3050731;
+    Save::current->_progress->AddSystemFine(FinesBountiesPort::CurrentSystem(), 4000);
+    open(MarketMenu::SCREEN_PAYMENTS_ID);
+    auto* fines = page<FinesBountiesPort>();
+    ASSERT_NE(fines, nullptr);
+    ASSERT_NE(fines->FinesLabel, nullptr);
+    EXPECT_EQ(fines->FinesLabel->text(), "4,000CR");
+    EXPECT_EQ(fines->BountyLabel->text(), "0CR");
+    EXPECT_EQ(fines->BalanceLabel->text(), "3,050,731CR");
 }
 
 // A long stay in port moves between the station menu and its pages far more
@@ -565,37 +677,50 @@ TEST_F(PortPages, RepairAndFuelTakeTheCreditsTheTableShows) {
     EXPECT_EQ(repair->FuelContent->text(), "0 CR");
 }
 
-// The drone purchase is offered only when a press would buy a drone: with
-// drones asked for on the stepper, credits for one and room in the hold.
-TEST_F(PortPages, TheDroneButtonIsOnlyOfferedWhenItWouldBuyADrone) {
+// The drone purchase never refuses: a press buys as many as the stepper, the
+// credits (100 each) and the free hold allow, none at all without a word, and
+// the button stays ready whatever a press would buy.
+TEST_F(PortPages, TheDroneButtonBuysWhatTheHoldAndCreditsAllow) {
     auto ship = playerIon();
     const int32_t room = ship->info->fullCargo() - Save::current->_cargo->cargoTotal();
     ASSERT_GE(room, 2);
+    // Two free units of the hold.
+    if (room > 2) Save::current->_cargo->AddCargoByName(GoodsType::Water->_typeName, room - 2);
+    Save::current->_cargo->balance = 350;
     open(MarketMenu::SCREEN_REPAIR_ID);
     auto* repair = page<RepairScreen>();
     ASSERT_NE(repair, nullptr);
     ASSERT_NE(repair->BuyDronesBtn, nullptr);
     ASSERT_NE(repair->BuyDroneStepper, nullptr);
-    EXPECT_FALSE(repair->BuyDronesBtn->isEnabled()) << "none asked for: [0 CR] buys nothing";
-    repair->BuyDroneStepper->setValue(1);
+    ASSERT_NE(repair->BalanceContent, nullptr);
+    // A press as the button takes it: only while it is enabled.
+    auto press = [repair] {
+        if (repair->BuyDronesBtn->isEnabled()) repair->BuyDronesBtn->dispatchEventWith(EventType::TRIGGERED);
+    };
+    EXPECT_TRUE(repair->BuyDronesBtn->isEnabled()) << "none asked for yet";
+    const std::string balanceShown = repair->BalanceContent->text();
+    // A press with none asked for buys nothing and refreshes nothing.
+    press();
+    EXPECT_EQ(Save::current->_cargo->balance, 350u);
+    EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName(GoodsType::Drone->_typeName), 0);
+    // Five asked for, credits for three, room for two: two.
+    repair->BuyDroneStepper->setMaximum(99);
+    repair->BuyDroneStepper->setValue(5);
     EXPECT_TRUE(repair->BuyDronesBtn->isEnabled());
-    repair->BuyDronesBtn_triggeredHandler();
-    EXPECT_EQ(Save::current->_cargo->balance, 10000u - 100u);
-    EXPECT_FALSE(repair->BuyDronesBtn->isEnabled()) << "the stepper went back to 0";
-
-    // A full hold: no drone fits, whatever the stepper asks.
-    Save::current->_cargo->AddCargoByName(GoodsType::Water->_typeName, room - 1);
+    press();
+    EXPECT_EQ(Save::current->_cargo->balance, 150u);
+    EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName(GoodsType::Drone->_typeName), 2);
+    EXPECT_EQ(repair->BuyDroneStepper->value(), 0);
+    EXPECT_EQ(repair->BuyDroneStepper->maximum(), 0);
+    EXPECT_NE(repair->BalanceContent->text(), balanceShown);
+    // A full hold: the press is still taken, and buys none.
     repair->BuyDroneStepper->setMaximum(99);
     repair->BuyDroneStepper->setValue(3);
-    EXPECT_FALSE(repair->BuyDronesBtn->isEnabled());
-    repair->BuyDronesBtn_triggeredHandler();
-    EXPECT_EQ(Save::current->_cargo->balance, 10000u - 100u);
-
-    // Room again but too few credits.
-    Save::current->_cargo->AddCargoByName(GoodsType::Water->_typeName, -(room - 1));
-    Save::current->_cargo->balance = 99;
-    repair->BuyDroneStepper->setValue(1);
-    EXPECT_FALSE(repair->BuyDronesBtn->isEnabled());
+    EXPECT_TRUE(repair->BuyDronesBtn->isEnabled());
+    press();
+    EXPECT_EQ(Save::current->_cargo->balance, 150u);
+    EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName(GoodsType::Drone->_typeName), 2);
+    EXPECT_EQ(repair->BuyDroneStepper->value(), 0);
 }
 
 // The module sheets' integrity row, in the game's own words: the data sheet
@@ -640,8 +765,9 @@ TEST_F(PortPages, ModuleSheetsNameTheirIntegrityRow) {
     BuySellModuleScreen::SelectedSlot = -1;
 }
 
-// The vehicle bay's data sheet counts the rovers it carries as vehicles; the
-// fighter hangar's sheet keeps its fighters; a scoop's rate has its unit.
+// A hangar's count stands under the catalogue's one key for both kinds, the
+// vehicle bay's rover as the fighter hangar's fighters, in a row whose words
+// fit either; every row of the sheet is in capitals, its unit included.
 TEST_F(PortPages, HangarSheetsNameWhatTheyCarry) {
     ASSERT_TRUE(loadEnglish());
     auto ship = playerIon();
@@ -662,13 +788,12 @@ TEST_F(PortPages, HangarSheetsNameWhatTheyCarry) {
         return std::find(rows.begin(), rows.end(), row) != rows.end();
     };
     const auto bay = captions(VehicleHangar::VehicleHangarTwoLight);
-    EXPECT_TRUE(has(bay, "VEHICLES|1")) << ::testing::PrintToString(bay);
-    for (const auto& row : bay) EXPECT_EQ(row.find("FIGHTERS"), std::string::npos) << row;
+    EXPECT_TRUE(has(bay, "CRAFT|1")) << ::testing::PrintToString(bay);
     const auto hangar = captions(FighterHangar::FighterHangarFiveD);
-    EXPECT_TRUE(has(hangar, "FIGHTERS|1")) << ::testing::PrintToString(hangar);
+    EXPECT_TRUE(has(hangar, "CRAFT|1")) << ::testing::PrintToString(hangar);
     // A scoop's rate is fuel a second, in the tonnes its tank is counted in.
     const auto scoop = captions(FuelScoop::SecondE);
-    EXPECT_TRUE(has(scoop, "SCOOPING RATE|0.03 t/s")) << ::testing::PrintToString(scoop);
+    EXPECT_TRUE(has(scoop, "SCOOPING RATE|0.03 T/S")) << ::testing::PrintToString(scoop);
 }
 
 // The hand-over button rebuilds the page that holds it; the finger's press

@@ -584,11 +584,20 @@ TEST(PortOwnStation, NextJumpIsCutToOneDecimal) {
 }
 
 TEST_F(PortWithShips, GuardsRankRepairAndTakeBack) {
-    EXPECT_EQ(OwnStationScreen::GetGuardRank(-1), nullptr);
-    EXPECT_EQ(OwnStationScreen::GetGuardRank(0), &CombatRanks::Level1);
-    EXPECT_EQ(OwnStationScreen::GetGuardRank(9), &CombatRanks::Level1);   // thresholds, not levels
-    EXPECT_EQ(OwnStationScreen::GetGuardRank(185000), &CombatRanks::Level3);
-    EXPECT_EQ(OwnStationScreen::GetGuardRank(1e12), &CombatRanks::Level9);
+    // The ranks' steps 1 to 9, not their battle thresholds: a guard seasoned
+    // by a few assaults has a rank to show.
+    const struct {
+        double exp;
+        const CombatRanks* rank;
+    } ranks[] = {{-1, nullptr},
+                 {0, nullptr},
+                 {0.99, nullptr},
+                 {1, &CombatRanks::Level1},
+                 {3.4, &CombatRanks::Level3},
+                 {5.2, &CombatRanks::Level5},
+                 {9, &CombatRanks::Level9},
+                 {185000, &CombatRanks::Level9}};
+    for (const auto& c : ranks) EXPECT_EQ(OwnStationScreen::GetGuardRank(c.exp), c.rank) << c.exp;
 
     const ShipType* type = ShipType::ION;
     EXPECT_DOUBLE_EQ(OwnStationScreen::GuardRepairCost(1, type), 0);
@@ -627,10 +636,10 @@ TEST_F(PortWithShips, GuardRowShowsTheConditionCutToAWholePercentage) {
         std::string percent;
         bool ranked;
     } cases[] = {
-        {0.29, 0, "28% ", true},   // 0.29 x 100 is just below 29
-        {0.456, 0, "45% ", true},
+        {0.29, 1, "28% ", true},   // 0.29 x 100 is just below 29
+        {0.456, 2.5, "45% ", true},
         {1, 185000, "100% ", true},
-        {0.999, 0, "99% ", true},
+        {0.999, 0, "99% ", false},   // a new guard has no rank yet
         {0, -1, "0% ", false},
     };
     lang::dic["NoneGuardRank"] = "<no rank>";

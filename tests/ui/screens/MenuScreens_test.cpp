@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "MenuScreensFixture.h"
 #include "support/UiFixture.h"
 #include "ui/elements/Tools.h"
 #include "engine/Clock.h"
@@ -25,6 +26,7 @@
 #include "engine/rendering/RenderTexture.h"
 #include "engine/display/Stage.h"
 #include "engine/geom/Matrix.h"
+#include "engine/geom/Rectangle.h"
 #include "engine/rendering/Painter.h"
 #include "engine/textures/Bitmap.h"
 #include "base/GameAtlases.h"
@@ -89,65 +91,7 @@
 using namespace engine;
 namespace fs = std::filesystem;
 
-namespace {
-
-// Stores in a fresh temporary folder, the English texts, the game's theme.
-class MenuScreensTest : public ui_test::UiFixture {
-protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        dir_ = fs::temp_directory_path() / ("orvandel_screens_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        store_ = std::make_shared<SaveStore>();
-        store_->folder = dir_.string();
-        Save::resetStatics();
-        Game::save_settings = SettingsSave::LoadSettings(4, store_);
-        lang::reset();
-        nlohmann::json en;
-        if (JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en))
-            lang::addEntries(en, "lang_en", false);
-        MetalWorksMobileTheme::shared();
-    }
-    void TearDown() override {
-        stage().removeChildren(0, -1, true);
-        PopUpManager::removeAllPopUps(true);
-        Bus::reset();
-        UiFixture::TearDown();
-        MetalWorksMobileTheme::releaseShared();
-        Game::save_settings = nullptr;
-        store_ = nullptr;
-        Save::resetStatics();
-        GamePad::reset();
-        lang::reset();
-        fs::remove_all(dir_);
-    }
-    // A page on the stage, built at once.
-    // A page on the stage, built at once (a save page keeps the test's games).
-    template <typename T> std::shared_ptr<T> show() {
-        std::shared_ptr<T> page;
-        if constexpr (std::is_constructible_v<T, std::shared_ptr<SaveStore>>) page = std::make_shared<T>(store_);
-        else page = std::make_shared<T>();
-        page->setSize(kStageW, kStageH);
-        stage().addChild(page);
-        frame();
-        return page;
-    }
-    // A game of the test's store.
-    std::shared_ptr<Save> played(double seconds, double savedAt, uint32_t balance = 20000) const {
-        auto g = std::make_shared<Save>();
-        g->store = store_;
-        g->_progress->timeSpentInGame = seconds;
-        g->_extra->saveTime = savedAt;
-        g->_cargo->balance = balance;
-        return g;
-    }
-    fs::path dir_;
-    std::shared_ptr<SaveStore> store_;
-};
-
-} // namespace
+using ui_test::MenuScreensTest;
 
 TEST_F(MenuScreensTest, SlotRowWritesTimeAndBalanceOfAnyGame) {
     const struct {
@@ -305,7 +249,11 @@ TEST_F(MenuScreensTest, InGameSavePageAsksBeforeEverySaveAndLoadsAnyRow) {
     ASSERT_TRUE(ScreenFrame::AnswerAlert(0));
     EXPECT_DOUBLE_EQ(Save::LoadGame(3, store_)->_progress->timeSpentInGame, 900);
     EXPECT_DOUBLE_EQ(page->panels[0]->time, 900);
-    EXPECT_EQ(page->SlotTimeLabel->text(), "0:00:00") << "the summary keeps what it showed";
+    // The summary shows the game just written, not the empty slot it replaced.
+    EXPECT_EQ(page->SlotSelectedLabel->text(), "1");
+    EXPECT_EQ(page->SlotTimeLabel->text(), "0:15:00");
+    EXPECT_EQ(page->SlotBalanceLabel->text(), "777 CR");
+    EXPECT_DOUBLE_EQ(SaveInGameScreen::selectedSave->_progress->timeSpentInGame, 900);
 
     // Load asks on any row, an empty autosave slot too.
     Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(5));
@@ -345,7 +293,16 @@ TEST_F(MenuScreensTest, ASaveIntoAReadOnlyFolderSaysSoAndKeepsTheEarlierGame) {
 
     SaveSlotPanel* row = page->panels[0];
     EXPECT_EQ(row->MiddleLine->text().rfind(ScreenFrame::Text("SlotSaveFailed"), 0), 0u) << row->MiddleLine->text();
+    // The note wraps within its row, clear of the autosave column beside it.
+    frame();
+    const Rectangle note = row->MiddleLine->getBounds(&stage());
+    const Rectangle box = row->getBounds(&stage());
+    EXPECT_LE(note.right(), box.right());
+    EXPECT_LT(box.right(), page->panels[3]->getBounds(&stage()).x + 1);
+    EXPECT_GT(note.height, row->FirstLine->getBounds(&stage()).height * 1.5) << "on two lines";
     EXPECT_DOUBLE_EQ(row->time, 700) << "the row shows the game the slot still holds";
+    EXPECT_EQ(page->SlotTimeLabel->text(), "0:11:40") << "and so does the summary";
+    EXPECT_EQ(page->SlotBalanceLabel->text(), "555 CR");
     auto kept = Save::LoadGame(3, store_);
     ASSERT_TRUE(kept && !kept->damaged);
     EXPECT_DOUBLE_EQ(kept->_progress->timeSpentInGame, 700);
@@ -383,10 +340,10 @@ TEST_F(MenuScreensTest, CloudRowAppearsOnlyAfterASuccessfulSendAndRestoreNeedsAY
     EXPECT_DOUBLE_EQ(Save::LoadGame(3, store_)->_progress->timeSpentInGame, 700);
 }
 
-// Send to cloud: with no game chosen the player is told to choose one; into an
-// empty cloud the game goes at once; only a cloud that holds a game brings the
-// question whether to replace it.
-TEST_F(MenuScreensTest, SendToCloudAsksOnlyBeforeReplacingAGameTheCloudHolds) {
+// Send to cloud: with no row chosen nothing happens, without a word; a chosen
+// local row always brings the question, an empty cloud too, and only a yes
+// sends it. A game that could not be read is never sent.
+TEST_F(MenuScreensTest, SendToCloudAlwaysAsksAndWithoutARowDoesNothing) {
     auto service = std::make_shared<engine::GameServices>((dir_ / "service").string());
     service->initialize();
     service->pump();
@@ -399,41 +356,48 @@ TEST_F(MenuScreensTest, SendToCloudAsksOnlyBeforeReplacingAGameTheCloudHolds) {
     ASSERT_TRUE(played(700, 1)->SaveGame(3, false));
     auto page = show<SaveSlotsScreen>();
     ASSERT_EQ(page->panels.size(), 6u);
-    const std::string choose = ScreenFrame::Text("CloudSendChooseGame");
-    ASSERT_NE(choose, "CloudSendChooseGame");
     auto toasts = [&] {
         std::vector<std::string> shown;
         collectToasts(&stage(), shown);
-        return std::count(shown.begin(), shown.end(), choose);
+        return shown.size();
+    };
+    auto asked = [&](const char* key) {
+        Alert* a = ScreenFrame::OpenAlert();
+        return a && a->messageLabel() && a->messageLabel()->text() == ScreenFrame::Text(key);
     };
 
-    // Nothing chosen: told so, nothing asked or sent.
+    // Nothing chosen: no question, no message, nothing sent.
     page->SaveToCloudButton_triggeredHandler();
     pump();
     EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
-    EXPECT_EQ(toasts(), 1);
-    // A slot never written holds no game to send.
-    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(1));
-    page->SaveToCloudButton_triggeredHandler();
-    pump();
-    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
-    EXPECT_EQ(toasts(), 2);
+    EXPECT_EQ(toasts(), 0u);
+    EXPECT_EQ(page->panels.size(), 6u);
 
-    // The played game into the empty cloud: no question, the cloud row shows it.
+    // The played game, into an empty cloud: asked all the same; No sends nothing.
     Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(0));
     page->SaveToCloudButton_triggeredHandler();
+    ASSERT_TRUE(asked("CloudSaveReplaceAlert")) << "the question comes at once";
+    ASSERT_TRUE(ScreenFrame::AnswerAlert(1));
     pump();
-    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
+    EXPECT_EQ(page->panels.size(), 6u);
+    // Yes sends it, and the cloud row shows it once the service has it.
+    page->SaveToCloudButton_triggeredHandler();
+    ASSERT_TRUE(asked("CloudSaveReplaceAlert"));
+    ASSERT_TRUE(ScreenFrame::AnswerAlert(0));
+    pump();
     ASSERT_EQ(page->panels.size(), 7u);
     EXPECT_DOUBLE_EQ(page->panels[6]->time, 700);
 
-    // Now the cloud holds a game: the next send asks first.
+    // The cloud row itself is not sent.
+    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(6));
     page->SaveToCloudButton_triggeredHandler();
-    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr) << "asked only once the cloud has answered";
-    pump();
-    ASSERT_NE(ScreenFrame::OpenAlert(), nullptr);
-    EXPECT_EQ(ScreenFrame::OpenAlert()->messageLabel()->text(), ScreenFrame::Text("CloudSaveReplaceAlert"));
-    EXPECT_EQ(toasts(), 2) << "no more told to choose";
+    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
+
+    // A game that could not be read: told so, never asked about or sent.
+    page->panels[1]->saveSlot->damaged = true;
+    Bus::get().dispatchEventWith(Events::SAVE_SLOT_SELECTED, true, int32_t(1));
+    page->SaveToCloudButton_triggeredHandler();
+    EXPECT_TRUE(asked("SaveSlotDamagedAlert"));
     PopUpManager::removeAllPopUps(true);
 
     GameServicesState::CloudSaves = nullptr;
@@ -811,99 +775,3 @@ TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
     host->removeFromParent(true);
 }
 
-// A mod file that is there but cannot be read (a folder in its place, a read
-// that fails) is reported and skipped like a broken one; the other mods load
-// and the title goes on.
-TEST_F(MenuScreensTest, ModFilesThatCannotBeReadAreSkipped) {
-    const fs::path mods = dir_ / "mods";
-    fs::create_directories(mods / "Quest3.json" / "inside");
-    fs::create_symlink("/proc/self/mem", mods / "Quest5.json");
-    fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "tests/system/quests/fixtures/QuestSmall.json", mods / "Quest0.json");
-    MainMenuScreen::modFolder = mods.string();
-    StoryMod::reset();
-    Game::eQuestInitialCount = 0;
-    Game::save_settings->_mods.isStarsOn = false;
-    std::vector<MainMenuScreen::ModReport> reports;
-    ASSERT_NO_THROW(reports = MainMenuScreen::LoadMods());
-    ASSERT_EQ(reports.size(), 3u);
-    EXPECT_TRUE(reports[0].loaded);
-    EXPECT_EQ(reports[1].file, "Quest3.json");
-    EXPECT_FALSE(reports[1].loaded);
-    EXPECT_NE(reports[1].message.find("Is a directory"), std::string::npos) << reports[1].message;
-    EXPECT_EQ(reports[2].file, "Quest5.json");
-    EXPECT_FALSE(reports[2].loaded);
-    EXPECT_NE(reports[2].message.find("Input/output error"), std::string::npos) << reports[2].message;
-    EXPECT_EQ(StoryMod::eQuestsSettings.size(), 1u);
-    MainMenuScreen::modFolder.clear();
-    StoryMod::reset();
-}
-
-// Mod files: quests by number 0..199 with gaps, the stars file only with its
-// switch; a broken file is reported and skipped, the others still load.
-TEST_F(MenuScreensTest, BrokenModsAreReportedAndSkipped) {
-    const fs::path mods = dir_ / "mods";
-    fs::create_directories(mods);
-    auto write = [&](const std::string& name, const std::string& text) {
-        ASSERT_TRUE(Folders::writeText((mods / name).string(), text));
-    };
-    fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "tests/system/quests/fixtures/QuestSmall.json", mods / "Quest0.json");
-    write("Quest7.json", R"({"QuestName": "broken", )");
-    write("Quest12.json", R"([1, 2, 3])");
-    write("Quest200.json", R"({"QuestName": "never"})");
-    write("StarsStations.json", R"({"Stars": 5})");
-    MainMenuScreen::modFolder = mods.string();
-
-    // The good quest goes into the game's quest list.
-    StoryMod::reset();
-    Game::eQuestInitialCount = 0;   // no built-in quests: every loaded one is a mod's
-    auto questsLoaded = [] { return StoryMod::eQuestsSettings.size(); };
-    Game::save_settings->_mods.isStarsOn = false;
-    auto reports = MainMenuScreen::LoadMods();
-    ASSERT_EQ(reports.size(), 3u);  // no stars file while its switch is off
-    EXPECT_EQ(reports[0].file, "Quest0.json");
-    EXPECT_TRUE(reports[0].loaded);
-    EXPECT_EQ(reports[1].file, "Quest7.json");
-    EXPECT_FALSE(reports[1].loaded);
-    EXPECT_NE(reports[1].message.find("JSON"), std::string::npos);
-    EXPECT_FALSE(reports[2].loaded) << "a quest file holds one object";
-    ASSERT_EQ(questsLoaded(), 1u);
-    EXPECT_EQ(StoryMod::eQuestsSettings.front()->ID, 900001u);
-
-    Game::save_settings->_mods.isStarsOn = true;
-    reports = MainMenuScreen::LoadMods();
-    ASSERT_EQ(reports.size(), 4u);
-    EXPECT_EQ(reports[3].file, "StarsStations.json");
-    EXPECT_FALSE(reports[3].loaded);
-    // Read again, the mod quest replaces its earlier copy.
-    EXPECT_TRUE(reports[0].loaded) << reports[0].message;
-    EXPECT_EQ(questsLoaded(), 1u);
-    EXPECT_EQ(ModsScreen::CountQuestFiles(mods.string()), 3);
-    EXPECT_EQ(ModsScreen::CountQuestFiles((dir_ / "missing").string()), 0);
-
-    // The mods page lists the reports without failing.
-    auto page = std::make_shared<ModsScreen>();
-    stage().addChild(page);
-    frame();
-    page->setSize(kStageW, kStageH);
-    frame();
-    EXPECT_NE(page->storyCheck, nullptr);
-    // Laid out first unsized, as the navigator shows it: a folder's path
-    // wraps at its final width, its row is no taller than the path, and the
-    // row's caption stands beside it.
-    Label* path = nullptr;
-    std::function<void(DisplayObject*)> find = [&](DisplayObject* o) {
-        if (auto* l = dynamic_cast<Label*>(o); l && l->text().find("Quest*.json") != std::string::npos) path = l;
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
-            for (int i = 0; i < c->numChildren(); ++i) find(c->getChildAt(i));
-    };
-    find(page.get());
-    ASSERT_NE(path, nullptr);
-    ASSERT_NE(path->parent(), nullptr);
-    auto* caption = path->parent()->getChildAt(0);
-    EXPECT_LE(path->parent()->height(), path->height() + 4);
-    const double mid = caption->y() + caption->height() / 2;
-    EXPECT_GE(mid, path->y());
-    EXPECT_LE(mid, path->y() + path->height());
-    MainMenuScreen::resetStatics();
-    StoryMod::reset();
-}

@@ -104,10 +104,11 @@ TEST(Bookmarks, NoteLengthListLimitAndSeparatorsSurvive) {
     for (int i = 0; i < 45; ++i) wide += "\xC3\xA9";
     EXPECT_EQ(BookmarkNote::Shorten(wide), wide);
 
+    // Refused only over 50: the list can reach 51.
     EXPECT_TRUE(BookmarkNote::HasRoom(0));
-    EXPECT_TRUE(BookmarkNote::HasRoom(49));
-    EXPECT_FALSE(BookmarkNote::HasRoom(50));
+    EXPECT_TRUE(BookmarkNote::HasRoom(50));
     EXPECT_FALSE(BookmarkNote::HasRoom(51));
+    EXPECT_FALSE(BookmarkNote::HasRoom(52));
 
     std::vector<MapBookmark> list(2);
     list[0].Name = "Sol";

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 #include <memory>
@@ -99,11 +100,30 @@
 #include "ui/screens/FleetScreen.h"
 #include "ui/screens/GameServicesScreen.h"
 #include "ui/screens/LeadersAndAchivsScreen.h"
+#include "ui/elements/ColumnsLayout.h"
 #include "ui/screens/MAP_BookmarksScreen.h"
 #include "ui/screens/MAP_FILTER_SCREEN.h"
 #include "ui/screens/MainScreen.h"
 #include "ui/screens/MenuScreens.h"
 #include "ui/screens/MissionsShipScreen.h"
+#include <functional>
+#include "ui/screens/TileList.h"
+#include "ui/elements/ExpeditionTaskItem.h"
+#include "ui/elements/DailyTaskItem.h"
+#include "system/Tasks/TimeServer.h"
+#include "system/Events.h"
+#include "engine/geom/Rectangle.h"
+#include "engine/textures/TextureAtlas.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/Bitmap.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Image.h"
+#include "engine/ui/Toast.h"
+#include "engine/ui/LinearLayout.h"
+#include "engine/ui/ArrayCollection.h"
+#include "engine/ui/PageIndicator.h"
+#include "engine/ui/List.h"
+#include "engine/ui/DefaultListItemRenderer.h"
 #include "ui/screens/ModulesScreen.h"
 #include "ui/screens/PlanetInfoScreen.h"
 #include "ui/screens/ScreenFrame.h"
@@ -457,12 +477,35 @@ TEST_F(ShipMenuPages, BookmarksAddRefuseAndDelete) {
     page->onBookmarkSelect(0);
     ASSERT_TRUE(ScreenFrame::AnswerAlert(1));   // delete
     EXPECT_TRUE(MapBookmark::GetBookMarks(Save::current->_extra->MapBookmarks).empty());
-    // A full list refuses one more.
+    // An empty list shows nothing below the add panel: no rows and no words.
+    settle();
+    std::vector<std::string> shown;
+    std::function<void(DisplayObject*)> walk = [&](DisplayObject* o) {
+        if (!o || !o->visible()) return;
+        if (auto* label = dynamic_cast<Label*>(o)) shown.push_back(label->text());
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+            for (int i = 0; i < c->numChildren(); ++i) walk(c->getChildAt(i));
+    };
+    walk(page->columnLayout);
+    DisplayObjectContainer* items = page->columnLayout->parent();
+    ASSERT_NE(items, nullptr);
+    for (int i = items->getChildIndex(page->columnLayout) + 1; i < items->numChildren(); ++i) walk(items->getChildAt(i));
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_TRUE(page->bookmarksItems.empty());
+    // Refused only over 50: a list of 50 takes one more, one of 51 none.
     page->bookMarksAll.assign(50, saved[0]);
     page->alreadyAdded = false;
+    page->bookmarkNameNewInput->setIsEnabled(true);
     page->bookmarkNameNewInput->setText("more");
     page->onAdd();
-    EXPECT_EQ(page->bookMarksAll.size(), 50u);
+    EXPECT_EQ(page->bookMarksAll.size(), 51u);
+    EXPECT_EQ(MapBookmark::GetBookMarks(Save::current->_extra->MapBookmarks).size(), 51u);
+    EXPECT_EQ(ScreenFrame::OpenAlert(), nullptr);
+    page->alreadyAdded = false;
+    page->bookmarkNameNewInput->setText("one more");
+    page->onAdd();
+    EXPECT_EQ(page->bookMarksAll.size(), 51u);
+    EXPECT_NE(ScreenFrame::OpenAlert(), nullptr);
 }
 
 // The map search: three words are read as a generated star and nothing else;
@@ -680,3 +723,142 @@ TEST_F(ShipMenuPages, FleetModeListLinesUpAndServiceAllFarFromStationsSaysSo) {
 }
 
 } // namespace
+
+// The ship menu's root page and the discoveries menu keep the kit's header:
+// their title, and no button in it.
+TEST_F(ShipMenuPages, TheRootAndDiscoveriesPagesShowTheirTitleInTheirHeader) {
+    lang::dic["SystemPanelName"] = "Ship menu";
+    lang::dic["MenuDiscoveries"] = "Discoveries";
+    for (const auto& [id, title] : std::vector<std::pair<std::string, std::string>>{
+             {GameMenu::SCREEN_DISCOVERIES_ID, "Discoveries"}, {GameMenu::SCREEN_MAIN_ID, "Ship menu"}}) {
+        SCOPED_TRACE(id);
+        // The root page built anew, as every return to it builds it.
+        DisplayObject* page = id == GameMenu::SCREEN_MAIN_ID ? (open(GameMenu::SCREEN_DISCOVERIES_ID), backToRoot(),
+                                                                game->navigator()->activeScreen())
+                                                             : open(id);
+        auto* frame = dynamic_cast<ScreenFrame*>(page);
+        ASSERT_NE(frame, nullptr);
+        Header* header = frame->header();
+        ASSERT_NE(header, nullptr);
+        EXPECT_TRUE(header->visible());
+        EXPECT_GT(header->height(), 0);
+        EXPECT_EQ(header->title(), title);
+        EXPECT_TRUE(header->leftItems().empty());
+        EXPECT_TRUE(header->rightItems().empty());
+        backToRoot();
+    }
+}
+
+// The star and planet catalogues: a grid of tiles paged sideways, the page
+// dots under it following the grid and turning it.
+TEST_F(ShipMenuPages, CataloguesPageTheirTilesWithDotsUnderThem) {
+    struct Case {
+        std::string id;
+        size_t tiles;
+        std::string first, last;
+    };
+    for (const Case& c : {Case{GameMenu::SCREEN_STARS_ID, 58, "M-RedDwarf", ""},
+                          Case{GameMenu::SCREEN_PLANETS_ID, 17, "", "Asteroids"}}) {
+        SCOPED_TRACE(c.id);
+        open(GameMenu::SCREEN_DISCOVERIES_ID)->dispatchEventWith(c.id);
+        settle();
+        auto* page = dynamic_cast<TileList*>(game->navigator()->activeScreen());
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->_list, nullptr);
+        ASSERT_NE(page->_pageIndicator, nullptr);
+        List& list = *page->_list;
+        PageIndicator& dots = *page->_pageIndicator;
+        ASSERT_TRUE(list.dataProvider());
+        ASSERT_EQ(static_cast<size_t>(list.dataProvider()->length()), c.tiles);
+        if (!c.first.empty()) EXPECT_EQ(list.itemToLabel(*list.dataProvider()->getItemAt(0)), c.first);
+        if (!c.last.empty())
+            EXPECT_EQ(list.itemToLabel(*list.dataProvider()->getItemAt(static_cast<int>(c.tiles) - 1)), c.last);
+        // Three tiles a row; the dots stand under the grid, one a page.
+        ASSERT_GE(list.numRenderers(), 3);
+        EXPECT_NEAR(list.rendererAt(1)->x() - list.rendererAt(0)->x(), list.viewWidth() / 3, 1);
+        EXPECT_LE(list.y() + list.height(), dots.y() + 0.5);
+        EXPECT_NEAR(dots.y() + dots.height(), page->viewHeight(), 1);
+        const int pages = list.horizontalPageCount();
+        EXPECT_EQ(dots.pageCount(), pages);
+        EXPECT_EQ(dots.selectedIndex(), 0);
+        if (c.tiles == 58) {
+            ASSERT_GT(pages, 1);
+            // A dot chosen turns the grid to its page.
+            dots.setSelectedIndex(pages - 1);
+            app().juggler().advanceTime(list.pageThrowDuration() + 0.1);
+            settle();
+            EXPECT_EQ(list.horizontalPageIndex(), pages - 1);
+            EXPECT_EQ(dots.selectedIndex(), pages - 1);
+            // The grid turned back: the dots follow.
+            list.scrollToPageIndex(0, 0);
+            EXPECT_EQ(dots.selectedIndex(), 0);
+        }
+        game->navigator()->activeScreen()->dispatchEventWith(GameMenu::SCREEN_DISCOVERIES_ID);
+        settle();
+        backToRoot();
+    }
+}
+
+// The pilot log's result pop-up comes in the page's own toast: no gap, a
+// one-point edge and the white background.
+TEST_F(ShipMenuPages, ThePilotLogsResultComesInItsOwnToast) {
+    const auto keep = GameAtlases::VECTOR_INTERFACE;
+    auto atlas = std::make_shared<TextureAtlas>(Texture::fromBitmap(Bitmap(32, 32, 0xFFFFFFFF)));
+    atlas->addRegion("bg_white", Rectangle(0, 16, 32, 16));
+    GameAtlases::VECTOR_INTERFACE = atlas;
+    auto card = std::make_shared<MissionCard>();
+    card->Type = &MissionType::Courier;
+    card->HomeStation = "Test Station";
+    card->TimeStart = 0;
+    Save::current->_progress->timeSpentInGame = 1e9;
+    Save::current->_progress->missions.push_back(card);
+    auto* page = openAs<MissionsShipScreen>(GameMenu::SCREEN_SHIP_MISSIONS_ID);
+    ASSERT_NE(page, nullptr);
+    page->onMissionSelect(0);
+    settle();
+    Toast* toast = nullptr;
+    std::function<void(DisplayObject*)> find = [&](DisplayObject* o) {
+        if (auto* t = dynamic_cast<Toast*>(o)) toast = t;
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+            for (int i = 0; i < c->numChildren() && !toast; ++i) find(c->getChildAt(i));
+    };
+    find(&stage());
+    ASSERT_NE(toast, nullptr);
+    auto* l = dynamic_cast<LinearLayout*>(toast->layout().get());
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->gap, 0);
+    EXPECT_EQ(l->paddingTop, 1);
+    EXPECT_EQ(l->paddingLeft, 1);
+    auto* background = dynamic_cast<Image*>(toast->backgroundSkin().get());
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->texture(), atlas->getTexture("bg_white"));
+    Toast::hideAll();
+    GameAtlases::VECTOR_INTERFACE = keep;
+}
+
+// With online tasks on, the pilot log's task rows stay empty until the
+// processors announce their tasks; each announcement fills its own row.
+TEST_F(ShipMenuPages, ThePilotLogsTaskRowsWaitForTheProcessors) {
+    lang::dic["DailyTaskHeader"] = "Daily task";
+    lang::dic["ExpeditionTaskHeader"] = "Expedition";
+    lang::dic["DailyTaskNoConn"] = "No connection";
+    GameGlobals::save_settings->_settings4.onlineTasks = true;
+    // A query already under way: opening the log asks the time of no server.
+    TimeServer::reset();
+    TimeServer::requestSended = true;
+    auto* page = openAs<MissionsShipScreen>(GameMenu::SCREEN_SHIP_MISSIONS_ID);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->dailyTask, nullptr);
+    ASSERT_NE(page->expeditionTask, nullptr);
+    EXPECT_EQ(page->dailyTask->Header->text(), "");
+    EXPECT_EQ(page->dailyTask->DiffText->text(), "");
+    EXPECT_EQ(page->expeditionTask->Header->text(), "");
+    Bus::get().dispatchEventWith(Events::DAILY_TASK_CHANGED, true);
+    EXPECT_EQ(page->dailyTask->Header->text(), "[Daily task]");
+    EXPECT_EQ(page->dailyTask->DiffText->text(), "No connection");
+    EXPECT_EQ(page->expeditionTask->Header->text(), "");
+    Bus::get().dispatchEventWith(Events::EXPEDITION_TASK_CHANGED, true);
+    EXPECT_EQ(page->expeditionTask->Header->text(), "[Expedition]");
+    backToRoot();
+    TimeServer::reset();
+}

@@ -43,6 +43,7 @@
 #include "engine/ui/ToggleButton.h"
 #include "engine/ui/VerticalLayout.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
+#include "support/ScopedEnv.h"
 
 using namespace engine;
 using Theme = BaseMetalWorksMobileTheme;
@@ -560,13 +561,7 @@ TEST_F(ThemeStyles, AtlasIsFoundInTheAssetsFolderTheGameIsGiven) {
     for (const char* name : {"theme.png", "theme.xml"}) fs::copy_file(source / name, assets / "atlases" / name);
     fs::create_directories(root / "elsewhere");
     const fs::path was = fs::current_path();
-    const char* old = std::getenv("ORVANDEL_ASSETS_DIR");
-    const std::string oldValue = old ? old : "";
-    auto restore = [&] {
-        fs::current_path(was);
-        if (old) setenv("ORVANDEL_ASSETS_DIR", oldValue.c_str(), 1);
-        else unsetenv("ORVANDEL_ASSETS_DIR");
-    };
+    auto restore = [&] { fs::current_path(was); };
     fs::current_path(root / "elsewhere");
     struct Case {
         fs::path folder;
@@ -574,7 +569,7 @@ TEST_F(ThemeStyles, AtlasIsFoundInTheAssetsFolderTheGameIsGiven) {
     } cases[] = {{assets, true}, {root / "empty", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder.string());
-        setenv("ORVANDEL_ASSETS_DIR", c.folder.c_str(), 1);
+        const testing_support::ScopedEnv installed("ORVANDEL_ASSETS_DIR", c.folder.string());
         MetalWorksMobileTheme theme;
         EXPECT_EQ(theme.textureAtlas() != nullptr, c.skinned);
     }

@@ -104,12 +104,11 @@ TEST_F(WorldSave, TheSavedShipIsTheShipsOwnRecord) {
     EXPECT_FALSE(loaded->_shipCurrent->Modules[3]) << "the emptied slot";
 }
 
-// Docked: the ship at rest within the near-station distance of a station. A
-// game saved so keeps the station's name and enters its system with the ship
-// at rest at that station, when a world is made for it (a load from the title)
-// and when it is loaded in flight; a game saved on the move or out in space
-// keeps none and starts by the star as before.
-TEST_F(WorldSave, AGameSavedDockedLoadsAtItsStation) {
+// A game saved docked keeps no place: the save holds the system, not where
+// in it the ship was. Loaded in flight, or by a world made for it (a load from
+// the title), the ship enters 500 units from the star, at a random angle, far
+// from the station it rested at; the extra record's reserved text stays "-".
+TEST_F(WorldSave, AGameSavedDockedEntersItsSystemByTheStar) {
     using arrival::point;
     DBs::STARS({arrival::star("Home", 0, 0, 1025, 1591), arrival::star("Away", 9, 0, 1100, 1500)});
     DBs::STATIONS({arrival::dbStation("Home Port", "Home")});
@@ -119,62 +118,41 @@ TEST_F(WorldSave, AGameSavedDockedLoadsAtItsStation) {
     auto p = ShipsManager::MakePlayerShip(ShipType::ION);
     ASSERT_TRUE(p);
     warp(point("Away", 1100, 1500), home);
-    auto stationNamed = [&](const std::string& name) -> std::shared_ptr<StationBase> {
+    auto port = [&]() -> std::shared_ptr<StationBase> {
         for (const auto& st : world->stationsManager->stations)
-            if (st && st->Name == name) return st;
+            if (st && st->Name == "Home Port") return st;
         return nullptr;
     };
-    auto port = stationNamed("Home Port");
-    ASSERT_TRUE(port);
-    // systemScale is 1 here: offsets are in system units (Ls).
-    struct Case {
-        const char* what;
-        double offset, speed;
-        const char* docked;
-    };
-    for (const Case& c : {Case{"on the move by the station", 10, 3, "-"}, Case{"at rest far out", 500, 0, "-"},
-                          Case{"at rest by the station", 10, 0, "Home Port"}}) {
-        SCOPED_TRACE(c.what);
-        p->setPosition(port->x() + c.offset, port->y());
-        p->speedX = p->speed = c.speed;
-        p->speedY = 0;
-        ASSERT_TRUE(Save::current->SaveGame(3, true));
-        auto loaded = Save::LoadGame(3, store);
-        ASSERT_TRUE(loaded && loaded->_extra2);
-        EXPECT_EQ(loaded->_extra2->dockedStation, c.docked);
-    }
+    ASSERT_TRUE(port());
+    // Docked: at rest beside the station, out in its orbit far from the star.
+    port()->setPosition(2000, 0);
+    const double dockX = 2010, dockY = 0;
+    p->setPosition(dockX, dockY);
+    p->speedX = p->speedY = p->speed = 0;
+    ASSERT_TRUE(Save::current->SaveGame(3, true));
+    auto loaded = Save::LoadGame(3, store);
+    ASSERT_TRUE(loaded && loaded->_extra2);
+    EXPECT_EQ(loaded->_extra2->reserved3, "-");
 
-    // Loaded in flight: the new ship enters at the station, at rest.
+    auto byTheStar = [&](const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(ShipsManager::player_ship);
+        const Ship& s = *ShipsManager::player_ship;
+        EXPECT_NEAR(std::hypot(s.x(), s.y()), 500, 1e-6);
+        EXPECT_GT(std::hypot(s.x() - dockX, s.y() - dockY), 1000);
+    };
+    // Loaded in flight.
     Save::current = Save::LoadGame(3, store);
     Save::current->store = store;
     world->ReLoadGame();
-    ASSERT_TRUE(ShipsManager::player_ship);
     EXPECT_NE(ShipsManager::player_ship, p);
-    port = stationNamed("Home Port");
-    ASSERT_TRUE(port);
-    EXPECT_DOUBLE_EQ(ShipsManager::player_ship->x(), port->x());
-    EXPECT_DOUBLE_EQ(ShipsManager::player_ship->y(), port->y());
-    EXPECT_DOUBLE_EQ(std::hypot(ShipsManager::player_ship->speedX, ShipsManager::player_ship->speedY), 0);
+    byTheStar("loaded in flight");
 
-    // A world made for the game (the load from the title): the ship starts at the station.
+    // A world made for the game.
     world.reset();
     world = std::make_unique<Universe>(testsupport::sharedWorldHooks(), nullptr, shipServices);
     engine::Bus::get().dispatchEventWith(Events::MAP_CURRENT_POINT, true, point("Home", 1025, 1591));
-    ASSERT_TRUE(ShipsManager::player_ship);
-    port = stationNamed("Home Port");
-    ASSERT_TRUE(port);
-    EXPECT_DOUBLE_EQ(ShipsManager::player_ship->x(), port->x());
-    EXPECT_DOUBLE_EQ(ShipsManager::player_ship->y(), port->y());
-    EXPECT_DOUBLE_EQ(std::hypot(ShipsManager::player_ship->speedX, ShipsManager::player_ship->speedY), 0);
-
-    // Saved out in space: the ship starts by the star, far from the station.
-    Save::current->_extra2->dockedStation = "-";
-    world.reset();
-    world = std::make_unique<Universe>(testsupport::sharedWorldHooks(), nullptr, shipServices);
-    engine::Bus::get().dispatchEventWith(Events::MAP_CURRENT_POINT, true, point("Home", 1025, 1591));
-    port = stationNamed("Home Port");
-    ASSERT_TRUE(port && ShipsManager::player_ship);
-    EXPECT_GT(std::hypot(ShipsManager::player_ship->x() - port->x(), ShipsManager::player_ship->y() - port->y()), 40);
+    byTheStar("a world made for the game");
 }
 
 }  // namespace

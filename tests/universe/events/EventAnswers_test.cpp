@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "EventsTestSupport.h"
+#include "engine/io/JsonFile.h"
 #include "data/NPCType.h"
 #include "data/ShipLevel.h"
 #include "system/Save/OwnStationData.h"
 #include "system/SystemEvents/StarSystemEventPlace.h"
 #include "system/SystemEvents/StarSystemEventType.h"
 #include "data/CharacterType.h"
+#include "system/Fitting/Modules.h"
+#include "system/Save/Module.h"
+#include "system/modules/BaseModule.h"
+#include "system/modules/ModuleType.h"
 
 using eventtest::EventWorld;
 using ET = StarSystemEventType;
@@ -230,4 +236,93 @@ TEST_F(EventWorld, ThePaymentNeverTakesMoreThanTheBalance) {
     approach(*ev);
     answer(99996);
     EXPECT_EQ(balance(), 0u);
+}
+
+// Taking up one fight after another: each answer that turns the player's guns
+// on a band leaves them out, however many fights came before (a second call
+// to arms never switches the chosen weapon group off again).
+TEST_F(EventWorld, EveryFightAnsweredKeepsThePlayersGunsOut) {
+    ASSERT_NE(player->modules, nullptr);
+    bool armed = false;
+    for (int32_t i = 0; i < player->modules->size(); ++i)
+        if (const Module* m = player->modules->at(i); m && m->Type() && m->Type()->type == &ModuleType::Weapon &&
+                                                     m->weaponGroupOne() != 0)
+            armed = true;
+    ASSERT_TRUE(armed) << "the player's ship carries a weapon of the first group";
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        StarSystemEvent model = answerModel(&ET::PirateActivity);
+        model.namePirate = "Varro " + std::to_string(k);
+        auto ev = addEvent(model, 400.0 * k, 300);
+        approach(*ev);
+        ASSERT_TRUE(ev->dialog_active);
+        answer(99998);
+        EXPECT_TRUE(ev->checkForReward);
+        EXPECT_TRUE(player->AttackMode);
+        EXPECT_EQ(player->modules->AttackModeWeaponGroup, 1);
+    }
+}
+
+namespace {
+
+// The label of answer `code` in a dialog line's options ("99997=text;...").
+std::string answerLabel(const std::string& options, int32_t code) {
+    const std::string key = std::to_string(code) + "=";
+    const size_t at = options.find(key);
+    if (at == std::string::npos) return "";
+    const size_t end = options.find(';', at);
+    return options.substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
+}
+
+bool mentions(const std::string& text, const std::string& word) { return text.find(word) != std::string::npos; }
+
+} // namespace
+
+// In the game's own English, the answers to a request say what they take:
+// the pirates' stand-down takes nothing and speaks of no payment, the help
+// for a ship out of fuel gives a few units of fuel, and the repair asked for
+// is counted in charges of a repair module, also when that is why the player
+// cannot help.
+TEST_F(EventWorld, EnglishAnswersSayWhatTheyTake) {
+    nlohmann::json en;
+    ASSERT_TRUE(engine::JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en));
+    lang::addEntries(en, "lang_en", false);
+    Save::current->_cargo->balance = 50000;
+    player->info->Fuel(10);
+
+    auto band = addEvent(answerModel(&ET::PirateActivity));
+    approach(*band);
+    ASSERT_FALSE(dialogs.empty());
+    const DialogText& demand = *dialogs.back().front();
+    const std::string standDown = answerLabel(demand.options, 99997);
+    ASSERT_FALSE(standDown.empty()) << demand.options;
+    answer(99997);
+    EXPECT_EQ(balance(), 50000u) << "standing the band down costs nothing";
+    for (const std::string& text : {demand.text, standDown}) {
+        EXPECT_FALSE(mentions(text, "Pay") || mentions(text, "pay")) << text;
+        EXPECT_FALSE(mentions(text, "credit") || mentions(text, "toll")) << text;
+    }
+
+    dialogs.clear();
+    auto dry = addEvent(answerModel(&ET::NPCRefueling), 6000, 300);
+    approach(*dry);
+    ASSERT_FALSE(dialogs.empty());
+    const DialogText& plea = *dialogs.back().front();
+    EXPECT_TRUE(mentions(plea.text, "units of fuel")) << plea.text;
+    EXPECT_TRUE(mentions(answerLabel(plea.options, 99998), "units of fuel")) << plea.options;
+    answer(99998);
+    EXPECT_DOUBLE_EQ(player->info->Fuel(), 7) << "the help gives the 3 units asked for";
+
+    dialogs.clear();
+    StarSystemEvent repair = answerModel(&ET::NPCRepair);
+    repair.nameNPC = "Tarro";   // a ship of another name: the helped Lessa is still about
+    auto wrecked = addEvent(repair, -6000, 300);
+    approach(*wrecked);
+    ASSERT_FALSE(dialogs.empty());
+    const DialogText& mayday = *dialogs.back().front();
+    EXPECT_TRUE(mentions(mayday.text, "3 charges from")) << mayday.text;
+    EXPECT_TRUE(mentions(mayday.text, "repair module")) << mayday.text;
+    const std::string only = answerLabel(mayday.options, 99997);
+    EXPECT_TRUE(answerLabel(mayday.options, 99998).empty()) << "no repair module aboard: one answer";
+    EXPECT_TRUE(mentions(only, "repair module")) << only;
 }

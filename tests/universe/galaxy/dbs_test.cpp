@@ -435,3 +435,57 @@ TEST_F(DBsTest, PlanetsFileIsReadOncePerTable) {
 }
 
 } // namespace
+
+// The look-ups by name read the index kept with the star table: whatever
+// changes the table (loading, a mod's stars, the map naming a nameless star
+// when it first draws its sector), each name finds what a pass over the table
+// in its order finds: the first star of that name.
+TEST_F(DBsTest, LookUpsByNameFindTheFirstStarOfTheNameAfterEveryChange) {
+    auto scan = [](const std::string& name) -> std::shared_ptr<RealStar> {
+        for (const auto& s : DBs::STARS())
+            if (s && s->Name == name) return s;
+        return nullptr;
+    };
+    auto agrees = [&](const char* step) {
+        std::vector<std::string> names = {"", "Nobody"};
+        for (const auto& s : DBs::STARS()) names.push_back(s->Name);
+        for (const std::string& n : names) EXPECT_EQ(DBs::GetSystem(n), scan(n)) << step << ": \"" << n << "\"";
+    };
+    auto px = [](double pixel) { return (pixel - GalaxyCoords::startX) * GalaxyCoords::yearsInPixel; };
+    auto py = [](double pixel) { return (GalaxyCoords::startY - pixel) * GalaxyCoords::yearsInPixel; };
+    nlohmann::json rows = nlohmann::json::array();
+    rows.push_back(starRow("Twin", 5, 5, 0));
+    rows.push_back(starRow("", px(1100.2), py(1500.2), 0));
+    rows.push_back(starRow("Twin", 9, 9, 0));
+    rows.push_back(starRow("", px(1100.6), py(1500.6), 0));
+    rows.push_back(starRow("", px(1200.5), py(1500.5), 0));
+    loadStars(rows);
+    agrees("loaded");
+    EXPECT_EQ(DBs::GetSystem("Twin")->x, 5);
+    EXPECT_EQ(DBs::GetAreaCoords("Twin"), "-2 x -2");  // shifted by its place in the table, 0
+    EXPECT_EQ(DBs::GetSystem(""), DBs::STARS()[1]);
+
+    // The map names the nameless stars of the sector it draws, and finds them by their new names.
+    GalaxyCoords::GenSectorsFrom(nullptr);
+    GalaxyStars galaxy;
+    const auto drawn = galaxy.GetStars(1100, 1500);
+    ASSERT_GE(drawn.size(), 2u);
+    agrees("drawn");
+    EXPECT_EQ(DBs::GetSystem(drawn[0].Name), DBs::STARS()[1]);
+    EXPECT_EQ(DBs::GetSystem(drawn[1].Name), DBs::STARS()[3]);
+    EXPECT_EQ(DBs::GetSystem(""), DBs::STARS()[4]);  // the one left nameless
+
+    // A mod's stars come after: an old name still finds the first star.
+    DBs::AddStars({parseOne(starRow("Twin", 20, 20, 0)), parseOne(starRow("Modded", 30, 30, 0))});
+    agrees("a mod's stars");
+    EXPECT_EQ(DBs::GetSystem("Modded")->x, 30);
+
+    // A first star renamed hands its old name to the next one that bears it.
+    DBs::NameStar(*DBs::STARS()[0], "Renamed");
+    agrees("renamed");
+    EXPECT_EQ(DBs::GetSystem("Twin")->x, 9);
+    EXPECT_EQ(DBs::GetAreaCoords("Twin"), "4 x 4");  // place 2
+    DBs::NameStar(*DBs::STARS()[0], "Twin");
+    agrees("named back");
+    EXPECT_EQ(DBs::GetSystem("Twin")->x, 5);
+}

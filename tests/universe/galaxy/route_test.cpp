@@ -99,24 +99,22 @@ TEST_F(RouteTest, NoRouteWithoutReachableStars) {
     place({{"Start", 1100.5}, {"Behind", 1099.9}, {"Target", 1104.5}});
     const RoutePoint start = point("Start"), target = point("Target");
     // A star behind the ship is never chosen, however close.
-    // The failed plan keeps the route that stood (here none) and asks for no ROUTE_CHANGED.
     auto res = RoutePlanner::calculatePath(route, start, target, range(1.1), *stars);
-    EXPECT_FALSE(res.routeChanged);
+    EXPECT_TRUE(res.routeChanged);
     EXPECT_TRUE(res.noRouteDialog);
-    EXPECT_TRUE(route.empty());
-    // A route that stood stays as it was, toward its own star.
+    EXPECT_EQ(names(route), (std::vector<std::string>{"Start"}));
+
+    // A route that stood gives way to the partial plan all the same.
     route = {start.Clone(), point("Behind").Clone()};
-    const Route standing = route;
     res = RoutePlanner::calculatePath(route, start, target, range(1.1), *stars);
-    EXPECT_FALSE(res.routeChanged);
+    EXPECT_TRUE(res.routeChanged);
     EXPECT_TRUE(res.noRouteDialog);
-    EXPECT_EQ(route, standing);
+    EXPECT_EQ(names(route), (std::vector<std::string>{"Start"}));
 
     // Before the ship has sent its figures the range counts as 0: same outcome, no fault.
     res = RoutePlanner::calculatePath(route, start, target, RoutePlanner::JumpFigures{}, *stars);
     EXPECT_TRUE(res.noRouteDialog);
-    EXPECT_EQ(route, standing);
-    route.clear();
+    EXPECT_EQ(names(route), (std::vector<std::string>{"Start"}));
     res = RoutePlanner::addNextRoutePoint(route, start, target, RoutePlanner::JumpFigures{});
     EXPECT_TRUE(res.errorSound);
 
@@ -124,6 +122,17 @@ TEST_F(RouteTest, NoRouteWithoutReachableStars) {
     res = RoutePlanner::calculatePath(route, start, start, range(1.1), *stars);
     EXPECT_FALSE(res.routeChanged);
     EXPECT_TRUE(route.empty());
+}
+
+// A plan that gets part of the way is the route, stopping at the last star it
+// reached, with the "no route" line.
+TEST_F(RouteTest, APartialPlanEndsAtTheLastStarItReaches) {
+    place({{"Start", 1100.5}, {"A", 1101.5}, {"B", 1102.5}, {"Target", 1104.5}});
+    const RoutePoint start = point("Start"), target = point("Target");
+    const auto res = RoutePlanner::calculatePath(route, start, target, range(1.1), *stars);
+    EXPECT_TRUE(res.routeChanged);
+    EXPECT_TRUE(res.noRouteDialog);
+    EXPECT_EQ(names(route), (std::vector<std::string>{"Start", "A", "B"}));
 }
 
 TEST_F(RouteTest, BoostsOfTheFirstJump) {

@@ -183,7 +183,7 @@ TEST_F(DialogQueue, TheWorldSlowsWhileTheBoardIsOpenButTheQueueDoesNot) {
         EXPECT_NEAR(probe->steps.back(), 0.005, 1e-9);
         // The board itself moves with the full step: it is fully in after its slide at full speed.
         for (int i = 0; i < 5; ++i) tick(50);
-        EXPECT_DOUBLE_EQ(board->y(), board->shownY()) << board->_isHiden << " " << board->hiddenY();
+        EXPECT_TRUE(board->atRest()) << board->_isHiden << " " << board->x();
         // Paused: the queue still advances.
         for (int i = 0; i < 60 && !board->_isHiden; ++i) tick(100);
         EXPECT_TRUE(board->_isHiden);

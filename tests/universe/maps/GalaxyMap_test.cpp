@@ -29,6 +29,7 @@
 #include "objects/ui/StarMarker.h"
 #include "base/Text.h"
 #include "base/screen.h"
+#include "base/Platform.h"
 #include "support/GlFixture.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
@@ -42,7 +43,11 @@
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/ShipsManager.h"
+#include "assets/MapMarkersDB.h"
 #include "assets/MarkerInfo.h"
+#include "data/MapMarkerItem.h"
+#include "objects/ui/MapPoint.h"
+#include <nlohmann/json.hpp>
 #include "data/RealStar.h"
 #include "universe/maps/MapTestEnv.h"
 #include "root/GameWiring.h"
@@ -473,10 +478,9 @@ TEST_F(GalaxyMapTest, RequestsDuringAWarpAreDroppedAndArrivalConsumesTheRoute) {
 }
 
 // A plan that cannot reach its target (here: the ship has sent no figures yet,
-// so nothing is within range) shows the assistant's "no route" line and keeps
-// the route that stood, with nothing sent: the map does not swap a working
-// route for a broken one toward another star.
-TEST_F(GalaxyMapTest, APlanThatCannotReachItsTargetKeepsTheRouteThatStood) {
+// so nothing is within range) has the assistant say so, then sends what was
+// planned as the route, in place of the route that stood, and draws it.
+TEST_F(GalaxyMapTest, APlanThatCannotReachItsTargetIsSentAfterTheNoRouteLine) {
     maptest::setDatabases({star("Here", 1025.2, 1591.2), star("There", 1025.8, 1591.7), star("Far", 1025.3, 1591.9)});
     GalaxyMap& m = open(1025.2, 1591.2);
     ASSERT_EQ(m.PointCurrent->name, "Here");
@@ -484,41 +488,33 @@ TEST_F(GalaxyMapTest, APlanThatCannotReachItsTargetKeepsTheRouteThatStood) {
     m.yy_float = 1591.7;
     m.FindSelection();
     ASSERT_EQ(m.PointSelected->name, "There");
-    const auto standingHop = m.PointSelected->Clone();
-    m.route = {m.PointCurrent->Clone(), standingHop};
-    const auto standing = m.route;
+    m.route = {m.PointCurrent->Clone(), m.PointSelected->Clone()};
     m.xx_float = 1025.3;
     m.yy_float = 1591.9;
     m.FindSelection();
     ASSERT_EQ(m.PointSelected->name, "Far");
-    int dialogs = 0;
+    std::vector<std::string> heard;
     int owner = 0;
-    engine::Bus::get().addEventListener(Events::SHOW_DIALOG, &owner, [&](engine::Event&) { ++dialogs; });
+    for (const char* name : {Events::SHOW_DIALOG, Events::ROUTE_CHANGED})
+        engine::Bus::get().addEventListener(name, &owner, [&heard, name](engine::Event&) { heard.push_back(name); });
     routeEvents = 0;
     GalaxyMap::calcPath = true;
     m.onEnterFrame(1.0 / 60);
-    EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(routeEvents, 0);
-    EXPECT_EQ(m.route, standing);
-    ASSERT_EQ(m.route.size(), 2u);
-    EXPECT_EQ(m.route[1]->name, "There");
+    EXPECT_EQ(heard, (std::vector<std::string>{Events::SHOW_DIALOG, Events::ROUTE_CHANGED}));
+    EXPECT_EQ(lastRouteSize, 1u);
+    ASSERT_EQ(m.route.size(), 1u);
+    EXPECT_EQ(m.route[0]->name, "Here");
 
-    // No route stood: none stands after the failed plan either.
-    m.route.clear();
-    GalaxyMap::calcPath = true;
-    m.onEnterFrame(1.0 / 60);
-    EXPECT_EQ(dialogs, 2);
-    EXPECT_EQ(routeEvents, 0);
-    EXPECT_TRUE(m.route.empty());
     // A hop by hand is out of reach too: the error sound, the route sent again unchanged.
     errors = 0;
+    heard.clear();
     GalaxyMap::addPoint = true;
     m.onEnterFrame(1.0 / 60);
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(routeEvents, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{Events::ROUTE_CHANGED}));
     ASSERT_EQ(m.route.size(), 1u);
     EXPECT_EQ(m.route[0]->name, "Here");
-    engine::Bus::get().removeEventListener(Events::SHOW_DIALOG, &owner);
+    engine::Bus::get().removeListenersOf(&owner);
 }
 
 // Add point with the ship's own star selected takes the one-point route back
@@ -554,6 +550,34 @@ TEST_F(GalaxyMapTest, AddPointOnTheLastStarRemovesItAndOutOfRangeOnlySounds) {
     engine::Bus::get().removeListenersOf(&owner);
 }
 
+// The two jump lines stand at the lower left from the map's first frame on,
+// whatever the zoom, before the ship has sent any figures too.
+TEST_F(GalaxyMapTest, JumpLinesStandAtTheLowerLeftFromTheFirstFrame) {
+    maptest::setDatabases({star("Home", 1025.1, 1591.1)});
+    const double F = Platform::ConsoleFontSizePlus + 9;
+    for (const auto& [W, H] : {std::pair{1280.0, 800.0}, std::pair{800.0, 480.0}}) {
+        SCOPED_TRACE(W);
+        screen::width = W;
+        screen::height = H;
+        GalaxyMap& m = open(1025, 1591);
+        ASSERT_EQ(m.shipInfo, nullptr);
+        for (int zoomOut : {0, 3}) {
+            for (int i = 0; i < zoomOut; ++i) {
+                GalaxyMap::zoomOut = true;
+                m.onEnterFrame(1.0 / 60);
+            }
+            const engine::Rectangle jumps = m.infoText1->getBounds(&stage());
+            const engine::Rectangle next = m.infoText2->getBounds(&stage());
+            EXPECT_NEAR(jumps.x, 0, 0.5) << zoomOut;
+            EXPECT_NEAR(jumps.y, H - 3 * F, 0.5) << zoomOut;
+            EXPECT_NEAR(next.y, H - 2 * F, 0.5) << zoomOut;
+            EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [0]");
+        }
+        map->Destroy();
+        map = nullptr;
+    }
+}
+
 TEST_F(GalaxyMapTest, JumpInfoCountsHopsAndCutsTheLengthToOneDecimal) {
     maptest::setDatabases({});
     GalaxyMap& m = open(1025, 1591);
@@ -571,17 +595,19 @@ TEST_F(GalaxyMapTest, JumpInfoCountsHopsAndCutsTheLengthToOneDecimal) {
     m.route.clear();
     m.UpdateJumpsInfo(true);
     EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [2]");
-    // A route planned to the selected star: the line tells the hop that reaches it.
-    m.route = {m.PointCurrent->Clone(), m.PointSelected->Clone()};
-    m.UpdateJumpsInfo(false);
-    EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [1]");
-    EXPECT_EQ(m.infoText2->text(), "NEXTJUMP [12.9 ly]");
+    // The next hop is measured from the route's end: from a stop on the way,
+    // the hop still to make; from the picked star itself, nothing.
     auto middle = m.PointCurrent->Clone();
     middle->secXf = 1025 + 4.35 / GalaxyMap::yearsInPixel;
+    m.route = {m.PointCurrent->Clone(), middle};
+    m.UpdateJumpsInfo(false);
+    EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [1]");
+    EXPECT_EQ(m.infoText2->text(), "NEXTJUMP [8.6 ly]");
     m.route = {m.PointCurrent->Clone(), middle, m.PointSelected->Clone()};
     m.UpdateJumpsInfo(false);
     EXPECT_EQ(m.infoText1->text(), "JUMPSCOUNT [2]");
-    EXPECT_EQ(m.infoText2->text(), "NEXTJUMP [8.6 ly]");
+    EXPECT_EQ(m.infoText2->text(), "NEXTJUMP [0 ly]");
+    EXPECT_EQ(m.infoText2->text_field->format().color, 0x179999u);
 }
 
 TEST_F(GalaxyMapTest, MarketIconsFollowTheFilters) {
@@ -654,10 +680,11 @@ TEST_F(GalaxyMapTest, StarBoxJoinsCaptionsAndValuesAsTheTextsStand) {
     lang::dic = keep;
 }
 
-// The picked star's box keeps clear of what the HUD shows over the map, as
-// the HUD reports it (its buttons and captions, as wide as the language makes
-// them), and inside the screen: beside the star where there is room, else on
-// its other side, or below it.
+// The picked star's box stands beside the star's pin, above the star; where
+// that is under what the HUD shows over the map (its buttons and captions, as
+// wide as the language makes them, as the HUD reports them) or off the screen,
+// it moves as little as keeps it clear, and never over the jump lines nor the
+// star's name.
 TEST_F(GalaxyMapTest, TheStarBoxKeepsClearOfTheHudsButtons) {
     maptest::setDatabases({star("Home", 1025.1, 1591.1)});
     const double W = screen::width, H = screen::height;
@@ -666,6 +693,7 @@ TEST_F(GalaxyMapTest, TheStarBoxKeepsClearOfTheHudsButtons) {
         std::vector<engine::Rectangle> covered;
         bool rightOfStar, aboveStar;
     } cases[] = {
+        {"nothing in the way", {}, true, true},
         {"a narrow column of buttons", {engine::Rectangle(W - 90, 0, 90, H)}, true, true},
         {"a column with long captions", {engine::Rectangle(W - 420, 0, 420, H)}, false, true},
         {"a tall row of buttons at the top", {engine::Rectangle(0, 0, W, H / 2 + 40)}, true, false},
@@ -688,6 +716,16 @@ TEST_F(GalaxyMapTest, TheStarBoxKeepsClearOfTheHudsButtons) {
         for (const auto& area : c.covered) EXPECT_TRUE(box.intersection(area).isEmpty()) << box.x << "," << box.y;
         EXPECT_EQ(box.x > starX, c.rightOfStar) << box.x << " star " << starX;
         EXPECT_EQ(box.bottom() < starY, c.aboveStar) << box.bottom() << " star " << starY;
+        for (Text* line : {m.infoText1, m.infoText2})
+            EXPECT_TRUE(box.intersection(line->getBounds(&stage())).isEmpty()) << line->text();
+        ASSERT_TRUE(m.PointMarker && m.PointMarker->txt->visible());
+        const engine::Rectangle name = m.PointMarker->txt->getBounds(&stage());
+        EXPECT_TRUE(box.intersection(name).isEmpty()) << box.bottom() << " name " << name.y;
+        if (c.covered.empty()) {
+            // Its own place: beside the pin, its foot as near the star as the name leaves it.
+            EXPECT_NEAR(box.x, starX + 10, 0.5);
+            EXPECT_NEAR(box.bottom(), std::min(starY, name.y), 0.5);
+        }
         map->Destroy();
         map = nullptr;
     }
@@ -814,6 +852,40 @@ TEST_F(GalaxyMapTest, StarsOfTheSectorsAroundTheViewOffTheScreenAreNotDrawn) {
 // Zoomed out as far as the map goes, the stars around the view centre fade
 // towards nothing: those faded past a pixel's worth take no draw call, so the
 // map of a crowded neighbourhood draws in the draw calls of an empty one.
+// Zoomed out to the regions, each description stands beside its own point
+// and over no other region's point or description: one whose usual side,
+// the right, would run over the next region's point goes to the left.
+TEST_F(GalaxyMapTest, RegionsDescriptionsKeepClearOfTheOtherRegions) {
+    maptest::setDatabases({});
+    const nlohmann::json points = {{"points",
+                                    {{{"Name", "West"}, {"x", 0}, {"y", -400},
+                                      {"description", "A western region whose words run on a while."}},
+                                     {{"Name", "East"}, {"x", 233}, {"y", -400},
+                                      {"description", "An eastern region with words of its own."}}}}};
+    MapMarkersDB::LoadFrom(&points, "test");
+    GalaxyMap& m = open(GalaxyMap::startX, GalaxyMap::startY);
+    for (int i = 0; i < 5; ++i) {
+        GalaxyMap::zoomOut = true;
+        m.onEnterFrame(1.0 / 60);
+    }
+    ASSERT_LE(m.scale(), 40);
+    ASSERT_EQ(m.MapPoints.size(), 2u);
+    MapPoint* west = m.MapPoints[0];
+    MapPoint* east = m.MapPoints[1];
+    ASSERT_TRUE(west->txt->visible() && east->txt->visible());
+    EXPECT_TRUE(west->labelOnLeft());
+    EXPECT_FALSE(east->labelOnLeft());
+    for (MapPoint* a : {west, east}) {
+        for (MapPoint* b : {west, east}) {
+            if (a == b) continue;
+            const engine::Rectangle words = a->txt->getBounds(&stage());
+            EXPECT_TRUE(words.intersection(b->img->getBounds(&stage())).isEmpty()) << a->point->Name;
+            EXPECT_TRUE(words.intersection(b->txt->getBounds(&stage())).isEmpty()) << a->point->Name;
+        }
+    }
+    MapMarkersDB::reset();
+}
+
 TEST_F(GalaxyMapTest, ZoomedFullyOutTheFadedStarsTakeNoDrawCall) {
     screen::width = testing_support::GlFixture::kWidth;
     screen::height = testing_support::GlFixture::kHeight;
@@ -895,7 +967,7 @@ TEST_F(GalaxyMapTest, AResizedScreenKeepsTheViewCentreAndATapReselectsTheCentres
     GalaxyMap& m = open(1025.5, 1591.5);
     struct Case {
         double w, h;
-    } cases[] = {{1333, 800}, {800, 480}, {960, 540}};
+    } cases[] = {{1333, 800}, {800, 480}, {960, 540}, {533, 400}, {1280, 800}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         screen::width = c.w;
@@ -904,6 +976,14 @@ TEST_F(GalaxyMapTest, AResizedScreenKeepsTheViewCentreAndATapReselectsTheCentres
         const engine::Point centre = m.globalToLocal(engine::Point(c.w / 2, c.h / 2));
         EXPECT_NEAR(centre.x, 1025.5, 1e-6);
         EXPECT_NEAR(centre.y, 1591.5, 1e-6);
+        // The grid's labels are laid out again: none is left where the last
+        // size put it (a size with fewer lines leaves some unused).
+        for (Text* label : m.GridText) {
+            if (!label->visible()) continue;
+            const engine::Rectangle r = label->getBounds(&stage());
+            EXPECT_TRUE(r.x >= -0.5 && r.y >= -0.5 && r.right() <= c.w + 0.5 && r.bottom() <= c.h + 0.5)
+                << label->text() << " at " << r.x << "," << r.y;
+        }
         const engine::Rectangle bg = m.staticBG->getBounds(&stage());
         EXPECT_LE(bg.x, 0);
         EXPECT_LE(bg.y, 0);

@@ -1,0 +1,37 @@
+#include "root/BoardWiring.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/geom/Point.h"
+#include "engine/geom/Rectangle.h"
+#include "ui/DialogBoard.h"
+#include "ui/MenuHostBuilder.h"
+#include "ui/inGameUI.h"
+
+void BoardWiring::place(const std::shared_ptr<DialogBoard>& board, const std::shared_ptr<engine::DisplayObject>& hud,
+                        const std::vector<std::shared_ptr<engine::DisplayObject>>& hosts) {
+    if (!board) return;
+    constexpr double kGap = 4;   // points between a page's header and the board
+    std::weak_ptr<DialogBoard> weakBoard = board;
+    std::weak_ptr<engine::DisplayObject> weakHud = hud;
+    std::vector<std::weak_ptr<engine::DisplayObject>> pageHosts(hosts.begin(), hosts.end());
+    board->setPlace([weakBoard, weakHud, pageHosts] {
+        DialogBoard::Place p;
+        auto b = weakBoard.lock();
+        auto h = weakHud.lock();
+        auto* ui = dynamic_cast<inGameUI*>(h.get());
+        if (!b || !b->parent()) return p;
+        if (ui && ui->stage()) {
+            const engine::Rectangle a = ui->dialogBoardArea();
+            const engine::Point tl = b->parent()->globalToLocal(ui->localToGlobal(engine::Point(a.x, a.y)));
+            const engine::Point tr = b->parent()->globalToLocal(ui->localToGlobal(engine::Point(a.right(), a.y)));
+            p.x = tl.x;
+            p.top = tl.y;
+            p.width = std::max(1.0, tr.x - tl.x);
+        }
+        const double header = MenuHostBuilder::OpenHeaderBottom(pageHosts, b->parent());
+        if (std::isfinite(header)) p.top = std::max(p.top, header + kGap);
+        return p;
+    });
+}

@@ -1,0 +1,89 @@
+#include "root/DataFolderClaim.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+#include "engine/Log.h"
+#include "engine/app/PlayerNotices.h"
+#include "engine/io/Folders.h"
+#include "ui/screens/MainMenuScreen.h"
+
+namespace {
+// Empty when the game can write into `folder`, else the system's reason.
+std::string cannotWrite(const std::string& folder) {
+    if (::access(folder.c_str(), W_OK) == 0) return {};
+    return std::strerror(errno);
+}
+
+void tellNotSaved(const std::string& folder, const std::string& why) {
+    engine::Log::warning("start-up: the data folder " + folder + " cannot be written (" + why +
+                         "); games and settings are read but not saved");
+    engine::PlayerNotices::add("NoticeDataReadOnly", folder + ": " + why);
+}
+} // namespace
+
+std::vector<std::string> DataFolderClaim::writtenFolders() {
+    using engine::Folders;
+    const std::string data = Folders::dataFolder();
+    return {data,                               // the stand-in game services' own file
+            Folders::join(data, "cloud"),       // their cloud snapshots
+            Folders::storesFolder(),            // save slots and settings
+            Folders::externalFilesFolder(),     // backup files
+            Folders::join(data, "sheets"),      // drawn vector sheets kept between runs
+            Folders::join(MainMenuScreen::ResolveModFolder(), "textures")};  // texture export
+}
+
+DataFolderClaim::~DataFolderClaim() {
+    if (logging_) engine::Log::stopCopy();
+}
+
+bool DataFolderClaim::claim() {
+    using engine::Folders;
+    refusal_.clear();
+    writable_ = false;
+    if (logging_) engine::Log::stopCopy();
+    logging_ = false;
+    lock_.release();
+    const std::string data = Folders::dataFolder();
+    if (auto made = Folders::createDirectories(data); !made) {
+        // No folder and none can be made: no other game is using it either.
+        tellNotSaved(data, made.reason());
+        return true;
+    }
+    const engine::FolderLock::Result lock = lock_.acquire(data);
+    if (lock.answer == engine::FolderLock::Answer::Busy) {
+        refusal_ = "Orvandel cannot start: " + lock.reason + ". Close the other game first.";
+        engine::Log::error("start-up: " + lock.reason);
+        return false;
+    }
+    std::string why = cannotWrite(data);
+    if (why.empty() && Folders::isDirectory(Folders::storesFolder())) why = cannotWrite(Folders::storesFolder());
+    writable_ = why.empty();
+    // Only the holder of the lock writes the log and takes another writer's files away.
+    if (writable_ && lock_.held()) {
+        const std::string log = engine::Log::copyToFile(Folders::join(data, kLogFile), kLogBytes);
+        logging_ = log.empty();
+        if (!logging_) engine::Log::warning("start-up: the log is not kept in the data folder: " + log);
+    }
+    if (lock.answer == engine::FolderLock::Answer::Unavailable)
+        engine::Log::warning("start-up: " + lock.reason + "; the data folder is used without a lock");
+    else if (!lock.reason.empty())
+        engine::Log::warning("start-up: " + lock.reason);
+    if (!writable_) {
+        tellNotSaved(data, why);
+        return true;
+    }
+    for (const std::string& sub : {Folders::documentsFolder(), Folders::storageFolder(),
+                                   Folders::externalFilesFolder(), Folders::storesFolder()})
+        if (auto made = Folders::createDirectories(sub); !made) engine::Log::warning("start-up: " + made.reason());
+    if (!lock_.held()) return true;
+    for (const std::string& folder : writtenFolders()) {
+        const Folders::Sweep sweep = Folders::removeLeftovers(folder);
+        for (const std::string& name : sweep.removed)
+            engine::Log::warning("start-up: removed " + Folders::join(folder, name) +
+                                 ", left by a write that never ended");
+        if (!sweep.reason.empty()) engine::Log::warning("start-up: " + sweep.reason);
+    }
+    return true;
+}

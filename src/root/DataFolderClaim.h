@@ -1,0 +1,45 @@
+#pragma once
+// What the game does first with the player's data folder, before it reads the
+// settings: makes the folder and its own sub-folders, takes the folder's lock
+// and clears what killed writes left behind.
+//
+// Only another live game on the folder stops the start. A folder the game may
+// read but not write (a read-only mount, a folder of another user) still
+// starts, with every game and setting readable: the log says why and the
+// player is told that nothing will be saved. A lock that cannot be taken at
+// all is skipped with a warning.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/io/FolderLock.h"
+
+class DataFolderClaim {
+public:
+    // The game's log is also kept in the folder, in this file (the run
+    // before's as "orvandel.log.1"), while the claim holds the folder.
+    static constexpr const char* kLogFile = "orvandel.log";
+    static constexpr size_t kLogBytes = size_t(4) << 20;
+
+    DataFolderClaim() = default;
+    ~DataFolderClaim();
+    DataFolderClaim(const DataFolderClaim&) = delete;
+    DataFolderClaim& operator=(const DataFolderClaim&) = delete;
+
+    // False when another game holds the folder; refusal() says so, for the player.
+    bool claim();
+    const std::string& refusal() const { return refusal_; }
+    // The folder is there and the game can write it.
+    bool writable() const { return writable_; }
+    bool locked() const { return lock_.held(); }
+
+    // The folders the game's own writes go to, where a start removes the
+    // temporary files those writes leave when they are killed.
+    static std::vector<std::string> writtenFolders();
+
+private:
+    engine::FolderLock lock_;
+    std::string refusal_;
+    bool writable_ = false;
+    bool logging_ = false;
+};

@@ -1,0 +1,252 @@
+// The player's data folder as the game's start-up finds it: held by another
+// game, read-only, of another user, with a lock file that is no file, or with
+// what killed writes left behind.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/lang.h"
+#include "base/screen.h"
+#include "engine/Log.h"
+#include "engine/app/PlayerNotices.h"
+#include "engine/events/Bus.h"
+#include "engine/io/FolderLock.h"
+#include "engine/io/Folders.h"
+#include "root/DataFolderClaim.h"
+#include "root/Game.h"
+#include "root/Main.h"
+#include "LaunchFixture.h"
+#include "support/GlFixture.h"
+#include "support/ScopedEnv.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
+#include "system/Save/SettingsSave.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ScopedEnv;
+
+class DataFolderClaimTest : public root_test::LaunchFixture {
+protected:
+    void SetUp() override {
+        LaunchFixture::SetUp();
+        engine::PlayerNotices::reset();
+        std::string pattern = (fs::temp_directory_path() / "orvandel-claim-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        base_ = pattern;
+        data_ = base_ / "data";
+        fs::create_directories(data_);
+    }
+    void TearDown() override {
+        engine::PlayerNotices::reset();
+        std::error_code ec;
+        fs::permissions(data_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(base_, ec);
+        LaunchFixture::TearDown();
+    }
+
+    void write(const fs::path& file, const std::string& text = "half") {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    // A player's settings and a game in manual slot 3, as an earlier run left them.
+    void storeSettingsAndGame() {
+        const ScopedEnv here("ORVANDEL_DATA_DIR", data_.string());
+        auto settings = SettingsSave::LoadSettings(4);
+        settings->_settings2.UIScale = 1.5;
+        ASSERT_TRUE(settings->SaveSettings());
+        auto game = std::make_shared<Save>();
+        game->store = std::make_shared<SaveStore>();
+        game->_cargo->balance = 4242;
+        ASSERT_TRUE(game->SaveGame(3, false));
+    }
+    // Every file under the data folder with its bytes.
+    std::map<std::string, std::string> contents() const {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(data_)) {
+            if (!e.is_regular_file()) continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            out[fs::relative(e.path(), data_).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        return out;
+    }
+    static bool noticed(const std::string& key) {
+        for (const auto& n : engine::PlayerNotices::take())
+            if (n.key == key) return true;
+        return false;
+    }
+
+    fs::path base_, data_;
+};
+
+// Only another live game on the folder stops the start, and it is told who;
+// then nothing is read or made and nothing is removed. A lock file that is a
+// folder, or none at all, is no such game.
+TEST_F(DataFolderClaimTest, OnlyAnotherLiveGameKeepsTheGameFromStarting) {
+    const ScopedEnv here("ORVANDEL_DATA_DIR", data_.string());
+    const fs::path stray = data_ / "stores" / "OV2_3.sol.tmp.4242.7";
+    write(stray);
+    {
+        engine::FolderLock other;
+        ASSERT_EQ(other.acquire(data_.string()).answer, engine::FolderLock::Answer::Taken);
+        Main main(app());
+        ASSERT_TRUE(main.refused());
+        EXPECT_NE(main.refusal().find("another Orvandel (process " + std::to_string(::getpid()) +
+                                      ") is already using the data folder " + data_.string()),
+                  std::string::npos)
+            << main.refusal();
+        EXPECT_NE(main.refusal().find("Close the other game first."), std::string::npos);
+        EXPECT_EQ(Game::save_settings, nullptr) << "the settings are not even read";
+        EXPECT_EQ(main.game(), nullptr);
+        EXPECT_TRUE(fs::exists(stray)) << "the other game's write may still be going on";
+        EXPECT_FALSE(fs::exists(data_ / DataFolderClaim::kLogFile)) << "nor is the other game's log touched";
+    }
+    // The other game is gone: this one starts and holds the folder.
+    {
+        Main main(app());
+        EXPECT_FALSE(main.refused());
+        EXPECT_TRUE(main.dataFolder().locked());
+        EXPECT_TRUE(main.dataFolder().writable());
+        ASSERT_NE(Game::save_settings, nullptr);
+        engine::FolderLock late;
+        EXPECT_EQ(late.acquire(data_.string()).answer, engine::FolderLock::Answer::Busy);
+        for (const auto& sub : {"documents", "storage", "external", "stores"})
+            EXPECT_TRUE(fs::is_directory(data_ / sub)) << sub;
+        engine::Log::info("a line of this run");
+    }
+    // The game's log is kept in the folder while it runs.
+    {
+        std::ifstream log(data_ / DataFolderClaim::kLogFile);
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("[info] a line of this run"), std::string::npos) << text;
+    }
+    Game::reset();
+    Main::reset();
+    // A folder where the lock file goes is locked as it is.
+    fs::remove(data_ / engine::FolderLock::fileName);
+    fs::create_directories(data_ / engine::FolderLock::fileName);
+    {
+        Main main(app());
+        EXPECT_FALSE(main.refused()) << main.refusal();
+        EXPECT_TRUE(main.dataFolder().locked());
+        EXPECT_TRUE(main.dataFolder().writable());
+        EXPECT_FALSE(noticed("NoticeDataReadOnly"));
+        engine::FolderLock late;
+        EXPECT_EQ(late.acquire(data_.string()).answer, engine::FolderLock::Answer::Busy);
+    }
+}
+
+// The start removes what the game's own writer leaves when it is killed, in
+// the folders it writes, and nothing of the player's: a file named like one
+// of them elsewhere, or a ".tmp" file of the player's own, stays.
+TEST_F(DataFolderClaimTest, TheStartRemovesOnlyTheWritersOwnLeftovers) {
+    const ScopedEnv here("ORVANDEL_DATA_DIR", data_.string());
+    const std::vector<std::string> stray = {"stores/OV2_2.sol.tmp.4242.7", "stores/OV2_settings4.sol.tmp.1.1",
+                                            "external/Save1.SOL.tmp.77.2", "gameservices.json.tmp.9.3",
+                                            "cloud/Orvandel0.sav.tmp.9.4", "sheets/txtr_main.sheet.tmp.5.5",
+                                            "documents/Orvandel/textures/txtr_main.png.tmp.6.1"};
+    const std::vector<std::string> kept = {"stores/OV2_2.sol",           "stores/OV2_2.sol.tmp",
+                                           "documents/notes.tmp",        "external/backup.tmp",
+                                           "documents/plan.tmp.1.2",     "stores/OV2_3.sol.tmp.x.1",
+                                           "storage/OV2_1.sol.tmp.4.4",  "external/music/a.ogg.tmp.1.1",
+                                           "documents/Orvandel/Quest1.json"};
+    for (const auto& name : stray) write(data_ / name);
+    for (const auto& name : kept) write(data_ / name, "whole");
+    std::vector<std::string> logged;
+    engine::Log::setSink([&](engine::LogLevel, std::string_view m) { logged.emplace_back(m); });
+    {
+        Main main(app());
+        ASSERT_FALSE(main.refused());
+    }
+    engine::Log::reset();
+    for (const auto& name : stray) EXPECT_FALSE(fs::exists(data_ / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(data_ / name)) << name;
+    const auto told = std::count_if(logged.begin(), logged.end(), [](const std::string& line) {
+        return line.find("left by a write that never ended") != std::string::npos;
+    });
+    EXPECT_EQ(told, static_cast<long>(stray.size()));
+}
+
+// The whole process acts as "nobody" while it lives (the saved user id stays
+// root's, so that it can come back).
+class AsNobody {
+public:
+    AsNobody() { ok_ = ::setresgid(65534, 65534, 0) == 0 && ::setresuid(65534, 65534, 0) == 0; }
+    ~AsNobody() {
+        if (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0) std::abort();
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+// A folder the game may read but not write (here one of another user, as the
+// game run by "nobody" finds it): the game starts with the player's settings
+// and games, says that nothing will be saved, and changes nothing there. The
+// same with a lock file of another user, which it holds for reading; with a
+// folder it may write, that lock file does not stop it saving.
+TEST_F(DataFolderClaimTest, AFolderOfAnotherUserStartsAndIsToldItCannotBeSaved) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to become another user";
+    storeSettingsAndGame();
+    struct Case {
+        const char* what;
+        bool lockFile;           // a lock file of root's, readable by all
+        fs::perms folders;       // the data folder's and its sub-folders' permissions
+        bool wantWritable;
+    };
+    const Case cases[] = {
+        {"a folder of another user", false, fs::perms(0755), false},
+        {"and its lock file", true, fs::perms(0755), false},
+        {"a lock file of another user in a shared folder", true, fs::perms(0777), true},
+    };
+    fs::permissions(base_, fs::perms(0755));
+    const ScopedEnv here("ORVANDEL_DATA_DIR", data_.string());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ec;
+        fs::remove(data_ / engine::FolderLock::fileName, ec);
+        if (c.lockFile) write(data_ / engine::FolderLock::fileName, "1\n");
+        for (const auto& e : fs::recursive_directory_iterator(data_))
+            fs::permissions(e.path(), e.is_directory() ? c.folders : fs::perms(0644));
+        fs::permissions(data_, c.folders);
+        const auto before = contents();
+        engine::PlayerNotices::reset();
+        {
+            const AsNobody nobody;
+            ASSERT_TRUE(nobody.ok());
+            Main main(app());
+            ASSERT_FALSE(main.refused()) << main.refusal();
+            EXPECT_EQ(main.dataFolder().locked(), c.lockFile);
+            EXPECT_EQ(main.dataFolder().writable(), c.wantWritable);
+            EXPECT_NE(noticed("NoticeDataReadOnly"), c.wantWritable);
+            ASSERT_NE(Game::save_settings, nullptr);
+            EXPECT_EQ(Game::save_settings->_settings2.UIScale, 1.5) << "the player's settings are read";
+            auto game = Save::LoadGame(3, main.saves());
+            ASSERT_NE(game, nullptr);
+            EXPECT_FALSE(game->damaged) << game->loadError;
+            EXPECT_EQ(game->_cargo->balance, 4242u) << "and the player's games";
+            if (!c.wantWritable) {
+                EXPECT_FALSE(Game::save_settings->SaveSettings());
+                EXPECT_FALSE(game->SaveGame(4, false));
+            }
+        }
+        Game::reset();
+        Main::reset();
+        if (!c.wantWritable) EXPECT_EQ(contents(), before) << "nothing is written into a folder that cannot be written";
+    }
+}
+
+} // namespace
