@@ -14,6 +14,7 @@
 #include "root/Game.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/SheetCache.h"
+#include "system/VectorToRaster/SheetDef.h"
 #include "system/VectorToRaster/VectorSheet.h"
 
 namespace {
@@ -24,7 +25,7 @@ void BM_RasteriseAllSheets(benchmark::State& state) {
         size_t regions = 0;
         for (const Game::VectorAtlasRow& row : Game::vectorAtlasTable()) {
             auto sheet = VectorSheet::load(row.sheet);
-            auto cpu = DynamicAtlas::rasterise(*sheet, row.name, row.scale, 0, true, true, 16384);
+            auto cpu = DynamicAtlas::rasterise(SheetDef{.drawings = sheet.get(), .name = row.name, .scale = row.scale, .checkBounds = true}, 16384);
             if (cpu) regions += cpu->items.size();
         }
         benchmark::DoNotOptimize(regions);
@@ -42,7 +43,7 @@ void BM_LoadAllKeptSheets(benchmark::State& state) {
     std::vector<Kept> kept;
     for (const Game::VectorAtlasRow& row : Game::vectorAtlasTable()) {
         auto sheet = VectorSheet::load(row.sheet);
-        auto cpu = DynamicAtlas::rasterise(*sheet, row.name, row.scale, 0, true, true, 16384);
+        auto cpu = DynamicAtlas::rasterise(SheetDef{.drawings = sheet.get(), .name = row.name, .scale = row.scale, .checkBounds = true}, 16384);
         if (!cpu) continue;
         Kept k{(folder / (std::string(row.name) + ".sheet")).string(),
                SheetCache::keyOf(*sheet, row.name, row.scale, 0, true, 16384)};

@@ -3,10 +3,12 @@
 
     python3 scripts/statics.py [ROOT] [--check] [--list] [--missing]
 
-A mutable static is a name declared `static` outside src/engine that is neither
-constexpr nor const itself (nor a reference to something const), one per name,
-pointers to functions included: class members, function-local ones and those of
-a file alike. src/STATICS lists
+A mutable static is a name outside src/engine that lives as long as the process
+and is neither constexpr nor const itself (nor a reference to something const),
+one per name, pointers to functions included: one declared `static` (class
+members, function-local ones and those of a file alike), and a variable defined
+at namespace scope without `static` (in a named or unnamed namespace or none,
+`inline` or not), which is as process-wide as a static. src/STATICS lists
 every one of them, a line each:
 
     FILE  OWNER  NAME  KIND
@@ -105,6 +107,95 @@ def declarations(t):
         yield m.start(1), names, catalogue
 
 
+NOT_A_VARIABLE = re.compile(r'(using|typedef|template|namespace|static_assert|extern|friend|static|'
+                            r'thread_local\s+static|inline\s+static|class|struct|union|enum|return)\b')
+
+
+def opens_initialiser(head):
+    """Whether a brace at namespace scope after this head opens a variable's
+    initialiser (`Type name{...}`, `Type name = {...}`, `auto f = [] {...}`)
+    rather than a function's body, a class or an enumeration."""
+    h = ' '.join(untemplate(re.sub(r'\boperator\s*\W+', 'operator', head)).split())
+    if not h or NOT_A_VARIABLE.match(h) or re.search(r'\b(class|struct|union|enum)\b', h.split('=')[0]):
+        return False
+    before = h.split('(')[0]
+    if '=' in before:
+        return True
+    if '(' in h:
+        return False
+    return bool(re.fullmatch(r'[\w:\s\*&]+\s*[\s\*&]\s*\w+(\s*\[[^\]]*\])*', h))
+
+
+def matching(t, i):
+    """The offset of the brace that closes the one at t[i]."""
+    depth = 0
+    for j in range(i, len(t)):
+        if t[j] == '{':
+            depth += 1
+        elif t[j] == '}':
+            depth -= 1
+            if depth == 0:
+                return j
+    return len(t) - 1
+
+
+def namespace_variables(t):
+    """(offset, names) of each mutable variable defined at namespace scope of the
+    stripped text t without `static` (which declarations() finds)."""
+    stack, last, i = [], 0, 0
+    while i < len(t):
+        ch = t[i]
+        at_namespace = all(k == 'ns' for k in stack)
+        if ch == '{':
+            head = t[last:i]
+            if at_namespace:
+                h = ' '.join(head.split())
+                if re.search(r'\bnamespace\b', h) or re.fullmatch(r'extern\s*""', h):
+                    stack.append('ns')
+                    last = i + 1
+                elif opens_initialiser(head):
+                    i = matching(t, i)   # the statement goes on to its `;`
+                else:
+                    stack.append('other')
+            else:
+                stack.append('other')
+        elif ch == '}':
+            if stack:
+                stack.pop()
+            if all(k == 'ns' for k in stack):
+                last = i + 1
+        elif ch == ';' and at_namespace:
+            statement, start = t[last:i], last
+            last = i + 1
+            found = variable_names(statement)
+            if found:
+                yield start + len(statement) - len(statement.lstrip()), found
+        i += 1
+
+
+def variable_names(statement):
+    """The names a namespace-scope statement defines as mutable variables, or []."""
+    s = ' '.join(statement.split())
+    if not s or NOT_A_VARIABLE.match(s) or re.match(r'(inline\s+)?(constexpr|consteval|constinit\s+const)\b', s):
+        return []
+    head = untemplate(re.sub(r'\boperator\s*\W+', 'operator', s))
+    out = []
+    for piece in declarators(head):
+        body = re.sub(r'\{.*\}', '', piece.split('=')[0]).strip()
+        name = re.sub(r'\[[^\]]*\]', '', body).split()[-1] if body else ''
+        if not body or '(' in body or '::' in name:
+            continue   # a function, or the definition of a class's static (counted where it is declared)
+        if re.search(r'\bconstexpr\b', s.split('=')[0]) or re.search(r'\bconst\b', body.split('*')[-1].split('&')[-1]):
+            continue
+        if '&' in body.split('*')[-1] and re.search(r'\bconst\b', body.split('*')[-1].split('&')[0]):
+            continue
+        words = re.findall(r'\w+', re.sub(r'\[[^\]]*\]', '', body))
+        if len(words) < (2 if not out else 1):
+            continue   # no type and name: not a declaration
+        out.append(words[-1])
+    return out
+
+
 def scopes(t):
     """For each opening brace of t, what it opens: ('class', Name), ('function',
     Owner, name) or ('other',). Returns a list of (offset, closing offset, what)."""
@@ -163,7 +254,8 @@ def found(root):
                 continue
             t = strip(open(os.path.join(d, f), errors='replace').read())
             spans = None
-            for offset, names, catalogue in declarations(t):
+            found_here = list(declarations(t)) + [(o, n, False) for o, n in namespace_variables(t)]
+            for offset, names, catalogue in found_here:
                 spans = spans if spans is not None else scopes(t)
                 owner = owner_of(offset, spans, os.path.splitext(f)[0])
                 line = t.count('\n', 0, offset) + 1 + len(t[offset:]) - len(t[offset:].lstrip('\n'))

@@ -11,11 +11,11 @@ Counts, over src/ (tests are not read):
   - package loops: folders of src/ that include each other in a loop;
   - files over 1,000 lines;
   - lower files: files outside src/root (and main.cpp) that include a header of src/root;
-  - mutable statics of the game layer (outside src/engine): names declared
-    `static` that are neither constexpr nor const themselves (nor references
-    to something const), one per name,
-    class members and function-local ones alike; entries of the code-built
-    catalogues (`static const Kind* Name;`, set once at start) are shown apart.
+  - mutable statics of the game layer (outside src/engine), counted as
+    `scripts/statics.py` counts them: names declared `static` and variables
+    of namespace scope that are neither constexpr nor const themselves;
+    entries of the code-built catalogues (`static const Kind* Name;`, set once
+    at start) are shown apart.
 --list names the members of every loop, the long files and the lower files, and
 the upward includes by package pair and by the header they include.
 --check fails on an upward include that src/LAYERS.upward does not list, on a
@@ -31,7 +31,8 @@ import os
 import re
 import sys
 
-from statics import untemplate  # the statics check beside this script reads declarations the same way
+import statics as statics_check  # the statics check beside this script: one count of the mutable statics
+from statics import untemplate  # and declarations read the same way
 
 root = next((a for a in sys.argv[1:] if not a.startswith('--')), '.')
 listing = '--list' in sys.argv
@@ -130,33 +131,10 @@ def strip(t):
     return re.sub(r"'(\\.|[^'\\])'", "''", t)
 
 
-def statics(t):
-    """(names, catalogue entries) declared static and mutable in one file."""
-    count = catalogue = 0
-    for m in re.finditer(r'(?:(?<=[;{}:\n])|^)\s*((?:inline\s+|thread_local\s+)*static\b[^;{]*)([;{])', strip(t)):
-        decl = m.group(1)
-        if re.search(r'\bstatic_(assert|cast)\b', decl):
-            continue
-        head = untemplate(decl)
-        body = head.split('=')[0]
-        if re.search(r'\bconstexpr\b', body) or re.search(r'\bconst\b', body.split('*')[-1].split('&')[-1]):
-            continue  # the name itself is constant
-        if '&' in body.split('*')[-1] and re.search(r'\bconst\b', body.split('*')[-1].split('&')[0]):
-            continue  # a reference to something constant: a read-only view
-        if '(' in body or (m.group(2) == '{' and '=' not in head):
-            continue  # a function
-        names = 1 + sum(1 for _ in re.finditer(r',', re.sub(r'\[[^\]]*\]|\([^)]*\)|\{[^}]*\}', '', body)))
-        count += names
-        if re.fullmatch(r'\s*static\s+const\s+\w+\s*\*\s*\w+(\s*,\s*\*?\s*\w+)*\s*', body):
-            catalogue += names
-    return count, catalogue
-
-
-game = [f for f in files if not f.startswith('src/engine/')]
-mutable = catalogue = 0
-for f in game:
-    n, c = statics(text[f])
-    mutable += n; catalogue += c
+# The mutable statics are counted as the statics check counts them.
+game_statics = statics_check.found(root)
+mutable = len(game_statics)
+catalogue = sum(1 for entry in game_statics if entry[3])
 
 layers_file = os.path.join(src, 'LAYERS')
 upward_file = os.path.join(src, 'LAYERS.upward')

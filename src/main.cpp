@@ -237,9 +237,6 @@ int main(int argc, char** argv) {
         cfg.virtualClock = true;
     }
     std::vector<std::pair<std::string, double>> marks{{"main", msSince(began)}};
-    // Vector sheets not kept yet are drawn by this program started again: the
-    // drawing library and what it takes never join the game's own memory.
-    SvgDrawingProcess::setProgram(SvgDrawingProcess::ownProgram());
     // The start-up's pictures and documents are read while the GPU context is made.
     Game::prefetchStartupFiles();
     engine::Application app(cfg);
@@ -250,7 +247,10 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     {
-        Main game(app);
+        // Vector sheets not kept yet are drawn by this program started again: the
+        // drawing library and what it takes never join the game's own memory.
+        // The game owns that process and ends it (and waits for it) as it goes.
+        Main game(app, [](GameParts& parts) { parts.drawingProgram = SvgDrawingProcess::ownProgram(); });
         marks.emplace_back("Main", msSince(began));
         // Another game holds the data folder (see DataFolderClaim).
         if (game.refused()) {

@@ -25,7 +25,7 @@ constexpr PlanetType T(int32_t id, int32_t costDisc, int32_t costLifeZone, int32
                       0.0};
 }
 
-constinit PlanetType kTypes[PlanetType::COUNT] = {
+constinit const PlanetType kTypes[PlanetType::COUNT] = {
     T(0, 1100000, 1100000, 15000, "EarthLikePlanet", 0xFF64B660u, 50, 65, nullptr, 273, 353, "NoZone", false), // 0 planetEarth
     T(1, 16000, 16000, 125000, "GasGiantClassI", 0xFFCC9175u, 90, 100, nullptr, 70, 160, "NoZone", false), // 1 planetGasGiantType1
     T(2, 30000, 30000, 75000, "GasGiantClassII", 0xFFE8C8DEu, 90, 100, nullptr, 200, 300, "NoZone", false), // 2 planetGasGiantType2

@@ -52,8 +52,6 @@ SpaceParticalsSystem::Hooks Render::fieldHooks(const Hooks* hooks) {
 }
 
 namespace {
-Render* gActive = nullptr;
-
 const BG_Data* bgDataOf(const std::any& a) {
     if (auto p = std::any_cast<BG_Data>(&a)) return p;
     if (auto p = std::any_cast<const BG_Data*>(&a)) return *p;
@@ -63,8 +61,6 @@ const BG_Data* bgDataOf(const std::any& a) {
     return nullptr;
 }
 } // namespace
-
-Render* Render::active() { return gActive; }
 
 void Render::resetStatics() {
     SHAKE = 0;
@@ -118,13 +114,11 @@ Render::Render(const Hooks* hooks) : hooks_(&orEmpty(hooks)) {
     if (GameAtlases::MAIN_SPRITES) warpMapTexture = GameAtlases::MAIN_SPRITES->getTexture("map_warp");
     // A new screen size: the sky, its colour and the particle field cover the new screen.
     engine::Bus::get().addEventListener(engine::EventType::RESIZE, this, [this](engine::Event&) { fitToScreen(); });
-    gActive = this;
     SoundListener::listen(this);
 }
 
 Render::~Render() {
     engine::Bus::get().removeListenersOf(this);
-    if (gActive == this) gActive = nullptr;
     SoundListener::leave(this);
 }
 
@@ -584,7 +578,6 @@ void Render::Destroy() {
     light = nullptr;
     lightAmb = nullptr;
     CAMERA_OBJECT.reset();
-    if (gActive == this) gActive = nullptr;
     SoundListener::leave(this);
     removeFromParent(true);
 }

@@ -67,9 +67,6 @@ public:
     explicit Render(const Hooks* hooks = nullptr);
     ~Render() override;
 
-    // The renderer constructed last and not yet destroyed (nullptr when none).
-    static Render* active();
-
     void onBGTouch(engine::Event& event);
     void bgColorChanged(engine::Event& event, const BG_Data& data);
     void OnTextureRestore();

@@ -1,4 +1,5 @@
 #include "root/Game.h"
+#include "root/GamePadActions.h"
 
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/MarketScreen.h"
@@ -28,9 +29,8 @@
 #include "engine/services/GameServices.h"
 #include "engine/sound/SoundDecoder.h"
 #include "engine/display/Stage.h"
+#include "engine/rendering/Painter.h"
 #include "engine/display/TexturesAhead.h"
-#include "engine/ui/FocusManager.h"
-#include "engine/ui/PopUpManager.h"
 #include "engine/textures/GlTexture.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
@@ -73,17 +73,14 @@
 #include "base/lang.h"
 #include "system/Events.h"
 #include "system/GamePadButtonState.h"
-#include "system/GamePadButtons.h"
 #include "system/Save/CloudAchievements.h"
 #include "system/Save/CloudLeaderboards.h"
 #include "system/Save/CloudSave.h"
 #include "system/Save/GoogleGameServices.h"
 #include "system/Save/SettingsSave.h"
 #include "system/PlayerControls.h"
-#include "system/StickControl.h"
-#include "universe/ShipsControls.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
-#include "system/VectorToRaster/SvgDrawingProcess.h"
+#include "system/VectorToRaster/SheetMaker.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "base/ScreenFit.h"
 #include "ui/keyboard/Key.h"
@@ -98,6 +95,29 @@ std::shared_ptr<SoftKeyboard> Game::keyboard;
 namespace {
 constexpr double kVectorScale = 0.46637;
 }
+
+namespace {
+// Where drawn vector sheets are kept: $ORVANDEL_SHEETS_DIR when set (runs that
+// start the game many times, such as the scenario tests, share one folder and
+// draw the sheets once), else the data folder's "sheets". A kept sheet names the
+// drawings and scale it was made from, so a folder shared by runs of other
+// sizes or builds is only ever a quicker start, never a wrong picture.
+std::string sheetsFolder() {
+    const char* shared = std::getenv("ORVANDEL_SHEETS_DIR");
+    if (shared && *shared) return shared;
+    return engine::Folders::join(engine::Folders::dataFolder(), "sheets");
+}
+
+// The mods folder's textures, as the mods page shows them: loaded at start-up,
+// and with texture mods on every drawn sheet is written there to be edited.
+std::string texturesFolder() { return engine::Folders::join(MainMenuScreen::ResolveModFolder(), "textures"); }
+// Where the sheets made now are written: the textures folder while the
+// player's texture-mods switch is on (as it stands), else nowhere.
+std::string exportFolder() {
+    return Game::save_settings && Game::save_settings->_mods.isTexturesOn ? texturesFolder() : std::string();
+}
+} // namespace
+
 
 void Game::reset() {
     if (AM) AM->purge();
@@ -122,8 +142,6 @@ void Game::reset() {
     CloudLeaderbords = std::make_shared<CloudLeaderboards>();
     externalLangs.clear();
     useNewSave = false;
-    DynamicAtlas::setCacheFolder("");
-    DynamicAtlas::setTextureExport(false, "");
 }
 
 void Game::noteStep(const char* step) {
@@ -136,7 +154,9 @@ Game::Game(GameParts gameParts, std::shared_ptr<SaveStore> saveStore)
     : mapLinks(std::make_shared<MapLinks>()), worldHooks(std::make_shared<WorldHooks>()),
       planetDisplays(std::make_shared<PlanetDisplays>()), shipServices(std::make_shared<ShipServices>()),
       saves(saveStore ? std::move(saveStore) : std::make_shared<SaveStore>()), controls(std::make_shared<PlayerControls>()),
-      screenFits(std::make_shared<ScreenFit>()), parts(std::move(gameParts)) {
+      screenFits(std::make_shared<ScreenFit>()), parts(std::move(gameParts)),
+      sheets_(std::make_unique<SheetMaker>(sheetsFolder(), parts.drawingProgram)),
+      sheetPrep_(std::make_unique<engine::WorkerThread>()) {
     // The ships read the player's controls with the rest of their services.
     shipServices->controls = controls;
     loadedQuestNames.clear();
@@ -218,11 +238,6 @@ void Game::ConnectBodyArt() {
     if (auto* app = engine::Application::current(); app && app->ok()) planetDisplays->displayEnabled = true;
 }
 
-struct Game::PreparedSheet {
-    std::shared_ptr<VectorSheet> drawings;
-    std::unique_ptr<DynamicAtlas::Sheet> kept;
-};
-
 namespace {
 // The ship atlases wait until after the title when there is a GPU to make them on.
 bool madeAfterTitle(const std::string& name, bool later) {
@@ -235,52 +250,17 @@ bool takenWhenDrawn(const std::string& name) {
 }
 } // namespace
 
-namespace {
-// Where drawn vector sheets are kept: $ORVANDEL_SHEETS_DIR when set (runs that
-// start the game many times, such as the scenario tests, share one folder and
-// draw the sheets once), else the data folder's "sheets". A kept sheet names the
-// drawings and scale it was made from, so a folder shared by runs of other
-// sizes or builds is only ever a quicker start, never a wrong picture.
-std::string sheetsFolder() {
-    const char* shared = std::getenv("ORVANDEL_SHEETS_DIR");
-    if (shared && *shared) return shared;
-    return engine::Folders::join(engine::Folders::dataFolder(), "sheets");
-}
-
-// The mods folder's textures, as the mods page shows them: loaded at start-up,
-// and with texture mods on every drawn sheet is written there to be edited.
-std::string texturesFolder() { return engine::Folders::join(MainMenuScreen::ResolveModFolder(), "textures"); }
-// The sheet builder follows the player's texture-mods switch as it stands.
-void useTextureExport() {
-    DynamicAtlas::setTextureExport(Game::save_settings && Game::save_settings->_mods.isTexturesOn, texturesFolder());
-}
-} // namespace
-
 void Game::PrepareVectorSheets() {
-    useTextureExport();
     auto* app = engine::Application::current();
     if (!app || !app->ok() || (save_settings && save_settings->_mods.isTexturesOn)) return;
-    DynamicAtlas::setCacheFolder(sheetsFolder());
-    const int maxSide = DynamicAtlas::maxTextureSize();
-    auto promises = std::make_shared<std::vector<std::promise<std::shared_ptr<PreparedSheet>>>>();
-    std::vector<VectorAtlasRow> rows;
-    for (const VectorAtlasRow& row : vectorAtlasTable()) {
-        if (row.atlas == &VECTOR_SPRITES_LANDING || madeAfterTitle(row.name, true) || takenWhenDrawn(row.name)) continue;
-        rows.push_back(row);
-        promises->emplace_back();
-        preparedSheets_.emplace_back(row.name, promises->back().get_future());
-    }
     // One worker, in the order the atlases are made: each sheet is ready (or
     // nearly) when its turn comes, and only a few wait in memory at a time.
-    sheetWorker_ = std::async(std::launch::async, [rows, promises, maxSide, loader = parts.sheetLoader] {
-        for (size_t i = 0; i < rows.size(); ++i) {
-            auto p = std::make_shared<PreparedSheet>();
-            p->drawings = loader ? loader(rows[i].sheet) : VectorSheet::load(rows[i].sheet);
-            if (p->drawings)
-                p->kept = DynamicAtlas::loadKept(*p->drawings, rows[i].name, rows[i].scale, 0, true, maxSide);
-            (*promises)[i].set_value(std::move(p));
-        }
-    });
+    for (const VectorAtlasRow& row : vectorAtlasTable()) {
+        if (row.atlas == &VECTOR_SPRITES_LANDING || madeAfterTitle(row.name, true) || takenWhenDrawn(row.name)) continue;
+        SheetDef def = sheetDefOf(row);
+        def.keptOnly = true;
+        preparedSheets_.emplace_back(row.name, SheetJob(*sheetPrep_, *sheets_, row.sheet, def, parts.sheetLoader));
+    }
 }
 
 void Game::PreLoad() {
@@ -426,29 +406,40 @@ std::vector<std::string> Game::languageCodes(const engine::AssetManager& am) {
     return codes;
 }
 
-std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const std::string& name, const std::string& sheet,
-                                                        double scale, PreparedSheet* prepared) {
+SheetDef Game::sheetDefOf(const VectorAtlasRow& row) {
+    return SheetDef{.name = row.name,
+                    .scale = row.scale,
+                    .checkBounds = true,
+                    .exportFolder = exportFolder(),
+                    .packedUntilDrawn = takenWhenDrawn(row.name)};
+}
+
+std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const VectorAtlasRow& row, SheetJob::Prepared* prepared) {
     std::shared_ptr<engine::TextureAtlas> atlas;
-    if (save_settings && save_settings->_mods.isTexturesOn && AM) atlas = AM->getTextureAtlas(name);
+    if (save_settings && save_settings->_mods.isTexturesOn && AM) atlas = AM->getTextureAtlas(row.name);
     if (atlas) return atlas;
-    useTextureExport();
     // The sheets come through the game's loader while there is a game.
     const auto* loader = instance ? &instance->parts.sheetLoader : nullptr;
     std::shared_ptr<VectorSheet> vs =
-        prepared ? prepared->drawings : loader && *loader ? (*loader)(sheet) : VectorSheet::load(sheet);
+        prepared ? prepared->drawings : loader && *loader ? (*loader)(row.sheet) : VectorSheet::load(row.sheet);
     if (!vs) {
-        engine::Log::error("vector atlases: the sheet '" + sheet + "' could not be read");
-        engine::PlayerNotices::add("NoticeAtlasMissing", sheet);
+        engine::Log::error(std::string("vector atlases: the sheet '") + row.sheet + "' could not be read");
+        engine::PlayerNotices::add("NoticeAtlasMissing", row.sheet);
         return nullptr;
     }
+    SheetDef def = sheetDefOf(row);
+    def.drawings = vs.get();
     // A sheet prepared on a worker is ready as it is (an atlas taken when drawn: still packed).
-    atlas = takenWhenDrawn(name) && !(prepared && prepared->kept)
-                ? DynamicAtlas::fromKeptWhenDrawn(*vs, name, scale, 0, true, true)
-                : DynamicAtlas::fromKeptOrContainer(prepared ? std::move(prepared->kept) : nullptr, *vs, name, scale,
-                                                    0, true, true);
+    std::unique_ptr<SheetMaker::Sheet> sheet = prepared ? std::move(prepared->sheet) : nullptr;
+    if (instance) {
+        atlas = instance->sheets_->upload(def, std::move(sheet));
+    } else {
+        SheetMaker maker(sheetsFolder());
+        atlas = maker.upload(def, std::move(sheet));
+    }
     if (!atlas) {
-        engine::Log::error("vector atlases: '" + name + "' could not be made from '" + sheet + "'");
-        engine::PlayerNotices::add("NoticeAtlasMissing", name);
+        engine::Log::error(std::string("vector atlases: '") + row.name + "' could not be made from '" + row.sheet + "'");
+        engine::PlayerNotices::add("NoticeAtlasMissing", row.name);
     }
     return atlas;
 }
@@ -479,8 +470,6 @@ void Game::LoadVectorSprites() {
     if (Platform::isIOS && save_settings) save_settings->_mods.isTexturesOn = false;
     VECTOR_SPRITES_STATIONS_scale = 0.75;
     planetDisplays->atlases.stationsScale = VECTOR_SPRITES_STATIONS_scale;
-    // Drawn once, then loaded from the data folder while the drawings stay the same.
-    DynamicAtlas::setCacheFolder(sheetsFolder());
     auto* app = engine::Application::current();
     const bool later = app && app->ok();
     lateAtlases_.clear();
@@ -498,10 +487,10 @@ void Game::LoadVectorSprites() {
             lateAtlases_.push_back(row);
             continue;
         }
-        std::shared_ptr<PreparedSheet> prepared;
-        for (auto& [sheetName, ready] : preparedSheets_)
-            if (sheetName == name && ready.valid()) prepared = ready.get();
-        *row.atlas = obtainAtlas(row.name, row.sheet, row.scale, prepared.get());
+        std::shared_ptr<SheetJob::Prepared> prepared;
+        for (auto& [sheetName, job] : preparedSheets_)
+            if (sheetName == name && job.started()) prepared = job.take();
+        *row.atlas = obtainAtlas(row, prepared.get());
     }
     preparedSheets_.clear();
     if (!lateAtlases_.empty() && !lateAtlasesHook_)
@@ -520,22 +509,10 @@ bool Game::titleSettled() const {
     return !app || app->frameCount() >= titleFrame_ + kTitleFramesFirst;
 }
 
-Game::SheetJob Game::prepareSheet(const VectorAtlasRow& row) {
-    if (!sheetPrep_) sheetPrep_ = std::make_unique<engine::WorkerThread>();
-    SheetJob job;
-    job.sheet = std::make_shared<PreparedSheet>();
-    const int maxSide = DynamicAtlas::maxTextureSize();
-    const bool premultiply = !DynamicAtlas::textureExportOn();
-    job.done = sheetPrep_->post([p = job.sheet, name = std::string(row.name), sheet = std::string(row.sheet),
-                                 scale = row.scale, maxSide, premultiply, loader = parts.sheetLoader] {
-        p->drawings = loader ? loader(sheet) : VectorSheet::load(sheet);
-        // An atlas taken when first drawn keeps its pixels packed until then.
-        if (p->drawings)
-            p->kept = takenWhenDrawn(name)
-                          ? DynamicAtlas::prepareWhenDrawn(*p->drawings, name, scale, 0, true, true, maxSide, premultiply)
-                          : DynamicAtlas::prepare(*p->drawings, name, scale, 0, true, true, maxSide, premultiply);
-    });
-    return job;
+SheetJob Game::prepareSheet(const VectorAtlasRow& row) {
+    SheetDef def = sheetDefOf(row);
+    def.premultiplied = true;
+    return SheetJob(*sheetPrep_, *sheets_, row.sheet, def, parts.sheetLoader);
 }
 
 void Game::LoadLateAtlases(bool all) {
@@ -545,16 +522,14 @@ void Game::LoadLateAtlases(bool all) {
     // worker's pace (the run repeats); else a frame does not wait for it.
     const bool waits = all || !app || app->onFrames();
     while (lateAtlasNext_ < lateAtlases_.size()) {
-        std::shared_ptr<PreparedSheet> prepared;
-        if (lateAtlasNext_ < lateSheets_.size() && lateSheets_[lateAtlasNext_].sheet) {
+        std::shared_ptr<SheetJob::Prepared> prepared;
+        if (lateAtlasNext_ < lateSheets_.size() && lateSheets_[lateAtlasNext_].started()) {
             SheetJob& job = lateSheets_[lateAtlasNext_];
-            if (!waits && job.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-            job.done.wait();
-            prepared = std::move(job.sheet);
-            job = SheetJob{};
+            if (!waits && !job.ready()) return;
+            prepared = job.take();
         }
         const VectorAtlasRow& row = lateAtlases_[lateAtlasNext_++];
-        *row.atlas = obtainAtlas(row.name, row.sheet, row.scale, prepared.get());
+        *row.atlas = obtainAtlas(row, prepared.get());
         if (!all) break;
     }
     if (lateAtlasNext_ < lateAtlases_.size() || !lateAtlasesHook_) return;
@@ -562,14 +537,14 @@ void Game::LoadLateAtlases(bool all) {
     lateAtlasesHook_ = 0;
     // The start-up's sheets are all made: a drawing process that drew any of
     // them is not kept waiting for the few drawn later (a landing's, when not kept).
-    SvgDrawingProcess::finish();
+    sheets_->finishDrawing();
 }
 
 bool Game::lightingOn() { return save_settings && save_settings->_settings4.settingsLightingQuality >= 1; }
 
 void Game::MakeLightAtlases() {
     if (!lightingOn()) return;
-    for (const VectorAtlasRow& row : lightAtlases_) *row.atlas = obtainAtlas(row.name, row.sheet, row.scale);
+    for (const VectorAtlasRow& row : lightAtlases_) *row.atlas = obtainAtlas(row);
     lightAtlases_.clear();
 }
 
@@ -824,70 +799,37 @@ void Game::LoadQuests() {
     eQuestInitialCount = parts.questCount ? parts.questCount() : 0;
 }
 
+namespace {
+Game::VectorAtlasRow landingRow() {
+    for (const Game::VectorAtlasRow& row : Game::vectorAtlasTable())
+        if (row.atlas == &GameAtlases::VECTOR_SPRITES_LANDING) return row;
+    return {};
+}
+} // namespace
+
 void Game::LoadLandTextures() {
     if (instance && instance->landAtlasHook_) {
         if (auto* app = engine::Application::current()) app->removeFrameHook(instance->landAtlasHook_);
         instance->landAtlasHook_ = 0;
     }
-    if (VECTOR_SPRITES_LANDING && !(instance && (instance->landSheet_.sheet || instance->landPrepared_)))
-        return;   // made ahead
+    if (VECTOR_SPRITES_LANDING && (!instance || instance->landing_.idle())) return;   // made ahead
     ORVANDEL_TIMED_SECTION("land textures");
-    std::shared_ptr<PreparedSheet> prepared;
-    if (instance) {
-        instance->SendLandBand(true);
-        prepared = std::move(instance->landPrepared_);
-        std::shared_ptr<engine::Texture> sent = std::move(instance->landTexture_);
-        instance->landRowsSent_ = 0;
-        if (sent && prepared && prepared->kept) {
-            VECTOR_SPRITES_LANDING = DynamicAtlas::onTexture(std::move(sent), *prepared->kept);
+    std::shared_ptr<SheetJob::Prepared> prepared;
+    if (instance)
+        if (auto atlas = instance->landing_.finish(!exportFolder().empty(), prepared)) {
+            VECTOR_SPRITES_LANDING = std::move(atlas);
             return;
         }
-    }
-    VECTOR_SPRITES_LANDING = obtainAtlas("txtr_landing", "AtlasLanding", 1, prepared.get());
-}
-
-bool Game::SendLandBand(bool all) {
-    if (!landPrepared_) {
-        if (!landSheet_.sheet) return true;
-        landSheet_.done.wait();
-        landPrepared_ = std::move(landSheet_.sheet);
-        landSheet_ = SheetJob{};
-    }
-    // Only pixels made ready for the GPU go in bands; any other sheet is made whole.
-    const DynamicAtlas::Sheet* kept = landPrepared_->kept.get();
-    if (!kept || !kept->premultiplied || kept->bitmap.empty() || DynamicAtlas::textureExportOn()) return true;
-    const int w = kept->bitmap.width(), h = kept->bitmap.height();
-    if (!landTexture_) {
-        ORVANDEL_TIMED_SECTION("land texture made");
-        landTexture_ = engine::Texture::empty(w, h);
-        landRowsSent_ = 0;
-        if (!landTexture_ || !landTexture_->base() || landTexture_->base()->width() != w ||
-            landTexture_->base()->height() != h) {
-            landTexture_ = nullptr;
-            return true;
-        }
-    }
-    // A band of about two megabytes: the driver's copy is fresh memory, and
-    // touching all of it at once made one long frame.
-    constexpr size_t kBandBytes = 2u << 20;
-    const int bandRows = std::max(1, static_cast<int>(kBandBytes / (static_cast<size_t>(w) * 4)));
-    const int rows = all ? h - landRowsSent_ : std::min(bandRows, h - landRowsSent_);
-    ORVANDEL_TIMED_SECTION("land texture band");
-    if (rows > 0)
-        landTexture_->base()->uploadRegion(0, landRowsSent_, w, rows,
-                                           kept->bitmap.data() + static_cast<size_t>(landRowsSent_) * w * 4);
-    landRowsSent_ += std::max(0, rows);
-    return landRowsSent_ >= h;
+    VECTOR_SPRITES_LANDING = obtainAtlas(landingRow(), prepared.get());
 }
 
 void Game::PrepareLandTextures() {
-    if (!instance || instance->landSheet_.sheet || instance->landPrepared_ || VECTOR_SPRITES_LANDING) return;
+    if (!instance || !instance->landing_.idle() || VECTOR_SPRITES_LANDING) return;
     if (save_settings && save_settings->_mods.isTexturesOn) return;
-    const auto* app = engine::Application::current();
+    auto* app = engine::Application::current();
     if (!app || !app->ok()) return;
-    for (const VectorAtlasRow& row : vectorAtlasTable())
-        if (row.atlas == &VECTOR_SPRITES_LANDING) instance->landSheet_ = instance->prepareSheet(row);
-    if (!instance->landSheet_.sheet || instance->landAtlasHook_) return;
+    instance->landing_.start(instance->prepareSheet(landingRow()), app->painter().gpuWorker());
+    if (instance->landing_.idle() || instance->landAtlasHook_) return;
     instance->landSheetFrame_ = app->frameCount();
     instance->landAtlasHook_ =
         engine::Application::current()->addFrameHook([](double) { if (instance) instance->MakeLandTexturesWhenReady(); });
@@ -898,11 +840,12 @@ void Game::MakeLandTexturesWhenReady() {
     // Not in the frame that asked (the tap's own work is there).
     if (!app || app->frameCount() <= landSheetFrame_) return;
     // Played on the frames, the atlas is made at the next frame whatever the
-    // worker's pace (the run repeats); else a frame does not wait for it.
-    if (landSheet_.sheet && !app->onFrames() &&
-        landSheet_.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    // workers' pace (the run repeats); else a frame does not wait for them.
+    if (app->onFrames()) {
+        LoadLandTextures();
         return;
-    if (!SendLandBand(false)) return;
+    }
+    if (!landing_.workDone() || !landing_.step(!exportFolder().empty())) return;
     LoadLandTextures();
 }
 
@@ -913,82 +856,9 @@ void Game::UnLoadLandTextures() {
     }
 }
 
-namespace {
-
-// The pad on a modal pop-up: true when the button was the pop-up's.
-bool padWalksPopUp(const GamePadButtons* b, bool pressed) {
-    engine::DisplayObject* popUp = engine::PopUpManager::topModalPopUp();
-    engine::Stage* stage = popUp ? popUp->stage() : nullptr;
-    if (!stage) return false;
-    int step = 0;
-    if (b == &GamePadButtons::DPAD_POWER_WEP || b == &GamePadButtons::DPAD_POWER_ENG) step = -1;
-    else if (b == &GamePadButtons::DPAD_POWER_SYS || b == &GamePadButtons::DPAD_WEAPON_GROUP) step = 1;
-    else if (b != &GamePadButtons::BTN_FIRE) return false;
-    if (!pressed) return true;
-    if (step != 0) engine::FocusManager::moveFocus(*stage, step);
-    else engine::FocusManager::activateFocus();
-    return true;
-}
-
-}  // namespace
-
 void Game::onGamePad(const GamePadButtonState* state) {
-    if (!state || !state->btn) return;
-    const GamePadButtons* b = state->btn;
-    const bool pressed = state->state();
-    if (padWalksPopUp(b, pressed)) return;
-    auto click = [this] { if (parts.playMenuClick) parts.playMenuClick(); };
-    auto send = [](const char* type, const char* action) {
-        engine::Bus::get().dispatchEventWith(type, true, std::string(action));
-    };
-    struct Single {
-        const GamePadButtons* btn;
-        const char* action;
-    };
-    // Single-shot buttons: on press, the click and then the end of a touch.
-    const Single singles[] = {
-        {&GamePadButtons::BTN_BOOST, "BUTTON_ACTION_BOOST"},
-        {&GamePadButtons::BTN_FIRE, nullptr},
-        {&GamePadButtons::BTN_BRAKE, nullptr},
-        {&GamePadButtons::BTN_FN, "BUTTON_ACTION_FN1"},
-        {&GamePadButtons::BTN_FN2, "BUTTON_ACTION_FN2"},
-        {&GamePadButtons::BTN_SHIELDCELL, "BUTTON_ACTION_SHIELD_CELL"},
-        {&GamePadButtons::BTN_CHAFFLAUNCHER, "BUTTON_ACTION_CHAFF_LAUNCHER"},
-        {&GamePadButtons::DPAD_POWER_WEP, "BUTTON_ACTION_POWER_WEP"},
-        {&GamePadButtons::DPAD_POWER_SYS, "BUTTON_ACTION_POWER_SYS"},
-        {&GamePadButtons::DPAD_POWER_ENG, "BUTTON_ACTION_POWER_ENG"},
-    };
-    for (const auto& s : singles) {
-        if (b != s.btn) continue;
-        if (s.action) {
-            if (pressed) {
-                click();
-                send(Events::BUTTON_END_TOUCH, s.action);
-            }
-        } else {
-            // Fire and brake are held like their on-screen buttons.
-            const char* action = b == &GamePadButtons::BTN_FIRE ? "BUTTON_ACTION_FIRE" : "BUTTON_ACTION_BRAKE";
-            if (pressed) {
-                send(Events::BUTTON_START_TOUCH, action);
-                click();
-            } else {
-                send(Events::BUTTON_END_TOUCH, action);
-            }
-        }
-        return;
-    }
-    if (b == &GamePadButtons::DPAD_WEAPON_GROUP) {
-        if (pressed) {
-            send(Events::BUTTON_END_TOUCH, "BUTTON_ACTION_ATTACK");
-        } else {
-            click();
-            send(Events::BUTTON_START_TOUCH, "BUTTON_ACTION_ATTACK");
-        }
-    } else if (b == &GamePadButtons::STICK1_X) {
-        gamePadStickX = state->value;
-        StickControl::InjectPos(ShipsControls::stickLinks(controls.get()), gamePadStickX, gamePadStickY);
-    } else if (b == &GamePadButtons::STICK1_Y) {
-        gamePadStickY = state->value;
-        StickControl::InjectPos(ShipsControls::stickLinks(controls.get()), gamePadStickX, gamePadStickY);
-    }
+    GamePadActions::Stick stick{gamePadStickX, gamePadStickY};
+    GamePadActions::hear(state, stick, controls.get(), parts.playMenuClick);
+    gamePadStickX = stick.x;
+    gamePadStickY = stick.y;
 }

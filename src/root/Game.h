@@ -6,7 +6,6 @@
 // every subsystem reads.
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -17,6 +16,9 @@
 #include "base/GameGlobals.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "root/GameParts.h"
+#include "root/LandingSheet.h"
+#include "root/SheetJob.h"
+#include "system/VectorToRaster/SheetDef.h"
 #include "system/Save/GameServiceFlags.h"
 #include "system/Save/GameServicesState.h"
 
@@ -40,6 +42,7 @@ class ScreenFit;
 class WorldHooks;
 class PlanetSystemMap;
 class DialogBoard;
+class SheetMaker;
 class VectorSheet;
 class loadScreen;
 class logoScreen;
@@ -181,25 +184,25 @@ public:
 
     // Statics back to their start values (tests).
     static void reset();
+    // What makes the game's vector atlases (made with the game).
+    SheetMaker& sheetMaker() { return *sheets_; }
 
 private:
-    // A vector sheet's drawings and the sheet kept for them in the cache folder,
-    // read on a worker thread while the start-up loads its other assets.
-    struct PreparedSheet;
+    // The atlas of a row, from the sheet prepared for it when there is one.
+    static std::shared_ptr<engine::TextureAtlas> obtainAtlas(const VectorAtlasRow& row,
+                                                             SheetJob::Prepared* prepared = nullptr);
+    // The definition of a row's sheet as the game makes it now (texture mods export it).
+    static SheetDef sheetDefOf(const VectorAtlasRow& row);
+    // The sheets the title draws, read on the sheet worker while the start-up loads its other assets.
     void PrepareVectorSheets();
-    static std::shared_ptr<engine::TextureAtlas> obtainAtlas(const std::string& name, const std::string& sheet,
-                                                             double scale, PreparedSheet* prepared = nullptr);
-    std::vector<std::pair<std::string, std::future<std::shared_ptr<PreparedSheet>>>> preparedSheets_;
     // A sheet made ready on the sheet worker after the title (the late atlases, the landing's).
-    struct SheetJob {
-        std::shared_ptr<PreparedSheet> sheet;
-        std::shared_future<void> done;
-    };
     SheetJob prepareSheet(const VectorAtlasRow& row);
+    // Makes every vector atlas of the game; ends its drawing process when it goes.
+    // Declared before the worker whose jobs use it, so that it outlives them.
+    std::unique_ptr<SheetMaker> sheets_;
     std::unique_ptr<engine::WorkerThread> sheetPrep_;
+    std::vector<std::pair<std::string, SheetJob>> preparedSheets_;
     std::vector<SheetJob> lateSheets_;
-    SheetJob landSheet_;
-    std::future<void> sheetWorker_;
     bool titleReached_ = false;
     int servicesHook_ = 0;
     int bodiesHook_ = 0;
@@ -207,17 +210,12 @@ private:
     std::vector<VectorAtlasRow> lightAtlases_;
     size_t lateAtlasNext_ = 0;
     int lateAtlasesHook_ = 0;
-    // The frame hook that makes the landing's atlas once its sheet is ready, and the frame it was asked at.
+    // The landing's atlas made ahead; the frame hook that moves it on a step a
+    // frame, and the frame it was asked at.
+    LandingSheet landing_;
     int landAtlasHook_ = 0;
     long landSheetFrame_ = 0;
     void MakeLandTexturesWhenReady();
-    // The landing's sheet taken from the worker, and its texture sent to the GPU
-    // a band of rows a frame (all that is left when `all`): true when every row is
-    // there, or when the sheet is not one sent in bands.
-    bool SendLandBand(bool all);
-    std::shared_ptr<PreparedSheet> landPrepared_;
-    std::shared_ptr<engine::Texture> landTexture_;
-    int landRowsSent_ = 0;
     int settleHook_ = 0;
     long titleFrame_ = -1;
 };

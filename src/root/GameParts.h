@@ -42,6 +42,9 @@ public:
     std::function<void()> onLoadExternalRMR;   // built-in bar rumours
     std::function<int32_t()> questCount;       // quests loaded so far
     std::function<void()> onArenaLevels;       // the arena levels
+    // The program started to draw the vector sheets not kept yet (the game's
+    // own, see SvgDrawingProcess); empty: they are drawn in the game's process.
+    std::string drawingProgram;
     // Where the vector sheets come from (tests use small ones).
     std::function<std::shared_ptr<VectorSheet>(const std::string& sheetClass)> sheetLoader;
     // Hosts made by the in-game menus (settings, game, market, help, map), bottom to top;

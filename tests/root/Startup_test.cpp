@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +56,8 @@
 #include "base/GameGlobals.h"
 #include "system/Save/SaveStore.h"
 #include "system/Save/SettingsSave.h"
+#include "system/VectorToRaster/SheetMaker.h"
+#include "system/VectorToRaster/SvgDrawingProcess.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "ui/MainMenu.h"
 #include "ui/screens/MainMenuScreen.h"
@@ -748,6 +752,52 @@ TEST_F(StartupTest, GamePadWalksTheButtonsOfAModalPopUp) {
     press(GamePadButtons::BTN_BOOST);  // without the pop-up the pad flies again
     EXPECT_EQ(log, (std::vector<std::string>{"action"}));
     engine::Bus::get().removeListenersOf(&owner);
+}
+
+// A first start (no sheet kept) that ends at the title, its late atlases not
+// all made: the drawing process that drew its sheets is ended and waited for
+// as the game goes, not left to the system.
+TEST_F(StartupTest, AFirstStartEndedAtTheTitleLeavesNoDrawingProcess) {
+    namespace fs = std::filesystem;
+    stage().setStageSize(640, 400);
+    // No sheet kept: a folder of this test's own, the one set before back after.
+    const fs::path sheets = fs::temp_directory_path() / ("orvandel_first_start_" + std::to_string(::getpid()));
+    struct OwnSheets {
+        fs::path folder;
+        std::optional<std::string> before;
+        explicit OwnSheets(fs::path f) : folder(std::move(f)) {
+            if (const char* v = std::getenv("ORVANDEL_SHEETS_DIR")) before = v;
+            fs::remove_all(folder);
+            setenv("ORVANDEL_SHEETS_DIR", folder.c_str(), 1);
+        }
+        ~OwnSheets() {
+            if (before) setenv("ORVANDEL_SHEETS_DIR", before->c_str(), 1);
+            else unsetenv("ORVANDEL_SHEETS_DIR");
+            fs::remove_all(folder);
+        }
+    } own(sheets);
+    long started = 0;
+    {
+        Main main(app(), [](GameParts& parts) {
+            parts.drawingProgram = SvgDrawingProcess::ownProgram();
+            // Small sheets keep the drawing short.
+            parts.sheetLoader = [](const std::string& cls) {
+                return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
+            };
+        });
+        for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
+        ASSERT_TRUE(main.game() && main.game()->titleReached());
+        const SheetMaker& maker = main.game()->sheetMaker();
+        EXPECT_EQ(maker.cacheFolder(), sheets.string());
+        started = maker.drawing().processesStarted();
+        EXPECT_GT(maker.drawing().drawnElsewhere(), 0) << "the sheets were drawn by the drawing process";
+        EXPECT_GT(main.game()->lateAtlasesLeft(), 0u) << "ended before the late atlases were all made";
+    }
+    EXPECT_GE(started, 1);
+    // Every child of this process is gone and reaped: none running, none left a zombie.
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
 }
 
 } // namespace

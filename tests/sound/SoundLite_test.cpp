@@ -237,7 +237,7 @@ TEST_F(SoundLiteTest, EffectLevelsFollowTheDistanceFromTheCamera) {
     render->SetCamera(nullptr);
     EXPECT_DOUBLE_EQ(sound->PlaySound(100, 200, EffectsSound::button), 0);
     render->Destroy();
-    EXPECT_EQ(Render::active(), nullptr);
+    EXPECT_EQ(SoundListener::current(), nullptr) << "a renderer gone hears no more";
     EXPECT_DOUBLE_EQ(SoundLite::DistanceFactor(0, 0), 0);
 }
 

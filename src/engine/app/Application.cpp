@@ -26,6 +26,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/KeyboardEvent.h"
 #include "engine/input/TouchProcessor.h"
+#include "engine/rendering/GpuWorker.h"
 #include "engine/rendering/Painter.h"
 #include "engine/ui/DeviceCapabilities.h"
 #include "engine/ui/FeathersControl.h"
@@ -76,6 +77,7 @@ struct Application::Impl {
     SDL_GLContext context = nullptr;
     std::shared_ptr<Stage> stage;
     std::unique_ptr<Painter> painter;
+    std::unique_ptr<GpuWorker> gpuWorker;   // makes large textures on a context of its own
     std::unique_ptr<TouchProcessor> touches;
     std::unique_ptr<Juggler> juggler = std::make_unique<Juggler>();
     bool mouseDown = false;
@@ -225,6 +227,8 @@ Application::Application(AppConfig config) : impl_(std::make_unique<Impl>()), co
     impl_->stage = std::make_shared<Stage>(config_.width, config_.height, config_.backgroundColor);
     impl_->painter = std::make_unique<Painter>();
     Painter::setCurrent(impl_->painter.get());
+    impl_->gpuWorker = std::make_unique<GpuWorker>(impl_->window, impl_->context);
+    impl_->painter->setGpuWorker(impl_->gpuWorker.get());
     impl_->touches = std::make_unique<TouchProcessor>(impl_->stage.get());
     g_app = this;
     FeathersControl::setHost(impl_->stage.get(), impl_->juggler.get());
@@ -249,6 +253,7 @@ Application::~Application() {
     impl_->stage.reset();
     if (Painter::current() == impl_->painter.get()) Painter::setCurrent(nullptr);
     impl_->painter.reset();
+    impl_->gpuWorker.reset();
     if (impl_->context) impl_->releaseFramesInFlight();
     if (impl_->context) impl_->releaseHeadlessFrame();
     if (impl_->context) SDL_GL_DeleteContext(impl_->context);
@@ -410,6 +415,8 @@ void Application::pollEvents() {
             stage.broadcastEvent(ke);
             break;
         }
+        case SDL_TEXTINPUT: stage.textFocus().deliverText(ev.text.text); break;
+        case SDL_TEXTEDITING: stage.textFocus().deliverComposition(ev.edit.text); break;
         default: break;
         }
     }

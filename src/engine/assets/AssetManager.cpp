@@ -13,6 +13,8 @@
 #include "engine/assets/AssetPrefetch.h"
 #include "engine/io/Folders.h"
 #include "engine/io/JsonFile.h"
+#include "engine/rendering/GpuWorker.h"
+#include "engine/rendering/Painter.h"
 #include "engine/sound/SoundData.h"
 #include "engine/sound/SoundMixer.h"
 #include "engine/textures/Bitmap.h"
@@ -158,16 +160,35 @@ void AssetManager::loadCatalogueNow(const AssetCatalogue& catalogue) {
     pendingAtlases_ = std::move(running);
 }
 
-void AssetManager::prefetchCatalogue(const AssetCatalogue& catalogue) const {
+struct AssetManager::TextureAhead {
+    std::shared_future<GpuWorker::Made> made;
+    bool ready() const { return made.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+};
+
+void AssetManager::prefetchCatalogue(const AssetCatalogue& catalogue) {
     std::vector<std::string> pictures;
     for (const QueueItem& item : catalogueItems(catalogue))
         if (isPicture(extension(item.path))) pictures.push_back(item.path);
-    AssetPrefetch::start(pictures);
+    // Decoded, premultiplied and sent to the GPU off the game thread: the
+    // picture's texture only changes hands when the catalogue is loaded.
+    Painter* painter = Painter::current();
+    GpuWorker* gpu = painter && !mipmaps_ ? painter->gpuWorker() : nullptr;
+    if (!gpu) {
+        AssetPrefetch::start(pictures);
+        return;
+    }
+    for (const std::string& path : pictures)
+        if (!texturesAhead_.count(path))
+            texturesAhead_[path] = std::make_shared<TextureAhead>(
+                TextureAhead{gpu->makeTexture([path] { return Bitmap::loadPng(path); })});
 }
 
 bool AssetManager::cataloguePrefetched(const AssetCatalogue& catalogue) const {
-    for (const QueueItem& item : catalogueItems(catalogue))
-        if (isPicture(extension(item.path)) && !AssetPrefetch::ready(item.path)) return false;
+    for (const QueueItem& item : catalogueItems(catalogue)) {
+        if (!isPicture(extension(item.path))) continue;
+        const auto ahead = texturesAhead_.find(item.path);
+        if (ahead != texturesAhead_.end() ? !ahead->second->ready() : !AssetPrefetch::ready(item.path)) return false;
+    }
     return true;
 }
 
@@ -266,13 +287,21 @@ void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
     const std::string ext = extension(item.path);
     if (verbose_) Log::debug("asset manager: loading '" + item.name + "' from " + item.path);
     if (isPicture(ext)) {
-        Bitmap bmp = decoded && decoded->picture.valid() ? decoded->picture.get() : loadPicture(item.path);
-        if (bmp.empty()) {
-            // The loader has logged the details.
-            skipped_.push_back({item.path, "it is not a picture the game can read"});
-            return;
+        std::shared_ptr<Texture> tex;
+        if (auto ahead = texturesAhead_.find(item.path); ahead != texturesAhead_.end()) {
+            // Made on the GPU worker (waiting for it if need be); made here when it could not be.
+            tex = Texture::onGlTexture(GpuWorker::adopt(ahead->second->made.get()), scale_);
+            texturesAhead_.erase(ahead);
         }
-        auto tex = Texture::fromBitmap(bmp, mipmaps_, scale_);
+        if (!tex) {
+            Bitmap bmp = decoded && decoded->picture.valid() ? decoded->picture.get() : loadPicture(item.path);
+            if (bmp.empty()) {
+                // The loader has logged the details.
+                skipped_.push_back({item.path, "it is not a picture the game can read"});
+                return;
+            }
+            tex = Texture::fromBitmap(bmp, mipmaps_, scale_);
+        }
         if (!tex) {
             skip(item.path, "no texture could be made of it");
             return;
@@ -400,6 +429,11 @@ void AssetManager::removeSound(const std::string& name) { sounds_.erase(name); }
 
 void AssetManager::purge() {
     stopDriver();
+    // Textures made ahead and not taken go (those still being made, with the context).
+    for (auto& [path, ahead] : texturesAhead_)
+        if (ahead->ready())
+            if (auto texture = GpuWorker::adopt(ahead->made.get())) texture->dispose();
+    texturesAhead_.clear();
     loading_ = false;
     progress_ = nullptr;
     queue_.clear();

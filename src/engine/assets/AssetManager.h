@@ -64,11 +64,13 @@ public:
     // loading: for pictures first wanted long after start-up (a map or a help
     // page), so that start-up need not load them.
     void loadCatalogueNow(const AssetCatalogue& catalogue);
-    // Starts decoding the catalogue's pictures on worker threads, for a
-    // loadCatalogueNow to come: that call then only makes the textures.
-    void prefetchCatalogue(const AssetCatalogue& catalogue) const;
+    // Starts making the catalogue's pictures ahead, for a loadCatalogueNow to
+    // come: decoded and made into textures on the current painter's GPU
+    // worker (that call then only takes them and reads the rest), or, without
+    // one, decoded on worker threads (that call then makes the textures).
+    void prefetchCatalogue(const AssetCatalogue& catalogue);
     // Whether a loadCatalogueNow of the catalogue would not wait for a worker
-    // (its pictures are decoded, or were never handed to one).
+    // (its pictures are ready, or were never handed to one).
     bool cataloguePrefetched(const AssetCatalogue& catalogue) const;
 
     std::shared_ptr<Texture> getTexture(const std::string& name) const;
@@ -153,6 +155,9 @@ private:
     std::shared_ptr<bool> alive_;
 
     std::map<std::string, std::shared_ptr<Texture>> textures_;
+    // Pictures made into textures ahead on the GPU worker, by path (prefetchCatalogue).
+    struct TextureAhead;
+    std::map<std::string, std::shared_ptr<TextureAhead>> texturesAhead_;
     std::map<std::string, std::shared_ptr<TextureAtlas>> atlases_;
     std::map<std::string, std::shared_ptr<nlohmann::json>> objects_;
     std::map<std::string, std::string> xmls_;

@@ -1,7 +1,5 @@
 #include "engine/console/Console.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -10,17 +8,14 @@
 #include "engine/console/ConsolePanel.h"
 #include "engine/display/Stage.h"
 #include "engine/input/KeyboardEvent.h"
-#include "engine/ui/TextInput.h"
 
 namespace engine {
 
 namespace {
-// The platform's typed text, while the panel is open and no text field has the typing.
-int typedText(void* user, SDL_Event* ev) {
-    if (ev->type != SDL_TEXTINPUT) return 1;
-    auto* console = static_cast<Console*>(user);
-    if (console->visible() && !TextInput::focused()) console->typeText(ev->text.text);
-    return 1;
+// The running application's stage's text focus, when there is one.
+TextFocus* textFocus() {
+    Application* app = Application::current();
+    return app && app->ok() ? &app->stage().textFocus() : nullptr;
 }
 
 // The byte length of the last UTF-8 character of a text (0 when empty).
@@ -72,10 +67,6 @@ void Console::initialize(Stage* stage) {
         app->setKeyFilter([this](const KeyboardEvent& e) { return takeKey(e); });
         keysTaken_ = true;
     }
-    if (!textWatched_ && SDL_WasInit(SDL_INIT_VIDEO)) {
-        SDL_AddEventWatch(typedText, this);
-        textWatched_ = true;
-    }
 }
 
 void Console::detach() {
@@ -87,8 +78,7 @@ void Console::detach() {
     if (keysTaken_)
         if (Application* app = Application::current()) app->setKeyFilter(nullptr);
     keysTaken_ = false;
-    if (textWatched_) SDL_DelEventWatch(typedText, this);
-    textWatched_ = false;
+    if (TextFocus* typing = textFocus()) typing->release(this);
     visible_ = false;
 }
 
@@ -106,9 +96,11 @@ void Console::setVisible(bool on) {
         // Over everything that came onto the stage since.
         if (auto* parent = panel->parent()) parent->setChildIndex(panel.get(), parent->numChildren() - 1);
         showPanel();
-        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
-    } else if (SDL_WasInit(SDL_INIT_VIDEO) && !TextInput::focused()) {
-        SDL_StopTextInput();
+        // The typed text is the command line's while the panel is open, over
+        // any text field that has it; the field has it back when it closes.
+        if (TextFocus* typing = textFocus()) typing->take(this);
+    } else if (TextFocus* typing = textFocus()) {
+        typing->release(this);
     }
 }
 
@@ -137,7 +129,9 @@ bool Console::takeKey(const KeyboardEvent& event) {
     const uint32_t key = event.keyCode();
     if (event.type() != EventType::KEY_DOWN) return false;
     if (!visible_) {
-        if (key != TOGGLE_KEY || TextInput::focused()) return false;
+        // Not while something else (a text field) has the typing: the key types there.
+        const TextFocus* typing = textFocus();
+        if (key != TOGGLE_KEY || (typing && typing->owner())) return false;
         setVisible(true);
         return true;
     }

@@ -14,6 +14,7 @@
 
 #include "engine/Log.h"
 #include "engine/input/Keyboard.h"
+#include "engine/events/TextFocus.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ class ConsolePanel;
 class KeyboardEvent;
 class Stage;
 
-class Console {
+class Console : private TextFocus::Receiver {
 public:
     // Opens and closes the panel: the back-quote key, which the game does not use.
     static constexpr uint32_t TOGGLE_KEY = Keyboard::BACKQUOTE;
@@ -60,13 +61,15 @@ public:
 
     // A key from the platform, before anything else hears of it; true when the
     // console takes it. Closed, it takes only TOGGLE_KEY (and not while a text
-    // field has the typing); open, every key press: TOGGLE_KEY or Escape close
+    // field owns the stage's text focus); open, every key press: TOGGLE_KEY or Escape close
     // it, Enter runs the command line, Backspace deletes, Up and Down recall
     // earlier commands, Page Up and Page Down scroll the lines. Releases always
     // go on, so that a key held down as the panel opened is let go in the game.
     bool takeKey(const KeyboardEvent& event);
-    // Text typed while the panel is open goes to the command line.
+    // Text typed while the panel is open goes to the command line: the panel
+    // owns the stage's text focus then (over any text field).
     void typeText(const std::string& utf8);
+    void receiveText(const std::string& utf8) override { typeText(utf8); }
     const std::string& commandLine() const { return commandLine_; }
     // Lines the panel is scrolled up from the newest.
     size_t scrolledBack() const { return scroll_; }
@@ -108,7 +111,6 @@ private:
     std::deque<Line> lines_;
     std::weak_ptr<ConsolePanel> panel_;   // owned by its stage
     bool keysTaken_ = false;              // the application's key filter is the console's
-    bool textWatched_ = false;
     std::string commandLine_;
     std::vector<std::string> history_;
     size_t historyAt_ = 0;                // history_.size(): a new line

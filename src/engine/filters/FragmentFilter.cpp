@@ -4,11 +4,13 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/Log.h"
 #include "engine/filters/FilterEffect.h"
 #include "engine/rendering/Drawable.h"
+#include "engine/rendering/GpuWorker.h"
 #include "engine/rendering/Painter.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/StencilBuffer.h"
@@ -30,8 +32,9 @@ struct FragmentFilter::Pass {
     int pixelWidth = 0, pixelHeight = 0;
     double scale = 1;
 
-    Pass(int pw, int ph, double s) : pixelWidth(pw), pixelHeight(ph), scale(s) {
-        texture = Texture::empty(pw, ph, s);
+    // `made`: its texture made already (on the GPU worker); else made here.
+    Pass(int pw, int ph, double s, std::shared_ptr<Texture> made = nullptr) : pixelWidth(pw), pixelHeight(ph), scale(s) {
+        texture = made ? std::move(made) : Texture::empty(pw, ph, s);
         if (!texture || !texture->base()) return;
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -52,8 +55,46 @@ struct FragmentFilter::Pass {
     bool ok() const { return fbo != 0; }
 };
 
+// A pass's texture asked of the GPU worker and not taken yet.
+struct FragmentFilter::PassAhead {
+    std::shared_future<GpuWorker::Made> made;
+    int pixelWidth = 0, pixelHeight = 0;
+    double scale = 1;
+    bool fits(int pw, int ph, double s) const { return pixelWidth == pw && pixelHeight == ph && scale == s; }
+};
+
 FragmentFilter::FragmentFilter() = default;
-FragmentFilter::~FragmentFilter() = default;
+
+FragmentFilter::~FragmentFilter() {
+    // A texture made for a pass not taken goes with the filter (while the
+    // context is there to take it back; else it goes with the context).
+    if (passAhead_ && Painter::current() &&
+        passAhead_->made.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        dropPassAhead();
+}
+
+std::pair<int, int> FragmentFilter::passSize() const {
+    if (passAhead_) return {passAhead_->pixelWidth, passAhead_->pixelHeight};
+    if (pass_) return {pass_->pixelWidth, pass_->pixelHeight};
+    return {0, 0};
+}
+
+void FragmentFilter::dropPassAhead() {
+    if (!passAhead_) return;
+    if (auto texture = GpuWorker::adopt(passAhead_->made.get())) texture->dispose();
+    passAhead_.reset();
+}
+
+std::unique_ptr<FragmentFilter::Pass> FragmentFilter::takePassAhead() {
+    ORVANDEL_TIMED_SECTION("filter pass taken");
+    const GpuWorker::Made made = passAhead_->made.get();
+    auto pass = std::make_unique<Pass>(passAhead_->pixelWidth, passAhead_->pixelHeight, passAhead_->scale,
+                                       Texture::onGlTexture(GpuWorker::adopt(made), passAhead_->scale));
+    passAhead_.reset();
+    // Not made there (no worker context, no memory): made here after all.
+    if (!pass->ok()) return nullptr;
+    return pass;
+}
 
 void FragmentFilter::setPadding(double l, double r, double t, double b) {
     padL_ = std::max(0.0, l);
@@ -71,6 +112,7 @@ std::unique_ptr<FilterEffect> FragmentFilter::createEffect() { return std::make_
 
 void FragmentFilter::dispose() {
     pass_.reset();
+    dropPassAhead();
     if (effect_) effect_->releaseProgram();
 }
 
@@ -92,6 +134,14 @@ void FragmentFilter::preparePass(const Painter& painter) {
     const int ph = static_cast<int>(std::ceil(std::min(area.height * res, double(kMaxPassSize))));
     if (pw < 1 || ph < 1) return;
     if (pass_ && pass_->pixelWidth == pw && pass_->pixelHeight == ph && pass_->scale == res && pass_->ok()) return;
+    if (passAhead_ && passAhead_->fits(pw, ph, res)) return;
+    dropPassAhead();
+    // The driver takes and fills the pass's memory as it is made: on the GPU
+    // worker when there is one, taken by the drawing that first wants it.
+    if (GpuWorker* gpu = painter.gpuWorker()) {
+        passAhead_ = std::make_unique<PassAhead>(PassAhead{gpu->makeTexture(pw, ph, nullptr), pw, ph, res});
+        return;
+    }
     pass_.reset();
     pass_ = std::make_unique<Pass>(pw, ph, res);
     if (!pass_->ok()) pass_.reset();
@@ -136,8 +186,12 @@ bool FragmentFilter::beginPass(Painter& painter, Drawable& object) {
     int ph = static_cast<int>(std::ceil(std::min(b.height * res, double(kMaxPassSize))));
     if (pw < 1 || ph < 1) return false;
     if (!pass_ || pass_->pixelWidth != pw || pass_->pixelHeight != ph || pass_->scale != res || !pass_->ok()) {
-        ORVANDEL_TIMED_SECTION("filter pass made");
         pass_.reset();
+        if (passAhead_ && passAhead_->fits(pw, ph, res)) pass_ = takePassAhead();
+        dropPassAhead();
+    }
+    if (!pass_) {
+        ORVANDEL_TIMED_SECTION("filter pass made");
         pass_ = std::make_unique<Pass>(pw, ph, res);
         if (!pass_->ok()) {
             pass_.reset();

@@ -4,6 +4,7 @@
 // shown there through the filter's effect, a fragment program with constants.
 // The effect is made on first need.
 #include <memory>
+#include <utility>
 
 #include "engine/geom/Matrix.h"
 #include "engine/geom/Rectangle.h"
@@ -68,10 +69,14 @@ public:
     // Releases the pass texture and the effect's program; both come back when needed.
     virtual void dispose();
 
-    // With the cut to the target on: makes the pass now, ahead of the first
+    // With the cut to the target on: makes the pass ahead of the first
     // drawing, at the size it has when the object covers the whole target and
-    // margin (a pass of another size is made at the drawing, as without).
+    // margin (a pass of another size is made at the drawing, as without). Its
+    // texture is made on the painter's GPU worker when it has one (taken by
+    // the first drawing, which waits for it if need be), else now.
     void preparePass(const Painter& painter);
+    // The pass's size in pixels, made or being made (0 x 0: none).
+    std::pair<int, int> passSize() const;
 
     // Around the drawing of the filtered object: the object begins the pass as
     // it sets up its drawing, and the painter ends it when it pops that state.
@@ -84,6 +89,10 @@ protected:
 
 private:
     struct Pass;
+    struct PassAhead;
+    std::unique_ptr<PassAhead> passAhead_;
+    std::unique_ptr<Pass> takePassAhead();
+    void dropPassAhead();
     std::unique_ptr<FilterEffect> effect_;
     std::unique_ptr<Pass> pass_;
     Rectangle bounds_;

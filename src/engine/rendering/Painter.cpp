@@ -143,11 +143,6 @@ Painter::Painter() : impl_(std::make_unique<Impl>()) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BatchVertex), reinterpret_cast<void*>(16));
 
     // Untextured meshes sample one white pixel, so everything shares one program.
-    // A texture changed or disposed while drawings of it wait in a batch: they
-    // are drawn first, as they would have been had nothing come between.
-    GlTexture::setBeforeChange([](const GlTexture* t) {
-        if (g_current) g_current->flushIfDrawing(t);
-    });
     d.white = std::make_shared<GlTexture>(1, 1, false);
     glBindTexture(GL_TEXTURE_2D, d.white->id());
     const uint8_t px[4] = {255, 255, 255, 255};
@@ -160,6 +155,8 @@ Painter::Painter() : impl_(std::make_unique<Impl>()) {
 
 Painter::~Painter() {
     Impl& d = *impl_;
+    for (size_t i = 0; i < d.open; ++i)
+        if (d.batches[i].texture && d.batches[i].texture->pendingIn() == this) d.batches[i].texture->setPendingIn(nullptr);
     d.attachments.clear();
     d.white.reset();
     glDeleteBuffers(1, &d.vbo);
@@ -310,18 +307,21 @@ void Painter::batchMesh(const std::vector<MeshVertex>& vertices, const std::vect
         into->repeat = repeat;
         into->blend = blend;
     }
+    // A texture changed or disposed while drawings of it wait here: they are
+    // drawn first, as they would have been had nothing come between.
+    key->setPendingIn(this);
     const uint32_t base = static_cast<uint32_t>(into->vertices.size());
     into->vertices.insert(into->vertices.end(), d.drawing.begin(), d.drawing.end());
     for (uint32_t i : indices) into->indices.push_back(base + i);
     into->extents.push_back(e);
 }
 
-void Painter::flushIfDrawing(const GlTexture* texture) {
+void Painter::drawPending(const GlTexture& texture) {
     // A texture made as its batch is drawn is the batch's own business.
     if (flushing_) return;
     Impl& d = *impl_;
     for (size_t i = 0; i < d.open; ++i)
-        if (d.batches[i].texture == texture) {
+        if (d.batches[i].texture == &texture) {
             flush();
             return;
         }
@@ -370,6 +370,7 @@ void Painter::flush() {
         b.vertices.clear();
         b.indices.clear();
         b.extents.clear();
+        if (b.texture->pendingIn() == this) b.texture->setPendingIn(nullptr);
         b.textureKeep.reset();
         b.texture = nullptr;
     }

@@ -15,15 +15,16 @@
 #include "engine/geom/Matrix.h"
 #include "engine/rendering/BlendMode.h"
 #include "engine/rendering/MeshVertex.h"
+#include "engine/textures/GlTexture.h"
 #include "engine/textures/TextureSmoothing.h"
 
 namespace engine {
 
 class Drawable;
-class GlTexture;
+class GpuWorker;
 class Texture;
 
-class Painter {
+class Painter : private GlTexture::PendingDrawings {
 public:
     // Needs a current GLES 3 context.
     Painter();
@@ -34,6 +35,10 @@ public:
     // The painter of the running application (set by whoever made it).
     static Painter* current();
     static void setCurrent(Painter* p);
+    // Where large textures for this painter's context are made off the game
+    // thread (set by the application that made both); nullptr: none.
+    GpuWorker* gpuWorker() const { return gpuWorker_; }
+    void setGpuWorker(GpuWorker* worker) { gpuWorker_ = worker; }
 
     // The back buffer: size in pixels and the stage size in points drawn onto it.
     // framebuffer 0 is the window's own; another names a framebuffer that
@@ -146,8 +151,9 @@ private:
     void applyBlend(BlendMode m);
     void drawMaskGeometry(Drawable& mask, const Matrix& maskTransform);
     bool drawsNothing(const std::vector<MeshVertex>& vertices) const;
-    // Draws the batches collected when one of them holds the texture.
-    void flushIfDrawing(const GlTexture* texture);
+    // Draws the batches collected when one of them holds the texture: a
+    // texture in a batch is told that its drawings wait here (setPendingIn).
+    void drawPending(const GlTexture& texture) override;
 
     struct FilterPass {
         std::shared_ptr<Pass> filter;
@@ -157,6 +163,7 @@ private:
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    GpuWorker* gpuWorker_ = nullptr;
     State state_;
     std::vector<State> stack_;
     Target target_;

@@ -19,13 +19,10 @@ uint64_t g_live = 0;
 uint64_t g_peakLive = 0;
 uint64_t g_budget = 0;
 uint64_t g_failures = 0;
-void (*g_beforeChange)(const GlTexture*) = nullptr;
 } // namespace
 
-void GlTexture::setBeforeChange(void (*hook)(const GlTexture*)) { g_beforeChange = hook; }
-
 void GlTexture::beforeChange() const {
-    if (id_ && g_beforeChange) g_beforeChange(this);
+    if (id_ && pendingIn_) pendingIn_->drawPending(*this);
 }
 
 void GlTexture::setBudget(uint64_t bytes) { g_budget = bytes; }
@@ -101,6 +98,16 @@ GlTexture::GlTexture(int width, int height, Coverage)
 
 GlTexture::GlTexture(int width, int height, std::function<Bitmap()> pixels)
     : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), mipmaps_(false), pixels_(std::move(pixels)) {}
+
+GlTexture::GlTexture(int width, int height, MadeElsewhere made)
+    : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), mipmaps_(false) {
+    id_ = made.id;
+    if (!id_) return;
+    const uint64_t bytes = static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) * 4;
+    g_live += bytes;
+    g_peakLive = std::max(g_peakLive, g_live);
+    if (made.withPixels) g_uploaded += bytes;
+}
 
 void GlTexture::makeNow() {
     if (id_ || !pixels_) return;

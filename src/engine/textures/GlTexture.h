@@ -28,6 +28,13 @@ public:
     // gives them then, straight RGBA of this size (premultiplied on the way);
     // an empty picture leaves the texture transparent.
     GlTexture(int width, int height, std::function<Bitmap()> pixels);
+    // A texture made already by a context that shares the game's (see
+    // GpuWorker), RGBA of this size: taken over, counted and disposed as any.
+    struct MadeElsewhere {
+        unsigned id;
+        bool withPixels;   // made with its pixels (counted as sent)
+    };
+    GlTexture(int width, int height, MadeElsewhere made);
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
@@ -79,9 +86,20 @@ public:
     // Binds to the current unit with the wanted sampling and wrap.
     void bind(TextureSmoothing smoothing, bool repeat);
     void dispose();
-    // Called before a texture's pixels change or it is disposed, so that what
-    // is still to be drawn of it is drawn as it stood (the painter's batches).
-    static void setBeforeChange(void (*hook)(const GlTexture*));
+    // What holds drawings of a texture that are still to be drawn (a painter's
+    // batches): told before the texture's pixels change or it is disposed, so
+    // that those drawings are drawn as it stood.
+    class PendingDrawings {
+    public:
+        virtual void drawPending(const GlTexture& texture) = 0;
+
+    protected:
+        ~PendingDrawings() = default;
+    };
+    // The drawings of this texture waiting to be drawn, and where; set by what
+    // holds them (nullptr once drawn: the painter clears what it set).
+    void setPendingIn(PendingDrawings* pending) { pendingIn_ = pending; }
+    PendingDrawings* pendingIn() const { return pendingIn_; }
 
 private:
     // Makes the GL texture at this size, with its pixels when given (else cleared).
@@ -97,6 +115,7 @@ private:
     int filterState_ = -1;
     int wrapState_ = -1;
     bool allocationFailed_ = false;
+    PendingDrawings* pendingIn_ = nullptr;
 };
 
 } // namespace engine

@@ -51,6 +51,15 @@ std::shared_ptr<Texture> Texture::empty(int width, int height, double scale) {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::onGlTexture(std::shared_ptr<GlTexture> base, double scale) {
+    if (!base) return nullptr;
+    std::shared_ptr<Texture> t(new Texture());
+    t->base_ = std::move(base);
+    t->region_ = Rectangle(0, 0, t->base_->width(), t->base_->height());
+    t->scale_ = scale > 0 ? scale : 1.0;
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::emptyCoverage(int width, int height) {
     std::shared_ptr<Texture> t(new Texture());
     t->base_ = std::make_shared<GlTexture>(width, height, GlTexture::Coverage{});

@@ -26,6 +26,8 @@ public:
     // A texture made straight from RGBA bytes already premultiplied (see
     // GlTexture::premultiply), `width` pixels a row: no copy, no clearing first.
     static std::shared_ptr<Texture> fromPremultiplied(int width, int height, const uint8_t* rgba, double scale = 1.0);
+    // The whole of a GPU texture made already (see GpuWorker); nullptr without one.
+    static std::shared_ptr<Texture> onGlTexture(std::shared_ptr<GlTexture> base, double scale = 1.0);
     // An empty GPU texture of that size (render targets).
     static std::shared_ptr<Texture> empty(int width, int height, double scale = 1.0);
     // An empty coverage texture (GlTexture::Coverage: one byte a pixel, drawn as premultiplied white).

@@ -1,7 +1,5 @@
 #include "engine/ui/TextInput.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/display/Stage.h"
@@ -23,21 +21,10 @@ TextInput*& focusRaw() {
     static TextInput* f = nullptr;
     return f;
 }
-// SDL hands typed and composed text to the focused input.
-int textWatch(void*, SDL_Event* ev) {
-    TextInput* t = TextInput::focused();
-    if (!t) return 1;
-    if (ev->type == SDL_TEXTINPUT) {
-        t->setComposition({});
-        t->insertText(ev->text.text);
-    } else if (ev->type == SDL_TEXTEDITING) {
-        t->setComposition(ev->edit.text);
-    }
-    return 1;
-}
-bool& watchInstalled() {
-    static bool w = false;
-    return w;
+// The text focus of the stage the controls stand on, when there is one.
+TextFocus* textFocus() {
+    Stage* stage = FeathersControl::hostStage();
+    return stage ? &stage->textFocus() : nullptr;
 }
 size_t utf8Length(const std::string& s) {
     size_t n = 0;
@@ -54,6 +41,12 @@ TextInput::TextInput() {
 
 TextInput::~TextInput() {
     if (focusRaw() == this) { focusRaw() = nullptr; focusRef().reset(); }
+    if (TextFocus* typing = textFocus()) typing->release(this);
+}
+
+void TextInput::receiveText(const std::string& utf8) {
+    setComposition({});
+    insertText(utf8);
 }
 
 TextInput* TextInput::focused() {
@@ -71,11 +64,8 @@ void TextInput::setFocus() {
     if (TextInput* old = focused()) old->clearFocus();
     focusRaw() = this;
     focusRef() = weak_from_this();
-    if (!watchInstalled() && SDL_WasInit(SDL_INIT_VIDEO)) {
-        SDL_AddEventWatch(textWatch, nullptr);
-        watchInstalled() = true;
-    }
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+    // The platform's typed text comes here (unless something over the field takes it).
+    if (TextFocus* typing = textFocus()) typing->take(this);
     invalidate(INVALIDATION_FLAG_STATE);
     dispatchEventWith(EVENT_FOCUS_IN);
 }
@@ -85,7 +75,7 @@ void TextInput::clearFocus() {
     focusRaw() = nullptr;
     focusRef().reset();
     composition_.clear();
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+    if (TextFocus* typing = textFocus()) typing->release(this);
     invalidate(INVALIDATION_FLAG_STATE);
     dispatchEventWith(EVENT_FOCUS_OUT);
 }

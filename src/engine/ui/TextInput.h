@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/events/TextFocus.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/FeathersControl.h"
 
@@ -22,7 +23,7 @@ inline constexpr const char* FOCUSED = "focused";
 inline constexpr const char* ERROR = "error";
 } // namespace TextInputState
 
-class TextInput : public FeathersControl {
+class TextInput : public FeathersControl, private TextFocus::Receiver {
 public:
     static constexpr const char* ALTERNATE_STYLE_NAME_SEARCH_TEXT_INPUT = "feathers-search-text-input";
     static constexpr const char* EVENT_ENTER = "enter";
@@ -74,9 +75,12 @@ public:
     void clearFocus();
     static TextInput* focused();
 
-    // Text entry as the platform delivers it (also used by tests).
+    // Text entry as the platform delivers it to the focused field (the
+    // stage's text focus; also used by tests).
     void insertText(const std::string& utf8);
     void setComposition(const std::string& utf8) { composition_ = utf8; invalidate(INVALIDATION_FLAG_DATA); }
+    void receiveText(const std::string& utf8) override;
+    void receiveComposition(const std::string& utf8) override { setComposition(utf8); }
     void deleteBackward();
     void submit() { dispatchEventWith(EVENT_ENTER); }
 

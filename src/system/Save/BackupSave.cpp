@@ -16,8 +16,8 @@
 #include "system/Save/encrypter.h"
 
 namespace {
-const char* kDefaultKey = "T3J2YW5kZWxCYWNrdXAyNg==";
-const char* kDefaultFolder = "Android/data/air.com.orvandel.game/files";
+const char* const kDefaultKey = "T3J2YW5kZWxCYWNrdXAyNg==";
+const char* const kDefaultFolder = "Android/data/air.com.orvandel.game/files";
 
 
 std::string filePath(int number) { return BackupSave::saveFolder + "/Save" + std::to_string(number) + ".SOL"; }

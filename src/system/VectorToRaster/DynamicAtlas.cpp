@@ -20,6 +20,7 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "system/VectorToRaster/SheetCache.h"
+#include "system/VectorToRaster/SheetDef.h"
 #include "system/VectorToRaster/SvgDrawingProcess.h"
 #include "system/VectorToRaster/SvgRasterizer.h"
 #include "system/VectorToRaster/VectorSheet.h"
@@ -27,10 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool gTexturesOn = false;
-std::string gExportFolder;
-std::string gCacheFolder;
 
 struct DrawTask {
     size_t child;
@@ -40,15 +37,15 @@ struct DrawTask {
 
 // Draws every task, results in task order: in the drawing process when there
 // is one (the drawing library and its memory stay out of the game), else here.
-std::vector<SvgRasterizer::Result> drawAll(const std::vector<DrawTask>& tasks, double scale, int margin,
-                                           const std::string& what) {
+std::vector<SvgRasterizer::Result> drawAll(SvgDrawingProcess* drawing, const std::vector<DrawTask>& tasks,
+                                           double scale, int margin, const std::string& what) {
     std::vector<std::string> files;
     files.reserve(tasks.size());
     for (const DrawTask& t : tasks) files.push_back(*t.file);
-    if (!SvgDrawingProcess::program().empty()) {
+    if (drawing && !drawing->program().empty()) {
         std::vector<SvgRasterizer::Result> results;
         std::string why;
-        if (SvgDrawingProcess::drawAll(files, scale, margin, results, why)) return results;
+        if (drawing->drawAll(files, scale, margin, results, why)) return results;
         engine::Log::warning(what + ": " + why + "; drawn here");
     }
     return SvgDrawingProcess::drawHere(files, scale, margin);
@@ -63,11 +60,6 @@ void blit(const engine::Bitmap& src, engine::Bitmap& dst, int dx, int dy) {
                     src.data() + static_cast<size_t>(y) * src.width() * 4, static_cast<size_t>(w) * 4);
 }
 
-
-// Where a sheet drawn for this export name is kept in the cache folder.
-std::string keptPath(const std::string& exportName) {
-    return (fs::path(gCacheFolder) / (exportName + ".sheet")).string();
-}
 } // namespace
 
 std::string DynamicAtlas::appendIntToString(int32_t number, int32_t places) {
@@ -128,20 +120,22 @@ void DynamicAtlas::packWithin(std::vector<TextureItem>& items, int maxSize, cons
     layoutChildren(items, rowWidth, sheetWidth, sheetHeight);
 }
 
-std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::rasterise(const VectorSheet& container,
-                                                             const std::string& exportName, double scale,
-                                                             double margin, bool preserveColor, bool checkBounds,
-                                                             int maxTextureSize) {
+std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::rasterise(const SheetDef& def, int maxSide,
+                                                             SvgDrawingProcess* drawing) {
+    if (!def.drawings) {
+        engine::Log::error("atlas '" + def.name + "': no drawings");
+        return nullptr;
+    }
     // Our drawings carry no colour transform of their own, so they look the same
     // either way; the flag is kept for callers that pass it.
-    (void)preserveColor;
-    const std::string what = "atlas '" + exportName + "' (sheet '" + container.sheetClass() + "')";
-    if (!std::isfinite(scale) || scale <= 0) {
-        engine::Log::error(what + ": bad scale " + std::to_string(scale));
+    const VectorSheet& container = *def.drawings;
+    const std::string what = "atlas '" + def.name + "' (sheet '" + container.sheetClass() + "')";
+    if (!std::isfinite(def.scale) || def.scale <= 0) {
+        engine::Log::error(what + ": bad scale " + std::to_string(def.scale));
         return nullptr;
     }
     int pad = 0;
-    if (std::isfinite(margin) && margin > 0) pad = std::min(engine::toInt32(margin), 1024);
+    if (std::isfinite(def.margin) && def.margin > 0) pad = std::min(engine::toInt32(def.margin), 1024);
 
     const auto& children = container.children();
     std::vector<DrawTask> tasks;
@@ -152,10 +146,10 @@ std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::rasterise(const VectorSheet& 
         return nullptr;
     }
 
-    std::vector<SvgRasterizer::Result> results = drawAll(tasks, scale, pad, what);
+    std::vector<SvgRasterizer::Result> results = drawAll(drawing, tasks, def.scale, pad, what);
 
     auto sheet = std::make_unique<Sheet>();
-    sheet->name = exportName;
+    sheet->name = def.name;
     sheet->items.reserve(tasks.size());
     size_t failed = 0;
     for (size_t i = 0; i < tasks.size();) {
@@ -166,7 +160,7 @@ std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::rasterise(const VectorSheet& 
 
         // With bounds checking, an animated child's frame rectangle is the union of all its frames.
         engine::Rectangle frameRect;
-        if (checkBounds && animated)
+        if (def.checkBounds && animated)
             for (size_t k = i; k < end; ++k)
                 if (results[k].ok)
                     frameRect = frameRect.united(
@@ -179,7 +173,8 @@ std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::rasterise(const VectorSheet& 
                 engine::Log::error(what + ": " + r.error + "; skipped");
                 continue;
             }
-            std::string name = children[child].name + "_" + appendIntToString(engine::toInt32(double(tasks[k].frame)), 5);
+            std::string name = children[child].name + "_" +
+                               appendIntToString(engine::toInt32(double(tasks[k].frame)), 5);
             const engine::Rectangle drawRect(0, 0, r.bitmap.width(), r.bitmap.height());
             const engine::Rectangle& fr = frameRect.isEmpty() ? drawRect : frameRect;
             sheet->items.emplace_back(std::move(r.bitmap), std::move(name), std::string(),
@@ -197,7 +192,7 @@ std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::rasterise(const VectorSheet& 
                              " drawings skipped");
 
     int w = 0, h = 0;
-    packWithin(sheet->items, maxTextureSize, exportName, w, h);
+    packWithin(sheet->items, maxSide, def.name, w, h);
     if (w <= 0 || h <= 0) {
         engine::Log::error(what + ": nothing fits on a texture");
         return nullptr;
@@ -237,110 +232,19 @@ std::shared_ptr<engine::TextureAtlas> DynamicAtlas::onTexture(std::shared_ptr<en
     return atlas;
 }
 
-std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::loadKept(const VectorSheet& container, const std::string& exportName,
-                                                            double scale, double margin, bool checkBounds,
-                                                            int maxTextureSize) {
-    if (gCacheFolder.empty()) return nullptr;
-    const uint64_t key = SheetCache::keyOf(container, exportName, scale, margin, checkBounds, maxTextureSize);
-    return SheetCache::load(keptPath(exportName), key);
-}
-
-std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromKeptOrContainer(std::unique_ptr<Sheet> kept,
-                                                                        const VectorSheet& container,
-                                                                        const std::string& exportName, double scale,
-                                                                        double margin, bool preserveColor,
-                                                                        bool checkBounds) {
-    // Exported pictures are straight alpha: a sheet made ready for the GPU is drawn again.
-    if (kept && kept->premultiplied && gTexturesOn) kept.reset();
-    if (!kept) return fromMovieClipContainer(container, exportName, scale, margin, preserveColor, checkBounds);
-    auto atlas = upload(*kept);
-    if (atlas && gTexturesOn) exportSheet(*kept, gExportFolder);
-    return atlas;
-}
-
-std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::prepare(const VectorSheet& container, const std::string& exportName,
-                                                           double scale, double margin, bool preserveColor,
-                                                           bool checkBounds, int maxSide, bool premultiplied) {
-    std::unique_ptr<Sheet> sheet;
-    uint64_t key = 0;
-    std::string kept;
-    if (!gCacheFolder.empty()) {
-        key = SheetCache::keyOf(container, exportName, scale, margin, checkBounds, maxSide);
-        kept = keptPath(exportName);
-        sheet = SheetCache::load(kept, key);
-    }
-    if (!sheet) {
-        sheet = rasterise(container, exportName, scale, margin, preserveColor, checkBounds, maxSide);
-        if (!sheet) return nullptr;
-        if (!kept.empty()) SheetCache::store(kept, key, *sheet);
-    }
-    if (premultiplied && !sheet->bitmap.empty()) {
-        engine::GlTexture::premultiply(sheet->bitmap.data(), sheet->bitmap.data(),
-                                       static_cast<size_t>(sheet->bitmap.width()) * sheet->bitmap.height());
-        sheet->premultiplied = true;
-    }
-    return sheet;
-}
-
-std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::prepareWhenDrawn(const VectorSheet& container,
-                                                                    const std::string& exportName, double scale,
-                                                                    double margin, bool preserveColor,
-                                                                    bool checkBounds, int maxSide,
-                                                                    bool premultiplied) {
-    if (gCacheFolder.empty() || gTexturesOn)
-        return prepare(container, exportName, scale, margin, preserveColor, checkBounds, maxSide, premultiplied);
-    const uint64_t key = SheetCache::keyOf(container, exportName, scale, margin, checkBounds, maxSide);
-    const std::string kept = keptPath(exportName);
-    if (auto sheet = SheetCache::load(kept, key, false)) return sheet;
-    std::unique_ptr<Sheet> drawn = rasterise(container, exportName, scale, margin, preserveColor, checkBounds, maxSide);
-    if (!drawn) return nullptr;
-    // Read back as kept: the drawn pixels go, and the atlas waits packed for its first drawing.
-    if (SheetCache::store(kept, key, *drawn))
-        if (auto sheet = SheetCache::load(kept, key, false)) return sheet;
-    if (premultiplied && !drawn->bitmap.empty()) {
-        engine::GlTexture::premultiply(drawn->bitmap.data(), drawn->bitmap.data(),
-                                       static_cast<size_t>(drawn->bitmap.width()) * drawn->bitmap.height());
-        drawn->premultiplied = true;
-    }
-    return drawn;
-}
-
 std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromMovieClipContainer(const VectorSheet& container,
                                                                            const std::string& exportName,
                                                                            double scale, double margin,
                                                                            bool preserveColor, bool checkBounds) {
-    std::unique_ptr<Sheet> sheet =
-        prepare(container, exportName, scale, margin, preserveColor, checkBounds, maxTextureSize(), false);
-    if (!sheet) return nullptr;
-    auto atlas = upload(*sheet);
-    if (atlas && gTexturesOn) exportSheet(*sheet, gExportFolder);
-    return atlas;
+    const SheetDef def{.drawings = &container,
+                       .name = exportName,
+                       .scale = scale,
+                       .margin = margin,
+                       .preserveColor = preserveColor,
+                       .checkBounds = checkBounds};
+    std::unique_ptr<Sheet> sheet = rasterise(def, maxTextureSize(), nullptr);
+    return sheet ? upload(*sheet) : nullptr;
 }
-
-std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromKeptWhenDrawn(const VectorSheet& container,
-                                                                      const std::string& exportName, double scale,
-                                                                      double margin, bool preserveColor,
-                                                                      bool checkBounds) {
-    if (!gCacheFolder.empty() && !gTexturesOn) {
-        const uint64_t key = SheetCache::keyOf(container, exportName, scale, margin, checkBounds, maxTextureSize());
-        const std::string kept = keptPath(exportName);
-        if (auto sheet = SheetCache::load(kept, key, false)) return upload(*sheet);
-    }
-    return fromMovieClipContainer(container, exportName, scale, margin, preserveColor, checkBounds);
-}
-
-void DynamicAtlas::setTextureExport(bool texturesOn, const std::string& folder) {
-    gTexturesOn = texturesOn;
-    gExportFolder = folder;
-}
-
-bool DynamicAtlas::textureExportOn() { return gTexturesOn; }
-
-void DynamicAtlas::setCacheFolder(const std::string& folder) { gCacheFolder = folder; }
-
-const std::string& DynamicAtlas::cacheFolder() { return gCacheFolder; }
-
-const std::string& DynamicAtlas::textureExportFolder() { return gExportFolder; }
 
 std::string DynamicAtlas::atlasXml(const Sheet& sheet) {
     pugi::xml_document doc;
@@ -394,7 +298,8 @@ std::vector<std::shared_ptr<engine::Texture>> DynamicAtlas::getTexturesByClass(c
 }
 
 int DynamicAtlas::maxTextureSize() {
-    if (!engine::Application::current()) return 0;
+    const auto* app = engine::Application::current();
+    if (!app || !app->ok()) return 0;
     GLint size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
     return size > 0 ? size : 0;

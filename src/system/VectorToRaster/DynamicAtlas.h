@@ -1,11 +1,12 @@
 #pragma once
-// Rasterises a vector sheet into one texture atlas at run time.
+// Rasterises a vector sheet into one texture atlas at run time: the atlas of a
+// sheet, its packing, its names and its export. SheetMaker prepares and
+// uploads the game's sheets with these.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/textures/Bitmap.h"
 #include "system/VectorToRaster/AtlasSheet.h"
 #include "system/VectorToRaster/TextureItem.h"
 
@@ -13,7 +14,9 @@ namespace engine {
 class Texture;
 class TextureAtlas;
 }
+class SvgDrawingProcess;
 class VectorSheet;
+struct SheetDef;
 
 class DynamicAtlas {
 public:
@@ -25,78 +28,32 @@ public:
     using Sheet = AtlasSheet;
 
     // Every child of the sheet drawn at the scale and packed into one atlas whose
-    // regions are named after the children (frames: name + five-digit frame number).
-    // nullptr (logged) when nothing could be drawn.
+    // regions are named after the children (frames: name + five-digit frame number),
+    // within the GPU's largest texture: rasterise and upload, drawn in this
+    // process and kept nowhere. nullptr (logged) when nothing could be drawn.
+    // The game makes its atlases with its sheet maker (SheetMaker), which keeps
+    // them, exports them and has them drawn by its drawing process.
     static std::shared_ptr<engine::TextureAtlas> fromMovieClipContainer(const VectorSheet& container,
                                                                         const std::string& exportName, double scale,
                                                                         double margin, bool preserveColor,
                                                                         bool checkBounds);
 
-    // The sheet as kept in the cache folder for these drawings and settings;
-    // nullptr when there is no cache folder or no (current) sheet kept. Needs no
-    // GPU: any thread may call it, given the GPU's largest texture side.
-    static std::unique_ptr<Sheet> loadKept(const VectorSheet& container, const std::string& exportName, double scale,
-                                           double margin, bool checkBounds, int maxTextureSize);
-    // fromMovieClipContainer, but an atlas of a kept sheet takes no GPU memory
-    // until something of it is first drawn: its pixels stay packed as kept
-    // (a tenth of their size or less) and are unpacked and uploaded then.
-    // Without a kept sheet (or while texture mods export every sheet) it is
-    // fromMovieClipContainer.
-    static std::shared_ptr<engine::TextureAtlas> fromKeptWhenDrawn(const VectorSheet& container,
-                                                                   const std::string& exportName, double scale,
-                                                                   double margin, bool preserveColor,
-                                                                   bool checkBounds);
-    // prepare for an atlas made with fromKeptWhenDrawn: the kept sheet with its
-    // pixels still packed, a sheet not kept yet drawn and kept first (so that it
-    // too takes no GPU memory until drawn). Needs no GPU (any thread), given the
-    // GPU's largest texture side. Without a cache folder, while textures are
-    // exported, or when the sheet could not be kept, it is prepare.
-    static std::unique_ptr<Sheet> prepareWhenDrawn(const VectorSheet& container, const std::string& exportName,
-                                                   double scale, double margin, bool preserveColor, bool checkBounds,
-                                                   int maxTextureSize, bool premultiplied);
-    // fromMovieClipContainer with the kept sheet loaded already (loadKept);
-    // without one it is fromMovieClipContainer.
-    static std::shared_ptr<engine::TextureAtlas> fromKeptOrContainer(std::unique_ptr<Sheet> kept,
-                                                                     const VectorSheet& container,
-                                                                     const std::string& exportName, double scale,
-                                                                     double margin, bool preserveColor,
-                                                                     bool checkBounds);
-
-    // The CPU half of fromMovieClipContainer: draws (on worker threads) and packs
-    // within maxTextureSize pixels a side (<= 0: no limit). nullptr (logged) when
-    // nothing could be drawn. Needs no GPU.
-    static std::unique_ptr<Sheet> rasterise(const VectorSheet& container, const std::string& exportName, double scale,
-                                            double margin, bool preserveColor, bool checkBounds, int maxTextureSize);
-    // The GPU half: one texture from the sheet and its regions (a sheet with
-    // packed pixels: a texture made when first drawn). GL thread only.
+    // The CPU half: the drawings of the definition drawn (by the drawing process
+    // when one is given, else on worker threads of this one) and packed within
+    // maxSide pixels a side (<= 0: no limit). nullptr (logged) when nothing
+    // could be drawn. Needs no GPU.
+    static std::unique_ptr<Sheet> rasterise(const SheetDef& def, int maxSide, SvgDrawingProcess* drawing = nullptr);
+    // The GPU half: one texture from a sheet and its regions (a sheet with packed pixels: a
+    // texture made when first drawn). GL thread only.
     static std::shared_ptr<engine::TextureAtlas> upload(const Sheet& sheet);
     // The sheet's regions on a texture made from its pixels already (sent to
     // the GPU in parts); nullptr without a texture.
     static std::shared_ptr<engine::TextureAtlas> onTexture(std::shared_ptr<engine::Texture> texture,
                                                            const Sheet& sheet);
-    // All of fromMovieClipContainer but the upload: the kept sheet, or the sheet
-    // drawn and kept. Needs no GPU (any thread), given the GPU's largest texture
-    // side. `premultiplied`: the pixels made ready for the GPU as well, so that
-    // the upload is only a copy (not while textures are exported).
-    static std::unique_ptr<Sheet> prepare(const VectorSheet& container, const std::string& exportName, double scale,
-                                          double margin, bool preserveColor, bool checkBounds, int maxTextureSize,
-                                          bool premultiplied);
-
-    // Sheets drawn once are kept in this folder ("<name>.sheet") and loaded
-    // from there while their drawings are unchanged; empty (the default): every
-    // sheet is drawn.
-    static void setCacheFolder(const std::string& folder);
-    static const std::string& cacheFolder();
-
-    // Texture mods: when on, every sheet built is also written into the folder as
-    // "<name>.png" and "<name>.xml" (the folder is made when missing).
-    static void setTextureExport(bool texturesOn, const std::string& folder);
-    static bool textureExportOn();
-    static const std::string& textureExportFolder();
 
     // The atlas description of a sheet (root "TextureAtlas", one "SubTexture" per region).
     static std::string atlasXml(const Sheet& sheet);
-    // Writes the sheet's PNG and XML into the folder, each file whole (written
+    // Writes the sheet's PNG and XML into the folder (made when missing), each file whole (written
     // beside it, then put in its place): a file is the old one or the new one,
     // never part of one. False (logged) on failure.
     static bool exportSheet(const Sheet& sheet, const std::string& folder);
@@ -115,6 +72,6 @@ public:
     // The number in decimal, left-padded with "0" to the given number of places.
     static std::string appendIntToString(int32_t number, int32_t places);
 
-    // The GPU's largest texture side; 0 when there is no GPU context.
+    // The GPU's largest texture side; 0 when there is no GPU context (GL thread).
     static int maxTextureSize();
 };

@@ -18,21 +18,6 @@ extern char** environ;
 
 namespace {
 
-std::mutex gDrawingProgramLock;
-std::string gDrawingProgram;
-std::atomic<long> gDrawingsElsewhere{0};
-std::atomic<long> gDrawingStarts{0};
-
-// The drawing process while it runs: it serves one request after another
-// until its input ends. One request at a time (gDrawingHelperLock).
-struct DrawingHelper {
-    pid_t pid = -1;
-    int fd = -1;
-    std::string program;
-};
-std::mutex gDrawingHelperLock;
-DrawingHelper gDrawingHelper;
-
 // Opens every request, so that a stray process on the other end is told apart.
 constexpr uint32_t kWireMagic = 0x4F535647;  // "OSVG"
 // Whatever arrives is checked against these before memory is taken for it.
@@ -85,9 +70,11 @@ bool wireGetText(int fd, std::string& s) {
     return n == 0 || wireRead(fd, s.data(), n);
 }
 
+} // namespace
+
 // Ends the drawing process (its input ends, so it leaves) and waits for it;
 // its exit status, or -1 when it ended by a signal or was not there.
-int endHelper(DrawingHelper& h, int* signal) {
+int SvgDrawingProcess::endHelper(Helper& h, int* signal) {
     if (h.fd >= 0) ::close(h.fd);
     h.fd = -1;
     int status = 0, code = -1;
@@ -101,7 +88,9 @@ int endHelper(DrawingHelper& h, int* signal) {
     return code;
 }
 
-bool startHelper(const std::string& prog, DrawingHelper& h, std::string& why) {
+bool SvgDrawingProcess::startHelper(std::string& why) {
+    const std::string& prog = program_;
+    Helper& h = helper_;
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
         why = std::string("no socket for the drawing process: ") + std::strerror(errno);
@@ -114,7 +103,7 @@ bool startHelper(const std::string& prog, DrawingHelper& h, std::string& why) {
     posix_spawn_file_actions_adddup2(&actions, pair[1], 0);
     posix_spawn_file_actions_adddup2(&actions, pair[1], 1);
     std::string program = prog;
-    std::string argument = SvgDrawingProcess::kArgument;
+    std::string argument = kArgument;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     const int spawned = ::posix_spawn(&pid, prog.c_str(), &actions, nullptr, argv, environ);
@@ -127,31 +116,22 @@ bool startHelper(const std::string& prog, DrawingHelper& h, std::string& why) {
     }
     h.pid = pid;
     h.fd = pair[0];
-    h.program = prog;
-    ++gDrawingStarts;
+    ++started_;
     return true;
 }
 
-} // namespace
+SvgDrawingProcess::SvgDrawingProcess(std::string program) : program_(std::move(program)) {}
 
-void SvgDrawingProcess::setProgram(std::string program) {
-    {
-        std::lock_guard<std::mutex> lock(gDrawingProgramLock);
-        gDrawingProgram = std::move(program);
-    }
-    finish();
-}
+SvgDrawingProcess::~SvgDrawingProcess() { finish(); }
 
 void SvgDrawingProcess::finish() {
-    std::lock_guard<std::mutex> lock(gDrawingHelperLock);
-    endHelper(gDrawingHelper, nullptr);
+    std::lock_guard<std::mutex> lock(lock_);
+    endHelper(helper_, nullptr);
 }
 
-long SvgDrawingProcess::processesStarted() { return gDrawingStarts.load(); }
-
-std::string SvgDrawingProcess::program() {
-    std::lock_guard<std::mutex> lock(gDrawingProgramLock);
-    return gDrawingProgram;
+bool SvgDrawingProcess::running() const {
+    std::lock_guard<std::mutex> lock(lock_);
+    return helper_.pid > 0;
 }
 
 std::string SvgDrawingProcess::ownProgram() {
@@ -160,8 +140,6 @@ std::string SvgDrawingProcess::ownProgram() {
     if (n <= 0) return {};
     return std::string(path, static_cast<size_t>(n));
 }
-
-long SvgDrawingProcess::drawnElsewhere() { return gDrawingsElsewhere.load(); }
 
 std::vector<SvgRasterizer::Result> SvgDrawingProcess::drawHere(const std::vector<std::string>& files, double scale,
                                                                int margin) {
@@ -188,7 +166,7 @@ std::vector<SvgRasterizer::Result> SvgDrawingProcess::drawHere(const std::vector
 bool SvgDrawingProcess::drawAll(const std::vector<std::string>& files, double scale, int margin,
                                 std::vector<SvgRasterizer::Result>& out, std::string& why) {
     out.clear();
-    const std::string prog = program();
+    const std::string& prog = program_;
     if (prog.empty()) {
         why = "no drawing program is set";
         return false;
@@ -197,10 +175,9 @@ bool SvgDrawingProcess::drawAll(const std::vector<std::string>& files, double sc
         why = "the request is out of bounds";
         return false;
     }
-    std::lock_guard<std::mutex> lock(gDrawingHelperLock);
-    DrawingHelper& h = gDrawingHelper;
-    if (h.pid > 0 && h.program != prog) endHelper(h, nullptr);
-    if (h.pid <= 0 && !startHelper(prog, h, why)) return false;
+    std::lock_guard<std::mutex> lock(lock_);
+    Helper& h = helper_;
+    if (h.pid <= 0 && !startHelper(why)) return false;
 
     std::string request;
     wirePut(request, kWireMagic);
@@ -236,7 +213,7 @@ bool SvgDrawingProcess::drawAll(const std::vector<std::string>& files, double sc
               (code >= 0 ? "exit status " + std::to_string(code) : "ended by signal " + std::to_string(signal)) + ")";
         return false;
     }
-    gDrawingsElsewhere += static_cast<long>(files.size());
+    drawnElsewhere_ += static_cast<long>(files.size());
     out = std::move(results);
     return true;
 }

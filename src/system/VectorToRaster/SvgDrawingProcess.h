@@ -1,12 +1,18 @@
 #pragma once
 // Draws SVG files in a process of its own: the game's program started again as
 // `PROGRAM --draw-svg`, which draws what it is sent and hands the pixels back,
-// one request after another, until finish() (or the game's end) closes it.
-// The drawing library, its helpers and all the memory a drawing takes live in
-// that process and go with it, so a game that has just drawn its sheets (a
-// first start) holds no more than one that loaded them kept. Where no program
-// is set, or it cannot be started or fails, the caller draws in its own process.
+// one request after another, until finish() or the destructor closes it and
+// waits for it to end. The drawing library, its helpers and all the memory a
+// drawing takes live in that process and go with it, so a game that has just
+// drawn its sheets (a first start) holds no more than one that loaded them
+// kept. Where no program is given, or it cannot be started or fails, the
+// caller draws in its own process. One object is one drawing process at a
+// time; its owner (the sheet maker) hands it out, and its calls may come from
+// any thread, one request at a time.
+#include <atomic>
+#include <mutex>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include "system/VectorToRaster/SvgRasterizer.h"
@@ -16,12 +22,20 @@ public:
     // The argument that makes the program a drawing process.
     static constexpr const char* kArgument = "--draw-svg";
 
-    // The program started for drawing; empty (the default): no drawing process.
-    // A drawing process of the program set before is finished.
-    static void setProgram(std::string program);
-    // Ends the drawing process, when one runs (the next drawing starts another).
-    static void finish();
-    static std::string program();
+    // `program`: the program started for drawing when a drawing is first asked
+    // for; empty: no drawing process (drawAll answers false).
+    explicit SvgDrawingProcess(std::string program = {});
+    // Ends the drawing process, when one runs, and waits for it.
+    ~SvgDrawingProcess();
+    SvgDrawingProcess(const SvgDrawingProcess&) = delete;
+    SvgDrawingProcess& operator=(const SvgDrawingProcess&) = delete;
+
+    const std::string& program() const { return program_; }
+    // Ends the drawing process, when one runs, and waits for it (the next
+    // drawing starts another).
+    void finish();
+    // True while a drawing process runs (started and not ended yet).
+    bool running() const;
     // This process's own program file (from /proc/self/exe), or empty.
     static std::string ownProgram();
 
@@ -29,21 +43,37 @@ public:
     // file order (a drawing that failed there has ok false and its error). False,
     // with `why` and nothing in `out`, when the process could not be started or
     // did not hand back every drawing whole.
-    static bool drawAll(const std::vector<std::string>& files, double scale, int margin,
-                        std::vector<SvgRasterizer::Result>& out, std::string& why);
+    bool drawAll(const std::vector<std::string>& files, double scale, int margin,
+                 std::vector<SvgRasterizer::Result>& out, std::string& why);
 
     // Called first thing in main: when the arguments ask for a drawing process,
     // draws what arrives on standard input, answers on standard output and gives
     // the exit status for main to return; else -1 and nothing happens.
     static int serveIfAsked(int argc, char** argv);
 
-    // The drawings that drawing processes made for this one so far, and how
-    // many drawing processes were started.
-    static long drawnElsewhere();
-    static long processesStarted();
+    // The drawings that this object's drawing processes made so far, and how
+    // many drawing processes it started.
+    long drawnElsewhere() const { return drawnElsewhere_.load(); }
+    long processesStarted() const { return started_.load(); }
 
     // Draws the files at the scale and margin on up to eight threads of this
     // process; results in file order.
     static std::vector<SvgRasterizer::Result> drawHere(const std::vector<std::string>& files, double scale,
                                                        int margin);
+
+private:
+    // The drawing process while it runs: it serves one request after another
+    // until its input ends.
+    struct Helper {
+        pid_t pid = -1;
+        int fd = -1;
+    };
+    static int endHelper(Helper& h, int* signal);
+    bool startHelper(std::string& why);
+
+    const std::string program_;
+    mutable std::mutex lock_;   // one request at a time; guards helper_
+    Helper helper_;
+    std::atomic<long> drawnElsewhere_{0};
+    std::atomic<long> started_{0};
 };

@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/Log.h"
+#include "engine/app/Application.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/AssetPrefetch.h"
 #include "engine/sound/SoundData.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
+#include "engine/display/Image.h"
+#include "engine/display/Stage.h"
+#include "engine/rendering/GpuWorker.h"
+#include "engine/rendering/Painter.h"
+#include "engine/textures/GlTexture.h"
 #include "support/GlFixture.h"
 
 namespace fs = std::filesystem;
@@ -177,6 +185,37 @@ TEST_F(AssetManagerTest, ACatalogueLoadedAtOnceLeavesTheRunningQueueAlone) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(am.getObjectNames(), (std::vector<std::string>{"zeta"}));
     EXPECT_EQ(am.getTextureAtlas("orphan"), nullptr);
+}
+
+// A catalogue prepared ahead (the help pages' pictures) has its pictures
+// decoded and made into textures on the GPU worker, off the game thread: the
+// game's textures take them over as the catalogue is loaded, drawn the same
+// as a picture loaded at once; a broken picture is loaded (and reported) then.
+TEST_F(AssetManagerTest, PicturesPreparedAheadAreMadeOffTheGameThreadAndTakenAtTheLoad) {
+    const engine::AssetCatalogue later{
+        "later", {{"pic", (dir / "pic.png").string()}, {"pic_atlas", (dir / "pic.xml").string()},
+                  {"broken", (dir / "broken.png").string()}}};
+    engine::AssetManager am;
+    engine::GpuWorker* gpu = app().painter().gpuWorker();
+    ASSERT_NE(gpu, nullptr);
+    const long madeBefore = gpu->texturesMade();
+    const uint64_t before = engine::GlTexture::liveBytes();
+    am.prefetchCatalogue(later);
+    for (int i = 0; i < 5000 && !am.cataloguePrefetched(later); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(am.cataloguePrefetched(later));
+    EXPECT_EQ(gpu->texturesMade() - madeBefore, 1) << "the picture made on the GPU worker";
+    EXPECT_EQ(engine::GlTexture::liveBytes(), before) << "not yet the game's";
+    EXPECT_EQ(am.getTextureAtlas("pic"), nullptr);
+    am.loadCatalogueNow(later);
+    ASSERT_NE(am.getTextureAtlas("pic"), nullptr);
+    EXPECT_EQ(engine::GlTexture::liveBytes() - before, uint64_t{8 * 8 * 4});
+    auto image = stage().addChild(std::make_shared<engine::Image>(am.getTextureAtlas("pic")->getTexture("B")));
+    image->setPosition(10, 10);
+    EXPECT_TRUE(testing_support::colorNear(pixelAt(11, 11), 0xFFFF0000));
+    stage().removeChild(image, true);
+    EXPECT_EQ(am.getTexture("broken"), nullptr);
+    EXPECT_FALSE(errors.empty()) << "the broken picture is reported as it is loaded";
 }
 
 // Without an audio device the mixer says once that the game plays without

@@ -260,30 +260,41 @@ TEST_F(RenderTest, PicturesOfTwoAtlasesTakenInTurnShareDrawCallsWhereApart) {
 
 // A picture whose pixels change while drawings of it still wait in a batch (a
 // text's glyph page taking new glyphs as the frame is drawn) shows in those
-// drawings as it stood when they were made.
+// drawings as it stood when they were made: the picture tells the painter that
+// holds them, whichever painter is the process's current one.
 TEST_F(RenderTest, APictureChangedWhileItsDrawingsWaitShowsThemAsTheyWereMade) {
-    auto picture = Texture::fromBitmap(Bitmap(4, 4, 0xFFFF0000));
-    auto other = Texture::fromBitmap(Bitmap(4, 4, 0xFF0000FF));
-    struct Repaint : Sprite {
-        std::shared_ptr<Texture> texture;
-        void render(Painter&) override {
-            std::vector<uint8_t> px(4 * 4 * 4, 0);
-            for (size_t i = 0; i < px.size(); i += 4) px[i + 1] = px[i + 3] = 255;
-            texture->base()->uploadRegion(0, 0, 4, 4, px.data());
-        }
-    };
-    auto place = [this](const std::shared_ptr<Texture>& t, double x) { addSharpPicture(stage(), t, x, 2); };
-    place(picture, 2);
-    place(other, 20);
-    auto repaint = std::make_shared<Repaint>();
-    repaint->texture = picture;
-    stage().addChild(repaint);
-    place(picture, 40);
-    const auto px = renderAll();
-    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF; };
-    EXPECT_EQ(at(3, 3), 0xFF0000u);
-    EXPECT_EQ(at(21, 3), 0x0000FFu);
-    EXPECT_EQ(at(41, 3), 0x00FF00u);
+    for (const bool current : {true, false}) {
+        SCOPED_TRACE(current ? "the painter is the current one" : "no painter is current");
+        stage().removeChildren(0, -1, true);
+        auto picture = Texture::fromBitmap(Bitmap(4, 4, 0xFFFF0000));
+        auto other = Texture::fromBitmap(Bitmap(4, 4, 0xFF0000FF));
+        struct Repaint : Sprite {
+            std::shared_ptr<Texture> texture;
+            bool current = true;
+            void render(Painter&) override {
+                Painter* was = Painter::current();
+                if (!current) Painter::setCurrent(nullptr);
+                std::vector<uint8_t> px(4 * 4 * 4, 0);
+                for (size_t i = 0; i < px.size(); i += 4) px[i + 1] = px[i + 3] = 255;
+                texture->base()->uploadRegion(0, 0, 4, 4, px.data());
+                Painter::setCurrent(was);
+            }
+        };
+        auto place = [this](const std::shared_ptr<Texture>& t, double x) { addSharpPicture(stage(), t, x, 2); };
+        place(picture, 2);
+        place(other, 20);
+        auto repaint = std::make_shared<Repaint>();
+        repaint->texture = picture;
+        repaint->current = current;
+        stage().addChild(repaint);
+        place(picture, 40);
+        const auto px = renderAll();
+        auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF; };
+        EXPECT_EQ(at(3, 3), 0xFF0000u);
+        EXPECT_EQ(at(21, 3), 0x0000FFu);
+        EXPECT_EQ(at(41, 3), 0x00FF00u);
+        EXPECT_EQ(picture->base()->pendingIn(), nullptr) << "drawn: nothing of it waits";
+    }
 }
 
 // Drawings faded so far that not a pixel of them shows take no draw call and do

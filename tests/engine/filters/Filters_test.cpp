@@ -295,17 +295,21 @@ TEST_F(FilterTest, APassMadeAheadIsTheOneTheFirstDrawingCutToTheTargetUses) {
     auto ahead = make();
     const uint64_t before = GlTexture::liveBytes();
     ahead->preparePass(app().painter());
-    const uint64_t made = GlTexture::liveBytes() - before;
-    EXPECT_GE(made, uint64_t{(kWidth + 40) * (kHeight + 40) * 4}) << "the screen and the margin on every side";
+    // Made on the GPU worker, off the game thread: the game's textures take it
+    // over when the first drawing wants it.
+    EXPECT_EQ(GlTexture::liveBytes(), before) << "not made on the game thread";
+    const auto [pw, ph] = ahead->passSize();
+    EXPECT_GE(pw, kWidth + 40) << "the screen and the margin on every side";
+    EXPECT_GE(ph, kHeight + 40);
     field->setFilter(ahead);
     EXPECT_EQ(renderAll(), expected);
-    EXPECT_EQ(GlTexture::liveBytes() - before, made) << "no second pass was made";
+    EXPECT_EQ(GlTexture::liveBytes() - before, uint64_t(pw) * uint64_t(ph) * 4) << "the pass made ahead, no other";
+    EXPECT_EQ(ahead->passSize(), std::make_pair(pw, ph));
     // Without the cut there is no size to know ahead: nothing is made.
     auto uncut = make();
     uncut->setClipToTarget(-1);
-    const uint64_t now = GlTexture::liveBytes();
     uncut->preparePass(app().painter());
-    EXPECT_EQ(GlTexture::liveBytes(), now);
+    EXPECT_EQ(uncut->passSize(), std::make_pair(0, 0));
 }
 
 TEST_F(FilterTest, APassCutByTheEffectsReachIsWidenedOnlyAsFarAsItReaches) {
@@ -320,9 +324,9 @@ TEST_F(FilterTest, APassCutByTheEffectsReachIsWidenedOnlyAsFarAsItReaches) {
         return f;
     };
     auto passBytes = [&](const std::shared_ptr<DisplacementMapFilter>& f) {
-        const uint64_t before = GlTexture::liveBytes();
         f->preparePass(app().painter());
-        return GlTexture::liveBytes() - before;
+        const auto [w, h] = f->passSize();
+        return uint64_t(w) * uint64_t(h) * 4;
     };
     // 32 points from the middle to each edge: a reach of 44 widens each side by 12.
     auto cut = make(20, 44);

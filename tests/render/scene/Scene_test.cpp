@@ -212,7 +212,7 @@ TEST_F(SceneTest, BackdropColourAndLightsFollowTheBus) {
     // A payload of the wrong type is reported, never a crash.
     engine::Bus::get().dispatchEventWith(Events::BG_COLOR_CHANGED, false, std::string("nonsense"));
     r->Destroy();
-    EXPECT_EQ(Render::active(), nullptr);
+    EXPECT_EQ(SoundListener::current(), nullptr) << "a renderer gone hears no more";
 }
 
 TEST_F(SceneTest, SameSeedPaintsTheSameSky) {

@@ -22,6 +22,7 @@
 #include "support/GlFixture.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/SheetCache.h"
+#include "system/VectorToRaster/SheetMaker.h"
 #include "system/VectorToRaster/SvgDrawingProcess.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "support/ScopedEnv.h"
@@ -63,8 +64,6 @@ protected:
     }
     void TearDown() override {
         engine::Log::reset();
-        DynamicAtlas::setTextureExport(false, "");
-        DynamicAtlas::setCacheFolder("");
         fs::remove_all(dir_);
         GlFixture::TearDown();
     }
@@ -85,6 +84,10 @@ protected:
         writeFile(dir_ / "sheet" / "readme.txt", "not a drawing");
     }
     std::shared_ptr<VectorSheet> sheet() { return VectorSheet::fromFolder((dir_ / "sheet").string(), "TestSheet"); }
+    // The test sheet as the game's atlases are made: margin 0, bounds checked.
+    static SheetDef def(const VectorSheet& drawings, double scale = 2.0, double margin = 0) {
+        return SheetDef{.drawings = &drawings, .name = "txtr_test", .scale = scale, .margin = margin, .checkBounds = true};
+    }
 
     fs::path dir_;
     std::vector<std::string> log_;
@@ -119,7 +122,7 @@ TEST_F(DynamicAtlasTest, SheetGroupsFramesAndSortsChildrenByName) {
 TEST_F(DynamicAtlasTest, RasterisesAtScaleWithFrameNamesAndSkipsBrokenDrawing) {
     writeSmallSheet();
     auto s = sheet();
-    auto cpu = DynamicAtlas::rasterise(*s, "txtr_test", 2.0, 0, true, true, 4096);
+    auto cpu = DynamicAtlas::rasterise(def(*s), 4096);
     ASSERT_TRUE(cpu);
     EXPECT_TRUE(logged("broken.svg"));
     ASSERT_EQ(cpu->items.size(), 3u);
@@ -159,8 +162,7 @@ TEST_F(DynamicAtlasTest, RasterisesAtScaleWithFrameNamesAndSkipsBrokenDrawing) {
 TEST_F(DynamicAtlasTest, ASheetDrawnByTheDrawingProcessIsTheSheetDrawnHere) {
     writeSmallSheet();
     auto s = sheet();
-    SvgDrawingProcess::setProgram("");
-    auto here = DynamicAtlas::rasterise(*s, "txtr_test", 2.0, 1, true, true, 4096);
+    auto here = DynamicAtlas::rasterise(def(*s, 2.0, 1), 4096);
     ASSERT_TRUE(here);
     // This test program draws when started as the drawing process, as the game does.
     struct Case {
@@ -176,13 +178,11 @@ TEST_F(DynamicAtlasTest, ASheetDrawnByTheDrawingProcessIsTheSheetDrawnHere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
-        SvgDrawingProcess::setProgram(c.program);
-        const long before = SvgDrawingProcess::drawnElsewhere();
-        const long startedBefore = SvgDrawingProcess::processesStarted();
+        SvgDrawingProcess drawing(c.program);
         for (int sheetNo = 0; sheetNo < 2; ++sheetNo) {
             SCOPED_TRACE(sheetNo);
             log_.clear();
-            auto drawn = DynamicAtlas::rasterise(*s, "txtr_test", 2.0, 1, true, true, 4096);
+            auto drawn = DynamicAtlas::rasterise(def(*s, 2.0, 1), 4096, &drawing);
             ASSERT_TRUE(drawn);
             EXPECT_EQ(logged("drawn here"), !c.elsewhere);
             EXPECT_TRUE(logged("broken.svg"));
@@ -200,15 +200,18 @@ TEST_F(DynamicAtlasTest, ASheetDrawnByTheDrawingProcessIsTheSheetDrawnHere) {
         }
         // Every drawing of both sheets (the broken one too) went to the process, or none did;
         // one process drew both.
-        EXPECT_EQ(SvgDrawingProcess::drawnElsewhere() - before, c.elsewhere ? 8 : 0);
-        EXPECT_EQ(SvgDrawingProcess::processesStarted() - startedBefore, c.started);
-        SvgDrawingProcess::setProgram("");
+        EXPECT_EQ(drawing.drawnElsewhere(), c.elsewhere ? 8 : 0);
+        EXPECT_EQ(drawing.processesStarted(), c.started);
+        EXPECT_EQ(drawing.running(), c.elsewhere) << "kept for the next drawing";
+        drawing.finish();
+        EXPECT_FALSE(drawing.running());
     }
 }
 
 TEST_F(DynamicAtlasTest, MarginLeavesAnEmptyBorder) {
     writeFile(dir_ / "sheet" / "sq.svg", svg(10, 10, "<rect width=\"10\" height=\"10\" fill=\"#ffff00\"/>"));
-    auto cpu = DynamicAtlas::rasterise(*sheet(), "m", 1.0, 2, true, false, 0);
+    auto drawings = sheet();
+    auto cpu = DynamicAtlas::rasterise(SheetDef{.drawings = drawings.get(), .name = "m", .margin = 2}, 0);
     ASSERT_TRUE(cpu);
     const TextureItem* item = findItem(*cpu, "sq_00000");
     ASSERT_NE(item, nullptr);
@@ -243,12 +246,14 @@ TEST_F(DynamicAtlasTest, ExportWritesPngAndXmlThatLoadBack) {
     writeSmallSheet();
     const fs::path out = dir_ / "docs" / "textures";   // made when missing
 
-    DynamicAtlas::setTextureExport(false, out.string());
-    ASSERT_TRUE(DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true));
+    auto drawings = sheet();
+    SheetMaker maker;
+    ASSERT_TRUE(maker.upload(def(*drawings)));
     EXPECT_FALSE(fs::exists(out / "txtr_test.png"));
 
-    DynamicAtlas::setTextureExport(true, out.string());
-    auto atlas = DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true);
+    SheetDef exported = def(*drawings);
+    exported.exportFolder = out.string();
+    auto atlas = maker.upload(exported);
     ASSERT_TRUE(atlas);
     ASSERT_TRUE(fs::exists(out / "txtr_test.png"));
     ASSERT_TRUE(fs::exists(out / "txtr_test.xml"));
@@ -275,7 +280,7 @@ TEST_F(DynamicAtlasTest, ExportWritesPngAndXmlThatLoadBack) {
         EXPECT_FLOAT_EQ(av, bv);
     }
     // The picture holds the same pixels, straight alpha included.
-    auto cpu = DynamicAtlas::rasterise(*sheet(), "txtr_test", 2.0, 0, true, true, 4096);
+    auto cpu = DynamicAtlas::rasterise(def(*drawings), 4096);
     engine::Bitmap png = engine::Bitmap::loadPng((out / "txtr_test.png").string());
     ASSERT_EQ(png.width(), cpu->bitmap.width());
     ASSERT_EQ(png.height(), cpu->bitmap.height());
@@ -288,8 +293,14 @@ TEST_F(DynamicAtlasTest, ExportWritesPngAndXmlThatLoadBack) {
 TEST_F(DynamicAtlasTest, AnExportCutShortLeavesTheLastOneWhole) {
     writeSmallSheet();
     const fs::path out = dir_ / "textures";
-    DynamicAtlas::setTextureExport(true, out.string());
-    ASSERT_TRUE(DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 1.0, 0, true, true));
+    auto drawings = sheet();
+    SheetMaker maker;
+    auto exported = [&](double scale) {
+        SheetDef d = def(*drawings, scale);
+        d.exportFolder = out.string();
+        return d;
+    };
+    ASSERT_TRUE(maker.upload(exported(1.0)));
     auto read = [](const fs::path& f) {
         std::ifstream in(f, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -301,14 +312,13 @@ TEST_F(DynamicAtlasTest, AnExportCutShortLeavesTheLastOneWhole) {
         SCOPED_TRACE(cut);
         engine::AtomicFile::setInterruptAfterBytes(cut);
         // Drawn larger: the new files would differ from the old ones.
-        EXPECT_TRUE(DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true))
-            << "the atlas is made all the same";
+        EXPECT_TRUE(maker.upload(exported(2.0))) << "the atlas is made all the same";
         engine::AtomicFile::setInterruptAfterBytes(std::nullopt);
         EXPECT_EQ(read(out / "txtr_test.png"), png);
         EXPECT_EQ(read(out / "txtr_test.xml"), xml);
     }
     // Uncut, the next export replaces both.
-    ASSERT_TRUE(DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true));
+    ASSERT_TRUE(maker.upload(exported(2.0)));
     EXPECT_NE(read(out / "txtr_test.png"), png);
     EXPECT_NE(read(out / "txtr_test.xml"), xml);
 }
@@ -317,12 +327,13 @@ TEST_F(DynamicAtlasTest, KeptSheetsLoadAsDrawnUntilTheirDrawingsChange) {
     writeSmallSheet();
     const fs::path kept = dir_ / "kept";
     const fs::path file = kept / "txtr_test.sheet";
-    DynamicAtlas::setCacheFolder(kept.string());
-    auto atlas = DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true);
+    SheetMaker maker(kept.string());
+    auto drawings = sheet();
+    auto atlas = maker.upload(def(*drawings));
     ASSERT_TRUE(atlas);
     ASSERT_TRUE(fs::exists(file));
 
-    auto drawn = DynamicAtlas::rasterise(*sheet(), "txtr_test", 2.0, 0, true, true, DynamicAtlas::maxTextureSize());
+    auto drawn = DynamicAtlas::rasterise(def(*drawings), DynamicAtlas::maxTextureSize());
     const uint64_t key = SheetCache::keyOf(*sheet(), "txtr_test", 2.0, 0, true, DynamicAtlas::maxTextureSize());
     auto loaded = SheetCache::load(file.string(), key);
     ASSERT_TRUE(loaded);
@@ -340,50 +351,54 @@ TEST_F(DynamicAtlasTest, KeptSheetsLoadAsDrawnUntilTheirDrawingsChange) {
     const uint64_t changed = SheetCache::keyOf(*sheet(), "txtr_test", 2.0, 0, true, DynamicAtlas::maxTextureSize());
     EXPECT_NE(changed, key);
     EXPECT_EQ(SheetCache::load(file.string(), changed), nullptr);
-    atlas = DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true);
+    auto changedDrawings = sheet();
+    atlas = maker.upload(def(*changedDrawings));
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->getTexture("box_00000")->width(), 12);
     EXPECT_TRUE(SheetCache::load(file.string(), changed));
     EXPECT_FALSE(logged("sheet cache"));
-    DynamicAtlas::setCacheFolder("");
 }
 
 TEST_F(DynamicAtlasTest, AKeptSheetLoadedOnAnotherThreadMakesTheSameAtlas) {
     writeSmallSheet();
-    const int maxSide = DynamicAtlas::maxTextureSize();
-    EXPECT_EQ(DynamicAtlas::loadKept(*sheet(), "txtr_test", 2.0, 0, true, maxSide), nullptr) << "no cache folder";
-    DynamicAtlas::setCacheFolder((dir_ / "kept").string());
-    EXPECT_EQ(DynamicAtlas::loadKept(*sheet(), "txtr_test", 2.0, 0, true, maxSide), nullptr) << "nothing kept yet";
-    auto drawn = DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true);
+    auto drawings = sheet();
+    auto keptOnly = [&](double scale) {
+        SheetDef d = def(*drawings, scale);
+        d.keptOnly = true;
+        return d;
+    };
+    EXPECT_EQ(SheetMaker().prepare(keptOnly(2.0)), nullptr) << "no cache folder";
+    SheetMaker maker((dir_ / "kept").string());
+    EXPECT_EQ(maker.prepare(keptOnly(2.0)), nullptr) << "nothing kept yet";
+    auto drawn = maker.upload(def(*drawings));
     ASSERT_TRUE(drawn);
 
-    auto drawings = sheet();
-    auto ahead = std::async(std::launch::async, [&] {
-        return DynamicAtlas::loadKept(*drawings, "txtr_test", 2.0, 0, true, maxSide);
-    }).get();
+    auto ahead = std::async(std::launch::async, [&] { return maker.prepare(keptOnly(2.0)); }).get();
     ASSERT_TRUE(ahead);
-    EXPECT_EQ(DynamicAtlas::loadKept(*drawings, "txtr_test", 1.0, 0, true, maxSide), nullptr) << "another scale";
-    auto atlas = DynamicAtlas::fromKeptOrContainer(std::move(ahead), *drawings, "txtr_test", 2.0, 0, true, true);
+    EXPECT_EQ(maker.prepare(keptOnly(1.0)), nullptr) << "another scale";
+    auto atlas = maker.upload(def(*drawings), std::move(ahead));
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->getNames(""), drawn->getNames(""));
     EXPECT_EQ(atlas->getTexture("box_00000")->width(), drawn->getTexture("box_00000")->width());
-    // Without a kept sheet it draws, as fromMovieClipContainer does.
-    auto again = DynamicAtlas::fromKeptOrContainer(nullptr, *drawings, "txtr_test", 2.0, 0, true, true);
+    // Without a sheet prepared it prepares one, as fromMovieClipContainer does.
+    auto again = maker.upload(def(*drawings), nullptr);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->getNames(""), drawn->getNames(""));
     EXPECT_FALSE(logged("sheet cache"));
-    DynamicAtlas::setCacheFolder("");
 }
 
 TEST_F(DynamicAtlasTest, AKeptSheetsAtlasTakesItsGpuMemoryWhenFirstDrawn) {
     writeSmallSheet();
-    DynamicAtlas::setCacheFolder((dir_ / "kept").string());
+    SheetMaker maker((dir_ / "kept").string());
+    auto drawings = sheet();
+    SheetDef whenDrawn = def(*drawings);
+    whenDrawn.packedUntilDrawn = true;
     // Nothing kept yet: drawn (and kept) as fromMovieClipContainer does, its texture made at once.
-    auto drawn = DynamicAtlas::fromKeptWhenDrawn(*sheet(), "txtr_test", 2.0, 0, true, true);
+    auto drawn = maker.upload(whenDrawn);
     ASSERT_TRUE(drawn);
     EXPECT_TRUE(drawn->texture()->base()->made());
     const uint64_t live = engine::GlTexture::liveBytes();
-    auto later = DynamicAtlas::fromKeptWhenDrawn(*sheet(), "txtr_test", 2.0, 0, true, true);
+    auto later = maker.upload(whenDrawn);
     ASSERT_TRUE(later);
     // Its regions are there at once; its texture takes memory only once drawn.
     EXPECT_EQ(later->getNames(""), drawn->getNames(""));
@@ -403,22 +418,20 @@ TEST_F(DynamicAtlasTest, AKeptSheetsAtlasTakesItsGpuMemoryWhenFirstDrawn) {
     EXPECT_EQ(renderAll(), shownLater) << "drawn the same as the atlas made at once";
     stage().removeChild(image, true);
     EXPECT_FALSE(logged("sheet cache"));
-    DynamicAtlas::setCacheFolder("");
 }
 
 // A first run: the sheet not kept yet is drawn and kept on a worker, and comes
 // back packed, so that its atlas too takes GPU memory only when first drawn.
 TEST_F(DynamicAtlasTest, ASheetPreparedForItsFirstDrawingComesBackPackedOnAFirstRun) {
     writeSmallSheet();
-    const int maxSide = DynamicAtlas::maxTextureSize();
-    auto drawn = DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true);
-    ASSERT_TRUE(drawn);
-    DynamicAtlas::setCacheFolder((dir_ / "kept").string());
     auto drawings = sheet();
-    std::unique_ptr<DynamicAtlas::Sheet> prepared =
-        std::async(std::launch::async, [&] {
-            return DynamicAtlas::prepareWhenDrawn(*drawings, "txtr_test", 2.0, 0, true, true, maxSide, true);
-        }).get();
+    auto drawn = DynamicAtlas::fromMovieClipContainer(*drawings, "txtr_test", 2.0, 0, true, true);
+    ASSERT_TRUE(drawn);
+    SheetMaker maker((dir_ / "kept").string());
+    SheetDef whenDrawn = def(*drawings);
+    whenDrawn.packedUntilDrawn = whenDrawn.premultiplied = true;
+    std::unique_ptr<SheetMaker::Sheet> prepared =
+        std::async(std::launch::async, [&] { return maker.prepare(whenDrawn); }).get();
     ASSERT_TRUE(prepared);
     EXPECT_TRUE(prepared->packed) << "read back as kept";
     EXPECT_TRUE(prepared->bitmap.empty());
@@ -437,19 +450,21 @@ TEST_F(DynamicAtlasTest, ASheetPreparedForItsFirstDrawingComesBackPackedOnAFirst
     EXPECT_EQ(renderAll(), shown) << "drawn the same as the atlas made at once";
     stage().removeChild(image, true);
     // Kept now: a later start reads it as kept.
-    EXPECT_TRUE(DynamicAtlas::loadKept(*drawings, "txtr_test", 2.0, 0, true, maxSide));
+    SheetDef keptOnly = def(*drawings);
+    keptOnly.keptOnly = true;
+    EXPECT_TRUE(maker.prepare(keptOnly));
     EXPECT_FALSE(logged("sheet cache"));
-    DynamicAtlas::setCacheFolder("");
 }
 
 TEST_F(DynamicAtlasTest, ASheetMadeReadyForTheGpuOnAnotherThreadDrawsTheSame) {
     // As the ship and landing atlases are made ahead: drawn (or loaded) and
     // premultiplied on a worker, then only copied to the GPU.
     writeSmallSheet();
-    const int maxSide = DynamicAtlas::maxTextureSize();
     auto drawings = sheet();
     auto drawn = DynamicAtlas::fromMovieClipContainer(*drawings, "txtr_test", 2.0, 0, true, true);
     ASSERT_TRUE(drawn);
+    SheetDef ready = def(*drawings);
+    ready.premultiplied = true;
     auto show = [this](const std::shared_ptr<engine::TextureAtlas>& atlas) {
         stage().removeChildren(0, -1, true);
         for (const char* name : {"box_00000", "spin_00000", "spin_00001"}) {
@@ -462,22 +477,24 @@ TEST_F(DynamicAtlasTest, ASheetMadeReadyForTheGpuOnAnotherThreadDrawsTheSame) {
     const auto expected = show(drawn);
     for (const bool kept : {false, true}) {
         SCOPED_TRACE(kept ? "kept in the cache folder" : "drawn");
-        DynamicAtlas::setCacheFolder(kept ? (dir_ / "kept").string() : "");
-        if (kept) DynamicAtlas::fromMovieClipContainer(*drawings, "txtr_test", 2.0, 0, true, true);  // keeps it
-        auto ready = std::async(std::launch::async, [&] {
-            return DynamicAtlas::prepare(*drawings, "txtr_test", 2.0, 0, true, true, maxSide, true);
-        }).get();
-        ASSERT_TRUE(ready);
-        EXPECT_TRUE(ready->premultiplied);
-        auto atlas = DynamicAtlas::fromKeptOrContainer(std::move(ready), *drawings, "txtr_test", 2.0, 0, true, true);
+        SheetMaker maker(kept ? (dir_ / "kept").string() : "");
+        if (kept) maker.upload(def(*drawings));  // keeps it
+        auto sheet = std::async(std::launch::async, [&] { return maker.prepare(ready); }).get();
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(sheet->premultiplied);
+        auto atlas = maker.upload(ready, std::move(sheet));
         ASSERT_TRUE(atlas);
         EXPECT_EQ(atlas->getNames(""), drawn->getNames(""));
         EXPECT_EQ(show(atlas), expected);
     }
-    // While textures are exported (straight alpha), a premultiplied sheet is drawn again.
-    DynamicAtlas::setTextureExport(true, (dir_ / "export").string());
-    auto ready = DynamicAtlas::prepare(*drawings, "txtr_test", 2.0, 0, true, true, maxSide, true);
-    auto atlas = DynamicAtlas::fromKeptOrContainer(std::move(ready), *drawings, "txtr_test", 2.0, 0, true, true);
+    // While textures are exported (straight alpha), a premultiplied sheet is prepared again.
+    SheetMaker maker;
+    std::unique_ptr<SheetMaker::Sheet> premultiplied = maker.prepare(ready);
+    ASSERT_TRUE(premultiplied);
+    ASSERT_TRUE(premultiplied->premultiplied);
+    SheetDef exporting = ready;
+    exporting.exportFolder = (dir_ / "export").string();
+    auto atlas = maker.upload(exporting, std::move(premultiplied));
     ASSERT_TRUE(atlas);
     EXPECT_EQ(show(atlas), expected);
     const engine::Bitmap exported = engine::Bitmap::loadPng((dir_ / "export" / "txtr_test.png").string());
@@ -494,8 +511,9 @@ TEST_F(DynamicAtlasTest, ADamagedKeptSheetIsDrawnAgain) {
     writeSmallSheet();
     const fs::path kept = dir_ / "kept";
     const fs::path file = kept / "txtr_test.sheet";
-    DynamicAtlas::setCacheFolder(kept.string());
-    ASSERT_TRUE(DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true));
+    SheetMaker maker(kept.string());
+    auto drawings = sheet();
+    ASSERT_TRUE(maker.upload(def(*drawings)));
     std::ifstream in(file, std::ios::binary);
     const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
@@ -520,7 +538,7 @@ TEST_F(DynamicAtlasTest, ADamagedKeptSheetIsDrawnAgain) {
         SCOPED_TRACE(c.what);
         writeFile(file, c.bytes);
         log_.clear();
-        auto atlas = DynamicAtlas::fromMovieClipContainer(*sheet(), "txtr_test", 2.0, 0, true, true);
+        auto atlas = maker.upload(def(*drawings));
         ASSERT_TRUE(atlas);
         EXPECT_EQ(atlas->size(), 3u);
         EXPECT_EQ(atlas->getTexture("box_00000")->width(), 8);
@@ -528,7 +546,6 @@ TEST_F(DynamicAtlasTest, ADamagedKeptSheetIsDrawnAgain) {
         std::ifstream again(file, std::ios::binary);
         EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), good);
     }
-    DynamicAtlas::setCacheFolder("");
 }
 
 // ---- packing and names, no drawing involved ----

@@ -16,6 +16,7 @@
 #include "support/GlFixture.h"
 #include "root/Game.h"
 #include "system/VectorToRaster/DynamicAtlas.h"
+#include "system/VectorToRaster/SheetMaker.h"
 #include "system/VectorToRaster/VectorSheet.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(StartupSheetsTest, EveryListedRegionIsInItsAtlas) {
     ASSERT_FALSE(regions.empty());
     // Review aid: ORVANDEL_ATLAS_DUMP_DIR=/some/folder writes every atlas there as PNG + XML.
     const char* dump = std::getenv("ORVANDEL_ATLAS_DUMP_DIR");
-    DynamicAtlas::setTextureExport(dump && *dump, dump ? dump : "");
+    SheetMaker maker;
 
     std::vector<std::string> errors;
     engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
@@ -54,7 +55,11 @@ TEST_F(StartupSheetsTest, EveryListedRegionIsInItsAtlas) {
     for (const Game::VectorAtlasRow& row : Game::vectorAtlasTable()) {
         SCOPED_TRACE(row.sheet);
         auto sheet = VectorSheet::load(row.sheet);
-        auto atlas = DynamicAtlas::fromMovieClipContainer(*sheet, row.name, row.scale, 0, true, true);
+        auto atlas = maker.upload(SheetDef{.drawings = sheet.get(),
+                                           .name = row.name,
+                                           .scale = row.scale,
+                                           .checkBounds = true,
+                                           .exportFolder = dump ? dump : ""});
         ASSERT_TRUE(atlas);
         auto it = regions.find(row.sheet);
         ASSERT_NE(it, regions.end());
@@ -75,7 +80,6 @@ TEST_F(StartupSheetsTest, EveryListedRegionIsInItsAtlas) {
         EXPECT_LE(atlas->texture()->nativeHeight(), maxSize);
     }
     engine::Log::reset();
-    DynamicAtlas::setTextureExport(false, "");
     for (const auto& e : errors) ADD_FAILURE() << "logged: " << e;
 }
 

@@ -1,0 +1,63 @@
+#include "root/LandingSheet.h"
+
+#include <chrono>
+#include <utility>
+
+#include "engine/TimedSection.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "system/VectorToRaster/DynamicAtlas.h"
+
+void LandingSheet::start(SheetJob job, engine::GpuWorker* gpu) {
+    if (!idle() || !job.started()) return;
+    job_ = std::move(job);
+    gpu_ = gpu;
+    state_ = State::Preparing;
+}
+
+bool LandingSheet::workDone() const {
+    switch (state_) {
+    case State::Preparing: return job_.ready();
+    case State::Uploading: return made_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    default: return true;
+    }
+}
+
+void LandingSheet::takeSheet(bool exported) {
+    prepared_ = job_.take();
+    const AtlasSheet* sheet = prepared_ ? prepared_->sheet.get() : nullptr;
+    // Only pixels made ready for the GPU are made off the game thread; any other sheet is made whole.
+    if (!gpu_ || !sheet || !sheet->premultiplied || sheet->bitmap.empty() || exported) {
+        state_ = State::Ready;
+        return;
+    }
+    ORVANDEL_TIMED_SECTION("land texture asked");
+    // The job keeps the sheet's pixels alive until the texture is made, even past this job's end.
+    made_ = gpu_->makeTexture(sheet->bitmap.width(), sheet->bitmap.height(), sheet->bitmap.data(), prepared_);
+    state_ = State::Uploading;
+}
+
+void LandingSheet::takeTexture() {
+    ORVANDEL_TIMED_SECTION("land texture taken");
+    const engine::GpuWorker::Made made = made_.get();
+    made_ = {};
+    state_ = State::Ready;
+    auto texture = engine::Texture::onGlTexture(engine::GpuWorker::adopt(made));
+    if (texture && prepared_ && prepared_->sheet) atlas_ = DynamicAtlas::onTexture(std::move(texture), *prepared_->sheet);
+}
+
+bool LandingSheet::step(bool exported) {
+    if (state_ == State::Preparing) takeSheet(exported);
+    if (state_ == State::Uploading && workDone()) takeTexture();
+    return state_ == State::Ready;
+}
+
+std::shared_ptr<engine::TextureAtlas> LandingSheet::finish(bool exported,
+                                                           std::shared_ptr<SheetJob::Prepared>& prepared) {
+    if (state_ == State::Preparing) takeSheet(exported);
+    if (state_ == State::Uploading) takeTexture();
+    std::shared_ptr<engine::TextureAtlas> atlas = std::move(atlas_);
+    if (!atlas) prepared = std::move(prepared_);
+    *this = LandingSheet();
+    return atlas;
+}

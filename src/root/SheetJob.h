@@ -1,0 +1,45 @@
+#pragma once
+// A vector sheet made ready on the sheet worker ahead of its atlas: the sheet
+// class's drawings read and the sheet of its definition prepared by the sheet
+// maker (loaded as kept, or drawn). The atlas is then made of it on the GL
+// thread (SheetMaker::upload).
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+
+#include "system/VectorToRaster/AtlasSheet.h"
+#include "system/VectorToRaster/SheetDef.h"
+
+namespace engine {
+class WorkerThread;
+}
+class SheetMaker;
+class VectorSheet;
+
+class SheetJob {
+public:
+    // Where a sheet class's drawings come from (unset: the shipped sheets).
+    using Loader = std::function<std::shared_ptr<VectorSheet>(const std::string& sheetClass)>;
+    struct Prepared {
+        std::shared_ptr<VectorSheet> drawings;   // null when they could not be read
+        std::unique_ptr<AtlasSheet> sheet;       // null when none was prepared
+    };
+
+    SheetJob() = default;
+    // Posts the job to the worker. `def` is the sheet's definition but for its
+    // drawings; the maker outlives the worker's jobs.
+    SheetJob(engine::WorkerThread& worker, const SheetMaker& maker, const std::string& sheetClass, SheetDef def,
+             Loader loader);
+
+    bool started() const { return prepared_ != nullptr; }
+    // Started, and its work done.
+    bool ready() const;
+    // Waits for the work and hands over what it made (nullptr when the job was
+    // not started); the job is not started after.
+    std::shared_ptr<Prepared> take();
+
+private:
+    std::shared_ptr<Prepared> prepared_;
+    std::shared_future<void> done_;
+};

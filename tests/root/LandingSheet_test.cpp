@@ -1,0 +1,96 @@
+// The landing's atlas made ahead: its sheet prepared on the sheet worker, its
+// texture made on the GPU worker (off the game thread), then the atlas on it;
+// without a GPU worker the prepared sheet is handed back to be made whole.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/app/WorkerThread.h"
+#include "engine/display/Image.h"
+#include "engine/display/Stage.h"
+#include "engine/rendering/GpuWorker.h"
+#include "engine/rendering/Painter.h"
+#include "engine/textures/GlTexture.h"
+#include "engine/textures/TextureAtlas.h"
+#include "root/LandingSheet.h"
+#include "support/GlFixture.h"
+#include "system/VectorToRaster/SheetMaker.h"
+#include "system/VectorToRaster/VectorSheet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LandingSheetTest : public testing_support::GlFixture {
+protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        dir_ = fs::temp_directory_path() / ("orvandel_landing_sheet_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "sheet");
+        std::ofstream(dir_ / "sheet" / "ground.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"4\" viewBox=\"0 0 6 4\">"
+               "<rect width=\"6\" height=\"4\" fill=\"#ff0000\"/></svg>";
+    }
+    void TearDown() override {
+        stage().removeChildren(0, -1, true);
+        fs::remove_all(dir_);
+        GlFixture::TearDown();
+    }
+    SheetJob job() {
+        const std::string folder = (dir_ / "sheet").string();
+        return SheetJob(worker_, maker_, "Ground", SheetDef{.name = "txtr_landing", .premultiplied = true},
+                        [folder](const std::string& cls) { return VectorSheet::fromFolder(folder, cls); });
+    }
+    fs::path dir_;
+    SheetMaker maker_;
+    engine::WorkerThread worker_;
+};
+
+TEST_F(LandingSheetTest, ItsTextureIsMadeOnTheGpuWorkerAndTheAtlasOnIt) {
+    engine::GpuWorker* gpu = app().painter().gpuWorker();
+    ASSERT_NE(gpu, nullptr);
+    const long madeBefore = gpu->texturesMade();
+    const uint64_t liveBefore = engine::GlTexture::liveBytes();
+    LandingSheet landing;
+    EXPECT_TRUE(landing.idle());
+    landing.start(job(), gpu);
+    EXPECT_EQ(landing.state(), LandingSheet::State::Preparing);
+    // A frame's step a frame, as the game's frame hook takes them, until it is ready.
+    for (int i = 0; i < 5000 && !landing.step(false); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(landing.state(), LandingSheet::State::Ready);
+    EXPECT_EQ(gpu->texturesMade() - madeBefore, 1) << "made on the GPU worker";
+    std::shared_ptr<SheetJob::Prepared> prepared;
+    auto atlas = landing.finish(false, prepared);
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(prepared, nullptr) << "nothing left to make whole";
+    EXPECT_TRUE(landing.idle());
+    EXPECT_EQ(engine::GlTexture::liveBytes() - liveBefore, uint64_t{6 * 4 * 4});
+    auto image = stage().addChild(std::make_shared<engine::Image>(atlas->getTexture("ground_00000")));
+    image->setPosition(10, 10);
+    EXPECT_TRUE(testing_support::colorNear(pixelAt(12, 12), 0xFFFF0000));
+}
+
+TEST_F(LandingSheetTest, WithoutAGpuWorkerOrWhileExportedThePreparedSheetIsHandedBack) {
+    for (const bool exported : {false, true}) {
+        SCOPED_TRACE(exported ? "exported" : "no GPU worker");
+        LandingSheet landing;
+        landing.start(job(), exported ? app().painter().gpuWorker() : nullptr);
+        std::shared_ptr<SheetJob::Prepared> prepared;
+        EXPECT_EQ(landing.finish(exported, prepared), nullptr);
+        ASSERT_NE(prepared, nullptr);
+        ASSERT_NE(prepared->sheet, nullptr);
+        EXPECT_TRUE(prepared->sheet->premultiplied);
+        EXPECT_TRUE(landing.idle());
+    }
+}
+
+} // namespace
