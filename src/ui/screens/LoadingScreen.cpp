@@ -4,8 +4,10 @@
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
+#include "engine/anim/Juggler.h"
 #include "engine/display/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/StackScreenNavigator.h"
 #include "engine/ui/VerticalLayout.h"
 #include "system/Events.h"
 #include "ui/MainMenu.h"
@@ -39,6 +41,20 @@ void LoadingScreen::buildPage() {
     loadingLabel = addItem(label);
     _instance = this;
     listen(Events::MENU_SWIPE_END, [this](Event&) { onSwipeEnd(); });
+    // The page is first laid out after the time step of the frame in which the
+    // fade to it began. A frame longer than the fade (a slow machine, a hitch)
+    // ends the fade in that step, before this page listens, so its end goes by
+    // unheard and the page would say "Loading" for ever: it starts with the
+    // next step then.
+    StackScreenNavigator* nav = owner();
+    if (nav && nav->activeScreen() == this && !nav->isTransitionActive()) {
+        std::weak_ptr<FeathersControl> self = weak();
+        juggler().delayCall(
+            [self, this] {
+                if (!self.expired()) onStart();
+            },
+            0);
+    }
 }
 
 void LoadingScreen::onSwipeEnd() { onStart(); }

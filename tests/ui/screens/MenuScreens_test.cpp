@@ -435,6 +435,40 @@ TEST_F(MenuScreensTest, LoadingPageBuildsTheWorldOnceThroughItsMenu) {
     EXPECT_EQ(page->loadingLabel->text(), ScreenFrame::Text("MenuLoadingHeader") + " 50%");
 }
 
+// The title menu as the game makes it, from the saves page to the loading
+// page: the world is built once the fade ends, whether the fade runs over many
+// short frames or ends inside one frame longer than itself (a slow machine),
+// before the loading page was first laid out.
+TEST_F(MenuScreensTest, TheLoadingPageBuildsTheWorldAfterAFadeOfAnyFrameLength) {
+    for (const double step : {1.0 / 60, 0.75}) {
+        SCOPED_TRACE(step);
+        auto menu = std::dynamic_pointer_cast<MainMenu>(MenuScreens::makeTitleMenu(nullptr, {}, store_));
+        ASSERT_NE(menu, nullptr);
+        int builds = 0;
+        menu->loadUniverse = [&](const std::function<void(double)>&) { ++builds; };
+        menu->setSize(kStageW, kStageH);
+        stage().addChild(menu);
+        frame();
+        StackScreenNavigator* nav = menu->navigator();
+        ASSERT_NE(nav, nullptr);
+        // The application's own frames of the step's length: the time step
+        // first, then the layout.
+        app().setFixedStep(step);
+        auto go = [&](const std::string& id) {
+            nav->activeScreen()->dispatchEventWith(id, false);
+            for (double t = 0; t < 1.5; t += step) app().step(false);
+        };
+        go(MainMenu::LOAD_SLOTS_SCREEN_ID);
+        ASSERT_EQ(nav->activeScreenID(), MainMenu::LOAD_SLOTS_SCREEN_ID);
+        go(MainMenu::LOADING_SCREEN_ID);
+        ASSERT_EQ(nav->activeScreenID(), MainMenu::LOADING_SCREEN_ID);
+        EXPECT_EQ(builds, 1);
+        app().setFixedStep(1.0 / 60);
+        stage().removeChildren(0, -1, true);
+        Bus::reset();
+    }
+}
+
 TEST_F(MenuScreensTest, SettingsChangedOnThePageSurviveARestart) {
     auto page = show<SettingsComboScreen>();
     ASSERT_TRUE(page->inited);
