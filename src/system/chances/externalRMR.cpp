@@ -14,7 +14,7 @@ struct BuiltInRumor {
 const BuiltInRumor kRumors[] = {
     {"", "Some spacer swore to me there's a planet called Fearaksis, covered in diamonds from pole to pole. Diamonds! I told him to stop drinking the coolant. Fairy tales for rookies.",
      "Один космолётчик клялся мне, что есть планета Феараксис, вся покрытая алмазами от полюса до полюса. Алмазами! Я посоветовал ему перестать пить охладитель. Сказки для новичков."},
-    {"Abyss Station", "They found a man drifting in his capsule not far from here. Half frozen, half mad. All he could talk about was a shining planet he passed on the way from the core systems. Porta de Deus, he called it. The Gate of God.",
+    {"Abyss Station", "They found a man drifting in his capsule not far from here. Half frozen, half mad. All he could talk about was a shining planet he passed on the way from the core systems. Porta.de.Deus, he called it. The Gate of God.",
      "Недалеко отсюда нашли человека, дрейфовавшего в спасательной капсуле. Полузамёрзший, полубезумный. Всё твердил о сияющей планете, которую видел по пути из центральных систем. Порта-де-Деус, называл он её. Врата Бога."},
     {"Terminus Starport", "We had a slave through here once who swore he was an explorer. Kept raving about a gate on some planet on the way to the Eagle Nebula. Said it leads to another galaxy. Nobody believed him, but nobody laughed either.",
      "Был тут у нас однажды раб, который уверял, что он исследователь. Всё бредил о вратах на какой-то планете по дороге к туманности Орёл. Говорил, что они ведут в другую галактику. Никто ему не поверил, но никто и не смеялся."},
