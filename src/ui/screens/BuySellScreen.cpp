@@ -186,10 +186,9 @@ void BuySellScreen::UpdateView() {
     if (PlaceLabel) PlaceLabel->setText(std::to_string(shipCurrentCargo) + "/" + std::to_string(shipFullCargo));
     const double k = line ? line->sellbuyKoef : 1;
     const bool selling = Mode != 0;
-    // Goods the station only buys cannot be bought here: the buy button, held
-    // at nothing, says so instead of standing greyed without a reason.
+    // Goods the station only buys cannot be bought here.
     const bool notSold = !selling && k > 1;
-    if (ApplyButton) ApplyButton->setLabel(Text(selling ? "GoodsSellMode" : notSold ? "GoodsNotSoldHere" : "GoodsBuyMode"));
+    if (ApplyButton) ApplyButton->setLabel(Text(selling ? "GoodsSellMode" : "GoodsBuyMode"));
     if (TotalCostHeaderLabel) TotalCostHeaderLabel->setText(Upper(Text(selling ? "GoodsSalePrice" : "GoodsBuyPrice")));
     if (SellBuyStepper) {
         SellBuyStepper->setMinimum(0);

@@ -262,8 +262,8 @@ TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
 }
 
 // Goods the station only buys (gold here, above its usual price): the buy tab
-// holds the quantity at nothing and its button says why; the sell tab sells.
-TEST_F(PortPages, GoodsTheStationOnlyBuysSayWhyTheyCannotBeBought) {
+// holds the quantity at nothing under its usual Buy button; the sell tab sells.
+TEST_F(PortPages, GoodsTheStationOnlyBuysCannotBeBoughtHere) {
     ASSERT_TRUE(loadEnglish());
     auto ship = playerIon();
     ASSERT_GE(PortScreen::FullCargo(), 2);
@@ -278,7 +278,7 @@ TEST_F(PortPages, GoodsTheStationOnlyBuysSayWhyTheyCannotBeBought) {
         int32_t mode;
         const char* label;
         double maximum;
-    } cases[] = {{2, 0, "Not sold here", 0}, {2, 1, "Sell", 1}, {0, 0, "Buy", -1}};
+    } cases[] = {{2, 0, "Buy", 0}, {2, 1, "Sell", 1}, {0, 0, "Buy", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.line) + " mode " + std::to_string(c.mode));
         market = page<MarketScreen>();
