@@ -485,8 +485,7 @@ TEST_F(StartupTest, AnotherInterfaceScaleWaitsForTheWindowsNextMeasure) {
 TEST_F(StartupTest, AStoredInterfaceScaleOutsideThePagesRangeStartsAtTheDefault) {
     namespace fs = std::filesystem;
     const fs::path data = fs::temp_directory_path() / ("startup_scale_" + std::to_string(::getpid()));
-    const char* before = std::getenv("ORVANDEL_DATA_DIR");
-    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    const ScopedEnv dataFolder("ORVANDEL_DATA_DIR", data.string());
     std::vector<std::string> warnings;
     engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
         if (l == engine::LogLevel::Warning) warnings.emplace_back(m);
@@ -495,7 +494,6 @@ TEST_F(StartupTest, AStoredInterfaceScaleOutsideThePagesRangeStartsAtTheDefault)
         SCOPED_TRACE(stored);
         fs::remove_all(data);
         fs::create_directories(data);
-        setenv("ORVANDEL_DATA_DIR", data.string().c_str(), 1);
         {
             auto file = SettingsSave::LoadSettings(4, std::make_shared<SaveStore>());
             file->_settings2.UIScale = stored;
@@ -529,8 +527,6 @@ TEST_F(StartupTest, AStoredInterfaceScaleOutsideThePagesRangeStartsAtTheDefault)
         Main::reset();
     }
     engine::Log::reset();
-    if (kept) setenv("ORVANDEL_DATA_DIR", kept->c_str(), 1);
-    else unsetenv("ORVANDEL_DATA_DIR");
     fs::remove_all(data);
 }
 
@@ -762,20 +758,12 @@ TEST_F(StartupTest, AFirstStartEndedAtTheTitleLeavesNoDrawingProcess) {
     stage().setStageSize(640, 400);
     // No sheet kept: a folder of this test's own, the one set before back after.
     const fs::path sheets = fs::temp_directory_path() / ("orvandel_first_start_" + std::to_string(::getpid()));
-    struct OwnSheets {
+    fs::remove_all(sheets);
+    const ScopedEnv ownSheets("ORVANDEL_SHEETS_DIR", sheets.string());
+    struct Removed {
         fs::path folder;
-        std::optional<std::string> before;
-        explicit OwnSheets(fs::path f) : folder(std::move(f)) {
-            if (const char* v = std::getenv("ORVANDEL_SHEETS_DIR")) before = v;
-            fs::remove_all(folder);
-            setenv("ORVANDEL_SHEETS_DIR", folder.c_str(), 1);
-        }
-        ~OwnSheets() {
-            if (before) setenv("ORVANDEL_SHEETS_DIR", before->c_str(), 1);
-            else unsetenv("ORVANDEL_SHEETS_DIR");
-            fs::remove_all(folder);
-        }
-    } own(sheets);
+        ~Removed() { fs::remove_all(folder); }
+    } const removed{sheets};
     long started = 0;
     {
         Main main(app(), [](GameParts& parts) {
