@@ -77,6 +77,17 @@ void SdlEvents::text(Application& app, const std::string& text) {
     app.pumpEvents();
 }
 
+void SdlEvents::composition(Application& app, const std::string& text) {
+    SDL_Event ev{};
+    ev.type = SDL_TEXTEDITING;
+    ev.edit.windowID = app.windowId();
+    const size_t n = std::min(sizeof(SDL_TextEditingEvent::text) - 1, text.size());
+    text.copy(ev.edit.text, n);
+    ev.edit.text[n] = '\0';
+    SDL_PushEvent(&ev);
+    app.pumpEvents();
+}
+
 void SdlEvents::finger(Application& app, uint32_t sdlType, int finger, double x, double y) {
     int w = 1, h = 1;
     app.windowSize(w, h);

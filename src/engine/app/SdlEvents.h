@@ -1,6 +1,6 @@
 #pragma once
 // The platform's input events made by hand, as SDL would hand them to the
-// application: a key, the mouse, its wheel, typed text, a finger, the window's
+// application: a key, the mouse, its wheel, typed and composed text, a finger, the window's
 // focus. The scripted runs and the tests press, click and type through these,
 // so that their input takes the path a player's input takes. Each is pumped
 // into the application at once.
@@ -22,6 +22,8 @@ public:
     static void focus(Application& app, bool gained);
     // Handed over in pieces of whole characters, as the platform does.
     static void text(Application& app, const std::string& text);
+    // Text still being composed (an input method's draft), not yet typed.
+    static void composition(Application& app, const std::string& text);
     // `sdlType`: SDL_FINGERDOWN, SDL_FINGERMOTION or SDL_FINGERUP; window points.
     static void finger(Application& app, uint32_t sdlType, int finger, double x, double y);
 };

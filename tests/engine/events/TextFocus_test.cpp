@@ -3,13 +3,11 @@
 // the console's panel while it is open over everything.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/SdlEvents.h"
 #include "engine/console/Console.h"
 #include "engine/display/Stage.h"
 #include "engine/input/Keyboard.h"
@@ -21,6 +19,7 @@
 namespace {
 
 using engine::Console;
+using engine::SdlEvents;
 using engine::TextInput;
 
 class TextFocusTest : public testing_support::GlFixture {
@@ -30,17 +29,9 @@ protected:
         stage().removeChildren(0, -1, true);
         GlFixture::TearDown();
     }
-    // Typed (SDL_TEXTINPUT) or composed (SDL_TEXTEDITING) text as the platform
-    // hands it over, then read as a frame reads its input.
-    void platform(Uint32 type, const std::string& text) {
-        SDL_Event ev{};
-        ev.type = type;
-        std::snprintf(type == SDL_TEXTINPUT ? ev.text.text : ev.edit.text, SDL_TEXTINPUTEVENT_TEXT_SIZE, "%s",
-                      text.c_str());
-        SDL_PushEvent(&ev);
-        app().pumpEvents();
-    }
-    void type(const std::string& text) { platform(SDL_TEXTINPUT, text); }
+    // Typed or composed text as the platform hands it over, read at once.
+    void type(const std::string& text) { SdlEvents::text(app(), text); }
+    void compose(const std::string& text) { SdlEvents::composition(app(), text); }
 };
 
 TEST_F(TextFocusTest, TypedTextReachesItsOneOwnerAndComesBackWhenTheConsoleCloses) {
@@ -55,7 +46,7 @@ TEST_F(TextFocusTest, TypedTextReachesItsOneOwnerAndComesBackWhenTheConsoleClose
     EXPECT_EQ(field->text(), "") << "no field has the focus: the text is nobody's";
 
     field->setFocus();
-    platform(SDL_TEXTEDITING, "na");
+    compose("na");
     type("name");
     EXPECT_EQ(field->text(), "name");
     EXPECT_EQ(console.commandLine(), "");
