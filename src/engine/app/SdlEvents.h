@@ -1,9 +1,9 @@
 #pragma once
 // The platform's input events made by hand, as SDL would hand them to the
-// application: a key, the mouse, its wheel, typed and composed text, a finger, the window's
-// focus. The scripted runs and the tests press, click and type through these,
-// so that their input takes the path a player's input takes. Each is pumped
-// into the application at once.
+// application: a key, the mouse, its wheel, typed and composed text, a finger,
+// the window's focus. The scripted runs and the tests press, click and type
+// through these, so that their input takes the path a player's input takes.
+// Each is pumped into the application at once.
 #include <cstdint>
 #include <string>
 

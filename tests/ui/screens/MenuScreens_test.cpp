@@ -452,8 +452,12 @@ TEST_F(MenuScreensTest, TheLoadingPageBuildsTheWorldAfterAFadeOfAnyFrameLength) 
         StackScreenNavigator* nav = menu->navigator();
         ASSERT_NE(nav, nullptr);
         // The application's own frames of the step's length: the time step
-        // first, then the layout.
-        app().setFixedStep(step);
+        // first, then the layout. The fixture's step comes back however the
+        // case ends.
+        struct Step {
+            explicit Step(double s) { app().setFixedStep(s); }
+            ~Step() { app().setFixedStep(1.0 / 60); }
+        } const frames(step);
         auto go = [&](const std::string& id) {
             nav->activeScreen()->dispatchEventWith(id, false);
             for (double t = 0; t < 1.5; t += step) app().step(false);
@@ -463,7 +467,6 @@ TEST_F(MenuScreensTest, TheLoadingPageBuildsTheWorldAfterAFadeOfAnyFrameLength) 
         go(MainMenu::LOADING_SCREEN_ID);
         ASSERT_EQ(nav->activeScreenID(), MainMenu::LOADING_SCREEN_ID);
         EXPECT_EQ(builds, 1);
-        app().setFixedStep(1.0 / 60);
         stage().removeChildren(0, -1, true);
         Bus::reset();
     }
