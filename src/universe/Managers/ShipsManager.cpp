@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "objects/Ships/ShipServices.h"
+#include "universe/Managers/StarClearance.h"
 
 bool ShipsManager::initialized = false;
 const SystemSafety* ShipsManager::security = &SystemSafety::High;
@@ -395,8 +396,15 @@ void ShipsManager::onPlayerShipSpawnReq(std::optional<std::pair<double, double>>
     if (std::any_of(obj.begin(), obj.end(), [&](const auto& o) { return o.get() == p.get(); })) return;
     p->setRotation(2 * kPi * shipsMgrUnseeded());
     if (!at) {
-        const double a = p->rotation() - kPi / 2;
-        p->setPosition(std::cos(a) * 500, std::sin(a) * 500);
+        // 500 units out at the drawn angle, nose and drift pointing away from
+        // the centre; where that lies on a star or in its heat (a companion
+        // star on the circle, a giant's reach), the nearest clear angle or
+        // circle instead.
+        const double drawn = p->rotation() - kPi / 2;
+        const StarClearance::Arrival arrival = StarClearance::Place(StarClearance::Of(Planets), drawn);
+        const double a = arrival.angle;
+        if (a != drawn) p->setRotation(a + kPi / 2);
+        p->setPosition(std::cos(a) * arrival.radius, std::sin(a) * arrival.radius);
         p->speedX = std::cos(a) * 2;
         p->speedY = std::sin(a) * 2;
     } else {

@@ -1,6 +1,7 @@
 #include "universe/Managers/ShipsManager.h"
 
 #include "universe/Managers/ShipsManagerParts.h"
+#include "universe/Managers/StarClearance.h"
 
 // The ships manager's warp, its scans of targets and the nearest star.
 
@@ -355,11 +356,7 @@ void ShipsManager::nearestStarStep(double step) {
                MathE::TwoAngles2(bearing, body.neutronBaseAngle + kPi) < width;
     }
     // Heat: 1 within the body, falling to 0 about 556 units outside it.
-    const double half = body.planetSize / 2.0;
-    double D = best - half * half;
-    if (D < 0) D = 0;
-    const double r = std::sqrt(D);
-    const double heat = (r / 20) * 0.036 >= 1 ? 0 : 1 - (r / 20) * 0.036;
+    const double heat = StarClearance::Heat({star->x(), star->y(), static_cast<double>(body.planetSize)}, p->x(), p->y());
     bool scoopable = false;
     if (heat <= 0) {
         shipsMgrStop(EffectsSound::star);
