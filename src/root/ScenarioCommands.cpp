@@ -51,6 +51,7 @@
 #include "universe/Managers/ShipsManager.h"
 #include "universe/EventScenarioSteps.h"
 #include "universe/RouteScenarioSteps.h"
+#include "universe/StarScenarioSteps.h"
 #include "universe/ShipsScenarioSteps.h"
 #include "universe/Managers/StationsManager.h"
 #include "universe/Universe.h"
@@ -285,6 +286,7 @@ void ScenarioCommands::install() {
     TimeServer::UseClient(std::move(timeClient));
     const EventScenarioSteps::Picked pickedEvent = EventScenarioSteps::install();
     RouteScenarioSteps::install();
+    StarScenarioSteps::install();
     // The title, save-slot and settings pages (title -> slots -> loading -> world; saves in flight).
     MenuScenario::install(Main::_instance ? Main::_instance->saves() : nullptr);
     // The station port pages: trading, the board, fines, the bar.
