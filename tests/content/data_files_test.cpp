@@ -204,6 +204,7 @@ TEST(DataFiles, DwarfsAreNotClassifiedAsGiants) {
 TEST(DataFiles, StationsAndPlanetsFitTheirSystems) {
     const auto stars = loadStars();
     std::map<std::string, int> bodies;  // rows per system
+    std::map<std::string, std::vector<bool>> starRows;  // per system, whether each row is a star
     std::set<std::string> planetNames;
     for (const auto& row : rows("PlanetsDB", "planets")) {
         ASSERT_TRUE(isString(row, "Name") && isString(row, "system") && isString(row, "type")) << row.dump();
@@ -212,6 +213,7 @@ TEST(DataFiles, StationsAndPlanetsFitTheirSystems) {
         EXPECT_NE(std::find(kBodyTypes.begin(), kBodyTypes.end(), type), kBodyTypes.end()) << type;
         EXPECT_TRUE(stars.count(row["system"])) << row["system"];
         ++bodies[row["system"]];
+        starRows[row["system"]].push_back(std::find(kBodyTypes.begin(), kBodyTypes.end(), type) - kBodyTypes.begin() > 16);
         planetNames.insert(row["Name"].get<std::string>());
     }
     for (const char* n : {"Tetra", "R CrA A2", "Earth"}) EXPECT_TRUE(planetNames.count(n)) << n;
@@ -231,6 +233,11 @@ TEST(DataFiles, StationsAndPlanetsFitTheirSystems) {
         // The station stands beside body planetID: the primary star plus one body per planet row.
         EXPECT_LT(row["planetID"].get<int>(), 1 + bodies[system]) << name;
         EXPECT_GE(row["planetID"].get<int>(), 0) << name;
+        // Never beside a star: a ship docked there would lie on the star's disc
+        // (body 0 is the primary, body i the system's row i - 1).
+        const int id = row["planetID"].get<int>();
+        const auto& kinds = starRows[system];
+        EXPECT_TRUE(id >= 1 && id - 1 < static_cast<int>(kinds.size()) && !kinds[id - 1]) << name << " stands at a star";
         const Star& s = stars.at(system);
         const double dx = s.x - sol.x, dy = s.up - sol.up;
         if (s.security == "Anarchy" && dx * dx + dy * dy < 10000 && system != "Sol" &&

@@ -22,7 +22,7 @@ STATIONS = [
     ("Thunder Station", "Sol", "OrbitalDark", "Independent", 4),
     ("Gagarin Yard", "Sol", "NovaStation", "Russian", 6),
     ("Dorvane Hub", "Alpha Centauri", "StationHighTech", "USA", 3),
-    ("Proxima Relay", "Alpha Centauri", "FarmStation", "Independent", 4),
+    ("Proxima Relay", "Alpha Centauri", "FarmStation", "Independent", 5),
     ("Dogstar Exchange", "Sirius", "OrbitalWhite", "USA", 2),
     ("Manson Orbital", "Wolf 359", "OrbitalDark", "Independent", 1),
     ("Barnard Depot", "Barnard's Star", "FarmStation", "USA", 1),
