@@ -72,7 +72,7 @@ public:
     // The whole of a regular file of at most `maxBytes` bytes. Anything else
     // (a folder, a named pipe, a device, a larger file) is refused with its
     // reason, and nothing blocks: a pipe without a writer is not waited for.
-    // A path where nothing stands answers missing().
+    // A path where nothing stands answers missing(). (CheckedFile, read whole.)
     static IoResult<std::vector<uint8_t>> readBytes(const std::string& path, size_t maxBytes);
     static IoResult<std::string> readText(const std::string& path, size_t maxBytes);
     // Atomic (AtomicFile): the file is replaced whole, or left as it was.
