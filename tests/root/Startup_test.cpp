@@ -24,8 +24,10 @@
 #include "engine/events/Event.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/ClassAliasRegistry.h"
+#include "engine/io/Folders.h"
 #include "engine/geom/Point.h"
 #include "engine/input/Keyboard.h"
+#include "engine/sound/SoundData.h"
 #include "engine/sound/SoundDecoder.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/TextureAtlas.h"
@@ -47,6 +49,7 @@
 #include "base/lang.h"
 #include "LaunchFixture.h"
 #include "support/GlFixture.h"
+#include "support/OddFiles.h"
 #include "support/ScopedEnv.h"
 #include "system/PlayerControls.h"
 #include "system/Events.h"
@@ -344,6 +347,75 @@ TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
     }
     Game::reset();
     Main::reset();
+    fs::remove_all(data);
+}
+
+// What stands at a path, in words that change when anything of it does: its
+// kind, size and link (a test's check that the game left a file alone).
+std::string standing(const std::filesystem::path& path) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) return "nothing";
+    std::string out = std::to_string(link.st_mode) + " " + std::to_string(link.st_size);
+    std::error_code ec;
+    if (S_ISLNK(link.st_mode)) out += " -> " + std::filesystem::read_symlink(path, ec).string();
+    return out;
+}
+
+// A music file in the player's folder that is no file the game may read
+// whole (the odd files, and one just past the bound of a recording) is
+// skipped and named on the title, and never handed to the sound library:
+// the start goes on past the title's decoding of the sounds, and the file is
+// left as it was. The player's other track still loads.
+TEST_F(StartupTest, OddMusicFilesAreNamedOnTheTitleAndNeverDecoded) {
+    namespace fs = std::filesystem;
+    stage().setStageSize(640, 400);
+    std::vector<testing_support::OddFile> cases = testing_support::oddFiles();
+    cases.push_back({"a file just past the bound of a recording",
+                     [](const std::string& p) {
+                         std::ofstream(p).put('x');
+                         fs::resize_file(p, engine::Folders::kMaxSoundBytes + (uintmax_t(1) << 20));
+                     },
+                     "it is 65 MB, more than such a file may be (64 MB)"});
+    const fs::path data = fs::temp_directory_path() / ("startup_music_" + std::to_string(::getpid()));
+    for (const testing_support::OddFile& odd : cases) {
+        SCOPED_TRACE(odd.what);
+        fs::remove_all(data);
+        const ScopedEnv dataFolder("ORVANDEL_DATA_DIR", data.string());
+        const fs::path music = data / "external" / "music";
+        fs::create_directories(music);
+        fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "sounds" / "snd_button.ogg", music / "mine.ogg");
+        odd.make((music / "track1.ogg").string());
+        const std::string before = standing(music / "track1.ogg");
+        engine::PlayerNotices::reset();
+        {
+            Main main(app(), [](GameParts& parts) {
+                parts.sheetLoader = [](const std::string& cls) {
+                    return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
+                };
+            });
+            for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
+            ASSERT_TRUE(main.game() && main.game()->titleReached());
+            for (int i = 0; i < 5; ++i) app().step();
+            auto* alert = dynamic_cast<engine::Alert*>(engine::PopUpManager::topModalPopUp());
+            ASSERT_NE(alert, nullptr) << "the title tells what was skipped";
+            const std::string said = alert->messageLabel()->text();
+            EXPECT_NE(said.find("music/track1.ogg: " + std::string(odd.reason)), std::string::npos) << said;
+            EXPECT_EQ(said.find("mine.ogg"), std::string::npos) << said;
+            engine::PopUpManager::removeAllPopUps(true);
+            // The title lets the sound decoder go: whatever it was given is decoded now.
+            for (int i = 0; i < 60 && engine::SoundDecoder::get().held(); ++i) app().step();
+            EXPECT_FALSE(engine::SoundDecoder::get().held());
+            engine::SoundDecoder::get().drain();
+            ASSERT_NE(Game::AM, nullptr);
+            EXPECT_EQ(Game::AM->getSound("track1"), nullptr);
+            ASSERT_NE(Game::AM->getSound("mine"), nullptr);
+            EXPECT_TRUE(Game::AM->getSound("mine")->valid());
+            main.game()->LoadLateAtlases(true);
+        }
+        Game::reset();
+        Main::reset();
+        EXPECT_EQ(standing(music / "track1.ogg"), before) << "the player's file is left as it was";
+    }
     fs::remove_all(data);
 }
 

@@ -31,6 +31,13 @@ public:
     static constexpr size_t kMaxPictureBytes = size_t(256) << 20;  // PNG and JPEG
     static constexpr size_t kMaxStoreBytes = size_t(64) << 20;     // local stores: save slots, settings, backups
     static constexpr size_t kMaxCacheBytes = size_t(512) << 20;    // drawn sheets kept between runs
+    // Recordings: WAV, OGG and MP3, the player's music among them. A recording
+    // that does not stream (an effect, an MP3, a WAV) is read whole and then
+    // decoded in memory, so this is what one may take before its samples do:
+    // an hour of OGG or MP3 at 128 kbit/s is 55 MB, six minutes of CD sound
+    // as WAV 60 MB. A streamed OGG is never read whole but keeps the same
+    // bound: a larger one is taken as damaged (a broken size, a sparse file).
+    static constexpr size_t kMaxSoundBytes = size_t(64) << 20;
 
     static std::string applicationFolder();
     static std::string dataFolder();
