@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -299,9 +300,10 @@ TEST_F(StartupTest, TextureModsWriteTheSheetsIntoTheTexturesFolder) {
 }
 
 // Texture-mod pictures the game cannot take (cut short, random bytes, a
-// picture said to be 60000 x 60000, a named pipe in a picture's place) are
-// skipped, and the player is told of each on the title as of a mod that could
-// not be loaded; the game starts all the same.
+// picture said to be 60000 x 60000, a named pipe in a picture's place) and
+// atlas descriptions with a region outside their picture are skipped, and the
+// player is told of each on the title as of a mod that could not be loaded;
+// the game starts all the same.
 TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
     namespace fs = std::filesystem;
     stage().setStageSize(640, 400);
@@ -326,6 +328,20 @@ TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
     for (int shift : {24, 16, 8, 0}) header += static_cast<char>((crc >> shift) & 0xFF);
     put("txtr_huge.png", header + png.substr(33));
     ASSERT_EQ(::mkfifo((textures / "txtr_pipe.png").c_str(), 0644), 0);
+    // Atlas descriptions whose regions lie outside their picture (the
+    // interface's own, 1808 x 552 pixels), and one whose regions all lie in it.
+    const std::map<std::string, std::string> atlases = {
+        {"txtr_wide", R"(<SubTexture name="btn_round" x="0" y="0" width="999999" height="40"/>)"},
+        {"txtr_left", R"(<SubTexture name="btn_round" x="-5000" y="10" width="40" height="40"/>)"},
+        {"txtr_low", R"(<SubTexture name="a" x="0" y="0" width="8" height="8"/>)"
+                     R"(<SubTexture name="b" x="100" y="540" width="8" height="13"/>)"},
+        {"txtr_good", R"(<SubTexture name="a" x="0" y="0" width="8" height="8"/>)"
+                      R"(<SubTexture name="b" x="1800" y="544" width="8" height="8"/>)"},
+    };
+    for (const auto& [name, regions] : atlases) {
+        put(name + ".png", png);
+        put(name + ".xml", "<TextureAtlas imagePath=\"" + name + ".png\">" + regions + "</TextureAtlas>");
+    }
     engine::PlayerNotices::reset();
     {
         Main main(app(), [](GameParts& parts) {
@@ -339,9 +355,19 @@ TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
         auto* alert = dynamic_cast<engine::Alert*>(engine::PopUpManager::topModalPopUp());
         ASSERT_NE(alert, nullptr) << "the title tells what was skipped";
         const std::string said = alert->messageLabel()->text();
-        for (const char* name : {"txtr_cut.png", "txtr_noise.png", "txtr_huge.png", "txtr_pipe.png"})
+        for (const char* name : {"txtr_cut.png", "txtr_noise.png", "txtr_huge.png", "txtr_pipe.png", "txtr_wide.xml",
+                                 "txtr_left.xml", "txtr_low.xml"})
             EXPECT_NE(said.find(std::string("textures/") + name), std::string::npos) << name << " in " << said;
+        EXPECT_NE(said.find("textures/txtr_left.xml: its region 'btn_round' (40 x 40 at -5000, 10) lies outside "
+                            "its 1808 x 552 picture"),
+                  std::string::npos)
+            << said;
         EXPECT_NE(said.find(lang::textOr("NoticeModFailed", "")), std::string::npos) << said;
+        EXPECT_EQ(said.find("txtr_good"), std::string::npos) << said;
+        for (const char* name : {"txtr_wide", "txtr_left", "txtr_low"})
+            EXPECT_EQ(Game::AM->getTextureAtlas(name), nullptr) << name << " is not taken at all";
+        ASSERT_NE(Game::AM->getTextureAtlas("txtr_good"), nullptr);
+        EXPECT_EQ(Game::AM->getTextureAtlas("txtr_good")->size(), 2u);
         engine::PopUpManager::removeAllPopUps(true);
         main.game()->LoadLateAtlases(true);
     }

@@ -272,6 +272,12 @@ void AssetManager::makeAtlases(std::vector<PendingAtlas>& pending) {
             skip(pa.path, "it is no atlas description the game can read");
             continue;
         }
+        // A region past the picture's edge would be drawn from whatever lies
+        // beyond it: the atlas is not taken at all.
+        if (const std::string outside = atlas->regionOutsideTexture(); !outside.empty()) {
+            skip(pa.path, outside);
+            continue;
+        }
         atlases_[pa.name] = atlas;
     }
     pending.clear();
