@@ -66,10 +66,14 @@ bool DataFolderClaim::claim() {
         logging_ = log.empty();
         if (!logging_) engine::Log::warning("start-up: the log is not kept in the data folder: " + log);
     }
-    if (lock.answer == engine::FolderLock::Answer::Unavailable)
+    if (lock.answer == engine::FolderLock::Answer::Unavailable) {
+        // Nothing keeps a second game out: the player hears it, in this game
+        // and in any other started on the folder.
         engine::Log::warning("start-up: " + lock.reason + "; the data folder is used without a lock");
-    else if (!lock.reason.empty())
+        engine::PlayerNotices::add("NoticeDataUnlocked", lock.reason);
+    } else if (!lock.reason.empty()) {
         engine::Log::warning("start-up: " + lock.reason);
+    }
     if (!writable_) {
         tellNotSaved(data, why);
         return true;

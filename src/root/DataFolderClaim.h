@@ -6,8 +6,9 @@
 // Only another live game on the folder stops the start. A folder the game may
 // read but not write (a read-only mount, a folder of another user) still
 // starts, with every game and setting readable: the log says why and the
-// player is told that nothing will be saved. A lock that cannot be taken at
-// all is skipped with a warning.
+// player is told that nothing will be saved. A lock that cannot be
+// taken at all (FolderLock) is skipped, and the player is told that a second
+// game on the folder would not be kept out.
 #include <cstddef>
 #include <string>
 #include <vector>
