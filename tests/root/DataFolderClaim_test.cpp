@@ -419,4 +419,47 @@ TEST_F(DataFolderClaimTest, OnlyALiveGameHoldsTheFolderAndItIsNamedByItsOwnId) {
         << "the lock file no game held is left as it was";
 }
 
+// With only the folder of games and settings (stores/) read-only, the game
+// starts with the player's games and says that that folder, not the whole
+// data folder, cannot be written; nothing in it changes.
+TEST_F(DataFolderClaimTest, OnlyTheStoresFolderReadOnlyIsNamedAsTheOneThatCannotBeWritten) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to become another user";
+    storeSettingsAndGame();
+    fs::permissions(base_, fs::perms(0755));
+    ASSERT_EQ(::chown(data_.c_str(), 65534, 65534), 0);
+    const fs::path stores = data_ / "stores";
+    for (const auto& e : fs::recursive_directory_iterator(stores)) fs::permissions(e.path(), fs::perms(0644));
+    fs::permissions(stores, fs::perms(0755));   // root's: "nobody" may read it, not write it
+    auto storesNow = [&] {
+        std::map<std::string, std::string> out;
+        for (const auto& [name, bytes] : contents())
+            if (name.rfind("stores/", 0) == 0) out[name] = bytes;
+        return out;
+    };
+    const auto before = storesNow();
+    ASSERT_FALSE(before.empty());
+    const ScopedEnv here("ORVANDEL_DATA_DIR", data_.string());
+    {
+        const AsNobody nobody;
+        ASSERT_TRUE(nobody.ok());
+        Main main(app());
+        ASSERT_FALSE(main.refused()) << main.refusal();
+        EXPECT_TRUE(main.dataFolder().locked());
+        EXPECT_FALSE(main.dataFolder().writable());
+        std::vector<engine::PlayerNotices::Notice> told = engine::PlayerNotices::take();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].key, "NoticeStoresReadOnly");
+        EXPECT_EQ(told[0].detail, stores.string() + ": Permission denied");
+        ASSERT_NE(Game::save_settings, nullptr);
+        EXPECT_EQ(Game::save_settings->_settings2.UIScale, 1.5) << "the player's settings are read";
+        auto game = Save::LoadGame(3, main.saves());
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->_cargo->balance, 4242u);
+        EXPECT_FALSE(game->SaveGame(4, false));
+    }
+    Game::reset();
+    Main::reset();
+    EXPECT_EQ(storesNow(), before);
+}
+
 } // namespace
