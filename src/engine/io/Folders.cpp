@@ -80,6 +80,11 @@ bool Folders::exists(const std::string& path) {
     return fs::exists(path, ec);
 }
 
+bool Folders::stands(const std::string& path) {
+    struct stat link {};
+    return ::lstat(path.c_str(), &link) == 0;
+}
+
 bool Folders::isDirectory(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);

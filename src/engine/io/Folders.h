@@ -48,6 +48,9 @@ public:
 
     // Something stands at the path (links followed).
     static bool exists(const std::string& path);
+    // Something stands at the path, links not followed: a link to nothing, or
+    // to itself, stands there too (and cannot be read, which its reader says).
+    static bool stands(const std::string& path);
     static bool isDirectory(const std::string& path);
     static IoResult<void> createDirectories(const std::string& path);
 
