@@ -361,6 +361,13 @@ public:
         char c = 0;
         ok_ = pid_ > 0 && ::read(ready[0], &c, 1) == 1;
         ::close(ready[0]);
+        // Until it has become the other program, it is still this one.
+        for (int i = 0; ok_ && anotherProgram && i < 500; ++i) {
+            std::error_code ec;
+            if (fs::read_symlink("/proc/" + std::to_string(pid_) + "/exe", ec).filename() == "sleep") return;
+            ::usleep(10000);
+        }
+        if (anotherProgram) ok_ = false;
     }
     ~Holder() {
         ::close(hold_[1]);

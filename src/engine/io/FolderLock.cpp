@@ -54,24 +54,29 @@ long holderInTheSystemsTable(int fd) {
     return 0;
 }
 
-std::string commandOf(const std::string& process) {
-    return trimmed(Folders::readText("/proc/" + process + "/comm", 256).value_or({}));
-}
-
+// The file name of the process's program ("orvandel"): its program file's,
+// else the first word it was started with (readable for another user's
+// process too, whose program file is not). Empty when neither can be read.
+// Not its command name: the game starts itself again through
+// /proc/self/exe, and every such program's command name is "exe".
 std::string programOf(const std::string& process) {
     std::error_code ec;
     std::string exe = std::filesystem::read_symlink("/proc/" + process + "/exe", ec).string();
+    if (ec) {
+        const std::string line = Folders::readText("/proc/" + process + "/cmdline", 64 * 1024).value_or({});
+        exe = line.substr(0, line.find('\0'));
+    }
     const std::string_view gone = " (deleted)";   // the program was rebuilt while it ran
     if (exe.size() > gone.size() && exe.compare(exe.size() - gone.size(), gone.size(), gone) == 0)
         exe.resize(exe.size() - gone.size());
-    return ec ? std::string() : exe;
+    return std::filesystem::path(exe).filename().string();
 }
 
 struct Holder {
     long pid = 0;          // 0: nobody can tell
     bool fromSystem = false;
     bool game = false;     // the process is this game
-    std::string command;   // its command name
+    std::string program;   // the file name of its program
 };
 
 // Who holds the lock on `fd`: the system says, else the lock file's note,
@@ -84,15 +89,11 @@ Holder holderOf(int fd, const std::string& lockFile) {
     h.fromSystem = h.pid != 0;
     if (!h.fromSystem) h.pid = pidIn(trimmed(Folders::readText(lockFile, 64).value_or({})));
     if (!h.pid) return {};
-    const std::string process = std::to_string(h.pid);
-    h.command = commandOf(process);
-    const bool alive = !h.command.empty() || ::kill(static_cast<pid_t>(h.pid), 0) == 0 || errno == EPERM;
-    const std::string program = programOf(process);
-    if (h.command.empty() && program.empty()) return {};   // alive, but what it is cannot be told
-    h.game = alive && ((!h.command.empty() && h.command == commandOf("self")) ||
-                       (!program.empty() && program == programOf("self")));
+    if (::kill(static_cast<pid_t>(h.pid), 0) != 0 && errno != EPERM) return {};   // gone
+    h.program = programOf(std::to_string(h.pid));
+    if (h.program.empty()) return {};   // alive, but what it is cannot be told
+    h.game = h.program == programOf("self");
     if (!h.fromSystem && !h.game) return {};
-    if (!alive) return {};
     return h;
 }
 
@@ -108,7 +109,7 @@ Attempt lockOn(int fd, const std::string& what, const std::string& lockFile, con
     if (why != EWOULDBLOCK) return {Attempt::Failed, "cannot lock " + what + ": " + std::strerror(why)};
     const Holder h = holderOf(fd, lockFile);
     if (h.pid && !h.game)
-        return {Attempt::ByAnotherProgram, what + " is locked by another program, '" + h.command + "' (process " +
+        return {Attempt::ByAnotherProgram, what + " is locked by another program, '" + h.program + "' (process " +
                                                std::to_string(h.pid) + ")"};
     const std::string who = h.pid ? " (process " + std::to_string(h.pid) + ")" : std::string();
     return {Attempt::ByAGame, "another Orvandel" + who + " is already using the data folder " + folder};
