@@ -34,7 +34,11 @@ IoFailure tooLargeFailure(const std::string& path, uint64_t size, size_t maxByte
 // Why nothing can be opened at the path (`why`: the system's error).
 IoFailure cannotOpen(const std::string& path, int why) {
     struct stat link {};
-    if (why == ENOENT && ::lstat(path.c_str(), &link) != 0) return IoFailure{path + " does not exist", true};
+    const bool stands = ::lstat(path.c_str(), &link) == 0;
+    if (why == ENOENT && !stands) return IoFailure{path + " does not exist", true};
+    // The player sees a file there: what is missing is what it leads to.
+    if (why == ENOENT && S_ISLNK(link.st_mode))
+        return IoFailure{"cannot open " + path + ": it is a link to nothing (" + std::strerror(why) + ")"};
     return IoFailure{"cannot open " + path + ": " + std::strerror(why)};
 }
 
