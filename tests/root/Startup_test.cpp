@@ -44,6 +44,7 @@
 #include "render/MainMenuBG.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/loadScreen.h"
+#include "base/GameAtlases.h"
 #include "base/screen.h"
 #include "root/Game.h"
 #include "root/Main.h"
@@ -371,6 +372,50 @@ TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
         engine::PopUpManager::removeAllPopUps(true);
         main.game()->LoadLateAtlases(true);
     }
+    Game::reset();
+    Main::reset();
+    fs::remove_all(data);
+}
+
+// With texture mods on, a mod atlas the start-up skips (a region outside its
+// picture) is neither taken nor written over: the game draws that sheet
+// itself, and the player's picture and description stay as they were, while
+// the sheets of which the player has none are written as ever.
+TEST_F(StartupTest, ASkippedTextureModIsNotWrittenOver) {
+    namespace fs = std::filesystem;
+    stage().setStageSize(640, 400);
+    const fs::path data = fs::temp_directory_path() / ("startup_kept_textures_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const ScopedEnv dataFolder("ORVANDEL_DATA_DIR", data.string());
+    const fs::path textures = fs::path(MainMenuScreen::ResolveModFolder()) / "textures";
+    fs::create_directories(textures);
+    fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "atlases" / "main.png", textures / "txtr_interface.png");
+    const std::string xml = R"(<TextureAtlas imagePath="txtr_interface.png">)"
+                            R"(<SubTexture name="btn_round" x="-5000" y="0" width="999999" height="40"/></TextureAtlas>)";
+    std::ofstream(textures / "txtr_interface.xml") << xml;
+    auto bytesOf = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string picture = bytesOf(textures / "txtr_interface.png");
+    {
+        Main main(app(), [](GameParts& parts) {
+            parts.sheetLoader = [](const std::string& cls) {
+                return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
+            };
+        });
+        ASSERT_NE(Game::save_settings, nullptr);
+        Game::save_settings->_mods.isTexturesOn = true;
+        for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
+        ASSERT_TRUE(main.game() && main.game()->titleReached());
+        main.game()->LoadLateAtlases(true);
+        EXPECT_EQ(Game::AM->getTextureAtlas("txtr_interface"), nullptr);
+        ASSERT_NE(GameAtlases::VECTOR_INTERFACE, nullptr) << "drawn by the game";
+        EXPECT_GT(GameAtlases::VECTOR_INTERFACE->size(), 1u);
+    }
+    EXPECT_EQ(bytesOf(textures / "txtr_interface.xml"), xml);
+    EXPECT_EQ(bytesOf(textures / "txtr_interface.png"), picture);
+    EXPECT_TRUE(fs::exists(textures / "txtr_main.xml")) << "the other sheets are written as ever";
     Game::reset();
     Main::reset();
     fs::remove_all(data);
