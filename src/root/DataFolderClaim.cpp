@@ -16,10 +16,13 @@ std::string cannotWrite(const std::string& folder) {
     return std::strerror(errno);
 }
 
+// `folder`: the data folder, or the one of its folders that holds the
+// games and settings (stores/), named as the one that cannot be written.
 void tellNotSaved(const std::string& folder, const std::string& why) {
-    engine::Log::warning("start-up: the data folder " + folder + " cannot be written (" + why +
-                         "); games and settings are read but not saved");
-    engine::PlayerNotices::add("NoticeDataReadOnly", folder + ": " + why);
+    const bool stores = folder == engine::Folders::storesFolder();
+    engine::Log::warning(std::string("start-up: ") + (stores ? "the folder of games and settings " : "the data folder ") +
+                         folder + " cannot be written (" + why + "); games and settings are read but not saved");
+    engine::PlayerNotices::add(stores ? "NoticeStoresReadOnly" : "NoticeDataReadOnly", folder + ": " + why);
 }
 } // namespace
 
@@ -57,8 +60,12 @@ bool DataFolderClaim::claim() {
         engine::Log::error("start-up: " + lock.reason);
         return false;
     }
+    std::string unwritable = data;
     std::string why = cannotWrite(data);
-    if (why.empty() && Folders::isDirectory(Folders::storesFolder())) why = cannotWrite(Folders::storesFolder());
+    if (why.empty() && Folders::isDirectory(Folders::storesFolder())) {
+        unwritable = Folders::storesFolder();
+        why = cannotWrite(unwritable);
+    }
     writable_ = why.empty();
     // Only the holder of the lock writes the log and takes another writer's files away.
     if (writable_ && lock_.held()) {
@@ -66,12 +73,16 @@ bool DataFolderClaim::claim() {
         logging_ = log.empty();
         if (!logging_) engine::Log::warning("start-up: the log is not kept in the data folder: " + log);
     }
-    if (lock.answer == engine::FolderLock::Answer::Unavailable)
+    if (lock.answer == engine::FolderLock::Answer::Unavailable) {
+        // Nothing keeps a second game out: the player hears it, in this game
+        // and in any other started on the folder.
         engine::Log::warning("start-up: " + lock.reason + "; the data folder is used without a lock");
-    else if (!lock.reason.empty())
+        engine::PlayerNotices::add("NoticeDataUnlocked", lock.reason);
+    } else if (!lock.reason.empty()) {
         engine::Log::warning("start-up: " + lock.reason);
+    }
     if (!writable_) {
-        tellNotSaved(data, why);
+        tellNotSaved(unwritable, why);
         return true;
     }
     for (const std::string& sub : {Folders::documentsFolder(), Folders::storageFolder(),

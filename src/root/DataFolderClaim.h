@@ -4,10 +4,12 @@
 // and clears what killed writes left behind.
 //
 // Only another live game on the folder stops the start. A folder the game may
-// read but not write (a read-only mount, a folder of another user) still
-// starts, with every game and setting readable: the log says why and the
-// player is told that nothing will be saved. A lock that cannot be taken at
-// all is skipped with a warning.
+// read but not write (a read-only mount, a folder of another user, or only
+// its stores/ folder of games and settings) still starts, with every game and
+// setting readable: the log says why and the player is told which folder
+// cannot be written and that nothing will be saved. A lock that cannot be
+// taken at all (FolderLock) is skipped, and the player is told that a second
+// game on the folder would not be kept out.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -116,6 +116,18 @@ std::string texturesFolder() { return engine::Folders::join(MainMenuScreen::Reso
 std::string exportFolder() {
     return Game::save_settings && Game::save_settings->_mods.isTexturesOn ? texturesFolder() : std::string();
 }
+// Where the sheet `name` made now is written: as exportFolder(), but never
+// over an atlas description of the player's that this run did not take (one
+// the start-up skipped and named): the player's own files stay as they are.
+std::string exportFolderOf(const std::string& name) {
+    std::string folder = exportFolder();
+    if (!folder.empty() && engine::Folders::stands(engine::Folders::join(folder, name + ".xml"))) {
+        engine::Log::warning("vector atlases: '" + name + "' is not written into " + folder +
+                             ", where the player's own description of it stands");
+        return {};
+    }
+    return folder;
+}
 } // namespace
 
 
@@ -410,7 +422,7 @@ SheetDef Game::sheetDefOf(const VectorAtlasRow& row) {
     return SheetDef{.name = row.name,
                     .scale = row.scale,
                     .checkBounds = true,
-                    .exportFolder = exportFolder(),
+                    .exportFolder = exportFolderOf(row.name),
                     .packedUntilDrawn = takenWhenDrawn(row.name)};
 }
 

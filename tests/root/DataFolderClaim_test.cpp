@@ -3,15 +3,22 @@
 // what killed writes left behind.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +34,7 @@
 #include "root/Main.h"
 #include "LaunchFixture.h"
 #include "support/GlFixture.h"
+#include "support/OddFiles.h"
 #include "support/ScopedEnv.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/Save.h"
@@ -195,9 +203,10 @@ private:
 
 // A folder the game may read but not write (here one of another user, as the
 // game run by "nobody" finds it): the game starts with the player's settings
-// and games, says that nothing will be saved, and changes nothing there. The
-// same with a lock file of another user, which it holds for reading; with a
-// folder it may write, that lock file does not stop it saving.
+// and games, says that nothing will be saved, and changes nothing there. It
+// holds the folder all the same, by the folder's own lock where it can make
+// no lock file. The same with a lock file of another user, which it holds for
+// reading; with a folder it may write, that lock file does not stop it saving.
 TEST_F(DataFolderClaimTest, AFolderOfAnotherUserStartsAndIsToldItCannotBeSaved) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs to become another user";
     storeSettingsAndGame();
@@ -229,7 +238,7 @@ TEST_F(DataFolderClaimTest, AFolderOfAnotherUserStartsAndIsToldItCannotBeSaved) 
             ASSERT_TRUE(nobody.ok());
             Main main(app());
             ASSERT_FALSE(main.refused()) << main.refusal();
-            EXPECT_EQ(main.dataFolder().locked(), c.lockFile);
+            EXPECT_TRUE(main.dataFolder().locked()) << "the folder's own lock, with a lock file or without";
             EXPECT_EQ(main.dataFolder().writable(), c.wantWritable);
             EXPECT_NE(noticed("NoticeDataReadOnly"), c.wantWritable);
             ASSERT_NE(Game::save_settings, nullptr);
@@ -247,6 +256,217 @@ TEST_F(DataFolderClaimTest, AFolderOfAnotherUserStartsAndIsToldItCannotBeSaved) 
         Main::reset();
         if (!c.wantWritable) EXPECT_EQ(contents(), before) << "nothing is written into a folder that cannot be written";
     }
+}
+
+// What stands at a path, in words that change when anything of it does.
+std::string standing(const fs::path& path) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) return "nothing";
+    std::string out = std::to_string(link.st_mode) + " " + std::to_string(link.st_size) + " " +
+                      std::to_string(link.st_uid);
+    std::error_code ec;
+    if (S_ISLNK(link.st_mode)) out += " -> " + fs::read_symlink(path, ec).string();
+    return out;
+}
+
+// A lock file the game cannot open or use (one of another user with mode
+// 600 in the player's own folder, as the game run by "nobody" finds it; or
+// one of the odd files) does not let two games share the folder: the game
+// starts and holds the folder by its own lock, a second game is told who has
+// it, and the lock file is left as it was (a link is never followed: a link
+// to nothing makes no file where it points).
+TEST_F(DataFolderClaimTest, ALockFileThatCannotBeUsedStillKeepsOneGameToTheFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to become another user";
+    const fs::path lock = data_ / engine::FolderLock::fileName;
+    struct Case {
+        std::string what;
+        std::function<void()> make;
+        bool asNobody;
+    };
+    std::vector<Case> cases = {{"a lock file of another user with mode 600",
+                                [&] {
+                                    write(lock, "1\n");
+                                    fs::permissions(lock, fs::perms(0600));
+                                    ASSERT_EQ(::chown(data_.c_str(), 65534, 65534), 0);
+                                },
+                                true}};
+    for (const testing_support::OddFile& odd : testing_support::oddFiles())
+        if (std::string(odd.what).find("sparse") == std::string::npos)   // a plain file: a lock file as any
+            cases.push_back({std::string("a lock file that is ") + odd.what, [&, odd] { odd.make(lock.string()); }, false});
+    fs::permissions(base_, fs::perms(0755));
+    const ScopedEnv here("ORVANDEL_DATA_DIR", data_.string());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ec;
+        fs::remove_all(data_, ec);
+        fs::create_directories(data_);
+        c.make();
+        const std::string before = standing(lock);
+        engine::PlayerNotices::reset();
+        {
+            std::optional<AsNobody> nobody;
+            if (c.asNobody) ASSERT_TRUE(nobody.emplace().ok());
+            Main main(app());
+            ASSERT_FALSE(main.refused()) << main.refusal();
+            EXPECT_TRUE(main.dataFolder().locked());
+            EXPECT_TRUE(main.dataFolder().writable());
+            EXPECT_FALSE(noticed("NoticeDataUnlocked"));
+            engine::FolderLock second;
+            const engine::FolderLock::Result busy = second.acquire(data_.string());
+            EXPECT_EQ(busy.answer, engine::FolderLock::Answer::Busy) << busy.reason;
+            EXPECT_NE(busy.reason.find("another Orvandel (process " + std::to_string(::getpid()) + ")"),
+                      std::string::npos)
+                << busy.reason;
+        }
+        Game::reset();
+        Main::reset();
+        EXPECT_EQ(standing(lock), before);
+        EXPECT_FALSE(fs::exists(fs::path(lock.string() + ".gone"), ec)) << "no file made through a link";
+    }
+}
+
+// A process that holds the folder, started from here: a copy of this game
+// (the child of a fork, holding the lock file as a game that could not write
+// its id into it does), or another program (the child holding the folder and
+// its lock file, then becoming "sleep").
+class Holder {
+public:
+    Holder(const fs::path& folder, bool anotherProgram) {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(hold_) != 0) return;
+        const std::string lock = (folder / engine::FolderLock::fileName).string();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(hold_[1]);
+            const int file = ::open(lock.c_str(), O_RDONLY);
+            if (file < 0 || ::flock(file, LOCK_EX) != 0) ::_exit(1);
+            if (anotherProgram) {
+                const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+                if (dir < 0 || ::flock(dir, LOCK_EX) != 0) ::_exit(1);
+            }
+            if (::write(ready[1], "x", 1) != 1) ::_exit(1);
+            ::close(ready[1]);
+            if (anotherProgram) {
+                ::execl("/bin/sleep", "sleep", "600", static_cast<char*>(nullptr));
+                ::_exit(1);
+            }
+            char c;
+            while (::read(hold_[0], &c, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(hold_[0]);
+        char c = 0;
+        ok_ = pid_ > 0 && ::read(ready[0], &c, 1) == 1;
+        ::close(ready[0]);
+        // Until it has become the other program, it is still this one.
+        for (int i = 0; ok_ && anotherProgram && i < 500; ++i) {
+            std::error_code ec;
+            if (fs::read_symlink("/proc/" + std::to_string(pid_) + "/exe", ec).filename() == "sleep") return;
+            ::usleep(10000);
+        }
+        if (anotherProgram) ok_ = false;
+    }
+    ~Holder() {
+        ::close(hold_[1]);
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+    bool ok() const { return ok_; }
+    pid_t pid() const { return pid_; }
+
+private:
+    int hold_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool ok_ = false;
+};
+
+// The lock file still names an earlier run's process, whose id is now the
+// system's first process: a game that holds the folder is named by its own
+// id, as the system's table of locks has it, never by that one. A lock that
+// another program holds is no game's: the game starts, and as no lock is left
+// for it to take, the title says that a second game would not be kept out.
+TEST_F(DataFolderClaimTest, OnlyALiveGameHoldsTheFolderAndItIsNamedByItsOwnId) {
+    const ScopedEnv here("ORVANDEL_DATA_DIR", data_.string());
+    write(data_ / engine::FolderLock::fileName, "1\n");
+    {
+        const Holder game(data_, false);
+        ASSERT_TRUE(game.ok());
+        Main main(app());
+        ASSERT_TRUE(main.refused());
+        EXPECT_NE(main.refusal().find("another Orvandel (process " + std::to_string(game.pid()) +
+                                      ") is already using the data folder " + data_.string()),
+                  std::string::npos)
+            << main.refusal();
+        EXPECT_EQ(main.refusal().find("(process 1)"), std::string::npos) << main.refusal();
+    }
+    Game::reset();
+    Main::reset();
+    {
+        const Holder program(data_, true);
+        ASSERT_TRUE(program.ok());
+        Main main(app());
+        ASSERT_FALSE(main.refused()) << main.refusal();
+        EXPECT_FALSE(main.dataFolder().locked());
+        ASSERT_NE(Game::save_settings, nullptr);
+        std::string told;
+        for (const auto& n : engine::PlayerNotices::take())
+            if (n.key == "NoticeDataUnlocked") told = n.detail;
+        EXPECT_NE(told.find("another program, 'sleep' (process " + std::to_string(program.pid()) + ")"),
+                  std::string::npos)
+            << told;
+    }
+    Game::reset();
+    Main::reset();
+    EXPECT_EQ(engine::Folders::readText((data_ / engine::FolderLock::fileName).string(), 64).value_or({}), "1\n")
+        << "the lock file no game held is left as it was";
+}
+
+// With only the folder of games and settings (stores/) read-only, the game
+// starts with the player's games and says that that folder, not the whole
+// data folder, cannot be written; nothing in it changes.
+TEST_F(DataFolderClaimTest, OnlyTheStoresFolderReadOnlyIsNamedAsTheOneThatCannotBeWritten) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to become another user";
+    storeSettingsAndGame();
+    fs::permissions(base_, fs::perms(0755));
+    ASSERT_EQ(::chown(data_.c_str(), 65534, 65534), 0);
+    const fs::path stores = data_ / "stores";
+    for (const auto& e : fs::recursive_directory_iterator(stores)) fs::permissions(e.path(), fs::perms(0644));
+    fs::permissions(stores, fs::perms(0755));   // root's: "nobody" may read it, not write it
+    auto storesNow = [&] {
+        std::map<std::string, std::string> out;
+        for (const auto& [name, bytes] : contents())
+            if (name.rfind("stores/", 0) == 0) out[name] = bytes;
+        return out;
+    };
+    const auto before = storesNow();
+    ASSERT_FALSE(before.empty());
+    const ScopedEnv here("ORVANDEL_DATA_DIR", data_.string());
+    {
+        const AsNobody nobody;
+        ASSERT_TRUE(nobody.ok());
+        Main main(app());
+        ASSERT_FALSE(main.refused()) << main.refusal();
+        EXPECT_TRUE(main.dataFolder().locked());
+        EXPECT_FALSE(main.dataFolder().writable());
+        std::vector<engine::PlayerNotices::Notice> told = engine::PlayerNotices::take();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].key, "NoticeStoresReadOnly");
+        EXPECT_EQ(told[0].detail, stores.string() + ": Permission denied");
+        ASSERT_NE(Game::save_settings, nullptr);
+        EXPECT_EQ(Game::save_settings->_settings2.UIScale, 1.5) << "the player's settings are read";
+        auto game = Save::LoadGame(3, main.saves());
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->_cargo->balance, 4242u);
+        EXPECT_FALSE(game->SaveGame(4, false));
+    }
+    Game::reset();
+    Main::reset();
+    EXPECT_EQ(storesNow(), before);
 }
 
 } // namespace

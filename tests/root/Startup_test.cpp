@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,8 +25,10 @@
 #include "engine/events/Event.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/ClassAliasRegistry.h"
+#include "engine/io/Folders.h"
 #include "engine/geom/Point.h"
 #include "engine/input/Keyboard.h"
+#include "engine/sound/SoundData.h"
 #include "engine/sound/SoundDecoder.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/TextureAtlas.h"
@@ -41,12 +44,14 @@
 #include "render/MainMenuBG.h"
 #include "render/SpaceParticalsSystem.h"
 #include "render/loadScreen.h"
+#include "base/GameAtlases.h"
 #include "base/screen.h"
 #include "root/Game.h"
 #include "root/Main.h"
 #include "base/lang.h"
 #include "LaunchFixture.h"
 #include "support/GlFixture.h"
+#include "support/OddFiles.h"
 #include "support/ScopedEnv.h"
 #include "system/PlayerControls.h"
 #include "system/Events.h"
@@ -296,9 +301,10 @@ TEST_F(StartupTest, TextureModsWriteTheSheetsIntoTheTexturesFolder) {
 }
 
 // Texture-mod pictures the game cannot take (cut short, random bytes, a
-// picture said to be 60000 x 60000, a named pipe in a picture's place) are
-// skipped, and the player is told of each on the title as of a mod that could
-// not be loaded; the game starts all the same.
+// picture said to be 60000 x 60000, a named pipe in a picture's place) and
+// atlas descriptions with a region outside their picture are skipped, and the
+// player is told of each on the title as of a mod that could not be loaded;
+// the game starts all the same.
 TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
     namespace fs = std::filesystem;
     stage().setStageSize(640, 400);
@@ -323,6 +329,20 @@ TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
     for (int shift : {24, 16, 8, 0}) header += static_cast<char>((crc >> shift) & 0xFF);
     put("txtr_huge.png", header + png.substr(33));
     ASSERT_EQ(::mkfifo((textures / "txtr_pipe.png").c_str(), 0644), 0);
+    // Atlas descriptions whose regions lie outside their picture (the
+    // interface's own, 1808 x 552 pixels), and one whose regions all lie in it.
+    const std::map<std::string, std::string> atlases = {
+        {"txtr_wide", R"(<SubTexture name="btn_round" x="0" y="0" width="999999" height="40"/>)"},
+        {"txtr_left", R"(<SubTexture name="btn_round" x="-5000" y="10" width="40" height="40"/>)"},
+        {"txtr_low", R"(<SubTexture name="a" x="0" y="0" width="8" height="8"/>)"
+                     R"(<SubTexture name="b" x="100" y="540" width="8" height="13"/>)"},
+        {"txtr_good", R"(<SubTexture name="a" x="0" y="0" width="8" height="8"/>)"
+                      R"(<SubTexture name="b" x="1800" y="544" width="8" height="8"/>)"},
+    };
+    for (const auto& [name, regions] : atlases) {
+        put(name + ".png", png);
+        put(name + ".xml", "<TextureAtlas imagePath=\"" + name + ".png\">" + regions + "</TextureAtlas>");
+    }
     engine::PlayerNotices::reset();
     {
         Main main(app(), [](GameParts& parts) {
@@ -336,14 +356,137 @@ TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
         auto* alert = dynamic_cast<engine::Alert*>(engine::PopUpManager::topModalPopUp());
         ASSERT_NE(alert, nullptr) << "the title tells what was skipped";
         const std::string said = alert->messageLabel()->text();
-        for (const char* name : {"txtr_cut.png", "txtr_noise.png", "txtr_huge.png", "txtr_pipe.png"})
+        for (const char* name : {"txtr_cut.png", "txtr_noise.png", "txtr_huge.png", "txtr_pipe.png", "txtr_wide.xml",
+                                 "txtr_left.xml", "txtr_low.xml"})
             EXPECT_NE(said.find(std::string("textures/") + name), std::string::npos) << name << " in " << said;
+        EXPECT_NE(said.find("textures/txtr_left.xml: its region 'btn_round' (40 x 40 at -5000, 10) lies outside "
+                            "its 1808 x 552 picture"),
+                  std::string::npos)
+            << said;
         EXPECT_NE(said.find(lang::textOr("NoticeModFailed", "")), std::string::npos) << said;
+        EXPECT_EQ(said.find("txtr_good"), std::string::npos) << said;
+        for (const char* name : {"txtr_wide", "txtr_left", "txtr_low"})
+            EXPECT_EQ(Game::AM->getTextureAtlas(name), nullptr) << name << " is not taken at all";
+        ASSERT_NE(Game::AM->getTextureAtlas("txtr_good"), nullptr);
+        EXPECT_EQ(Game::AM->getTextureAtlas("txtr_good")->size(), 2u);
         engine::PopUpManager::removeAllPopUps(true);
         main.game()->LoadLateAtlases(true);
     }
     Game::reset();
     Main::reset();
+    fs::remove_all(data);
+}
+
+// With texture mods on, a mod atlas the start-up skips (a region outside its
+// picture) is neither taken nor written over: the game draws that sheet
+// itself, and the player's picture and description stay as they were, while
+// the sheets of which the player has none are written as ever.
+TEST_F(StartupTest, ASkippedTextureModIsNotWrittenOver) {
+    namespace fs = std::filesystem;
+    stage().setStageSize(640, 400);
+    const fs::path data = fs::temp_directory_path() / ("startup_kept_textures_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const ScopedEnv dataFolder("ORVANDEL_DATA_DIR", data.string());
+    const fs::path textures = fs::path(MainMenuScreen::ResolveModFolder()) / "textures";
+    fs::create_directories(textures);
+    fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "atlases" / "main.png", textures / "txtr_interface.png");
+    const std::string xml = R"(<TextureAtlas imagePath="txtr_interface.png">)"
+                            R"(<SubTexture name="btn_round" x="-5000" y="0" width="999999" height="40"/></TextureAtlas>)";
+    std::ofstream(textures / "txtr_interface.xml") << xml;
+    auto bytesOf = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string picture = bytesOf(textures / "txtr_interface.png");
+    {
+        Main main(app(), [](GameParts& parts) {
+            parts.sheetLoader = [](const std::string& cls) {
+                return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
+            };
+        });
+        ASSERT_NE(Game::save_settings, nullptr);
+        Game::save_settings->_mods.isTexturesOn = true;
+        for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
+        ASSERT_TRUE(main.game() && main.game()->titleReached());
+        main.game()->LoadLateAtlases(true);
+        EXPECT_EQ(Game::AM->getTextureAtlas("txtr_interface"), nullptr);
+        ASSERT_NE(GameAtlases::VECTOR_INTERFACE, nullptr) << "drawn by the game";
+        EXPECT_GT(GameAtlases::VECTOR_INTERFACE->size(), 1u);
+    }
+    EXPECT_EQ(bytesOf(textures / "txtr_interface.xml"), xml);
+    EXPECT_EQ(bytesOf(textures / "txtr_interface.png"), picture);
+    EXPECT_TRUE(fs::exists(textures / "txtr_main.xml")) << "the other sheets are written as ever";
+    Game::reset();
+    Main::reset();
+    fs::remove_all(data);
+}
+
+// What stands at a path, in words that change when anything of it does: its
+// kind, size and link (a test's check that the game left a file alone).
+std::string standing(const std::filesystem::path& path) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) return "nothing";
+    std::string out = std::to_string(link.st_mode) + " " + std::to_string(link.st_size);
+    std::error_code ec;
+    if (S_ISLNK(link.st_mode)) out += " -> " + std::filesystem::read_symlink(path, ec).string();
+    return out;
+}
+
+// A music file in the player's folder that is no file the game may read
+// whole (the odd files, and one just past the bound of a recording) is
+// skipped and named on the title, and never handed to the sound library:
+// the start goes on past the title's decoding of the sounds, and the file is
+// left as it was. The player's other track still loads.
+TEST_F(StartupTest, OddMusicFilesAreNamedOnTheTitleAndNeverDecoded) {
+    namespace fs = std::filesystem;
+    stage().setStageSize(640, 400);
+    std::vector<testing_support::OddFile> cases = testing_support::oddFiles();
+    cases.push_back({"a file just past the bound of a recording",
+                     [](const std::string& p) {
+                         std::ofstream(p).put('x');
+                         fs::resize_file(p, engine::Folders::kMaxSoundBytes + (uintmax_t(1) << 20));
+                     },
+                     "it is 65 MB, more than such a file may be (64 MB)"});
+    const fs::path data = fs::temp_directory_path() / ("startup_music_" + std::to_string(::getpid()));
+    for (const testing_support::OddFile& odd : cases) {
+        SCOPED_TRACE(odd.what);
+        fs::remove_all(data);
+        const ScopedEnv dataFolder("ORVANDEL_DATA_DIR", data.string());
+        const fs::path music = data / "external" / "music";
+        fs::create_directories(music);
+        fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "sounds" / "snd_button.ogg", music / "mine.ogg");
+        odd.make((music / "track1.ogg").string());
+        const std::string before = standing(music / "track1.ogg");
+        engine::PlayerNotices::reset();
+        {
+            Main main(app(), [](GameParts& parts) {
+                parts.sheetLoader = [](const std::string& cls) {
+                    return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
+                };
+            });
+            for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
+            ASSERT_TRUE(main.game() && main.game()->titleReached());
+            for (int i = 0; i < 5; ++i) app().step();
+            auto* alert = dynamic_cast<engine::Alert*>(engine::PopUpManager::topModalPopUp());
+            ASSERT_NE(alert, nullptr) << "the title tells what was skipped";
+            const std::string said = alert->messageLabel()->text();
+            EXPECT_NE(said.find("music/track1.ogg: " + std::string(odd.reason)), std::string::npos) << said;
+            EXPECT_EQ(said.find("mine.ogg"), std::string::npos) << said;
+            engine::PopUpManager::removeAllPopUps(true);
+            // The title lets the sound decoder go: whatever it was given is decoded now.
+            for (int i = 0; i < 60 && engine::SoundDecoder::get().held(); ++i) app().step();
+            EXPECT_FALSE(engine::SoundDecoder::get().held());
+            engine::SoundDecoder::get().drain();
+            ASSERT_NE(Game::AM, nullptr);
+            EXPECT_EQ(Game::AM->getSound("track1"), nullptr);
+            ASSERT_NE(Game::AM->getSound("mine"), nullptr);
+            EXPECT_TRUE(Game::AM->getSound("mine")->valid());
+            main.game()->LoadLateAtlases(true);
+        }
+        Game::reset();
+        Main::reset();
+        EXPECT_EQ(standing(music / "track1.ogg"), before) << "the player's file is left as it was";
+    }
     fs::remove_all(data);
 }
 

@@ -15,7 +15,7 @@ const std::vector<OddFile>& oddFiles() {
         {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
          "it is a device, not a file"},
         {"a link to nothing", [](const std::string& p) { fs::create_symlink(p + ".gone", p); },
-         "No such file or directory"},
+         "it is a link to nothing (No such file or directory)"},
         {"a link to itself", [](const std::string& p) { fs::create_symlink(p, p); },
          "Too many levels of symbolic links"},
         {"a sparse 200 GB file",

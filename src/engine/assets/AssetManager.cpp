@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <thread>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetPrefetch.h"
+#include "engine/io/CheckedFile.h"
 #include "engine/io/Folders.h"
 #include "engine/io/JsonFile.h"
 #include "engine/rendering/GpuWorker.h"
@@ -70,8 +72,13 @@ void collectFolder(const std::string& folder, std::vector<std::string>& out,
         switch (entry.kind) {
         case Folders::Kind::Folder: collectFolder(path, out, refused); break;
         case Folders::Kind::File: out.push_back(std::move(path)); break;
-        case Folders::Kind::Other: refused.push_back({path, "it is no plain file"}); break;
-        case Folders::Kind::Broken: refused.push_back({path, "it is a link to nothing"}); break;
+        // In the words a read of it would give ("it is a named pipe, not a file").
+        case Folders::Kind::Other:
+        case Folders::Kind::Broken: {
+            const std::string why = CheckedFile::check(path, SIZE_MAX).reason();
+            refused.push_back({path, why.empty() ? "it is no plain file" : why});
+            break;
+        }
         }
     }
 }
@@ -265,6 +272,12 @@ void AssetManager::makeAtlases(std::vector<PendingAtlas>& pending) {
             skip(pa.path, "it is no atlas description the game can read");
             continue;
         }
+        // A region past the picture's edge would be drawn from whatever lies
+        // beyond it: the atlas is not taken at all.
+        if (const std::string outside = atlas->regionOutsideTexture(); !outside.empty()) {
+            skip(pa.path, outside);
+            continue;
+        }
         atlases_[pa.name] = atlas;
     }
     pending.clear();
@@ -347,7 +360,13 @@ void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
         }
     } else if (ext == "ogg" || ext == "mp3" || ext == "mpeg" || ext == "wav") {
         // Long recordings stream and short ones decode on the sound decoder's
-        // thread: nothing is decoded while the queue loads.
+        // thread: nothing is decoded while the queue loads. A file the decoder
+        // could not take within the bound of a recording is named now, while
+        // the queue's other skipped files are.
+        if (auto checked = CheckedFile::check(item.path, Folders::kMaxSoundBytes); !checked) {
+            skip(item.path, checked.reason());
+            return;
+        }
         auto snd = SoundData::forAsset(item.path);
         if (!snd || !snd->valid()) {
             // Without an audio device every recording is silent: the mixer

@@ -1,13 +1,20 @@
 #pragma once
-// Keeps a data folder to one running game: the lock file "orvandel.lock" in
-// the folder is held locked (an advisory lock the system drops when the
-// process ends, however it ends) for as long as the FolderLock lives. A second
-// game on the same folder cannot take it and is told who holds it.
+// Keeps a data folder to one running game. Two advisory locks, which the
+// system drops when the process ends, however it ends, are held for as long
+// as the FolderLock lives:
+// - the folder's own, taken on the folder itself, which any game that may read
+//   the folder can take: a lock file of another user, or one that is no file,
+//   does not let a second game in;
+// - the lock file "orvandel.lock" in the folder, which names the holder's
+//   process id for the next game that asks (and which earlier versions of the
+//   game lock alone).
+// A second game cannot take them and is told who holds them.
 //
-// The lock is taken on a descriptor opened for reading when the file cannot be
-// written (a read-only folder, a lock file of another user, a folder in its
-// place): a game that cannot write cannot spoil another's writes, but two
-// such games still keep to one at a time.
+// Who holds a lock is asked of the system (/proc/locks); only when it cannot
+// tell is the lock file's process id taken. Either way a holder counts only
+// while its process is alive and is this game: a lock that another program
+// holds is no game, and the folder is used without it (Unavailable when no
+// lock is left to take).
 #include <string>
 
 namespace engine {
@@ -18,14 +25,15 @@ public:
 
     enum class Answer {
         Taken,        // this process holds the folder
-        Busy,         // another live process holds it
-        Unavailable   // no lock file could be opened or made: nobody can hold it
+        Busy,         // another live game holds it
+        Unavailable   // no lock could be taken: another game would not be kept out
     };
     struct Result {
         Answer answer = Answer::Unavailable;
         // Busy: who holds it ("another Orvandel (process 4242) is already using
-        // the data folder ..."); Unavailable: why there is no lock file; Taken:
-        // empty, or why the holder's process id could not be written into it.
+        // the data folder ..."); Unavailable: why no lock could be taken;
+        // Taken: empty, or what of the two locks could not be had, or why the
+        // holder's process id could not be written into the lock file.
         std::string reason;
     };
 
@@ -34,13 +42,14 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // Takes the lock of the existing folder `folder`.
+    // Takes the locks of the existing folder `folder`.
     Result acquire(const std::string& folder);
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return folderFd_ >= 0 || fileFd_ >= 0; }
     void release();
 
 private:
-    int fd_ = -1;
+    int folderFd_ = -1;
+    int fileFd_ = -1;
 };
 
 } // namespace engine

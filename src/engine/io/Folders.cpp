@@ -1,6 +1,7 @@
 #include "engine/io/Folders.h"
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/CheckedFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -40,29 +41,6 @@ std::string executableFolder() {
     return exe.parent_path().string();
 }
 
-// "a named pipe": what stands where a file was expected.
-std::string kindWords(mode_t mode) {
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "no plain file";
-}
-
-// "200 GB", "3 MB", "512 bytes".
-std::string sizeWords(uint64_t bytes) {
-    constexpr uint64_t kMb = uint64_t(1) << 20, kGb = uint64_t(1) << 30;
-    if (bytes >= kGb) return std::to_string(bytes / kGb) + " GB";
-    if (bytes >= kMb) return std::to_string(bytes / kMb) + " MB";
-    return std::to_string(bytes) + " bytes";
-}
-
-// Closes a descriptor when it goes out of scope.
-struct Descriptor {
-    int fd = -1;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 } // namespace
 
 std::string Folders::join(std::string_view folder, std::string_view name) {
@@ -100,6 +78,11 @@ std::string Folders::storesFolder() { return join(dataFolder(), "stores"); }
 bool Folders::exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(path, ec);
+}
+
+bool Folders::stands(const std::string& path) {
+    struct stat link {};
+    return ::lstat(path.c_str(), &link) == 0;
 }
 
 bool Folders::isDirectory(const std::string& path) {
@@ -166,46 +149,9 @@ Folders::Sweep Folders::removeLeftovers(const std::string& folder) {
 }
 
 IoResult<std::vector<uint8_t>> Folders::readBytes(const std::string& path, size_t maxBytes) {
-    // Plain system calls: a stream's buffer iterator throws on a failing
-    // read whatever the stream's mask, and a read error must come back as
-    // an answer the caller can report, never as an exception. Opened without
-    // blocking, so that a named pipe in a file's place is refused at once.
-    Descriptor file;
-    do {
-        file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    } while (file.fd < 0 && errno == EINTR);
-    if (file.fd < 0) {
-        const int why = errno;
-        struct stat link {};
-        if (why == ENOENT && ::lstat(path.c_str(), &link) != 0) return IoFailure{path + " does not exist", true};
-        return IoFailure{"cannot open " + path + ": " + std::strerror(why)};
-    }
-    struct stat info {};
-    if (::fstat(file.fd, &info) != 0) return IoFailure{"cannot read " + path + ": " + std::strerror(errno)};
-    if (S_ISDIR(info.st_mode)) return IoFailure{"cannot read " + path + ": " + std::strerror(EISDIR)};
-    if (!S_ISREG(info.st_mode)) return IoFailure{"cannot read " + path + ": it is " + kindWords(info.st_mode) + ", not a file"};
-    const auto tooLarge = [&](uint64_t size) {
-        return IoFailure{"cannot read " + path + ": it is " + sizeWords(size) + ", more than such a file may be (" +
-                         sizeWords(maxBytes) + ")"};
-    };
-    if (info.st_size < 0 || static_cast<uint64_t>(info.st_size) > maxBytes)
-        return tooLarge(static_cast<uint64_t>(std::max<off_t>(info.st_size, 0)));
-    std::vector<uint8_t> bytes;
-    bytes.reserve(static_cast<size_t>(info.st_size));
-    uint8_t chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return IoFailure{"cannot read " + path + ": " + std::strerror(errno)};
-        }
-        if (n == 0) break;
-        // A file that grows while it is read (or one that reports no size, as
-        // the system's own files do) still stops at the bound.
-        if (bytes.size() + static_cast<size_t>(n) > maxBytes) return tooLarge(bytes.size() + static_cast<size_t>(n));
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    return bytes;
+    auto file = CheckedFile::open(path, maxBytes);
+    if (!file) return IoFailure{file.reason(), file.missing()};
+    return file->readAll();
 }
 
 IoResult<std::string> Folders::readText(const std::string& path, size_t maxBytes) {

@@ -31,6 +31,13 @@ public:
     static constexpr size_t kMaxPictureBytes = size_t(256) << 20;  // PNG and JPEG
     static constexpr size_t kMaxStoreBytes = size_t(64) << 20;     // local stores: save slots, settings, backups
     static constexpr size_t kMaxCacheBytes = size_t(512) << 20;    // drawn sheets kept between runs
+    // Recordings: WAV, OGG and MP3, the player's music among them. A recording
+    // that does not stream (an effect, an MP3, a WAV) is read whole and then
+    // decoded in memory, so this is what one may take before its samples do:
+    // an hour of OGG or MP3 at 128 kbit/s is 55 MB, six minutes of CD sound
+    // as WAV 60 MB. A streamed OGG is never read whole but keeps the same
+    // bound: a larger one is taken as damaged (a broken size, a sparse file).
+    static constexpr size_t kMaxSoundBytes = size_t(64) << 20;
 
     static std::string applicationFolder();
     static std::string dataFolder();
@@ -41,6 +48,9 @@ public:
 
     // Something stands at the path (links followed).
     static bool exists(const std::string& path);
+    // Something stands at the path, links not followed: a link to nothing, or
+    // to itself, stands there too (and cannot be read, which its reader says).
+    static bool stands(const std::string& path);
     static bool isDirectory(const std::string& path);
     static IoResult<void> createDirectories(const std::string& path);
 
@@ -72,7 +82,7 @@ public:
     // The whole of a regular file of at most `maxBytes` bytes. Anything else
     // (a folder, a named pipe, a device, a larger file) is refused with its
     // reason, and nothing blocks: a pipe without a writer is not waited for.
-    // A path where nothing stands answers missing().
+    // A path where nothing stands answers missing(). (CheckedFile, read whole.)
     static IoResult<std::vector<uint8_t>> readBytes(const std::string& path, size_t maxBytes);
     static IoResult<std::string> readText(const std::string& path, size_t maxBytes);
     // Atomic (AtomicFile): the file is replaced whole, or left as it was.

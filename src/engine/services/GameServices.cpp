@@ -248,10 +248,9 @@ std::string GameServices::snapshotPath(const std::string& name, const char* ext)
     return (fs::path(folder_) / kCloudFolder / (name + ext)).string();
 }
 
-std::optional<GameServices::SavedGame> GameServices::readSnapshot(const std::string& name, bool withData) const {
-    std::error_code ec;
-    std::string dataPath = snapshotPath(name, ".sav");
-    if (!fs::is_regular_file(dataPath, ec)) return std::nullopt;
+IoResult<GameServices::SavedGame> GameServices::readSnapshot(const std::string& name) const {
+    auto bytes = LocalDataFolder::readFile(snapshotPath(name, ".sav"));
+    if (!bytes) return IoFailure{bytes.reason(), bytes.missing()};
     SavedGame g;
     g.uniqueName = name;
     if (auto meta = LocalDataFolder::readFile(snapshotPath(name, ".meta.json"))) {
@@ -263,12 +262,8 @@ std::optional<GameServices::SavedGame> GameServices::readSnapshot(const std::str
             if (auto t = m.find("lastModified"); t != m.end() && t->is_number()) g.lastModified = t->get<double>();
         }
     }
-    if (withData) {
-        auto bytes = LocalDataFolder::readFile(dataPath);
-        if (!bytes) return std::nullopt;
-        g.data = std::move(*bytes);
-        g.hasData = true;
-    }
+    g.data = std::move(*bytes);
+    g.hasData = true;
     return g;
 }
 
@@ -281,7 +276,18 @@ void GameServices::listSavedGames(bool forceReload) {
     for (const std::string& file : *names) {
         const fs::path entry(file);
         if (entry.extension() != ".sav" || file[0] == '.') continue;
-        if (auto g = readSnapshot(entry.stem().string(), true)) list.push_back(std::move(*g));
+        auto g = readSnapshot(entry.stem().string());
+        if (g) {
+            list.push_back(std::move(*g));
+        } else if (!g.missing()) {
+            // There, but it cannot be read: listed as a snapshot with data
+            // (as the platform's service lists one), so that opening it
+            // answers why instead of the list passing over it in silence.
+            SavedGame unread;
+            unread.uniqueName = entry.stem().string();
+            unread.hasData = true;
+            list.push_back(std::move(unread));
+        }
     }
     std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.uniqueName < b.uniqueName; });
     post(LIST_SUCCEEDED, list);
@@ -290,7 +296,7 @@ void GameServices::listSavedGames(bool forceReload) {
 void GameServices::createSavedGame(const std::string& name) {
     if (!initialised_) return post(CREATE_ERROR, std::string("not initialised"));
     if (!validName(name)) return post(CREATE_ERROR, "invalid snapshot name '" + name + "'");
-    if (auto g = readSnapshot(name, true)) return post(CREATE_SUCCEEDED, std::vector<SavedGame>{*g});
+    if (auto g = readSnapshot(name)) return post(CREATE_SUCCEEDED, std::vector<SavedGame>{*g});
     SavedGame fresh;
     fresh.uniqueName = name;
     fresh.lastModified = Clock::nowMs();
@@ -303,7 +309,9 @@ void GameServices::createSavedGame(const std::string& name) {
 void GameServices::openSavedGame(const std::string& name) {
     if (!initialised_) return post(OPEN_ERROR, std::string("not initialised"));
     if (!validName(name)) return post(OPEN_ERROR, "invalid snapshot name '" + name + "'");
-    if (auto g = readSnapshot(name, true)) return post(OPEN_SUCCEEDED, std::vector<SavedGame>{*g});
+    auto g = readSnapshot(name);
+    if (g) return post(OPEN_SUCCEEDED, std::vector<SavedGame>{*g});
+    if (!g.missing()) return post(OPEN_ERROR, g.reason());
     post(OPEN_NOT_FOUND, name);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/events/EventDispatcher.h"
+#include "engine/io/IoResult.h"
 
 namespace engine {
 
@@ -104,7 +105,10 @@ public:
     void showLeaderboard(const std::string& leaderboard);
 
     // Saved games. create opens the named snapshot, making an empty one when
-    // there is none; save writes a snapshot's data and description.
+    // there is none; save writes a snapshot's data and description. A
+    // snapshot whose file is there but cannot be read (a named pipe, a link
+    // to nothing, a file of another user or of a size no snapshot has) is
+    // listed with its data left out, and opening it answers OPEN_ERROR with why.
     void listSavedGames(bool forceReload = false);
     void createSavedGame(const std::string& name);
     void openSavedGame(const std::string& name);
@@ -123,7 +127,8 @@ private:
     void post(std::string type, std::any data = {});
     bool ready(const char* what) const;
     std::string snapshotPath(const std::string& name, const char* ext) const;
-    std::optional<SavedGame> readSnapshot(const std::string& name, bool withData) const;
+    // The snapshot with its data; missing() when there is none, else why it cannot be read.
+    IoResult<SavedGame> readSnapshot(const std::string& name) const;
     void saveStore();
 
     std::string folder_;

@@ -5,13 +5,14 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
 #endif
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
+#include "engine/io/CheckedFile.h"
+#include "engine/io/Folders.h"
 #include "engine/sound/SoundDecoder.h"
 #include "engine/sound/SoundMixer.h"
 #include "engine/sound/SoundStream.h"
@@ -73,12 +74,12 @@ std::shared_ptr<SoundData> SoundData::silent(const std::string& label) {
 
 std::shared_ptr<SoundData> SoundData::fromFile(const std::string& path) {
     if (!SoundMixer::get().open()) return silent(path);
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) {
-        Log::errorOnce("sound: cannot load '" + path + "': " + SDL_GetError() + " (it plays as silence)");
+    auto bytes = Folders::readBytes(path, Folders::kMaxSoundBytes);
+    if (!bytes) {
+        Log::errorOnce("sound: " + bytes.reason() + " (it plays as silence)");
         return silent(path);
     }
-    return std::shared_ptr<SoundData>(new SoundData(path, chunk));
+    return fromMemory(*bytes, path);
 }
 
 std::shared_ptr<SoundData> SoundData::fromMemory(const std::vector<uint8_t>& bytes, const std::string& label) {
@@ -134,9 +135,10 @@ std::shared_ptr<SoundData> SoundData::streamed(const std::string& path) {
 }
 
 std::shared_ptr<SoundData> SoundData::forAsset(const std::string& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size >= kStreamFromBytes && endsWith(path, ".ogg")) return streamed(path);
+    // A file that cannot be read within the bound is deferred, and its decode
+    // says why; the asset manager has named it before it asks (AssetManager).
+    auto size = CheckedFile::check(path, Folders::kMaxSoundBytes);
+    if (size && *size >= kStreamFromBytes && endsWith(path, ".ogg")) return streamed(path);
     return deferred(path);
 }
 
@@ -144,18 +146,35 @@ bool SoundData::valid() const { return chunk_.load() != nullptr || (pending_.loa
 
 bool SoundData::decoded() const { return chunk_.load() != nullptr; }
 
-void* SoundData::loadChunk() const { return Mix_LoadWAV(path_.c_str()); }
+void* SoundData::loadChunk(std::string& error) const {
+    // Read within the bound of a recording and decoded from memory: the
+    // mixer's own readers take a file by its path and read whatever it holds.
+    auto bytes = Folders::readBytes(path_, Folders::kMaxSoundBytes);
+    if (!bytes) {
+        error = bytes.reason();
+        return nullptr;
+    }
+    if (bytes->empty()) {
+        error = path_ + " holds no data";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) error = "cannot load '" + path_ + "': " + SDL_GetError();
+    return chunk;
+}
 
 void SoundData::decodeNow() {
     if (!pending_.load()) return;
     std::lock_guard<std::mutex> lock(decodeLock_);
     if (!pending_.load()) return;  // decoded while this thread waited
-    void* chunk = SoundMixer::get().isOpen() ? loadChunk() : nullptr;
+    std::string error = "the mixer is closed";
+    void* chunk = SoundMixer::get().isOpen() ? loadChunk(error) : nullptr;
     if (chunk) {
         keepOneChannel(chunk);
         chunk_ = chunk;
     } else {
-        Log::errorOnce("sound: cannot load '" + path_ + "': " + SDL_GetError() + " (it plays as silence)");
+        Log::errorOnce("sound: " + error + " (it plays as silence)");
         failed_ = true;
     }
     pending_ = false;

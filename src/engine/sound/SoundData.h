@@ -31,6 +31,7 @@ public:
     SoundData& operator=(const SoundData&) = delete;
 
     // WAV and OGG always; MP3 where the mixer was built with it. Decoded now.
+    // Every file is read within the bound of a recording (Folders::kMaxSoundBytes).
     static std::shared_ptr<SoundData> fromFile(const std::string& path);
     static std::shared_ptr<SoundData> fromMemory(const std::vector<uint8_t>& bytes, const std::string& label);
     // Decoded later: on the sound decoder's thread, or at the first use.
@@ -81,7 +82,8 @@ public:
 
 private:
     SoundData(std::string label, void* chunk);
-    void* loadChunk() const;
+    // The decoded file, or null with `error` saying why.
+    void* loadChunk(std::string& error) const;
 
     std::string label_;
     std::string path_;  // a deferred recording's file

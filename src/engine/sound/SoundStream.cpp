@@ -3,9 +3,12 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+
+#include "engine/io/CheckedFile.h"
+#include "engine/io/Folders.h"
 
 namespace engine {
 
@@ -16,17 +19,57 @@ int16_t toSample(float v) {
     return static_cast<int16_t>(std::lrintf(c * 32767.0f));
 }
 
+// The decoder reads the checked descriptor through these, at a position of
+// its own: never the path again, so what it reads is the file that was checked.
+struct Source {
+    CheckedFile file;
+    uint64_t at = 0;
+};
+
+size_t sourceRead(void* into, size_t size, size_t count, void* data) {
+    auto& s = *static_cast<Source*>(data);
+    if (size == 0 || count == 0) return 0;
+    auto n = s.file.readAt(s.at, into, size * count);
+    if (!n) {
+        errno = EIO;
+        return 0;
+    }
+    s.at += *n;
+    return *n / size;
+}
+
+int sourceSeek(void* data, ogg_int64_t offset, int whence) {
+    auto& s = *static_cast<Source*>(data);
+    const int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<int64_t>(s.at)
+                         : whence == SEEK_END ? static_cast<int64_t>(s.file.size()) : -1;
+    if (base < 0 || base + offset < 0) return -1;
+    s.at = static_cast<uint64_t>(base + offset);
+    return 0;
+}
+
+long sourceTell(void* data) { return static_cast<long>(static_cast<Source*>(data)->at); }
+
+const ov_callbacks kSourceCallbacks = {sourceRead, sourceSeek, nullptr, sourceTell};
+
+// Opens the file within the bound of a recording; null with the reason.
+std::unique_ptr<Source> openSource(const std::string& path, std::string& error) {
+    auto file = CheckedFile::open(path, Folders::kMaxSoundBytes);
+    if (!file) {
+        error = file.reason();
+        return nullptr;
+    }
+    return std::make_unique<Source>(Source{std::move(*file), 0});
+}
+
 } // namespace
 
 std::unique_ptr<SoundStream> SoundStream::open(const std::string& path, int rate, int channels, std::string& error) {
     std::unique_ptr<SoundStream> s(new SoundStream());
     s->path_ = path;
     OggVorbis_File vf;
-    if (!std::ifstream(path, std::ios::binary)) {
-        error = "cannot read the file";
-        return nullptr;
-    }
-    if (ov_fopen(path.c_str(), &vf) != 0) {
+    std::unique_ptr<Source> source = openSource(path, error);
+    if (!source) return nullptr;
+    if (ov_open_callbacks(source.get(), &vf, nullptr, 0, kSourceCallbacks) != 0) {
         error = "not an OGG Vorbis file";
         return nullptr;
     }
@@ -53,11 +96,16 @@ std::unique_ptr<SoundStream> SoundStream::open(const std::string& path, int rate
 
 struct SoundStream::Reader::Impl {
     const SoundStream& source;
+    std::unique_ptr<Source> file;   // checked again for every playback
     OggVorbis_File vf{};
     bool open = false;
     uint64_t frame = 0;  // the next frame the decoder gives
 
-    explicit Impl(const SoundStream& s) : source(s) { open = ov_fopen(s.path_.c_str(), &vf) == 0; }
+    explicit Impl(const SoundStream& s) : source(s) {
+        std::string error;
+        file = openSource(s.path_, error);
+        open = file && ov_open_callbacks(file.get(), &vf, nullptr, 0, kSourceCallbacks) == 0;
+    }
     ~Impl() {
         if (open) ov_clear(&vf);
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The source of a streamed recording: an OGG file read from its place on disk
-// (nothing of it is held in memory) and decoded piece by piece into the
+// (nothing of it is held in memory; each playback opens it again as a
+// CheckedFile within the bound of a recording, Folders::kMaxSoundBytes, and
+// reads only that descriptor) and decoded piece by piece into the
 // mixer's output format (16-bit samples at the mixer's rate and channel count)
 // by one Reader per playback. A Reader is used by the audio thread only; it
 // seeks when asked for another position. A file that can no longer be read

@@ -62,6 +62,29 @@ bool TextureAtlas::parseXml(const std::string& xml, const std::string& nameForEr
     return ok;
 }
 
+std::string TextureAtlas::regionOutsideTexture() const {
+    if (!texture_) return {};
+    // The picture as its regions count it: in points, as stored (a turned
+    // parent's regions are taken in its stored space).
+    const double scale = texture_->scale() > 0 ? texture_->scale() : 1.0;
+    const double w = (texture_->rotated() ? texture_->nativeHeight() : texture_->nativeWidth()) / scale;
+    const double h = (texture_->rotated() ? texture_->nativeWidth() : texture_->nativeHeight()) / scale;
+    // Within a thousandth of a point, for places written with decimals.
+    constexpr double kSlack = 1e-3;
+    auto words = [](double v) {
+        std::ostringstream os;
+        os << v;
+        return os.str();
+    };
+    for (const auto& [name, region] : regions_) {
+        const Rectangle& r = region.rect;
+        if (r.x >= -kSlack && r.y >= -kSlack && r.x + r.width <= w + kSlack && r.y + r.height <= h + kSlack) continue;
+        return "its region '" + name + "' (" + words(r.width) + " x " + words(r.height) + " at " + words(r.x) + ", " +
+               words(r.y) + ") lies outside its " + words(w) + " x " + words(h) + " picture";
+    }
+    return {};
+}
+
 std::shared_ptr<TextureAtlas> TextureAtlas::fromFiles(const std::string& pngPath, const std::string& xmlPath) {
     std::ifstream in(xmlPath, std::ios::binary);
     if (!in) {
@@ -74,6 +97,10 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromFiles(const std::string& pngPath
     if (!tex) return nullptr;
     auto atlas = std::make_shared<TextureAtlas>(tex);
     if (!atlas->parseXml(ss.str(), xmlPath) && atlas->size() == 0) return nullptr;
+    if (const std::string outside = atlas->regionOutsideTexture(); !outside.empty()) {
+        Log::error("atlas description '" + xmlPath + "': " + outside);
+        return nullptr;
+    }
     return atlas;
 }
 

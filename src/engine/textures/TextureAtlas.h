@@ -26,6 +26,10 @@ public:
     // An atlas from a PNG and its XML description; nullptr (logged) when either is missing or broken.
     static std::shared_ptr<TextureAtlas> fromFiles(const std::string& pngPath, const std::string& xmlPath);
 
+    // Why a region does not lie wholly inside the atlas's texture, naming the
+    // first such region; empty when every region does (or there is no texture).
+    std::string regionOutsideTexture() const;
+
     void addRegion(const std::string& name, const Rectangle& region,
                    std::optional<Rectangle> frame = std::nullopt, bool rotated = false);
     void removeRegion(const std::string& name);

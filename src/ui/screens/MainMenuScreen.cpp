@@ -266,9 +266,11 @@ std::string MainMenuScreen::ModFolder() { return modFolder.empty() ? ResolveModF
 std::vector<std::string> MainMenuScreen::ModFiles(const std::string& folder, bool withStars) {
     std::vector<std::string> files;
     if (folder.empty() || !Folders::isDirectory(folder)) return files;
+    // Whatever stands under a mod file's name is the player's mod, a link to
+    // nothing too: it is read, and what cannot be read is named (LoadMods).
     for (int n = 0; n < kQuestFiles; ++n)
-        if (Folders::exists(Folders::join(folder, QuestFileName(n)))) files.push_back(QuestFileName(n));
-    if (withStars && Folders::exists(Folders::join(folder, kStarsFile))) files.push_back(kStarsFile);
+        if (Folders::stands(Folders::join(folder, QuestFileName(n)))) files.push_back(QuestFileName(n));
+    if (withStars && Folders::stands(Folders::join(folder, kStarsFile))) files.push_back(kStarsFile);
     return files;
 }
 

@@ -70,7 +70,7 @@ void ModsScreen::buildPage() {
     const std::string folder = MainMenuScreen::ModFolder();
     const bool folderThere = Folders::isDirectory(folder);
     const int quests = CountQuestFiles(folder);
-    const bool stars = folderThere && Folders::exists(Folders::join(folder, MainMenuScreen::kStarsFile));
+    const bool stars = folderThere && Folders::stands(Folders::join(folder, MainMenuScreen::kStarsFile));
     const bool textures = folderThere && Folders::exists(Folders::join(folder, "textures"));
     addSection(1, "ModsStoryHeader", "/Quest*.json", quests > 0, quests, storyCheck, s && s->_mods.isStoryOn,
                &ModsScreen::onStoryChange);

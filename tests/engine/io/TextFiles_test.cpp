@@ -5,6 +5,7 @@
 #include "support/OddFiles.h"
 #include "support/ScopedEnv.h"
 #include "engine/Log.h"
+#include "engine/io/CheckedFile.h"
 #include "engine/io/Folders.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/XmlFile.h"
@@ -145,6 +146,13 @@ TEST_F(TextFiles, ReadErrorsComeBackAsAnswers) {
         EXPECT_FALSE(bytes->has_value());
         EXPECT_FALSE(bytes->missing());
         EXPECT_NE(bytes->reason().find(c.reason), std::string::npos) << bytes->reason();
+        // Asked without opening it, the same answer in the same words (but for
+        // a file whose reads alone fail).
+        if (c.path != "/proc/self/mem") {
+            const auto checked = CheckedFile::check(c.path, bound);
+            EXPECT_FALSE(checked.has_value());
+            EXPECT_EQ(checked.reason(), bytes->reason());
+        }
         nlohmann::json doc;
         EXPECT_NO_THROW(EXPECT_FALSE(JsonFile::load(c.path, doc, bound)));
         pugi::xml_document xml;

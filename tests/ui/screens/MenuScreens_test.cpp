@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "MenuScreensFixture.h"
+#include "support/OddFiles.h"
 #include "support/UiFixture.h"
 #include "ui/elements/Tools.h"
 #include "engine/Clock.h"
@@ -35,6 +37,7 @@
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
 #include "engine/input/GameInput.h"
+#include "engine/io/ByteArray.h"
 #include "engine/io/Folders.h"
 #include "engine/io/JsonFile.h"
 #include "engine/app/PlayerNotices.h"
@@ -400,6 +403,67 @@ TEST_F(MenuScreensTest, SendToCloudAlwaysAsksAndWithoutARowDoesNothing) {
     EXPECT_TRUE(asked("SaveSlotDamagedAlert"));
     PopUpManager::removeAllPopUps(true);
 
+    GameServicesState::CloudSaves = nullptr;
+    GameServiceFlags::GameServiceReady = false;
+}
+
+// "Load from cloud" with a snapshot that is there but cannot be read (each
+// of the odd files in its place) tells the player why, as an open that the
+// service refused; no cloud row appears and the snapshot is left as it was.
+// A snapshot that can be read still comes as the cloud row.
+TEST_F(MenuScreensTest, LoadFromCloudTellsWhyASnapshotCannotBeRead) {
+    const fs::path cloud = dir_ / "service" / "cloud";
+    const fs::path snapshot = cloud / (std::string(CloudSave::SnapshotName) + ".sav");
+    auto standing = [](const fs::path& path) {
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) != 0) return std::string("nothing");
+        std::error_code ec;
+        return std::to_string(link.st_mode) + " " + std::to_string(link.st_size) + " " +
+               (S_ISLNK(link.st_mode) ? fs::read_symlink(path, ec).string() : std::string());
+    };
+    for (const testing_support::OddFile& odd : testing_support::oddFiles()) {
+        SCOPED_TRACE(odd.what);
+        fs::remove_all(dir_ / "service");
+        auto service = std::make_shared<engine::GameServices>((dir_ / "service").string());
+        service->initialize();
+        service->pump();
+        GameServiceFlags::GameServiceReady = true;
+        GameServicesState::CloudSaves = std::make_shared<CloudSave>();
+        GameServicesState::CloudSaves->service = service;
+        odd.make(snapshot.string());
+        const std::string before = standing(snapshot);
+        auto page = show<SaveSlotsScreen>();
+        ASSERT_EQ(page->panels.size(), 6u);
+        page->LoadCloudBTN_triggeredHandler();
+        for (int i = 0; i < 6; ++i) service->pump();
+        std::vector<std::string> toasts;
+        collectToasts(&stage(), toasts);
+        ASSERT_EQ(toasts.size(), 1u);
+        EXPECT_EQ(toasts[0].rfind("CLOUD SAVE ERROR: 47: ", 0), 0u) << toasts[0];
+        EXPECT_NE(toasts[0].find(snapshot.string()), std::string::npos) << toasts[0];
+        EXPECT_NE(toasts[0].find(odd.reason), std::string::npos) << toasts[0];
+        EXPECT_EQ(page->panels.size(), 6u) << "no cloud row";
+        EXPECT_FALSE(GameServicesState::CloudSaves->inProcessLoad) << "a later load is taken again";
+        EXPECT_EQ(standing(snapshot), before);
+        stage().removeChildren();
+        Toast::hideAll();
+        GameServicesState::CloudSaves = nullptr;
+    }
+    // A readable one comes as the cloud row.
+    fs::remove_all(dir_ / "service");
+    auto service = std::make_shared<engine::GameServices>((dir_ / "service").string());
+    service->initialize();
+    service->pump();
+    GameServicesState::CloudSaves = std::make_shared<CloudSave>();
+    GameServicesState::CloudSaves->service = service;
+    auto bytes = Save::CreateByteSave(*played(321, 1));
+    ASSERT_NE(bytes, nullptr);
+    ASSERT_TRUE(Folders::writeBytes(snapshot.string(), bytes->data()));
+    auto page = show<SaveSlotsScreen>();
+    page->LoadCloudBTN_triggeredHandler();
+    for (int i = 0; i < 6; ++i) service->pump();
+    ASSERT_EQ(page->panels.size(), 7u);
+    EXPECT_DOUBLE_EQ(page->panels[6]->time, 321);
     GameServicesState::CloudSaves = nullptr;
     GameServiceFlags::GameServiceReady = false;
 }

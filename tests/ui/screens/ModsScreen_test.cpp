@@ -3,6 +3,8 @@
 // fails is told on the page where the switch was changed.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/StackScreenNavigator.h"
+#include "support/OddFiles.h"
 #include "support/ScopedEnv.h"
 #include "system/Quests/QuestSettings.h"
 #include "system/Quests/StoryMod.h"
@@ -173,6 +176,65 @@ TEST_F(MenuScreensTest, AnUnreadableFirstModIsSkippedAloneAndNamed) {
     MainMenuScreen::resetStatics();
     StoryMod::reset();
     GameGlobals::StarModsUsed = false;
+}
+
+// Mod files that are none of the files the game may read (the odd files: a
+// named pipe, a link to a device, to nothing or to itself, a sparse 200 GB
+// file) are each named on the title with why, and left as they are; a link to
+// nothing is a mod file too, not one passed over in silence. The readable
+// quest still loads.
+TEST_F(MenuScreensTest, OddModFilesAreEachNamedOnTheTitle) {
+    const testing_support::ScopedEnv here("ORVANDEL_DATA_DIR", (dir_ / "data").string());
+    const fs::path mods = MainMenuScreen::ResolveModFolder();
+    fs::create_directories(mods);
+    fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "tests/system/quests/fixtures/QuestSmall.json", mods / "Quest0.json");
+    const auto& odd = testing_support::oddFiles();
+    auto standing = [](const fs::path& path) {
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) != 0) return std::string("nothing");
+        std::error_code ec;
+        return std::to_string(link.st_mode) + " " + std::to_string(link.st_size) + " " +
+               (S_ISLNK(link.st_mode) ? fs::read_symlink(path, ec).string() : std::string());
+    };
+    std::vector<std::string> before;
+    for (size_t i = 0; i < odd.size(); ++i) {
+        const fs::path file = mods / MainMenuScreen::QuestFileName(static_cast<int>(i) + 1);
+        odd[i].make(file.string());
+        before.push_back(standing(file));
+    }
+    Game::save_settings->_mods.isStoryOn = true;
+    Game::save_settings->_mods.isStarsOn = false;
+    MainMenuScreen::resetStatics();
+    StoryMod::reset();
+    Game::eQuestInitialCount = 0;
+    PlayerNotices::reset();
+    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
+    stage().addChild(host);
+    frame();
+    advance(1);
+    frame();
+    ASSERT_NE(MainMenu::_instance, nullptr);
+    auto* title = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
+    ASSERT_NE(title, nullptr);
+    title->validate();
+    const auto& reports = MainMenu::_instance->modReports;
+    ASSERT_EQ(reports.size(), odd.size() + 1);
+    EXPECT_TRUE(reports[0].loaded) << reports[0].message;
+    EXPECT_EQ(StoryMod::eQuestsSettings.size(), 1u);
+    const std::string said = alertSays();
+    EXPECT_NE(said.find(ScreenFrame::Text("NoticeModFailed")), std::string::npos) << said;
+    for (size_t i = 0; i < odd.size(); ++i) {
+        SCOPED_TRACE(odd[i].what);
+        const std::string name = MainMenuScreen::QuestFileName(static_cast<int>(i) + 1);
+        EXPECT_EQ(reports[i + 1].file, name);
+        EXPECT_FALSE(reports[i + 1].loaded);
+        EXPECT_NE(reports[i + 1].message.find(odd[i].reason), std::string::npos) << reports[i + 1].message;
+        EXPECT_NE(said.find(name + ": cannot be read: "), std::string::npos) << said;
+        EXPECT_EQ(standing(mods / name), before[i]);
+    }
+    host->removeFromParent(true);
+    MainMenuScreen::resetStatics();
+    StoryMod::reset();
 }
 
 // A settings write that fails when a switch of the mods page changes is told
