@@ -124,9 +124,11 @@ void ModsScreen::onTexturesChange() {
 
 void ModsScreen::closeButton_triggeredHandler() {
     go(MainMenu::MAIN_SCREEN_ID);
+    // A failed write is told by the store, or was told on this page already
+    // (then once is enough): the page closes either way.
     if (GameGlobals::save_settings)
-        GameGlobals::save_settings->SaveSettings(toldWriteFailure_ ? SettingsSave::Teller::Caller
-                                                                   : SettingsSave::Teller::Game);
+        (void)GameGlobals::save_settings->SaveSettings(toldWriteFailure_ ? SettingsSave::Teller::Caller
+                                                                         : SettingsSave::Teller::Game);
     PlayButton();
 }
 
