@@ -32,6 +32,9 @@ public:
     static constexpr size_t kMaxStoreBytes = size_t(64) << 20;     // local stores: save slots, settings, backups
     static constexpr size_t kMaxCacheBytes = size_t(512) << 20;    // drawn sheets kept between runs
 
+    // The data folder's folder of drawn vector sheets kept between runs.
+    static constexpr const char* kSheetsFolder = "sheets";
+
     static std::string applicationFolder();
     static std::string dataFolder();
     static std::string documentsFolder();

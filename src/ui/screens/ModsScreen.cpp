@@ -71,7 +71,7 @@ void ModsScreen::buildPage() {
     const bool folderThere = Folders::isDirectory(folder);
     const int quests = CountQuestFiles(folder);
     const bool stars = folderThere && Folders::exists(Folders::join(folder, MainMenuScreen::kStarsFile));
-    const bool textures = folderThere && Folders::exists(Folders::join(folder, "textures"));
+    const bool textures = folderThere && Folders::exists(Folders::join(folder, MainMenuScreen::kTexturesFolder));
     addSection(1, "ModsStoryHeader", "/Quest*.json", quests > 0, quests, storyCheck, s && s->_mods.isStoryOn,
                &ModsScreen::onStoryChange);
     addSection(0, "ModsStarsHeader", "/StarsStations.json", stars, 0, starsCheck, s && s->_mods.isStarsOn,
