@@ -1,6 +1,8 @@
 // What the benchmarks that play the whole game share: the game thread's own CPU
 // time, which a loaded machine does not stretch, and the game started headless
-// (an offscreen GPU context, every atlas, the title) up to a new game's world.
+// (an offscreen GPU context, every atlas, the title) up to a new game's world,
+// on the data folder the benchmarks' main gives each run (never the player's:
+// see support/BenchMain.cpp).
 #pragma once
 
 #include <ctime>

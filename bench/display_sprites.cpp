@@ -49,5 +49,3 @@ static void BM_FiveThousandSprites(benchmark::State& state) {
     state.counters["drawCalls"] = app.painter().lastFrameDrawCount();
 }
 BENCHMARK(BM_FiveThousandSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-BENCHMARK_MAIN();

@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -163,14 +162,12 @@ std::optional<Figures> inChild(Work work) {
     return f;
 }
 
-// One data folder for the whole run: its drawn vector sheets and the saved game are shared by the processes.
+// The run's data folder (the benchmarks' main gives every run one of its
+// own) holds the saved game the processes share.
 void useOwnDataFolder() {
     static bool set = false;
     if (set) return;
     set = true;
-    const auto folder = std::filesystem::temp_directory_path() / ("orvandel_bench_new_game_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    setenv("ORVANDEL_DATA_DIR", folder.c_str(), 1);
     setenv("ORVANDEL_TEST", "1", 1);
     // The first start draws the vector sheets; the timed ones load them.
     inChild([] { return saveAGame() ? std::optional<Figures>(Figures{}) : std::nullopt; });

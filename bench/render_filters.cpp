@@ -105,5 +105,3 @@ static void BM_DisplacedSceneWithLitSprites(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DisplacedSceneWithLitSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-BENCHMARK_MAIN();

@@ -8,7 +8,10 @@ Old and new are run in turn, each held to one core, so both meet the same load.
 
 OLD_BUILD_DIR is the build/release folder of another checkout (its own
 orvandel and bench programs); the scenario is this tree's
-bench/scenarios/busy_system.scn. Prints a Markdown table.
+bench/scenarios/busy_system.scn. Prints a Markdown table. Every program runs
+on a fresh data folder of its own, removed after it (never the player's); the
+vector sheets are kept between runs in each tree's benchdata/sheets, as the
+benchmarks keep theirs.
 """
 import argparse
 import json
@@ -25,33 +28,35 @@ SCENARIO = os.path.join(ROOT, "bench", "scenarios", "busy_system.scn")
 BATTLES = [10, 50, 100, 200, 400]
 
 
-def run(cmd, core, env_extra=None, cwd=None):
-    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-    env.update(env_extra or {})
-    if core is not None:
-        cmd = ["taskset", "-c", str(core)] + cmd
-    p = subprocess.run(cmd, capture_output=True, text=True, env=env, cwd=cwd, timeout=1800)
-    return p.stdout + p.stderr
+def run(cmd, core, build, cwd=None):
+    """The output of one run of a program of `build`, on a data folder of its own."""
+    with tempfile.TemporaryDirectory(prefix="orvandel-perf-") as data:
+        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", ORVANDEL_DATA_DIR=data,
+                   ORVANDEL_SHEETS_DIR=os.path.join(os.path.abspath(build), "benchdata", "sheets"))
+        if core is not None:
+            cmd = ["taskset", "-c", str(core)] + cmd
+        p = subprocess.run(cmd, capture_output=True, text=True, env=env, cwd=cwd, timeout=1800)
+        return p.stdout + p.stderr
 
 
 def startup(build, core):
-    out = run([os.path.join(build, "orvandel"), "--headless", "--bench", "startup"], core, cwd=build)
+    out = run([os.path.join(build, "orvandel"), "--headless", "--bench", "startup"], core, build, cwd=build)
     m = re.search(r"startup: title in (\d+) ms \(CPU (\d+) ms\)", out)
     return (float(m.group(1)), float(m.group(2))) if m else None
 
 
-def plain_scenario():
+def plain_scenario(work):
     """The busy flight without its drawing steps, for a tree older than them (it paints every frame)."""
-    path = os.path.join(tempfile.gettempdir(), "busy_system_every_frame.scn")
+    path = os.path.join(work, "busy_system_every_frame.scn")
     with open(SCENARIO) as src, open(path, "w") as dst:
         dst.writelines(line for line in src if not line.startswith("draw "))
     return path
 
 
-def busy_peak(build, core):
-    for scenario in (SCENARIO, plain_scenario()):
+def busy_peak(build, core, work):
+    for scenario in (SCENARIO, plain_scenario(work)):
         out = run([os.path.join(build, "orvandel"), "--headless", "--scenario", scenario, "--bench", "memory"], core,
-                  cwd=build)
+                  build, cwd=build)
         m = re.search(r"memory: peak resident (\d+) MB", out)
         if m and "passed" in out:
             return float(m.group(1))
@@ -61,7 +66,8 @@ def busy_peak(build, core):
 def gbench(program, flt, core):
     if not os.path.exists(program):
         return {}
-    out = run([program, "--benchmark_filter=" + flt, "--benchmark_format=json"], core, cwd=os.path.dirname(program))
+    build = os.path.dirname(program)
+    out = run([program, "--benchmark_filter=" + flt, "--benchmark_format=json"], core, build, cwd=build)
     start = out.find("{")
     try:
         data = json.loads(out[start:out.rfind("}") + 1])
@@ -95,9 +101,10 @@ def main():
             s = startup(build, args.core)
             res[name]["startup"].append(s[0] if s else None)
             res[name]["cpu"].append(s[1] if s else None)
-    for _ in range(max(1, args.runs // 2 + 1)):
-        for name, build in trees:
-            res[name]["peak"].append(busy_peak(build, args.core))
+    with tempfile.TemporaryDirectory(prefix="orvandel-perf-") as work:
+        for _ in range(max(1, args.runs // 2 + 1)):
+            for name, build in trees:
+                res[name]["peak"].append(busy_peak(build, args.core, work))
     for name, build in trees:
         res[name]["bodies"] = gbench(os.path.join(build, "bench_system_bodies"), "BM_SystemBodies", args.core)
         res[name]["battle"] = gbench(os.path.join(build, "bench_universe_frame"), "BM_Battle/", args.core)

@@ -9,7 +9,9 @@ named) headless as the tests do, and keeps for each NAME.report (the run's
 report: every wait with its frame count, the frames run and painted) and
 NAME.trace (every event dispatched on the game bus, with its frame).
 `diff` compares two such folders and exits 1 when any run differs: a change
-that should not change behaviour leaves both files the same.
+that should not change behaviour leaves both files the same. Each run plays
+on a fresh data folder of its own, removed after it (never the player's); the
+drawn vector sheets are kept in OUTDIR/sheets for the runs after the first.
 """
 import concurrent.futures
 import difflib
@@ -17,6 +19,7 @@ import glob
 import os
 import subprocess
 import sys
+import tempfile
 
 
 def scenarios(named):
@@ -31,17 +34,18 @@ def name_of(path):
 
 def play(binary, out, path):
     name = name_of(path)
-    env = dict(os.environ, SDL_VIDEODRIVER='offscreen', SDL_AUDIODRIVER='dummy', ORVANDEL_TEST='1',
-               ORVANDEL_DATA_DIR=os.path.join(out, 'data', name),
-               ORVANDEL_SHEETS_DIR=os.path.join(out, 'data', 'sheets'),
-               ORVANDEL_SCENARIO_TRACE=os.path.join(out, name + '.trace'))
-    try:
-        run = subprocess.run([binary, '--headless', '--draw-scale', '0.25', '--scenario', path,
-                              '--output', os.path.join(out, 'shots', name)],
-                             env=env, capture_output=True, text=True, timeout=1800)
-        lines, code = run.stdout.splitlines(), run.returncode
-    except subprocess.TimeoutExpired:
-        lines, code = ['TIMED OUT'], -1
+    with tempfile.TemporaryDirectory(prefix='orvandel-compare-') as data:
+        env = dict(os.environ, SDL_VIDEODRIVER='offscreen', SDL_AUDIODRIVER='dummy', ORVANDEL_TEST='1',
+                   ORVANDEL_DATA_DIR=data,
+                   ORVANDEL_SHEETS_DIR=os.path.join(out, 'sheets'),
+                   ORVANDEL_SCENARIO_TRACE=os.path.join(out, name + '.trace'))
+        try:
+            run = subprocess.run([binary, '--headless', '--draw-scale', '0.25', '--scenario', path,
+                                  '--output', os.path.join(out, 'shots', name)],
+                                 env=env, capture_output=True, text=True, timeout=1800)
+            lines, code = run.stdout.splitlines(), run.returncode
+        except subprocess.TimeoutExpired:
+            lines, code = ['TIMED OUT'], -1
     report = []
     for line in lines:
         if line.startswith('['):

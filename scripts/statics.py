@@ -1,33 +1,44 @@
 #!/usr/bin/env python3
-"""The mutable statics of the game layer, each listed with its owner and kind.
+"""The mutable statics of the game and of the engine, each listed with its owner and kind.
 
-    python3 scripts/statics.py [ROOT] [--check] [--list] [--missing]
+    python3 scripts/statics.py [ROOT] [--check] [--list] [--missing] [--expect]
 
-A mutable static is a name outside src/engine that lives as long as the process
-and is neither constexpr nor const itself (nor a reference to something const),
-one per name, pointers to functions included: one declared `static` (class
-members, function-local ones and those of a file alike), and a variable defined
-at namespace scope without `static` (in a named or unnamed namespace or none,
-`inline` or not), which is as process-wide as a static. src/STATICS lists
-every one of them, a line each:
+A mutable static is an object that lives as long as the process and is neither
+constexpr nor const itself (nor a reference to something const), whatever its
+type: a number, a pointer (to a function or a member function too), an array,
+a function object, a closure, an object made with braces or parentheses, or one
+declared with its type (`struct Config {...} config;`). Each of these is one:
+  - a member of a class declared `static` (`inline` or not), and one declared
+    `static` or `thread_local` in a function;
+  - any variable of namespace scope (a named or unnamed namespace or none),
+    `static`, `inline`, `thread_local` or none of them, and a variable template.
+The game layer (src/ outside src/engine) lists every one of its statics in
+src/STATICS, the engine (src/engine) in src/engine/STATICS, a line each:
 
     FILE  OWNER  NAME  KIND
 
 FILE is the file's name without its folder (files move between packages, their
 names stay), OWNER the class that keeps it (`Class::function` for one that a
-function keeps), NAME the static's name and KIND one of
-  - rules:     the game's rules give it as a static field or a singleton;
+function keeps, the file's name for a variable of namespace scope), NAME the
+static's name and KIND one of
+  - rules:     the game's rules (for the engine: the runtime the game is
+               written against) give it as a static field or a singleton;
   - catalogue: an entry of a code-built catalogue, declared
                `static const Kind* Name;` and set once at start;
   - hook, cache, state, mailbox, seam, counter, table: our own, which the rules
     do not give as statics and which belong in the objects the game owns.
-Prints the three figures: kept by the rules, catalogue entries, our own.
---check fails on a static the list does not hold, on a line of the list that no
+Prints the three figures of each list: kept by the rules, catalogue entries, our own.
+--check fails on a static a list does not hold, on a line of a list that no
 static answers, and on a catalogue entry whose declaration is not one (a
 pointer declared like an entry may be listed as what it is: a system's safety
 level the rules keep on a manager, a page's mailbox).
 --list prints every static found with the line the list holds for it;
---missing prints a line for each static the list lacks (kind left as `?`).
+--missing prints a line for each static the lists lack (kind left as `?`).
+--expect checks the check itself on a fixture (tests/scripts/statics): the
+statics it reports missing there are exactly those the fixture's EXPECTED
+names, one of every shape, and none of the declarations beside them that are
+no mutable static (functions, constants, types, declarations of names defined
+elsewhere).
 """
 import os
 import re
@@ -77,53 +88,252 @@ def declarators(head):
     return out
 
 
-DECL = re.compile(r'(?:(?<=[;{}:\n])|^)\s*((?:inline\s+|thread_local\s+)*static\b[^;{]*)([;{])')
+STORAGE = re.compile(r'\b(static|thread_local)\b')
+SKIPPED = re.compile(r'(using|typedef|namespace|static_assert|extern|friend|return|goto|throw|delete|co_return|'
+                     r'co_yield|break|continue|requires|concept)\b')
+LABEL = re.compile(r'^(?:(?:public|private|protected|default)\s*:(?!:)|case\b[^:]*:(?!:))\s*')
+BUILTIN = {'void', 'bool', 'char', 'short', 'int', 'long', 'float', 'double', 'unsigned', 'signed', 'auto',
+           'size_t', 'wchar_t', 'char8_t', 'char16_t', 'char32_t', 'int8_t', 'int16_t', 'int32_t', 'int64_t',
+           'uint8_t', 'uint16_t', 'uint32_t', 'uint64_t', 'ptrdiff_t', 'intptr_t', 'uintptr_t'}
+# A declarator that names a pointer (or an array of pointers) to a function or
+# to a member function: `(*name)(`, `(*name[4])(`, `(Class::*name)(`.
+FUNCTION_POINTER = re.compile(r'\(\s*(?:[\w:]*::)?\*\s*(const\s+)?(\w+)\s*(?:\[[^\]]*\]\s*)*\)\s*\(')
 
 
-def declarations(t):
-    """(offset, names, catalogue) of each mutable static declared in the stripped text t."""
-    for m in DECL.finditer(t):
-        decl = m.group(1)
-        if re.search(r'\bstatic_(assert|cast)\b', decl):
+def balanced(s, i):
+    """The offset just past the bracket that closes the one at s[i]."""
+    pairs = {'(': ')', '[': ']', '{': '}', '<': '>'}
+    opening, closing, depth = s[i], pairs[s[i]], 0
+    for j in range(i, len(s)):
+        if s[j] == opening:
+            depth += 1
+        elif s[j] == closing:
+            depth -= 1
+            if depth == 0:
+                return j + 1
+    return len(s)
+
+
+def unattributed(s):
+    """A declaration without its attributes: `[[...]]`, `alignas(...)`, `__attribute__((...))`,
+    and `template <...>` before a variable template."""
+    out, i = [], 0
+    while i < len(s):
+        if s.startswith('[[', i):
+            i = balanced(s, i)
             continue
-        head = untemplate(decl)
-        body = head.split('=')[0]
-        pointer = re.search(r'\(\s*\*\s*(\w+)\s*\)\s*\(', body)
-        if pointer and '(' in body[:pointer.start()]:
-            pointer = None  # a function taking a pointer to a function
-        if pointer and not re.search(r'\*\s*const\s+\w+\s*\)', body) and not re.search(r'\bconstexpr\b', body):
-            yield m.start(1), [pointer.group(1)], False  # a pointer to a function
+        m = re.match(r'(alignas|__attribute__|__declspec)\s*\(', s[i:])
+        if m and (i == 0 or not (s[i - 1].isalnum() or s[i - 1] == '_')):
+            i = balanced(s, i + m.end() - 1)
             continue
-        if re.search(r'\bconstexpr\b', body) or re.search(r'\bconst\b', body.split('*')[-1].split('&')[-1]):
-            continue  # the name itself is constant
-        if '&' in body.split('*')[-1] and re.search(r'\bconst\b', body.split('*')[-1].split('&')[0]):
-            continue  # a reference to something constant: a read-only view
-        body = re.sub(r'\{.*\}', '', body)  # a braced initialiser
-        if '(' in body or re.search(r'\b(struct|class|union|enum)\b', body):
-            continue  # a function, or a type
-        names = [re.findall(r'\w+', re.sub(r'\[[^\]]*\]', '', piece.split('=')[0]))[-1]
-                 for piece in declarators(head)]
-        catalogue = bool(re.fullmatch(r'\s*static\s+const\s+\w+\s*\*\s*\w+(\s*,\s*\*?\s*\w+)*\s*', body))
-        yield m.start(1), names, catalogue
+        out.append(s[i])
+        i += 1
+    s = ''.join(out).strip()
+    m = re.match(r'template\s*<', s)
+    if m:
+        s = s[balanced(s, m.end() - 1):].strip()
+    return s
 
 
-NOT_A_VARIABLE = re.compile(r'(using|typedef|template|namespace|static_assert|extern|friend|static|'
-                            r'thread_local\s+static|inline\s+static|class|struct|union|enum|return)\b')
+def top_level_split(s, sep):
+    """s split at `sep` outside brackets, braces and parentheses."""
+    out, depth, start = [], 0, 0
+    for i, ch in enumerate(s):
+        if ch in '([{':
+            depth += 1
+        elif ch in ')]}':
+            depth -= 1
+        elif ch == sep and depth == 0:
+            out.append(s[start:i])
+            start = i + 1
+    out.append(s[start:])
+    return out
 
 
-def opens_initialiser(head):
-    """Whether a brace at namespace scope after this head opens a variable's
-    initialiser (`Type name{...}`, `Type name = {...}`, `auto f = [] {...}`)
-    rather than a function's body, a class or an enumeration."""
-    h = ' '.join(untemplate(re.sub(r'\boperator\s*\W+', 'operator', head)).split())
-    if not h or NOT_A_VARIABLE.match(h) or re.search(r'\b(class|struct|union|enum)\b', h.split('=')[0]):
+def declarators(head):
+    """The declarators of a declaration (its text split at the commas outside
+    brackets, braces and parentheses), each with its initialiser."""
+    return top_level_split(head, ',')
+
+
+def last_group(s):
+    """The offset of the parenthesis that opens the group closing s."""
+    depth = 0
+    for j in range(len(s) - 1, -1, -1):
+        if s[j] == ')':
+            depth += 1
+        elif s[j] == '(':
+            depth -= 1
+            if depth == 0:
+                return j
+    return 0
+
+
+def typed_argument(arg):
+    """Whether an argument in parentheses after a name reads as a parameter of a
+    function (a type, with or without a name) rather than an initialiser's value."""
+    a = arg.strip()
+    if re.search(r'(^|[^=!<>])=($|[^=])', a):
+        return True  # a parameter with its default
+    if a == '...' or FUNCTION_POINTER.search('(' + a + ')') or re.search(r'\(\s*[\w:]*\*\s*\w*\s*\)\s*\(', a):
+        return True
+    if re.search(r'["\'{(.]|->|^\d|^[-+!~&]|[-+/%|^?]|\b(new|nullptr|true|false|this|sizeof)\b', a):
         return False
-    before = h.split('(')[0]
-    if '=' in before:
+    words = re.findall(r'[A-Za-z_][\w:]*', a)
+    if len(words) >= 2:
+        return True  # a type and a name, or a qualified type
+    if not words:
+        return False
+    w = words[0].split('::')[-1]
+    return w in BUILTIN or w[:1].isupper() or words[0].startswith('std::')
+
+
+def mutable_names(statement, storage_needed):
+    """(names, catalogue) of the mutable objects a statement declares, or ([], False).
+    `storage_needed`: only a declaration that says `static` or `thread_local` counts
+    (in a class or a function); at namespace scope every variable does."""
+    s = ' '.join(statement.split())
+    while True:
+        m = LABEL.match(s)
+        if not m:
+            break
+        s = s[m.end():]
+    s = unattributed(s)
+    if not s or SKIPPED.match(s) or re.search(r'\bstatic_(assert|cast)\b', s.split('=')[0]):
+        return [], False
+    if storage_needed and not STORAGE.search(s.split('=')[0].split('(')[0]):
+        return [], False
+    head = untemplate(re.sub(r'\boperator\s*(\(\)|\[\]|[^\w\s(]+)', 'operator', s))
+    # A type defined in the declaration (`struct Config {...} config;`) reads as a plain type.
+    head = re.sub(r'\b(?:struct|class|union|enum(?:\s+class|\s+struct)?)\s+(?:\w+\s*)?(?::[^{]*)?\{\}', 'T ', head)
+    if re.match(r'(?:(?:static|inline|thread_local|extern|mutable)\s+)*(?:struct|class|union|enum)\b', head):
+        return [], False  # a type's declaration, or a class's forward one
+    specifiers = head.split('=')[0]
+    if re.search(r'\b(constexpr|consteval)\b', specifiers):
+        return [], False
+    names, first_type = [], ''
+    for index, piece in enumerate(declarators(head)):
+        before = top_level_split(piece, '=')[0].strip()
+        before = re.sub(r'\s*\{.*\}\s*$', '', before)  # a braced initialiser
+        pointer = FUNCTION_POINTER.search(before)
+        if pointer:
+            if '(' in before[:pointer.start()]:
+                return [], False  # a function that takes or returns a pointer to a function
+            if not pointer.group(1):
+                names.append(pointer.group(2))
+            continue
+        if before.endswith(')'):
+            opening = last_group(before)
+            name_part, inside = before[:opening].rstrip(), before[opening + 1:-1]
+            if '(' in name_part or not re.search(r'[\w\]]$', name_part):
+                return [], False  # a function that returns a pointer to a function, an operator
+            if not inside.strip() or any(typed_argument(a) for a in top_level_split(inside, ',')):
+                return [], False  # a function's declaration
+            before = name_part  # an initialiser in parentheses
+        if '(' in before:
+            return [], False  # a function, or an operator
+        words = re.findall(r'\w+', re.sub(r'\[[^\]]*\]', '', before))
+        if index == 0:
+            if len(words) < 2:
+                return [], False  # no type and name: not a declaration
+            first_type = before[:before.rfind(words[-1])]
+            first_type = first_type.split('*')[0].split('&')[0]
+        elif not words:
+            continue
+        name = words[-1]
+        if re.search(r'::\s*' + name + r'\s*(\[[^\]]*\]\s*)*$', before):
+            continue  # the definition of a class's static: counted where it is declared
+        declarator = before if index == 0 else first_type + ' ' + before
+        own = declarator.split('*')[-1]
+        if re.search(r'\bconst\b', own.split('&')[-1]):
+            continue  # the name itself is constant
+        if '&' in own and re.search(r'\bconst\b', own.split('&')[0]):
+            continue  # a reference to something constant: a read-only view
+        names.append(name)
+    body = head.split('=')[0]
+    catalogue = bool(names) and bool(
+        re.fullmatch(r'\s*static\s+const\s+\w+\s*\*\s*\w+(\s*,\s*\*?\s*\w+)*\s*', body))
+    return names, catalogue
+
+
+def is_initialiser(head):
+    """Whether a brace after this head opens a variable's initialiser (`Type
+    name{...}`, `Type name = {...}`, `auto f = [] {...}`) rather than a body,
+    a class or an enumeration."""
+    h = unattributed(' '.join(head.split()))
+    if h.count('(') > h.count(')'):
+        return True  # a brace inside parentheses: part of an expression (`Type name({...})`)
+    h = ' '.join(untemplate(re.sub(r'\boperator\s*(\(\)|\[\]|[^\w\s(]+)', 'operator', h)).split())
+    h = re.sub(r'^(?:(?:static|inline|thread_local|constexpr|constinit|const|mutable|extern)\s+)+', '', h)
+    if not h or re.match(r'(using|typedef|template|namespace|static_assert|friend|return|class|struct|union|enum|'
+                         r'else|do|try|if|for|while|switch|catch)\b', h):
+        return False
+    if re.search(r'\b(class|struct|union|enum)\b', h.split('=')[0]):
+        return False
+    if '=' in h.split('(')[0] or re.search(r'[^=!<>]=[^=]', ' ' + h + ' ') and not h.endswith(')'):
         return True
     if '(' in h:
         return False
     return bool(re.fullmatch(r'[\w:\s\*&]+\s*[\s\*&]\s*\w+(\s*\[[^\]]*\])*', h))
+
+
+def opens(head, scope):
+    """What a brace after `head` opens, in a scope: 'ns', 'class', 'enum',
+    'function', 'block' (inside a function), 'init' (an initialiser) or 'other'."""
+    h = ' '.join(untemplate(re.sub(r'\boperator\s*(\(\)|\[\]|[^\w\s(]+)', 'operator', head)).split())
+    if scope in ('function', 'block'):
+        return 'init' if is_initialiser(head) else 'block'
+    if scope not in ('ns', 'class'):
+        return 'other'
+    if re.search(r'\bnamespace\b', h) or re.fullmatch(r'extern\s*""', h):
+        return 'ns' if scope == 'ns' else 'other'
+    if is_initialiser(head):
+        return 'init'
+    pre = h.split('=')[0]
+    if re.search(r'\benum\b', pre):
+        return 'enum'
+    if re.search(r'\b(class|struct|union)\b', pre) and not re.search(r'\)\s*(const\s*)?(noexcept\s*)?(->.*)?$', h):
+        return 'class'
+    if ')' in h:
+        return 'function'
+    return 'other'
+
+
+def statics_in(t):
+    """(offset, names, catalogue) of every mutable object of t (stripped text)
+    that lives as long as the process: declared `static` or `thread_local` in a
+    class or a function, or any variable of namespace scope."""
+    out, stack, last, i, typed = [], [], 0, 0, None
+    n = len(t)
+    while i < n:
+        ch = t[i]
+        scope = stack[-1][0] if stack else 'ns'
+        if ch == '{':
+            head = t[last:i]
+            kind = opens(head, scope)
+            if kind == 'init':
+                i = matching(t, i) + 1   # the statement goes on to its `;`
+                continue
+            stack.append((kind, last, head))
+            last = i + 1
+            typed = None
+        elif ch == '}':
+            if stack:
+                kind, start, head = stack.pop()
+                # Declarators may follow a type's body: `struct Config {...} config;`.
+                typed = (start, head + '{}') if kind in ('class', 'enum') else None
+            last = i + 1
+        elif ch == ';':
+            start, statement = last, t[last:i]
+            if typed:
+                start, statement = typed[0], typed[1] + ' ' + statement
+                typed = None
+            last = i + 1
+            if scope in ('ns', 'class', 'function', 'block'):
+                names, catalogue = mutable_names(statement, scope != 'ns')
+                if names:
+                    yield start + len(statement) - len(statement.lstrip()), names, catalogue
+        i += 1
 
 
 def matching(t, i):
@@ -137,63 +347,6 @@ def matching(t, i):
             if depth == 0:
                 return j
     return len(t) - 1
-
-
-def namespace_variables(t):
-    """(offset, names) of each mutable variable defined at namespace scope of the
-    stripped text t without `static` (which declarations() finds)."""
-    stack, last, i = [], 0, 0
-    while i < len(t):
-        ch = t[i]
-        at_namespace = all(k == 'ns' for k in stack)
-        if ch == '{':
-            head = t[last:i]
-            if at_namespace:
-                h = ' '.join(head.split())
-                if re.search(r'\bnamespace\b', h) or re.fullmatch(r'extern\s*""', h):
-                    stack.append('ns')
-                    last = i + 1
-                elif opens_initialiser(head):
-                    i = matching(t, i)   # the statement goes on to its `;`
-                else:
-                    stack.append('other')
-            else:
-                stack.append('other')
-        elif ch == '}':
-            if stack:
-                stack.pop()
-            if all(k == 'ns' for k in stack):
-                last = i + 1
-        elif ch == ';' and at_namespace:
-            statement, start = t[last:i], last
-            last = i + 1
-            found = variable_names(statement)
-            if found:
-                yield start + len(statement) - len(statement.lstrip()), found
-        i += 1
-
-
-def variable_names(statement):
-    """The names a namespace-scope statement defines as mutable variables, or []."""
-    s = ' '.join(statement.split())
-    if not s or NOT_A_VARIABLE.match(s) or re.match(r'(inline\s+)?(constexpr|consteval|constinit\s+const)\b', s):
-        return []
-    head = untemplate(re.sub(r'\boperator\s*\W+', 'operator', s))
-    out = []
-    for piece in declarators(head):
-        body = re.sub(r'\{.*\}', '', piece.split('=')[0]).strip()
-        name = re.sub(r'\[[^\]]*\]', '', body).split()[-1] if body else ''
-        if not body or '(' in body or '::' in name:
-            continue   # a function, or the definition of a class's static (counted where it is declared)
-        if re.search(r'\bconstexpr\b', s.split('=')[0]) or re.search(r'\bconst\b', body.split('*')[-1].split('&')[-1]):
-            continue
-        if '&' in body.split('*')[-1] and re.search(r'\bconst\b', body.split('*')[-1].split('&')[0]):
-            continue
-        words = re.findall(r'\w+', re.sub(r'\[[^\]]*\]', '', body))
-        if len(words) < (2 if not out else 1):
-            continue   # no type and name: not a declaration
-        out.append(words[-1])
-    return out
 
 
 def scopes(t):
@@ -241,8 +394,18 @@ def owner_of(offset, spans, stem):
     return classes[0] if classes else stem
 
 
-def found(root):
-    """Every mutable static of the game layer: (file name, owner, name, catalogue, path, line)."""
+# The two layers and their lists: the game (everything in src/ but the engine)
+# and the engine (src/engine), each checked against a list of its own.
+LISTS = {'game': os.path.join('src', 'STATICS'), 'engine': os.path.join('src', 'engine', 'STATICS')}
+
+
+def in_layer(path, layer):
+    engine = path.startswith(os.path.join('src', 'engine') + os.sep)
+    return engine if layer == 'engine' else not engine
+
+
+def found(root, layer='game'):
+    """Every mutable static of a layer: (file name, owner, name, catalogue, path, line)."""
     src = os.path.join(root, 'src')
     out = []
     for d, _, fs in os.walk(src):
@@ -250,12 +413,11 @@ def found(root):
             if not f.endswith(('.h', '.cpp', '.c')):
                 continue
             path = os.path.relpath(os.path.join(d, f), root)
-            if path.startswith(os.path.join('src', 'engine') + os.sep):
+            if not in_layer(path, layer):
                 continue
             t = strip(open(os.path.join(d, f), errors='replace').read())
             spans = None
-            found_here = list(declarations(t)) + [(o, n, False) for o, n in namespace_variables(t)]
-            for offset, names, catalogue in found_here:
+            for offset, names, catalogue in statics_in(t):
                 spans = spans if spans is not None else scopes(t)
                 owner = owner_of(offset, spans, os.path.splitext(f)[0])
                 line = t.count('\n', 0, offset) + 1 + len(t[offset:]) - len(t[offset:].lstrip('\n'))
@@ -264,44 +426,46 @@ def found(root):
     return sorted(out, key=lambda r: (r[4], r[5], r[2]))
 
 
-def listed(root):
-    """The lines of src/STATICS: {(file, owner, name): kind}, and the faults of its form."""
+def listed(root, layer='game'):
+    """The lines of the layer's list: {(file, owner, name): kind}, and the faults of its form."""
     entries, faults = {}, []
-    path = os.path.join(root, 'src', 'STATICS')
+    name = LISTS[layer]
+    path = os.path.join(root, name)
     for number, line in enumerate(open(path) if os.path.exists(path) else [], 1):
         line = line.split('#')[0].strip()
         if not line:
             continue
         parts = line.split()
         if len(parts) != 4 or parts[3] not in KINDS:
-            faults.append(f'src/STATICS:{number}: "{line}" is not FILE OWNER NAME KIND with KIND one of {", ".join(KINDS)}')
+            faults.append(f'{name}:{number}: "{line}" is not FILE OWNER NAME KIND with KIND one of {", ".join(KINDS)}')
             continue
         key = tuple(parts[:3])
         if key in entries:
-            faults.append(f'src/STATICS:{number}: {" ".join(key)} is listed twice')
+            faults.append(f'{name}:{number}: {" ".join(key)} is listed twice')
         entries[key] = parts[3]
     return entries, faults
 
 
-def figures(root):
-    """(statics found, list entries, faults of the check)."""
-    statics = found(root)
-    entries, faults = listed(root)
+def figures(root, layer='game'):
+    """(statics found, list entries, faults of the check) of a layer."""
+    statics = found(root, layer)
+    entries, faults = listed(root, layer)
+    name = LISTS[layer]
     seen = set()
-    for f, owner, name, catalogue, path, line in statics:
-        key = (f, owner, name)
+    for f, owner, static, catalogue, path, line in statics:
+        key = (f, owner, static)
         if key in seen:
             continue
         seen.add(key)
         kind = entries.get(key)
         if kind is None:
-            faults.append(f'{path}:{line}: the static {owner} {name} is not in src/STATICS: list it with its kind, '
+            faults.append(f'{path}:{line}: the static {owner} {static} is not in {name}: list it with its kind, '
                           'or better, make it a member of the object that owns it')
         elif kind == CATALOGUE and not catalogue:
-            faults.append(f'{path}:{line}: {owner} {name} is listed as a catalogue entry, but is not declared '
+            faults.append(f'{path}:{line}: {owner} {static} is listed as a catalogue entry, but is not declared '
                           'as one (`static const Kind* Name;`)')
     for key in sorted(set(entries) - seen):
-        faults.append(f'src/STATICS lists {" ".join(key)}, which is no longer a mutable static: drop the line')
+        faults.append(f'{name} lists {" ".join(key)}, which is no longer a mutable static: drop the line')
     return statics, entries, faults
 
 
@@ -318,19 +482,39 @@ def counts(statics, entries):
     return rules, catalogue, own
 
 
+def expectations(root):
+    """The fixture's EXPECTED lines: {(file, owner, name)}."""
+    path = os.path.join(root, 'EXPECTED')
+    return {tuple(l.split()[:3]) for l in open(path) if l.strip() and not l.lstrip().startswith('#')}
+
+
 def main(argv):
     root = next((a for a in argv if not a.startswith('--')), '.')
-    statics, entries, faults = figures(root)
-    rules, catalogue, own = counts(statics, entries)
-    print(f'mutable statics of the game layer: {len(statics)}: {rules} kept by the rules, '
-          f'{catalogue} catalogue entries, {own} our own')
-    if '--list' in argv:
-        for f, owner, name, catalogue_entry, path, line in statics:
-            print(f'{path}:{line}: {f} {owner} {name} {entries.get((f, owner, name), "?")}')
-    if '--missing' in argv:
+    faults, missing = [], set()
+    for layer in ('game', 'engine'):
+        statics, entries, layer_faults = figures(root, layer)
+        faults += layer_faults
+        rules, catalogue, own = counts(statics, entries)
+        print(f'mutable statics of the {layer} layer ({LISTS[layer]}): {len(statics)}: {rules} kept by the rules, '
+              f'{catalogue} catalogue entries, {own} our own')
+        if '--list' in argv:
+            for f, owner, name, catalogue_entry, path, line in statics:
+                print(f'{path}:{line}: {f} {owner} {name} {entries.get((f, owner, name), "?")}')
         for f, owner, name, catalogue_entry, path, line in statics:
             if (f, owner, name) not in entries:
-                print(f'{f} {owner} {name} {CATALOGUE if catalogue_entry else "?"}')
+                missing.add((f, owner, name))
+                if '--missing' in argv:
+                    print(f'{f} {owner} {name} {CATALOGUE if catalogue_entry else "?"}')
+    if '--expect' in argv:
+        expected = expectations(root)
+        for key in sorted(expected - missing):
+            print('statics: the check does not see', ' '.join(key))
+        for key in sorted(missing - expected):
+            print('statics: the check takes for a static what is none:', ' '.join(key))
+        if expected != missing:
+            return 1
+        print(f'statics: the check sees every one of the fixture\'s {len(expected)} statics, and nothing else')
+        return 0
     if '--check' in argv:
         for fault in faults:
             print('statics:', fault)

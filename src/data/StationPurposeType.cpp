@@ -19,7 +19,7 @@ const StationPurposeType StationPurposeType::Industrial("Industrial");
 const StationPurposeType StationPurposeType::Military("Military");
 
 namespace {
-struct ClosePurposeEnum {
+const struct ClosePurposeEnum {
     ClosePurposeEnum() { StationPurposeType::_enumCreated = true; }
 } closePurposeEnum;
 } // namespace

@@ -24,7 +24,7 @@ const StationType StationType::StationHighTech("StationHighTech", 3, 2.5);
 const StationType StationType::AsteroidStation("AsteroidStation", 1, 0);
 
 namespace {
-struct CloseStationEnum {
+const struct CloseStationEnum {
     CloseStationEnum() { StationType::_enumCreated = true; }
 } closeStationEnum;
 } // namespace

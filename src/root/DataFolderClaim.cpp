@@ -33,8 +33,9 @@ std::vector<std::string> DataFolderClaim::writtenFolders() {
             Folders::join(data, "cloud"),       // their cloud snapshots
             Folders::storesFolder(),            // save slots and settings
             Folders::externalFilesFolder(),     // backup files
-            Folders::join(data, "sheets"),      // drawn vector sheets kept between runs
-            Folders::join(MainMenuScreen::ResolveModFolder(), "textures")};  // texture export
+            Folders::join(data, Folders::kSheetsFolder),  // drawn vector sheets kept between runs
+            // texture export
+            Folders::join(MainMenuScreen::ResolveModFolder(), MainMenuScreen::kTexturesFolder)};
 }
 
 DataFolderClaim::~DataFolderClaim() {

@@ -105,12 +105,14 @@ namespace {
 std::string sheetsFolder() {
     const char* shared = std::getenv("ORVANDEL_SHEETS_DIR");
     if (shared && *shared) return shared;
-    return engine::Folders::join(engine::Folders::dataFolder(), "sheets");
+    return engine::Folders::join(engine::Folders::dataFolder(), engine::Folders::kSheetsFolder);
 }
 
 // The mods folder's textures, as the mods page shows them: loaded at start-up,
 // and with texture mods on every drawn sheet is written there to be edited.
-std::string texturesFolder() { return engine::Folders::join(MainMenuScreen::ResolveModFolder(), "textures"); }
+std::string texturesFolder() {
+    return engine::Folders::join(MainMenuScreen::ResolveModFolder(), MainMenuScreen::kTexturesFolder);
+}
 // Where the sheets made now are written: the textures folder while the
 // player's texture-mods switch is on (as it stands), else nowhere.
 std::string exportFolder() {

@@ -190,10 +190,7 @@ void WorldWiring::linkWorld(WorldHooks& h) {
     auto& gates = h.gates;
     if (!gates.planRoute) gates.planRoute = planOnGalaxyMap;
     if (!gates.routeFirstName) gates.routeFirstName = gateArrivalName;
-    if (!gates.currentGate) gates.currentGate = []() -> GameObject* {
-        Universe* u = Universe::getInstance();
-        return u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
-    };
+    if (!gates.currentGate) gates.currentGate = []() -> GameObject* { return Universe::systemGate().get(); };
 }
 
 void WorldWiring::linkMaps(MapLinks& links) {
@@ -203,10 +200,10 @@ void WorldWiring::linkMaps(MapLinks& links) {
     };
     links.systemGate = [] {
         MapLinks::Gate out;
-        Universe* u = Universe::getInstance();
-        if (!u || !u->stationsManager || !u->stationsManager->gate) return out;
-        out.obj = u->stationsManager->gate;
-        out.destination = u->stationsManager->gate->destination;
+        const std::shared_ptr<Gates> gate = Universe::systemGate();
+        if (!gate) return out;
+        out.obj = gate;
+        out.destination = gate->destination;
         return out;
     };
     links.engineerIn = [](const std::string& system) -> std::string {

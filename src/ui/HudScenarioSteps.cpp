@@ -282,17 +282,15 @@ std::string hudScnStation(const std::vector<std::string>& args, double& x, doubl
 
 // gate: where the system's jump gate is drawn.
 std::string hudScnGate(const std::vector<std::string>&, double& x, double& y) {
-    Universe* u = Universe::getInstance();
-    Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
+    const std::shared_ptr<Gates> gate = Universe::systemGate();
     if (!gate) return "the system has no jump gate";
-    const std::string why = hudScnPlace(gate, x, y);
+    const std::string why = hudScnPlace(gate.get(), x, y);
     return why.empty() ? why : "the gate is " + why;
 }
 
 // 1 while the system's jump gate works, 0 while it is broken; none without a gate.
 std::optional<double> hudScnGateWorking() {
-    Universe* u = Universe::getInstance();
-    Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
+    const std::shared_ptr<Gates> gate = Universe::systemGate();
     if (!gate) return std::nullopt;
     return gate->currState ? 1.0 : 0.0;
 }

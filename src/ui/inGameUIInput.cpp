@@ -229,7 +229,8 @@ void inGameUI::RunBindActionEnd(int64_t index) {
     if (row == &BindButtons::flightAssist) {
         if (!s1) return;
         s1->gameplay_assist = !s1->gameplay_assist;
-        GameGlobals::save_settings->SaveSettings();
+        // A failed write is told by the store; the switch holds for this run.
+        (void)GameGlobals::save_settings->SaveSettings();
         if (s1->gameplay_assist)
             AddMessage(HudSupport::Text("FlightAssistOn"), 2, &TextColor::Green, "flightAss");
         else

@@ -486,6 +486,10 @@ void Universe::setGalaxyRoute(const std::vector<std::shared_ptr<RoutePoint>>& r)
         GalaxyMap::_instance->route = r;
 }
 
+std::shared_ptr<Gates> Universe::systemGate() {
+    return _instance && _instance->stationsManager ? _instance->stationsManager->gate : nullptr;
+}
+
 std::shared_ptr<RoutePoint> Universe::galaxyCurrentPoint() {
     if (_instance && _instance->hooks_->mapCurrentPoint) return _instance->hooks_->mapCurrentPoint();
     return GalaxyMap::_instance ? GalaxyMap::_instance->PointCurrent : nullptr;

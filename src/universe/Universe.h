@@ -43,6 +43,7 @@ class PlanetManager;
 class ShipsManager;
 class FleetManager;
 class StationsManager;
+class Gates;
 class ParticalsManager;
 class MissionManger;
 class EventManager;
@@ -157,6 +158,9 @@ public:
     const WorldHooks& hooks() const { return *hooks_; }
     // The galaxy map's current point (through the hook when it is set), or null.
     static std::shared_ptr<RoutePoint> galaxyCurrentPoint();
+    // The jump gate of the system the world is in, or null (no world, or a
+    // system without a gate): every look-up of the world's gate goes here.
+    static std::shared_ptr<Gates> systemGate();
     // What the managers ask of the world (ManagersWorld).
     std::shared_ptr<RoutePoint> currentPoint() const override { return galaxyCurrentPoint(); }
     void unlockAchievement(const Achievement* a) override;

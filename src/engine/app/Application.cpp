@@ -407,12 +407,10 @@ void Application::pollEvents() {
             SDL_Keymod mod = static_cast<SDL_Keymod>(ev.key.keysym.mod);
             KeyboardEvent ke(ev.type == SDL_KEYDOWN ? EventType::KEY_DOWN : EventType::KEY_UP, code, ch,
                              (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0);
-            // The filter may drop itself while it looks: it is held for the call.
-            if (keyFilter_) {
-                auto filter = keyFilter_;
-                if (filter(ke)) break;
-            }
-            stage.broadcastEvent(ke);
+            // The owner of the typing hears the key first; what it takes goes no further.
+            const bool press = ev.type == SDL_KEYDOWN;
+            const std::string typed = press && ch ? std::string(1, static_cast<char>(ch)) : std::string();
+            stage.textFocus().deliverKey(ke, press, typed, [&] { stage.broadcastEvent(ke); });
             break;
         }
         case SDL_TEXTINPUT: stage.textFocus().deliverText(ev.text.text); break;

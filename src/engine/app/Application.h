@@ -14,7 +14,6 @@ namespace engine {
 class Bitmap;
 class DisplayObject;
 class Juggler;
-class KeyboardEvent;
 class Painter;
 class Stage;
 class TouchProcessor;
@@ -113,10 +112,6 @@ public:
     int addLoadingFrameObserver(std::function<void()> observer);
     void removeLoadingFrameObserver(int id);
 
-    // Gets the first look at every key from the platform: a key it takes (it
-    // returns true) reaches nothing else. Empty: none (the default).
-    void setKeyFilter(std::function<bool(const KeyboardEvent&)> filter) { keyFilter_ = std::move(filter); }
-
     // Reads the platform's pending input now (as every frame does first).
     // (Counted into the next frame of the frame report.)
     void pumpEvents();
@@ -159,7 +154,6 @@ private:
     int lastTimer_ = 0;
     int nextHookId_ = 1;
     std::vector<std::pair<int, std::function<void(double)>>> hooks_;
-    std::function<bool(const KeyboardEvent&)> keyFilter_;
 };
 
 } // namespace engine

@@ -129,7 +129,7 @@ bool Scenario::parseInto(const std::string& text, const std::string& sourceName,
         if (c == "await" && n == 4 && !isCount(step.args[3]))
             return fail("'await' takes a whole number of frames, not '" + step.args[3] + "'");
         if (c == "expect" || c == "await") {
-            static const char* ops[] = {"==", "!=", "<", "<=", ">", ">="};
+            static constexpr const char* ops[] = {"==", "!=", "<", "<=", ">", ">="};
             if (std::find(std::begin(ops), std::end(ops), step.args[1]) == std::end(ops))
                 return fail("unknown comparison '" + step.args[1] + "'");
             if (!isNumber(step.args[2])) return fail("'" + step.args[2] + "' is not a number");

@@ -61,23 +61,23 @@ void Console::initialize(Stage* stage) {
             if (auto p = panel_.lock()) p->layout(stage->stageWidth(), stage->stageHeight());
             showPanel();
         });
+        stage->removeEventListener(EventType::KEY_DOWN, this);
+        stage->addEventListener(EventType::KEY_DOWN, this, [this](Event& e) {
+            if (auto* key = dynamic_cast<KeyboardEvent*>(&e)) onStageKey(*key);
+        });
     }
     panel->setVisible(visible_);
-    if (Application* app = Application::current()) {
-        app->setKeyFilter([this](const KeyboardEvent& e) { return takeKey(e); });
-        keysTaken_ = true;
-    }
 }
 
 void Console::detach() {
     if (auto panel = panel_.lock()) {
-        if (Stage* stage = panel->stage()) stage->removeEventListener(EventType::RESIZE, this);
+        if (Stage* stage = panel->stage()) {
+            stage->removeEventListener(EventType::RESIZE, this);
+            stage->removeEventListener(EventType::KEY_DOWN, this);
+        }
         panel->removeFromParent(true);
     }
     panel_.reset();
-    if (keysTaken_)
-        if (Application* app = Application::current()) app->setKeyFilter(nullptr);
-    keysTaken_ = false;
     if (TextFocus* typing = textFocus()) typing->release(this);
     visible_ = false;
 }
@@ -124,17 +124,17 @@ void Console::scrollBy(long lines) {
     scroll_ = static_cast<size_t>(std::clamp(static_cast<long>(scroll_) + lines, 0L, std::max(0L, most - 1)));
 }
 
-bool Console::takeKey(const KeyboardEvent& event) {
-    if (!panel_.lock()) return false;
+void Console::onStageKey(const KeyboardEvent& event) {
+    if (visible_ || event.keyCode() != TOGGLE_KEY || !panel_.lock()) return;
+    // Not while something else (a text field) has the typing: the key types there.
+    const TextFocus* typing = textFocus();
+    if (typing && typing->owner()) return;
+    setVisible(true);
+}
+
+bool Console::receiveKey(const KeyboardEvent& event) {
+    if (!visible_ || !panel_.lock() || event.type() != EventType::KEY_DOWN) return false;
     const uint32_t key = event.keyCode();
-    if (event.type() != EventType::KEY_DOWN) return false;
-    if (!visible_) {
-        // Not while something else (a text field) has the typing: the key types there.
-        const TextFocus* typing = textFocus();
-        if (key != TOGGLE_KEY || (typing && typing->owner())) return false;
-        setVisible(true);
-        return true;
-    }
     ConsolePanel* panel = this->panel();
     const long page = std::max(1, panel ? panel->rowCount() - 1 : 1);
     switch (key) {
@@ -168,9 +168,9 @@ bool Console::takeKey(const KeyboardEvent& event) {
 
 void Console::typeText(const std::string& utf8) {
     if (!visible_) return;
-    // The key that opens and closes the panel types its character too: it is not part of a command.
+    // A line break is not part of a command (Enter runs it).
     for (char c : utf8)
-        if (c != '`' && c != '\n' && c != '\r') commandLine_ += c;
+        if (c != '\n' && c != '\r') commandLine_ += c;
     showPanel();
 }
 

@@ -2,8 +2,10 @@
 // The debug console: a line log with message levels and a set of registered
 // commands (name, handler, help text) run from a typed command line. Only the
 // desktop build creates it. On the stage it is a panel over the game, opened
-// and closed with the key left of 1 (TOGGLE_KEY); while it is open it takes
-// every key press and the typed text, and the game gets none of them.
+// and closed with the key left of 1 (TOGGLE_KEY); while it is open it owns the
+// stage's typing (TextFocus) as a focused text field does: it hears every key
+// first and takes every press, gets the typed text, and the game gets none of
+// them.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -48,10 +50,10 @@ public:
     static void reset();
 
     // Attaches the console to the stage: its panel (closed) goes over
-    // everything on it, and the running application's keys pass the console
-    // first. Without a stage only the log and the commands work.
+    // everything on it, and the stage's TOGGLE_KEY opens it. Without a stage
+    // only the log and the commands work.
     void initialize(Stage* stage = nullptr);
-    // Takes the panel off its stage and gives the keys back (the stage's game ends).
+    // Takes the panel off its stage and gives the typing back (the stage's game ends).
     void detach();
     bool initialized() const { return initialized_; }
     // The panel open on the stage.
@@ -59,17 +61,9 @@ public:
     void setVisible(bool on);
     ConsolePanel* panel() const;
 
-    // A key from the platform, before anything else hears of it; true when the
-    // console takes it. Closed, it takes only TOGGLE_KEY (and not while a text
-    // field owns the stage's text focus); open, every key press: TOGGLE_KEY or Escape close
-    // it, Enter runs the command line, Backspace deletes, Up and Down recall
-    // earlier commands, Page Up and Page Down scroll the lines. Releases always
-    // go on, so that a key held down as the panel opened is let go in the game.
-    bool takeKey(const KeyboardEvent& event);
     // Text typed while the panel is open goes to the command line: the panel
     // owns the stage's text focus then (over any text field).
     void typeText(const std::string& utf8);
-    void receiveText(const std::string& utf8) override { typeText(utf8); }
     const std::string& commandLine() const { return commandLine_; }
     // Lines the panel is scrolled up from the newest.
     size_t scrolledBack() const { return scroll_; }
@@ -103,6 +97,18 @@ private:
         std::string description;
         Command fn;
     };
+    // The stage's keys. Closed, the panel opens on TOGGLE_KEY, heard on the
+    // stage as any shortcut (not while something owns the typing: the key
+    // types there). Open, the console owns the typing and hears every key
+    // first (TextFocus): it takes every press: TOGGLE_KEY or Escape close it,
+    // Enter runs the command line, Backspace deletes, Up and Down recall
+    // earlier commands, Page Up and Page Down scroll the lines. Releases
+    // always go on, so that a key held down as the panel opened is let go in
+    // the game. The text of the press that opens or closes the panel is
+    // dropped by the text focus.
+    bool receiveKey(const KeyboardEvent& event) override;
+    void receiveText(const std::string& utf8) override { typeText(utf8); }
+    void onStageKey(const KeyboardEvent& event);
     void showPanel();
     void scrollBy(long lines);
     bool initialized_ = false;
@@ -110,7 +116,6 @@ private:
     std::vector<Entry> commands_;
     std::deque<Line> lines_;
     std::weak_ptr<ConsolePanel> panel_;   // owned by its stage
-    bool keysTaken_ = false;              // the application's key filter is the console's
     std::string commandLine_;
     std::vector<std::string> history_;
     size_t historyAt_ = 0;                // history_.size(): a new line

@@ -6,6 +6,19 @@
 
 namespace engine {
 
+void TextFocus::focus(Receiver* field) {
+    if (!field) return;
+    Receiver* before = field_ != field ? field_ : nullptr;
+    const bool wasOn = owner() != nullptr;
+    owners_.erase(std::remove_if(owners_.begin(), owners_.end(),
+                                 [&](const Receiver* r) { return r == field || r == before; }),
+                  owners_.end());
+    owners_.push_back(field);
+    field_ = field;
+    followPlatform(wasOn);
+    if (before) before->focusTaken();
+}
+
 void TextFocus::take(Receiver* receiver) {
     if (!receiver) return;
     const bool wasOn = owner() != nullptr;
@@ -17,6 +30,7 @@ void TextFocus::take(Receiver* receiver) {
 void TextFocus::release(const Receiver* receiver) {
     const bool wasOn = owner() != nullptr;
     owners_.erase(std::remove(owners_.begin(), owners_.end(), receiver), owners_.end());
+    if (field_ == receiver) field_ = nullptr;
     followPlatform(wasOn);
 }
 
@@ -24,7 +38,22 @@ bool TextFocus::holds(const Receiver* receiver) const {
     return std::find(owners_.begin(), owners_.end(), receiver) != owners_.end();
 }
 
-void TextFocus::deliverText(const std::string& utf8) const {
+void TextFocus::deliverKey(const KeyboardEvent& key, bool press, const std::string& typed,
+                           const std::function<void()>& onward) {
+    if (press) dropText_.clear();
+    const Receiver* before = owner();
+    Receiver* r = owner();
+    const bool taken = r && r->receiveKey(key);
+    if (!taken && onward) onward();
+    if (press && owner() != before) dropText_ = typed;
+}
+
+void TextFocus::deliverText(const std::string& utf8) {
+    // The platform sends a press's text after the press (before or after it
+    // is let go), and before the next press.
+    const bool drop = !dropText_.empty() && utf8 == dropText_;
+    dropText_.clear();
+    if (drop) return;
     if (Receiver* r = owner()) r->receiveText(utf8);
 }
 

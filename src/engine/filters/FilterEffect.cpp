@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-const char* kStandardVertex = R"(#version 300 es
+constexpr const char* kStandardVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 uniform vec4 uProjection;
@@ -25,7 +25,7 @@ void main() {
 }
 )";
 
-const char* kFragmentHead = R"(#version 300 es
+constexpr const char* kFragmentHead = R"(#version 300 es
 precision highp float;
 in vec2 vUV;
 uniform sampler2D uTexture;
@@ -34,7 +34,7 @@ uniform float uAlpha;
 out vec4 fragColor;
 )";
 
-const char* kFragmentMain = R"(
+constexpr const char* kFragmentMain = R"(
 void main() {
     fragColor = filterColor() * uAlpha;
 }

@@ -39,6 +39,9 @@ public:
     // bound: a larger one is taken as damaged (a broken size, a sparse file).
     static constexpr size_t kMaxSoundBytes = size_t(64) << 20;
 
+    // The data folder's folder of drawn vector sheets kept between runs.
+    static constexpr const char* kSheetsFolder = "sheets";
+
     static std::string applicationFolder();
     static std::string dataFolder();
     static std::string documentsFolder();

@@ -21,8 +21,10 @@ struct IoFailure {
     bool missing = false;
 };
 
+// Never dropped unread ([[nodiscard]]): a caller that means to go on
+// whatever came of the operation says so, `(void)`, with its reason.
 template <class T>
-class IoResult {
+class [[nodiscard]] IoResult {
 public:
     IoResult(T value) : value_(std::move(value)) {}
     IoResult(IoFailure failure) : reason_(std::move(failure.reason)), missing_(failure.missing) {}
@@ -49,7 +51,7 @@ private:
 
 // The answer of an operation that has no value of its own.
 template <>
-class IoResult<void> {
+class [[nodiscard]] IoResult<void> {
 public:
     IoResult() = default;
     IoResult(IoFailure failure) : ok_(false), reason_(std::move(failure.reason)), missing_(failure.missing) {}

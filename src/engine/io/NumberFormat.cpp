@@ -144,7 +144,7 @@ std::string NumberFormat::toString(double value) {
 
 std::string NumberFormat::toString(double value, int radix) {
     if (radix == 10 || radix < 2 || radix > 36 || !std::isfinite(value)) return toString(value);
-    static const char* kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+    static constexpr const char* kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
     bool negative = value < 0;
     double v = std::fabs(value);
     double ip = std::floor(v);

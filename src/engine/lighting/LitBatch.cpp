@@ -13,7 +13,7 @@
 namespace engine {
 
 namespace {
-const char* kLitVertex = R"(#version 300 es
+constexpr const char* kLitVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec2 aNormalUV;
@@ -36,7 +36,7 @@ void main() {
 }
 )";
 
-const char* kLitFragment = R"(#version 300 es
+constexpr const char* kLitFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUV;
 in vec2 vNormalUV;

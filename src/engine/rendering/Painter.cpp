@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 Painter* g_current = nullptr;
 
-const char* kVertex = R"(#version 300 es
+constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
@@ -33,7 +33,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 300 es
+constexpr const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUV;
 in vec4 vColor;

@@ -74,7 +74,7 @@ Alert* cancellableAlert(const Stage& stage) {
 
 void onKey(Stage& stage, Event& e) {
     auto* ke = dynamic_cast<KeyboardEvent*>(&e);
-    if (!ke || (TextInput::focused() && ke->keyCode() != Keyboard::TAB && !cancelKey(ke->keyCode()))) return;
+    if (!ke || (stage.textFocus().focused() && ke->keyCode() != Keyboard::TAB && !cancelKey(ke->keyCode()))) return;
     // Escape answers an alert with its cancel button, as a tap on that button would.
     if (cancelKey(ke->keyCode())) {
         if (Alert* alert = cancellableAlert(stage)) {

@@ -13,14 +13,6 @@
 namespace engine {
 
 namespace {
-std::weak_ptr<DisplayObject>& focusRef() {
-    static std::weak_ptr<DisplayObject> f;
-    return f;
-}
-TextInput*& focusRaw() {
-    static TextInput* f = nullptr;
-    return f;
-}
 // The text focus of the stage the controls stand on, when there is one.
 TextFocus* textFocus() {
     Stage* stage = FeathersControl::hostStage();
@@ -40,8 +32,15 @@ TextInput::TextInput() {
 }
 
 TextInput::~TextInput() {
-    if (focusRaw() == this) { focusRaw() = nullptr; focusRef().reset(); }
     if (TextFocus* typing = textFocus()) typing->release(this);
+}
+
+bool TextInput::receiveKey(const KeyboardEvent& key) {
+    // The field edits with these and lets every key go on to the stage.
+    if (key.type() != EventType::KEY_DOWN) return false;
+    if (key.keyCode() == Keyboard::BACKSPACE) deleteBackward();
+    else if (key.keyCode() == Keyboard::ENTER) submit();
+    return false;
 }
 
 void TextInput::receiveText(const std::string& utf8) {
@@ -49,33 +48,30 @@ void TextInput::receiveText(const std::string& utf8) {
     insertText(utf8);
 }
 
-TextInput* TextInput::focused() {
-    if (!focusRaw()) return nullptr;
-    // Gone or disposed inputs lose the focus.
-    auto sp = focusRef().lock();
-    if ((!sp && !focusRef().expired()) || focusRaw()->isDisposed()) { focusRaw() = nullptr; return nullptr; }
-    return focusRaw();
+bool TextInput::hasFocus() const {
+    const TextFocus* typing = textFocus();
+    return typing && typing->focused() == static_cast<const TextFocus::Receiver*>(this);
 }
 
-bool TextInput::hasFocus() const { return focused() == this; }
-
 void TextInput::setFocus() {
-    if (!editable_ || !isEnabled() || hasFocus()) return;
-    if (TextInput* old = focused()) old->clearFocus();
-    focusRaw() = this;
-    focusRef() = weak_from_this();
-    // The platform's typed text comes here (unless something over the field takes it).
-    if (TextFocus* typing = textFocus()) typing->take(this);
+    if (!editable_ || !isEnabled() || isDisposed() || hasFocus()) return;
+    TextFocus* typing = textFocus();
+    if (!typing) return;
+    // The field before loses the focus (focusTaken); the platform's typed text
+    // comes here (unless something over the field takes it).
+    typing->focus(this);
     invalidate(INVALIDATION_FLAG_STATE);
     dispatchEventWith(EVENT_FOCUS_IN);
 }
 
 void TextInput::clearFocus() {
-    if (focusRaw() != this) return;
-    focusRaw() = nullptr;
-    focusRef().reset();
+    if (!hasFocus()) return;
+    textFocus()->release(this);
+    focusTaken();
+}
+
+void TextInput::focusTaken() {
     composition_.clear();
-    if (TextFocus* typing = textFocus()) typing->release(this);
     invalidate(INVALIDATION_FLAG_STATE);
     dispatchEventWith(EVENT_FOCUS_OUT);
 }
@@ -101,12 +97,6 @@ void TextInput::listenToStage() {
     {
         Stage* s = stage();
         if (!s || s->hasEventListener(EventType::TOUCH, this)) return;
-        s->addEventListener(EventType::KEY_DOWN, this, [this](Event& e) {
-            auto* ke = dynamic_cast<KeyboardEvent*>(&e);
-            if (!ke || !hasFocus()) return;
-            if (ke->keyCode() == Keyboard::BACKSPACE) deleteBackward();
-            else if (ke->keyCode() == Keyboard::ENTER) submit();
-        });
         // A touch somewhere else takes the focus away.
         s->addEventListener(EventType::TOUCH, this, [this](Event& e) {
             auto* te = dynamic_cast<TouchEvent*>(&e);

@@ -70,10 +70,11 @@ public:
     const char* currentState() const;
     void setGap(double g) { if (canSetStyle("gap")) { gap_ = g; invalidate(INVALIDATION_FLAG_STYLES); } }
 
+    // The field has the stage's text focus (TextFocus::focused()): one field
+    // at a time, whether it types or the console's panel stands over it.
     bool hasFocus() const;
     void setFocus();
     void clearFocus();
-    static TextInput* focused();
 
     // Text entry as the platform delivers it to the focused field (the
     // stage's text focus; also used by tests).
@@ -81,6 +82,7 @@ public:
     void setComposition(const std::string& utf8) { composition_ = utf8; invalidate(INVALIDATION_FLAG_DATA); }
     void receiveText(const std::string& utf8) override;
     void receiveComposition(const std::string& utf8) override { setComposition(utf8); }
+    bool receiveKey(const KeyboardEvent& key) override;
     void deleteBackward();
     void submit() { dispatchEventWith(EVENT_ENTER); }
 
@@ -95,6 +97,7 @@ protected:
     void draw() override;
 
 private:
+    void focusTaken() override;
     void listenToStage();
     std::string text_, prompt_, composition_;
     TextFormat fontStyles_;

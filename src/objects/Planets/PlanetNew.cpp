@@ -465,7 +465,9 @@ void PlanetNew::outOfTextureMemory() {
     const auto& settings = GameGlobals::save_settings;
     if (!settings) return;
     settings->_settings.graphics_planets_displ = 0.5;
-    settings->SaveSettings();
+    // A failed write is logged and told by the store; the lower detail holds
+    // for this run either way.
+    (void)settings->SaveSettings();
 }
 
 void PlanetNew::displayTextures() {

@@ -205,8 +205,7 @@ void HudWorldHandlers::onStationSelected(inGameUI& ui, int32_t index) {
 }
 
 void HudWorldHandlers::onGatesSelected(inGameUI& ui, int32_t) {
-    Universe* u = Universe::getInstance();
-    Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
+    const std::shared_ptr<Gates> gate = Universe::systemGate();
     if (!gate || gate->currState) return;
     bool questDone = false;
     const bool repairAwaited = GateRepairAwaited(ui);
@@ -219,7 +218,7 @@ void HudWorldHandlers::onGatesSelected(inGameUI& ui, int32_t) {
     std::string options = "199981=" + HudSupport::Text("GatesBrokenNo") + ";";
     if (worldCanPayGate() || repairAwaited) options += "199982=" + HudSupport::Text("GatesBrokenYes") + ";";
     worldShowDialog(HudSupport::Text("GatesBrokenText"), options);
-    if (Ship* ship = ShipsManager::player_ship.get()) ship->targetObject = u->stationsManager->gate;
+    if (Ship* ship = ShipsManager::player_ship.get()) ship->targetObject = gate;
 }
 
 void HudWorldHandlers::onDialogButtonEnd(inGameUI& ui, int32_t stepID, engine::Event* event) {
@@ -236,8 +235,7 @@ void HudWorldHandlers::onDialogButtonEnd(inGameUI& ui, int32_t stepID, engine::E
     const auto& save = Save::current;
     if (!save || !save->_extra2 || !save->_cargo) return;
     if (!worldCanPayGate() && !repairAwaited) return;
-    Universe* u = Universe::getInstance();
-    Gates* gate = u && u->stationsManager ? u->stationsManager->gate.get() : nullptr;
+    const std::shared_ptr<Gates> gate = Universe::systemGate();
     const std::string system = worldSystemName();
     // Find the gate's record first: no payment is taken for a gate the save does not know.
     bool first = false;

@@ -168,7 +168,8 @@ void GamePadScreen::onShowUIChange() {
 }
 
 void GamePadScreen::backButton_triggeredHandler() {
-    if (GameGlobals::save_settings) GameGlobals::save_settings->SaveSettings();
+    // A failed write is told by the store; the page closes either way.
+    if (GameGlobals::save_settings) (void)GameGlobals::save_settings->SaveSettings();
     GamePad::SendRawButtons = false;
     PlayButton();
     go(SettingsMenu::_instance ? SettingsMenu::SCREEN_SETTINGS_COMBO_ID : MainMenu::SETTINGS_SCREEN_ID);

@@ -300,7 +300,8 @@ void MainMenuScreen::checkModsAfterUpdate() {
         s._mods.isTexturesOn = s._mods.isStarsOn = s._mods.isStoryOn = false;
         ShowAlert("ModsUpdateReq", "ModsWarnHeader", {"ModsWarnOk"});
     }
-    s.SaveSettings();
+    // A failed write is told by the store; the mods stay off for this run.
+    (void)s.SaveSettings();
 }
 
 namespace {

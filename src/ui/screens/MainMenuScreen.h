@@ -68,6 +68,8 @@ public:
     // stations file when `withStars` is set. Empty when the folder does not exist.
     static std::vector<std::string> ModFiles(const std::string& folder, bool withStars);
     static constexpr const char* kStarsFile = "StarsStations.json";
+    // The mods folder's texture mods, where texture export writes too.
+    static constexpr const char* kTexturesFolder = "textures";
     // A file the start-up's loading skipped: when it is one of the player's
     // own (the mods folder's textures, the language and music folders), the
     // player is told, as of a mod that could not be loaded.

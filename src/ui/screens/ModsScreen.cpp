@@ -71,7 +71,7 @@ void ModsScreen::buildPage() {
     const bool folderThere = Folders::isDirectory(folder);
     const int quests = CountQuestFiles(folder);
     const bool stars = folderThere && Folders::stands(Folders::join(folder, MainMenuScreen::kStarsFile));
-    const bool textures = folderThere && Folders::exists(Folders::join(folder, "textures"));
+    const bool textures = folderThere && Folders::exists(Folders::join(folder, MainMenuScreen::kTexturesFolder));
     addSection(1, "ModsStoryHeader", "/Quest*.json", quests > 0, quests, storyCheck, s && s->_mods.isStoryOn,
                &ModsScreen::onStoryChange);
     addSection(0, "ModsStarsHeader", "/StarsStations.json", stars, 0, starsCheck, s && s->_mods.isStarsOn,
@@ -124,9 +124,11 @@ void ModsScreen::onTexturesChange() {
 
 void ModsScreen::closeButton_triggeredHandler() {
     go(MainMenu::MAIN_SCREEN_ID);
+    // A failed write is told by the store, or was told on this page already
+    // (then once is enough): the page closes either way.
     if (GameGlobals::save_settings)
-        GameGlobals::save_settings->SaveSettings(toldWriteFailure_ ? SettingsSave::Teller::Caller
-                                                                   : SettingsSave::Teller::Game);
+        (void)GameGlobals::save_settings->SaveSettings(toldWriteFailure_ ? SettingsSave::Teller::Caller
+                                                                         : SettingsSave::Teller::Game);
     PlayButton();
 }
 

@@ -289,7 +289,8 @@ void SettingsComboScreen::applyVolumes() {
 }
 
 void SettingsComboScreen::saveSettings() {
-    if (SettingsSave* s = settingsStore()) s->SaveSettings();
+    // A failed write is told by the store; the settings hold for this run.
+    if (SettingsSave* s = settingsStore()) (void)s->SaveSettings();
 }
 
 // --- volumes and sliders: no guard, no sound, no store ---
