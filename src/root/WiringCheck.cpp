@@ -245,6 +245,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         WiringCheck::Hook{"ExtraData::notices.karmaMessage", extra && static_cast<bool>(extra->notices.karmaMessage)},
         // system/Save/SaveStore.h (the store of the game in play)
         SAVE_STORE(refreshFromWorld),
+        SAVE_STORE(newStartShip),
         SAVE_STORE(writeFailed),
         // system/StickControl.h (what the HUD's stick steers, while the HUD exists)
         STICK_LINK(controls),

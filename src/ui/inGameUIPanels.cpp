@@ -702,7 +702,7 @@ void inGameUI::DrawInfo() {
 
     // 6. Fuel scoop.
     if (info.FuelScoping > 0)
-        AddMessage(HudSupport::Text("HUD_FuelScoop") + " " + ingameWhole(info.FuelScoping * 1000) + " kg/s", 0.5, &TextColor::Green,
+        AddMessage(HudSupport::Text("HUD_FuelScoop") + " " + ingameWhole(info.FuelScoping * 1000) + " /s", 0.5, &TextColor::Green,
                    "fuel");
 
     // 7. Mass lock.

@@ -516,12 +516,21 @@ void GalaxyMap::ShowStarLabels() {
     ORVANDEL_TIMED_SECTION("galaxy map.ShowStarLabels");
     double s = scale();
     if (s < StarsVisibleZoom) {
-        // Zoomed out past the stars the names stay as they were (fading with
-        // their stars), each at its font's own size rather than shrunk to a speck.
-        for (auto& m : markersStars)
-            if (m && m->txt && m->txt->visible() && m->scale() > 0) m->txt->setScale(1 / (m->scale() * s));
+        // Zoomed out past the stars the names stay as they were laid out,
+        // shrinking with the map and fading with their stars; only a name
+        // that would shrink under the smallest size text is drawn at is held
+        // at that size, so that what is seen of it can be read.
+        const double least = engine::TextField::smallestSize();
+        if (!(least > 0) || !(starLabelsScale > 0)) return;
+        for (auto& m : markersStars) {
+            if (!m || !m->txt || !m->txt->visible() || !m->txt->text_field || !(m->scale() > 0)) continue;
+            const double laidOut = 1 / (m->scale() * starLabelsScale);
+            const double readable = least / (m->txt->text_field->drawnSize() * m->scale() * s);
+            m->txt->setScale(std::max(laidOut, readable));
+        }
         return;
     }
+    starLabelsScale = s;
     bool selectedFound = false;
     for (auto& m : markersStars) {
         if (!m || !m->txt) continue;

@@ -183,6 +183,8 @@ public:
     double xx_year = 0, yy_year = 0;
     const PlanetType* SelectedStar = nullptr;
     double StarsVisibleZoom = 50;
+    // The map's scale when the stars' names were last laid out (0: never).
+    double starLabelsScale = 0;
     double NebulaVisibleZoom = 20;
     std::vector<int32_t> GeneratedSectors;
     std::vector<std::shared_ptr<NebulaItem>> NebulasDrawed;

@@ -3,11 +3,13 @@
 #include <functional>
 
 #include "engine/ui/FocusManager.h"
+#include "objects/Ships/BaseShip.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/ShipServices.h"
 #include "system/ShipType.h"
 #include "base/Platform.h"
+#include "system/Fitting/Modules.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/Save.h"
 #include "system/Save/SaveStore.h"
@@ -59,6 +61,21 @@ void ShipsControls::linkSaves(SaveStore& saves) {
     // The save's refresh before a full write: the ship first, then whatever was
     // installed before (once: a refresh that is already the ships' own is kept).
     if (!saves.refreshFromWorld.target<ShipsRefresh>()) saves.refreshFromWorld = ShipsRefresh{saves.refreshFromWorld};
+    // A game read back without its ship flies a new start ship: a new ION
+    // hull with the modules it is built with, its tank full and its shields
+    // charged. The hull is built without the ship around it, so that reading
+    // a game draws from no random source (a ship draws its paint and the
+    // phase of its swarm).
+    if (!saves.newStartShip) saves.newStartShip = []() -> std::shared_ptr<ShipData> {
+        if (!ShipType::ION) return nullptr;
+        BaseShip hull(ShipType::ION, nullptr);
+        auto record = std::make_shared<ShipData>();
+        record->Type = hull.type->_typeName;
+        record->TakeSlots(hull.modules->ModulesBlocks);
+        record->color = 0xFFFFFF;   // unpainted, as a ship without its paint saves
+        hull.Destroy();
+        return record;
+    };
 }
 
 void ShipsControls::linkWorld(WorldHooks& h) {

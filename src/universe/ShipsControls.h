@@ -26,7 +26,8 @@ public:
     static void linkKeys(Platform::KeyHooks& keys, std::shared_ptr<PlayerControls> controls);
     // The world's rebuild of the player's ship on reload and respawn and its start ship.
     static void linkWorld(WorldHooks& hooks);
-    // The store's refresh of the game in play from the live ship and fleet before a full save.
+    // The store's refresh of the game in play from the live ship and fleet
+    // before a full save, and the start ship a game read without its ship gets.
     static void linkSaves(SaveStore& saves);
     // What the ships ask of their controls: a changed line of a hold
     // recomputes the player's figures (the game's services for its ships).

@@ -37,8 +37,12 @@ std::shared_ptr<Save> Save::current;
 
 namespace {
 
-// A bare ION record: the world fits the start ship when it takes the game.
-std::shared_ptr<ShipData> startShip() {
+// The record of a new start ship: the world's, a new ION hull with the
+// modules it is built with; without the world (a reader used on its own) a
+// record that names the type alone, which the world fits when it takes the game.
+std::shared_ptr<ShipData> startShip(const SaveStore* store) {
+    if (store && store->newStartShip)
+        if (auto made = store->newStartShip(); made && !made->Type.empty()) return made;
     auto s = std::make_shared<ShipData>();
     s->Type = ShipType::ION ? ShipType::ION->_typeName : std::string("ION");
     return s;
@@ -245,13 +249,14 @@ void Save::fillDefaults(bool fromDamagedStream) {
     if (!_quests) _quests = std::make_shared<QuestsSave>();
     if (!_ownStation) _ownStation = std::make_shared<OwnStationData>();
     if (!_extra2) _extra2 = std::make_shared<ExtraData2>();
-    if (!_shipCurrent || _shipCurrent->Type.empty()) _shipCurrent = startShip();
+    if (!_shipCurrent || _shipCurrent->Type.empty()) _shipCurrent = startShip(store.get());
 }
 
-std::shared_ptr<Save> Save::GetSaveFromBytes(engine::ByteArray* bytes) {
+std::shared_ptr<Save> Save::GetSaveFromBytes(engine::ByteArray* bytes, const std::shared_ptr<SaveStore>& store) {
     if (!bytes) return nullptr;
     auto save = std::make_shared<Save>();
     save->_shipCurrent = nullptr;
+    save->store = store;
     Save& g = *save;
     // The eleven values in stream order; the modules storage is repaired as
     // soon as it is read, before the rest.
@@ -346,7 +351,7 @@ void readKeyedLayout(engine::LocalStore& store, Save& save) {
             }
     }
     if (!save._shipCurrent && !save._ships.empty()) takeCurrent(0);
-    if (!save._shipCurrent || save._shipCurrent->Type.empty()) save._shipCurrent = startShip();
+    if (!save._shipCurrent || save._shipCurrent->Type.empty()) save._shipCurrent = startShip(save.store.get());
     for (auto& s : save._ships)
         if (s->Station.empty()) s->Station = "Thunder Station";
     save._extra2 = store.has("ExtraData2") ? value("ExtraData2").as<ExtraData2>() : std::make_shared<ExtraData2>();
@@ -385,7 +390,7 @@ std::shared_ptr<Save> Save::LoadGame(int32_t slot, const std::shared_ptr<SaveSto
         auto bytes = r.ok() ? r.value.asByteArray() : nullptr;
         std::shared_ptr<Save> loaded;
         if (bytes) {
-            loaded = GetSaveFromBytes(bytes.get());
+            loaded = GetSaveFromBytes(bytes.get(), keptIn);
         } else {
             loaded = save;
             loaded->damaged = true;

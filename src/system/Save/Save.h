@@ -82,8 +82,10 @@ public:
     // The game of a save stream. A stream that ends before all eleven records
     // (an older writer's) keeps defaults for the ones it lacks; a record that
     // cannot be read (a value cut inside, a wrong type) gets defaults too and
-    // marks the result damaged. nullptr for a null stream.
-    static std::shared_ptr<Save> GetSaveFromBytes(engine::ByteArray* bytes);
+    // marks the result damaged. A game without its ship gets a new start ship
+    // (the world's, through `store`). nullptr for a null stream.
+    static std::shared_ptr<Save> GetSaveFromBytes(engine::ByteArray* bytes,
+                                                  const std::shared_ptr<SaveStore>& store = nullptr);
     // The game in a slot of `store` (a new game for a slot never written); the
     // store remembers whether the slot could be read, and the game keeps the
     // store. A null store reads the default store folder and remembers nothing.

@@ -1,17 +1,20 @@
 #pragma once
 // Where and how the player's games are kept: the folder of the slot and
-// settings stores, the slots whose stored game could not be read, and the
-// world's refresh of the game in play before a full save. The application
-// makes one before it reads the settings and hands it to the game root, which
-// fills the refresh through its wiring and hands the store to the pages that
-// load games; every game loaded from it, and the game in play, keeps it
-// (Save::store), so that its saves go back to the same stores.
+// settings stores, the slots whose stored game could not be read, the
+// world's refresh of the game in play before a full save and the world's
+// start ship for a game read without one. The application makes one before
+// it reads the settings and hands it to the game root, which fills the
+// refresh and the start ship through its wiring and hands the store to the
+// pages that load games; every game loaded from it, and the game in play,
+// keeps it (Save::store), so that its saves go back to the same stores.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
 class Save;
+class ShipData;
 
 class SaveStore {
 public:
@@ -22,6 +25,9 @@ public:
     // Refreshes cargo, current ship and fleet from the live game before a full
     // save; false when there is no player ship to save (nothing is written).
     std::function<bool(Save&)> refreshFromWorld;
+    // The record of a new start ship (a new ION hull saves itself, with the
+    // modules it is built with), for a game read back without its ship.
+    std::function<std::shared_ptr<ShipData>()> newStartShip;
 
     // --- installed by the composition ---
     // Tells the player that a write the game makes by itself wrote nothing:

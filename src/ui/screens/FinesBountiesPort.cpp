@@ -1,5 +1,7 @@
 #include "ui/screens/FinesBountiesPort.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "engine/Convert.h"
@@ -31,7 +33,9 @@ std::string FinesBountiesPort::CurrentSystem() {
 }
 
 int32_t FinesBountiesPort::BountyReward(int32_t total, double fleetShare, double rankBonus) {
-    return toInt32(total * (1 - fleetShare) * (1 + rankBonus));
+    const double worth = total * (1 - fleetShare) * (1 + rankBonus);
+    constexpr double most = std::numeric_limits<int32_t>::max(), least = std::numeric_limits<int32_t>::min();
+    return toInt32(std::clamp(worth, least, most));
 }
 
 bool FinesBountiesPort::PayFine(CargoData& cargo, ProgressData& progress, const std::string& system) {
@@ -45,9 +49,8 @@ bool FinesBountiesPort::PayFine(CargoData& cargo, ProgressData& progress, const 
 int32_t FinesBountiesPort::ClaimBounties(CargoData& cargo, ProgressData& progress, const std::string& system,
                                          double fleetShare) {
     const double bonus = CombatRanks::GetRank(progress.battleProgress)->_rewardBonus;
-    const int32_t reward = BountyReward(progress.GetSystemBounty(system), fleetShare, bonus);
+    const int32_t reward = BountyReward(progress.SellVouchers(system), fleetShare, bonus);
     if (reward < 1) return 0;
-    progress.SellVouchers(system);
     cargo.AddBalance(reward);
     progress.battleProgress += reward;
     return reward;

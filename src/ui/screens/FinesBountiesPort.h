@@ -34,12 +34,14 @@ public:
 
     // --- the payments, without the page ---
     // The credits vouchers are worth: total x (1 - escort share) x (1 + rank
-    // bonus), truncated.
+    // bonus), truncated; a worth past the largest credit figure is that
+    // figure (it never wraps round to nothing).
     static int32_t BountyReward(int32_t total, double fleetShare, double rankBonus);
     // Pays the system's fine when the balance is greater than it; false when refused.
     static bool PayFine(CargoData& cargo, ProgressData& progress, const std::string& system);
-    // Claims the system's vouchers; returns the credits paid. A claim worth
-    // nothing keeps its vouchers.
+    // Hands in the system's vouchers; returns the credits paid. Vouchers
+    // worth less than a credit once shared and ranked are handed in all the
+    // same, for nothing.
     static int32_t ClaimBounties(CargoData& cargo, ProgressData& progress, const std::string& system,
                                  double fleetShare);
     // The system the player is in now.

@@ -105,8 +105,10 @@ void SaveSlotsScreen::AddSlotSummary(ScreenFrame& page, bool landscape, Label*& 
                                      Label*& balance) {
     page.addItem(page.CreateLayoutContent({Text("MenuSlotBTN"), Text("TimeInGame"), Text("MarketSellBuyBalance")},
                                           true, InterfaceTexture("bg_tab_bg"), 1.0, 0xFFFFD270, landscape ? 11 : 12));
+    // The figures stand smaller than their captions; where the window makes
+    // that too small to read, they are drawn at the smallest size it shows.
     page.addItem(page.CreateLayoutContent({"- - -", "- - -", "- - -"}, true, nullptr, 1.0, 0xFFFFFFFF,
-                                          landscape ? 11 : 12));
+                                          landscape ? 8 : 9));
     const size_t n = page.labels.size();
     selected = page.labels[n - 3];
     time = page.labels[n - 2];

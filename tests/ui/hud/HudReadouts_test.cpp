@@ -1,5 +1,5 @@
 // The status panel's read-outs at window shapes from wide to narrow: the texts
-// as they are drawn never run into each other.
+// as they are drawn never run into each other. The scoop's line under them.
 #include <cmath>
 #include <string>
 
@@ -102,6 +102,22 @@ TEST_F(HudReadoutsTest, TheDrawnReadOutsNeverOverlap) {
         ui.removeFromParent(true);
         hud = nullptr;
     }
+}
+
+// While the scoop works, the message line tells the fuel it gains a second,
+// in thousandths of the ship's figure, to the nearest whole number.
+TEST_F(HudReadoutsTest, TheScoopLineTellsTheFuelGainedEachSecond) {
+    lang::dic["HUD_FuelScoop"] = "Scooping";
+    Ship& s = makeShip();
+    inGameUI& ui = makeHud();
+    ui.onEnterFrame();
+    ui.shipInfo = s.info;
+    s.info->FuelScoping = 0.0125;
+    ui.DrawInfo();
+    EXPECT_EQ(message("fuel"), "Scooping 13 /s");
+    s.info->FuelScoping = 0.004;
+    ui.DrawInfo();
+    EXPECT_EQ(message("fuel"), "Scooping 4 /s") << "the one line renewed";
 }
 
 } // namespace

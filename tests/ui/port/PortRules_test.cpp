@@ -343,12 +343,36 @@ TEST(PortFines, BountiesPayWithTheRankBonusLessTheEscortShare) {
     EXPECT_EQ(FinesBountiesPort::ClaimBounties(cargo, progress, "Sol", 0.25), 0);   // nothing left
 }
 
-TEST(PortFines, AClaimWorthNothingKeepsItsVouchers) {
-    CargoData cargo;
-    ProgressData progress;
-    progress.AddBounty("Rat", "Sol", 1);
-    EXPECT_EQ(FinesBountiesPort::ClaimBounties(cargo, progress, "Sol", 0.9), 0);
-    EXPECT_EQ(progress.GetSystemBounty("Sol"), 1);
+// Vouchers worth less than a credit once the escort has its share are handed
+// in for nothing; a claim past the largest credit figure pays that figure
+// rather than wrapping round to nothing. Either way the vouchers are gone and
+// the other systems' stay.
+TEST(PortFines, EveryClaimHandsInItsVouchers) {
+    EXPECT_EQ(FinesBountiesPort::BountyReward(1, 0.9, 0), 0);
+    EXPECT_EQ(FinesBountiesPort::BountyReward(2100000000, 0, 0.06), 2147483647);
+    struct Case {
+        const char* what;
+        std::vector<int32_t> vouchers;
+        double fleetShare;
+        int32_t paid;
+    } cases[] = {
+        {"worth a tenth of a credit", {1}, 0.9, 0},
+        {"worth more than the largest figure", {1050000000, 1050000000}, 0, 2147483647},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CargoData cargo;
+        cargo.balance = 100;
+        ProgressData progress;
+        progress.battleProgress = 1250000;   // bonus 0.06
+        for (int32_t v : c.vouchers) progress.AddBounty("Rat", "Sol", v);
+        progress.AddBounty("Rat2", "Vega", 500);
+        EXPECT_EQ(FinesBountiesPort::ClaimBounties(cargo, progress, "Sol", c.fleetShare), c.paid);
+        EXPECT_EQ(cargo.balance, 100u + static_cast<uint32_t>(c.paid));
+        EXPECT_DOUBLE_EQ(progress.battleProgress, 1250000.0 + c.paid);
+        EXPECT_EQ(progress.GetSystemBounty("Sol"), 0);
+        EXPECT_EQ(progress.GetSystemBounty("Vega"), 500);
+    }
 }
 
 // ---------------------------------------------------------------- escape pods

@@ -230,6 +230,32 @@ void collectToasts(DisplayObject* o, std::vector<std::string>& out) {
 
 } // namespace
 
+// Both save pages head their summary with captions over smaller figures, one
+// size smaller each in the two-column layout.
+TEST_F(MenuScreensTest, SlotSummaryShowsItsFiguresUnderLargerCaptions) {
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        Game::save_settings->_settings2.landscape = landscape;
+        const double caption = landscape ? 11 : 12, figure = landscape ? 8 : 9;
+        const auto expectSizes = [&](ScreenFrame& page, const std::vector<Label*>& values) {
+            ASSERT_GE(page.labels.size(), 6u);
+            // The summary is the page's first table: its captions, then its figures.
+            for (size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(page.labels[i]->fontStyles().size, caption) << i;
+            for (size_t i = 0; i < 3; ++i) {
+                EXPECT_EQ(values[i], page.labels[3 + i]);
+                EXPECT_DOUBLE_EQ(values[i]->fontStyles().size, figure) << i;
+                EXPECT_EQ(values[i]->text(), "- - -");
+            }
+        };
+        auto title = show<SaveSlotsScreen>();
+        expectSizes(*title, {title->SlotSelectedLabel, title->SlotTimeLabel, title->SlotBalanceLabel});
+        title->removeFromParent(true);
+        auto flight = show<SaveInGameScreen>();
+        expectSizes(*flight, {flight->SlotSelectedLabel, flight->SlotTimeLabel, flight->SlotBalanceLabel});
+        flight->removeFromParent(true);
+    }
+}
+
 TEST_F(MenuScreensTest, InGameSavePageAsksBeforeEverySaveAndLoadsAnyRow) {
     ASSERT_TRUE(played(700, 1)->SaveGame(4, false));
     Save::current = played(900, 2, 777);

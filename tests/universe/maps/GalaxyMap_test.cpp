@@ -371,6 +371,75 @@ TEST_F(GalaxyMapTest, NamedStarsAreDrawnOverTheOthers) {
         if (!mk->txt || !mk->txt->visible()) EXPECT_LT(m.getChildIndex(mk.get()), m.getChildIndex(near)) << mk->StarName;
 }
 
+// Zoomed out past the stars the names are left as they were laid out: they
+// shrink with the map, keep their sizes, alphas and places, and stay shown or
+// hidden; only a name that would shrink under the smallest size text is drawn
+// at is held at that size, and it shrinks back with the map as it was laid out.
+TEST_F(GalaxyMapTest, ZoomedOutPastTheStarsTheNamesStayAsLaidOutWhileReadable) {
+    maptest::setDatabases({});
+    GalaxyMap& m = open(1025, 1591);
+    StarMarker* picked = addMarker("Picked", 1024.8, 1591.0, 1024, 1591, 7);
+    StarMarker* near = addMarker("Near", 1024.8, 1591.15, 1024, 1591, 8);
+    StarMarker* far = addMarker("Far", 1024.8, 1591.9, 1024, 1591, 9);
+    m.xx_selection = picked->x();
+    m.yy_selection = picked->y();
+    // The smallest size at 800x480, for every test case; none after.
+    struct SmallestSize {
+        SmallestSize() { engine::TextField::setSmallestSize(9); }
+        ~SmallestSize() { engine::TextField::setSmallestSize(0); }
+    } smallest;
+    const double laidAt = 1.2 * m.StarsVisibleZoom;
+    ASSERT_LT(laidAt * 2 / 3, m.StarsVisibleZoom);
+    m.setScale(laidAt);
+    m.ShowStarLabels();
+    ASSERT_TRUE(picked->txt->visible());
+    struct Seen {
+        double markerScale, nameScale, alpha, x, y;
+        bool visible;
+    };
+    auto seen = [](StarMarker* mk) {
+        return Seen{mk->scale(), mk->txt->scale(), mk->txt->alpha(), mk->txt->x(), mk->txt->y(), mk->txt->visible()};
+    };
+    std::vector<Seen> before;
+    for (StarMarker* mk : {picked, near, far}) before.push_back(seen(mk));
+    // The size a name is drawn at on the screen.
+    auto drawn = [&m](StarMarker* mk) {
+        return mk->txt->text_field->drawnSize() * mk->txt->scale() * mk->scale() * m.scale();
+    };
+    const double size = drawn(picked);
+    // Zoomed out to two thirds, and back a little: the name is drawn two
+    // thirds as large, still over the smallest size; nothing of any name changes.
+    for (const double scale : {laidAt * 2 / 3, laidAt * 0.75}) {
+        SCOPED_TRACE(scale);
+        m.setScale(scale);
+        m.ShowStarLabels();
+        EXPECT_NEAR(drawn(picked), size * scale / laidAt, 1e-9);
+        StarMarker* all[] = {picked, near, far};
+        for (size_t i = 0; i < 3; ++i) {
+            const Seen now = seen(all[i]);
+            EXPECT_DOUBLE_EQ(now.markerScale, before[i].markerScale) << all[i]->StarName;
+            EXPECT_DOUBLE_EQ(now.nameScale, before[i].nameScale) << all[i]->StarName;
+            EXPECT_DOUBLE_EQ(now.alpha, before[i].alpha) << all[i]->StarName;
+            EXPECT_DOUBLE_EQ(now.x, before[i].x) << all[i]->StarName;
+            EXPECT_DOUBLE_EQ(now.y, before[i].y) << all[i]->StarName;
+            EXPECT_EQ(now.visible, before[i].visible) << all[i]->StarName;
+        }
+    }
+    // Further out the picked name would shrink under the smallest size: it is
+    // held there, and the hidden name is left alone.
+    m.setScale(laidAt / 10);
+    m.ShowStarLabels();
+    EXPECT_NEAR(drawn(picked), 9, 1e-9);
+    EXPECT_TRUE(picked->txt->visible());
+    EXPECT_DOUBLE_EQ(picked->scale(), before[0].markerScale);
+    EXPECT_FALSE(far->txt->visible());
+    EXPECT_DOUBLE_EQ(far->txt->scale(), before[2].nameScale);
+    // Zoomed back in, the name is as it was laid out again.
+    m.setScale(laidAt * 2 / 3);
+    m.ShowStarLabels();
+    EXPECT_DOUBLE_EQ(picked->txt->scale(), before[0].nameScale);
+}
+
 TEST_F(GalaxyMapTest, DraggingStopsAtTheMapEdgeAndReadsStayInBounds) {
     maptest::setDatabases({star("Corner", 2.5, 2.5), star("Sol", 1025, 1591)});
     GalaxyMap& m = open(1025, 1591);

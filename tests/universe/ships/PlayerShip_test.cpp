@@ -1,10 +1,26 @@
-// The player's ship: a new game's ship, the rebuild from the save's record, the
-// respawn's restock, placing, and the values the shipyard reads.
+// The player's ship: a new game's ship, a game read back without one, the
+// rebuild from the save's record, the respawn's restock, placing, and the
+// values the shipyard reads.
 #include "ShipsTestSupport.h"
 
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+#include "engine/Log.h"
+#include "engine/io/AmfValue.h"
+#include "engine/io/AmfWriter.h"
 #include "engine/io/ByteArray.h"
+#include "engine/io/LocalStore.h"
 #include "data/ShipLevel.h"
 #include "system/Save/Module.h"
+#include "system/Save/CargoData.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/ModulesData.h"
+#include "system/Save/PlayerInfo.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/ScanData.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/ShipData.h"
 #include "system/modules/FuelScoop.h"
 #include "system/modules/LaserWeapon.h"
@@ -164,6 +180,122 @@ TEST_F(PlayerShip, ARecordWithoutModulesOrWithAnUnknownTypeGivesAStartShip) {
         EXPECT_EQ(ShipsManager::player_ship->type, c.expected) << c.type;
         EXPECT_FALSE(Save::current->_shipCurrent->Modules.empty()) << c.type;
     }
+}
+
+namespace {
+
+// A ship record as it is written into a save.
+std::string recordBytes(ShipData& record) {
+    engine::ByteArray b;
+    engine::AmfWriter w(b);
+    record.writeExternal(w);
+    return std::string(b.data().begin(), b.data().end());
+}
+
+// A save stream of the first eight records of a new game, `current` for the ship.
+std::shared_ptr<Save> readWithShip(const engine::AmfValue& current, const std::shared_ptr<SaveStore>& store) {
+    Save game;
+    engine::ByteArray b;
+    engine::AmfWriter w(b);
+    for (const engine::AmfValue& v :
+         {engine::AmfValue(game._player), engine::AmfValue(game._scan), engine::AmfValue(game._cargo),
+          engine::AmfValue::recordVector("ShipData", game._ships), engine::AmfValue(game._modulesStorage),
+          engine::AmfValue(game._progress), engine::AmfValue(game._extra), current})
+        w.writeObject(v);
+    b.setPosition(0);
+    return Save::GetSaveFromBytes(&b, store);
+}
+
+} // namespace
+
+// A game read back without its ship (a stream too short to hold it, a ship
+// record of no type or of another class, a slot never written, one that
+// cannot be read), from the store as the game links it, holds a new start
+// ship: the record a new ION hull saves, with the modules it is built with.
+// Flown, it is that ship: no module besides (a new game's extra fuel scoop is
+// a new game's alone), the tank full, the shields charged. The start ship
+// draws from no random source.
+TEST_F(PlayerShip, AGameReadWithoutItsShipFliesANewStartShip) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("orvandel_shipless_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto store = std::make_shared<SaveStore>();
+    store->folder = dir.string();
+    ShipsControls::linkSaves(*store);
+    // The same folder without the world's start ship.
+    auto plain = std::make_shared<SaveStore>();
+    plain->folder = dir.string();
+    Save::registerAliases();
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    Ship built(ShipType::ION, false);
+    const std::string newShip = recordBytes(*built.Save());
+    auto untyped = std::make_shared<ShipData>();
+    untyped->Modules.push_back(Module::setModule(LaserWeapon::grid.at(1, 'E')));
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<Save>(const std::shared_ptr<SaveStore>&)> load;
+    } cases[] = {
+        {"an empty stream",
+         [](const std::shared_ptr<SaveStore>& from) {
+             engine::ByteArray b;
+             return Save::GetSaveFromBytes(&b, from);
+         }},
+        {"a ship of no type",
+         [&](const std::shared_ptr<SaveStore>& from) { return readWithShip(engine::AmfValue(untyped), from); }},
+        {"another record in its place",
+         [](const std::shared_ptr<SaveStore>& from) {
+             return readWithShip(engine::AmfValue(std::make_shared<PlayerInfo>()), from);
+         }},
+        {"a slot never written", [](const std::shared_ptr<SaveStore>& from) { return Save::LoadGame(5, from); }},
+        {"a slot that cannot be read",
+         [&](const std::shared_ptr<SaveStore>& from) {
+             fs::create_directories(dir / (Save::SlotStoreName(4) + engine::LocalStore::fileExtension()) / "in");
+             return Save::LoadGame(4, from);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The start ship draws from no random source: reading the game takes
+        // the draws it takes without it (the world's draws after it are the
+        // same).
+        int draws = 0;
+        engine::Random::setSource([&draws] {
+            ++draws;
+            return 0.5;
+        });
+        const uint32_t shared = Rndm::pointer();
+        c.load(plain);
+        const int drawsWithout = draws;
+        const uint32_t sharedWithout = Rndm::pointer();
+        Rndm::pointer(shared);
+        draws = 0;
+        std::shared_ptr<Save> game = c.load(store);
+        EXPECT_EQ(draws, drawsWithout);
+        EXPECT_EQ(Rndm::pointer(), sharedWithout);
+        engine::Random::setSource([this] { return unseeded; });
+        ASSERT_TRUE(game && game->_shipCurrent);
+        EXPECT_EQ(recordBytes(*game->_shipCurrent), newShip);
+
+        Save::current = game;
+        manager->MakeStartPlayerShip();
+        auto p = ShipsManager::player_ship;
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->type, ShipType::ION);
+        ASSERT_EQ(p->modules->size(), built.modules->size());
+        for (int32_t i = 0; i < built.modules->size(); ++i) {
+            const Module* want = built.modules->at(i);
+            const Module* got = p->modules->at(i);
+            ASSERT_EQ(got != nullptr, want != nullptr) << "slot " << i;
+            if (want) EXPECT_EQ(got->Type(), want->Type()) << "slot " << i;
+        }
+        EXPECT_DOUBLE_EQ(p->info->Fuel(), p->info->FuelMax());
+        EXPECT_GT(p->info->ShieldMax, 0);
+        EXPECT_DOUBLE_EQ(p->info->Shield(), p->info->ShieldMax);
+        EXPECT_EQ(game->_shipCurrent->Modules, p->modules->ModulesBlocks) << "the game flies its own record";
+    }
+    engine::Log::reset();
+    fs::remove_all(dir);
 }
 
 TEST_F(PlayerShip, ShipValues) {
