@@ -151,6 +151,7 @@ std::shared_ptr<Header> ScreenFrame::makeHeader() {
         header->setHeight(0);
         return header;
     }
+    if (topBand_ > 0) header->setMinHeight(topBand_);
     if (form_ == HeaderForm::Title) return header;
     auto button = std::make_shared<Button>();
     button->setLabel(Text(buttonKey_));
@@ -184,7 +185,7 @@ void ScreenFrame::initialize() {
 
 double ScreenFrame::chromeTop() {
     double top = (form_ == HeaderForm::Close) ? 0 : Platform::_SHIFT_TOP;
-    if (form_ == HeaderForm::Hidden || form_ == HeaderForm::Empty) return top;
+    if (form_ == HeaderForm::Hidden || form_ == HeaderForm::Empty) return top + topBand_;
     return PanelScreen::chromeTop() + top;
 }
 
