@@ -85,7 +85,7 @@ DialogBoard::DialogBoard(double width, std::shared_ptr<engine::TextureAtlas> por
     fullWidth_ = width <= 0;
     const double side = kPortrait;
     background_ = addChild(std::make_shared<engine::Quad>(width_, HEIGHT, 0x0A1624));
-    background_->setAlpha(0.97);
+    background_->setAlpha(1);
     edge_ = addChild(std::make_shared<engine::Quad>(width_, 2, 0x30B4FF));
     edge_->setY(HEIGHT - 2);
     portraitFrame_ = addChild(std::make_shared<engine::Quad>(side + 4, side + 4, 0x30B4FF));
