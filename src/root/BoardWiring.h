@@ -1,9 +1,10 @@
 #pragma once
-// The dialog board's place in the running game: one spot for a window size,
-// under the HUD's top row of buttons and left of the map's column of route
-// buttons, the same in flight, on the galaxy map and over any page (whose
-// header lies above that row at every size the game takes; a taller one would
-// still keep the board under it).
+// The dialog board's place in the running game: a band nothing a player taps
+// shares. In flight and on the galaxy map, under the HUD's top row of buttons
+// and left of the map's column of route buttons (the radial menus stand under
+// that band, with a board or without); the board waits out of view while the
+// HUD's Menu list hangs over the band. Over a page, in the band every page of
+// the game keeps at its top: over the header's title, between its buttons.
 #include <memory>
 #include <vector>
 

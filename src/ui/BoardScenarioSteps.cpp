@@ -7,18 +7,31 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/app/ScenarioHooks.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "engine/geom/Rectangle.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/Alert.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Header.h"
+#include "engine/ui/LayoutProbe.h"
+#include "engine/ui/PanelScreen.h"
+#include "engine/ui/Scroller.h"
+#include "engine/ui/SimpleScrollBar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
+#include "engine/events/Event.h"
 #include "render/CanvasButton.h"
 #include "render/MessagePanel.h"
 #include "ui/DialogBoard.h"
 #include "ui/enemiesControl.h"
 #include "ui/inGameUI.h"
+#include "universe/GalaxyMap.h"
 #include "universe/Managers/DialogManager.h"
+#include "universe/PlanetSystemMap.h"
+#include "universe/Universe.h"
 
 using engine::ScenarioHooks;
 
@@ -73,10 +86,6 @@ std::vector<std::string> boardScnCovered() {
     const Rectangle drawn = boardScnDrawn();
     if (!board || drawn.isEmpty()) return covered;
     engine::Stage* stage = board->stage();
-    std::vector<engine::Header*> headers;
-    boardScnCollect(stage, headers);
-    for (engine::Header* h : headers)
-        if (boardScnOverlaps(h->getBounds(stage), drawn)) covered.push_back("a page's header");
     inGameUI* ui = inGameUI::_instance;
     if (!ui || !ui->stage()) return covered;
     std::vector<CanvasButton*> buttons;
@@ -98,9 +107,8 @@ std::vector<std::string> boardScnCovered() {
     return covered;
 }
 
-// board_covers: how many things the board lies over now (a page's header, a
-// HUD button a finger could reach, a nearby-ship line, a message); the note
-// names each.
+// board_covers: how many things the board lies over now (a HUD button a
+// finger could reach, a nearby-ship line, a message); the note names each.
 std::optional<double> boardScnBoardCovers() {
     const std::vector<std::string> covered = boardScnCovered();
     std::string note;
@@ -133,6 +141,182 @@ std::optional<double> boardScnBoardAtRest() {
     return board->atRest() ? 1.0 : 0.0;
 }
 
+
+// --- What the board lies over of the controls a player acts on ---
+
+// A thing a finger acts on: the kit's buttons (tabs, rows and list items among
+// them), text fields, sliders and scroll bars, the game's round buttons, and
+// whatever else answers a touch itself (a row of the game's own); not a
+// scroller (a drag anywhere on its view scrolls it: its rows are the
+// controls), nor the steering halves of the HUD.
+bool boardScnIsControl(DisplayObject& o) {
+    if (dynamic_cast<engine::Scroller*>(&o)) return false;
+    if (inGameUI* ui = inGameUI::_instance)
+        if (&o == ui->leftEngineButton || &o == ui->rightEngineButton) return false;
+    return dynamic_cast<engine::Button*>(&o) || dynamic_cast<engine::TextInput*>(&o) ||
+           dynamic_cast<engine::Slider*>(&o) || dynamic_cast<engine::SimpleScrollBar*>(&o) ||
+           dynamic_cast<CanvasButton*>(&o) || o.hasEventListener(engine::EventType::TOUCH);
+}
+
+// The world and the two maps are scenes: their stars, planets and ships are
+// panned and picked on the view, not controls that stand still.
+bool boardScnIsScene(DisplayObject& o) {
+    return dynamic_cast<Universe*>(&o) || dynamic_cast<GalaxyMap*>(&o) || dynamic_cast<PlanetSystemMap*>(&o);
+}
+
+struct BoardScnControl {
+    DisplayObject* object = nullptr;
+    std::string page;   // the page, alert or part of the game it stands on
+};
+
+// Every control shown and touchable under `o` (not those of the board, nor a
+// scene's), with the page each stands on.
+void boardScnControls(DisplayObject* o, DisplayObject* board, std::string page, int depth,
+                      std::vector<BoardScnControl>& out) {
+    if (!o || o == board || !o->visible() || !o->touchable() || boardScnIsScene(*o)) return;
+    if (auto* a = dynamic_cast<engine::Alert*>(o)) {
+        page = "alert \"" + (a->header() ? a->header()->title() : std::string()) + "\"";
+    } else if (auto* p = dynamic_cast<engine::PanelScreen*>(o)) {
+        page = "page \"" + p->title() + "\"";
+    } else if (dynamic_cast<inGameUI*>(o)) {
+        page = "the HUD";
+    } else if (depth == 1 && page.empty()) {
+        page = engine::LayoutProbe::kindOf(*o);
+    }
+    if (depth > 0 && o->alpha() > 0 && boardScnIsControl(*o)) {
+        out.push_back({o, page});
+        return;   // its parts are the control's own
+    }
+    if (auto* c = dynamic_cast<engine::DisplayObjectContainer*>(o))
+        for (int i = 0; i < c->numChildren(); ++i) boardScnControls(c->getChildAt(i), board, page, depth + 1, out);
+}
+
+std::string boardScnControlName(DisplayObject& o) {
+    std::string text;
+    if (auto* b = dynamic_cast<engine::Button*>(&o)) text = b->label();
+    else if (auto* t = dynamic_cast<engine::TextInput*>(&o)) text = t->text().empty() ? t->prompt() : t->text();
+    else if (auto* c = dynamic_cast<CanvasButton*>(&o)) text = c->_btnName;
+    const std::string kind = engine::LayoutProbe::kindOf(o);
+    return text.empty() ? kind : kind + " \"" + text + "\"";
+}
+
+bool boardScnWithin(DisplayObject* o, DisplayObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// What the board does to the controls near it now: each one it lies over
+// where a finger would otherwise reach the control, and each whose taps it
+// takes there, named with its page. A control is looked at on a grid of
+// points over the part of it near the board; a point counts where a tap
+// reaches the control with the board out of the way (not where a page or
+// another control lies over it).
+std::vector<std::string> boardScnHidden() {
+    std::vector<std::string> faults;
+    DialogBoard* board = boardScnBoard();
+    const Rectangle drawn = boardScnDrawn();
+    if (!board || drawn.isEmpty()) return faults;
+    engine::Stage* stage = board->stage();
+    constexpr double kNear = 8;   // points around the board where a tap may still land on it
+    constexpr double kStep = 3;   // points between the looked-at points
+    const Rectangle near(drawn.x - kNear, drawn.y - kNear, drawn.width + 2 * kNear, drawn.height + 2 * kNear);
+    std::vector<BoardScnControl> controls;
+    boardScnControls(stage, board, std::string(), 0, controls);
+    const bool takes = board->touchable();
+    for (const BoardScnControl& c : controls) {
+        const Rectangle r = c.object->getBounds(stage).intersection(near);
+        if (r.isEmpty()) continue;
+        bool hidden = false, taken = false;
+        for (double y = r.y + kStep / 2; y < r.bottom() && !(hidden && taken); y += kStep) {
+            for (double x = r.x + kStep / 2; x < r.right() && !(hidden && taken); x += kStep) {
+                const engine::Point at{x, y};
+                board->setTouchable(false);
+                const bool reached = boardScnWithin(stage->hitTest(at), c.object);
+                board->setTouchable(takes);
+                if (!reached) continue;
+                if (drawn.contains(at.x, at.y)) hidden = true;
+                if (boardScnWithin(stage->hitTest(at), board)) taken = true;
+            }
+        }
+        const std::string who = boardScnControlName(*c.object) + " on " + c.page;
+        if (hidden) faults.push_back("hides " + who);
+        if (taken) faults.push_back("takes the taps aimed at " + who);
+    }
+    return faults;
+}
+
+// board_hides: how many times the board on show hides a control a player acts
+// on or takes the taps aimed at one (a control can count twice); the note names each.
+std::optional<double> boardScnBoardHides() {
+    const std::vector<std::string> faults = boardScnHidden();
+    std::string note;
+    for (const std::string& f : faults) note += (note.empty() ? "the board " : "; ") + f;
+    ScenarioHooks::setProbeNote(note);
+    return static_cast<double>(faults.size());
+}
+
+// Where the controls on show stood when `controls-remember` looked, each kept
+// by a weak hold so that one gone since is simply passed over.
+struct BoardScnKeptPlace {
+    std::weak_ptr<DisplayObject> object;
+    Rectangle bounds;
+    std::string name;
+};
+using BoardScnKeptPlaces = std::vector<BoardScnKeptPlace>;
+
+// The controls a finger reaches now: shown, touchable, and at their centre
+// not under a page or another control.
+std::vector<BoardScnControl> boardScnReachableControls(engine::Stage& stage) {
+    std::vector<BoardScnControl> controls, reachable;
+    DialogBoard* board = boardScnBoard();
+    boardScnControls(&stage, board, std::string(), 0, controls);
+    // With the board out of the way: a control it hid is still one that stands.
+    const bool takes = board && board->touchable();
+    if (board) board->setTouchable(false);
+    for (const BoardScnControl& c : controls) {
+        double x = 0, y = 0;
+        if (ScenarioHooks::centreOf(c.object, x, y) && boardScnWithin(stage.hitTest(engine::Point{x, y}), c.object))
+            reachable.push_back(c);
+    }
+    if (board) board->setTouchable(takes);
+    return reachable;
+}
+
+// controls-remember: keeps where every control a finger reaches stands now.
+std::string boardScnControlsRemember(BoardScnKeptPlaces& kept, const std::vector<std::string>&) {
+    kept.clear();
+    engine::Application* app = engine::Application::current();
+    if (!app) return "no game is running";
+    for (const BoardScnControl& c : boardScnReachableControls(app->stage()))
+        kept.push_back({c.object->weak_from_this(), c.object->getBounds(&app->stage()),
+                        boardScnControlName(*c.object) + " on " + c.page});
+    if (kept.empty()) return "no control is on show";
+    return "";
+}
+
+// controls_moved: how far, in window points, the control that moved most
+// since `controls-remember` stands from where it stood (its left or top edge,
+// its width or its height), counting the controls still on show; the note
+// names those that moved.
+std::optional<double> boardScnControlsMoved(BoardScnKeptPlaces& kept) {
+    engine::Application* app = engine::Application::current();
+    if (!app || kept.empty()) return std::nullopt;
+    double most = 0;
+    std::string note;
+    for (const BoardScnKeptPlace& k : kept) {
+        auto o = k.object.lock();
+        if (!o || !o->stage() || !ScenarioHooks::shownNow(o.get())) continue;
+        const Rectangle now = o->getBounds(&app->stage());
+        const double moved = std::max({std::fabs(now.x - k.bounds.x), std::fabs(now.y - k.bounds.y),
+                                       std::fabs(now.width - k.bounds.width), std::fabs(now.height - k.bounds.height)});
+        if (moved > 0.5) note += (note.empty() ? "moved: " : "; ") + k.name;
+        most = std::max(most, moved);
+    }
+    ScenarioHooks::setProbeNote(note);
+    return most;
+}
+
 } // namespace
 
 void BoardScenarioSteps::install() {
@@ -140,7 +324,16 @@ void BoardScenarioSteps::install() {
     auto kept = std::make_shared<std::optional<Rectangle>>();
     ScenarioHooks::addProbes({
         {"board_covers", boardScnBoardCovers, true},
+        {"board_hides", boardScnBoardHides, true},
         {"board_at_rest", boardScnBoardAtRest},
+    });
+    // Where the controls on show stood when controls-remember looked.
+    auto places = std::make_shared<BoardScnKeptPlaces>();
+    ScenarioHooks::addProbes(places, {
+        {"controls_moved", boardScnControlsMoved},
+    });
+    ScenarioHooks::addActions(places, {
+        {"controls-remember", boardScnControlsRemember},
     });
     ScenarioHooks::addProbes(kept, {
         {"board_place_changed", boardScnBoardPlaceChanged},

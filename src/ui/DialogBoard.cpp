@@ -30,18 +30,22 @@ bool DialogBoard::_isOpened = false;
 namespace {
 
 constexpr double kPad = 8;
-constexpr double kButtonW = 132;
-constexpr double kButtonH = 24;
 constexpr double kHeaderH = 18;
-// The portrait's square: the plain board's height within its margins, the
-// same on a board with answers, whose row of answers runs under the text.
-constexpr double kPortrait = DialogBoard::PLAIN_HEIGHT - 2 * kPad;
+// The answers' column: up to three buttons, as tall as the board holds them.
+constexpr double kButtonW = 132;
+constexpr double kButtonMinW = 96;
+constexpr double kButtonH = 20;
+constexpr double kButtonGap = 4;
+// The portrait's square: the board's height within its margins.
+constexpr double kPortrait = DialogBoard::HEIGHT - 2 * kPad;
 constexpr double kTextX = kPad * 2 + kPortrait;
-// The body's room on a board of the usual height (the answers' row below it
-// on a board with answers), and its type sizes from the usual one down to the
-// smallest still read on a phone.
-constexpr double kBodyH = DialogBoard::HEIGHT - kPad * 3 - kHeaderH - kButtonH;
-static_assert(DialogBoard::PLAIN_HEIGHT - kPad * 2 - kHeaderH == kBodyH, "a plain board holds the same body");
+constexpr double kBodyTop = kPad + 16;
+// The body's room under the speaker's name, and its type sizes from the
+// usual one down to the smallest still read on a phone.
+constexpr double kBodyH = DialogBoard::HEIGHT - kPad * 2 - kHeaderH;
+static_assert(DialogBoard::MAX_ANSWERS * kButtonH + (DialogBoard::MAX_ANSWERS - 1) * kButtonGap <=
+                  DialogBoard::HEIGHT - 2 * 6,
+              "the answers' column fits the board");
 constexpr double kBodySizes[] = {12, 11, 10};
 
 size_t codePoints(const std::string& s) {
@@ -80,10 +84,10 @@ DialogBoard::DialogBoard(double width, std::shared_ptr<engine::TextureAtlas> por
     : width_(width > 0 ? width : (screen::width > 0 ? screen::width : 480)), portraits_(std::move(portraits)) {
     fullWidth_ = width <= 0;
     const double side = kPortrait;
-    background_ = addChild(std::make_shared<engine::Quad>(width_, height_, 0x0A1624));
-    background_->setAlpha(0.92);
+    background_ = addChild(std::make_shared<engine::Quad>(width_, HEIGHT, 0x0A1624));
+    background_->setAlpha(1);
     edge_ = addChild(std::make_shared<engine::Quad>(width_, 2, 0x30B4FF));
-    edge_->setY(height_ - 2);
+    edge_->setY(HEIGHT - 2);
     portraitFrame_ = addChild(std::make_shared<engine::Quad>(side + 4, side + 4, 0x30B4FF));
     portraitFrame_->setPosition(kPad - 2, kPad - 2);
     auto inner = addChild(std::make_shared<engine::Quad>(side, side, 0x12263A));
@@ -107,17 +111,22 @@ DialogBoard::DialogBoard(double width, std::shared_ptr<engine::TextureAtlas> por
     body.color = 0xFFFFFF;
     body.horizontalAlign = engine::Align::Left;
     body.verticalAlign = engine::Align::Top;
-    textField_ = addChild(std::make_shared<engine::TextField>(textW, kBodyH, "", body));
-    textField_->setPosition(textX, kPad + 16);
+    // The body in its room: a text taller than the room scrolls in it.
+    textClip_ = addChild(std::make_shared<engine::Sprite>());
+    textClip_->setPosition(textX, kBodyTop);
+    textClip_->setTouchable(false);
+    textMask_ = std::make_shared<engine::Quad>(textW, kBodyH, 0xFFFFFF);
+    textClip_->setMask(textMask_);
+    textField_ = textClip_->addChild(std::make_shared<engine::TextField>(textW, kBodyH, "", body));
     textField_->setTouchable(false);
 
-    // Answer buttons in a row under the text; a narrow board shrinks them.
+    // Answer buttons in a column at the right end; a narrow board narrows them.
     for (int i = 0; i < MAX_ANSWERS; ++i) {
         auto* b = addChild(std::make_shared<DialogButton>(kButtonW, kButtonH));
         b->setVisible(false);
         buttons_.push_back(b);
     }
-    placeButtons();
+    layoutBoard();
 
     setPosition(hiddenX(), place().top);
     setVisible(false);
@@ -150,7 +159,7 @@ void DialogBoard::takePlace() {
 
 double DialogBoard::hiddenX() const { return place().x - width_ - 8; }
 
-double DialogBoard::slideOut() const { return -(HEIGHT + (height_ - baseHeight()) + 8); }
+double DialogBoard::slideOut() const { return -(HEIGHT + 40); }
 
 void DialogBoard::placeAlongSlide() {
     const double rest = place().x;
@@ -158,30 +167,60 @@ void DialogBoard::placeAlongSlide() {
     setX(slide_ >= kSlideRest ? rest : rest - out * (width_ + 8));
 }
 
-bool DialogBoard::atRest() const { return !_isHiden && !closing_ && slide_ == kSlideRest; }
+bool DialogBoard::atRest() const { return !_isHiden && !closing_ && !away_ && slide_ == kSlideRest; }
+
+double DialogBoard::answersWidth() const {
+    if (!hasOptions_) return 0;
+    return std::clamp(width_ * 0.3, kButtonMinW, kButtonW);
+}
+
+engine::Rectangle DialogBoard::bodyRoom() const {
+    const double answers = answersWidth();
+    const double right = width_ - kPad - (answers > 0 ? answers + kPad : 0);
+    return engine::Rectangle(kTextX, kBodyTop, std::max(1.0, right - kTextX), kBodyH);
+}
 
 void DialogBoard::placeButtons() {
-    const double textX = kTextX;
-    const double textW = std::max(1.0, width_ - textX - kPad);
-    const double buttonW = std::min(kButtonW, (textW - (MAX_ANSWERS - 1) * kPad) / MAX_ANSWERS);
-    for (size_t i = 0; i < buttons_.size(); ++i) {
-        if (buttons_[i]->width() != buttonW) buttons_[i]->setSize(buttonW, kButtonH);
-        buttons_[i]->setPosition(textX + static_cast<double>(i) * (buttonW + kPad), height_ - kPad - kButtonH);
+    const double w = answersWidth();
+    int shown = 0;
+    for (DialogButton* b : buttons_)
+        if (b->visible()) ++shown;
+    // The column stands at the right end, its buttons centred on the board's height.
+    const double column = shown * kButtonH + std::max(0, shown - 1) * kButtonGap;
+    const double top = (HEIGHT - column) / 2;
+    double y = top;
+    for (DialogButton* b : buttons_) {
+        const double bw = w > 0 ? w : kButtonW;
+        if (b->width() != bw) b->setSize(bw, kButtonH);
+        b->setX(width_ - kPad - bw);
+        // A hidden one waits at the column's top, within the board.
+        b->setY(b->visible() ? y : std::min(top, HEIGHT - kButtonH));
+        if (b->visible()) y += kButtonH + kButtonGap;
     }
+}
+
+void DialogBoard::layoutBoard() {
+    if (!background_) return;
+    background_->readjustSize(width_, HEIGHT);
+    edge_->readjustSize(width_, 2);
+    edge_->setY(HEIGHT - 2);
+    const engine::Rectangle room = bodyRoom();
+    headerField_->setBoxSize(std::max(1.0, width_ - kTextX - kPad - (answersWidth() > 0 ? answersWidth() + kPad : 0)),
+                             kHeaderH);
+    textMask_->readjustSize(room.width, room.height);
+    textField_->setBoxSize(room.width, std::max(kBodyH, textField_->boxHeight()));
+    placeButtons();
 }
 
 void DialogBoard::setBoardWidth(double width) {
     if (width <= 0 || width == width_ || !background_) return;
     width_ = width;
-    const double textX = kTextX;
-    const double textW = std::max(1.0, width_ - textX - kPad);
-    headerField_->setBoxSize(textW, kHeaderH);
-    textField_->setBoxSize(textW, textField_->boxHeight());
-    placeButtons();
-    // The line on show wraps again in the new width (the board may grow or shrink with it).
+    layoutBoard();
+    // The line on show wraps again in the new width.
     const std::string shown = textField_->text();
     fitText();
     textField_->setText(shown);
+    scrollText();
 }
 
 DialogBoard::~DialogBoard() {
@@ -223,16 +262,19 @@ void DialogBoard::SetDialog(const DialogText* line) {
             hasOptions_ = true;
         }
     }
+    layoutBoard();
     text_ = line->text;
     textLength_ = codePoints(text_);
     typed_ = 0;
     shownChars_ = 0;
     fitText();
     textField_->setText("");
+    scrollText();
     showTimeSec_ = line->showTimeSec;
     timeLeft_ = line->showTimeSec;
     setPortrait(line->character->_textureName.empty() ? std::string() : line->character->_textureName.front());
     closing_ = false;
+    away_ = false;
     _isHiden = false;
     _isOpened = true;
     setVisible(true);
@@ -241,7 +283,7 @@ void DialogBoard::SetDialog(const DialogText* line) {
 
 void DialogBoard::fitText() {
     engine::TextFormat f = textField_->format();
-    const double w = textField_->boxWidth();
+    const double w = bodyRoom().width;
     double needed = 0;
     for (double size : kBodySizes) {
         f.size = size;
@@ -252,19 +294,20 @@ void DialogBoard::fitText() {
         needed = b.height > 0 ? b.bottom() + 2 : 0;
         if (needed <= kBodyH) break;
     }
-    const double extra = std::max(0.0, std::ceil(needed - kBodyH));
-    textField_->setBoxSize(w, kBodyH + extra);
-    height_ = baseHeight() + extra;
-    layoutBoard();
+    // Too long even so: the field holds it all and scrolls in the room.
+    textField_->setBoxSize(w, std::max(kBodyH, std::ceil(needed)));
 }
 
-void DialogBoard::layoutBoard() {
-    background_->readjustSize(width_, height_);
-    edge_->readjustSize(width_, 2);
-    edge_->setY(height_ - 2);
-    for (DialogButton* b : buttons_) b->setY(height_ - kPad - kButtonH);
-    // A board waiting out of view waits at the start of its slide for its new height.
-    if (_isHiden) slide_ = slideOut();
+double DialogBoard::textScroll() const { return textField_ ? -textField_->y() : 0; }
+
+void DialogBoard::scrollText() {
+    if (!textField_) return;
+    double up = 0;
+    if (textField_->boxHeight() > kBodyH && !textField_->text().empty()) {
+        const engine::Rectangle b = textField_->textBounds();
+        up = std::max(0.0, std::ceil(b.bottom() + 2 - kBodyH));
+    }
+    if (textField_->y() != -up) textField_->setY(-up);
 }
 
 void DialogBoard::setPortrait(const std::string& textureName) {
@@ -312,6 +355,16 @@ void DialogBoard::Update(double dt) {
         if (slide_ <= slideOut()) finishHide();
         return;
     }
+    // Something opened over the band: out of view, the line and its time
+    // kept, until the band is free again.
+    away_ = place().away;
+    if (away_) {
+        slide_ = std::max(slideOut(), slide_ - SLIDE_SPEED * dt);
+        placeAlongSlide();
+        setVisible(slide_ > slideOut());
+        return;
+    }
+    setVisible(true);
     if (slide_ < kSlideRest)
         slide_ = std::min(kSlideRest, slide_ + SLIDE_SPEED * dt);
     else if (slide_ > kSlideRest)
@@ -324,12 +377,14 @@ void DialogBoard::Update(double dt) {
         if (n != shownChars_) {
             shownChars_ = n;
             textField_->setText(prefix(text_, n));
+            scrollText();
         }
         return;
     }
     if (shownChars_ != textLength_) {
         shownChars_ = textLength_;
         textField_->setText(text_);
+        scrollText();
     }
     if (hasOptions_ || showTimeSec_ == -1) return;
     timeLeft_ -= dt;
@@ -342,6 +397,7 @@ void DialogBoard::Touch() {
         typed_ = static_cast<double>(textLength_);
         shownChars_ = textLength_;
         textField_->setText(text_);
+        scrollText();
         timeLeft_ += TOUCH_EXTRA_SEC;
         return;
     }
@@ -360,7 +416,13 @@ void DialogBoard::onAnswer(engine::Event&) {
 engine::Rectangle DialogBoard::restingBounds() const {
     if (_isHiden || !visible()) return {};
     const Place p = place();
-    return engine::Rectangle(p.x, p.top, width_, height_);
+    if (away_ && slide_ <= slideOut()) return {};
+    return engine::Rectangle(p.x, p.top, width_, HEIGHT);
+}
+
+engine::Rectangle DialogBoard::getBounds(engine::DisplayObject* targetSpace) {
+    if (!background_) return engine::Sprite::getBounds(targetSpace);
+    return background_->getBounds(targetSpace);
 }
 
 double DialogBoard::restingBottom() const {
@@ -380,6 +442,7 @@ void DialogBoard::Hide() {
 
 void DialogBoard::finishHide() {
     closing_ = false;
+    away_ = false;
     _isHiden = true;
     slide_ = slideOut();
     setX(hiddenX());
@@ -397,6 +460,8 @@ void DialogBoard::Destroy() {
     removeChildren(0, -1, true);
     portrait_ = nullptr;
     headerField_ = textField_ = nullptr;
+    textClip_ = nullptr;
+    textMask_ = nullptr;
     background_ = portraitFrame_ = nullptr;
     _isOpened = false;
     if (parent()) parent()->removeChild(this, true);

@@ -1,23 +1,24 @@
 #pragma once
-// The story and event dialog board: a panel near the top of the screen with the
-// speaker's portrait, the speaker's name, the line's text typed out at 15
-// characters a second and up to three answer buttons. It slides in when a line
-// is set and slides out when hidden; when fully out it sends DIALOG_PANEL_HIDE.
+// The story and event dialog board: a panel with the speaker's portrait, the
+// speaker's name, the line's text typed out at 15 characters a second and up
+// to three answer buttons. It slides in when a line is set and slides out when
+// hidden; when fully out it sends DIALOG_PANEL_HIDE.
 //
 // Closing: a line without answers stays showTimeSec seconds after its text is
 // complete, then hides by itself (showTimeSec -1 keeps it until the player
 // touches it). A line with answers stays until one is pressed. A touch while
 // the text is being typed shows all of it at once and adds 5 seconds.
 //
-// Its place is one for every layout of a window size: in flight, on the
-// galaxy map and over a page it rests at the same spot, so nothing on it moves
-// when a page opens or closes under it. The game hands it that place: just
-// under the HUD's top row of buttons (which stay in view and take their taps)
-// and left of the map's column of route buttons. A line without answers gets a
-// shorter board than a line with them. It slides in from the left edge at the
-// height it rests at, and out the same way, so it never passes over the top
-// row: a tap on a button there reaches the button whenever a line comes, and a
-// tap on the board, sliding or at rest, is the board's.
+// One size for every line: HEIGHT points tall, its answers in a column at its
+// right end, so that the band the game keeps free for it holds whatever line
+// comes. A text too long for its room even in the smallest body type scrolls
+// up in it as it is typed, its newest line always in view.
+//
+// Its place is the game's (see BoardWiring): a band that nothing a player taps
+// shares. The board slides in from the left edge at the height it rests at,
+// and out the same way, so it passes over nothing but its band. While its
+// place is away (something opened over its band), it slides out and waits, its
+// line and its time kept, and comes back when the band is free again.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,12 +45,15 @@ public:
     static constexpr double TYPE_SPEED = 15;      // characters a second
     static constexpr double TOUCH_EXTRA_SEC = 5;
     static constexpr int MAX_ANSWERS = 3;
-    static constexpr double HEIGHT = 112;          // a line with answers
-    static constexpr double PLAIN_HEIGHT = 80;     // a line without: no row of answers
+    static constexpr double HEIGHT = 80;           // every line, with answers or without
+    // The band a page keeps for the board at its top: the board and a gap of
+    // BAND_GAP above and below it.
+    static constexpr double BAND_GAP = 4;
+    static constexpr double BAND = HEIGHT + 2 * BAND_GAP;
     // The slide's pace: a board comes in (and goes out) in the time it would
-    // take to drop from above the screen to 4 points under its top edge at
-    // this many points a second, counting the height of a board with answers
-    // (about a fifth of a second), whatever its width, its kind and its place.
+    // take to drop from 120 points above the screen to 4 points under its top
+    // edge at this many points a second (about a fifth of a second), whatever
+    // its width and its place.
     static constexpr double SLIDE_SPEED = 600;
 
     // `width` 0 takes the screen's width. Portraits come from
@@ -72,13 +76,15 @@ public:
     void Touch();
 
     // Where the board rests, in its parent's space: its left edge, its top
-    // edge and its width (0: the screen's width). Read whenever a line is set
-    // and each frame it is on show; with none it rests at the top of the
-    // screen across its width.
+    // edge and its width (0: the screen's width); `away` while something the
+    // player opened lies over the band (the board waits out of view). Read
+    // whenever a line is set and each frame it is on show; with none it rests
+    // at the top of the screen across its width.
     struct Place {
         double x = 0;
         double top = 4;
         double width = 0;
+        bool away = false;
     };
     void setPlace(std::function<Place()> place) { place_ = std::move(place); }
     bool hasPlace() const { return static_cast<bool>(place_); }
@@ -105,33 +111,41 @@ public:
     // while out of view (beside its place, off the screen's left edge).
     double shownY() const { return place().top; }
     double hiddenX() const;
-    // The board's height for the line it shows: HEIGHT with answers,
-    // PLAIN_HEIGHT without, or more for a line too long to fit even in the
-    // smallest body size.
-    double boardHeight() const { return height_; }
+    // The board's height: HEIGHT, whatever the line.
+    double boardHeight() const { return HEIGHT; }
+    // How far the body text is scrolled up in its room (0 while it fits).
+    double textScroll() const;
+    // The body's room on the board: its left edge, top, width and height.
+    engine::Rectangle bodyRoom() const;
     // The board where it rests, in its parent's space, while any of it is on
     // the screen (sliding in, at rest or sliding out); empty while out of view.
     engine::Rectangle restingBounds() const;
     double restingBottom() const;
     // True once the board has come to rest at its place.
     bool atRest() const;
+    // True while the board waits out of view for its band to be free.
+    bool isAway() const { return away_; }
     engine::TextField* textField() const { return textField_; }
+    // The board's face: what scrolls in its body or waits hidden on it never
+    // reaches past it.
+    engine::Rectangle getBounds(engine::DisplayObject* targetSpace) override;
 
 private:
     void onTouch(engine::Event& e);
     void onAnswer(engine::Event& e);
     void setPortrait(const std::string& textureName);
     void finishHide();
-    // Sizes the body text to the whole line (smaller type for a long line) and
-    // grows the board when it still does not fit, so that the text never runs
-    // under the answers or off the board.
+    // Sizes the body text to the whole line (smaller type for a long line);
+    // a text that does not fit even so scrolls in its room as it is typed.
     void fitText();
+    // The body's room and the answers' column for the board's width and the
+    // line's answers.
     void layoutBoard();
-    // The answer buttons in a row under the text, as wide as the board allows.
+    // The answer buttons in a column at the board's right end.
     void placeButtons();
-    // The height of a board of this kind before a long text grows it.
-    double baseHeight() const { return hasOptions_ ? HEIGHT : PLAIN_HEIGHT; }
-    // The board's height on the screen and its width from its place.
+    // Keeps the newest typed line of the body in view.
+    void scrollText();
+    // The board's width from its place, its height on the screen.
     void takePlace();
     // The slide's start (out of view) and end (at rest), in points of the drop
     // it keeps the pace of; and the board's left edge for the slide's progress.
@@ -140,6 +154,8 @@ private:
     void placeAlongSlide();
     // A board of another width: its text, buttons and edges follow.
     void setBoardWidth(double width);
+    // The width of the answers' column (0 for a line without answers).
+    double answersWidth() const;
 
     double width_;
     std::shared_ptr<engine::TextureAtlas> portraits_;
@@ -149,6 +165,8 @@ private:
     engine::Image* portrait_ = nullptr;
     engine::TextField* headerField_ = nullptr;
     engine::TextField* textField_ = nullptr;
+    engine::Sprite* textClip_ = nullptr;    // the body's room: the text scrolls in it
+    std::shared_ptr<engine::Quad> textMask_;
     std::vector<DialogButton*> buttons_;
 
     std::string header_;
@@ -161,7 +179,7 @@ private:
     bool hasOptions_ = false;
     bool closing_ = false;
     bool fullWidth_ = false;   // made without a width: the screen's, or its place's
+    bool away_ = false;
     std::function<Place()> place_;
-    double height_ = PLAIN_HEIGHT;
-    double slide_ = -(HEIGHT + 8);   // from slideOut() to kSlideRest
+    double slide_ = -(HEIGHT + 40);   // from slideOut() to kSlideRest
 };

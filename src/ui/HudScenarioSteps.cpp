@@ -322,7 +322,8 @@ std::optional<double> hudScnTargetDistance() {
 
 // dialog-board: a point on the part of the open dialog board that stands on
 // the screen, off its answer buttons (where a player taps a line on): a
-// third of the way down, across the middle of that part or else near its ends.
+// third of the way down, across the middle of that part or else near its ends;
+// else by its top or bottom edge, beside or past the answers' column.
 std::string hudScnDialogBoard(const std::vector<std::string>&, double& x, double& y) {
     auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
     if (!board || !DialogBoard::_isOpened || !board->stage()) return "the dialog board is not open";
@@ -331,15 +332,17 @@ std::string hudScnDialogBoard(const std::vector<std::string>&, double& x, double
     const double left = std::max(0.0, r.x), right = std::min(static_cast<double>(stage->stageWidth()), r.right());
     const double top = std::max(0.0, r.y), bottom = std::min(static_cast<double>(stage->stageHeight()), r.bottom());
     if (right - left < 4 || bottom - top < 4) return "the dialog board is not on the screen yet";
-    y = top + (bottom - top) * 0.3;
-    for (const double across : {0.5, 0.1, 0.9}) {
-        x = left + (right - left) * across;
-        bool onBoard = false, onAnswer = false;
-        for (engine::DisplayObject* o = stage->hitTest(engine::Point{x, y}); o; o = o->parent()) {
-            if (dynamic_cast<DialogButton*>(o)) onAnswer = true;
-            if (o == board) onBoard = true;
+    for (const double down : {0.3, 0.04, 0.96}) {
+        y = top + (bottom - top) * down;
+        for (const double across : {0.5, 0.1, 0.9}) {
+            x = left + (right - left) * across;
+            bool onBoard = false, onAnswer = false;
+            for (engine::DisplayObject* o = stage->hitTest(engine::Point{x, y}); o; o = o->parent()) {
+                if (dynamic_cast<DialogButton*>(o)) onAnswer = true;
+                if (o == board) onBoard = true;
+            }
+            if (onBoard && !onAnswer) return "";
         }
-        if (onBoard && !onAnswer) return "";
     }
     return "no part of the dialog board off its answers is on the screen";
 }

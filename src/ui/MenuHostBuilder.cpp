@@ -89,14 +89,23 @@ Header* headerOnShow(DisplayObject* o) {
 
 } // namespace
 
-double MenuHostBuilder::OpenHeaderBottom(const std::vector<std::weak_ptr<DisplayObject>>& hosts,
-                                         DisplayObject* space) {
+std::optional<Rectangle> MenuHostBuilder::OpenHeaderRoom(const std::vector<std::weak_ptr<DisplayObject>>& hosts,
+                                                         DisplayObject* space) {
     for (auto it = hosts.rbegin(); it != hosts.rend(); ++it) {
         auto host = it->lock();
         if (!host || !host->visible() || !host->stage()) continue;
         Header* header = headerOnShow(host.get());
-        if (!header) return std::numeric_limits<double>::quiet_NaN();
-        return header->getBounds(space).bottom();
+        if (!header) {
+            const Rectangle b = host->getBounds(space);
+            return Rectangle(b.x, b.y, b.width, 0);
+        }
+        const Rectangle h = header->getBounds(space);
+        double left = h.x, right = h.right();
+        for (const auto& item : header->leftItems())
+            if (item && item->visible()) left = std::max(left, item->getBounds(space).right());
+        for (const auto& item : header->rightItems())
+            if (item && item->visible()) right = std::min(right, item->getBounds(space).left());
+        return Rectangle(left, h.y, std::max(0.0, right - left), h.height);
     }
-    return std::numeric_limits<double>::quiet_NaN();
+    return std::nullopt;
 }

@@ -4,9 +4,11 @@
 // page), made anew on every push from the host's factory for that id, or as
 // a placeholder page while the screen has no factory.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/geom/Rectangle.h"
 #include "ui/MenuPage.h"
 
 namespace engine {
@@ -31,9 +33,11 @@ public:
     // fitNavigator now and again whenever the window changes size, for as
     // long as both live.
     static void keepFitted(engine::DisplayObject& host, engine::StackScreenNavigator& navigator);
-    // The bottom edge, in `space`, of the header of the page shown by the
-    // topmost open host among `hosts` (the last of the list lies on top); NaN
-    // when none is open or its page has no header on show.
-    static double OpenHeaderBottom(const std::vector<std::weak_ptr<engine::DisplayObject>>& hosts,
-                                   engine::DisplayObject* space);
+    // The free middle, in `space`, of the header of the page shown by the
+    // topmost open host among `hosts` (the last of the list lies on top): from
+    // its left items' right edge to its right items' left edge, its top and
+    // height; the top edge of the open host across its width when its page
+    // shows no header; nothing when no host is open.
+    static std::optional<engine::Rectangle> OpenHeaderRoom(
+        const std::vector<std::weak_ptr<engine::DisplayObject>>& hosts, engine::DisplayObject* space);
 };

@@ -563,12 +563,8 @@ void inGameUI::placeElements() {
     // The spectrum panel keeps its state (closed below the bottom edge, or open) on the new screen.
     spectrum->fitToScreen(H);
 
-    // The radial menus at the centre (keepClearOfDialogBoard moves them down under a board).
-    for (RoundMenu* rm : {shipMenu, portMenu, planetMenu, ownStationMenu, externalMenu}) {
-        if (!rm) continue;
-        rm->setPosition(W / 2, H / 2);
-        rm->fitToScreen();
-    }
+    // The radial menus under the dialog board's band, the same with a board or without.
+    placeRadialMenus();
 
     // The stick, resting over the left engine area.
     if (L > 0 && landscape)

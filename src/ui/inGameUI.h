@@ -285,6 +285,9 @@ public:
     // buttons' places, shown or hidden, so it is one place in flight, on the
     // map and under a page.
     engine::Rectangle dialogBoardArea();
+    // True while the Menu button's list is open in flight: its entries hang
+    // down through the dialog board's band, and the board waits out of view.
+    bool listOverDialogBand() const;
 
     // Adds a red (or other) line to the message log; nothing when it is missing.
     void AddMessage(const std::string& text, double seconds, const TextColor* color, const std::string& kind);
@@ -317,10 +320,13 @@ private:
     // both step aside while it is open.
     void stepAsideForMenu();
     // While the dialog board shows a line, the message log and the lists of
-    // nearby ships and of weapons read on below it, and the radial menus are
-    // drawn smaller and lower, just enough for no entry to lie under the board
-    // or over the device panel.
+    // nearby ships and of weapons (lines a player reads, not taps) read on
+    // below it.
     void keepClearOfDialogBoard();
+    // The radial menus stand, with a board or without, in the room between
+    // the dialog board's band and the device panel: as large as it holds
+    // them, centred in it, so that no entry moves when a board comes or goes.
+    void placeRadialMenus();
     // Where placeElements put the log and the two lists.
     double messagesY_ = 0, shipListY_ = 0, weaponsY_ = 0;
     bool menuOverStick_ = false;

@@ -186,9 +186,12 @@ engine::Rectangle inGameUI::dialogBoardArea() {
     return engine::Rectangle(0, top, std::max(1.0, right), std::max(1.0, H - top));
 }
 
+bool inGameUI::listOverDialogBand() const {
+    return bottomMenu && bottomMenu->state() != PopOutMenu::Closed && !prevVis;
+}
+
 void inGameUI::keepClearOfDialogBoard() {
-    constexpr double kGap = 4;         // points kept free under the board and over the panel
-    constexpr double kMinScale = 0.6;  // smaller than this the captions are hard to read
+    constexpr double kGap = 4;   // points kept free under the board
     auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
     engine::Rectangle area;
     if (board && board->parent()) {
@@ -213,30 +216,32 @@ void inGameUI::keepClearOfDialogBoard() {
         }
         if (panel->y() != y) panel->setY(y);
     }
+}
 
-    double ceiling = std::nan(""), floor = screen::height;
-    if (!area.isEmpty()) {
-        ceiling = area.bottom() + kGap;
-        // The device panel is measured only while a board shows: most frames need no bounds.
-        if (sprite_quickPanel && sprite_quickPanel->visible() && sprite_quickPanel->numChildren() > 0)
-            floor = sprite_quickPanel->getBounds(this).top() - kGap;
-    }
-    // The menus' own place: the screen's centre.
-    const double centre = screen::height / 2.0;
+void inGameUI::placeRadialMenus() {
+    constexpr double kGap = 4;         // points kept free under the board's band and over the panel
+    constexpr double kMinScale = 0.6;  // smaller than this the captions are hard to read
+    // From under the band the board rests in, whether a board shows or not,
+    const engine::Rectangle band = dialogBoardArea();
+    const double ceiling = band.y + DialogBoard::HEIGHT + kGap;
+    // down to the device panel (its buttons stand whether shown or not).
+    double floor = screen::height;
+    if (sprite_quickPanel && sprite_quickPanel->numChildren() > 0)
+        floor = sprite_quickPanel->getBounds(this).top() - kGap;
     for (RoundMenu* m : {shipMenu, portMenu, planetMenu, ownStationMenu, externalMenu}) {
         if (!m) continue;
-        double scale = 1, down = 0;
-        if (!std::isnan(ceiling)) {
-            double top = 0, bottom = 0;
-            m->VerticalExtent(top, bottom);
-            const double c = ceiling - centre, f = floor - centre;
-            if (top < c && bottom > top) {
-                scale = std::clamp((f - c) / (bottom - top), kMinScale, 1.0);
-                down = c - scale * top;
-            }
-        }
-        if (m->scaleX() != scale) m->setScale(scale);
-        if (m->y() != centre + down) m->setY(centre + down);
+        // Its ring and captions as the screen gives them, at full size,
+        m->setScale(1);
+        m->setPosition(screen::width / 2.0, screen::height / 2.0);
+        m->fitToScreen();
+        double top = 0, bottom = 0;
+        m->VerticalExtent(top, bottom);
+        // then as large as the room between the band and the panel holds, centred in it.
+        double scale = 1;
+        if (bottom > top) scale = std::clamp((floor - ceiling) / (bottom - top), kMinScale, 1.0);
+        const double spare = std::max(0.0, (floor - ceiling) - scale * (bottom - top));
+        m->setScale(scale);
+        m->setY(ceiling + spare / 2 - scale * top);
     }
 }
 

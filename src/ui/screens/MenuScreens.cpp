@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/ScreenFit.h"
+#include "ui/DialogBoard.h"
 #include "ui/MainMenu.h"
 #include "ui/MarketMenu.h"
 #include "ui/SettingsMenu.h"
@@ -176,9 +177,20 @@ MenuScreenFactories MenuScreens::helpPages(const Fits& fits) {
 std::vector<std::shared_ptr<engine::DisplayObject>> MenuScreens::makeMenuHosts(const Fits& fits,
                                                                              const std::function<void()>& lightingOn,
                                                                              const std::shared_ptr<SaveStore>& saves) {
-    return {std::make_shared<SettingsMenu>(settingsPages(fits, lightingOn, saves)), std::make_shared<HelpMenu>(helpPages(fits)),
-            std::make_shared<GameMenu>(shipPages(fits)), std::make_shared<MarketMenu>(portPages(fits)),
-            std::make_shared<MapMenu>(mapPages(fits))};
+    // Every page in the game keeps the dialog board's band at its top.
+    auto inGame = [](MenuScreenFactories pages) {
+        for (auto& [id, make] : pages)
+            if (make)
+                make = [make = std::move(make)] {
+                    auto page = make();
+                    if (auto* frame = dynamic_cast<ScreenFrame*>(page.get())) frame->keepTopBand(DialogBoard::BAND);
+                    return page;
+                };
+        return pages;
+    };
+    return {std::make_shared<SettingsMenu>(inGame(settingsPages(fits, lightingOn, saves))),
+            std::make_shared<HelpMenu>(inGame(helpPages(fits))), std::make_shared<GameMenu>(inGame(shipPages(fits))),
+            std::make_shared<MarketMenu>(inGame(portPages(fits))), std::make_shared<MapMenu>(inGame(mapPages(fits)))};
 }
 
 std::shared_ptr<engine::DisplayObject> MenuScreens::makeTitleMenu(const Fits& fits, const std::function<void()>& lightingOn,

@@ -7,6 +7,7 @@
 #include "engine/display/Quad.h"
 #include "engine/events/Bus.h"
 #include "engine/events/Event.h"
+#include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "engine/ui/Alert.h"
 #include "engine/ui/ArrayCollection.h"
@@ -151,6 +152,7 @@ std::shared_ptr<Header> ScreenFrame::makeHeader() {
         header->setHeight(0);
         return header;
     }
+    if (topBand_ > 0) header->setMinHeight(topBand_);
     if (form_ == HeaderForm::Title) return header;
     auto button = std::make_shared<Button>();
     button->setLabel(Text(buttonKey_));
@@ -184,7 +186,7 @@ void ScreenFrame::initialize() {
 
 double ScreenFrame::chromeTop() {
     double top = (form_ == HeaderForm::Close) ? 0 : Platform::_SHIFT_TOP;
-    if (form_ == HeaderForm::Hidden || form_ == HeaderForm::Empty) return top;
+    if (form_ == HeaderForm::Hidden || form_ == HeaderForm::Empty) return top + topBand_;
     return PanelScreen::chromeTop() + top;
 }
 
@@ -199,6 +201,16 @@ double ScreenFrame::chromeBottom() {
 
 void ScreenFrame::layoutChrome() {
     PanelScreen::layoutChrome();
+    if (Header* h = header(); h && topBand_ > 0) {
+        // A header as tall as the band: its skin stretched down, not tiled
+        // (a tile's lower edge would run across its middle).
+        auto* skin = dynamic_cast<engine::Image*>(h->backgroundSkin().get());
+        if (skin && skin->tileGrid() && skin->texture()) {
+            const double tw = skin->texture()->width(), th = skin->texture()->height();
+            skin->setTileGrid(std::nullopt);
+            if (tw > 2 && th > 2) skin->setScale9Grid(Rectangle(1, 1, tw - 2, th - 2));
+        }
+    }
     if (Header* h = header()) {
         if (form_ == HeaderForm::Hidden || form_ == HeaderForm::Empty) h->setVisible(form_ != HeaderForm::Hidden);
         // A header of no height shows no title: it would hang half off the screen's top.

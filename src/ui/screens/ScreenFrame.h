@@ -55,6 +55,14 @@ public:
     void useScreenFits(std::shared_ptr<ScreenFit> fits) { screenFits_ = std::move(fits); }
     const std::shared_ptr<ScreenFit>& screenFits() const { return screenFits_; }
 
+    // Keeps a band `height` points tall at the top of the page for the dialog
+    // board, set before the page is first laid out: its header is at least
+    // that tall (the board rests over its title, between its buttons), and a
+    // page without a header on show starts its body under the band. 0 (the
+    // title menu's pages): no band.
+    void keepTopBand(double height) { topBand_ = height; }
+    double topBand() const { return topBand_; }
+
     // Labels and rows the builders made; released by dispose().
     std::vector<engine::Label*> labels;
     std::vector<engine::LayoutGroup*> layouts;
@@ -159,6 +167,7 @@ private:
 
     HeaderForm form_ = HeaderForm::Return;
     std::string buttonKey_;
+    double topBand_ = 0;
     engine::DisplayObject* footer_ = nullptr;
     bool disposedOnce_ = false;
 };

@@ -144,13 +144,13 @@ TEST_F(Board, TypesAtFifteenCharactersThenClosesAfterItsTime) {
 // and follows it when the place changes (a new window size). It slides in from
 // the left edge at the height it rests at and out the same way, so it never
 // passes over what lies above its place; it takes a tap wherever it is drawn.
-// A line without answers gets the shorter board.
+// A line with answers gets the same board as one without.
 TEST_F(Board, SlidesInAtItsPlaceAndRestsThere) {
     DialogBoard::Place place{10, 60, 300};
     board->setPlace([&] { return place; });
     DialogText d = line("A reminder", 3);
     board->SetDialog(&d);
-    EXPECT_DOUBLE_EQ(board->boardHeight(), DialogBoard::PLAIN_HEIGHT);
+    EXPECT_DOUBLE_EQ(board->boardHeight(), DialogBoard::HEIGHT);
     EXPECT_DOUBLE_EQ(board->x(), board->hiddenX());
     EXPECT_DOUBLE_EQ(board->hiddenX(), 10 - 300 - 8);
     for (int i = 0; i < 3; ++i) {
@@ -169,7 +169,7 @@ TEST_F(Board, SlidesInAtItsPlaceAndRestsThere) {
     EXPECT_DOUBLE_EQ(rest.x, 10);
     EXPECT_DOUBLE_EQ(rest.y, 60);
     EXPECT_DOUBLE_EQ(rest.width, 300);
-    EXPECT_DOUBLE_EQ(rest.height, DialogBoard::PLAIN_HEIGHT);
+    EXPECT_DOUBLE_EQ(rest.height, DialogBoard::HEIGHT);
     // A new window size moves the place: the board follows.
     place = DialogBoard::Place{0, 48, 420};
     run(0.2);
@@ -181,18 +181,51 @@ TEST_F(Board, SlidesInAtItsPlaceAndRestsThere) {
     run(0.05);
     EXPECT_LT(board->x(), 0);
     EXPECT_DOUBLE_EQ(board->y(), 48);
-    EXPECT_DOUBLE_EQ(board->restingBottom(), 48 + DialogBoard::PLAIN_HEIGHT) << "still on the screen";
+    EXPECT_DOUBLE_EQ(board->restingBottom(), 48 + DialogBoard::HEIGHT) << "still on the screen";
     run(13.0 / 60);
     EXPECT_TRUE(board->_isHiden);
     EXPECT_TRUE(std::isnan(board->restingBottom()));
     EXPECT_DOUBLE_EQ(board->x(), board->hiddenX());
-    // A question gets the taller board, at the same place.
+    // A question gets the same board, at the same place.
     DialogText q = line("Will you help?", 1, "1=Yes;34=No;");
     board->SetDialog(&q);
     run(1.0);
     EXPECT_DOUBLE_EQ(board->x(), 0);
     EXPECT_DOUBLE_EQ(board->y(), 48);
-    EXPECT_DOUBLE_EQ(board->boardHeight(), DialogBoard::HEIGHT);
+    EXPECT_DOUBLE_EQ(board->getBounds(board->parent()).height, DialogBoard::HEIGHT);
+}
+
+// While its place is away (something opened over its band), the board slides
+// out and waits there, drawn nowhere, its text no further typed and its time
+// not running; once the band is free it comes back with the same line.
+TEST_F(Board, WaitsOutOfViewWhileItsPlaceIsAway) {
+    DialogBoard::Place place{0, 60, 400};
+    board->setPlace([&] { return place; });
+    DialogText d = line("Open the ship menu and press Warp again.", 2);
+    board->SetDialog(&d);
+    run(0.5);
+    ASSERT_TRUE(board->atRest());
+    const std::string typed = board->shownText();
+    place.away = true;
+    run(0.5);
+    EXPECT_TRUE(board->isAway());
+    EXPECT_FALSE(board->atRest());
+    EXPECT_FALSE(board->visible());
+    EXPECT_TRUE(board->restingBounds().isEmpty());
+    EXPECT_DOUBLE_EQ(board->x(), board->hiddenX());
+    run(30);
+    EXPECT_EQ(board->shownText(), typed);
+    EXPECT_TRUE(DialogBoard::_isOpened);
+    EXPECT_FALSE(board->_isHiden);
+    EXPECT_EQ(hides, 0);
+    place.away = false;
+    run(0.25);
+    EXPECT_TRUE(board->atRest());
+    EXPECT_DOUBLE_EQ(board->x(), 0);
+    run(10);
+    EXPECT_EQ(board->shownText(), d.text);
+    EXPECT_TRUE(board->_isHiden);
+    EXPECT_EQ(hides, 1);
 }
 
 TEST_F(Board, TouchWhileTypingShowsAllAndAddsFiveSeconds) {
@@ -247,44 +280,63 @@ TEST_F(Board, AnswersKeepItOpenAndSendTheirIds) {
     EXPECT_EQ(hides, 1);
 }
 
-TEST_F(Board, EveryLineStaysOnTheBoardAboveItsAnswers) {
+// Every line, short or long, with answers or without, keeps to the board's
+// one height: the text in its room left of the answers' column, the answers
+// inside the board with their labels in their frames, and a text too long for
+// the room scrolled so that its newest typed line stands in view, on a wide
+// board and on a narrow one.
+TEST_F(Board, EveryLineKeepsToItsRoomBesideItsAnswers) {
     std::string longText;
     while (longText.size() < 600) longText += "The relay at Ross 720 went silent an hour ago, and nobody answers the calls. ";
     struct Case {
         const char* name;
         std::string text, options;
-        bool grows;
+        bool scrolls;
     } cases[] = {
         {"a short line", "Will you help?", "1=Yes;34=No;", false},
         {"a long line with long answers", longText,
          "1=Not a single credit, not today;2=Teach me to fly properly first;3=Let me think about it;", true},
-        {"a long line after it", longText.substr(0, 200), "", false},
+        {"a line of the tutorial's length", longText.substr(0, 160), "", false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        DialogText d = line(c.text, 5, c.options);
-        board->SetDialog(&d);
-        EXPECT_DOUBLE_EQ(board->hiddenX(), -kW - 8);
-        run(60);
-        ASSERT_TRUE(board->typedAll());
-        const double base = c.options.empty() ? DialogBoard::PLAIN_HEIGHT : DialogBoard::HEIGHT;
-        EXPECT_EQ(board->boardHeight() > base, c.grows);
-        engine::TextField* body = board->textField();
-        const double bottom = body->y() + body->textBounds().bottom();
-        EXPECT_LE(bottom, board->boardHeight());
-        for (DialogButton* b : board->buttons()) {
-            if (!b->visible()) continue;
-            EXPECT_LE(bottom, b->y()) << "the text runs under the answers";
-            EXPECT_LE(b->y() + 24, board->boardHeight());
-            engine::TextField* label = b->textField();
-            const engine::Rectangle ink = label->textBounds();
-            EXPECT_LE(ink.width, label->boxWidth()) << b->label();
-            EXPECT_GE(ink.y, 0) << b->label();
-            EXPECT_LE(ink.bottom(), label->boxHeight()) << b->label();
+    // The narrower, about the narrowest the game gives it (a 4:3 window).
+    for (const double width : {static_cast<double>(kW), 440.0}) {
+        DialogBoard::Place place{0, 4, width};
+        board->setPlace([&] { return place; });
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " on a board " + std::to_string(static_cast<int>(width)) + " wide");
+            DialogText d = line(c.text, 5, c.options);
+            board->SetDialog(&d);
+            EXPECT_DOUBLE_EQ(board->hiddenX(), -width - 8);
+            for (int step = 0; step < 120 && !board->typedAll(); ++step) {
+                run(0.5);
+                // The newest typed line in view in the room, whatever the scroll.
+                engine::TextField* body = board->textField();
+                const engine::Rectangle room = board->bodyRoom();
+                if (!board->shownText().empty()) {
+                    EXPECT_LE(body->textBounds().bottom() - board->textScroll(), room.height + 1);
+                }
+            }
+            ASSERT_TRUE(board->typedAll());
+            EXPECT_DOUBLE_EQ(board->getBounds(board).height, DialogBoard::HEIGHT);
+            EXPECT_EQ(board->textScroll() > 0, c.scrolls);
+            const engine::Rectangle room = board->bodyRoom();
+            EXPECT_LE(room.bottom(), DialogBoard::HEIGHT);
+            for (DialogButton* b : board->buttons()) {
+                if (!b->visible()) continue;
+                EXPECT_LE(room.right(), b->x()) << "the text runs under the answers";
+                EXPECT_GE(b->y(), 0);
+                EXPECT_LE(b->y() + b->height(), DialogBoard::HEIGHT);
+                EXPECT_LE(b->x() + b->width(), width);
+                engine::TextField* label = b->textField();
+                const engine::Rectangle ink = label->textBounds();
+                EXPECT_LE(ink.width, label->boxWidth()) << b->label();
+                EXPECT_GE(ink.y, 0) << b->label();
+                EXPECT_LE(ink.bottom(), label->boxHeight()) << b->label();
+            }
+            board->Hide();
+            run(2);
+            EXPECT_DOUBLE_EQ(board->x(), board->hiddenX());
         }
-        board->Hide();
-        run(2);
-        EXPECT_DOUBLE_EQ(board->x(), board->hiddenX());
     }
 }
 
