@@ -24,6 +24,7 @@
 #include "engine/textures/GlTexture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "root/LandingSheet.h"
+#include "root/SheetWork.h"
 #include "support/GlFixture.h"
 #include "system/VectorToRaster/SheetMaker.h"
 #include "system/VectorToRaster/VectorSheet.h"
@@ -48,14 +49,11 @@ protected:
         fs::remove_all(dir_);
         GlFixture::TearDown();
     }
-    SheetJob job() {
-        const std::string folder = (dir_ / "sheet").string();
-        return SheetJob(worker_, maker_, "Ground", SheetDef{.name = "txtr_landing", .premultiplied = true},
-                        [folder](const std::string& cls) { return VectorSheet::fromFolder(folder, cls); });
-    }
+    SheetJob job() { return sheets_.post("Ground", SheetDef{.name = "txtr_landing", .premultiplied = true}); }
     fs::path dir_;
-    SheetMaker maker_;
-    engine::WorkerThread worker_;
+    SheetWork sheets_{{}, {}, [this](const std::string& cls) {
+                          return VectorSheet::fromFolder((dir_ / "sheet").string(), cls);
+                      }};
 };
 
 TEST_F(LandingSheetTest, ItsTextureIsMadeOnTheGpuWorkerAndTheAtlasOnIt) {
