@@ -20,7 +20,6 @@
 #include "engine/app/PlayerNotices.h"
 #include "engine/app/Application.h"
 #include "engine/LargePages.h"
-#include "engine/app/WorkerThread.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/AssetPrefetch.h"
 #include "engine/events/Bus.h"

@@ -27,7 +27,6 @@ namespace engine {
 class AssetManager;
 class Texture;
 class TextureAtlas;
-class WorkerThread;
 }
 class GamePadButtonState;
 class SoftKeyboard;

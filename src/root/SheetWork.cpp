@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/app/WorkerThread.h"
+#include "engine/WorkerThread.h"
 #include "system/VectorToRaster/SheetMaker.h"
 
 SheetWork::SheetWork(std::string cacheFolder, std::string drawingProgram, SheetJob::Loader loader)

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "engine/app/Application.h"
-#include "engine/app/WorkerThread.h"
+#include "engine/WorkerThread.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/rendering/GpuWorker.h"

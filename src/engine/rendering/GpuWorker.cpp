@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/WorkerThread.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/GlTexture.h"
 
@@ -27,25 +28,22 @@ struct GpuWorker::Pending::State {
 };
 
 struct GpuWorker::Core {
-    using Job = std::function<void(bool usable)>;
     std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Job> jobs;
     bool stop = false;
+    std::unique_ptr<WorkerThread> thread;
     // Textures made and neither taken nor freed yet.
     std::vector<std::shared_ptr<Pending::State>> held;
+    // Whether the worker's context is current on its thread (set there, before any job).
+    bool usable = false;
     std::atomic<bool> failed{false};
     std::atomic<long> made{0};
     std::atomic<long> freed{0};
 
-    // False (the job not given) once the worker is ending.
-    bool push(Job job) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (stop) return false;
-            jobs.push_back(std::move(job));
-        }
-        wake.notify_one();
+    // False (the job not given) before the thread is there and once the worker is ending.
+    bool push(std::function<void()> job) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (stop || !thread) return false;
+        thread->post(std::move(job));
         return true;
     }
     void forget(const Pending::State* state) {
@@ -115,10 +113,10 @@ void GpuWorker::Pending::drop() {
     auto core = s->core.lock();
     if (!core) return;
     Core* c = core.get();
-    core->push([c, s](bool usable) {
+    core->push([c, s] {
         {
             std::lock_guard<std::mutex> stateLock(s->mutex);
-            if (usable) c->free(*s);
+            if (c->usable) c->free(*s);
         }
         c->forget(s.get());
     });
@@ -130,14 +128,14 @@ GpuWorker::GpuWorker(void* window, void* context, MakeCurrent makeCurrent)
       core_(std::make_shared<Core>()) {}
 
 GpuWorker::~GpuWorker() {
-    if (thread_.joinable()) {
-        {
-            std::lock_guard<std::mutex> lock(core_->mutex);
-            core_->stop = true;
-        }
-        core_->wake.notify_all();
-        thread_.join();
+    std::unique_ptr<WorkerThread> thread;
+    {
+        std::lock_guard<std::mutex> lock(core_->mutex);
+        core_->stop = true;
+        thread = std::move(core_->thread);
     }
+    // The jobs given run, then the thread frees what is still held (end).
+    thread.reset();
     if (ownContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(ownContext_));
     if (ownWindow_) SDL_DestroyWindow(static_cast<SDL_Window*>(ownWindow_));
 }
@@ -177,29 +175,22 @@ bool GpuWorker::start() {
         core_->failed = true;
         return false;
     }
-    thread_ = std::thread([this] { run(); });
+    std::lock_guard<std::mutex> lock(core_->mutex);
+    core_->thread = std::make_unique<WorkerThread>([this] { begin(); }, [this] { end(); });
     return true;
 }
 
-void GpuWorker::run() {
-    const bool usable = makeCurrent_(ownWindow_, ownContext_);
-    if (!usable) {
+void GpuWorker::begin() {
+    core_->usable = makeCurrent_(ownWindow_, ownContext_);
+    if (!core_->usable) {
         // Every job given is answered with no texture: its caller makes it on the game thread.
         core_->failed = true;
         Log::warning(std::string("GPU worker: its context cannot be made current (") + SDL_GetError() +
                      "); large textures are made on the game thread");
     }
-    for (;;) {
-        Core::Job job;
-        {
-            std::unique_lock<std::mutex> lock(core_->mutex);
-            core_->wake.wait(lock, [this] { return core_->stop || !core_->jobs.empty(); });
-            if (core_->jobs.empty()) break;
-            job = std::move(core_->jobs.front());
-            core_->jobs.pop_front();
-        }
-        job(usable);
-    }
+}
+
+void GpuWorker::end() {
     // The textures made and never taken go with the worker.
     std::vector<std::shared_ptr<Pending::State>> held;
     {
@@ -208,15 +199,12 @@ void GpuWorker::run() {
     }
     for (const auto& s : held) {
         std::lock_guard<std::mutex> lock(s->mutex);
-        if (usable) core_->free(*s);
+        if (core_->usable) core_->free(*s);
     }
-    if (usable) {
+    if (core_->usable) {
         glFinish();
         SDL_GL_MakeCurrent(static_cast<SDL_Window*>(ownWindow_), nullptr);
     }
-    // What SDL keeps for this thread (its error text among it): SDL frees it
-    // itself only for threads it made.
-    SDL_TLSCleanup();
 }
 
 namespace {
@@ -263,10 +251,14 @@ GpuWorker::Pending GpuWorker::post(uint64_t bytes, std::function<Made()> job) {
     state->core = core_;
     const bool room = bytes == 0 || GlTexture::budget() == 0 || GlTexture::liveBytes() + bytes <= GlTexture::budget();
     Core* core = core_.get();
-    const bool given = room && start() && core->push([core, state, answer, job = std::move(job)](bool usable) {
+    const bool given = room && start() && core->push([core, state, answer, job = std::move(job)] {
         Made made;
-        if (usable) {
-            made = job();
+        if (core->usable) {
+            try {
+                made = job();
+            } catch (...) {
+                made = Made{};   // no memory for the picture, say: the caller makes it
+            }
             // Wholly there before the game's context takes it.
             GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
             if (fence) {

@@ -6,8 +6,9 @@
 // one game frame took that frame 13-33 ms of the game thread's time on a
 // loaded machine; made here it takes the frame nothing.
 //
-// Made by the application with its context; the thread and its context are
-// started at the first job (on the game thread, whose context is current).
+// Made by the application with its context; the thread (a WorkerThread) and
+// its context are started at the first job (on the game thread, whose context
+// is current), and ended with the worker, before the application's context.
 // A worker that cannot work (the platform gave it no context, or its context
 // cannot be made current on its thread) hands every job back: it answers with
 // no texture, and the caller makes its texture itself on the game thread.
@@ -16,15 +17,10 @@
 // (take): a Pending dropped untaken has the worker free the texture, now or as
 // soon as it is made, and the worker frees those still held when it ends.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 namespace engine {
 
@@ -113,7 +109,10 @@ private:
     Pending post(uint64_t bytes, std::function<Made()> job);
     // A Pending answered already, with no texture.
     Pending none() const;
-    void run();
+    // On the worker's thread: its context made current there before any job;
+    // what is still held freed and the context let go after the last.
+    void begin();
+    void end();
 
     void* window_;
     void* context_;
@@ -123,7 +122,6 @@ private:
     bool started_ = false;
     // What the thread and the Pendings share (a Pending may outlive the worker).
     std::shared_ptr<Core> core_;
-    std::thread thread_;
 };
 
 } // namespace engine
