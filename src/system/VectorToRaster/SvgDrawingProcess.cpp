@@ -17,6 +17,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/ParallelFor.h"
+
 extern char** environ;
 
 namespace {
@@ -202,22 +204,10 @@ std::string SvgDrawingProcess::ownProgram() {
 std::vector<SvgRasterizer::Result> SvgDrawingProcess::drawHere(const std::vector<std::string>& files, double scale,
                                                                int margin) {
     std::vector<SvgRasterizer::Result> results(files.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next.fetch_add(1); i < files.size(); i = next.fetch_add(1))
-            results[i] = SvgRasterizer::render(files[i], scale, margin);
-    };
     const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    const size_t threads = std::min<size_t>({static_cast<size_t>(hw), size_t{8}, files.size()});
-    if (threads <= 1) {
-        work();
-        return results;
-    }
-    std::vector<std::thread> pool;
-    pool.reserve(threads - 1);
-    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& th : pool) th.join();
+    engine::ParallelFor::run(files.size(), std::min<size_t>(hw, 8), [&](size_t i) {
+        results[i] = SvgRasterizer::render(files[i], scale, margin);
+    });
     return results;
 }
 
