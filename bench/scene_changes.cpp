@@ -159,10 +159,12 @@ void BM_Landing(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // The planet menu stays open a moment before the tap on Land.
-        if (ahead) Game::PrepareLandTextures();
+        if (ahead) Game::instance->PrepareLandTextures();
         plain = std::max(plain, f.frames(20));
         state.ResumeTiming();
-        change += f.frame([body] { LandingWiring::CreatePlanetUniverse(body); });
+        change += f.frame([body] {
+            LandingWiring::CreatePlanetUniverse(body, [] { Game::instance->LoadLandTextures(); });
+        });
         wall += f.lastWallMs;
         after = std::max(after, f.frames(30));
         // The take-off as the surface's held button ends it: the world runs again and drops the surface.

@@ -38,7 +38,10 @@ secs=$total
 mkdir -p build/fuzz/artifacts build/fuzz/logs
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # A small quarantine and short allocation stacks: the readers allocate a great deal per input.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:quarantine_size_mb=16:malloc_context_size=5"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16:malloc_context_size=5"
+# Leaks are checked (an input whose run leaks is a finding); only third-party
+# leaks we cannot release are let through, each with its reason, in scripts/lsan.supp.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
 failed=()
 for bin in "${targets[@]}"; do
   [ -x "$bin" ] || continue

@@ -10,7 +10,9 @@ python3 scripts/structure.py --check
 python3 scripts/statics.py --check
 bash scripts/build.sh test
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+# Leaks are checked: only third-party leaks we cannot release are let
+# through, each with its reason, in scripts/lsan.supp.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   bash scripts/build.sh fuzz

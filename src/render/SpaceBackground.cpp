@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/TimedSection.h"
 #include "engine/app/Application.h"
-#include "engine/app/WorkerThread.h"
+#include "engine/WorkerThread.h"
 #include "engine/display/Image.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/events/Event.h"

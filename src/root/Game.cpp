@@ -20,7 +20,6 @@
 #include "engine/app/PlayerNotices.h"
 #include "engine/app/Application.h"
 #include "engine/LargePages.h"
-#include "engine/app/WorkerThread.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/AssetPrefetch.h"
 #include "engine/events/Bus.h"
@@ -169,8 +168,7 @@ Game::Game(GameParts gameParts, std::shared_ptr<SaveStore> saveStore)
       planetDisplays(std::make_shared<PlanetDisplays>()), shipServices(std::make_shared<ShipServices>()),
       saves(saveStore ? std::move(saveStore) : std::make_shared<SaveStore>()), controls(std::make_shared<PlayerControls>()),
       screenFits(std::make_shared<ScreenFit>()), parts(std::move(gameParts)),
-      sheets_(std::make_unique<SheetMaker>(sheetsFolder(), parts.drawingProgram)),
-      sheetPrep_(std::make_unique<engine::WorkerThread>()) {
+      sheetWork_(std::make_unique<SheetWork>(sheetsFolder(), parts.drawingProgram, parts.sheetLoader)) {
     // The ships read the player's controls with the rest of their services.
     shipServices->controls = controls;
     loadedQuestNames.clear();
@@ -273,7 +271,7 @@ void Game::PrepareVectorSheets() {
         if (row.atlas == &VECTOR_SPRITES_LANDING || madeAfterTitle(row.name, true) || takenWhenDrawn(row.name)) continue;
         SheetDef def = sheetDefOf(row);
         def.keptOnly = true;
-        preparedSheets_.emplace_back(row.name, SheetJob(*sheetPrep_, *sheets_, row.sheet, def, parts.sheetLoader));
+        preparedSheets_.emplace_back(row.name, sheetWork_->post(row.sheet, def));
     }
 }
 
@@ -432,10 +430,10 @@ std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const VectorAtlasRow& ro
     std::shared_ptr<engine::TextureAtlas> atlas;
     if (save_settings && save_settings->_mods.isTexturesOn && AM) atlas = AM->getTextureAtlas(row.name);
     if (atlas) return atlas;
-    // The sheets come through the game's loader while there is a game.
-    const auto* loader = instance ? &instance->parts.sheetLoader : nullptr;
+    // The sheets come through the game's loader.
+    const SheetJob::Loader& loader = sheetWork_->loader();
     std::shared_ptr<VectorSheet> vs =
-        prepared ? prepared->drawings : loader && *loader ? (*loader)(row.sheet) : VectorSheet::load(row.sheet);
+        prepared ? prepared->drawings : loader ? loader(row.sheet) : VectorSheet::load(row.sheet);
     if (!vs) {
         engine::Log::error(std::string("vector atlases: the sheet '") + row.sheet + "' could not be read");
         engine::PlayerNotices::add("NoticeAtlasMissing", row.sheet);
@@ -445,12 +443,7 @@ std::shared_ptr<engine::TextureAtlas> Game::obtainAtlas(const VectorAtlasRow& ro
     def.drawings = vs.get();
     // A sheet prepared on a worker is ready as it is (an atlas taken when drawn: still packed).
     std::unique_ptr<SheetMaker::Sheet> sheet = prepared ? std::move(prepared->sheet) : nullptr;
-    if (instance) {
-        atlas = instance->sheets_->upload(def, std::move(sheet));
-    } else {
-        SheetMaker maker(sheetsFolder());
-        atlas = maker.upload(def, std::move(sheet));
-    }
+    atlas = sheetWork_->maker().upload(def, std::move(sheet));
     if (!atlas) {
         engine::Log::error(std::string("vector atlases: '") + row.name + "' could not be made from '" + row.sheet + "'");
         engine::PlayerNotices::add("NoticeAtlasMissing", row.name);
@@ -526,7 +519,7 @@ bool Game::titleSettled() const {
 SheetJob Game::prepareSheet(const VectorAtlasRow& row) {
     SheetDef def = sheetDefOf(row);
     def.premultiplied = true;
-    return SheetJob(*sheetPrep_, *sheets_, row.sheet, def, parts.sheetLoader);
+    return sheetWork_->post(row.sheet, def);
 }
 
 void Game::LoadLateAtlases(bool all) {
@@ -551,7 +544,7 @@ void Game::LoadLateAtlases(bool all) {
     lateAtlasesHook_ = 0;
     // The start-up's sheets are all made: a drawing process that drew any of
     // them is not kept waiting for the few drawn later (a landing's, when not kept).
-    sheets_->finishDrawing();
+    sheetWork_->maker().finishDrawing();
 }
 
 bool Game::lightingOn() { return save_settings && save_settings->_settings4.settingsLightingQuality >= 1; }
@@ -682,7 +675,8 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     report(0.1);
     galaxyMap = std::make_shared<GalaxyMap>(mapLinks);
     report(0.2);
-    std::shared_ptr<engine::DisplayObject> hud = parts.makeInGameUI ? parts.makeInGameUI(controls) : nullptr;
+    const GameParts::LandingAtlas landingAtlas{[this] { PrepareLandTextures(); }, [this] { LoadLandTextures(); }};
+    std::shared_ptr<engine::DisplayObject> hud = parts.makeInGameUI ? parts.makeInGameUI(controls, landingAtlas) : nullptr;
     report(0.3);
     std::vector<std::shared_ptr<engine::DisplayObject>> hosts = parts.makeMenuHosts ? parts.makeMenuHosts(screenFits, [this] { MakeLightAtlases(); }, saves) : decltype(hosts){};
     report(0.4);
@@ -822,31 +816,29 @@ Game::VectorAtlasRow landingRow() {
 } // namespace
 
 void Game::LoadLandTextures() {
-    if (instance && instance->landAtlasHook_) {
-        if (auto* app = engine::Application::current()) app->removeFrameHook(instance->landAtlasHook_);
-        instance->landAtlasHook_ = 0;
+    if (landAtlasHook_) {
+        if (auto* app = engine::Application::current()) app->removeFrameHook(landAtlasHook_);
+        landAtlasHook_ = 0;
     }
-    if (VECTOR_SPRITES_LANDING && (!instance || instance->landing_.idle())) return;   // made ahead
+    if (VECTOR_SPRITES_LANDING && landing_.idle()) return;   // made ahead
     ORVANDEL_TIMED_SECTION("land textures");
     std::shared_ptr<SheetJob::Prepared> prepared;
-    if (instance)
-        if (auto atlas = instance->landing_.finish(!exportFolder().empty(), prepared)) {
-            VECTOR_SPRITES_LANDING = std::move(atlas);
-            return;
-        }
+    if (auto atlas = landing_.finish(!exportFolder().empty(), prepared)) {
+        VECTOR_SPRITES_LANDING = std::move(atlas);
+        return;
+    }
     VECTOR_SPRITES_LANDING = obtainAtlas(landingRow(), prepared.get());
 }
 
 void Game::PrepareLandTextures() {
-    if (!instance || !instance->landing_.idle() || VECTOR_SPRITES_LANDING) return;
+    if (!landing_.idle() || VECTOR_SPRITES_LANDING) return;
     if (save_settings && save_settings->_mods.isTexturesOn) return;
     auto* app = engine::Application::current();
     if (!app || !app->ok()) return;
-    instance->landing_.start(instance->prepareSheet(landingRow()), app->painter().gpuWorker());
-    if (instance->landing_.idle() || instance->landAtlasHook_) return;
-    instance->landSheetFrame_ = app->frameCount();
-    instance->landAtlasHook_ =
-        engine::Application::current()->addFrameHook([](double) { if (instance) instance->MakeLandTexturesWhenReady(); });
+    landing_.start(prepareSheet(landingRow()), app->painter().gpuWorker());
+    if (landing_.idle() || landAtlasHook_) return;
+    landSheetFrame_ = app->frameCount();
+    landAtlasHook_ = app->addFrameHook([this](double) { MakeLandTexturesWhenReady(); });
 }
 
 void Game::MakeLandTexturesWhenReady() {

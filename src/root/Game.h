@@ -18,6 +18,7 @@
 #include "root/GameParts.h"
 #include "root/LandingSheet.h"
 #include "root/SheetJob.h"
+#include "root/SheetWork.h"
 #include "system/VectorToRaster/SheetDef.h"
 #include "system/Save/GameServiceFlags.h"
 #include "system/Save/GameServicesState.h"
@@ -26,7 +27,6 @@ namespace engine {
 class AssetManager;
 class Texture;
 class TextureAtlas;
-class WorkerThread;
 }
 class GamePadButtonState;
 class SoftKeyboard;
@@ -172,12 +172,14 @@ public:
     // instead (left and up: back; right and down: on) and fire presses the
     // focused one.
     void onGamePad(const GamePadButtonState* state);
-    static void LoadLandTextures();
+    // The planet-surface atlas for a landing: the one made ahead, or made now.
+    // Handed to the HUD's landing links with PrepareLandTextures (LandingAtlas).
+    void LoadLandTextures();
     static void UnLoadLandTextures();
     // Makes the planet-surface atlas's pixels on a worker thread ahead of a
     // landing and hands them to the GPU at a later frame, once they are ready
     // (while the planet menu is open): the landing's frame finds the atlas made.
-    static void PrepareLandTextures();
+    void PrepareLandTextures();
 
     // True once the title menu, catalogues, databases and quests are ready.
     bool titleReached() const { return titleReached_; }
@@ -185,22 +187,20 @@ public:
     // Statics back to their start values (tests).
     static void reset();
     // What makes the game's vector atlases (made with the game).
-    SheetMaker& sheetMaker() { return *sheets_; }
+    SheetMaker& sheetMaker() { return sheetWork_->maker(); }
 
 private:
     // The atlas of a row, from the sheet prepared for it when there is one.
-    static std::shared_ptr<engine::TextureAtlas> obtainAtlas(const VectorAtlasRow& row,
-                                                             SheetJob::Prepared* prepared = nullptr);
+    std::shared_ptr<engine::TextureAtlas> obtainAtlas(const VectorAtlasRow& row, SheetJob::Prepared* prepared = nullptr);
     // The definition of a row's sheet as the game makes it now (texture mods export it).
     static SheetDef sheetDefOf(const VectorAtlasRow& row);
     // The sheets the title draws, read on the sheet worker while the start-up loads its other assets.
     void PrepareVectorSheets();
     // A sheet made ready on the sheet worker after the title (the late atlases, the landing's).
     SheetJob prepareSheet(const VectorAtlasRow& row);
-    // Makes every vector atlas of the game; ends its drawing process when it goes.
-    // Declared before the worker whose jobs use it, so that it outlives them.
-    std::unique_ptr<SheetMaker> sheets_;
-    std::unique_ptr<engine::WorkerThread> sheetPrep_;
+    // Makes every vector atlas of the game on its sheet worker (the worker
+    // ends before the maker it reads); ends its drawing process when it goes.
+    std::unique_ptr<SheetWork> sheetWork_;
     std::vector<std::pair<std::string, SheetJob>> preparedSheets_;
     std::vector<SheetJob> lateSheets_;
     bool titleReached_ = false;

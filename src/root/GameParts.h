@@ -54,6 +54,15 @@ public:
                                                                       const std::function<void()>& lightingOn,
                                                                       const std::shared_ptr<SaveStore>& saves)>
         makeMenuHosts;
-    // The in-flight interface, writing the player's controls it is handed (the game's).
-    std::function<std::shared_ptr<engine::DisplayObject>(const std::shared_ptr<PlayerControls>& controls)> makeInGameUI;
+    // The planet-surface atlas as the game makes it (on its sheet work): made
+    // ahead while the planet menu is open, and taken (or made) at the landing.
+    struct LandingAtlas {
+        std::function<void()> prepare;
+        std::function<void()> load;
+    };
+    // The in-flight interface, writing the player's controls it is handed (the
+    // game's); its landing links use `landing`.
+    std::function<std::shared_ptr<engine::DisplayObject>(const std::shared_ptr<PlayerControls>& controls,
+                                                         const LandingAtlas& landing)>
+        makeInGameUI;
 };

@@ -207,16 +207,16 @@ GameParts GameWiring::gameParts() {
         return hosts;
     };
     // The in-flight HUD, above the world and the galaxy map.
-    parts.makeInGameUI = [](const std::shared_ptr<PlayerControls>& controls) {
+    parts.makeInGameUI = [](const std::shared_ptr<PlayerControls>& controls, const GameParts::LandingAtlas& landing) {
         auto ui = std::make_shared<inGameUI>(controls);
-        linkHud(ui->links);
+        linkHud(ui->links, landing);
         HudActions::Attach(*ui);
         return ui;
     };
     return parts;
 }
 
-void GameWiring::linkHud(HudLinks& links) {
+void GameWiring::linkHud(HudLinks& links, const GameParts::LandingAtlas& landing) {
     // The mission board of the docked station: the generated offers, with the
     // systems the galaxy map shows, then the story's cards.
     links.makeMissions = [](const std::vector<MarketSource>& goods, const std::string& system,
@@ -225,7 +225,7 @@ void GameWiring::linkHud(HudLinks& links) {
                                           GalaxyStars::_instance);
     };
     StoryWiring::linkHud(links);
-    LandingWiring::linkHud(links);
+    LandingWiring::linkHud(links, landing);
 }
 
 void GameWiring::linkSaves(SaveStore& saves) {

@@ -22,8 +22,9 @@ public:
     // Fills what the galaxy and star-system maps ask of the game (the root's
     // links, handed to both maps when the world is made).
     static void linkMaps(MapLinks& links);
-    // Fills what the HUD asks of the game (handed to the HUD when it is made).
-    static void linkHud(HudLinks& links);
+    // Fills what the HUD asks of the game (handed to the HUD when it is made);
+    // the landing links use the game's `landing` atlas.
+    static void linkHud(HudLinks& links, const GameParts::LandingAtlas& landing = {});
     // Fills what the ships ask of the game (the game's services, handed to
     // the world's ships manager when the world is made).
     static void linkShips(ShipServices& ships);

@@ -1,6 +1,5 @@
 #include "root/LandingSheet.h"
 
-#include <chrono>
 #include <utility>
 
 #include "engine/TimedSection.h"
@@ -18,7 +17,7 @@ void LandingSheet::start(SheetJob job, engine::GpuWorker* gpu) {
 bool LandingSheet::workDone() const {
     switch (state_) {
     case State::Preparing: return job_.ready();
-    case State::Uploading: return made_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    case State::Uploading: return made_.ready();
     default: return true;
     }
 }
@@ -27,7 +26,7 @@ void LandingSheet::takeSheet(bool exported) {
     prepared_ = job_.take();
     const AtlasSheet* sheet = prepared_ ? prepared_->sheet.get() : nullptr;
     // Only pixels made ready for the GPU are made off the game thread; any other sheet is made whole.
-    if (!gpu_ || !sheet || !sheet->premultiplied || sheet->bitmap.empty() || exported) {
+    if (!gpu_ || gpu_->failed() || !sheet || !sheet->premultiplied || sheet->bitmap.empty() || exported) {
         state_ = State::Ready;
         return;
     }
@@ -39,10 +38,8 @@ void LandingSheet::takeSheet(bool exported) {
 
 void LandingSheet::takeTexture() {
     ORVANDEL_TIMED_SECTION("land texture taken");
-    const engine::GpuWorker::Made made = made_.get();
-    made_ = {};
     state_ = State::Ready;
-    auto texture = engine::Texture::onGlTexture(engine::GpuWorker::adopt(made));
+    auto texture = engine::Texture::onGlTexture(made_.take());
     if (texture && prepared_ && prepared_->sheet) atlas_ = DynamicAtlas::onTexture(std::move(texture), *prepared_->sheet);
 }
 

@@ -8,7 +8,10 @@
 //   Uploading  the sheet taken, its texture being made on the GPU worker;
 //   Ready      the texture made: the atlas can be made (finish); or the sheet
 //              is not one made off the game thread (its pixels not ready for
-//              the GPU, exported, or no GPU worker) and its atlas is made whole.
+//              the GPU, exported, no GPU worker or one that cannot work) and
+//              its atlas is made whole.
+// Dropped in any state, nothing stays behind: a texture still being made is
+// freed by the GPU worker once it is.
 #include <future>
 #include <memory>
 
@@ -50,6 +53,6 @@ private:
     SheetJob job_;
     engine::GpuWorker* gpu_ = nullptr;
     std::shared_ptr<SheetJob::Prepared> prepared_;
-    std::shared_future<engine::GpuWorker::Made> made_;
+    engine::GpuWorker::Pending made_;   // dropped untaken, the worker frees it
     std::shared_ptr<engine::TextureAtlas> atlas_;
 };

@@ -34,7 +34,7 @@ const PlanetManager::Bodies* systemBodies() {
     return u && u->planetManager ? &u->planetManager->systemObjects : nullptr;
 }
 
-UniversePlanet::Environment environment() {
+UniversePlanet::Environment environment(const std::function<void()>& loadAtlas) {
     UniversePlanet::Environment env;
     if (engine::Application* app = engine::Application::current()) env.keys = &app->stage();
     if (Game::save_settings) {
@@ -48,7 +48,7 @@ UniversePlanet::Environment environment() {
     if (Save::current && Save::current->_extra) env.materials = &Save::current->_extra->materials;
     env.materialCountMax = globalSettings::materialCountMax;
     env.dictionary = &lang::dic;
-    Game::LoadLandTextures();
+    if (loadAtlas) loadAtlas();
     env.landingAtlas = Game::VECTOR_SPRITES_LANDING;
     env.vectorAtlas = Game::VECTOR_SPRITES;
     env.bitmapAtlas = Game::MAIN_SPRITES;
@@ -84,7 +84,7 @@ PlanetGenInfo LandingWiring::MakeInfo(const PlanetConfig& body, const std::vecto
     return info;
 }
 
-bool LandingWiring::CreatePlanetUniverse(int32_t index) {
+bool LandingWiring::CreatePlanetUniverse(int32_t index, const std::function<void()>& loadAtlas) {
     ORVANDEL_TIMED_SECTION("landing");
     const PlanetManager::Bodies* all = systemBodies();
     if (!all || index < 0 || static_cast<size_t>(index) >= all->size() || !(*all)[static_cast<size_t>(index)]) return false;
@@ -101,7 +101,7 @@ bool LandingWiring::CreatePlanetUniverse(int32_t index) {
     universePlanet = std::make_shared<UniversePlanet>();
     const double played = Save::current && Save::current->_progress ? Save::current->_progress->timeSpentInGame : 0;
     const PlanetGenInfo info = MakeInfo(body, *all, played);
-    universePlanet->Create(info, environment());
+    universePlanet->Create(info, environment(loadAtlas));
     if (Game* root = Game::instance) {
         root->addChild(universePlanet);
         if (root->dialogBoard && root->dialogBoard->parent() == root)
@@ -118,9 +118,9 @@ void LandingWiring::DestroyPlanetUniverse() {
     }
 }
 
-void LandingWiring::linkHud(HudLinks& links) {
-    links.createPlanetUniverse = CreatePlanetUniverse;
-    links.prepareLanding = Game::PrepareLandTextures;
+void LandingWiring::linkHud(HudLinks& links, const GameParts::LandingAtlas& landing) {
+    links.createPlanetUniverse = [load = landing.load](int32_t index) { return CreatePlanetUniverse(index, load); };
+    links.prepareLanding = landing.prepare;
 }
 
 void LandingWiring::linkWorld(WorldHooks& h) {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <utility>
 
-#include "engine/app/WorkerThread.h"
+#include "engine/WorkerThread.h"
 #include "system/VectorToRaster/SheetMaker.h"
 #include "system/VectorToRaster/VectorSheet.h"
 

@@ -2,7 +2,8 @@
 // A vector sheet made ready on the sheet worker ahead of its atlas: the sheet
 // class's drawings read and the sheet of its definition prepared by the sheet
 // maker (loaded as kept, or drawn). The atlas is then made of it on the GL
-// thread (SheetMaker::upload).
+// thread (SheetMaker::upload). Posted by the sheet work's owner (SheetWork),
+// which ends its worker before its maker goes.
 #include <functional>
 #include <future>
 #include <memory>
@@ -27,10 +28,6 @@ public:
     };
 
     SheetJob() = default;
-    // Posts the job to the worker. `def` is the sheet's definition but for its
-    // drawings; the maker outlives the worker's jobs.
-    SheetJob(engine::WorkerThread& worker, const SheetMaker& maker, const std::string& sheetClass, SheetDef def,
-             Loader loader);
 
     bool started() const { return prepared_ != nullptr; }
     // Started, and its work done.
@@ -40,6 +37,12 @@ public:
     std::shared_ptr<Prepared> take();
 
 private:
+    friend class SheetWork;
+    // Posts the job to the worker. `def` is the sheet's definition but for its
+    // drawings; the maker outlives the worker's jobs (SheetWork sees to it).
+    SheetJob(engine::WorkerThread& worker, const SheetMaker& maker, const std::string& sheetClass, SheetDef def,
+             Loader loader);
+
     std::shared_ptr<Prepared> prepared_;
     std::shared_future<void> done_;
 };

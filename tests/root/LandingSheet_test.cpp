@@ -3,24 +3,28 @@
 // without a GPU worker the prepared sheet is handed back to be made whole.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/app/Application.h"
-#include "engine/app/WorkerThread.h"
+#include "engine/WorkerThread.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/rendering/GpuWorker.h"
 #include "engine/rendering/Painter.h"
+#include "engine/textures/Bitmap.h"
 #include "engine/textures/GlTexture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "root/LandingSheet.h"
+#include "root/SheetWork.h"
 #include "support/GlFixture.h"
 #include "system/VectorToRaster/SheetMaker.h"
 #include "system/VectorToRaster/VectorSheet.h"
@@ -45,14 +49,11 @@ protected:
         fs::remove_all(dir_);
         GlFixture::TearDown();
     }
-    SheetJob job() {
-        const std::string folder = (dir_ / "sheet").string();
-        return SheetJob(worker_, maker_, "Ground", SheetDef{.name = "txtr_landing", .premultiplied = true},
-                        [folder](const std::string& cls) { return VectorSheet::fromFolder(folder, cls); });
-    }
+    SheetJob job() { return sheets_.post("Ground", SheetDef{.name = "txtr_landing", .premultiplied = true}); }
     fs::path dir_;
-    SheetMaker maker_;
-    engine::WorkerThread worker_;
+    SheetWork sheets_{{}, {}, [this](const std::string& cls) {
+                          return VectorSheet::fromFolder((dir_ / "sheet").string(), cls);
+                      }};
 };
 
 TEST_F(LandingSheetTest, ItsTextureIsMadeOnTheGpuWorkerAndTheAtlasOnIt) {
@@ -79,18 +80,55 @@ TEST_F(LandingSheetTest, ItsTextureIsMadeOnTheGpuWorkerAndTheAtlasOnIt) {
     EXPECT_TRUE(testing_support::colorNear(pixelAt(12, 12), 0xFFFF0000));
 }
 
-TEST_F(LandingSheetTest, WithoutAGpuWorkerOrWhileExportedThePreparedSheetIsHandedBack) {
-    for (const bool exported : {false, true}) {
-        SCOPED_TRACE(exported ? "exported" : "no GPU worker");
+TEST_F(LandingSheetTest, WithoutAWorkingGpuWorkerOrWhileExportedThePreparedSheetIsHandedBack) {
+    // A worker whose context cannot be made current on its thread hands its jobs back.
+    engine::GpuWorker refusing(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext(),
+                               [](void*, void*) { return false; });
+    struct Case {
+        const char* what;
+        engine::GpuWorker* gpu;
+        bool exported;
+    };
+    for (const Case& c : {Case{"no GPU worker", nullptr, false}, Case{"exported", app().painter().gpuWorker(), true},
+                          Case{"a GPU worker that cannot work", &refusing, false}}) {
+        SCOPED_TRACE(c.what);
         LandingSheet landing;
-        landing.start(job(), exported ? app().painter().gpuWorker() : nullptr);
+        landing.start(job(), c.gpu);
         std::shared_ptr<SheetJob::Prepared> prepared;
-        EXPECT_EQ(landing.finish(exported, prepared), nullptr);
+        EXPECT_EQ(landing.finish(c.exported, prepared), nullptr);
         ASSERT_NE(prepared, nullptr);
         ASSERT_NE(prepared->sheet, nullptr);
         EXPECT_TRUE(prepared->sheet->premultiplied);
         EXPECT_TRUE(landing.idle());
     }
+    EXPECT_EQ(refusing.texturesMade(), 0);
+}
+
+TEST_F(LandingSheetTest, OneDroppedWhileItsTextureIsMadeLeavesNothingBehind) {
+    engine::GpuWorker* gpu = app().painter().gpuWorker();
+    ASSERT_NE(gpu, nullptr);
+    const long freedBefore = gpu->texturesFreed();
+    const uint64_t liveBefore = engine::GlTexture::liveBytes();
+    // The worker held busy until the sheet is dropped.
+    std::promise<void> open;
+    std::shared_future<void> opened = open.get_future().share();
+    engine::GpuWorker::Pending busy = gpu->makeTexture([opened] {
+        opened.wait();
+        return engine::Bitmap();
+    });
+    {
+        LandingSheet landing;
+        landing.start(job(), gpu);
+        while (!landing.workDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        landing.step(false);
+        ASSERT_EQ(landing.state(), LandingSheet::State::Uploading);
+        // The game leaves the planet menu (or ends) before the texture is taken.
+    }
+    open.set_value();
+    gpu->makeTexture(1, 1, nullptr).take();   // every job before it has run
+    EXPECT_EQ(gpu->texturesFreed() - freedBefore, 1) << "the sheet's texture freed by the worker";
+    EXPECT_EQ(gpu->texturesHeld(), 0);
+    EXPECT_EQ(engine::GlTexture::liveBytes(), liveBefore);
 }
 
 } // namespace

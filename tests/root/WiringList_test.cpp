@@ -28,6 +28,9 @@ const std::vector<std::string> kPerObject = {
     "SoundLite::unseeded_", "Main::adjustParts_", "FleetManager::unseededRandom",
     // handed to each settings page by the game when it makes the menus
     "SettingsComboScreen::lightingOn",
+    // the game's landing atlas, handed to the HUD by the game when it makes it
+    // (GameParts::LandingAtlas)
+    "GameParts::prepare", "GameParts::load",
     // set by the world on the market generator it makes
     "MarketGenerator::gamePeriod",  "MarketGenerator::gameTradeProgress",
     // handed to each particle field by its maker (the renderer's hooks, which the

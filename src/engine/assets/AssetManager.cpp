@@ -168,8 +168,8 @@ void AssetManager::loadCatalogueNow(const AssetCatalogue& catalogue) {
 }
 
 struct AssetManager::TextureAhead {
-    std::shared_future<GpuWorker::Made> made;
-    bool ready() const { return made.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    GpuWorker::Pending made;   // untaken, the worker frees it
+    bool ready() const { return made.ready(); }
 };
 
 void AssetManager::prefetchCatalogue(const AssetCatalogue& catalogue) {
@@ -180,7 +180,7 @@ void AssetManager::prefetchCatalogue(const AssetCatalogue& catalogue) {
     // picture's texture only changes hands when the catalogue is loaded.
     Painter* painter = Painter::current();
     GpuWorker* gpu = painter && !mipmaps_ ? painter->gpuWorker() : nullptr;
-    if (!gpu) {
+    if (!gpu || gpu->failed()) {
         AssetPrefetch::start(pictures);
         return;
     }
@@ -303,7 +303,7 @@ void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
         std::shared_ptr<Texture> tex;
         if (auto ahead = texturesAhead_.find(item.path); ahead != texturesAhead_.end()) {
             // Made on the GPU worker (waiting for it if need be); made here when it could not be.
-            tex = Texture::onGlTexture(GpuWorker::adopt(ahead->second->made.get()), scale_);
+            tex = Texture::onGlTexture(ahead->second->made.take(), scale_);
             texturesAhead_.erase(ahead);
         }
         if (!tex) {
@@ -448,10 +448,7 @@ void AssetManager::removeSound(const std::string& name) { sounds_.erase(name); }
 
 void AssetManager::purge() {
     stopDriver();
-    // Textures made ahead and not taken go (those still being made, with the context).
-    for (auto& [path, ahead] : texturesAhead_)
-        if (ahead->ready())
-            if (auto texture = GpuWorker::adopt(ahead->made.get())) texture->dispose();
+    // Textures made ahead and not taken go (freed by the worker, now or once made).
     texturesAhead_.clear();
     loading_ = false;
     progress_ = nullptr;

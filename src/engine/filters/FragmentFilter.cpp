@@ -57,7 +57,7 @@ struct FragmentFilter::Pass {
 
 // A pass's texture asked of the GPU worker and not taken yet.
 struct FragmentFilter::PassAhead {
-    std::shared_future<GpuWorker::Made> made;
+    GpuWorker::Pending made;   // untaken, the worker frees it
     int pixelWidth = 0, pixelHeight = 0;
     double scale = 1;
     bool fits(int pw, int ph, double s) const { return pixelWidth == pw && pixelHeight == ph && scale == s; }
@@ -65,13 +65,8 @@ struct FragmentFilter::PassAhead {
 
 FragmentFilter::FragmentFilter() = default;
 
-FragmentFilter::~FragmentFilter() {
-    // A texture made for a pass not taken goes with the filter (while the
-    // context is there to take it back; else it goes with the context).
-    if (passAhead_ && Painter::current() &&
-        passAhead_->made.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        dropPassAhead();
-}
+// A texture made for a pass not taken is freed by the worker as it goes.
+FragmentFilter::~FragmentFilter() = default;
 
 std::pair<int, int> FragmentFilter::passSize() const {
     if (passAhead_) return {passAhead_->pixelWidth, passAhead_->pixelHeight};
@@ -80,16 +75,13 @@ std::pair<int, int> FragmentFilter::passSize() const {
 }
 
 void FragmentFilter::dropPassAhead() {
-    if (!passAhead_) return;
-    if (auto texture = GpuWorker::adopt(passAhead_->made.get())) texture->dispose();
     passAhead_.reset();
 }
 
 std::unique_ptr<FragmentFilter::Pass> FragmentFilter::takePassAhead() {
     ORVANDEL_TIMED_SECTION("filter pass taken");
-    const GpuWorker::Made made = passAhead_->made.get();
     auto pass = std::make_unique<Pass>(passAhead_->pixelWidth, passAhead_->pixelHeight, passAhead_->scale,
-                                       Texture::onGlTexture(GpuWorker::adopt(made), passAhead_->scale));
+                                       Texture::onGlTexture(passAhead_->made.take(), passAhead_->scale));
     passAhead_.reset();
     // Not made there (no worker context, no memory): made here after all.
     if (!pass->ok()) return nullptr;
@@ -138,7 +130,7 @@ void FragmentFilter::preparePass(const Painter& painter) {
     dropPassAhead();
     // The driver takes and fills the pass's memory as it is made: on the GPU
     // worker when there is one, taken by the drawing that first wants it.
-    if (GpuWorker* gpu = painter.gpuWorker()) {
+    if (GpuWorker* gpu = painter.gpuWorker(); gpu && !gpu->failed()) {
         passAhead_ = std::make_unique<PassAhead>(PassAhead{gpu->makeTexture(pw, ph, nullptr), pw, ph, res});
         return;
     }

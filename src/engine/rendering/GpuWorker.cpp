@@ -3,35 +3,158 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/WorkerThread.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/GlTexture.h"
 
 namespace engine {
 
-GpuWorker::GpuWorker(void* window, void* context) : window_(window), context_(context) {}
+// What a Pending and the worker share about one texture. Locked before the
+// core when both are.
+struct GpuWorker::Pending::State {
+    std::shared_future<Made> answer;
+    std::weak_ptr<GpuWorker::Core> core;
+    std::mutex mutex;
+    Made made;
+    bool done = false;      // the worker has answered
+    bool dropped = false;   // the holder let it go untaken
+    bool taken = false;     // the game's now
+    bool freed = false;     // freed by the worker
+};
+
+struct GpuWorker::Core {
+    std::mutex mutex;
+    bool stop = false;
+    std::unique_ptr<WorkerThread> thread;
+    // Textures made and neither taken nor freed yet.
+    std::vector<std::shared_ptr<Pending::State>> held;
+    // Whether the worker's context is current on its thread (set there, before any job).
+    bool usable = false;
+    std::atomic<bool> failed{false};
+    std::atomic<long> made{0};
+    std::atomic<long> freed{0};
+
+    // False (the job not given) before the thread is there and once the worker is ending.
+    bool push(std::function<void()> job) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (stop || !thread) return false;
+        thread->post(std::move(job));
+        return true;
+    }
+    void forget(const Pending::State* state) {
+        std::lock_guard<std::mutex> lock(mutex);
+        held.erase(std::remove_if(held.begin(), held.end(), [state](const auto& h) { return h.get() == state; }),
+                   held.end());
+    }
+    // On the worker's thread, its context current; `state` locked.
+    void free(Pending::State& state) {
+        if (state.freed || state.taken || !state.made.id) return;
+        GLuint id = state.made.id;
+        glDeleteTextures(1, &id);
+        state.freed = true;
+        ++freed;
+    }
+};
+
+namespace {
+
+bool platformMakeCurrent(void* window, void* context) {
+    return SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window), static_cast<SDL_GLContext>(context)) == 0;
+}
+
+std::shared_ptr<GlTexture> adopt(const GpuWorker::Made& made) {
+    if (!made.id) return nullptr;
+    return std::make_shared<GlTexture>(made.width, made.height, GlTexture::MadeElsewhere{made.id, made.withPixels});
+}
+
+} // namespace
+
+GpuWorker::Pending& GpuWorker::Pending::operator=(Pending&& other) noexcept {
+    if (this != &other) {
+        drop();
+        state_ = std::move(other.state_);
+    }
+    return *this;
+}
+
+bool GpuWorker::Pending::ready() const {
+    return state_ && state_->answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_ptr<GlTexture> GpuWorker::Pending::take() {
+    if (!state_) return nullptr;
+    std::shared_ptr<State> s = std::move(state_);
+    const Made made = s->answer.get();
+    {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        if (s->freed || !made.id) return nullptr;
+        s->taken = true;
+    }
+    if (auto core = s->core.lock()) core->forget(s.get());
+    return adopt(made);
+}
+
+void GpuWorker::Pending::drop() {
+    if (!state_) return;
+    std::shared_ptr<State> s = std::move(state_);
+    std::lock_guard<std::mutex> lock(s->mutex);
+    if (s->taken || s->freed) return;
+    s->dropped = true;
+    // Still being made: the worker frees it once it is.
+    if (!s->done || !s->made.id) return;
+    // Made and held: freed on the worker (whose context is the one at hand on
+    // any thread). A worker that is ending frees what it holds itself; one
+    // that has ended freed it already.
+    auto core = s->core.lock();
+    if (!core) return;
+    Core* c = core.get();
+    core->push([c, s] {
+        {
+            std::lock_guard<std::mutex> stateLock(s->mutex);
+            if (c->usable) c->free(*s);
+        }
+        c->forget(s.get());
+    });
+}
+
+GpuWorker::GpuWorker(void* window, void* context, MakeCurrent makeCurrent)
+    : window_(window), context_(context),
+      makeCurrent_(makeCurrent ? std::move(makeCurrent) : MakeCurrent(platformMakeCurrent)),
+      core_(std::make_shared<Core>()) {}
 
 GpuWorker::~GpuWorker() {
-    if (thread_.joinable()) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
+    std::unique_ptr<WorkerThread> thread;
+    {
+        std::lock_guard<std::mutex> lock(core_->mutex);
+        core_->stop = true;
+        thread = std::move(core_->thread);
     }
+    // The jobs given run, then the thread frees what is still held (end).
+    thread.reset();
     if (ownContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(ownContext_));
     if (ownWindow_) SDL_DestroyWindow(static_cast<SDL_Window*>(ownWindow_));
 }
 
+bool GpuWorker::failed() const { return core_->failed.load(); }
+long GpuWorker::texturesMade() const { return core_->made.load(); }
+long GpuWorker::texturesFreed() const { return core_->freed.load(); }
+
+long GpuWorker::texturesHeld() const {
+    std::lock_guard<std::mutex> lock(core_->mutex);
+    return static_cast<long>(core_->held.size());
+}
+
 bool GpuWorker::start() {
-    if (started_) return !failed_;
+    if (started_) return !failed();
     started_ = true;
     auto* window = static_cast<SDL_Window*>(window_);
     if (!window || !context_ || !SDL_WasInit(SDL_INIT_VIDEO)) {
-        failed_ = true;
+        core_->failed = true;
         return false;
     }
     // A window of its own (never shown) for the context to be current on: the
@@ -49,29 +172,39 @@ bool GpuWorker::start() {
                      "); large textures are made on the game thread");
         if (ownWindow_) SDL_DestroyWindow(static_cast<SDL_Window*>(ownWindow_));
         ownWindow_ = nullptr;
-        failed_ = true;
+        core_->failed = true;
         return false;
     }
-    thread_ = std::thread([this] { run(); });
+    std::lock_guard<std::mutex> lock(core_->mutex);
+    core_->thread = std::make_unique<WorkerThread>([this] { begin(); }, [this] { end(); });
     return true;
 }
 
-void GpuWorker::run() {
-    const bool current =
-        SDL_GL_MakeCurrent(static_cast<SDL_Window*>(ownWindow_), static_cast<SDL_GLContext>(ownContext_)) == 0;
-    if (!current) Log::warning(std::string("GPU worker: its context is not current: ") + SDL_GetError());
-    for (;;) {
-        std::function<void()> job;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-            if (jobs_.empty()) break;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        job();
+void GpuWorker::begin() {
+    core_->usable = makeCurrent_(ownWindow_, ownContext_);
+    if (!core_->usable) {
+        // Every job given is answered with no texture: its caller makes it on the game thread.
+        core_->failed = true;
+        Log::warning(std::string("GPU worker: its context cannot be made current (") + SDL_GetError() +
+                     "); large textures are made on the game thread");
     }
-    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(ownWindow_), nullptr);
+}
+
+void GpuWorker::end() {
+    // The textures made and never taken go with the worker.
+    std::vector<std::shared_ptr<Pending::State>> held;
+    {
+        std::lock_guard<std::mutex> lock(core_->mutex);
+        held.swap(core_->held);
+    }
+    for (const auto& s : held) {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        if (core_->usable) core_->free(*s);
+    }
+    if (core_->usable) {
+        glFinish();
+        SDL_GL_MakeCurrent(static_cast<SDL_Window*>(ownWindow_), nullptr);
+    }
 }
 
 namespace {
@@ -102,19 +235,30 @@ unsigned makeHere(int width, int height, const uint8_t* pixels) {
 
 } // namespace
 
-std::shared_future<GpuWorker::Made> GpuWorker::post(uint64_t bytes, std::function<Made()> job) {
-    auto done = std::make_shared<std::promise<Made>>();
-    std::shared_future<Made> answer = done->get_future().share();
+GpuWorker::Pending GpuWorker::none() const {
+    auto state = std::make_shared<Pending::State>();
+    std::promise<Made> answer;
+    state->answer = answer.get_future().share();
+    state->done = true;
+    answer.set_value(Made{});
+    return Pending(std::move(state));
+}
+
+GpuWorker::Pending GpuWorker::post(uint64_t bytes, std::function<Made()> job) {
+    auto state = std::make_shared<Pending::State>();
+    auto answer = std::make_shared<std::promise<Made>>();
+    state->answer = answer->get_future().share();
+    state->core = core_;
     const bool room = bytes == 0 || GlTexture::budget() == 0 || GlTexture::liveBytes() + bytes <= GlTexture::budget();
-    if (!room || !start()) {
-        done->set_value(Made{});
-        return answer;
-    }
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back([this, done, job = std::move(job)] {
-            Made made = job();
-            if (made.id) ++made_;
+    Core* core = core_.get();
+    const bool given = room && start() && core->push([core, state, answer, job = std::move(job)] {
+        Made made;
+        if (core->usable) {
+            try {
+                made = job();
+            } catch (...) {
+                made = Made{};   // no memory for the picture, say: the caller makes it
+            }
             // Wholly there before the game's context takes it.
             GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
             if (fence) {
@@ -123,38 +267,45 @@ std::shared_future<GpuWorker::Made> GpuWorker::post(uint64_t bytes, std::functio
             } else {
                 glFinish();
             }
-            done->set_value(made);
-        });
+        }
+        if (made.id) ++core->made;
+        {
+            std::lock_guard<std::mutex> lock(state->mutex);
+            state->made = made;
+            state->done = true;
+            if (state->dropped) {
+                // Its holder went while it was made.
+                core->free(*state);
+            } else if (made.id) {
+                std::lock_guard<std::mutex> coreLock(core->mutex);
+                core->held.push_back(state);
+            }
+        }
+        answer->set_value(made);
+    });
+    if (!given) {
+        state->done = true;
+        answer->set_value(Made{});
     }
-    wake_.notify_one();
-    return answer;
+    return Pending(std::move(state));
 }
 
-std::shared_future<GpuWorker::Made> GpuWorker::makeTexture(int width, int height, const uint8_t* pixels,
-                                                           std::shared_ptr<const void> pixelsOwner) {
-    if (width < 1 || height < 1) {
-        std::promise<Made> none;
-        none.set_value(Made{});
-        return none.get_future().share();
-    }
+GpuWorker::Pending GpuWorker::makeTexture(int width, int height, const uint8_t* pixels,
+                                          std::shared_ptr<const void> pixelsOwner) {
+    if (width < 1 || height < 1) return none();
     const uint64_t bytes = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4;
     return post(bytes, [width, height, pixels, owner = std::move(pixelsOwner)] {
         return Made{makeHere(width, height, pixels), width, height, pixels != nullptr};
     });
 }
 
-std::shared_future<GpuWorker::Made> GpuWorker::makeTexture(std::function<Bitmap()> picture) {
+GpuWorker::Pending GpuWorker::makeTexture(std::function<Bitmap()> picture) {
     return post(0, [picture = std::move(picture)] {
         Bitmap b = picture ? picture() : Bitmap();
         if (b.empty()) return Made{};
         GlTexture::premultiply(b.data(), b.data(), static_cast<size_t>(b.width()) * b.height());
         return Made{makeHere(b.width(), b.height(), b.data()), b.width(), b.height(), true};
     });
-}
-
-std::shared_ptr<GlTexture> GpuWorker::adopt(const Made& made) {
-    if (!made.id) return nullptr;
-    return std::make_shared<GlTexture>(made.width, made.height, GlTexture::MadeElsewhere{made.id, made.withPixels});
 }
 
 } // namespace engine

@@ -6,19 +6,21 @@
 // one game frame took that frame 13-33 ms of the game thread's time on a
 // loaded machine; made here it takes the frame nothing.
 //
-// Made by the application with its context; the thread and its context are
-// started at the first job (on the game thread, whose context is current).
-// Without a context of its own (the platform gave none) jobs answer failed and
-// the caller makes its texture itself.
+// Made by the application with its context; the thread (a WorkerThread) and
+// its context are started at the first job (on the game thread, whose context
+// is current), and ended with the worker, before the application's context.
+// A worker that cannot work (the platform gave it no context, or its context
+// cannot be made current on its thread) hands every job back: it answers with
+// no texture, and the caller makes its texture itself on the game thread.
+//
+// Every texture it makes belongs to the Pending that asked for it until taken
+// (take): a Pending dropped untaken has the worker free the texture, now or as
+// soon as it is made, and the worker frees those still held when it ends.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace engine {
 
@@ -27,9 +29,16 @@ class GlTexture;
 
 class GpuWorker {
 public:
+    // Makes `context` current on the worker's thread with `window` (the
+    // platform's call, SDL_GL_MakeCurrent); false when it could not.
+    using MakeCurrent = std::function<bool(void* window, void* context)>;
+
     // `window` and `context`: the game's SDL window and GL context (current
-    // on the game thread when the first job is given).
-    GpuWorker(void* window, void* context);
+    // on the game thread when the first job is given). `makeCurrent`: empty
+    // for the platform's own (a stand-in shows a platform that refuses).
+    GpuWorker(void* window, void* context, MakeCurrent makeCurrent = {});
+    // Lets the jobs given run, frees the textures made and never taken, then
+    // ends the thread.
     ~GpuWorker();
     GpuWorker(const GpuWorker&) = delete;
     GpuWorker& operator=(const GpuWorker&) = delete;
@@ -42,42 +51,77 @@ public:
         int width = 0, height = 0;
         bool withPixels = false;
     };
+
+    // A texture asked of the worker: taken by its holder once made, or freed
+    // by the worker when the holder lets it go untaken. Game thread only.
+    class Pending {
+    public:
+        Pending() = default;
+        ~Pending() { drop(); }
+        Pending(Pending&&) noexcept = default;
+        Pending& operator=(Pending&& other) noexcept;
+        Pending(const Pending&) = delete;
+        Pending& operator=(const Pending&) = delete;
+
+        bool valid() const { return state_ != nullptr; }
+        // The worker has answered (a texture made, or none).
+        bool ready() const;
+        // The texture as the game's (its memory counted from now on; waiting
+        // for the worker if need be); nullptr when none was made. The Pending
+        // is empty after.
+        std::shared_ptr<GlTexture> take();
+        // Lets the texture go untaken: the worker frees it. Empty after.
+        void drop();
+
+        // What it and the worker share (GpuWorker.cpp).
+        struct State;
+
+    private:
+        friend class GpuWorker;
+        explicit Pending(std::shared_ptr<State> state) : state_(std::move(state)) {}
+        std::shared_ptr<State> state_;
+    };
+
     // A texture of RGBA pixels premultiplied already (`pixels` w x h, alive
     // while `pixelsOwner` is: the job keeps it until the texture is made,
     // whatever becomes of the caller; nullptr: transparent). Game thread only.
-    std::shared_future<Made> makeTexture(int width, int height, const uint8_t* pixels,
-                                         std::shared_ptr<const void> pixelsOwner = nullptr);
+    Pending makeTexture(int width, int height, const uint8_t* pixels, std::shared_ptr<const void> pixelsOwner = nullptr);
     // A texture of the picture `picture` gives on the worker (straight RGBA,
     // premultiplied there; an empty one makes none). Game thread only.
-    std::shared_future<Made> makeTexture(std::function<Bitmap()> picture);
-    // The texture of a finished makeTexture as the game's (its memory counted
-    // from now on); nullptr when none was made. Game thread only.
-    static std::shared_ptr<GlTexture> adopt(const Made& made);
+    Pending makeTexture(std::function<Bitmap()> picture);
 
-    // True once the worker's context could not be made: jobs answer 0 at once.
-    bool failed() const { return failed_; }
-    // Textures made on the worker so far.
-    long texturesMade() const { return made_.load(); }
+    // True once the worker cannot work (its context could not be made, or
+    // not made current on its thread): jobs answer no texture at once, and
+    // callers make their textures on the game thread.
+    bool failed() const;
+    // Textures made on the worker so far, those of them the worker freed
+    // (their holder let them go untaken, or it ended with them), and those
+    // made and neither taken nor freed yet.
+    long texturesMade() const;
+    long texturesFreed() const;
+    long texturesHeld() const;
 
 private:
+    struct Core;
     bool start();
     // Runs `job` on the worker (its answer the texture it made) and answers
-    // once the GPU has done it; 0 at once without a worker.
-    std::shared_future<Made> post(uint64_t bytes, std::function<Made()> job);
-    void run();
+    // once the GPU has done it; no texture at once without a worker.
+    Pending post(uint64_t bytes, std::function<Made()> job);
+    // A Pending answered already, with no texture.
+    Pending none() const;
+    // On the worker's thread: its context made current there before any job;
+    // what is still held freed and the context let go after the last.
+    void begin();
+    void end();
 
     void* window_;
     void* context_;
+    MakeCurrent makeCurrent_;
     void* ownWindow_ = nullptr;
     void* ownContext_ = nullptr;
     bool started_ = false;
-    bool failed_ = false;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
-    bool stop_ = false;
-    std::atomic<long> made_{0};
-    std::thread thread_;
+    // What the thread and the Pendings share (a Pending may outlive the worker).
+    std::shared_ptr<Core> core_;
 };
 
 } // namespace engine

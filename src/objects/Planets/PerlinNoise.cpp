@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Convert.h"
+#include "engine/ParallelFor.h"
 
 namespace {
 constexpr int32_t RAND_M = 2147483647;
@@ -171,8 +172,8 @@ void PerlinNoise::fill(std::vector<uint32_t>& out, int width, int height, double
         if (fractalNoise) i >>= 1;
         return static_cast<uint32_t>(std::clamp(i, 0, 255));
     };
-    // Every pixel depends only on its own place: bands of rows are made on
-    // worker threads beside the calling one, with the same result.
+    // Every pixel depends only on its own place: rows are made on threads
+    // beside the calling one, with the same result.
     auto rows = [&](int y0, int y1) {
         size_t k = static_cast<size_t>(y0) * static_cast<size_t>(width);
         for (int y = y0; y < y1; y++) {
@@ -192,21 +193,18 @@ void PerlinNoise::fill(std::vector<uint32_t>& out, int width, int height, double
             }
         }
     };
-    constexpr size_t kPixelsPerBand = 32 * 1024;
+    constexpr size_t kPixelsPerThread = 32 * 1024;
     const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const int bands = static_cast<int>(std::min<size_t>({std::min(cores, 4u), pixels / kPixelsPerBand + 1,
+    const int threads = static_cast<int>(std::min<size_t>({std::min(cores, 4u), pixels / kPixelsPerThread + 1,
                                                           static_cast<size_t>(height)}));
-    if (bands <= 1) {
+    if (threads <= 1) {
         rows(0, height);
         return;
     }
-    std::vector<std::thread> workers;
-    workers.reserve(static_cast<size_t>(bands - 1));
-    for (int b = 1; b < bands; ++b)
-        workers.emplace_back(rows, height * b / bands, height * (b + 1) / bands);
-    rows(0, height / bands);
-    for (auto& t : workers) t.join();
+    engine::ParallelFor::run(static_cast<size_t>(height), static_cast<size_t>(threads), [&](size_t y) {
+        rows(static_cast<int>(y), static_cast<int>(y) + 1);
+    });
 }
 
 void PerlinNoise::perlinNoise(std::vector<uint32_t>& out, int width, int height, double baseX, double baseY,

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
-#include "engine/app/WorkerThread.h"
+#include "engine/WorkerThread.h"
 #include "engine/io/Folders.h"
 #include "engine/textures/Texture.h"
 

@@ -17,7 +17,7 @@
 #include "engine/Log.h"
 #include "engine/display/Canvas.h"
 #include "engine/app/Application.h"
-#include "engine/app/WorkerThread.h"
+#include "engine/WorkerThread.h"
 #include "engine/anim/Juggler.h"
 #include "engine/display/Image.h"
 #include "engine/rendering/RenderTexture.h"

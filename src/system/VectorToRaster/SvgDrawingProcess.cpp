@@ -1,11 +1,14 @@
 #include "system/VectorToRaster/SvgDrawingProcess.h"
 
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -13,6 +16,8 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+
+#include "engine/ParallelFor.h"
 
 extern char** environ;
 
@@ -25,24 +30,57 @@ constexpr uint32_t kWireMaxFiles = 1u << 16;
 constexpr uint32_t kWireMaxText = 1u << 16;
 constexpr int32_t kWireMaxSide = 16384 + 2 * 1024;
 
+using Clock = std::chrono::steady_clock;
+
+// Waits until `fd` is ready for `events` or `bound` has passed since `since`
+// (false then, and `timedOut` set).
+bool waitFor(int fd, short events, Clock::time_point since, std::chrono::milliseconds bound, bool* timedOut) {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(since + bound - Clock::now());
+        if (left.count() <= 0) {
+            if (timedOut) *timedOut = true;
+            return false;
+        }
+        pollfd p{fd, events, 0};
+        const int n = ::poll(&p, 1, static_cast<int>(std::min<long long>(left.count(), 1 << 30)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n > 0) return true;
+    }
+}
+
 // Whole reads and writes of a stream, retried over interruptions and short
 // transfers. Writes never raise SIGPIPE: a drawing process that died is an
-// answer (false), not the end of the game.
-bool wireWrite(int fd, const void* data, size_t size, bool socket) {
+// answer (false), not the end of the game. With a bound, each part must come
+// (or go) within it of the last: past it the call answers false and sets
+// `timedOut`.
+bool wireWrite(int fd, const void* data, size_t size, bool socket,
+               std::chrono::milliseconds bound = std::chrono::milliseconds::zero(), bool* timedOut = nullptr) {
     const char* p = static_cast<const char*>(data);
+    auto since = Clock::now();
     while (size > 0) {
+        if (bound.count() > 0 && !waitFor(fd, POLLOUT, since, bound, timedOut)) return false;
         const ssize_t n = socket ? ::send(fd, p, size, MSG_NOSIGNAL) : ::write(fd, p, size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         p += n;
         size -= static_cast<size_t>(n);
+        since = Clock::now();
     }
     return true;
 }
 
-bool wireRead(int fd, void* data, size_t size) {
+// How long a read of the drawing process may wait (zero: no bound, as the
+// drawing process's own reads of the game), and whether one waited past it.
+struct ReadBound {
+    std::chrono::milliseconds bound = std::chrono::milliseconds::zero();
+    bool timedOut = false;
+};
+
+bool wireRead(int fd, void* data, size_t size, ReadBound* rb = nullptr) {
     char* p = static_cast<char*>(data);
     while (size > 0) {
+        if (rb && rb->bound.count() > 0 && !waitFor(fd, POLLIN, Clock::now(), rb->bound, &rb->timedOut)) return false;
         const ssize_t n = ::read(fd, p, size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
@@ -59,30 +97,49 @@ bool wirePut(std::string& into, const T& v) {
 }
 
 template <class T>
-bool wireGet(int fd, T& v) {
-    return wireRead(fd, &v, sizeof v);
+bool wireGet(int fd, T& v, ReadBound* rb = nullptr) {
+    return wireRead(fd, &v, sizeof v, rb);
 }
 
-bool wireGetText(int fd, std::string& s) {
+bool wireGetText(int fd, std::string& s, ReadBound* rb = nullptr) {
     uint32_t n = 0;
-    if (!wireGet(fd, n) || n > kWireMaxText) return false;
+    if (!wireGet(fd, n, rb) || n > kWireMaxText) return false;
     s.resize(n);
-    return n == 0 || wireRead(fd, s.data(), n);
+    return n == 0 || wireRead(fd, s.data(), n, rb);
+}
+
+std::string seconds(std::chrono::milliseconds ms) {
+    const long long s10 = (ms.count() + 50) / 100;
+    return std::to_string(s10 / 10) + (s10 % 10 ? "." + std::to_string(s10 % 10) : "") + " s";
 }
 
 } // namespace
 
-// Ends the drawing process (its input ends, so it leaves) and waits for it;
-// its exit status, or -1 when it ended by a signal or was not there.
-int SvgDrawingProcess::endHelper(Helper& h, int* signal) {
+// Ends the drawing process (its input ends, so it leaves) and waits for it
+// up to `bound`, then ends it with SIGKILL and reaps it; its exit status, or
+// -1 when it ended by a signal or was not there.
+int SvgDrawingProcess::endHelper(Helper& h, int* signal, std::chrono::milliseconds bound) {
     if (h.fd >= 0) ::close(h.fd);
     h.fd = -1;
     int status = 0, code = -1;
     if (h.pid > 0) {
-        while (::waitpid(h.pid, &status, 0) < 0 && errno == EINTR) {
+        const auto until = Clock::now() + bound;
+        pid_t got = 0;
+        for (;;) {
+            got = ::waitpid(h.pid, &status, WNOHANG);
+            if (got < 0 && errno == EINTR) continue;
+            if (got != 0 || Clock::now() >= until) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        if (WIFEXITED(status)) code = WEXITSTATUS(status);
-        if (signal) *signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        if (got == 0) {
+            ::kill(h.pid, SIGKILL);
+            while ((got = ::waitpid(h.pid, &status, 0)) < 0 && errno == EINTR) {
+            }
+        }
+        if (got > 0) {
+            if (WIFEXITED(status)) code = WEXITSTATUS(status);
+            if (signal) *signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        }
     }
     h.pid = -1;
     return code;
@@ -120,13 +177,16 @@ bool SvgDrawingProcess::startHelper(std::string& why) {
     return true;
 }
 
-SvgDrawingProcess::SvgDrawingProcess(std::string program) : program_(std::move(program)) {}
+SvgDrawingProcess::SvgDrawingProcess(std::string program) : SvgDrawingProcess(std::move(program), Bounds()) {}
+
+SvgDrawingProcess::SvgDrawingProcess(std::string program, Bounds bounds)
+    : program_(std::move(program)), bounds_(bounds) {}
 
 SvgDrawingProcess::~SvgDrawingProcess() { finish(); }
 
 void SvgDrawingProcess::finish() {
     std::lock_guard<std::mutex> lock(lock_);
-    endHelper(helper_, nullptr);
+    endHelper(helper_, nullptr, bounds_.exit);
 }
 
 bool SvgDrawingProcess::running() const {
@@ -144,22 +204,10 @@ std::string SvgDrawingProcess::ownProgram() {
 std::vector<SvgRasterizer::Result> SvgDrawingProcess::drawHere(const std::vector<std::string>& files, double scale,
                                                                int margin) {
     std::vector<SvgRasterizer::Result> results(files.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next.fetch_add(1); i < files.size(); i = next.fetch_add(1))
-            results[i] = SvgRasterizer::render(files[i], scale, margin);
-    };
     const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    const size_t threads = std::min<size_t>({static_cast<size_t>(hw), size_t{8}, files.size()});
-    if (threads <= 1) {
-        work();
-        return results;
-    }
-    std::vector<std::thread> pool;
-    pool.reserve(threads - 1);
-    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& th : pool) th.join();
+    engine::ParallelFor::run(files.size(), std::min<size_t>(hw, 8), [&](size_t i) {
+        results[i] = SvgRasterizer::render(files[i], scale, margin);
+    });
     return results;
 }
 
@@ -176,6 +224,10 @@ bool SvgDrawingProcess::drawAll(const std::vector<std::string>& files, double sc
         return false;
     }
     std::lock_guard<std::mutex> lock(lock_);
+    if (gaveUp_) {
+        why = "the drawing process '" + prog + "' did not answer before";
+        return false;
+    }
     Helper& h = helper_;
     if (h.pid <= 0 && !startHelper(why)) return false;
 
@@ -188,27 +240,36 @@ bool SvgDrawingProcess::drawAll(const std::vector<std::string>& files, double sc
         wirePut(request, static_cast<uint32_t>(f.size()));
         request += f;
     }
-    bool whole = wireWrite(h.fd, request.data(), request.size(), true);
+    ReadBound rb{bounds_.answer};
+    bool whole = wireWrite(h.fd, request.data(), request.size(), true, bounds_.answer, &rb.timedOut);
 
     std::vector<SvgRasterizer::Result> results(files.size());
     for (size_t i = 0; whole && i < files.size(); ++i) {
         SvgRasterizer::Result& r = results[i];
         uint8_t ok = 0;
         int32_t width = 0, height = 0;
-        whole = wireGet(h.fd, ok) && wireGetText(h.fd, r.error) && wireGet(h.fd, r.documentWidth) &&
-                wireGet(h.fd, r.documentHeight);
+        whole = wireGet(h.fd, ok, &rb) && wireGetText(h.fd, r.error, &rb) && wireGet(h.fd, r.documentWidth, &rb) &&
+                wireGet(h.fd, r.documentHeight, &rb);
         if (!whole || !ok) continue;
-        whole = wireGet(h.fd, width) && wireGet(h.fd, height) && width > 0 && height > 0 && width <= kWireMaxSide &&
-                height <= kWireMaxSide;
+        whole = wireGet(h.fd, width, &rb) && wireGet(h.fd, height, &rb) && width > 0 && height > 0 &&
+                width <= kWireMaxSide && height <= kWireMaxSide;
         if (!whole) continue;
         r.bitmap = engine::Bitmap(width, height);
-        whole = !r.bitmap.empty() && wireRead(h.fd, r.bitmap.data(), r.bitmap.byteSize());
+        whole = !r.bitmap.empty() && wireRead(h.fd, r.bitmap.data(), r.bitmap.byteSize(), &rb);
         r.ok = whole;
     }
     if (!whole) {
         // A process that broke off is ended; the next request starts another.
+        // One that does not answer in time is ended at once, and none is
+        // started again: the drawings are made here from now on.
         int signal = 0;
-        const int code = endHelper(h, &signal);
+        const int code = endHelper(h, &signal, rb.timedOut ? std::chrono::milliseconds::zero() : bounds_.exit);
+        if (rb.timedOut) {
+            gaveUp_ = true;
+            why = "the drawing process '" + prog + "' did not answer within " + seconds(bounds_.answer) +
+                  " and was ended";
+            return false;
+        }
         why = "the drawing process '" + prog + "' did not hand back every drawing (" +
               (code >= 0 ? "exit status " + std::to_string(code) : "ended by signal " + std::to_string(signal)) + ")";
         return false;

@@ -9,7 +9,13 @@
 // caller draws in its own process. One object is one drawing process at a
 // time; its owner (the sheet maker) hands it out, and its calls may come from
 // any thread, one request at a time.
+//
+// Nothing waits on it without a bound: a drawing process that does not answer
+// within its bound is ended (SIGKILL) and none is started again (the caller
+// draws here from then on); one that does not leave within its bound once its
+// input is closed is ended the same way.
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <sys/types.h>
@@ -22,27 +28,40 @@ public:
     // The argument that makes the program a drawing process.
     static constexpr const char* kArgument = "--draw-svg";
 
+    // How long a drawing process is waited for.
+    struct Bounds {
+        // For the next part of an answer (the first comes once every drawing of
+        // a request is drawn: a large sheet's take seconds on a slow machine).
+        std::chrono::milliseconds answer{60000};
+        // To leave once its input is closed (it has nothing left to do).
+        std::chrono::milliseconds exit{2000};
+    };
+
     // `program`: the program started for drawing when a drawing is first asked
     // for; empty: no drawing process (drawAll answers false).
     explicit SvgDrawingProcess(std::string program = {});
-    // Ends the drawing process, when one runs, and waits for it.
+    SvgDrawingProcess(std::string program, Bounds bounds);
+    // Ends the drawing process, when one runs, and waits for it (within its bound).
     ~SvgDrawingProcess();
     SvgDrawingProcess(const SvgDrawingProcess&) = delete;
     SvgDrawingProcess& operator=(const SvgDrawingProcess&) = delete;
 
     const std::string& program() const { return program_; }
-    // Ends the drawing process, when one runs, and waits for it (the next
-    // drawing starts another).
+    // Ends the drawing process, when one runs, and waits for it within its
+    // bound (the next drawing starts another).
     void finish();
     // True while a drawing process runs (started and not ended yet).
     bool running() const;
+    // True once a drawing process did not answer within its bound: none is
+    // started again, drawAll answers false at once.
+    bool gaveUp() const { return gaveUp_.load(); }
     // This process's own program file (from /proc/self/exe), or empty.
     static std::string ownProgram();
 
     // The files drawn by the drawing process at the scale and margin, results in
     // file order (a drawing that failed there has ok false and its error). False,
     // with `why` and nothing in `out`, when the process could not be started or
-    // did not hand back every drawing whole.
+    // did not hand back every drawing whole within its bound.
     bool drawAll(const std::vector<std::string>& files, double scale, int margin,
                  std::vector<SvgRasterizer::Result>& out, std::string& why);
 
@@ -68,10 +87,14 @@ private:
         pid_t pid = -1;
         int fd = -1;
     };
-    static int endHelper(Helper& h, int* signal);
+    // Closes its input and waits up to `bound` for it to leave, then ends it
+    // with SIGKILL; its exit status, or -1 when it ended by a signal.
+    static int endHelper(Helper& h, int* signal, std::chrono::milliseconds bound);
     bool startHelper(std::string& why);
 
     const std::string program_;
+    const Bounds bounds_;
+    std::atomic<bool> gaveUp_{false};
     mutable std::mutex lock_;   // one request at a time; guards helper_
     Helper helper_;
     std::atomic<long> drawnElsewhere_{0};

@@ -218,6 +218,26 @@ TEST_F(AssetManagerTest, PicturesPreparedAheadAreMadeOffTheGameThreadAndTakenAtT
     EXPECT_FALSE(errors.empty()) << "the broken picture is reported as it is loaded";
 }
 
+// Pictures prepared ahead and never loaded (the manager purged, or gone, while
+// they are made or once they are) leave nothing behind: the GPU worker frees them.
+TEST_F(AssetManagerTest, PicturesPreparedAheadAndNeverTakenAreFreedByTheGpuWorker) {
+    const engine::AssetCatalogue later{"later", {{"pic", (dir / "pic.png").string()}}};
+    engine::GpuWorker* gpu = app().painter().gpuWorker();
+    ASSERT_NE(gpu, nullptr);
+    for (const bool purged : {true, false}) {
+        SCOPED_TRACE(purged ? "purged" : "gone");
+        const long freedBefore = gpu->texturesFreed();
+        {
+            engine::AssetManager am;
+            am.prefetchCatalogue(later);
+            if (purged) am.purge();
+        }
+        gpu->makeTexture(1, 1, nullptr).take();   // every job before it has run
+        EXPECT_EQ(gpu->texturesFreed() - freedBefore, 1);
+        EXPECT_EQ(gpu->texturesHeld(), 0);
+    }
+}
+
 // Without an audio device the mixer says once that the game plays without
 // sound; the recordings are kept, silent, under their names, and no file is
 // blamed. Run in a fresh process: a device is opened once for the whole process.

@@ -2,6 +2,7 @@
 // pixels, skipped drawings, packing, and the texture export round trip.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -41,6 +42,24 @@ std::string svg(int w, int h, const std::string& body) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
            std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">" + body +
            "</svg>";
+}
+
+// Processes this one started that are still there (running or not yet
+// reaped) whose program is `name`.
+int childrenNamed(const std::string& name) {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream in(entry.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close + 4 >= stat.size()) continue;
+        // "PID (NAME) STATE PPID ..."
+        const long parent = std::strtol(stat.c_str() + close + 4, nullptr, 10);
+        if (parent == ::getpid() && stat.compare(open + 1, close - open - 1, name) == 0) ++n;
+    }
+    return n;
 }
 
 const TextureItem* findItem(const DynamicAtlas::Sheet& sheet, const std::string& name) {
@@ -165,20 +184,33 @@ TEST_F(DynamicAtlasTest, ASheetDrawnByTheDrawingProcessIsTheSheetDrawnHere) {
     auto here = DynamicAtlas::rasterise(def(*s, 2.0, 1), 4096);
     ASSERT_TRUE(here);
     // This test program draws when started as the drawing process, as the game does.
+    // A program that never answers; one that draws (as this one) but does not
+    // leave when its input closes. Each ends as itself (exec), so ending it ends all.
+    const std::string hangs = (dir_ / "hangs.sh").string();
+    writeFile(hangs, "#!/bin/sh\nexec sleep 1000\n");
+    const std::string staysOn = (dir_ / "stays-on.sh").string();
+    writeFile(staysOn, "#!/bin/sh\n'" + SvgDrawingProcess::ownProgram() + "' \"$@\"\nexec sleep 1000\n");
+    fs::permissions(hangs, fs::perms::owner_all);
+    fs::permissions(staysOn, fs::perms::owner_all);
+    using std::chrono::milliseconds;
     struct Case {
         std::string program;
         bool elsewhere;   // drawn by the drawing process, not in this one
         long started;     // drawing processes started for two sheets in a row
+        SvgDrawingProcess::Bounds bounds = {};
     };
     const Case cases[] = {
         {SvgDrawingProcess::ownProgram(), true, 1},
         {(dir_ / "no-such-program").string(), false, 0},
         {"/bin/true", false, 2},    // ends without an answer
         {"/bin/false", false, 2},
+        {hangs, false, 1, {milliseconds(1000), milliseconds(500)}},   // ended past its bound, not started again
+        {staysOn, true, 1, {milliseconds(60000), milliseconds(500)}},  // ended past its bound at the end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
-        SvgDrawingProcess drawing(c.program);
+        const auto began = std::chrono::steady_clock::now();
+        SvgDrawingProcess drawing(c.program, c.bounds);
         for (int sheetNo = 0; sheetNo < 2; ++sheetNo) {
             SCOPED_TRACE(sheetNo);
             log_.clear();
@@ -203,8 +235,12 @@ TEST_F(DynamicAtlasTest, ASheetDrawnByTheDrawingProcessIsTheSheetDrawnHere) {
         EXPECT_EQ(drawing.drawnElsewhere(), c.elsewhere ? 8 : 0);
         EXPECT_EQ(drawing.processesStarted(), c.started);
         EXPECT_EQ(drawing.running(), c.elsewhere) << "kept for the next drawing";
+        EXPECT_EQ(drawing.gaveUp(), c.program == hangs);
         drawing.finish();
         EXPECT_FALSE(drawing.running());
+        EXPECT_EQ(childrenNamed("sleep"), 0) << "ended and reaped";
+        // Nothing waited on a drawing process that hangs (1000 s) past its bounds.
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(60));
     }
 }
 

@@ -2,6 +2,9 @@
 // One background thread that runs jobs one after another in the order they
 // were given. A job's future tells when it ran (and carries what it threw).
 // The destructor lets the jobs already given run, then ends the thread.
+// A thread that needs a setting of its own (the GPU worker's GL context) is
+// given `first`, run on it before any job, and `last`, run on it after the
+// last job as it ends.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -14,6 +17,7 @@ namespace engine {
 class WorkerThread {
 public:
     WorkerThread();
+    WorkerThread(std::function<void()> first, std::function<void()> last);
     ~WorkerThread();
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
@@ -33,6 +37,7 @@ private:
     std::deque<Job> jobs_;
     size_t running_ = 0;
     bool stop_ = false;
+    std::function<void()> first_, last_;
     std::thread thread_;
 };
 

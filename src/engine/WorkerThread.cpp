@@ -1,4 +1,6 @@
-#include "engine/app/WorkerThread.h"
+#include "engine/WorkerThread.h"
+
+#include <SDL.h>
 
 #include <exception>
 #include <utility>
@@ -6,6 +8,9 @@
 namespace engine {
 
 WorkerThread::WorkerThread() : thread_([this] { run(); }) {}
+
+WorkerThread::WorkerThread(std::function<void()> first, std::function<void()> last)
+    : first_(std::move(first)), last_(std::move(last)), thread_([this] { run(); }) {}
 
 WorkerThread::~WorkerThread() {
     {
@@ -33,12 +38,13 @@ size_t WorkerThread::waiting() const {
 }
 
 void WorkerThread::run() {
+    if (first_) first_();
     for (;;) {
         Job job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-            if (jobs_.empty()) return; // stopping, and every job given has run
+            if (jobs_.empty()) break; // stopping, and every job given has run
             job = std::move(jobs_.front());
             jobs_.pop_front();
             running_ = 1;
@@ -58,6 +64,10 @@ void WorkerThread::run() {
         if (fault) job.done.set_exception(fault);
         else job.done.set_value();
     }
+    if (last_) last_();
+    // What SDL keeps for this thread (an error text a job left among it): SDL
+    // frees it itself only for threads it made.
+    SDL_TLSCleanup();
 }
 
 } // namespace engine

@@ -1,0 +1,76 @@
+// The owner of the sheet work: its worker ends (the jobs given run to their
+// end) before the maker they read goes, however the owner is let go.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "root/SheetJob.h"
+#include "root/SheetWork.h"
+#include "support/GlFixture.h"
+#include "system/VectorToRaster/VectorSheet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SheetWorkTest : public testing_support::GlFixture {
+protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        dir_ = fs::temp_directory_path() / ("orvandel_sheet_work_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "sheet");
+        std::ofstream(dir_ / "sheet" / "ground.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"4\" viewBox=\"0 0 6 4\">"
+               "<rect width=\"6\" height=\"4\" fill=\"#ff0000\"/></svg>";
+    }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        GlFixture::TearDown();
+    }
+    fs::path dir_;
+};
+
+TEST_F(SheetWorkTest, ItsWorkerEndsBeforeTheMakerItsJobsRead) {
+    // The job's drawings are read, then held, while the owner is let go: the
+    // job then has the maker prepare its sheet (a maker already gone would be
+    // read after it was freed).
+    std::promise<void> open;
+    std::shared_future<void> opened = open.get_future().share();
+    std::atomic<bool> reading{false};
+    const std::string folder = (dir_ / "sheet").string();
+    auto work = std::make_unique<SheetWork>((dir_ / "kept").string(), std::string(),
+                                            [&, folder](const std::string& cls) {
+                                                reading = true;
+                                                opened.wait();
+                                                return VectorSheet::fromFolder(folder, cls);
+                                            });
+    SheetJob job = work->post("Ground", SheetDef{.name = "txtr_landing"});
+    while (!reading) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::atomic<bool> gone{false};
+    std::thread letGo([&] {
+        work.reset();
+        gone = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(gone) << "the owner waits for the job it gave";
+    open.set_value();
+    letGo.join();
+    EXPECT_TRUE(gone);
+    std::shared_ptr<SheetJob::Prepared> prepared = job.take();
+    ASSERT_NE(prepared, nullptr);
+    ASSERT_NE(prepared->sheet, nullptr) << "prepared by the maker to its end";
+    EXPECT_EQ(prepared->sheet->bitmap.empty(), false);
+    EXPECT_TRUE(fs::exists(dir_ / "kept" / "txtr_landing.sheet")) << "and kept by it";
+}
+
+} // namespace
