@@ -723,6 +723,52 @@ TEST_F(PortPages, TheDroneButtonBuysWhatTheHoldAndCreditsAllow) {
     EXPECT_EQ(repair->BuyDroneStepper->value(), 0);
 }
 
+// The drone button looks idle while a press would buy none, and when none can
+// be bought at all a line under it says why, in the game's own words.
+TEST_F(PortPages, TheDroneButtonLooksIdleAndSaysWhyNoneCanBeBought) {
+    ASSERT_TRUE(loadEnglish());
+    auto ship = playerIon();
+    const int32_t room = ship->info->fullCargo() - Save::current->_cargo->cargoTotal();
+    ASSERT_GE(room, 2);
+    struct Case {
+        const char* what;
+        int32_t freeUnits;
+        uint32_t balance;
+        int32_t asked;
+        bool lit;
+        const char* why;   // the line's key, "" for none shown
+    };
+    const Case cases[] = {
+        {"room and credits, none asked for", 2, 350, 0, false, ""},
+        {"room and credits, two asked for", 2, 350, 2, true, ""},
+        {"a full hold", 0, 350, 0, false, "DronesNoRoom"},
+        {"credits short of one drone", 2, 99, 0, false, "DronesNoCredits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Save::current->_cargo = std::make_shared<CargoData>();
+        ship->info->cargo = Save::current->_cargo;
+        Save::current->_cargo->AddCargoByName(GoodsType::Water->_typeName, room - c.freeUnits);
+        Save::current->_cargo->balance = c.balance;
+        open(MarketMenu::SCREEN_REPAIR_ID);
+        auto* repair = page<RepairScreen>();
+        ASSERT_NE(repair, nullptr);
+        ASSERT_NE(repair->DronesNoteLabel, nullptr);
+        if (c.asked > 0) {
+            repair->BuyDroneStepper->setValue(c.asked);
+            settle();
+        }
+        EXPECT_DOUBLE_EQ(repair->BuyDronesBtn->alpha(), c.lit ? 1.0 : 0.3);
+        EXPECT_EQ(repair->DronesNoteLabel->visible(), *c.why != 0);
+        if (*c.why) {
+            EXPECT_EQ(repair->DronesNoteLabel->text(), lang::dic[c.why]);
+            EXPECT_TRUE(repair->DronesNoteLabel->stage()) << "the line is on the page";
+        }
+        repair->closeButton_triggeredHandler();
+        settle();
+    }
+}
+
 // The module sheets' integrity row, in the game's own words: the data sheet
 // shows the catalogue's "100%" for a worn module too; the purchase sheet puts
 // the fitted module's condition beside the new one's.
