@@ -97,6 +97,9 @@
 #include "universe/WorldHooks.h"
 #include "ui/screens/ModulesShopScreen.h"
 #include "ui/screens/OwnStationScreen.h"
+#include "ui/elements/AddGuardPanel.h"
+#include "engine/ui/PickerList.h"
+#include "system/Save/ShipData.h"
 #include "ui/elements/OwnStationSubSystemPanel.h"
 #include "ui/screens/RepairScreen.h"
 #include "ui/screens/RescueAndBlackMarketScreen.h"
@@ -765,6 +768,61 @@ TEST_F(PortPages, TheDroneButtonLooksIdleAndSaysWhyNoneCanBeBought) {
             EXPECT_TRUE(repair->DronesNoteLabel->stage()) << "the line is on the page";
         }
         repair->closeButton_triggeredHandler();
+        settle();
+    }
+}
+
+// With no ship of the player's parked at the own station, "Hire a guard"
+// opens on an empty list with a line saying so; with one parked, the list
+// names it and no such line shows. Opened from the page's own button.
+TEST_F(PortPages, HireAGuardSaysWhenNoShipIsParkedAtTheStation) {
+    ASSERT_TRUE(loadEnglish());
+    OwnStationData& station = *Save::current->_ownStation;
+    for (auto* r : {&station._repair_Bouxite, &station._repair_Coltan, &station._repair_Uraninite,
+                    &station._repair_Bromellite, &station._repair_Lepidolite, &station._repair_reserved})
+        *r = 0;
+    station._stationName = "Home";
+    auto parked = std::make_shared<ShipData>();
+    parked->Type = ShipType::ION->_typeName;
+    parked->Station = "Elsewhere";
+    Save::current->_ships = {parked};
+    // The dialog the page's Hire button shows, found where the game puts it.
+    std::function<AddGuardPanel*(DisplayObject*)> find = [&find](DisplayObject* o) -> AddGuardPanel* {
+        if (auto* d = dynamic_cast<AddGuardPanel*>(o)) return d;
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+            for (int i = 0; i < c->numChildren(); ++i)
+                if (auto* d = find(c->getChildAt(i))) return d;
+        return nullptr;
+    };
+    for (const char* at : {"Elsewhere", "Home"}) {
+        SCOPED_TRACE(at);
+        parked->Station = at;
+        open(MarketMenu::SCREEN_OWNSTATION_ID);
+        auto* own = page<OwnStationScreen>();
+        ASSERT_NE(own, nullptr);
+        Button* hire = nullptr;
+        for (Button* b : own->buttons)
+            if (b && b->label() == lang::dic["OwnStationGuardsH1"]) hire = b;
+        ASSERT_NE(hire, nullptr);
+        hire->dispatchEventWith(EventType::TRIGGERED);
+        settle();
+        AddGuardPanel* dialog = find(&stage());
+        ASSERT_NE(dialog, nullptr);
+        const bool none = std::string(at) != "Home";
+        EXPECT_EQ(dialog->comboBoxShips->selectedItem() == nullptr, none);
+        if (none) {
+            ASSERT_NE(dialog->noShipsLabel, nullptr);
+            EXPECT_EQ(dialog->noShipsLabel->text(), lang::dic["OwnStationGuardsNoShips"]);
+            EXPECT_TRUE(dialog->noShipsLabel->stage());
+            EXPECT_DOUBLE_EQ(dialog->addButton->alpha(), 0.3);
+        } else {
+            EXPECT_EQ(dialog->noShipsLabel, nullptr);
+            EXPECT_DOUBLE_EQ(dialog->addButton->alpha(), 1.0);
+        }
+        engine::Event cancel(EventType::TRIGGERED);
+        dialog->cancelButton_triggeredHandler(cancel);
+        settle();
+        own->onHeaderButton();
         settle();
     }
 }
