@@ -379,6 +379,16 @@ std::optional<double> hudScnNearbyLines() {
     return static_cast<double>(ui->enemyInfo->lines.size());
 }
 
+// nearby_pirate_line: the line (from 0) of the ship named "Scripted pirate"
+// (spawn-pirate's) on the nearby-ship list; -1 when it has none.
+std::optional<double> hudScnNearbyPirateLine() {
+    inGameUI* ui = inGameUI::_instance;
+    if (!ui || !ui->enemyInfo) return std::nullopt;
+    for (size_t i = 0; i < ui->enemyInfo->lines.size(); ++i)
+        if (auto s = ui->enemyInfo->shipOnLine(i); s && s->Name == "Scripted pirate") return static_cast<double>(i);
+    return -1.0;
+}
+
 // The nearby-ship list's line of a ship: "escort" for the first of the
 // player's escorts, else the ship's name; null when no line shows it.
 engine::TextField* hudScnNearbyLine(const std::vector<std::string>& args) {
@@ -440,6 +450,7 @@ void HudScenarioSteps::install() {
         {"attack_mode", hudScnAttackMode},
         {"hud_messages", hudScnHudMessages},
         {"nearby_lines", hudScnNearbyLines},
+        {"nearby_pirate_line", hudScnNearbyPirateLine},
         {"port_menu", hudScnMenuOpen<&inGameUI::portMenu>},
         {"planet_menu", hudScnMenuOpen<&inGameUI::planetMenu>},
         {"own_station_menu", hudScnMenuOpen<&inGameUI::ownStationMenu>},

@@ -71,6 +71,7 @@ std::shared_ptr<Ship> enemiesControl::shipOnLine(size_t i) const {
 }
 
 void enemiesControl::rebuild(const std::shared_ptr<Ship>& ship) {
+    const std::vector<std::weak_ptr<Ship>> before = std::move(shown_);
     lines.clear();
     shown_.clear();
     struct Near {
@@ -87,6 +88,15 @@ void enemiesControl::rebuild(const std::shared_ptr<Ship>& ship) {
     }
     std::stable_sort(near.begin(), near.end(), [](const Near& a, const Near& b) { return a.dist < b.dist; });
     if (near.size() > static_cast<size_t>(kMaxLines)) near.resize(kMaxLines);
+    // The ships listed before keep their order; the newly listed follow them, nearest first.
+    auto rank = [&before](const Ship* s) {
+        for (size_t i = 0; i < before.size(); ++i)
+            if (before[i].lock().get() == s) return i;
+        return before.size();
+    };
+    std::stable_sort(near.begin(), near.end(), [&rank](const Near& a, const Near& b) {
+        return rank(a.s.get()) < rank(b.s.get());
+    });
     for (size_t i = 0; i < fields_.size(); ++i) {
         if (i < near.size()) {
             const double ls = screen::systemScale > 0 ? near[i].dist / screen::systemScale : 0;

@@ -1,14 +1,17 @@
 #pragma once
 // The HUD's list of ships near the player: one line per ship (name and
-// distance in light seconds), coloured by behaviour, nearest first. It slides
+// distance in light seconds), coloured by behaviour, the nearest six. It slides
 // in from the left edge while it lists any ship and out again when it lists none.
 // The lines stand on a dark plate, so that they read over bright station art.
 //
+// The list refreshes once a second, and its lines keep their places: a ship
+// listed before keeps its order, one newly in reach joins below (nearest
+// first), and only a ship that leaves the list moves the lines under it up.
 // A tap on a line makes the ship that line showed when the finger came down the
 // player's target (the arrow and the target frame go to it). While a finger
-// rests on the list it holds still: the once-a-second refresh waits for the
-// release, so a line never changes under the finger. A tap on the list never
-// reaches the ships drawn in space behind it.
+// rests on the list it holds still: the refresh waits for the release, so a
+// line never changes under the finger. A tap on the list never reaches the
+// ships drawn in space behind it.
 #include <cstdint>
 #include <memory>
 #include <string>
