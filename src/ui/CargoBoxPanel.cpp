@@ -4,12 +4,17 @@
 #include <cmath>
 
 #include "engine/display/Image.h"
+#include "engine/events/Bus.h"
 #include "engine/input/TouchEvent.h"
 #include "objects/CargoBox.h"
 #include "objects/Ships/Ship.h"
 #include "objects/ui/MapTextures.h"
 #include "base/GameAtlases.h"
+#include "data/MessageInfo.h"
+#include "data/TextColor.h"
+#include "system/Events.h"
 #include "universe/Managers/ShipsManager.h"
+#include "ui/HudSupport.h"
 
 bool CargoBoxPanel::AutoDronesMode = false;
 
@@ -19,6 +24,7 @@ CargoBoxPanel::CargoBoxPanel() {
         auto bg = MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, "smallBTN", true, "VECTOR_SPRITES");
         if (bg->width() > 0) bg->setScale(32 / bg->width());
         bg->setAlpha(0.7);
+        bg->setTouchable(true);   // the button's face takes the finger; the icon on it does not
         slot->addChild(std::move(bg));
         auto icon = MapTextures::MakeImage(GameAtlases::VECTOR_SPRITES, "CargoBox", true, "VECTOR_SPRITES");
         if (icon->width() > 0) icon->setScale(18 / icon->width());
@@ -62,8 +68,16 @@ void CargoBoxPanel::Update() {
 void CargoBoxPanel::collect(size_t i, bool automatic) {
     Ship* ship = ShipsManager::player_ship.get();
     if (i >= boxes_.size() || !ship || !ship->info || ship->killMe) return;
-    if (auto box = boxes_[i].lock())
-        if (!box->killMe && !box->_DroneSended) ship->SendToCollectCargo(box.get(), automatic);
+    auto box = boxes_[i].lock();
+    if (!box || box->killMe || box->_DroneSended) return;
+    // The ship sends nothing while it moves fast; a tap is told why.
+    if (!automatic && ship->speed > Ship::kCollectMaxSpeed) {
+        engine::Bus::get().dispatchEventWith(
+            Events::SHOW_MESSAGE, true,
+            std::make_shared<MessageInfo>(HudSupport::Text("CargoCollectTooFast"), 2, &TextColor::Red, "noFreeSpace"));
+        return;
+    }
+    ship->SendToCollectCargo(box.get(), automatic);
 }
 
 void CargoBoxPanel::Destroy() {

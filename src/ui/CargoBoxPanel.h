@@ -1,7 +1,9 @@
 #pragma once
 // A row of up to three buttons for the floating cargo boxes near the player's
-// ship. Touching one sends the ship's collector drones to that box; while
-// AutoDronesMode is on the panel sends them to every box it lists by itself.
+// ship. Touching one sends the ship's collector drones to that box (or points
+// the player to it, or the ship says why not); while the ship moves too fast
+// to collect, a touch is told so. While AutoDronesMode is on the panel sends
+// the drones to every box it lists by itself.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -34,6 +34,9 @@
 #include "ui/elements/DialogButton.h"
 #include "ui/elements/SideButton.h"
 #include "ui/RoundMenu.h"
+#include "ui/enemiesControl.h"
+#include "engine/text/TextField.h"
+#include "data/NPCType.h"
 #include "render/MessagePanel.h"
 #include "ui/inGameUI.h"
 #include "universe/Managers/DialogManager.h"
@@ -370,6 +373,73 @@ std::string hudScnHudButton(const std::vector<std::string>& args, double& x, dou
     return "";
 }
 
+// nearby_lines: how many ships the HUD's nearby-ship list shows.
+std::optional<double> hudScnNearbyLines() {
+    inGameUI* ui = inGameUI::_instance;
+    if (!ui || !ui->enemyInfo) return std::nullopt;
+    return static_cast<double>(ui->enemyInfo->lines.size());
+}
+
+// nearby_pirate_line: the line (from 0) of the ship named "Scripted pirate"
+// (spawn-pirate's) on the nearby-ship list; -1 when it has none.
+std::optional<double> hudScnNearbyPirateLine() {
+    inGameUI* ui = inGameUI::_instance;
+    if (!ui || !ui->enemyInfo) return std::nullopt;
+    for (size_t i = 0; i < ui->enemyInfo->lines.size(); ++i)
+        if (auto s = ui->enemyInfo->shipOnLine(i); s && s->Name == "Scripted pirate") return static_cast<double>(i);
+    return -1.0;
+}
+
+// The nearby-ship list's line of a ship: "escort" for the first of the
+// player's escorts, else the ship's name; null when no line shows it.
+engine::TextField* hudScnNearbyLine(const std::vector<std::string>& args) {
+    inGameUI* ui = inGameUI::_instance;
+    if (!ui || !ui->enemyInfo || args.empty()) return nullptr;
+    const bool escort = args.size() == 1 && args[0] == "escort";
+    const std::string name = ScenarioHooks::joined(args);
+    const auto& fields = ui->enemyInfo->fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        auto ship = ui->enemyInfo->shipOnLine(i);
+        if (!ship) continue;
+        if (escort ? ship->behaivor && ship->behaivor->FollowPlayer : ship->Name == name) return fields[i];
+    }
+    return nullptr;
+}
+
+// nearby-line escort|NAME: where the nearby-ship list draws that ship's line.
+std::string hudScnNearbyLinePlace(const std::vector<std::string>& args, double& x, double& y) {
+    if (!ScenarioHooks::centreOf(hudScnNearbyLine(args), x, y)) return "no line of the nearby-ship list shows it";
+    return "";
+}
+
+// A finger the scripted run rests on the nearby-ship list.
+struct HudScnNearbyFinger {
+    static constexpr int kId = 9104;
+    bool down = false;
+    double x = 0, y = 0;
+};
+
+// nearby-press escort|NAME: a finger put down on that ship's line, and left there.
+std::string hudScnNearbyPress(HudScnNearbyFinger& finger, const std::vector<std::string>& args) {
+    auto* app = engine::Application::current();
+    if (!app) return "no application";
+    if (finger.down) return "a finger rests on the list already";
+    if (!ScenarioHooks::centreOf(hudScnNearbyLine(args), finger.x, finger.y))
+        return "no line of the nearby-ship list shows it";
+    app->touches().enqueue(HudScnNearbyFinger::kId, engine::TouchPhase::Began, finger.x, finger.y);
+    finger.down = true;
+    return "";
+}
+
+// nearby-release: the finger lifted where it came down.
+std::string hudScnNearbyRelease(HudScnNearbyFinger& finger, const std::vector<std::string>&) {
+    auto* app = engine::Application::current();
+    if (!app || !finger.down) return "no finger rests on the list";
+    app->touches().enqueue(HudScnNearbyFinger::kId, engine::TouchPhase::Ended, finger.x, finger.y);
+    finger.down = false;
+    return "";
+}
+
 } // namespace
 
 void HudScenarioSteps::install() {
@@ -380,6 +450,8 @@ void HudScenarioSteps::install() {
         {"power_wep", hudScnPip<2>},
         {"attack_mode", hudScnAttackMode},
         {"hud_messages", hudScnHudMessages},
+        {"nearby_lines", hudScnNearbyLines},
+        {"nearby_pirate_line", hudScnNearbyPirateLine},
         {"port_menu", hudScnMenuOpen<&inGameUI::portMenu>},
         {"planet_menu", hudScnMenuOpen<&inGameUI::planetMenu>},
         {"own_station_menu", hudScnMenuOpen<&inGameUI::ownStationMenu>},
@@ -405,5 +477,11 @@ void HudScenarioSteps::install() {
         {"dialog-board", hudScnDialogBoard},
         {"dialog-answer", hudScnDialogAnswer},
         {"hud-button", hudScnHudButton},
+        {"nearby-line", hudScnNearbyLinePlace},
+    });
+    auto finger = std::make_shared<HudScnNearbyFinger>();
+    ScenarioHooks::addActions(finger, {
+        {"nearby-press", hudScnNearbyPress},
+        {"nearby-release", hudScnNearbyRelease},
     });
 }

@@ -24,7 +24,10 @@
 #include "data/ShipLevel.h"
 #include "system/ShipType.h"
 #include "objects/Stations/Gates.h"
+#include "base/GameGlobals.h"
 #include "base/screen.h"
+#include "system/Save/SettingsData.h"
+#include "system/Save/SettingsSave.h"
 #include "system/EventData/ROUTE_Data.h"
 #include "system/Events.h"
 #include "system/Fleet.h"
@@ -280,6 +283,32 @@ std::optional<double> shipsScnEscortsLive() {
         if (f)
             if (auto s = f->shipLink.lock(); s && !s->killMe) n += 1;
     return n;
+}
+
+// target_pirate: 1 while the player's target is the pirate the last spawn-pirate made.
+std::optional<double> shipsScnTargetPirate(ShipsScnMemory& memory) {
+    Ship* p = ShipsManager::player_ship.get();
+    auto pirate = memory.pirate.lock();
+    return p && pirate && p->target() == pirate.get() ? 1.0 : 0.0;
+}
+
+// target_escort: 1 while the player's target is one of the player's escorts.
+std::optional<double> shipsScnTargetEscort() {
+    Ship* p = ShipsManager::player_ship.get();
+    GameObject* target = p ? p->target() : nullptr;
+    if (!target) return 0.0;
+    for (const auto& f : FleetManager::fleet)
+        if (f && f->shipLink.lock().get() == target) return 1.0;
+    return 0.0;
+}
+
+// auto-answer on|off: the settings page's switch for the ship answering its
+// first attacker by itself.
+std::string shipsScnAutoAnswer(const std::vector<std::string>& args) {
+    if (args.empty() || (args[0] != "on" && args[0] != "off")) return "auto-answer takes on or off";
+    if (!GameGlobals::save_settings) return "no settings";
+    GameGlobals::save_settings->_settings.gameplay_autoAttackAnswer = args[0] == "on";
+    return "";
 }
 
 // spawn-pirate [TYPE] [HULL SHARE] [DISTANCE]: a hostile ship by order, a little ahead of the player, with cargo to drop.
@@ -545,6 +574,7 @@ void ShipsScenarioSteps::install() {
         {"route_jump", shipsScnRouteJump},
         {"player_jump_range", shipsScnPlayerJumpRange},
         {"escorts_live", shipsScnEscortsLive},
+        {"target_escort", shipsScnTargetEscort},
     });
     ScenarioHooks::addProbes(memory, {
         {"pirate_destroyed", shipsScnPirateDestroyed},
@@ -554,6 +584,7 @@ void ShipsScenarioSteps::install() {
         {"pirate_shield", shipsScnPirateShield},
         {"pirate_distance", shipsScnPirateDistance},
         {"pirate_rendered", shipsScnPirateRendered},
+        {"target_pirate", shipsScnTargetPirate},
     });
     ScenarioHooks::addActions({
         {"cease-fire", shipsScnCeaseFire},
@@ -566,6 +597,7 @@ void ShipsScenarioSteps::install() {
         {"gate-jump", shipsScnGateJump},
         {"gate-record", shipsScnGateRecord},
         {"hire-escort", shipsScnHireEscort},
+        {"auto-answer", shipsScnAutoAnswer},
     });
     ScenarioHooks::addActions(memory, {
         {"spawn-pirate", shipsScnSpawnPirate},

@@ -162,7 +162,10 @@ public:
     void DropAllCargo();
     void DropCargo(const std::string& name, int32_t amount);
     void SendFighters();
+    // Sends a drone to the box, or points the player to it, or says why not;
+    // nothing at all while the ship moves faster than kCollectMaxSpeed.
     void SendToCollectCargo(CargoBox* box, bool automatic);
+    static constexpr double kCollectMaxSpeed = 5;
     void ReturnFightersToMasterShip();
     // The save record of this ship: its type, no station, its slot row (the
     // live modules) and its paint. The player's current-ship record is always

@@ -220,7 +220,7 @@ void Ship::SearchFreeCargoBox() {
 }
 
 void Ship::SendToCollectCargo(CargoBox* box, bool automatic) {
-    if (speed > 5 || !box || box->killMe) return;
+    if (speed > kCollectMaxSpeed || !box || box->killMe) return;
     auto point = [&] {
         if (automatic) return;
         auto arrow = std::make_shared<ArrowTarget>();

@@ -15,7 +15,9 @@
 #include "system/Save/OwnStationData.h"
 #include "system/Save/Save.h"
 #include "system/Save/ShipData.h"
+#include "engine/ui/Label.h"
 #include "ui/elements/PickerEntry.h"
+#include "ui/elements/TextColorScreens.h"
 #include "ui/elements/Tools.h"
 
 bool AddGuardPanel::isOpened = false;
@@ -47,6 +49,15 @@ AddGuardPanel::AddGuardPanel() : OwnStationDialog("OwnStationGuardsH7") {
     comboBoxShips = row->addChild(picker);
     comboBoxShips->setLayoutData(std::make_shared<engine::HorizontalLayoutData>(30));
     AddButtons(row, "OwnStationGuardsH1", "OwnStationGuardsH5", 30);
+    if (listed_.empty()) {
+        auto* note = AddRow();
+        auto line = Tools::CreateLabel(Tools::Text("OwnStationGuardsNoShips"), 11, TextColorScreens::White->_color,
+                                       false, true);
+        line->setLayoutData(std::make_shared<engine::HorizontalLayoutData>(100));
+        noShipsLabel = note->addChild(line);
+        labels.push_back(noShipsLabel);
+        if (addButton) addButton->setAlpha(0.3);
+    }
 }
 
 AddGuardPanel::~AddGuardPanel() = default;
@@ -95,6 +106,7 @@ void AddGuardPanel::addButton_triggeredHandler(engine::Event&) {
 void AddGuardPanel::dispose() {
     if (isDisposed()) return;
     toast_.reset();
+    noShipsLabel = nullptr;
     ReleaseControls(comboBoxShips);
     listed_.clear();
     OwnStationDialog::dispose();

@@ -3,6 +3,8 @@
 // when the guard control centre has room for one more. The chosen ship is
 // identified by the record itself, so a list that changed while the dialog
 // was open never moves the wrong ship. Sends OWNSTATION_UPDATE_GUARDS.
+// With no ship parked there, a line under the empty list says so and where a
+// guard comes from, and the hire button looks idle (it only closes the dialog).
 #include <memory>
 #include <vector>
 
@@ -22,6 +24,8 @@ public:
     engine::Toast* toast() const;
 
     engine::PickerList* comboBoxShips = nullptr;
+    // The line shown when no ship is parked at the station (null otherwise).
+    engine::Label* noShipsLabel = nullptr;
 
     // The station's rule for a new guard: while the guard control centre has
     // room, the ship leaves the player's list for the station's guards, new

@@ -131,6 +131,13 @@ void CargoScreen::SetData(bool rebuild) {
     const int32_t full = ship && ship->info ? ship->info->fullCargo() : 0;
     if (CargoBar) CargoBar->setValue(std::min(total, std::max(full, 1)));
     if (CargoCountLabel) CargoCountLabel->setText(std::to_string(total) + " / " + std::to_string(full));
+    // Jettison all looks idle while it would put nothing into space (an empty
+    // hold, or one holding only the goods a story delivery keeps on board).
+    Save* save = GameSave();
+    const auto reserved = save && save->_progress ? CargoJettison::StoryReservation(save->_progress->missions)
+                                                  : CargoJettison::Reservation{};
+    const int32_t leaving = hold ? total - CargoJettison::KeptOfAll(*hold, reserved) : 0;
+    if (DropAllCargoBTN) DropAllCargoBTN->setAlpha(leaving > 0 ? 1 : 0.3);
 }
 
 void CargoScreen::onCargoSelected(int32_t index) {

@@ -3,7 +3,8 @@
 // row per kind of goods, jettisoning one kind or everything as floating cargo
 // boxes, with the goods of a story delivery kept on board) and the craft
 // materials in store. The content is drawn when the page opens, on a tab
-// change and after a jettison.
+// change and after a jettison. Jettison all looks idle (dimmed, still asking
+// when pressed) while it would put nothing into space.
 #include <cstdint>
 #include <string>
 #include <vector>

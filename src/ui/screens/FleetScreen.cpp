@@ -81,7 +81,8 @@ void FleetScreen::buildPage() {
     buttons->addChild(repair)->addEventListener(EventType::TRIGGERED, this, [this](Event&) { repairAllTrigger(); });
     auto regroup = std::make_shared<Button>();
     regroup->setLabel(Text("FleetActionRegroup"));
-    buttons->addChild(regroup)->addEventListener(EventType::TRIGGERED, this, [this](Event&) { regroupTrigger(); });
+    RegroupButton = buttons->addChild(regroup);
+    RegroupButton->addEventListener(EventType::TRIGGERED, this, [this](Event&) { regroupTrigger(); });
     layouts.push_back(addItem(buttons));
 
     auto modeRow = Tools::CreateColumnLayout(2, true, true, "left");
@@ -131,6 +132,10 @@ void FleetScreen::DrawPanels() {
         FleetScrRewardLBL->setText(std::to_string(engine::toUint32(FleetManager::GetFleetReward() * 100)) + " %");
     if (FleetScrPowerLBL) FleetScrPowerLBL->setText(std::to_string(power) + " " + Text("Unit_dps"));
     if (FleetScrRepairLBL) FleetScrRepairLBL->setText(StringSupport::PriceAddDotsUnsigned(static_cast<uint64_t>(price), " CR"));
+    // Regroup calls back the escorts flying in this system: with none here it
+    // looks idle (it still takes the press, and does nothing).
+    const bool anyHere = std::any_of(fleet.begin(), fleet.end(), [](const auto& f) { return f && f->shipLink.lock(); });
+    if (RegroupButton) RegroupButton->setAlpha(anyHere ? 1 : 0.3);
 }
 
 int64_t FleetScreen::CalcRepairAll() { return RepairPrices::FleetTotal(FleetManager::fleet, RepairPrices::EscortPrice); }
@@ -295,6 +300,7 @@ void FleetScreen::dispose() {
         if (row) row->Destroy();
     FleetPanels.clear();
     FleetScrSizeLBL = FleetScrRewardLBL = FleetScrPowerLBL = FleetScrRepairLBL = nullptr;
+    RegroupButton = nullptr;
     if (columnLayout) columnLayout->Destroy();
     columnLayout = nullptr;
     ShipMenuPage::dispose();

@@ -3,7 +3,8 @@
 // reward share, firepower, price of servicing everyone), one row per escort,
 // repair-all and regroup buttons and the fleet's combat mode. Tapping an
 // escort with the player offers its repair or dismissal; one that is away can
-// only be dismissed. The rows are redrawn every 3 seconds and on fleet changes.
+// only be dismissed. The rows are redrawn every 3 seconds and on fleet changes;
+// with them, Regroup looks idle while no escort flies in this system.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "ui/screens/ShipMenuPage.h"
 
 namespace engine {
+class Button;
 class Label;
 class PickerList;
 }
@@ -32,6 +34,7 @@ public:
     engine::Label* FleetScrRewardLBL = nullptr;
     engine::Label* FleetScrPowerLBL = nullptr;
     engine::Label* FleetScrRepairLBL = nullptr;
+    engine::Button* RegroupButton = nullptr;
     bool inited = false;
     Ticker clock;
 

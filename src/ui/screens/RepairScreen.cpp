@@ -199,6 +199,11 @@ void RepairScreen::buildDrones() {
     count->addEventListener(EventType::CHANGE, this, [this](Event&) { onDroneStepperChange(); });
     BuyDroneStepper = count.get();
     grid->addChildToColumn(count, 2);
+    auto note = std::make_shared<Label>();
+    StyleLabel(*note, 11, 0xFFFFD270);
+    note->setVisible(false);
+    note->setIncludeInLayout(false);
+    DronesNoteLabel = addItem(note);
     BuyDronesBtn_triggeredHandler();
     onDroneStepperChange();
 }
@@ -284,6 +289,7 @@ void RepairScreen::UpdateLabels() {
     if (SupplyButton) SupplyButton->setAlpha(supply <= 0 ? 0.3 : 1);
     if (RepairAllButton) RepairAllButton->setAlpha(repair <= 0 ? 0.3 : 1);
     if (FuelButton) FuelButton->setAlpha(fuel <= 0 ? 0.3 : 1);
+    UpdateDroneLook();
 }
 
 void RepairScreen::RepairOne(size_t row) {
@@ -369,6 +375,7 @@ void RepairScreen::BuyDronesBtn_triggeredHandler() {
                                     std::to_string(freeAfter + aboard));
     BuyDroneStepper->setMaximum(std::max(0, freeAfter));
     if (n > 0) UpdateLabels();
+    UpdateDroneLook();
 }
 
 void RepairScreen::onDroneStepperChange() {
@@ -381,6 +388,24 @@ void RepairScreen::UpdateOnStepperChange() {
     BuyDroneStepper->setStep(stepper.change(Clock::getTimer()));
     BuyDronesBtn->setLabel(Text("DronesBuyBtn") + " [" + credits(BuyDroneStepper->value() * DockRules::kDronePrice) +
                            "]");
+    UpdateDroneLook();
+}
+
+void RepairScreen::UpdateDroneLook() {
+    if (!BuyDronesBtn || !BuyDroneStepper) return;
+    Ship* ship = playerShip();
+    CargoData* hold = cargo();
+    const int32_t free = ship && ship->info && hold ? ship->info->fullCargo() - hold->cargoTotal() : 0;
+    std::string why;
+    if (free <= 0) why = Text("DronesNoRoom");
+    else if (balance() < DockRules::kDronePrice) why = Text("DronesNoCredits");
+    const bool buys = why.empty() && DockRules::DronesToBuy(BuyDroneStepper->value(), balance(), free) > 0;
+    BuyDronesBtn->setAlpha(buys ? 1 : 0.3);
+    if (DronesNoteLabel) {
+        DronesNoteLabel->setText(why);
+        DronesNoteLabel->setVisible(!why.empty());
+        DronesNoteLabel->setIncludeInLayout(!why.empty());
+    }
 }
 
 void RepairScreen::closeButton_triggeredHandler() {
@@ -397,7 +422,7 @@ void RepairScreen::dispose() {
         g = nullptr;
     }
     grids_.clear();
-    RepairContent = SuppliesContent = FuelContent = BalanceContent = DronesContentLabel = nullptr;
+    RepairContent = SuppliesContent = FuelContent = BalanceContent = DronesContentLabel = DronesNoteLabel = nullptr;
     RepairAllButton = SupplyButton = FuelButton = BuyDronesBtn = nullptr;
     BuyDroneStepper = nullptr;
     slider_red = slider_green = slider_blue = slider_alpha = nullptr;

@@ -3,7 +3,9 @@
 // ammunition and of a full tank with the player's credits and a button for
 // each; the ship's paint (four sliders and a palette, applied at once to the
 // ship and its escort); drones bought as cargo; and the worn modules, each
-// repaired alone by a tap. Opening the page cools the ship.
+// repaired alone by a tap. Opening the page cools the ship. A button whose
+// press would change nothing looks idle (dimmed) and still takes the press;
+// when no drone can be bought at all, a line under the drones says why.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,7 +30,7 @@ public:
     std::vector<int32_t> slotsAvaibleForRepair;
     std::vector<engine::Button*> repairRows;
     engine::Label *RepairContent = nullptr, *SuppliesContent = nullptr, *FuelContent = nullptr,
-                  *BalanceContent = nullptr, *DronesContentLabel = nullptr;
+                  *BalanceContent = nullptr, *DronesContentLabel = nullptr, *DronesNoteLabel = nullptr;
     engine::Button *RepairAllButton = nullptr, *SupplyButton = nullptr, *FuelButton = nullptr, *BuyDronesBtn = nullptr;
     engine::NumericStepper* BuyDroneStepper = nullptr;
     DockRules::Stepper stepper;
@@ -45,6 +47,8 @@ public:
     void BuyDronesBtn_triggeredHandler();
     void onDroneStepperChange();
     void UpdateOnStepperChange();
+    // The drone button's look and the line saying why none can be bought.
+    void UpdateDroneLook();
     void setShipColor();
     void PickColor(ShipPaintBrush& swatch);
     void closeButton_triggeredHandler();

@@ -1,11 +1,15 @@
 // Input routing: two fingers on the engine areas, the engine swap, the warp
 // stop and the early-story notices; the brake on a bound key and on the pad's
-// name; the zoom cycle and the flight-assist toggle of the bound keys.
+// name; the zoom cycle and the flight-assist toggle of the bound keys; a tap
+// on a crate button.
 #include <string>
 #include <vector>
 
 #include "HudTestEnv.h"
 #include "engine/app/Application.h"
+#include "engine/geom/Rectangle.h"
+#include "objects/CargoBox.h"
+#include "system/Save/CargoData.h"
 #include "engine/display/Image.h"
 #include "engine/input/TouchProcessor.h"
 #include "system/BindButtons.h"
@@ -168,6 +172,43 @@ TEST_F(HudInputTest, FlightAssistKeyToggles) {
     end(ButtonNames::BUTTON_ACTION_FN2);
     EXPECT_TRUE(s1().gameplay_assist);
     EXPECT_EQ(message("flightAss"), "Assist on");
+}
+
+// A tap on a crate button reaches it: the ship sends a drone to its box,
+// points the player to it, or says why not (a full hold, too fast to collect).
+TEST_F(HudInputTest, CrateButtonsAnswerATap) {
+    lang::dic["NoFreeSpaceToTakeCargo"] = "No free cargo space";
+    lang::dic["CargoCollectTooFast"] = "Too fast to collect";
+    struct Case {
+        const char* what;
+        double speed;
+        bool fullHold;
+        const char* message;   // the collection line shown, "" for none (a newer one replaces it)
+        bool pointed;          // the box became the target
+    };
+    const Case cases[] = {
+        {"room and no drones: the player is pointed to the box", 0, false, "", true},
+        {"a full hold", 0, true, "No free cargo space", false},
+        {"moving too fast", Ship::kCollectMaxSpeed + 1, false, "Too fast to collect", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ship& player = makeShip();
+        player.speed = c.speed;
+        if (c.fullHold) player.info->cargo->AddCargoByName("Gold", player.info->fullCargo());
+        // A box five system units from the ship, out of reach of a direct pickup.
+        auto box = std::make_shared<CargoBox>("cargoBox", nullptr, player.x() + 5 * screen::systemScale, player.y(),
+                                              "Gold", 3, false);
+        CargoBox::Boxes = {box};
+        hud->cargoPanel->Update();
+        ASSERT_EQ(hud->cargoPanel->listed().size(), 1u);
+        const engine::Rectangle r = hud->cargoPanel->getChildAt(0)->getBounds(&stage());
+        const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+        fingers({{7, engine::TouchPhase::Began, x, y}, {7, engine::TouchPhase::Ended, x, y}});
+        EXPECT_EQ(message("noFreeSpace"), c.message);
+        EXPECT_EQ(player.target() == box.get(), c.pointed);
+        CargoBox::Boxes.clear();
+    }
 }
 
 } // namespace

@@ -97,6 +97,9 @@
 #include "universe/WorldHooks.h"
 #include "ui/screens/ModulesShopScreen.h"
 #include "ui/screens/OwnStationScreen.h"
+#include "ui/elements/AddGuardPanel.h"
+#include "engine/ui/PickerList.h"
+#include "system/Save/ShipData.h"
 #include "ui/elements/OwnStationSubSystemPanel.h"
 #include "ui/screens/RepairScreen.h"
 #include "ui/screens/RescueAndBlackMarketScreen.h"
@@ -721,6 +724,107 @@ TEST_F(PortPages, TheDroneButtonBuysWhatTheHoldAndCreditsAllow) {
     EXPECT_EQ(Save::current->_cargo->balance, 150u);
     EXPECT_EQ(Save::current->_cargo->GetCargoTypeCountByName(GoodsType::Drone->_typeName), 2);
     EXPECT_EQ(repair->BuyDroneStepper->value(), 0);
+}
+
+// The drone button looks idle while a press would buy none, and when none can
+// be bought at all a line under it says why, in the game's own words.
+TEST_F(PortPages, TheDroneButtonLooksIdleAndSaysWhyNoneCanBeBought) {
+    ASSERT_TRUE(loadEnglish());
+    auto ship = playerIon();
+    const int32_t room = ship->info->fullCargo() - Save::current->_cargo->cargoTotal();
+    ASSERT_GE(room, 2);
+    struct Case {
+        const char* what;
+        int32_t freeUnits;
+        uint32_t balance;
+        int32_t asked;
+        bool lit;
+        const char* why;   // the line's key, "" for none shown
+    };
+    const Case cases[] = {
+        {"room and credits, none asked for", 2, 350, 0, false, ""},
+        {"room and credits, two asked for", 2, 350, 2, true, ""},
+        {"a full hold", 0, 350, 0, false, "DronesNoRoom"},
+        {"credits short of one drone", 2, 99, 0, false, "DronesNoCredits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Save::current->_cargo = std::make_shared<CargoData>();
+        ship->info->cargo = Save::current->_cargo;
+        Save::current->_cargo->AddCargoByName(GoodsType::Water->_typeName, room - c.freeUnits);
+        Save::current->_cargo->balance = c.balance;
+        open(MarketMenu::SCREEN_REPAIR_ID);
+        auto* repair = page<RepairScreen>();
+        ASSERT_NE(repair, nullptr);
+        ASSERT_NE(repair->DronesNoteLabel, nullptr);
+        if (c.asked > 0) {
+            repair->BuyDroneStepper->setValue(c.asked);
+            settle();
+        }
+        EXPECT_DOUBLE_EQ(repair->BuyDronesBtn->alpha(), c.lit ? 1.0 : 0.3);
+        EXPECT_EQ(repair->DronesNoteLabel->visible(), *c.why != 0);
+        if (*c.why) {
+            EXPECT_EQ(repair->DronesNoteLabel->text(), lang::dic[c.why]);
+            EXPECT_TRUE(repair->DronesNoteLabel->stage()) << "the line is on the page";
+        }
+        repair->closeButton_triggeredHandler();
+        settle();
+    }
+}
+
+// With no ship of the player's parked at the own station, "Hire a guard"
+// opens on an empty list with a line saying so; with one parked, the list
+// names it and no such line shows. Opened from the page's own button.
+TEST_F(PortPages, HireAGuardSaysWhenNoShipIsParkedAtTheStation) {
+    ASSERT_TRUE(loadEnglish());
+    OwnStationData& station = *Save::current->_ownStation;
+    for (auto* r : {&station._repair_Bouxite, &station._repair_Coltan, &station._repair_Uraninite,
+                    &station._repair_Bromellite, &station._repair_Lepidolite, &station._repair_reserved})
+        *r = 0;
+    station._stationName = "Home";
+    auto parked = std::make_shared<ShipData>();
+    parked->Type = ShipType::ION->_typeName;
+    parked->Station = "Elsewhere";
+    Save::current->_ships = {parked};
+    // The dialog the page's Hire button shows, found where the game puts it.
+    std::function<AddGuardPanel*(DisplayObject*)> find = [&find](DisplayObject* o) -> AddGuardPanel* {
+        if (auto* d = dynamic_cast<AddGuardPanel*>(o)) return d;
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+            for (int i = 0; i < c->numChildren(); ++i)
+                if (auto* d = find(c->getChildAt(i))) return d;
+        return nullptr;
+    };
+    for (const char* at : {"Elsewhere", "Home"}) {
+        SCOPED_TRACE(at);
+        parked->Station = at;
+        open(MarketMenu::SCREEN_OWNSTATION_ID);
+        auto* own = page<OwnStationScreen>();
+        ASSERT_NE(own, nullptr);
+        Button* hire = nullptr;
+        for (Button* b : own->buttons)
+            if (b && b->label() == lang::dic["OwnStationGuardsH1"]) hire = b;
+        ASSERT_NE(hire, nullptr);
+        hire->dispatchEventWith(EventType::TRIGGERED);
+        settle();
+        AddGuardPanel* dialog = find(&stage());
+        ASSERT_NE(dialog, nullptr);
+        const bool none = std::string(at) != "Home";
+        EXPECT_EQ(dialog->comboBoxShips->selectedItem() == nullptr, none);
+        if (none) {
+            ASSERT_NE(dialog->noShipsLabel, nullptr);
+            EXPECT_EQ(dialog->noShipsLabel->text(), lang::dic["OwnStationGuardsNoShips"]);
+            EXPECT_TRUE(dialog->noShipsLabel->stage());
+            EXPECT_DOUBLE_EQ(dialog->addButton->alpha(), 0.3);
+        } else {
+            EXPECT_EQ(dialog->noShipsLabel, nullptr);
+            EXPECT_DOUBLE_EQ(dialog->addButton->alpha(), 1.0);
+        }
+        engine::Event cancel(EventType::TRIGGERED);
+        dialog->cancelButton_triggeredHandler(cancel);
+        settle();
+        own->onHeaderButton();
+        settle();
+    }
 }
 
 // The module sheets' integrity row, in the game's own words: the data sheet

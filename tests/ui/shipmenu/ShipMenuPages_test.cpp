@@ -309,6 +309,71 @@ TEST_F(ShipMenuPages, JettisonKeepsTheStoryDeliveryGoods) {
     EXPECT_EQ(hold.GetCargoTypeCountByName(GoodsType::Coltan->_typeName), 5);
 }
 
+// Jettison all looks idle while it would put nothing into space: an empty
+// hold, or one holding only what a story delivery keeps on board.
+TEST_F(ShipMenuPages, JettisonAllLooksIdleWhileItWouldDropNothing) {
+    CargoData& hold = *Save::current->_cargo;
+    auto card = std::make_shared<MissionCard>();
+    card->Type = &MissionType::TransferGoods;
+    card->Story = true;
+    card->TargetGoods = GoodsType::Gold;
+    card->TargetGoodsCount = 10;
+    Save::current->_progress->missions.push_back(card);
+    struct Case {
+        const char* what;
+        std::vector<std::string> goods;
+        std::vector<int32_t> counts;
+        bool lit;
+    };
+    const Case cases[] = {
+        {"an empty hold", {}, {}, false},
+        {"only the story delivery's gold", {GoodsType::Gold->_typeName}, {10}, false},
+        {"gold beyond the delivery's", {GoodsType::Gold->_typeName}, {12}, true},
+        {"other goods", {GoodsType::Coltan->_typeName}, {3}, true},
+    };
+    CargoScreen::View = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hold.cargoType = c.goods;
+        hold.cargoCount = c.counts;
+        auto* page = openAs<CargoScreen>(GameMenu::SCREEN_CARGO_ID);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->DropAllCargoBTN, nullptr);
+        EXPECT_DOUBLE_EQ(page->DropAllCargoBTN->alpha(), c.lit ? 1.0 : 0.3);
+        backToRoot();
+    }
+    // Emptied by the button itself, it goes idle at once.
+    hold.cargoType = {GoodsType::Coltan->_typeName};
+    hold.cargoCount = {3};
+    auto* page = openAs<CargoScreen>(GameMenu::SCREEN_CARGO_ID);
+    ASSERT_NE(page, nullptr);
+    page->DropAllCargoButton_triggeredHandler();
+    ASSERT_TRUE(ScreenFrame::AnswerAlert(0));   // yes
+    EXPECT_EQ(hold.cargoTotal(), 0);
+    EXPECT_DOUBLE_EQ(page->DropAllCargoBTN->alpha(), 0.3);
+}
+
+// Regroup looks idle while no escort flies in this system (one on its way
+// counts for nothing), and lights up once one is here, at the page's redraw.
+TEST_F(ShipMenuPages, RegroupLooksIdleWithNoEscortHere) {
+    auto escort = std::make_shared<Fleet>();
+    escort->Name = "Ann";
+    escort->shipType = ShipType::ION;
+    FleetManager::fleet = {escort};
+    auto* page = openAs<FleetScreen>(GameMenu::SCREEN_FLEET_ID);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->RegroupButton, nullptr);
+    EXPECT_DOUBLE_EQ(page->RegroupButton->alpha(), 0.3);
+    auto escortShip = std::make_shared<Ship>(ShipType::ION, false);
+    escort->shipLink = escortShip;
+    Bus::get().dispatchEventWith(Events::FLEET_CHANGED);
+    EXPECT_DOUBLE_EQ(page->RegroupButton->alpha(), 1.0);
+    // The press calls the escort back to the player's ship.
+    page->RegroupButton->dispatchEventWith(EventType::TRIGGERED);
+    EXPECT_EQ(escortShip->target(), ship.get());
+    FleetManager::fleet.clear();
+}
+
 TEST_F(ShipMenuPages, ModuleSwitchAndPriorityCycle) {
     ModulesScreen::View = 0;
     auto* page = openAs<ModulesScreen>(GameMenu::SCREEN_MODULES_ID);
