@@ -12,7 +12,7 @@ bash scripts/build.sh test
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Leaks are checked: only third-party leaks we cannot release are let
 # through, each with its reason, in scripts/lsan.supp.
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   bash scripts/build.sh fuzz
