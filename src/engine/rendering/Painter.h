@@ -136,6 +136,8 @@ public:
     // The current target's size in points.
     double targetWidth() const { return target_.width; }
     double targetHeight() const { return target_.height; }
+    // How many pixels of the current target one point covers across.
+    double targetPixelsPerPoint() const { return target_.pixelWidth / target_.width; }
 
 private:
     struct Target {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <tuple>
 
+#include "engine/rendering/Painter.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
@@ -198,6 +199,7 @@ void TextField::layoutOnce() {
     int regular = cache.openFace(regularFile), boldFace = cache.openFace(boldFile);
     if (cache.isBitmapFace(regular)) smooth = false;
     setTextureSmoothing(smooth ? TextureSmoothing::Bilinear : TextureSmoothing::None);
+    texelSpan_ = smooth ? 0 : scale;
 
     std::vector<Char> chars;
     if (html_) chars = parseHtml(text_, format_.color, format_.bold);
@@ -397,7 +399,17 @@ DisplayObject* TextField::hitTest(const Point& p) {
 void TextField::render(Painter& painter) {
     layoutIfNeeded();
     texture_ = GlyphCache::instance().pageTexture();   // uploads glyphs added this frame
+    // A bitmap face drawn smaller than its texels (a scaled-down menu, a
+    // small window) loses whole rows and columns of its strokes when sampled
+    // without smoothing: there it is smoothed, its letters whole.
+    const TextureSmoothing own = textureSmoothing();
+    if (own == TextureSmoothing::None && texelSpan_ > 0) {
+        const Matrix& m = painter.state().modelview;
+        const double across = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+        if (texelSpan_ * across * painter.targetPixelsPerPoint() < 0.95) setTextureSmoothing(TextureSmoothing::Bilinear);
+    }
     Mesh::render(painter);
+    setTextureSmoothing(own);
 }
 
 } // namespace engine

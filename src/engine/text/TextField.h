@@ -66,6 +66,9 @@ private:
     bool html_ = false;
     double boxW_, boxH_;
     bool dirty_ = true;
+    // A bitmap face's glyphs are drawn texel for pixel without smoothing;
+    // the local units one of its texels spans (0: a smooth face).
+    double texelSpan_ = 0;
     uint32_t generation_ = 0;
     uint32_t sizeGeneration_ = 0;
     Rectangle textBounds_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "engine/rendering/Painter.h"
 #include "engine/text/BitmapFont.h"
@@ -167,6 +168,35 @@ TEST_F(TextRender, BitmapFontsStayCrisp) {
     EXPECT_FALSE(BitmapFont::registerFont("none", "basis33", 0));
     BitmapFont::reset();
     (void)t;
+}
+
+TEST_F(TextRender, BitmapFontsDrawnSmallerKeepEveryStroke) {
+    // A row of one-texel strokes in a pixel face, drawn at its own size under
+    // a parent scaled down (a radial menu made to fit a small screen): every
+    // stroke must leave ink, none may fall between the pixels sampled.
+    ASSERT_TRUE(BitmapFont::registerFont("console", "basis33", 16));
+    const std::string strokes = "||||||||";
+    auto holder = stage().addChild(std::make_shared<Sprite>());
+    auto t = std::make_shared<TextField>(kWidth * 2, kHeight, strokes, fmt("console", 16));
+    holder->addChild(t);
+    auto inkColumns = [&](double scale) {
+        holder->setScale(scale);
+        const auto px = renderAll();
+        // Runs of columns with ink anywhere in them.
+        int runs = 0;
+        bool inRun = false;
+        for (int x = 0; x < kWidth; ++x) {
+            bool ink = false;
+            for (int y = 0; y < kHeight && !ink; ++y) ink = (px[y * kWidth + x] & 0xFF) > 20;
+            if (ink && !inRun) ++runs;
+            inRun = ink;
+        }
+        return runs;
+    };
+    const int whole = inkColumns(1);
+    ASSERT_EQ(whole, static_cast<int>(strokes.size()));
+    for (double scale : {0.8, 0.65, 0.55}) EXPECT_EQ(inkColumns(scale), whole) << "scale " << scale;
+    BitmapFont::reset();
 }
 
 TEST_F(TextRender, ANewGlyphSendsOnlyItsOwnRectangle) {
