@@ -258,17 +258,6 @@ TEST_F(DataFolderClaimTest, AFolderOfAnotherUserStartsAndIsToldItCannotBeSaved) 
     }
 }
 
-// What stands at a path, in words that change when anything of it does.
-std::string standing(const fs::path& path) {
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) != 0) return "nothing";
-    std::string out = std::to_string(link.st_mode) + " " + std::to_string(link.st_size) + " " +
-                      std::to_string(link.st_uid);
-    std::error_code ec;
-    if (S_ISLNK(link.st_mode)) out += " -> " + fs::read_symlink(path, ec).string();
-    return out;
-}
-
 // A lock file the game cannot open or use (one of another user with mode
 // 600 in the player's own folder, as the game run by "nobody" finds it; or
 // one of the odd files) does not let two games share the folder: the game
@@ -301,7 +290,7 @@ TEST_F(DataFolderClaimTest, ALockFileThatCannotBeUsedStillKeepsOneGameToTheFolde
         fs::remove_all(data_, ec);
         fs::create_directories(data_);
         c.make();
-        const std::string before = standing(lock);
+        const std::string before = testing_support::standing(lock);
         engine::PlayerNotices::reset();
         {
             std::optional<AsNobody> nobody;
@@ -320,7 +309,7 @@ TEST_F(DataFolderClaimTest, ALockFileThatCannotBeUsedStillKeepsOneGameToTheFolde
         }
         Game::reset();
         Main::reset();
-        EXPECT_EQ(standing(lock), before);
+        EXPECT_EQ(testing_support::standing(lock), before);
         EXPECT_FALSE(fs::exists(fs::path(lock.string() + ".gone"), ec)) << "no file made through a link";
     }
 }

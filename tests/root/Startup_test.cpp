@@ -421,17 +421,6 @@ TEST_F(StartupTest, ASkippedTextureModIsNotWrittenOver) {
     fs::remove_all(data);
 }
 
-// What stands at a path, in words that change when anything of it does: its
-// kind, size and link (a test's check that the game left a file alone).
-std::string standing(const std::filesystem::path& path) {
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) != 0) return "nothing";
-    std::string out = std::to_string(link.st_mode) + " " + std::to_string(link.st_size);
-    std::error_code ec;
-    if (S_ISLNK(link.st_mode)) out += " -> " + std::filesystem::read_symlink(path, ec).string();
-    return out;
-}
-
 // A music file in the player's folder that is no file the game may read
 // whole (the odd files, and one just past the bound of a recording) is
 // skipped and named on the title, and never handed to the sound library:
@@ -456,7 +445,7 @@ TEST_F(StartupTest, OddMusicFilesAreNamedOnTheTitleAndNeverDecoded) {
         fs::create_directories(music);
         fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "sounds" / "snd_button.ogg", music / "mine.ogg");
         odd.make((music / "track1.ogg").string());
-        const std::string before = standing(music / "track1.ogg");
+        const std::string before = testing_support::standing(music / "track1.ogg");
         engine::PlayerNotices::reset();
         {
             Main main(app(), [](GameParts& parts) {
@@ -485,7 +474,7 @@ TEST_F(StartupTest, OddMusicFilesAreNamedOnTheTitleAndNeverDecoded) {
         }
         Game::reset();
         Main::reset();
-        EXPECT_EQ(standing(music / "track1.ogg"), before) << "the player's file is left as it was";
+        EXPECT_EQ(testing_support::standing(music / "track1.ogg"), before) << "the player's file is left as it was";
     }
     fs::remove_all(data);
 }

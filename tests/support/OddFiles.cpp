@@ -29,3 +29,17 @@ const std::vector<OddFile>& oddFiles() {
 }
 
 } // namespace testing_support
+
+namespace testing_support {
+
+std::string standing(const std::string& path) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) return "nothing";
+    std::string out = std::to_string(link.st_mode) + " " + std::to_string(link.st_size) + " " +
+                      std::to_string(link.st_uid);
+    std::error_code ec;
+    if (S_ISLNK(link.st_mode)) out += " -> " + std::filesystem::read_symlink(path, ec).string();
+    return out;
+}
+
+} // namespace testing_support

@@ -17,4 +17,9 @@ struct OddFile {
 
 const std::vector<OddFile>& oddFiles();
 
+// What stands at a path, in words that change when anything of it does: its
+// kind and mode, size, owner and link (a test's check that the game left a
+// file of the player alone).
+std::string standing(const std::string& path);
+
 } // namespace testing_support
