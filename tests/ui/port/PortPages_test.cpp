@@ -2,6 +2,7 @@
 // list and trading, leaving the port, the mission board's offers and hand-in,
 // and every page built, shown and taken down again.
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TabBar.h"
 #include "universe/Managers/FleetManager.h"
+#include "system/StringSupport.h"
 #include "ui/elements/MissionRewardGroup.h"
 #include "data/ShipLevel.h"
 #include "system/Fleet.h"
@@ -361,45 +363,78 @@ TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
     EXPECT_EQ(board->selectedMission, -1);
 }
 
-// With escorts in the fleet, a mission pays its reward less their share;
-// the board says so where it shows the reward: in the question before the
-// mission is taken on and in the note of the pay-out.
-TEST_F(PortPages, BoardNamesTheEscortsShareOfTheReward) {
+// A mission pays its reward less the escorts' share (a donation is paid by
+// the player, in full). The board names the share in the question before
+// the mission is taken on, and what the escorts took in the note of the
+// pay-out, exactly where a share is taken: with escorts, on a mission that
+// pays; never without escorts, never on a donation.
+TEST_F(PortPages, BoardNamesTheEscortsShareOnlyWhereOneIsTaken) {
     ASSERT_TRUE(loadEnglish());
-    for (const char* name : {"Ann", "Bo"}) {
-        auto escort = std::make_shared<Fleet>();
-        escort->Name = name;
-        escort->shipType = ShipType::ION;
-        escort->Level = &ShipLevel::Level4;
-        FleetManager::fleet.push_back(escort);
-    }
-    const double share = FleetManager::GetFleetReward();
-    ASSERT_GT(share, 0);
-    auto offer = courierOffer(10000);
-    MissionsScreen* board = alphaBoardOffering(offer);
-    ASSERT_NE(board, nullptr);
-    ASSERT_EQ(board->cardsNew.size(), 1u);
-    board->onMissionSelect(0, false, false);
-    Alert* question = nullptr;
-    for (int i = stage().numChildren() - 1; i >= 0 && !question; --i)
-        question = dynamic_cast<Alert*>(stage().getChildAt(i));
-    ASSERT_NE(question, nullptr);
-    EXPECT_NE(question->messageLabel()->text().find("escorts' share"), std::string::npos)
-        << question->messageLabel()->text();
-    question->dispatchEventWith(Alert::EVENT_CLOSE, false, std::string("<MissionAcceptNo>"));
-    PopUpManager::removeAllPopUps(true);
+    struct Case {
+        const char* what;
+        int escorts;
+        const MissionType* type;
+        bool shareNamed;
+    };
+    const Case cases[] = {
+        {"a courier run with two escorts", 2, &MissionType::Courier, true},
+        {"a courier run flown alone", 0, &MissionType::Courier, false},
+        {"a donation with two escorts", 2, &MissionType::MoneyHelp, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FleetManager::fleet.clear();
+        for (int i = 0; i < c.escorts; ++i) {
+            auto escort = std::make_shared<Fleet>();
+            escort->Name = i == 0 ? "Ann" : "Bo";
+            escort->shipType = ShipType::ION;
+            escort->Level = &ShipLevel::Level4;
+            FleetManager::fleet.push_back(escort);
+        }
+        const double share = FleetManager::GetFleetReward();
+        ASSERT_EQ(share > 0, c.escorts > 0);
+        Save::current->_cargo->balance = 10000;
+        Save::current->_progress->missions.clear();
+        auto offer = courierOffer(c.type == &MissionType::MoneyHelp ? 4000 : 10000);
+        offer->Type = c.type;
+        MissionsScreen* board = alphaBoardOffering(offer);
+        ASSERT_NE(board, nullptr);
+        ASSERT_EQ(board->cardsNew.size(), 1u);
+        board->onMissionSelect(0, false, false);
+        Alert* question = nullptr;
+        for (int i = stage().numChildren() - 1; i >= 0 && !question; --i)
+            question = dynamic_cast<Alert*>(stage().getChildAt(i));
+        ASSERT_NE(question, nullptr);
+        const std::string asked = question->messageLabel()->text();
+        EXPECT_EQ(asked.rfind("Accept this mission?", 0), 0u) << asked;
+        const std::string percent = std::to_string(static_cast<int>(std::floor(share * 100))) + "%";
+        EXPECT_EQ(asked.find("escorts take this share of the reward: " + percent) != std::string::npos, c.shareNamed)
+            << asked;
+        EXPECT_EQ(asked.find("escort") != std::string::npos, c.shareNamed) << asked;
+        question->dispatchEventWith(Alert::EVENT_CLOSE, false, std::string("<MissionAcceptNo>"));
+        PopUpManager::removeAllPopUps(true);
 
-    auto done = offer->Clone();
-    done->Complete = true;
-    Save::current->_progress->missions = {done};
-    board->onSetMissions({});
-    ASSERT_EQ(board->cardsActive.size(), 1u);
-    board->onMissionSelect(0, true, false);
-    EXPECT_EQ(Save::current->_cargo->balance, 10000u + static_cast<uint32_t>(10000 * (1 - share)));
-    auto note = std::dynamic_pointer_cast<MissionRewardGroup>(host_->handOver.resultShown.lock());
-    ASSERT_NE(note, nullptr);
-    ASSERT_NE(note->HeaderLabel, nullptr);
-    EXPECT_NE(note->HeaderLabel->text().find("escorts' share"), std::string::npos) << note->HeaderLabel->text();
+        auto done = offer->Clone();
+        done->Complete = true;
+        Save::current->_progress->missions = {done};
+        board->onSetMissions({});
+        ASSERT_EQ(board->cardsActive.size(), 1u);
+        board->onMissionSelect(0, true, false);
+        const int32_t paid = MissionsScreen::Payout(*done, share);
+        EXPECT_EQ(static_cast<int64_t>(Save::current->_cargo->balance), 10000 + static_cast<int64_t>(paid));
+        auto note = std::dynamic_pointer_cast<MissionRewardGroup>(host_->handOver.resultShown.lock());
+        ASSERT_NE(note, nullptr);
+        ASSERT_NE(note->HeaderLabel, nullptr);
+        const std::string noted = note->HeaderLabel->text();
+        EXPECT_EQ(noted.rfind("Mission completed", 0), 0u) << noted;
+        const std::string took = StringSupport::PriceAddDots(done->Reward - paid, " CR");
+        EXPECT_EQ(noted.find("Your escorts took: " + took) != std::string::npos, c.shareNamed) << noted;
+        EXPECT_EQ(noted.find("escort") != std::string::npos, c.shareNamed) << noted;
+        PopUpManager::removeAllPopUps(true);
+        host_->handOver.resultShown.reset();
+        nav()->activeScreen()->dispatchEventWith(MarketMenu::SCREEN_STATION_ID);
+        settle();
+    }
     FleetManager::fleet.clear();
 }
 
