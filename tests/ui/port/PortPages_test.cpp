@@ -105,6 +105,7 @@
 #include "ui/elements/OwnStationSubSystemPanel.h"
 #include "ui/screens/RepairScreen.h"
 #include "ui/screens/RescueAndBlackMarketScreen.h"
+#include "ui/screens/DockRules.h"
 #include "ui/screens/ShipShopDetailsScreen.h"
 #include "ui/screens/StationMenu.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
@@ -1064,6 +1065,62 @@ TEST_F(PortPages, WhiteTabsAreTintedOnEveryPageThatDrawsThem) {
     ModulesAvailableScreen::StationPurpose = nullptr;
     ModulesAvailableScreen::moduleRestriction = nullptr;
     GameAtlases::VECTOR_INTERFACE = keepAtlas;
+}
+
+// The purchase question names every figure it gives: the old ship's value,
+// the new ship's price and what is left to pay with the old ship traded in;
+// alike when only the sale pays for the ship and when the balance alone does.
+TEST_F(PortPages, TheShipPurchaseQuestionNamesEveryFigure) {
+    ASSERT_TRUE(loadEnglish());
+    playerIon();
+    const auto& all = ShipType::Enum();
+    int32_t index = -1;
+    for (size_t i = 0; i < all.size() && index < 0; ++i)
+        if (all[i] && !all[i]->fractionReq && all[i]->baseCost > ShipType::ION->baseCost * 3) index = static_cast<int32_t>(i);
+    ASSERT_GE(index, 0);
+    ShipShopDetailsScreen::shipIndex = index;
+    const int64_t price = all[static_cast<size_t>(index)]->baseCost;
+    const int64_t worth = DockRules::ResaleValue(ShipsManager::CalcCurrShipCost(ShipsManager::player_ship.get()));
+    ASSERT_GT(worth, 0);
+    const std::string garage = MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID;
+    struct Case {
+        const char* what;
+        int64_t balance;
+        const char* question;
+    } cases[] = {
+        {"the sale pays for the ship", price - worth, "Sell your current ship to pay for the new one?"},
+        {"the balance alone pays", price, "Buy this ship?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Save::current->_cargo->balance = static_cast<uint32_t>(c.balance);
+        host_->setVisible(true);
+        open(garage);
+        for (const std::string& id : {MarketMenu::SCREEN_SHIP_SHOP_ID, MarketMenu::SCREEN_SHIP_SHOP_OVERVIEW_ID}) {
+            nav()->activeScreen()->dispatchEventWith(id);
+            settle();
+        }
+        auto* sheet = dynamic_cast<ShipShopDetailsScreen*>(nav()->activeScreen());
+        ASSERT_NE(sheet, nullptr);
+        sheet->onBuy();
+        Alert* question = nullptr;
+        for (int i = stage().numChildren() - 1; i >= 0 && !question; --i)
+            question = dynamic_cast<Alert*>(stage().getChildAt(i));
+        ASSERT_NE(question, nullptr);
+        std::vector<std::string> lines;
+        std::string rest = question->messageLabel()->text();
+        for (size_t at; (at = rest.find('\n')) != std::string::npos; rest.erase(0, at + 1)) lines.push_back(rest.substr(0, at));
+        lines.push_back(rest);
+        const auto money = [](int64_t v) { return StringSupport::PriceAddDots(static_cast<int32_t>(v), "CR"); };
+        ASSERT_EQ(lines.size(), 4u) << question->messageLabel()->text();
+        EXPECT_EQ(lines[0], c.question);
+        EXPECT_EQ(lines[1], "Your ship is worth: " + money(worth) + " ");
+        EXPECT_EQ(lines[2], "Price: " + money(price) + " ");
+        EXPECT_EQ(lines[3], "Price with your ship traded in: " + money(price - worth));
+        PopUpManager::removeAllPopUps(true);
+        nav()->activeScreen()->dispatchEventWith(MarketMenu::SCREEN_STATION_ID);
+        settle();
+    }
 }
 
 // The module shop reads the main story of the world in play: before step 18 the
