@@ -64,6 +64,9 @@ bool missionsIsGoodsKind(const MissionType* t) {
 void missionsButtonNotice(const char* name) {
     Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string(name));
 }
+
+// The accepted missions changed: the galaxy map marks their systems anew.
+void missionsChanged() { Bus::get().dispatchEventWith(Events::MARKET_MAP_FILTER_CHANGE, true); }
 } // namespace
 
 MissionsScreen::MissionsScreen() : PortScreen("MissionsBoardHeader") {
@@ -402,6 +405,7 @@ void MissionsScreen::handInActive(std::shared_ptr<MissionCard> card, bool forceC
         if (save->_progress) save->_progress->AddStationReputation(card->HomeStation, -card->Reputation);
         RemoveAccepted(*save, card.get());
         onSetMissions(Cards(missions));
+        missionsChanged();
         PlaySound(EffectsSound::infoSound);
         ShowMissionResult(Text("MissionFailed"), -card->Reputation, card->HomeStation, 0);
         selectedMission = -1;
@@ -431,6 +435,7 @@ void MissionsScreen::handInActive(std::shared_ptr<MissionCard> card, bool forceC
     if (PortHandOver* port = MarketMenu::portHandOver()) ++port->handIns;
     save->SaveGame(-1, true);
     onSetMissions(Cards(missions));
+    missionsChanged();
     PlaySound(EffectsSound::missionReward);
     ShowMissionResult(CompletedText(*card, payout), card->Reputation, card->HomeStation, payout);
     selectedMission = -1;
@@ -501,6 +506,7 @@ void MissionsScreen::acceptMission_Handler(const std::string* label) {
         if (mission->Story) missionsButtonNotice(ButtonNames::BUTTON_CLICK_ACCEPT_STORY_MISSION);
         save->SaveGame(-1, true);
         onSetMissions(Cards(missions));
+        missionsChanged();
     } else if (*label == Text("ShowOnMap")) {
         selectedMission = index;
         GoToMissionPoint();
@@ -519,6 +525,7 @@ void MissionsScreen::MissionStillActive_Handler(const std::string* label) {
         if (save->_progress) save->_progress->AddStationReputation(card->HomeStation, -card->Reputation);
         RemoveAccepted(*save, card.get());
         onSetMissions(Cards(missions));
+        missionsChanged();
         PlaySound(EffectsSound::missionFailed);
         ShowMissionResult(Text("MissionFailed"), -card->Reputation, card->HomeStation, 0);
     } else {

@@ -350,16 +350,21 @@ TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->cardsNew.size(), 1u);
     EXPECT_TRUE(board->cardsActive.empty());
-    // An accepted, completed mission of this station is handed in even with no offers.
+    // An accepted, completed mission of this station is handed in even with
+    // no offers, and the galaxy map is told.
     auto done = offer->Clone();
     done->Complete = true;
     done->Reward = 2000;
     Save::current->_progress->missions.push_back(done);
     board->onSetMissions({});
     ASSERT_EQ(board->cardsActive.size(), 1u);
+    int mapMarks = 0;
+    Bus::get().addEventListener(Events::MARKET_MAP_FILTER_CHANGE, this, [&](Event&) { ++mapMarks; });
     board->onMissionSelect(0, true, false);
     EXPECT_EQ(Save::current->_cargo->balance, 12000u);
     EXPECT_TRUE(Save::current->_progress->missions.empty());
+    EXPECT_EQ(mapMarks, 1) << "the galaxy map is told the mission is gone";
+    Bus::get().removeListenersOf(this);
     EXPECT_DOUBLE_EQ(Save::current->_progress->GetStationReputation("Alpha"), 2);
     EXPECT_EQ(board->selectedMission, -1);
 }
