@@ -1,6 +1,7 @@
 #include "root/ScenarioCommands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@
 #include "ui/screens/PortScenario.h"
 #include "ui/screens/ShipMenuScenario.h"
 #include "base/Text.h"
+#include "base/lang.h"
 #include "engine/text/TextField.h"
 #include "engine/display/Image.h"
 #include "universe/GalaxyMap.h"
@@ -186,6 +188,16 @@ std::optional<double> cmdScnGalaxyMapScale() {
     return GalaxyMap::_instance->scale();
 }
 
+// 1 when the picked star's box on the galaxy map names a mission there.
+std::optional<double> cmdScnGalaxyBoxMission() {
+    GalaxyMap* map = GalaxyMap::_instance;
+    if (!map) return std::nullopt;
+    const std::string caption = lang::textOr("MissionRewardHeader", "MissionRewardHeader");
+    std::string upper = caption;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return map->infoPlain.find(upper + ": ") != std::string::npos ? 1.0 : 0.0;
+}
+
 // The picked star's box on the galaxy map shows, its text kept to the box
 // measured for it (not the whole screen, which draws nothing), whole on the
 // screen and, as drawn, over none of the HUD's map buttons and captions,
@@ -321,6 +333,7 @@ void ScenarioCommands::install() {
         {"galaxy_map", cmdScnGalaxyMap},
         {"galaxy_map_scale", cmdScnGalaxyMapScale},
         {"galaxy_star_box", cmdScnGalaxyStarBox},
+        {"galaxy_box_mission", cmdScnGalaxyBoxMission},
         {"asteroid_images", cmdScnAsteroidImages},
         {"draw_calls", cmdScnDrawCalls, true},
     });

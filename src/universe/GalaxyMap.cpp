@@ -149,7 +149,7 @@ void GalaxyMap::Init(double x, double y, const std::function<void()>& beforeAnno
     PointCurrent = PointSelected->Clone();
 
     bus.addEventListener(Events::WARPED, this, [this](engine::Event&) { OnWarped(); });
-    bus.addEventListener(Events::MARKET_MAP_FILTER_CHANGE, this, [this](engine::Event&) { onMarketFilerChange(); });
+    bus.addEventListener(Events::MARKET_MAP_FILTER_CHANGE, this, [this](engine::Event&) { RefreshMarks(); });
     if (beforeAnnouncing) beforeAnnouncing();
     bus.dispatchEventWith(Events::MAP_CURRENT_POINT, true, PointCurrent);
     bus.addEventListener(Events::SHIP_RECALC, this, [this](engine::Event&) { OnShipRecalc(); });
@@ -923,6 +923,16 @@ void GalaxyMap::onMarketFilerChange() {
             if (Save::current && Save::current->_extra2 && Save::current->_extra2->GateAt(name)) icon->Set(12);
         }
     }
+}
+
+void GalaxyMap::RefreshMarks() {
+    onMarketFilerChange();
+    if (!PointMarker || !PointSelected) return;
+    for (const auto& m : markersStars)
+        if (m.get() == PointMarker) {
+            ShowSelectionFacts(*m);
+            return;
+        }
 }
 
 // ---------------------------------------------------------------- route

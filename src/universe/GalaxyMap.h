@@ -99,7 +99,11 @@ public:
     void OnShipRecalc();
     void OnWarped();
     void OnGalaxyMapRedrawRequest();
-    void onMarketFilerChange() override;
+    void onMarketFilerChange();
+    // What the world changed that the map shows (a mission taken, done or
+    // failed, the arena's next fight, the markets): the market icons and
+    // the picked star's box are made again from it, the star kept.
+    void RefreshMarks();
 
     // --- drawing ---
     void DrawStars();
@@ -127,6 +131,8 @@ public:
     void onBGTouch(const engine::TouchEvent& e);
     void CheckBGBounds();
     void FindSelection();
+    // The picked star's box: its facts gathered and written into the panel.
+    void ShowSelectionFacts(const StarMarker& best);
     void MoveToPoint(double px, double py);
     void SelectStarByName(const std::string& name);
     void JumpTo(double px, double py);

@@ -153,8 +153,6 @@ void GalaxyMap::FindSelection() {
     P.security = best->security;
     P.Nebula = best->Nebula;
     P.density = GalaxyStars::densityAt(P.secX, P.secY);
-    const uint32_t globalId =
-        GetStarGlobalId(static_cast<uint32_t>(P.secX), static_cast<uint32_t>(P.secY), P.starId);
     if (best->x() != P.secXf || best->y() != P.secYf) {
         links_->SelectSound();
     }
@@ -165,7 +163,13 @@ void GalaxyMap::FindSelection() {
     PointMarker = best;
     SelectedStar = best->Type;
     if (selection) selection->setAlpha(1);
+    ShowSelectionFacts(*best);
+}
 
+void GalaxyMap::ShowSelectionFacts(const StarMarker& best) {
+    const RoutePoint& P = *PointSelected;
+    const uint32_t globalId =
+        GetStarGlobalId(static_cast<uint32_t>(P.secX), static_cast<uint32_t>(P.secY), P.starId);
     // Facts about the star.
     const std::string& name = P.name;
     const std::string yes = text("YesAnswer"), no = text("NoAnswer");
@@ -230,8 +234,8 @@ void GalaxyMap::FindSelection() {
     html += "<font color=\"#ffb14b\">" + esc(upper(text("ScoopableStar"))) + ":</font> <font color=\"#fff4d1\">" +
             esc(scoop) + "</font><br/>";
     factLine(upper(text("ExploredHeader")), explored ? yes : no, "#ffb14b", "#fff4d1", "");
-    if (best->Nebula) factLine(upper(text("NebulaInfoHeader")), best->Nebula->Name, "#ffb14b", "#fff4d1", " ");
-    if (best->hasStations && !best->Stations().empty() && P.security)
+    if (best.Nebula) factLine(upper(text("NebulaInfoHeader")), best.Nebula->Name, "#ffb14b", "#fff4d1", " ");
+    if (best.hasStations && !best.Stations().empty() && P.security)
         factLine(text("SecurityHeader"), upper(P.security->Name()), "#7dd9ff", "#d1f1ff", "");
     const auto stations = DBs::GetStations(name);
     if (!stations.empty()) {

@@ -135,6 +135,11 @@ Rectangle TextField::textBounds() {
     return textBounds_;
 }
 
+bool TextField::breaksAWord() {
+    layoutIfNeeded();
+    return breaksAWord_;
+}
+
 int TextField::numLines() {
     layoutIfNeeded();
     return lines_;
@@ -231,6 +236,8 @@ void TextField::layoutOnce() {
     std::vector<std::vector<Placed>> lines(1);
     std::vector<double> widths(1, 0.0);
     size_t lastSpace = std::string::npos;   // index in the current line
+    breaksAWord_ = false;
+    bool inPath = false;   // the current word is a path's, which may break anywhere
     for (size_t i = 0; i < chars.size(); ++i) {
         const Char& c = chars[i];
         if (c.cp == '\r' && i + 1 < chars.size() && chars[i + 1].cp == '\n') continue;
@@ -238,6 +245,7 @@ void TextField::layoutOnce() {
             lines.emplace_back();
             widths.push_back(0);
             lastSpace = std::string::npos;
+            inPath = false;
             continue;
         }
         int face = faceFor(c.cp, c.bold);
@@ -254,6 +262,7 @@ void TextField::layoutOnce() {
         if (wrap && widths.back() > maxWidth && line.size() > 1 && !isSpace(c.cp)) {
             // Move the last word (or just this character) to a new line.
             size_t cut = (lastSpace != std::string::npos) ? lastSpace + 1 : line.size() - 1;
+            if (lastSpace == std::string::npos && !inPath) breaksAWord_ = true;
             std::vector<Placed> rest(line.begin() + static_cast<long>(cut), line.end());
             line.erase(line.begin() + static_cast<long>(cut), line.end());
             while (!line.empty() && isSpace(line.back().cp)) line.pop_back();
@@ -267,7 +276,12 @@ void TextField::layoutOnce() {
             lastSpace = std::string::npos;
         }
         // A long path breaks after a folder's slash, not inside a name.
-        if (c.cp == '/' || c.cp == '\\') lastSpace = lines.back().size() - 1;
+        if (c.cp == '/' || c.cp == '\\') {
+            lastSpace = lines.back().size() - 1;
+            inPath = true;
+        } else if (isSpace(c.cp)) {
+            inPath = false;
+        }
     }
     lines_ = static_cast<int>(lines.size());
     double textW = 0;

@@ -45,6 +45,9 @@ public:
     // The area the text covers, in the field's own space.
     Rectangle textBounds();
     int numLines();
+    // True when the wrap had to break a word inside it, the word being wider
+    // than the box (a reader sees it cut in two).
+    bool breaksAWord();
 
     uint32_t color() const override { return format_.color; }
     void setColor(uint32_t rgb) override;
@@ -73,6 +76,7 @@ private:
     uint32_t sizeGeneration_ = 0;
     Rectangle textBounds_;
     int lines_ = 0;
+    bool breaksAWord_ = false;
 };
 
 } // namespace engine

@@ -203,6 +203,7 @@ private:
         const double drawn = tf.drawnSize() * std::sqrt(m.c * m.c + m.d * m.d);
         if (opt_.minTextSize > 0 && drawn < opt_.minTextSize - 0.05)
             add(w, named, "text drawn " + tenths(drawn) + " high, under the smallest size " + figure(opt_.minTextSize));
+        if (tf.breaksAWord()) add(w, named, "text breaks a word across lines, the word wider than its box");
         const Rectangle text = tf.textBounds();
         if (text.isEmpty()) return;
         const Rectangle box = m.transformRect(Rectangle(0, 0, tf.boxWidth(), tf.boxHeight()));

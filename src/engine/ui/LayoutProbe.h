@@ -1,7 +1,7 @@
 #pragma once
 // A look over what the stage shows for faults of layout a player would see:
 // text wider or taller than its box, text drawn smaller than a smallest size,
-// and controls that stand outside their parent control, outside the view of
+// a word too wide for its box broken across two lines, and controls that stand outside their parent control, outside the view of
 // the scroller or mask they are shown through, or outside the screen; a
 // picture laid out as content running past the screen; a scene's text cut by
 // the screen's edge; a control drawn over another control's text (within one

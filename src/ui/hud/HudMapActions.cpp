@@ -49,7 +49,7 @@ void HudMapActions::SystemObjectsMap(inGameUI& ui) {
 
 void HudMapActions::ToggleGalaxyMap(inGameUI& ui) {
     GalaxyMap::visibleChange = true;
-    if (GalaxyMap::_instance) GalaxyMap::_instance->onMarketFilerChange();
+    if (GalaxyMap::_instance) GalaxyMap::_instance->RefreshMarks();
     if (ui.spectrum) ui.spectrum->spectrumY = screen::height;
     HudSupport::Play(EffectsSound::open3, 0);
 }

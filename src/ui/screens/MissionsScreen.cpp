@@ -35,6 +35,7 @@
 #include "system/Save/ExtraData.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
+#include "system/StringSupport.h"
 #include "data/SystemSafety.h"
 #include "data/ButtonNames.h"
 #include "ui/MarketMenu.h"
@@ -63,6 +64,9 @@ bool missionsIsGoodsKind(const MissionType* t) {
 void missionsButtonNotice(const char* name) {
     Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string(name));
 }
+
+// The accepted missions changed: the galaxy map marks their systems anew.
+void missionsChanged() { Bus::get().dispatchEventWith(Events::MARKET_MAP_FILTER_CHANGE, true); }
 } // namespace
 
 MissionsScreen::MissionsScreen() : PortScreen("MissionsBoardHeader") {
@@ -284,6 +288,23 @@ int32_t MissionsScreen::Payout(const MissionCard& card, double fleetShare) {
     return toInt32(card.Reward * (1 - fleetShare));
 }
 
+std::string MissionsScreen::AcceptQuestion(const MissionCard& offer, const std::string& header, double fleetShare) {
+    std::string text = Text("MissionAcceptQuestion") + " " + header;
+    const int32_t percent = toInt32(std::floor(std::clamp(fleetShare, 0.0, 1.0) * 100));
+    if (offer.Type != &MissionType::MoneyHelp && offer.Reward > 0 && percent > 0)
+        text += "\n" + Text("MissionAcceptEscortShare") + std::to_string(percent) + "%";
+    return text;
+}
+
+std::string MissionsScreen::CompletedText(const MissionCard& card, int32_t payout) {
+    std::string text = Text("MissionCompleted");
+    if (card.Type == &MissionType::MoneyHelp) return text;
+    const int64_t took = static_cast<int64_t>(card.Reward) - payout;
+    if (took > 0)
+        text += "\n" + Text("MissionEscortsTook") + StringSupport::PriceAddDots(toInt32(static_cast<double>(took)), " CR");
+    return text;
+}
+
 MissionsScreen::Refusal MissionsScreen::AcceptRefusal(const MissionCard& offer, const Cards& accepted,
                                                       int32_t freeRoom, uint32_t balance, bool& roomShort,
                                                       bool& moneyShort, double& value) {
@@ -384,6 +405,7 @@ void MissionsScreen::handInActive(std::shared_ptr<MissionCard> card, bool forceC
         if (save->_progress) save->_progress->AddStationReputation(card->HomeStation, -card->Reputation);
         RemoveAccepted(*save, card.get());
         onSetMissions(Cards(missions));
+        missionsChanged();
         PlaySound(EffectsSound::infoSound);
         ShowMissionResult(Text("MissionFailed"), -card->Reputation, card->HomeStation, 0);
         selectedMission = -1;
@@ -413,8 +435,9 @@ void MissionsScreen::handInActive(std::shared_ptr<MissionCard> card, bool forceC
     if (PortHandOver* port = MarketMenu::portHandOver()) ++port->handIns;
     save->SaveGame(-1, true);
     onSetMissions(Cards(missions));
+    missionsChanged();
     PlaySound(EffectsSound::missionReward);
-    ShowMissionResult(Text("MissionCompleted"), card->Reputation, card->HomeStation, payout);
+    ShowMissionResult(CompletedText(*card, payout), card->Reputation, card->HomeStation, payout);
     selectedMission = -1;
     if (card->Story) {
         missionsButtonNotice(ButtonNames::BUTTON_GET_STORY_REWARD);
@@ -461,7 +484,7 @@ void MissionsScreen::onMissionSelect(int32_t index, bool isActive, bool forceCom
         if (index < static_cast<int32_t>(cardsNew.size()) && cardsNew[static_cast<size_t>(index)] &&
             cardsNew[static_cast<size_t>(index)]->MissionHeader)
             header = cardsNew[static_cast<size_t>(index)]->MissionHeader->text();
-        askText(Text("MissionAcceptQuestion") + " " + header, "MissionAcceptHeader",
+        askText(AcceptQuestion(offer, header, FleetManager::GetFleetReward()), "MissionAcceptHeader",
                 {"MissionAcceptYes", "MissionAcceptNo", "ShowOnMap"},
                 [this](const std::string* label) { acceptMission_Handler(label); });
         break;
@@ -483,6 +506,7 @@ void MissionsScreen::acceptMission_Handler(const std::string* label) {
         if (mission->Story) missionsButtonNotice(ButtonNames::BUTTON_CLICK_ACCEPT_STORY_MISSION);
         save->SaveGame(-1, true);
         onSetMissions(Cards(missions));
+        missionsChanged();
     } else if (*label == Text("ShowOnMap")) {
         selectedMission = index;
         GoToMissionPoint();
@@ -501,6 +525,7 @@ void MissionsScreen::MissionStillActive_Handler(const std::string* label) {
         if (save->_progress) save->_progress->AddStationReputation(card->HomeStation, -card->Reputation);
         RemoveAccepted(*save, card.get());
         onSetMissions(Cards(missions));
+        missionsChanged();
         PlaySound(EffectsSound::missionFailed);
         ShowMissionResult(Text("MissionFailed"), -card->Reputation, card->HomeStation, 0);
     } else {

@@ -68,6 +68,11 @@ public:
     static Cards Accepted(const Save& save);
     // What the player is paid on handing in (negative: pays), saturating.
     static int32_t Payout(const MissionCard& card, double fleetShare);
+    // The accept question: the mission's title, and the escorts' share where
+    // one is taken from the reward (escorts along, a mission that pays).
+    static std::string AcceptQuestion(const MissionCard& offer, const std::string& header, double fleetShare);
+    // The hand-in note's text: what the escorts took of the reward, when they took any.
+    static std::string CompletedText(const MissionCard& card, int32_t payout);
     enum class Refusal { None, TooMany, SecondTourist, NotEnough };
     // Why an offer cannot be taken now; `roomShort`/`moneyShort` and the
     // goods' market value are filled for deliveries.

@@ -410,6 +410,8 @@ void MissionsShipScreen::FailMission(const std::shared_ptr<MissionCard>& card) {
             break;
         }
     }
+    // The galaxy map marks the missions' systems anew.
+    engine::Bus::get().dispatchEventWith(Events::MARKET_MAP_FILTER_CHANGE, true);
     // The touched card and its column go with the redraw: redraw once the
     // touch that chose the card has been handled.
     redrawSoon();

@@ -305,6 +305,9 @@ void OwnStationScreen::buildPage() {
     listen(Events::OWNSTATION_UPDATE_CARGO, [this](Event&) {
         PlaySound(EffectsSound::KarmaUp);
         UpdateCargo();
+        UpdateSales();
+        // The sale's credits and trade points at once, beside the line that names them.
+        refreshSummary();
     });
 
     header("OwnStationTradeHeader", col_tradeRoutes);
@@ -315,9 +318,26 @@ void OwnStationScreen::buildPage() {
     TradePointsContent = labels.back();
     // Filled at once rather than empty until the first refresh.
     refreshSummary();
+    // The sales that brought credits in, named under the summary.
+    LayoutGroup* sales = group(col_tradeRoutes);
+    {
+        auto caption = CreateLayoutContent({Text("OwnStationTradeSales")}, true, tab, 1, 0xFFFFD270, 9, false);
+        salesCaption = caption.get();
+        sales->addChild(caption);
+        for (size_t i = 0; i < OwnStationManger::kSalesKept; ++i) {
+            auto row = CreateLayoutContent({""}, false, nullptr, 1, 0xFFFFFFFF, 9, false);
+            saleRows.push_back(row.get());
+            saleLabels.push_back(labels.back());
+            sales->addChild(row);
+        }
+    }
+    UpdateSales();
     tradeLayoutGroup = group(col_tradeRoutes);
     UpdateTradeRoutes();
-    listen(Events::OWNSTATION_UPDATE_TRADE_ROUTES_INFO, [this](Event&) { UpdateTradeRoutes(); });
+    listen(Events::OWNSTATION_UPDATE_TRADE_ROUTES_INFO, [this](Event&) {
+        UpdateTradeRoutes();
+        UpdateSales();
+    });
     addEventListener(EventType::ENTER_FRAME, this, [this](Event&) { onEnterFrame(Clock::getTimer()); });
 
     if (own && !own->isRepaired() && !own->MsgStateGet(OwnStationData::msg_NeedToFixNewStation)) {
@@ -531,6 +551,33 @@ void OwnStationScreen::UpdateTradeRoutes() {
                                             " " + Text("OwnStationTradeH5")));
 }
 
+std::string OwnStationScreen::SaleText(const GoodsType* goods, uint32_t units, uint32_t credits,
+                                      const std::string& station, const std::string& system) {
+    std::string line = std::to_string(units) + " " + (goods ? goods->Name() : std::string()) +
+                       Text("OwnStationTradeSaleTo") + station;
+    if (!system.empty()) line += " (" + system + ")";
+    return line + ": +" + Credits(credits);
+}
+
+void OwnStationScreen::UpdateSales() {
+    Universe* world = Universe::getInstance();
+    const OwnStationManger* manager = world ? world->ownStationManager : nullptr;
+    const size_t n = manager ? std::min(manager->sales.size(), saleRows.size()) : 0;
+    const auto show = [](LayoutGroup* row, bool on) {
+        if (!row) return;
+        row->setVisible(on);
+        row->setIncludeInLayout(on);
+    };
+    show(salesCaption, n > 0);
+    for (size_t i = 0; i < saleRows.size(); ++i) {
+        if (i < n && i < saleLabels.size() && saleLabels[i]) {
+            const OwnStationManger::TradeSale& sale = manager->sales[i];
+            saleLabels[i]->setText(SaleText(sale.goods, sale.units, sale.credits, sale.station, sale.system));
+        }
+        show(saleRows[i], i < n);
+    }
+}
+
 void OwnStationScreen::onGuardSelect(int32_t index) {
     OwnStationData* own = Station();
     if (!own || index < 0 || static_cast<size_t>(index) >= own->_guards.size()) return;
@@ -649,6 +696,9 @@ void OwnStationScreen::dispose() {
     repairLabels_.clear();
     TradeProfitContent = BalanceContent = TradePointsContent = JumpRangeContent = nullptr;
     cargoLayoutGroup = guardsLayoutGroup = tradeLayoutGroup = nullptr;
+    salesCaption = nullptr;
+    saleRows.clear();
+    saleLabels.clear();
     releaseBuilt();
     if (columns) columns->Destroy();
     columns = nullptr;

@@ -49,6 +49,11 @@ public:
     std::vector<OwnStationCargo*> CargoPanels;
     std::vector<OwnStationGuardsPanel*> GuardsPanels;
     std::vector<OwnStationTradeRoute*> TradePanels;
+    // The traders' last sales: a caption row and one row a sale, shown only
+    // while there is a sale to name.
+    engine::LayoutGroup* salesCaption = nullptr;
+    std::vector<engine::LayoutGroup*> saleRows;
+    std::vector<engine::Label*> saleLabels;
     engine::Label *TradeProfitContent = nullptr, *BalanceContent = nullptr, *TradePointsContent = nullptr;
     // The station drive's range in the warp table.
     engine::Label* JumpRangeContent = nullptr;
@@ -71,6 +76,9 @@ public:
     void UpdateGuards();
     void UpdateCargo();
     void UpdateTradeRoutes();
+    // Names the traders' last sales (what, how many, on the route to which
+    // station, for how much), newest first.
+    void UpdateSales();
     void onGuardSelect(int32_t index);
     void GuardSelect_closeHandler(const std::string* label);
     void onCargoCheck(int32_t index);
@@ -102,6 +110,9 @@ public:
     // Moves what fits of storage line i into the hold; returns the units moved.
     static int32_t TakeCargo(OwnStationData& station, CargoData& hold, int32_t freeRoom, size_t i);
     static void DiscardCargo(OwnStationData& station, size_t i);
+    // One sale's line: "120 Water on the route to Sable Dock (Alpha Centauri): +8,520 CR".
+    static std::string SaleText(const GoodsType* goods, uint32_t units, uint32_t credits, const std::string& station,
+                                const std::string& system);
     // The average income of a route per trade period.
     static int32_t TradeEstimate(const std::vector<TradeRouteInfo>& routes, uint32_t bonusPercent, double updateTime);
     // The guard's ship when it is still in the world, else null.

@@ -74,6 +74,10 @@
 #include "universe/Universe.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
+#include "data/NPCType.h"
+#include "data/ShipLevel.h"
+#include "system/Missions/MissionTaskType.h"
+#include "system/Missions/MissionTask.h"
 #include "system/ShipType.h"
 #include "universe/Managers/OwnStationManger.h"
 
@@ -423,6 +427,28 @@ std::string portScnOwnStationIn(const std::vector<std::string>& args) {
     return "";
 }
 
+// trader-at-own-station TYPE: a trader in a ship of that type, called up at
+// the player's own station as its traffic comes; standing there, it leaves
+// as every ship leaves a station, telling the station so (whose traders sell
+// to it on their routes).
+std::string portScnTraderAtOwnStation(const std::vector<std::string>& args) {
+    OwnStationData* own = OwnStationScreen::Station();
+    if (!own || args.empty()) return "trader-at-own-station needs a ship type and an own station";
+    auto task = std::make_shared<MissionTask>();
+    task->TaskType = &MissionTaskType::SpawnPirate;
+    task->shipName = "Scripted trader";
+    task->shipType = ShipType::GetTypeByName(args[0]);
+    if (!task->shipType) return "unknown ship type " + args[0];
+    task->shipBehavior = &NPCType::Trader;
+    task->shipLevel = &ShipLevel::Level1;
+    task->straightX = own->_stationPosX;
+    task->straightY = own->_stationPosY;
+    task->linkRequest = true;
+    engine::Bus::get().dispatchEventWith(Events::SPAWN_PIRATE, true, task);
+    if (task->link.empty() || !task->link.front() || !task->link.front()->info) return "the trader was not spawned";
+    return "";
+}
+
 // own-station-owes ORE N: the own station, hit in an assault long before,
 // still owes N units of that ore for its repair.
 std::string portScnOwnStationOwes(const std::vector<std::string>& args) {
@@ -540,6 +566,26 @@ std::optional<double> portScnOwnCargoUnits() {
 
 // The traders' routes of the own station, as worked out now.
 std::optional<double> portScnOwnTradeRoutes() { return std::optional<double>(OwnStationManger::routes.size()); }
+
+// The sales the own station's page on show names, each row with the line of
+// a sale the traders made (-1 when a shown row names no sale of theirs).
+std::optional<double> portScnOwnSalesShown() {
+    auto* page = portScnPageAs<OwnStationScreen>();
+    Universe* u = Universe::getInstance();
+    if (!page || !u || !u->ownStationManager) return std::nullopt;
+    const auto& sales = u->ownStationManager->sales;
+    double shown = 0;
+    for (size_t i = 0; i < page->saleRows.size(); ++i) {
+        if (!page->saleRows[i] || !page->saleRows[i]->visible()) continue;
+        if (i >= sales.size() || i >= page->saleLabels.size() || !page->saleLabels[i]) return -1.0;
+        const auto& sale = sales[i];
+        if (page->saleLabels[i]->text() !=
+            OwnStationScreen::SaleText(sale.goods, sale.units, sale.credits, sale.station, sale.system))
+            return -1.0;
+        ++shown;
+    }
+    return shown;
+}
 
 // Places of the own station's page: own-facility I (a facility's row),
 // own-guard I, own-cargo I (a stored goods line), own-cargo-check I (its
@@ -761,6 +807,7 @@ void PortScenario::install() {
         {"own_guards_worn", portScnOwnGuardsWorn},
         {"own_cargo_units", portScnOwnCargoUnits},
         {"own_trade_routes", portScnOwnTradeRoutes},
+        {"own_sales_shown", portScnOwnSalesShown},
         {"board_hand_ins", portScnBoardHandIns},
         {"discovery_rows", portScnDiscoveryRows},
     });
@@ -777,6 +824,7 @@ void PortScenario::install() {
         {"own-station-stock", portScnOwnStationStock},
         {"own-station-in", portScnOwnStationIn},
         {"own-station-owes", portScnOwnStationOwes},
+        {"trader-at-own-station", portScnTraderAtOwnStation},
         {"own-station-store", portScnOwnStationStore},
         {"own-station-alarm", portScnOwnStationAlarm},
         {"port-scroll", portScnPortScroll},

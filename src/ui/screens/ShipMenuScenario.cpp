@@ -207,6 +207,16 @@ std::optional<double> shipMenuMissions() {
     return s && s->_progress ? std::optional<double>(s->_progress->missions.size()) : std::nullopt;
 }
 
+// The accepted missions whose time has run out.
+std::optional<double> shipMenuMissionsFailed() {
+    Save* s = shipMenuSave();
+    if (!s || !s->_progress) return std::nullopt;
+    double failed = 0;
+    for (const auto& m : s->_progress->missions)
+        if (auto card = std::dynamic_pointer_cast<MissionCard>(m); card && card->Failed()) ++failed;
+    return failed;
+}
+
 // The quest rows of the pilot log on show (the main story's and each side quest's).
 std::optional<double> shipMenuLogQuestRows() {
     auto* p = shipMenuActive<MissionsShipScreen>();
@@ -510,6 +520,7 @@ void ShipMenuScenario::install(const EventScenarioSteps::Picked& picked) {
         {"repair_running", shipMenuRepairRunning},
         {"fleet_mode", shipMenuFleetMode},
         {"missions", shipMenuMissions},
+        {"missions_failed", shipMenuMissionsFailed},
         {"log_quest_rows", shipMenuLogQuestRows},
         {"bookmarks", shipMenuBookmarks},
         {"materials", shipMenuMaterials},

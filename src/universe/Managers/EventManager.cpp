@@ -60,7 +60,6 @@
 #include "data/CharacterType.h"
 #include "data/DialogAnswer.h"
 #include "data/GalaxyScale.h"
-#include "universe/Managers/GalaxyMapView.h"
 #include "universe/Managers/EventAnswers.h"
 #include "universe/Managers/EventApproach.h"
 #include "universe/Managers/ParticalsManager.h"
@@ -439,7 +438,8 @@ void EventManager::endChecks() {
             const ArenaLevel* next = ArenaLevel::At(save && save->_extra ? save->_extra->arenaLVL : L + 1);
             evDialog(&CharacterType::Assistant, "",
                      next ? evText("Arena_Done") + next->systemName : evText("Arena_FinishMax"), 3);
-            if (GalaxyMapView::_view) GalaxyMapView::_view->onMarketFilerChange();
+            // The arena's next fight stands elsewhere now: the galaxy map marks it anew.
+            evBus().dispatchEventWith(Events::MARKET_MAP_FILTER_CHANGE, true);
         } else if (t == &EvType::ZentarksVsAngler) {
             ev.checkForReward = false;
             ev.ended = true;

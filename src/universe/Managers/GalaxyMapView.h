@@ -2,8 +2,10 @@
 // What the managers of a star system read of the galaxy map, for the managers
 // that must not know the map: its planned route (element 0 the system the
 // player stands in, element 1 the next jump), its current point, the distance
-// of its selected point from Sol, and the refresh of its market icons. The
-// galaxy map is a GalaxyMapView and puts itself here while it stands.
+// of its selected point from Sol. The galaxy map is a GalaxyMapView and puts
+// itself here while it stands. What the managers change that the map marks
+// (a mission done, the arena's next fight) they announce on the bus
+// (MARKET_MAP_FILTER_CHANGE), which the map hears.
 #include <memory>
 
 #include "assets/RoutePoint.h"
@@ -17,8 +19,6 @@ public:
     virtual const std::shared_ptr<RoutePoint>& currentPoint() const = 0;
     // Light-years of the selected point from Sol (0 without a selection).
     virtual double distFromSol() const = 0;
-    // Shows the market icons again after the market filter or the markets changed.
-    virtual void onMarketFilerChange() = 0;
 
 protected:
     GalaxyMapView() = default;

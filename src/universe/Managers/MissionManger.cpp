@@ -480,6 +480,9 @@ void MissionManger::onBugsKilled(const std::string& systemName) {
 }
 
 void MissionManger::NotifyMissionUpdated() {
+    // The galaxy map marks the missions' systems anew (a hunt done now waits
+    // for its reward at home).
+    engine::Bus::get().dispatchEventWith(Events::MARKET_MAP_FILTER_CHANGE, true);
     engine::Bus::get().dispatchEventWith(
         Events::SHOW_MESSAGE, true,
         std::make_shared<MessageInfo>(lang::textOr("MissionStatusUpdated", ""), 2, &TextColor::BlueLight,

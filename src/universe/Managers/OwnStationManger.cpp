@@ -558,9 +558,16 @@ bool OwnStationManger::sell(const TradeRouteInfo& route, int32_t wanted) {
     const uint32_t sold = std::min(s->cargoCount[j], want);
     s->cargoCount[j] -= sold;
     if (Save::current && Save::current->_cargo) {
+        CargoData& cargo = *Save::current->_cargo;
+        const uint32_t before = cargo.balance;
         const double bonus = static_cast<double>(s->SS_tradersPricesBonusPercent()) / 100;
-        ownCredit(*Save::current->_cargo, static_cast<double>(sold) * route.CargoType->_basicCost *
-                                           MarketGenerator::baseCost * (route.demand + bonus));
+        ownCredit(cargo, static_cast<double>(sold) * route.CargoType->_basicCost * MarketGenerator::baseCost *
+                             (route.demand + bonus));
+        if (sold > 0) {
+            sales.insert(sales.begin(), {route.CargoType, sold, cargo.balance - before, route.StationName,
+                                         route.SystemName});
+            if (sales.size() > kSalesKept) sales.resize(kSalesKept);
+        }
     }
     s->_tradeExp += sold;
     if (s->cargoCount[j] == 0) {

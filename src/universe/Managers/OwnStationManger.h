@@ -7,7 +7,8 @@
 // every NPC ship that undocks from it while the player is there.
 //
 // All lasting state is the save's own-station record; the manager keeps only
-// timers, counters and the routes, which it rebuilds. It holds no world
+// timers, counters, the routes, which it rebuilds, and the traders' last
+// sales of the run, which the station's page names. It holds no world
 // objects of its own: guards belong to the ships manager, the station object
 // to the stations manager.
 #include <cstdint>
@@ -21,6 +22,7 @@
 
 class CharacterType;
 class GameObject;
+class GoodsType;
 class OwnStationData;
 class Ship;
 class ShipData;
@@ -73,6 +75,19 @@ public:
     double tradeSpentTime = 0;
     double eventCheckTimer = 0;
     double eventPeriod = 600;
+    // One sale of the station's traders: what went, for how much, on the
+    // route to which station. The page names them, since the credits reach
+    // the account unannounced.
+    struct TradeSale {
+        const GoodsType* goods = nullptr;
+        uint32_t units = 0;
+        uint32_t credits = 0;
+        std::string station;
+        std::string system;
+    };
+    // The traders' last sales of this run, the newest first.
+    std::vector<TradeSale> sales;
+    static constexpr size_t kSalesKept = 3;
     // The live guard ships, parallel to the guard records; a lost ship reads as expired.
     std::vector<std::weak_ptr<Ship>> guardShips;
 

@@ -101,6 +101,31 @@ TEST(TextLayout, LongPathsBreakAfterASlash) {
     EXPECT_NEAR(path.textBounds().width, std::max(folder.textBounds().width, name.textBounds().width), 1.5);
 }
 
+// A field knows when its wrap had to cut a word too wide for the box (the
+// layout check reports it): words wrapped at their spaces, a path broken
+// after a slash or inside a file's name, and a word that fits, are no cut.
+TEST(TextLayout, AWordTooWideForTheBoxIsKnownToBeCut) {
+    GlFixture::app();
+    const TextFormat f = fmt("DejaVu Sans", 14);
+    TextField word(400, 40, "EXPLORATION", f);
+    const double wordW = word.textBounds().width;
+    struct Case {
+        const char* text;
+        double width;
+        bool cut;
+    } cases[] = {
+        {"EXPLORATION", wordW * 0.8, true},
+        {"EXPLORATION", wordW + 6, false},
+        {"Trade exploration combat", wordW + 6, false},
+        {"/documents/StarsStationsAndPlanetsOfTheGalaxy.json", wordW, false},
+    };
+    for (const Case& c : cases) {
+        TextField t(c.width, 200, c.text, f);
+        t.setWordWrap(true);
+        EXPECT_EQ(t.breaksAWord(), c.cut) << c.text << " in " << c.width;
+    }
+}
+
 TEST(TextLayout, AlignmentMovesTheText) {
     GlFixture::app();
     TextFormat f = fmt("DejaVu Sans", 16);

@@ -1,4 +1,5 @@
-// The layout check: text wider than its box, text under the smallest size and
+// The layout check: text wider than its box, a word cut for want of room,
+// text under the smallest size and
 // controls outside their parent, their scroller's view or the screen are each
 // told once, naming the page, the control and the figures; what is hidden,
 // scrolled along its scroller's axis or part of a scene is not a fault.
@@ -85,6 +86,14 @@ TEST_F(LayoutProbeTest, EachFaultNamesThePageTheControlAndTheFigures) {
              p.addItem(l);
          },
          "page \"Settings\": Label \"Answer attacks automatically\" text "},
+        {"a word too wide for its box cut across lines",
+         [](PanelScreen& p) {
+             auto l = label("EXPLORATION");
+             l->setWordWrap(true);
+             l->setWidth(50);
+             p.addItem(l);
+         },
+         "page \"Settings\": Label \"EXPLORATION\" text breaks a word across lines, the word wider than its box"},
         {"text under the smallest size",
          [](PanelScreen& p) { p.addItem(label("core", 6)); },
          "page \"Settings\": Label \"core\" text drawn 6.0 high, under the smallest size 10"},

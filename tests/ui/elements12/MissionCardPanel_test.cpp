@@ -15,6 +15,9 @@
 #include "system/Save/ProgressData.h"
 #include "system/Save/Save.h"
 #include "ui/elements/MissionCardPanel.h"
+#include "data/RealStar.h"
+#include "system/Missions/MissionType.h"
+#include "system/Missions/MissionCard.h"
 
 using Kind = MissionRowData::Kind;
 
@@ -167,6 +170,37 @@ TEST_F(MissionCardTest, DestinationLines) {
     EXPECT_EQ(r->DestinationHeader->text(), "<SystemNameHeader>: Vega (12 ly)   <StationNameHeader>: Far");
     EXPECT_EQ(r->MissionHeader->text(), courier->Type._description + " to Far");
     EXPECT_EQ(r->RewardHeader->text(), "<Reward> 1,000CR <Reputation> 0");
+}
+
+// Cards as the makers leave them: a goods search and a mining job name no
+// station, and their offers read "-" there, not the name of the card's
+// placeholder station; a delivery names the station it goes to.
+TEST_F(MissionCardTest, CardsWithoutATargetStationNameNone) {
+    struct Case {
+        const MissionType* type;
+        std::shared_ptr<StationDBItem> station;
+        std::string line;
+    };
+    auto vega = std::make_shared<RealStar>();
+    vega->Name = "Vega";
+    auto far = std::make_shared<StationDBItem>("Far", "Vega", &StationType::OrbitalDark, "", 0);
+    const Case cases[] = {
+        {&MissionType::FindGoods, nullptr, "<SystemNameHeader>: - ( - ly)   <StationNameHeader>: -"},
+        {&MissionType::Mining, nullptr, "<SystemNameHeader>: - ( - ly)   <StationNameHeader>: -"},
+        {&MissionType::TransferGoods, far, "<SystemNameHeader>: Vega (7 ly)   <StationNameHeader>: Far"},
+    };
+    for (const Case& c : cases) {
+        auto made = std::make_shared<MissionCard>();
+        made->Type = c.type;
+        made->HomeStation = "Home";
+        if (c.station) {
+            made->TargetStation = c.station;
+            made->TargetSystem = vega;
+            made->Distance = 7.5;
+        }
+        auto r = row(MissionRowData::FromCard(made), false);
+        EXPECT_EQ(r->DestinationHeader->text(), c.line) << c.type->Name();
+    }
 }
 
 TEST_F(MissionCardTest, NeverStartedCardIsClearedInTheRecord) {

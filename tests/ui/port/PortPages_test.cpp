@@ -2,6 +2,7 @@
 // list and trading, leaving the port, the mission board's offers and hand-in,
 // and every page built, shown and taken down again.
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TabBar.h"
 #include "universe/Managers/FleetManager.h"
+#include "system/StringSupport.h"
 #include "ui/elements/MissionRewardGroup.h"
 #include "data/ShipLevel.h"
 #include "system/Fleet.h"
@@ -103,6 +105,7 @@
 #include "ui/elements/OwnStationSubSystemPanel.h"
 #include "ui/screens/RepairScreen.h"
 #include "ui/screens/RescueAndBlackMarketScreen.h"
+#include "ui/screens/DockRules.h"
 #include "ui/screens/ShipShopDetailsScreen.h"
 #include "ui/screens/StationMenu.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
@@ -347,59 +350,97 @@ TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->cardsNew.size(), 1u);
     EXPECT_TRUE(board->cardsActive.empty());
-    // An accepted, completed mission of this station is handed in even with no offers.
+    // An accepted, completed mission of this station is handed in even with
+    // no offers, and the galaxy map is told.
     auto done = offer->Clone();
     done->Complete = true;
     done->Reward = 2000;
     Save::current->_progress->missions.push_back(done);
     board->onSetMissions({});
     ASSERT_EQ(board->cardsActive.size(), 1u);
+    int mapMarks = 0;
+    Bus::get().addEventListener(Events::MARKET_MAP_FILTER_CHANGE, this, [&](Event&) { ++mapMarks; });
     board->onMissionSelect(0, true, false);
     EXPECT_EQ(Save::current->_cargo->balance, 12000u);
     EXPECT_TRUE(Save::current->_progress->missions.empty());
+    EXPECT_EQ(mapMarks, 1) << "the galaxy map is told the mission is gone";
+    Bus::get().removeListenersOf(this);
     EXPECT_DOUBLE_EQ(Save::current->_progress->GetStationReputation("Alpha"), 2);
     EXPECT_EQ(board->selectedMission, -1);
 }
 
-// With escorts in the fleet, a mission pays its reward less their share;
-// the board says so where it shows the reward: in the question before the
-// mission is taken on and in the note of the pay-out.
-TEST_F(PortPages, BoardNamesTheEscortsShareOfTheReward) {
+// A mission pays its reward less the escorts' share (a donation is paid by
+// the player, in full). The board names the share in the question before
+// the mission is taken on, and what the escorts took in the note of the
+// pay-out, exactly where a share is taken: with escorts, on a mission that
+// pays; never without escorts, never on a donation.
+TEST_F(PortPages, BoardNamesTheEscortsShareOnlyWhereOneIsTaken) {
     ASSERT_TRUE(loadEnglish());
-    for (const char* name : {"Ann", "Bo"}) {
-        auto escort = std::make_shared<Fleet>();
-        escort->Name = name;
-        escort->shipType = ShipType::ION;
-        escort->Level = &ShipLevel::Level4;
-        FleetManager::fleet.push_back(escort);
-    }
-    const double share = FleetManager::GetFleetReward();
-    ASSERT_GT(share, 0);
-    auto offer = courierOffer(10000);
-    MissionsScreen* board = alphaBoardOffering(offer);
-    ASSERT_NE(board, nullptr);
-    ASSERT_EQ(board->cardsNew.size(), 1u);
-    board->onMissionSelect(0, false, false);
-    Alert* question = nullptr;
-    for (int i = stage().numChildren() - 1; i >= 0 && !question; --i)
-        question = dynamic_cast<Alert*>(stage().getChildAt(i));
-    ASSERT_NE(question, nullptr);
-    EXPECT_NE(question->messageLabel()->text().find("escorts' share"), std::string::npos)
-        << question->messageLabel()->text();
-    question->dispatchEventWith(Alert::EVENT_CLOSE, false, std::string("<MissionAcceptNo>"));
-    PopUpManager::removeAllPopUps(true);
+    struct Case {
+        const char* what;
+        int escorts;
+        const MissionType* type;
+        bool shareNamed;
+    };
+    const Case cases[] = {
+        {"a courier run with two escorts", 2, &MissionType::Courier, true},
+        {"a courier run flown alone", 0, &MissionType::Courier, false},
+        {"a donation with two escorts", 2, &MissionType::MoneyHelp, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FleetManager::fleet.clear();
+        for (int i = 0; i < c.escorts; ++i) {
+            auto escort = std::make_shared<Fleet>();
+            escort->Name = i == 0 ? "Ann" : "Bo";
+            escort->shipType = ShipType::ION;
+            escort->Level = &ShipLevel::Level4;
+            FleetManager::fleet.push_back(escort);
+        }
+        const double share = FleetManager::GetFleetReward();
+        ASSERT_EQ(share > 0, c.escorts > 0);
+        Save::current->_cargo->balance = 10000;
+        Save::current->_progress->missions.clear();
+        auto offer = courierOffer(c.type == &MissionType::MoneyHelp ? 4000 : 10000);
+        offer->Type = c.type;
+        MissionsScreen* board = alphaBoardOffering(offer);
+        ASSERT_NE(board, nullptr);
+        ASSERT_EQ(board->cardsNew.size(), 1u);
+        board->onMissionSelect(0, false, false);
+        Alert* question = nullptr;
+        for (int i = stage().numChildren() - 1; i >= 0 && !question; --i)
+            question = dynamic_cast<Alert*>(stage().getChildAt(i));
+        ASSERT_NE(question, nullptr);
+        const std::string asked = question->messageLabel()->text();
+        EXPECT_EQ(asked.rfind("Accept this mission?", 0), 0u) << asked;
+        const std::string percent = std::to_string(static_cast<int>(std::floor(share * 100))) + "%";
+        EXPECT_EQ(asked.find("escorts take this share of the reward: " + percent) != std::string::npos, c.shareNamed)
+            << asked;
+        EXPECT_EQ(asked.find("escort") != std::string::npos, c.shareNamed) << asked;
+        question->dispatchEventWith(Alert::EVENT_CLOSE, false, std::string("<MissionAcceptNo>"));
+        PopUpManager::removeAllPopUps(true);
 
-    auto done = offer->Clone();
-    done->Complete = true;
-    Save::current->_progress->missions = {done};
-    board->onSetMissions({});
-    ASSERT_EQ(board->cardsActive.size(), 1u);
-    board->onMissionSelect(0, true, false);
-    EXPECT_EQ(Save::current->_cargo->balance, 10000u + static_cast<uint32_t>(10000 * (1 - share)));
-    auto note = std::dynamic_pointer_cast<MissionRewardGroup>(host_->handOver.resultShown.lock());
-    ASSERT_NE(note, nullptr);
-    ASSERT_NE(note->HeaderLabel, nullptr);
-    EXPECT_NE(note->HeaderLabel->text().find("escorts' share"), std::string::npos) << note->HeaderLabel->text();
+        auto done = offer->Clone();
+        done->Complete = true;
+        Save::current->_progress->missions = {done};
+        board->onSetMissions({});
+        ASSERT_EQ(board->cardsActive.size(), 1u);
+        board->onMissionSelect(0, true, false);
+        const int32_t paid = MissionsScreen::Payout(*done, share);
+        EXPECT_EQ(static_cast<int64_t>(Save::current->_cargo->balance), 10000 + static_cast<int64_t>(paid));
+        auto note = std::dynamic_pointer_cast<MissionRewardGroup>(host_->handOver.resultShown.lock());
+        ASSERT_NE(note, nullptr);
+        ASSERT_NE(note->HeaderLabel, nullptr);
+        const std::string noted = note->HeaderLabel->text();
+        EXPECT_EQ(noted.rfind("Mission completed", 0), 0u) << noted;
+        const std::string took = StringSupport::PriceAddDots(done->Reward - paid, " CR");
+        EXPECT_EQ(noted.find("Your escorts took: " + took) != std::string::npos, c.shareNamed) << noted;
+        EXPECT_EQ(noted.find("escort") != std::string::npos, c.shareNamed) << noted;
+        PopUpManager::removeAllPopUps(true);
+        host_->handOver.resultShown.reset();
+        nav()->activeScreen()->dispatchEventWith(MarketMenu::SCREEN_STATION_ID);
+        settle();
+    }
     FleetManager::fleet.clear();
 }
 
@@ -1029,6 +1070,62 @@ TEST_F(PortPages, WhiteTabsAreTintedOnEveryPageThatDrawsThem) {
     ModulesAvailableScreen::StationPurpose = nullptr;
     ModulesAvailableScreen::moduleRestriction = nullptr;
     GameAtlases::VECTOR_INTERFACE = keepAtlas;
+}
+
+// The purchase question names every figure it gives: the old ship's value,
+// the new ship's price and what is left to pay with the old ship traded in;
+// alike when only the sale pays for the ship and when the balance alone does.
+TEST_F(PortPages, TheShipPurchaseQuestionNamesEveryFigure) {
+    ASSERT_TRUE(loadEnglish());
+    playerIon();
+    const auto& all = ShipType::Enum();
+    int32_t index = -1;
+    for (size_t i = 0; i < all.size() && index < 0; ++i)
+        if (all[i] && !all[i]->fractionReq && all[i]->baseCost > ShipType::ION->baseCost * 3) index = static_cast<int32_t>(i);
+    ASSERT_GE(index, 0);
+    ShipShopDetailsScreen::shipIndex = index;
+    const int64_t price = all[static_cast<size_t>(index)]->baseCost;
+    const int64_t worth = DockRules::ResaleValue(ShipsManager::CalcCurrShipCost(ShipsManager::player_ship.get()));
+    ASSERT_GT(worth, 0);
+    const std::string garage = MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID;
+    struct Case {
+        const char* what;
+        int64_t balance;
+        const char* question;
+    } cases[] = {
+        {"the sale pays for the ship", price - worth, "Sell your current ship to pay for the new one?"},
+        {"the balance alone pays", price, "Buy this ship?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Save::current->_cargo->balance = static_cast<uint32_t>(c.balance);
+        host_->setVisible(true);
+        open(garage);
+        for (const std::string& id : {MarketMenu::SCREEN_SHIP_SHOP_ID, MarketMenu::SCREEN_SHIP_SHOP_OVERVIEW_ID}) {
+            nav()->activeScreen()->dispatchEventWith(id);
+            settle();
+        }
+        auto* sheet = dynamic_cast<ShipShopDetailsScreen*>(nav()->activeScreen());
+        ASSERT_NE(sheet, nullptr);
+        sheet->onBuy();
+        Alert* question = nullptr;
+        for (int i = stage().numChildren() - 1; i >= 0 && !question; --i)
+            question = dynamic_cast<Alert*>(stage().getChildAt(i));
+        ASSERT_NE(question, nullptr);
+        std::vector<std::string> lines;
+        std::string rest = question->messageLabel()->text();
+        for (size_t at; (at = rest.find('\n')) != std::string::npos; rest.erase(0, at + 1)) lines.push_back(rest.substr(0, at));
+        lines.push_back(rest);
+        const auto money = [](int64_t v) { return StringSupport::PriceAddDots(static_cast<int32_t>(v), "CR"); };
+        ASSERT_EQ(lines.size(), 4u) << question->messageLabel()->text();
+        EXPECT_EQ(lines[0], c.question);
+        EXPECT_EQ(lines[1], "Your ship is worth: " + money(worth) + " ");
+        EXPECT_EQ(lines[2], "Price: " + money(price) + " ");
+        EXPECT_EQ(lines[3], "Price with your ship traded in: " + money(price - worth));
+        PopUpManager::removeAllPopUps(true);
+        nav()->activeScreen()->dispatchEventWith(MarketMenu::SCREEN_STATION_ID);
+        settle();
+    }
 }
 
 // The module shop reads the main story of the world in play: before step 18 the

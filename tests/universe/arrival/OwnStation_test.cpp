@@ -8,6 +8,8 @@
 #include "system/Save/Module.h"
 #include "system/Save/ProgressData.h"
 #include "system/Save/ShipData.h"
+#include "system/ShipType.h"
+#include "system/modules/CargoRack.h"
 #include "system/modules/LaserWeapon.h"
 #include "system/modules/MiningWeapon.h"
 #include "system/Fitting/Modules.h"
@@ -137,6 +139,52 @@ TEST_F(OwnStation, DepartingShipBuysAtMost400AndOnlyFromOurStation) {
     EXPECT_EQ(st->cargoCount[0], 600u);
     own->TradeRouteSellRandom(-5);
     EXPECT_EQ(st->cargoCount[0], 600u);
+}
+
+// A ship undocking from our station buys the water marked for the traders
+// on its route: 120 units at 0.05 x 1000 x (1.4 + 2 %) come to 8,520 CR,
+// credited unannounced; the manager keeps the sale (what, how many, for
+// how much, on the route to which station) for the station's page to name,
+// the newest first and no more than it keeps.
+TEST_F(OwnStation, ADepartingShipsPurchaseIsKeptForThePage) {
+    market();
+    st->_level_traders = 2;  // 2 % bonus, range 12: N2 buys food high
+    stock("Water", 120);
+    own->CheckTradeRoutes();
+    ASSERT_EQ(OwnStationManger::routes.size(), 1u);
+    // A freighter: the type whose fitted racks hold the most.
+    const ShipType* freighter = nullptr;
+    int32_t most = 0;
+    for (const ShipType* t : ShipType::Enum()) {
+        int32_t room = 0;
+        for (const BaseModule* e : t ? t->optionalDefault : std::vector<const BaseModule*>{})
+            if (const auto* rack = dynamic_cast<const CargoRack*>(e)) room += rack->capacity;
+        if (room > most) most = room, freighter = t;
+    }
+    ASSERT_NE(freighter, nullptr);
+    auto ship = makePlayer(freighter->_typeName);
+    ASSERT_TRUE(ship->info);
+    ASSERT_GE(ship->info->fullCargo(), 120);
+    balance() = 1800000;
+    NPCLeaveStationInfo ours{ship, "My Base"};
+    engine::Bus::get().dispatchEventWith(Events::NPC_LEAVE_STATION, true, ours);
+    EXPECT_EQ(balance(), 1808520u);
+    ASSERT_EQ(own->sales.size(), 1u);
+    const OwnStationManger::TradeSale& sale = own->sales.front();
+    EXPECT_EQ(sale.goods, GoodsType::getByName("Water"));
+    EXPECT_EQ(sale.units, 120u);
+    EXPECT_EQ(sale.credits, 8520u);
+    EXPECT_EQ(sale.station, "N2");
+    EXPECT_EQ(sale.system, "Near2");
+    EXPECT_TRUE(OwnStationManger::routes.empty()) << "the line sold out: no route is left";
+
+    for (uint32_t units : {10u, 20u, 30u, 40u}) {
+        stock("Water", units);
+        own->CheckTradeRoutes();
+        own->TradeRouteSellRandom(1000);
+        EXPECT_EQ(own->sales.front().units, units);
+    }
+    EXPECT_EQ(own->sales.size(), OwnStationManger::kSalesKept);
 }
 
 TEST_F(OwnStation, EmptiedLineLeavesAllFourListsAndRoutesAreRebuiltFirst) {

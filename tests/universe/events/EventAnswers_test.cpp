@@ -320,7 +320,7 @@ TEST_F(EventWorld, EnglishAnswersSayWhatTheyTake) {
     approach(*wrecked);
     ASSERT_FALSE(dialogs.empty());
     const DialogText& mayday = *dialogs.back().front();
-    EXPECT_TRUE(mentions(mayday.text, "3 charges from")) << mayday.text;
+    EXPECT_TRUE(mentions(mayday.text, "Repair charges we need: 3.")) << mayday.text;
     EXPECT_TRUE(mentions(mayday.text, "repair module")) << mayday.text;
     const std::string only = answerLabel(mayday.options, 99997);
     EXPECT_TRUE(answerLabel(mayday.options, 99998).empty()) << "no repair module aboard: one answer";

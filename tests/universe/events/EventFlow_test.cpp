@@ -125,6 +125,8 @@ TEST_F(EventWorld, ABeatenBandPaysReputationMaterialAndKarmaOnce) {
     EXPECT_EQ(karma(), k) << "no station in the system: nothing is paid";
 }
 
+// The win pays the level, names the next fight's system and tells the
+// galaxy map, which marks that system now.
 TEST_F(EventWorld, ArenaWinPaysTheLevelAndMovesOn) {
     ArenaLevel a, b;
     a.reward = 5000000;  // out of range: pays 100000
@@ -137,9 +139,12 @@ TEST_F(EventWorld, ArenaWinPaysTheLevelAndMovesOn) {
     answer(99998);
     killAll(ev->pirateLink);
     const uint32_t before = balance();
+    int mapMarks = 0;
+    engine::Bus::get().addEventListener(Events::MARKET_MAP_FILTER_CHANGE, this, [&](engine::Event&) { ++mapMarks; });
     oneSecond();
     EXPECT_EQ(balance() - before, 100000u);
     EXPECT_EQ(Save::current->_extra->arenaLVL, 1u);
+    EXPECT_EQ(mapMarks, 1) << "the galaxy map is told the arena's fight moved on";
     ASSERT_FALSE(dialogs.empty());
     EXPECT_NE(dialogs.back().front()->text.find("Two"), std::string::npos);
 }

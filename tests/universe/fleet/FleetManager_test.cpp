@@ -45,7 +45,6 @@ public:
     const Route& plannedRoute() const override { return route_; }
     const std::shared_ptr<RoutePoint>& currentPoint() const override { return at_; }
     double distFromSol() const override { return 0; }
-    void onMarketFilerChange() override {}
 
 private:
     const std::shared_ptr<RoutePoint>& at_;

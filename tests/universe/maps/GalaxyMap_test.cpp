@@ -723,6 +723,58 @@ TEST_F(GalaxyMapTest, MarketIconsFollowTheFilters) {
     EXPECT_FALSE(icon.normal->visible() || icon.mission->visible() || icon.upgrades->visible());
 }
 
+// What the world announces on the bus (a mission taken, done or failed, the
+// arena's fight won) reaches the picked star's box and the star marks at
+// once: a delivery to the star handed in and its arena fight won leave the
+// box without the mission and the arena, and the star without its mark,
+// the star still picked and no selection sound played.
+TEST_F(GalaxyMapTest, TheStarBoxAndMarksFollowWhatTheWorldAnnounces) {
+    const auto keep = lang::dic;
+    lang::dic["Arena_Event"] = "Arena";
+    lang::dic["MissionRewardHeader"] = "Mission";
+    lang::dic["GetReward"] = "Done, reward waiting:";
+    maptest::setDatabases({star("Target", 1025.1, 1591.1), star("Home", 1025.6, 1591.5)});
+    Save::current = std::make_shared<Save>();
+    std::vector<MapLinks::Mission> missions(1);
+    missions[0].TargetSystem = "Target";
+    missions[0].HomeSystem = "Home";
+    missions[0].description = "Cargo delivery";
+    missions[0].Reward = 66028;
+    std::string arena = "Target";
+    links->missions = [&missions] { return missions; };
+    links->nextArenaSystem = [&arena] { return arena; };
+    GalaxyMap& m = open(1025, 1591);
+    ASSERT_EQ(m.PointSelected->name, "Target");
+    auto kindOf = [&](const std::string& name) {
+        for (auto& mk : m.markersStars)
+            if (mk->StarName == name) return mk->marketIcon->kind();
+        return -99;
+    };
+    EXPECT_NE(m.infoPlain.find("ARENA\n"), std::string::npos) << m.infoPlain;
+    EXPECT_NE(m.infoPlain.find("MISSION: Cargo delivery (66,028CR)\n"), std::string::npos) << m.infoPlain;
+    EXPECT_EQ(kindOf("Target"), 7);
+    const int soundsBefore = sounds;
+
+    // The delivery done (its reward waits at home), then handed in; the
+    // arena's next fight elsewhere.
+    missions[0].Complete = true;
+    engine::Bus::get().dispatchEventWith(Events::MARKET_MAP_FILTER_CHANGE, true);
+    EXPECT_EQ(m.infoPlain.find("MISSION"), std::string::npos) << m.infoPlain;
+    EXPECT_NE(m.infoPlain.find("ARENA\n"), std::string::npos) << m.infoPlain;
+    EXPECT_EQ(kindOf("Home"), 10);
+    EXPECT_EQ(kindOf("Target"), 11);
+    missions.clear();
+    arena = "Elsewhere";
+    engine::Bus::get().dispatchEventWith(Events::MARKET_MAP_FILTER_CHANGE, true);
+    EXPECT_EQ(m.infoPlain.find("ARENA"), std::string::npos) << m.infoPlain;
+    EXPECT_EQ(m.infoPlain.find("MISSION"), std::string::npos) << m.infoPlain;
+    EXPECT_EQ(kindOf("Target"), -2);
+    EXPECT_EQ(kindOf("Home"), -2);
+    EXPECT_EQ(m.PointSelected->name, "Target");
+    EXPECT_EQ(sounds, soundsBefore);
+    lang::dic = keep;
+}
+
 // The star box joins each caption and its value as the language's texts
 // stand, capitals only where the box asks for them.
 TEST_F(GalaxyMapTest, StarBoxJoinsCaptionsAndValuesAsTheTextsStand) {

@@ -154,7 +154,6 @@ public:
     const Route& plannedRoute() const override { return route; }
     const std::shared_ptr<RoutePoint>& currentPoint() const override { return route.front(); }
     double distFromSol() const override { return 0; }
-    void onMarketFilerChange() override {}
     Route route;
 };
 }  // namespace
