@@ -391,8 +391,9 @@ def theme_regions():
                              ("background-danger-border-skin", "#1a2a33", "#d83a3a")):
         out[nm] = box(9, 9, fill, stroke, 2, 2)
     out["focus-indicator-skin"] = box(11, 11, "none", "#00f6ff", 2, 3)
-    out["progressBarBackground"] = box(5, 5, "#0c161b", "#2f4a58", 1.5, 1)
-    out["progressBarForeground"] = box(5, 5, "#3fb8e0", "#9ff4ff", 1.5, 1)
+    # progress bars start at 12 x 8 units with the nine-slice 4.5,3.5,3,1.5: the art is that size
+    out["progressBarBackground"] = box(12, 8, "#0c161b", "#2f4a58", 1.5, 1)
+    out["progressBarForeground"] = box(12, 8, "#3fb8e0", "#9ff4ff", 1.5, 1)
     out["seek-slider-progress-skin"] = box(5, 5, "#3fb8e0", "#9ff4ff", 1.5, 1)
 
     def button(nm, top, bottom, stroke):

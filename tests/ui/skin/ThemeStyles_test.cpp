@@ -347,6 +347,13 @@ TEST_F(ThemeStyles, ListsPickersBarsAndTabs) {
     ASSERT_NE(back, nullptr);
     EXPECT_DOUBLE_EQ(back->naturalWidth(), 12);
     EXPECT_DOUBLE_EQ(back->naturalHeight(), 8);
+    // The bar's art is large enough for its grid, so the grid is kept as given.
+    auto* fill = skinOf(progress->fillSkin());
+    ASSERT_NE(fill, nullptr);
+    for (ImageSkin* skin : {back, fill}) {
+        ASSERT_TRUE(skin->scale9Grid().has_value());
+        EXPECT_EQ(*skin->scale9Grid(), Rectangle(4.5, 3.5, 3, 1.5));
+    }
     EXPECT_NE(progress->backgroundDisabledSkin(), progress->backgroundSkin());
     EXPECT_NE(progress->fillDisabledSkin(), progress->fillSkin());
 
