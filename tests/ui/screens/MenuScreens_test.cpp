@@ -769,11 +769,7 @@ TEST_F(MenuScreensTest, HeaderButtonFollowsThePagesForm) {
 // The title menu's pages with a header button have the return form: a plain
 // "MenuReturn" button, the header's only right item.
 TEST_F(MenuScreensTest, TitleMenuPagesReturnWithAPlainButtonAtTheRight) {
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
-    stage().addChild(host);
-    frame();
-    advance(1);
-    frame();
+    auto host = showTitle();
     for (const std::string& id : {MainMenu::CREDITS_SCREEN_ID, MainMenu::MODS_SCREEN_ID, MainMenu::SETTINGS_SCREEN_ID,
                                   MainMenu::LOAD_SLOTS_SCREEN_ID}) {
         SCOPED_TRACE(id);
@@ -811,11 +807,7 @@ TEST_F(MenuScreensTest, TitleMenuPagesReturnWithAPlainButtonAtTheRight) {
 
 // The title menu as the game shows it, page by page, drawn into the build folder.
 TEST_F(MenuScreensTest, TheTitlesEmptyHeaderTakesNoTouch) {
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
-    stage().addChild(host);
-    frame();
-    advance(1);
-    frame();
+    auto host = showTitle();
     auto* page = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->header(), nullptr);
@@ -837,11 +829,7 @@ TEST_F(MenuScreensTest, TitleButtonsShowTheirKeysWithoutTexts) {
     lang::reset();
     engine::PlayerNotices::reset();
     engine::PlayerNotices::add("NoticeDataDamaged", "lang_en.json");
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
-    stage().addChild(host);
-    frame();
-    advance(1);
-    frame();
+    auto host = showTitle();
     auto* page = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
     ASSERT_NE(page, nullptr);
     page->validate();
@@ -875,11 +863,7 @@ TEST_F(MenuScreensTest, TitleButtonsShowTheirKeysWithoutTexts) {
 TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
     ASSERT_TRUE(played(3725, 1.7e12, 48200)->SaveGame(3, false));
     ASSERT_TRUE(played(120, 1.6e12)->SaveGame(1, false));
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
-    stage().addChild(host);
-    frame();
-    advance(1);
-    frame();
+    auto host = showTitle();
     auto showPage = [&](const std::string& id, const std::string& file) {
         auto* page = dynamic_cast<ScreenFrame*>(host->navigator()->activeScreen());
         ASSERT_NE(page, nullptr);

@@ -152,11 +152,7 @@ TEST_F(MenuScreensTest, AnUnreadableFirstModIsSkippedAloneAndNamed) {
     StoryMod::reset();
     PlayerNotices::reset();
     GameGlobals::StarModsUsed = false;
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
-    stage().addChild(host);
-    frame();
-    advance(1);
-    frame();
+    auto host = showTitle();
     ASSERT_NE(MainMenu::_instance, nullptr);
     auto* title = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
     ASSERT_NE(title, nullptr);
@@ -208,11 +204,7 @@ TEST_F(MenuScreensTest, OddModFilesAreEachNamedOnTheTitle) {
     StoryMod::reset();
     Game::eQuestInitialCount = 0;
     PlayerNotices::reset();
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
-    stage().addChild(host);
-    frame();
-    advance(1);
-    frame();
+    auto host = showTitle();
     ASSERT_NE(MainMenu::_instance, nullptr);
     auto* title = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
     ASSERT_NE(title, nullptr);
