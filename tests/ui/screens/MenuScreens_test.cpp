@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -440,13 +439,6 @@ TEST_F(MenuScreensTest, SendToCloudAlwaysAsksAndWithoutARowDoesNothing) {
 TEST_F(MenuScreensTest, LoadFromCloudTellsWhyASnapshotCannotBeRead) {
     const fs::path cloud = dir_ / "service" / "cloud";
     const fs::path snapshot = cloud / (std::string(CloudSave::SnapshotName) + ".sav");
-    auto standing = [](const fs::path& path) {
-        struct stat link {};
-        if (::lstat(path.c_str(), &link) != 0) return std::string("nothing");
-        std::error_code ec;
-        return std::to_string(link.st_mode) + " " + std::to_string(link.st_size) + " " +
-               (S_ISLNK(link.st_mode) ? fs::read_symlink(path, ec).string() : std::string());
-    };
     for (const testing_support::OddFile& odd : testing_support::oddFiles()) {
         SCOPED_TRACE(odd.what);
         fs::remove_all(dir_ / "service");
@@ -457,7 +449,7 @@ TEST_F(MenuScreensTest, LoadFromCloudTellsWhyASnapshotCannotBeRead) {
         GameServicesState::CloudSaves = std::make_shared<CloudSave>();
         GameServicesState::CloudSaves->service = service;
         odd.make(snapshot.string());
-        const std::string before = standing(snapshot);
+        const std::string before = testing_support::standing(snapshot.string());
         auto page = show<SaveSlotsScreen>();
         ASSERT_EQ(page->panels.size(), 6u);
         page->LoadCloudBTN_triggeredHandler();
@@ -470,7 +462,7 @@ TEST_F(MenuScreensTest, LoadFromCloudTellsWhyASnapshotCannotBeRead) {
         EXPECT_NE(toasts[0].find(odd.reason), std::string::npos) << toasts[0];
         EXPECT_EQ(page->panels.size(), 6u) << "no cloud row";
         EXPECT_FALSE(GameServicesState::CloudSaves->inProcessLoad) << "a later load is taken again";
-        EXPECT_EQ(standing(snapshot), before);
+        EXPECT_EQ(testing_support::standing(snapshot.string()), before);
         stage().removeChildren();
         Toast::hideAll();
         GameServicesState::CloudSaves = nullptr;

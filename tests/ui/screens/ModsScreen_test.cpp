@@ -3,7 +3,6 @@
 // fails is told on the page where the switch was changed.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -185,18 +184,11 @@ TEST_F(MenuScreensTest, OddModFilesAreEachNamedOnTheTitle) {
     fs::create_directories(mods);
     fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "tests/system/quests/fixtures/QuestSmall.json", mods / "Quest0.json");
     const auto& odd = testing_support::oddFiles();
-    auto standing = [](const fs::path& path) {
-        struct stat link {};
-        if (::lstat(path.c_str(), &link) != 0) return std::string("nothing");
-        std::error_code ec;
-        return std::to_string(link.st_mode) + " " + std::to_string(link.st_size) + " " +
-               (S_ISLNK(link.st_mode) ? fs::read_symlink(path, ec).string() : std::string());
-    };
     std::vector<std::string> before;
     for (size_t i = 0; i < odd.size(); ++i) {
         const fs::path file = mods / MainMenuScreen::QuestFileName(static_cast<int>(i) + 1);
         odd[i].make(file.string());
-        before.push_back(standing(file));
+        before.push_back(testing_support::standing(file.string()));
     }
     Game::save_settings->_mods.isStoryOn = true;
     Game::save_settings->_mods.isStarsOn = false;
@@ -222,7 +214,7 @@ TEST_F(MenuScreensTest, OddModFilesAreEachNamedOnTheTitle) {
         EXPECT_FALSE(reports[i + 1].loaded);
         EXPECT_NE(reports[i + 1].message.find(odd[i].reason), std::string::npos) << reports[i + 1].message;
         EXPECT_NE(said.find(name + ": cannot be read: "), std::string::npos) << said;
-        EXPECT_EQ(standing(mods / name), before[i]);
+        EXPECT_EQ(testing_support::standing((mods / name).string()), before[i]);
     }
     host->removeFromParent(true);
     MainMenuScreen::resetStatics();
