@@ -227,6 +227,17 @@ void collectToasts(DisplayObject* o, std::vector<std::string>& out) {
         for (int i = 0; i < c->numChildren(); ++i) collectToasts(c->getChildAt(i), out);
 }
 
+// A game service of its own in the folder, ready, that the cloud saves go to.
+std::shared_ptr<engine::GameServices> connectCloudSaves(const fs::path& folder) {
+    auto service = std::make_shared<engine::GameServices>(folder.string());
+    service->initialize();
+    service->pump();
+    GameServiceFlags::GameServiceReady = true;
+    GameServicesState::CloudSaves = std::make_shared<CloudSave>();
+    GameServicesState::CloudSaves->service = service;
+    return service;
+}
+
 } // namespace
 
 // Both save pages head their summary with captions over smaller figures, one
@@ -372,12 +383,7 @@ TEST_F(MenuScreensTest, CloudRowAppearsOnlyAfterASuccessfulSendAndRestoreNeedsAY
 // local row always brings the question, an empty cloud too, and only a yes
 // sends it. A game that could not be read is never sent.
 TEST_F(MenuScreensTest, SendToCloudAlwaysAsksAndWithoutARowDoesNothing) {
-    auto service = std::make_shared<engine::GameServices>((dir_ / "service").string());
-    service->initialize();
-    service->pump();
-    GameServiceFlags::GameServiceReady = true;
-    GameServicesState::CloudSaves = std::make_shared<CloudSave>();
-    GameServicesState::CloudSaves->service = service;
+    auto service = connectCloudSaves(dir_ / "service");
     auto pump = [&] {
         for (int i = 0; i < 6; ++i) service->pump();
     };
@@ -442,12 +448,7 @@ TEST_F(MenuScreensTest, LoadFromCloudTellsWhyASnapshotCannotBeRead) {
     for (const testing_support::OddFile& odd : testing_support::oddFiles()) {
         SCOPED_TRACE(odd.what);
         fs::remove_all(dir_ / "service");
-        auto service = std::make_shared<engine::GameServices>((dir_ / "service").string());
-        service->initialize();
-        service->pump();
-        GameServiceFlags::GameServiceReady = true;
-        GameServicesState::CloudSaves = std::make_shared<CloudSave>();
-        GameServicesState::CloudSaves->service = service;
+        auto service = connectCloudSaves(dir_ / "service");
         odd.make(snapshot.string());
         const std::string before = testing_support::standing(snapshot.string());
         auto page = show<SaveSlotsScreen>();
@@ -469,11 +470,7 @@ TEST_F(MenuScreensTest, LoadFromCloudTellsWhyASnapshotCannotBeRead) {
     }
     // A readable one comes as the cloud row.
     fs::remove_all(dir_ / "service");
-    auto service = std::make_shared<engine::GameServices>((dir_ / "service").string());
-    service->initialize();
-    service->pump();
-    GameServicesState::CloudSaves = std::make_shared<CloudSave>();
-    GameServicesState::CloudSaves->service = service;
+    auto service = connectCloudSaves(dir_ / "service");
     auto bytes = Save::CreateByteSave(*played(321, 1));
     ASSERT_NE(bytes, nullptr);
     ASSERT_TRUE(Folders::writeBytes(snapshot.string(), bytes->data()));
