@@ -109,10 +109,14 @@ protected:
         for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
         return main.game() && main.game()->titleReached();
     }
-    // The alert on top five frames on, as the title tells its notices (none: null).
-    engine::Alert* alertFramesLater() {
+    // The game stepped to the title and what the title's alert says a few
+    // frames on, where it tells what the start skipped.
+    void titleNoticeAfterStart(Main& main, std::string& said) {
+        ASSERT_TRUE(stepToTheTitle(main));
         for (int i = 0; i < 5; ++i) app().step();
-        return dynamic_cast<engine::Alert*>(engine::PopUpManager::topModalPopUp());
+        auto* alert = dynamic_cast<engine::Alert*>(engine::PopUpManager::topModalPopUp());
+        ASSERT_NE(alert, nullptr) << "the title tells what was skipped";
+        said = alert->messageLabel()->text();
     }
 };
 
@@ -366,10 +370,8 @@ TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
     engine::PlayerNotices::reset();
     {
         Main main(app(), drawSmallSheets);
-        ASSERT_TRUE(stepToTheTitle(main));
-        auto* alert = alertFramesLater();
-        ASSERT_NE(alert, nullptr) << "the title tells what was skipped";
-        const std::string said = alert->messageLabel()->text();
+        std::string said;
+        ASSERT_NO_FATAL_FAILURE(titleNoticeAfterStart(main, said));
         for (const char* name : {"txtr_cut.png", "txtr_noise.png", "txtr_huge.png", "txtr_pipe.png", "txtr_wide.xml",
                                  "txtr_left.xml", "txtr_low.xml"})
             EXPECT_NE(said.find(std::string("textures/") + name), std::string::npos) << name << " in " << said;
@@ -446,10 +448,8 @@ TEST_F(StartupTest, OddMusicFilesAreNamedOnTheTitleAndNeverDecoded) {
         engine::PlayerNotices::reset();
         {
             Main main(app(), drawSmallSheets);
-            ASSERT_TRUE(stepToTheTitle(main));
-            auto* alert = alertFramesLater();
-            ASSERT_NE(alert, nullptr) << "the title tells what was skipped";
-            const std::string said = alert->messageLabel()->text();
+            std::string said;
+            ASSERT_NO_FATAL_FAILURE(titleNoticeAfterStart(main, said));
             EXPECT_NE(said.find("music/track1.ogg: " + std::string(odd.reason)), std::string::npos) << said;
             EXPECT_EQ(said.find("mine.ogg"), std::string::npos) << said;
             engine::PopUpManager::removeAllPopUps(true);
