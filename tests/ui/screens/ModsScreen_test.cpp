@@ -38,6 +38,14 @@ std::string alertSays() {
     auto* alert = dynamic_cast<Alert*>(PopUpManager::topModalPopUp());
     return alert && alert->messageLabel() ? alert->messageLabel()->text() : std::string();
 }
+
+// The title menu's first page, the title, laid out as the player sees it.
+void layOutTheTitlePage(MainMenu& host) {
+    ASSERT_NE(MainMenu::_instance, nullptr);
+    auto* title = dynamic_cast<MainMenuScreen*>(host.navigator()->activeScreen());
+    ASSERT_NE(title, nullptr);
+    title->validate();
+}
 } // namespace
 
 // A mod file that is there but cannot be read (a folder in its place, a read
@@ -152,10 +160,7 @@ TEST_F(MenuScreensTest, AnUnreadableFirstModIsSkippedAloneAndNamed) {
     PlayerNotices::reset();
     GameGlobals::StarModsUsed = false;
     auto host = showTitle();
-    ASSERT_NE(MainMenu::_instance, nullptr);
-    auto* title = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
-    ASSERT_NE(title, nullptr);
-    title->validate();
+    ASSERT_NO_FATAL_FAILURE(layOutTheTitlePage(*host));
     const auto& reports = MainMenu::_instance->modReports;
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].file, "Quest1.json");
@@ -197,10 +202,7 @@ TEST_F(MenuScreensTest, OddModFilesAreEachNamedOnTheTitle) {
     Game::eQuestInitialCount = 0;
     PlayerNotices::reset();
     auto host = showTitle();
-    ASSERT_NE(MainMenu::_instance, nullptr);
-    auto* title = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
-    ASSERT_NE(title, nullptr);
-    title->validate();
+    ASSERT_NO_FATAL_FAILURE(layOutTheTitlePage(*host));
     const auto& reports = MainMenu::_instance->modReports;
     ASSERT_EQ(reports.size(), odd.size() + 1);
     EXPECT_TRUE(reports[0].loaded) << reports[0].message;
