@@ -72,22 +72,6 @@ def untemplate(s):
     return ''.join(out)
 
 
-def declarators(head):
-    """The declarators of a declaration (its text split at the commas outside
-    brackets, braces and parentheses), each with its initialiser."""
-    out, depth, start = [], 0, 0
-    for i, ch in enumerate(head):
-        if ch in '([{':
-            depth += 1
-        elif ch in ')]}':
-            depth -= 1
-        elif ch == ',' and depth == 0:
-            out.append(head[start:i])
-            start = i + 1
-    out.append(head[start:])
-    return out
-
-
 STORAGE = re.compile(r'\b(static|thread_local)\b')
 SKIPPED = re.compile(r'(using|typedef|namespace|static_assert|extern|friend|return|goto|throw|delete|co_return|'
                      r'co_yield|break|continue|requires|concept)\b')
@@ -337,16 +321,9 @@ def statics_in(t):
 
 
 def matching(t, i):
-    """The offset of the brace that closes the one at t[i]."""
-    depth = 0
-    for j in range(i, len(t)):
-        if t[j] == '{':
-            depth += 1
-        elif t[j] == '}':
-            depth -= 1
-            if depth == 0:
-                return j
-    return len(t) - 1
+    """The offset of the brace that closes the one at t[i] (the last offset of t
+    when none does)."""
+    return balanced(t, i) - 1
 
 
 def scopes(t):

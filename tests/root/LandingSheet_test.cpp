@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <future>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -25,6 +23,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "root/LandingSheet.h"
 #include "root/SheetWork.h"
+#include "GroundSheet.h"
 #include "support/GlFixture.h"
 #include "system/VectorToRaster/SheetMaker.h"
 #include "system/VectorToRaster/VectorSheet.h"
@@ -37,12 +36,7 @@ class LandingSheetTest : public testing_support::GlFixture {
 protected:
     void SetUp() override {
         GlFixture::SetUp();
-        dir_ = fs::temp_directory_path() / ("orvandel_landing_sheet_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "sheet");
-        std::ofstream(dir_ / "sheet" / "ground.svg")
-            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"4\" viewBox=\"0 0 6 4\">"
-               "<rect width=\"6\" height=\"4\" fill=\"#ff0000\"/></svg>";
+        dir_ = root_test::groundSheetFolder("orvandel_landing_sheet_");
     }
     void TearDown() override {
         stage().removeChildren(0, -1, true);

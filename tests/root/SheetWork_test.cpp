@@ -2,12 +2,9 @@
 // end) before the maker they read goes, however the owner is let go.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <memory>
 #include <string>
@@ -15,6 +12,7 @@
 
 #include "root/SheetJob.h"
 #include "root/SheetWork.h"
+#include "GroundSheet.h"
 #include "support/GlFixture.h"
 #include "system/VectorToRaster/VectorSheet.h"
 
@@ -26,12 +24,7 @@ class SheetWorkTest : public testing_support::GlFixture {
 protected:
     void SetUp() override {
         GlFixture::SetUp();
-        dir_ = fs::temp_directory_path() / ("orvandel_sheet_work_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "sheet");
-        std::ofstream(dir_ / "sheet" / "ground.svg")
-            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"4\" viewBox=\"0 0 6 4\">"
-               "<rect width=\"6\" height=\"4\" fill=\"#ff0000\"/></svg>";
+        dir_ = root_test::groundSheetFolder("orvandel_sheet_work_");
     }
     void TearDown() override {
         fs::remove_all(dir_);

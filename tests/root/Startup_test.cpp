@@ -71,31 +71,70 @@
 
 namespace {
 
-using StartupTest = root_test::LaunchFixture;
-
+namespace fs = std::filesystem;
 using testing_support::ScopedEnv;
+
+// Small sheets keep the drawing at the start short; two sheets are the real ones.
+void drawSmallSheets(GameParts& parts) {
+    parts.sheetLoader = [](const std::string& cls) {
+        return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
+    };
+}
+
+// A file's bytes, as they stand.
+std::string fileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A fresh folder of the test's own under the temporary folder (NAME and this
+// process's id), the one the variable names while it lives; removed after.
+struct StartupFolder {
+    StartupFolder(const char* variable, const std::string& name)
+        : path(fs::temp_directory_path() / (name + std::to_string(::getpid()))), env(variable, path.string()) {
+        fs::remove_all(path);
+    }
+    ~StartupFolder() { fs::remove_all(path); }
+    StartupFolder(const StartupFolder&) = delete;
+    StartupFolder& operator=(const StartupFolder&) = delete;
+    const fs::path path;
+    const ScopedEnv env;
+};
+
+class StartupTest : public root_test::LaunchFixture {
+protected:
+    // Steps the game until it shows the title, for 2000 frames at the most;
+    // whether it does.
+    bool stepToTheTitle(Main& main) {
+        for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
+        return main.game() && main.game()->titleReached();
+    }
+    // The game stepped to the title and what the title's alert says a few
+    // frames on, where it tells what the start skipped.
+    void titleNoticeAfterStart(Main& main, std::string& said) {
+        ASSERT_TRUE(stepToTheTitle(main));
+        for (int i = 0; i < 5; ++i) app().step();
+        auto* alert = dynamic_cast<engine::Alert*>(engine::PopUpManager::topModalPopUp());
+        ASSERT_NE(alert, nullptr) << "the title tells what was skipped";
+        said = alert->messageLabel()->text();
+    }
+};
 
 TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     stage().setStageSize(1280, 720);
     // A player's language folder with a broken file for the device's language.
-    namespace fs = std::filesystem;
-    const fs::path data = fs::temp_directory_path() / ("startup_test_" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data / "external" / "lang");
-    std::ofstream(data / "external" / "lang" / "lang_xx.json") << "[{\"Name\": \"Hello\", ";
-    const ScopedEnv dataFolder("ORVANDEL_DATA_DIR", data.string());
+    const StartupFolder data("ORVANDEL_DATA_DIR", "startup_test_");
+    fs::create_directories(data.path / "external" / "lang");
+    std::ofstream(data.path / "external" / "lang" / "lang_xx.json") << "[{\"Name\": \"Hello\", ";
     // The device's locale: the language the game starts in when the settings name none.
     const ScopedEnv locale("LC_ALL", "xx_XX.UTF-8");
     std::vector<std::string> errors;
     engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
         if (l == engine::LogLevel::Error) errors.emplace_back(m);
     });
-    // Small sheets keep the rasterising short; two sheets are the real ones.
     std::vector<std::string> hooks;
     auto standIns = [&](GameParts& parts) {
-        parts.sheetLoader = [](const std::string& cls) {
-            return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
-        };
+        drawSmallSheets(parts);
         parts.onPrepareModules = [&] { hooks.push_back("modules"); };
         parts.onLoadDB = [&] { hooks.push_back("db"); };
         parts.onLoadExternalRMR = [&] { hooks.push_back("rumours"); };
@@ -248,33 +287,24 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
                             [](const std::string& e) { return e.find("lang_xx") != std::string::npos; }));
     engine::Log::reset();
-    fs::remove_all(data);
 }
 
 // With texture mods on, every sheet the start-up draws is written into the
 // player's textures folder, where the next start loads it from; off, nothing is.
 TEST_F(StartupTest, TextureModsWriteTheSheetsIntoTheTexturesFolder) {
-    namespace fs = std::filesystem;
     stage().setStageSize(640, 400);
     for (bool on : {false, true}) {
-        const fs::path data = fs::temp_directory_path() / ("startup_textures_" + std::to_string(::getpid()));
-        fs::remove_all(data);
-        const ScopedEnv dataFolder("ORVANDEL_DATA_DIR", data.string());
+        const StartupFolder data("ORVANDEL_DATA_DIR", "startup_textures_");
         {
-            Main main(app(), [](GameParts& parts) {
-                parts.sheetLoader = [](const std::string& cls) {
-                    return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
-                };
-            });
+            Main main(app(), drawSmallSheets);
             ASSERT_NE(Game::save_settings, nullptr);
             Game::save_settings->_mods.isTexturesOn = on;
-            for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
-            ASSERT_TRUE(main.game() && main.game()->titleReached()) << on;
+            ASSERT_TRUE(stepToTheTitle(main)) << on;
             main.game()->LoadLateAtlases(true);
         }
         // The mods folder's, where the mods page shows it.
         const fs::path folder = fs::path(MainMenuScreen::ResolveModFolder()) / "textures";
-        ASSERT_EQ(folder, data / "documents" / "Orvandel" / "textures");
+        ASSERT_EQ(folder, data.path / "documents" / "Orvandel" / "textures");
         std::vector<std::string> files;
         if (fs::is_directory(folder))
             for (const auto& f : fs::directory_iterator(folder)) files.push_back(f.path().filename().string());
@@ -286,8 +316,7 @@ TEST_F(StartupTest, TextureModsWriteTheSheetsIntoTheTexturesFolder) {
                 const fs::path png = folder / (std::string(name) + ".png"), xml = folder / (std::string(name) + ".xml");
                 ASSERT_TRUE(fs::exists(png) && fs::exists(xml)) << name;
                 EXPECT_GT(engine::Bitmap::loadPng(png.string()).width(), 0) << name;
-                std::ifstream in(xml);
-                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                const std::string text = fileBytes(xml);
                 EXPECT_EQ(text.rfind("<TextureAtlas imagePath=\"" + std::string(name) + ".png\">", 0), 0u) << text.substr(0, 80);
                 EXPECT_NE(text.find("<SubTexture name="), std::string::npos) << name;
             }
@@ -296,7 +325,6 @@ TEST_F(StartupTest, TextureModsWriteTheSheetsIntoTheTexturesFolder) {
         }
         Game::reset();
         Main::reset();
-        fs::remove_all(data);
     }
 }
 
@@ -306,18 +334,14 @@ TEST_F(StartupTest, TextureModsWriteTheSheetsIntoTheTexturesFolder) {
 // player is told of each on the title as of a mod that could not be loaded;
 // the game starts all the same.
 TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
-    namespace fs = std::filesystem;
     stage().setStageSize(640, 400);
-    const fs::path data = fs::temp_directory_path() / ("startup_broken_textures_" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    const ScopedEnv dataFolder("ORVANDEL_DATA_DIR", data.string());
+    const StartupFolder data("ORVANDEL_DATA_DIR", "startup_broken_textures_");
     const fs::path textures = fs::path(MainMenuScreen::ResolveModFolder()) / "textures";
     fs::create_directories(textures);
     auto put = [&](const std::string& name, const std::string& bytes) {
         std::ofstream(textures / name, std::ios::binary) << bytes;
     };
-    std::ifstream real(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "atlases" / "main.png", std::ios::binary);
-    const std::string png((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
+    const std::string png = fileBytes(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "atlases" / "main.png");
     ASSERT_GT(png.size(), 200u);
     put("txtr_cut.png", png.substr(0, png.size() / 2));
     std::string noise(4096, '\0');
@@ -345,17 +369,9 @@ TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
     }
     engine::PlayerNotices::reset();
     {
-        Main main(app(), [](GameParts& parts) {
-            parts.sheetLoader = [](const std::string& cls) {
-                return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
-            };
-        });
-        for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
-        ASSERT_TRUE(main.game() && main.game()->titleReached());
-        for (int i = 0; i < 5; ++i) app().step();
-        auto* alert = dynamic_cast<engine::Alert*>(engine::PopUpManager::topModalPopUp());
-        ASSERT_NE(alert, nullptr) << "the title tells what was skipped";
-        const std::string said = alert->messageLabel()->text();
+        Main main(app(), drawSmallSheets);
+        std::string said;
+        ASSERT_NO_FATAL_FAILURE(titleNoticeAfterStart(main, said));
         for (const char* name : {"txtr_cut.png", "txtr_noise.png", "txtr_huge.png", "txtr_pipe.png", "txtr_wide.xml",
                                  "txtr_left.xml", "txtr_low.xml"})
             EXPECT_NE(said.find(std::string("textures/") + name), std::string::npos) << name << " in " << said;
@@ -374,7 +390,6 @@ TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
     }
     Game::reset();
     Main::reset();
-    fs::remove_all(data);
 }
 
 // With texture mods on, a mod atlas the start-up skips (a region outside its
@@ -382,43 +397,30 @@ TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
 // itself, and the player's picture and description stay as they were, while
 // the sheets of which the player has none are written as ever.
 TEST_F(StartupTest, ASkippedTextureModIsNotWrittenOver) {
-    namespace fs = std::filesystem;
     stage().setStageSize(640, 400);
-    const fs::path data = fs::temp_directory_path() / ("startup_kept_textures_" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    const ScopedEnv dataFolder("ORVANDEL_DATA_DIR", data.string());
+    const StartupFolder data("ORVANDEL_DATA_DIR", "startup_kept_textures_");
     const fs::path textures = fs::path(MainMenuScreen::ResolveModFolder()) / "textures";
     fs::create_directories(textures);
     fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "atlases" / "main.png", textures / "txtr_interface.png");
     const std::string xml = R"(<TextureAtlas imagePath="txtr_interface.png">)"
                             R"(<SubTexture name="btn_round" x="-5000" y="0" width="999999" height="40"/></TextureAtlas>)";
     std::ofstream(textures / "txtr_interface.xml") << xml;
-    auto bytesOf = [](const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
-    const std::string picture = bytesOf(textures / "txtr_interface.png");
+    const std::string picture = fileBytes(textures / "txtr_interface.png");
     {
-        Main main(app(), [](GameParts& parts) {
-            parts.sheetLoader = [](const std::string& cls) {
-                return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
-            };
-        });
+        Main main(app(), drawSmallSheets);
         ASSERT_NE(Game::save_settings, nullptr);
         Game::save_settings->_mods.isTexturesOn = true;
-        for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
-        ASSERT_TRUE(main.game() && main.game()->titleReached());
+        ASSERT_TRUE(stepToTheTitle(main));
         main.game()->LoadLateAtlases(true);
         EXPECT_EQ(Game::AM->getTextureAtlas("txtr_interface"), nullptr);
         ASSERT_NE(GameAtlases::VECTOR_INTERFACE, nullptr) << "drawn by the game";
         EXPECT_GT(GameAtlases::VECTOR_INTERFACE->size(), 1u);
     }
-    EXPECT_EQ(bytesOf(textures / "txtr_interface.xml"), xml);
-    EXPECT_EQ(bytesOf(textures / "txtr_interface.png"), picture);
+    EXPECT_EQ(fileBytes(textures / "txtr_interface.xml"), xml);
+    EXPECT_EQ(fileBytes(textures / "txtr_interface.png"), picture);
     EXPECT_TRUE(fs::exists(textures / "txtr_main.xml")) << "the other sheets are written as ever";
     Game::reset();
     Main::reset();
-    fs::remove_all(data);
 }
 
 // A music file in the player's folder that is no file the game may read
@@ -427,7 +429,6 @@ TEST_F(StartupTest, ASkippedTextureModIsNotWrittenOver) {
 // the start goes on past the title's decoding of the sounds, and the file is
 // left as it was. The player's other track still loads.
 TEST_F(StartupTest, OddMusicFilesAreNamedOnTheTitleAndNeverDecoded) {
-    namespace fs = std::filesystem;
     stage().setStageSize(640, 400);
     std::vector<testing_support::OddFile> cases = testing_support::oddFiles();
     cases.push_back({"a file just past the bound of a recording",
@@ -436,29 +437,19 @@ TEST_F(StartupTest, OddMusicFilesAreNamedOnTheTitleAndNeverDecoded) {
                          fs::resize_file(p, engine::Folders::kMaxSoundBytes + (uintmax_t(1) << 20));
                      },
                      "it is 65 MB, more than such a file may be (64 MB)"});
-    const fs::path data = fs::temp_directory_path() / ("startup_music_" + std::to_string(::getpid()));
     for (const testing_support::OddFile& odd : cases) {
         SCOPED_TRACE(odd.what);
-        fs::remove_all(data);
-        const ScopedEnv dataFolder("ORVANDEL_DATA_DIR", data.string());
-        const fs::path music = data / "external" / "music";
+        const StartupFolder data("ORVANDEL_DATA_DIR", "startup_music_");
+        const fs::path music = data.path / "external" / "music";
         fs::create_directories(music);
         fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "sounds" / "snd_button.ogg", music / "mine.ogg");
         odd.make((music / "track1.ogg").string());
         const std::string before = testing_support::standing(music / "track1.ogg");
         engine::PlayerNotices::reset();
         {
-            Main main(app(), [](GameParts& parts) {
-                parts.sheetLoader = [](const std::string& cls) {
-                    return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
-                };
-            });
-            for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
-            ASSERT_TRUE(main.game() && main.game()->titleReached());
-            for (int i = 0; i < 5; ++i) app().step();
-            auto* alert = dynamic_cast<engine::Alert*>(engine::PopUpManager::topModalPopUp());
-            ASSERT_NE(alert, nullptr) << "the title tells what was skipped";
-            const std::string said = alert->messageLabel()->text();
+            Main main(app(), drawSmallSheets);
+            std::string said;
+            ASSERT_NO_FATAL_FAILURE(titleNoticeAfterStart(main, said));
             EXPECT_NE(said.find("music/track1.ogg: " + std::string(odd.reason)), std::string::npos) << said;
             EXPECT_EQ(said.find("mine.ogg"), std::string::npos) << said;
             engine::PopUpManager::removeAllPopUps(true);
@@ -476,7 +467,6 @@ TEST_F(StartupTest, OddMusicFilesAreNamedOnTheTitleAndNeverDecoded) {
         Main::reset();
         EXPECT_EQ(testing_support::standing(music / "track1.ogg"), before) << "the player's file is left as it was";
     }
-    fs::remove_all(data);
 }
 
 TEST_F(StartupTest, LaunchWaitsForResizeOrMoreThanFiveSeconds) {
@@ -615,17 +605,15 @@ TEST_F(StartupTest, AnotherInterfaceScaleWaitsForTheWindowsNextMeasure) {
 // line; everything else the file holds is kept, and so is the file until the
 // player next changes a setting.
 TEST_F(StartupTest, AStoredInterfaceScaleOutsideThePagesRangeStartsAtTheDefault) {
-    namespace fs = std::filesystem;
-    const fs::path data = fs::temp_directory_path() / ("startup_scale_" + std::to_string(::getpid()));
-    const ScopedEnv dataFolder("ORVANDEL_DATA_DIR", data.string());
+    const StartupFolder data("ORVANDEL_DATA_DIR", "startup_scale_");
     std::vector<std::string> warnings;
     engine::Log::setSink([&](engine::LogLevel l, std::string_view m) {
         if (l == engine::LogLevel::Warning) warnings.emplace_back(m);
     });
     for (double stored : {100.0, 1e9, 0.01, -3.0}) {
         SCOPED_TRACE(stored);
-        fs::remove_all(data);
-        fs::create_directories(data);
+        fs::remove_all(data.path);
+        fs::create_directories(data.path);
         {
             auto file = SettingsSave::LoadSettings(4, std::make_shared<SaveStore>());
             file->_settings2.UIScale = stored;
@@ -659,7 +647,6 @@ TEST_F(StartupTest, AStoredInterfaceScaleOutsideThePagesRangeStartsAtTheDefault)
         Main::reset();
     }
     engine::Log::reset();
-    fs::remove_all(data);
 }
 
 struct KeyCase {
@@ -886,29 +873,18 @@ TEST_F(StartupTest, GamePadWalksTheButtonsOfAModalPopUp) {
 // all made: the drawing process that drew its sheets is ended and waited for
 // as the game goes, not left to the system.
 TEST_F(StartupTest, AFirstStartEndedAtTheTitleLeavesNoDrawingProcess) {
-    namespace fs = std::filesystem;
     stage().setStageSize(640, 400);
     // No sheet kept: a folder of this test's own, the one set before back after.
-    const fs::path sheets = fs::temp_directory_path() / ("orvandel_first_start_" + std::to_string(::getpid()));
-    fs::remove_all(sheets);
-    const ScopedEnv ownSheets("ORVANDEL_SHEETS_DIR", sheets.string());
-    struct Removed {
-        fs::path folder;
-        ~Removed() { fs::remove_all(folder); }
-    } const removed{sheets};
+    const StartupFolder sheets("ORVANDEL_SHEETS_DIR", "orvandel_first_start_");
     long started = 0;
     {
         Main main(app(), [](GameParts& parts) {
             parts.drawingProgram = SvgDrawingProcess::ownProgram();
-            // Small sheets keep the drawing short.
-            parts.sheetLoader = [](const std::string& cls) {
-                return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
-            };
+            drawSmallSheets(parts);
         });
-        for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
-        ASSERT_TRUE(main.game() && main.game()->titleReached());
+        ASSERT_TRUE(stepToTheTitle(main));
         const SheetMaker& maker = main.game()->sheetMaker();
-        EXPECT_EQ(maker.cacheFolder(), sheets.string());
+        EXPECT_EQ(maker.cacheFolder(), sheets.path.string());
         started = maker.drawing().processesStarted();
         EXPECT_GT(maker.drawing().drawnElsewhere(), 0) << "the sheets were drawn by the drawing process";
         EXPECT_GT(main.game()->lateAtlasesLeft(), 0u) << "ended before the late atlases were all made";

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <sys/file.h>
@@ -115,6 +116,21 @@ Attempt lockOn(int fd, const std::string& what, const std::string& lockFile, con
     return {Attempt::ByAGame, "another Orvandel" + who + " is already using the data folder " + folder};
 }
 
+// The lock on fd taken (fd kept in `held`), or fd closed and why noted; when
+// another game holds it, the words that say so.
+std::optional<std::string> lockInto(int fd, int& held, const std::string& what, const std::string& lockFile,
+                                    const std::string& folder, std::vector<std::string>& notes) {
+    Attempt a = lockOn(fd, what, lockFile, folder);
+    if (a.kind == Attempt::Locked) {
+        held = fd;
+        return std::nullopt;
+    }
+    ::close(fd);
+    if (a.kind == Attempt::ByAGame) return a.words;
+    notes.push_back(a.words);
+    return std::nullopt;
+}
+
 std::string joined(const std::vector<std::string>& notes) {
     std::string out;
     for (const std::string& n : notes) out += (out.empty() ? "" : "; ") + n;
@@ -140,15 +156,8 @@ FolderLock::Result FolderLock::acquire(const std::string& folder) {
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) {
         notes.push_back("cannot open the data folder " + folder + ": " + std::strerror(errno));
-    } else {
-        Attempt a = lockOn(dir, "the data folder " + folder, path, folder);
-        if (a.kind == Attempt::Locked) {
-            folderFd_ = dir;
-        } else {
-            ::close(dir);
-            if (a.kind == Attempt::ByAGame) return {Answer::Busy, a.words};
-            notes.push_back(a.words);
-        }
+    } else if (auto busy = lockInto(dir, folderFd_, "the data folder " + folder, path, folder, notes)) {
+        return {Answer::Busy, *busy};
     }
 
     // The lock file. Never through a link: a link to nothing would make its
@@ -169,18 +178,9 @@ FolderLock::Result FolderLock::acquire(const std::string& folder) {
         ::close(fd);
         notes.push_back("the lock file " + path + " cannot be written (it is " +
                         (S_ISDIR(info.st_mode) ? "a folder" : "no plain file") + ")");
-    } else {
-        Attempt a = lockOn(fd, "the lock file " + path, path, folder);
-        if (a.kind == Attempt::Locked) {
-            fileFd_ = fd;
-        } else {
-            ::close(fd);
-            if (a.kind == Attempt::ByAGame) {
-                release();
-                return {Answer::Busy, a.words};
-            }
-            notes.push_back(a.words);
-        }
+    } else if (auto busy = lockInto(fd, fileFd_, "the lock file " + path, path, folder, notes)) {
+        release();   // the folder's own lock, when it was had
+        return {Answer::Busy, *busy};
     }
     if (!held()) return {Answer::Unavailable, joined(notes)};
 

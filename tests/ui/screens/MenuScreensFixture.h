@@ -25,6 +25,8 @@
 #include "system/Save/Save.h"
 #include "system/Save/SaveStore.h"
 #include "system/Save/SettingsSave.h"
+#include "ui/MainMenu.h"
+#include "ui/screens/MenuScreens.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
 
 namespace ui_test {
@@ -70,6 +72,15 @@ protected:
         stage().addChild(page);
         frame();
         return page;
+    }
+    // The title menu of the test's store on the stage, its first page shown.
+    std::shared_ptr<MainMenu> showTitle() {
+        auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
+        stage().addChild(host);
+        frame();
+        advance(1);
+        frame();
+        return host;
     }
     // A game of the test's store.
     std::shared_ptr<Save> played(double seconds, double savedAt, uint32_t balance = 20000) const {

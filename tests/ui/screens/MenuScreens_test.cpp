@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -228,6 +227,17 @@ void collectToasts(DisplayObject* o, std::vector<std::string>& out) {
         for (int i = 0; i < c->numChildren(); ++i) collectToasts(c->getChildAt(i), out);
 }
 
+// A game service of its own in the folder, ready, that the cloud saves go to.
+std::shared_ptr<engine::GameServices> connectCloudSaves(const fs::path& folder) {
+    auto service = std::make_shared<engine::GameServices>(folder.string());
+    service->initialize();
+    service->pump();
+    GameServiceFlags::GameServiceReady = true;
+    GameServicesState::CloudSaves = std::make_shared<CloudSave>();
+    GameServicesState::CloudSaves->service = service;
+    return service;
+}
+
 } // namespace
 
 // Both save pages head their summary with captions over smaller figures, one
@@ -373,12 +383,7 @@ TEST_F(MenuScreensTest, CloudRowAppearsOnlyAfterASuccessfulSendAndRestoreNeedsAY
 // local row always brings the question, an empty cloud too, and only a yes
 // sends it. A game that could not be read is never sent.
 TEST_F(MenuScreensTest, SendToCloudAlwaysAsksAndWithoutARowDoesNothing) {
-    auto service = std::make_shared<engine::GameServices>((dir_ / "service").string());
-    service->initialize();
-    service->pump();
-    GameServiceFlags::GameServiceReady = true;
-    GameServicesState::CloudSaves = std::make_shared<CloudSave>();
-    GameServicesState::CloudSaves->service = service;
+    auto service = connectCloudSaves(dir_ / "service");
     auto pump = [&] {
         for (int i = 0; i < 6; ++i) service->pump();
     };
@@ -440,24 +445,12 @@ TEST_F(MenuScreensTest, SendToCloudAlwaysAsksAndWithoutARowDoesNothing) {
 TEST_F(MenuScreensTest, LoadFromCloudTellsWhyASnapshotCannotBeRead) {
     const fs::path cloud = dir_ / "service" / "cloud";
     const fs::path snapshot = cloud / (std::string(CloudSave::SnapshotName) + ".sav");
-    auto standing = [](const fs::path& path) {
-        struct stat link {};
-        if (::lstat(path.c_str(), &link) != 0) return std::string("nothing");
-        std::error_code ec;
-        return std::to_string(link.st_mode) + " " + std::to_string(link.st_size) + " " +
-               (S_ISLNK(link.st_mode) ? fs::read_symlink(path, ec).string() : std::string());
-    };
     for (const testing_support::OddFile& odd : testing_support::oddFiles()) {
         SCOPED_TRACE(odd.what);
         fs::remove_all(dir_ / "service");
-        auto service = std::make_shared<engine::GameServices>((dir_ / "service").string());
-        service->initialize();
-        service->pump();
-        GameServiceFlags::GameServiceReady = true;
-        GameServicesState::CloudSaves = std::make_shared<CloudSave>();
-        GameServicesState::CloudSaves->service = service;
+        auto service = connectCloudSaves(dir_ / "service");
         odd.make(snapshot.string());
-        const std::string before = standing(snapshot);
+        const std::string before = testing_support::standing(snapshot.string());
         auto page = show<SaveSlotsScreen>();
         ASSERT_EQ(page->panels.size(), 6u);
         page->LoadCloudBTN_triggeredHandler();
@@ -470,18 +463,14 @@ TEST_F(MenuScreensTest, LoadFromCloudTellsWhyASnapshotCannotBeRead) {
         EXPECT_NE(toasts[0].find(odd.reason), std::string::npos) << toasts[0];
         EXPECT_EQ(page->panels.size(), 6u) << "no cloud row";
         EXPECT_FALSE(GameServicesState::CloudSaves->inProcessLoad) << "a later load is taken again";
-        EXPECT_EQ(standing(snapshot), before);
+        EXPECT_EQ(testing_support::standing(snapshot.string()), before);
         stage().removeChildren();
         Toast::hideAll();
         GameServicesState::CloudSaves = nullptr;
     }
     // A readable one comes as the cloud row.
     fs::remove_all(dir_ / "service");
-    auto service = std::make_shared<engine::GameServices>((dir_ / "service").string());
-    service->initialize();
-    service->pump();
-    GameServicesState::CloudSaves = std::make_shared<CloudSave>();
-    GameServicesState::CloudSaves->service = service;
+    auto service = connectCloudSaves(dir_ / "service");
     auto bytes = Save::CreateByteSave(*played(321, 1));
     ASSERT_NE(bytes, nullptr);
     ASSERT_TRUE(Folders::writeBytes(snapshot.string(), bytes->data()));
@@ -769,11 +758,7 @@ TEST_F(MenuScreensTest, HeaderButtonFollowsThePagesForm) {
 // The title menu's pages with a header button have the return form: a plain
 // "MenuReturn" button, the header's only right item.
 TEST_F(MenuScreensTest, TitleMenuPagesReturnWithAPlainButtonAtTheRight) {
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
-    stage().addChild(host);
-    frame();
-    advance(1);
-    frame();
+    auto host = showTitle();
     for (const std::string& id : {MainMenu::CREDITS_SCREEN_ID, MainMenu::MODS_SCREEN_ID, MainMenu::SETTINGS_SCREEN_ID,
                                   MainMenu::LOAD_SLOTS_SCREEN_ID}) {
         SCOPED_TRACE(id);
@@ -811,11 +796,7 @@ TEST_F(MenuScreensTest, TitleMenuPagesReturnWithAPlainButtonAtTheRight) {
 
 // The title menu as the game shows it, page by page, drawn into the build folder.
 TEST_F(MenuScreensTest, TheTitlesEmptyHeaderTakesNoTouch) {
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
-    stage().addChild(host);
-    frame();
-    advance(1);
-    frame();
+    auto host = showTitle();
     auto* page = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->header(), nullptr);
@@ -837,11 +818,7 @@ TEST_F(MenuScreensTest, TitleButtonsShowTheirKeysWithoutTexts) {
     lang::reset();
     engine::PlayerNotices::reset();
     engine::PlayerNotices::add("NoticeDataDamaged", "lang_en.json");
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
-    stage().addChild(host);
-    frame();
-    advance(1);
-    frame();
+    auto host = showTitle();
     auto* page = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
     ASSERT_NE(page, nullptr);
     page->validate();
@@ -875,11 +852,7 @@ TEST_F(MenuScreensTest, TitleButtonsShowTheirKeysWithoutTexts) {
 TEST_F(MenuScreensTest, TitleMenuPagesAreDrawn) {
     ASSERT_TRUE(played(3725, 1.7e12, 48200)->SaveGame(3, false));
     ASSERT_TRUE(played(120, 1.6e12)->SaveGame(1, false));
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
-    stage().addChild(host);
-    frame();
-    advance(1);
-    frame();
+    auto host = showTitle();
     auto showPage = [&](const std::string& id, const std::string& file) {
         auto* page = dynamic_cast<ScreenFrame*>(host->navigator()->activeScreen());
         ASSERT_NE(page, nullptr);

@@ -3,7 +3,6 @@
 // fails is told on the page where the switch was changed.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -38,6 +37,14 @@ namespace {
 std::string alertSays() {
     auto* alert = dynamic_cast<Alert*>(PopUpManager::topModalPopUp());
     return alert && alert->messageLabel() ? alert->messageLabel()->text() : std::string();
+}
+
+// The title menu's first page, the title, laid out as the player sees it.
+void layOutTheTitlePage(MainMenu& host) {
+    ASSERT_NE(MainMenu::_instance, nullptr);
+    auto* title = dynamic_cast<MainMenuScreen*>(host.navigator()->activeScreen());
+    ASSERT_NE(title, nullptr);
+    title->validate();
 }
 } // namespace
 
@@ -152,15 +159,8 @@ TEST_F(MenuScreensTest, AnUnreadableFirstModIsSkippedAloneAndNamed) {
     StoryMod::reset();
     PlayerNotices::reset();
     GameGlobals::StarModsUsed = false;
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
-    stage().addChild(host);
-    frame();
-    advance(1);
-    frame();
-    ASSERT_NE(MainMenu::_instance, nullptr);
-    auto* title = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
-    ASSERT_NE(title, nullptr);
-    title->validate();
+    auto host = showTitle();
+    ASSERT_NO_FATAL_FAILURE(layOutTheTitlePage(*host));
     const auto& reports = MainMenu::_instance->modReports;
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].file, "Quest1.json");
@@ -189,18 +189,11 @@ TEST_F(MenuScreensTest, OddModFilesAreEachNamedOnTheTitle) {
     fs::create_directories(mods);
     fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "tests/system/quests/fixtures/QuestSmall.json", mods / "Quest0.json");
     const auto& odd = testing_support::oddFiles();
-    auto standing = [](const fs::path& path) {
-        struct stat link {};
-        if (::lstat(path.c_str(), &link) != 0) return std::string("nothing");
-        std::error_code ec;
-        return std::to_string(link.st_mode) + " " + std::to_string(link.st_size) + " " +
-               (S_ISLNK(link.st_mode) ? fs::read_symlink(path, ec).string() : std::string());
-    };
     std::vector<std::string> before;
     for (size_t i = 0; i < odd.size(); ++i) {
         const fs::path file = mods / MainMenuScreen::QuestFileName(static_cast<int>(i) + 1);
         odd[i].make(file.string());
-        before.push_back(standing(file));
+        before.push_back(testing_support::standing(file.string()));
     }
     Game::save_settings->_mods.isStoryOn = true;
     Game::save_settings->_mods.isStarsOn = false;
@@ -208,15 +201,8 @@ TEST_F(MenuScreensTest, OddModFilesAreEachNamedOnTheTitle) {
     StoryMod::reset();
     Game::eQuestInitialCount = 0;
     PlayerNotices::reset();
-    auto host = std::make_shared<MainMenu>(MenuScreens::titlePages(nullptr, {}, store_));
-    stage().addChild(host);
-    frame();
-    advance(1);
-    frame();
-    ASSERT_NE(MainMenu::_instance, nullptr);
-    auto* title = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
-    ASSERT_NE(title, nullptr);
-    title->validate();
+    auto host = showTitle();
+    ASSERT_NO_FATAL_FAILURE(layOutTheTitlePage(*host));
     const auto& reports = MainMenu::_instance->modReports;
     ASSERT_EQ(reports.size(), odd.size() + 1);
     EXPECT_TRUE(reports[0].loaded) << reports[0].message;
@@ -230,7 +216,7 @@ TEST_F(MenuScreensTest, OddModFilesAreEachNamedOnTheTitle) {
         EXPECT_FALSE(reports[i + 1].loaded);
         EXPECT_NE(reports[i + 1].message.find(odd[i].reason), std::string::npos) << reports[i + 1].message;
         EXPECT_NE(said.find(name + ": cannot be read: "), std::string::npos) << said;
-        EXPECT_EQ(standing(mods / name), before[i]);
+        EXPECT_EQ(testing_support::standing((mods / name).string()), before[i]);
     }
     host->removeFromParent(true);
     MainMenuScreen::resetStatics();

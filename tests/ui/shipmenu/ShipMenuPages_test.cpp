@@ -201,6 +201,15 @@ protected:
         game->navigator()->activeScreen()->dispatchEventWith(GameMenu::SCREEN_MAIN_ID);
         settle();
     }
+    // A story mission taken, to deliver 10 gold: the hold keeps that much on board.
+    static void takeStoryGoldDelivery() {
+        auto card = std::make_shared<MissionCard>();
+        card->Type = &MissionType::TransferGoods;
+        card->Story = true;
+        card->TargetGoods = GoodsType::Gold;
+        card->TargetGoodsCount = 10;
+        Save::current->_progress->missions.push_back(card);
+    }
     std::shared_ptr<Ship> ship;
     GameMenu* game = nullptr;
     MapMenu* map = nullptr;
@@ -290,12 +299,7 @@ TEST_F(ShipMenuPages, JettisonKeepsTheStoryDeliveryGoods) {
     CargoData& hold = *Save::current->_cargo;
     hold.cargoType = {GoodsType::Coltan->_typeName, GoodsType::Gold->_typeName};
     hold.cargoCount = {5, 25};
-    auto card = std::make_shared<MissionCard>();
-    card->Type = &MissionType::TransferGoods;
-    card->Story = true;
-    card->TargetGoods = GoodsType::Gold;
-    card->TargetGoodsCount = 10;
-    Save::current->_progress->missions.push_back(card);
+    takeStoryGoldDelivery();
     CargoScreen::View = 0;
     auto* page = openAs<CargoScreen>(GameMenu::SCREEN_CARGO_ID);
     ASSERT_NE(page, nullptr);
@@ -313,12 +317,7 @@ TEST_F(ShipMenuPages, JettisonKeepsTheStoryDeliveryGoods) {
 // hold, or one holding only what a story delivery keeps on board.
 TEST_F(ShipMenuPages, JettisonAllLooksIdleWhileItWouldDropNothing) {
     CargoData& hold = *Save::current->_cargo;
-    auto card = std::make_shared<MissionCard>();
-    card->Type = &MissionType::TransferGoods;
-    card->Story = true;
-    card->TargetGoods = GoodsType::Gold;
-    card->TargetGoodsCount = 10;
-    Save::current->_progress->missions.push_back(card);
+    takeStoryGoldDelivery();
     struct Case {
         const char* what;
         std::vector<std::string> goods;

@@ -108,6 +108,18 @@ protected:
         map->markersStars.push_back(m);
         return m.get();
     }
+    // Three stars of one sector, the first picked: one near it, one far off.
+    struct PickedStars {
+        StarMarker *picked, *near, *far;
+    };
+    PickedStars pickOneOfThreeStars(GalaxyMap& m) {
+        const PickedStars stars{addMarker("Picked", 1024.8, 1591.0, 1024, 1591, 7),
+                                addMarker("Near", 1024.8, 1591.15, 1024, 1591, 8),
+                                addMarker("Far", 1024.8, 1591.9, 1024, 1591, 9)};
+        m.xx_selection = stars.picked->x();
+        m.yy_selection = stars.picked->y();
+        return stars;
+    }
 
     std::shared_ptr<MapLinks> links;
     std::shared_ptr<GalaxyMap> map;
@@ -352,11 +364,7 @@ TEST_F(GalaxyMapTest, SelectionTakesTheMarkersOwnSectorAndPlaysOncePerStar) {
 TEST_F(GalaxyMapTest, NamedStarsAreDrawnOverTheOthers) {
     maptest::setDatabases({});
     GalaxyMap& m = open(1025, 1591);
-    StarMarker* picked = addMarker("Picked", 1024.8, 1591.0, 1024, 1591, 7);
-    StarMarker* near = addMarker("Near", 1024.8, 1591.15, 1024, 1591, 8);
-    StarMarker* far = addMarker("Far", 1024.8, 1591.9, 1024, 1591, 9);
-    m.xx_selection = picked->x();
-    m.yy_selection = picked->y();
+    const auto [picked, near, far] = pickOneOfThreeStars(m);
     m.ShowStarLabels();
     ASSERT_TRUE(picked->txt->visible());
     ASSERT_TRUE(near->txt->visible());
@@ -378,11 +386,7 @@ TEST_F(GalaxyMapTest, NamedStarsAreDrawnOverTheOthers) {
 TEST_F(GalaxyMapTest, ZoomedOutPastTheStarsTheNamesStayAsLaidOutWhileReadable) {
     maptest::setDatabases({});
     GalaxyMap& m = open(1025, 1591);
-    StarMarker* picked = addMarker("Picked", 1024.8, 1591.0, 1024, 1591, 7);
-    StarMarker* near = addMarker("Near", 1024.8, 1591.15, 1024, 1591, 8);
-    StarMarker* far = addMarker("Far", 1024.8, 1591.9, 1024, 1591, 9);
-    m.xx_selection = picked->x();
-    m.yy_selection = picked->y();
+    const auto [picked, near, far] = pickOneOfThreeStars(m);
     // The smallest size at 800x480, for every test case; none after.
     struct SmallestSize {
         SmallestSize() { engine::TextField::setSmallestSize(9); }
