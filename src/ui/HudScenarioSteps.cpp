@@ -390,6 +390,28 @@ std::optional<double> hudScnNearbyPirateLine() {
     return -1.0;
 }
 
+// The top of the nearby-ship list where it rests, in window points; none
+// when the HUD has no list.
+std::optional<double> hudScnNearbyListTop() {
+    inGameUI* ui = inGameUI::_instance;
+    if (!ui || !ui->enemyInfo || !ui->enemyInfo->stage()) return std::nullopt;
+    return ui->localToGlobal(engine::Point(0, ui->enemyInfo->y())).y;
+}
+
+// nearby-list-remember: keeps where the nearby-ship list's top stands now.
+std::string hudScnNearbyListRemember(std::optional<double>& kept, const std::vector<std::string>&) {
+    kept = hudScnNearbyListTop();
+    return kept ? "" : "the HUD has no nearby-ship list";
+}
+
+// nearby_list_moved: how far, in window points, the nearby-ship list's top
+// stands from where nearby-list-remember saw it.
+std::optional<double> hudScnNearbyListMoved(std::optional<double>& kept) {
+    const std::optional<double> now = hudScnNearbyListTop();
+    if (!kept || !now) return std::nullopt;
+    return std::fabs(*now - *kept);
+}
+
 // The nearby-ship list's line of a ship: "escort" for the first of the
 // player's escorts, else the ship's name; null when no line shows it.
 engine::TextField* hudScnNearbyLine(const std::vector<std::string>& args) {
@@ -443,6 +465,14 @@ std::string hudScnNearbyRelease(HudScnNearbyFinger& finger, const std::vector<st
 } // namespace
 
 void HudScenarioSteps::install() {
+    // Where nearby-list-remember saw the nearby-ship list's top.
+    auto listTop = std::make_shared<std::optional<double>>();
+    ScenarioHooks::addProbes(listTop, {
+        {"nearby_list_moved", hudScnNearbyListMoved},
+    });
+    ScenarioHooks::addActions(listTop, {
+        {"nearby-list-remember", hudScnNearbyListRemember},
+    });
     ScenarioHooks::addProbes({
         {"hud", hudScnHud},
         {"power_sys", hudScnPip<0>},

@@ -319,9 +319,9 @@ private:
     // The Menu list drops over the pilot list and, on a short screen, the stick:
     // both step aside while it is open.
     void stepAsideForMenu();
-    // While the dialog board shows a line, the message log and the lists of
-    // nearby ships and of weapons (lines a player reads, not taps) read on
-    // below it.
+    // While the dialog board shows a line, the message log and the list of
+    // weapons (lines a player reads, not taps) read on below it; the list of
+    // nearby ships, which takes taps, stands below the board's band always.
     void keepClearOfDialogBoard();
     // The radial menus stand, with a board or without, in the room between
     // the dialog board's band and the device panel: as large as it holds

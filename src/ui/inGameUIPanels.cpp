@@ -202,9 +202,9 @@ void inGameUI::keepClearOfDialogBoard() {
             area = engine::Rectangle(a.x, a.y, b.x - a.x, b.y - a.y);
         }
     }
-    // The log and the two lists under the top row read on below the board.
-    const std::pair<engine::DisplayObject*, double> panels[] = {
-        {messages, messagesY_}, {enemyInfo, shipListY_}, {weaponsInfo, weaponsY_}};
+    // The log and the weapon list, read and not tapped, read on below a board
+    // that shows.
+    const std::pair<engine::DisplayObject*, double> panels[] = {{messages, messagesY_}, {weaponsInfo, weaponsY_}};
     for (const auto& [panel, normalY] : panels) {
         if (!panel) continue;
         double y = normalY;
@@ -215,6 +215,17 @@ void inGameUI::keepClearOfDialogBoard() {
                 y = area.bottom() + kGap;
         }
         if (panel->y() != y) panel->setY(y);
+    }
+    // The nearby ships' list takes taps: it stands below the board's band
+    // whether a board shows or not (and whether it lists a ship yet), so that
+    // no line of it moves under a finger as a board comes or goes.
+    if (enemyInfo) {
+        const engine::Rectangle band = dialogBoardArea();
+        const double left = enemyInfo->destX, right = left + std::max<double>(enemyInfo->setWidth, enemyInfo->width());
+        double y = shipListY_;
+        if (right > band.x && left < band.right() && y < band.y + DialogBoard::HEIGHT)
+            y = std::max(y, band.y + DialogBoard::HEIGHT + kGap);
+        if (enemyInfo->y() != y) enemyInfo->setY(y);
     }
 }
 
