@@ -327,8 +327,10 @@ private:
     // the dialog board's band and the device panel: as large as it holds
     // them, centred in it, so that no entry moves when a board comes or goes.
     void placeRadialMenus();
-    // Where placeElements put the log and the two lists.
+    // Where placeElements put the log and the two lists, and the band the
+    // dialog board rests in (it changes only with the layout).
     double messagesY_ = 0, shipListY_ = 0, weaponsY_ = 0;
+    engine::Rectangle dialogBand_;
     bool menuOverStick_ = false;
     bool destroyed_ = false;
     // The engine areas' picture at scale 1.

@@ -220,7 +220,7 @@ void inGameUI::keepClearOfDialogBoard() {
     // whether a board shows or not (and whether it lists a ship yet), so that
     // no line of it moves under a finger as a board comes or goes.
     if (enemyInfo) {
-        const engine::Rectangle band = dialogBoardArea();
+        const engine::Rectangle& band = dialogBand_;
         const double left = enemyInfo->destX, right = left + std::max<double>(enemyInfo->setWidth, enemyInfo->width());
         double y = shipListY_;
         if (right > band.x && left < band.right() && y < band.y + DialogBoard::HEIGHT)
@@ -233,7 +233,8 @@ void inGameUI::placeRadialMenus() {
     constexpr double kGap = 4;         // points kept free under the board's band and over the panel
     constexpr double kMinScale = 0.6;  // smaller than this the captions are hard to read
     // From under the band the board rests in, whether a board shows or not,
-    const engine::Rectangle band = dialogBoardArea();
+    dialogBand_ = dialogBoardArea();
+    const engine::Rectangle& band = dialogBand_;
     const double ceiling = band.y + DialogBoard::HEIGHT + kGap;
     // down to the device panel (its buttons stand whether shown or not).
     double floor = screen::height;
