@@ -135,7 +135,7 @@ DialogBoard::DialogBoard(double width, std::shared_ptr<engine::TextureAtlas> por
                                         [this](engine::Event& e) { onAnswer(e); });
     // A board of the screen's width takes a new screen's width.
     if (width <= 0)
-        engine::Bus::get().addEventListener(engine::EventType::RESIZE, this, [this](engine::Event&) { takePlace(); });
+        engine::Bus::get().addEventListener(engine::EventType::RESIZE, this, [this](engine::Event&) { takePlace(place()); });
 }
 
 DialogBoard::Place DialogBoard::place() const {
@@ -146,24 +146,21 @@ DialogBoard::Place DialogBoard::place() const {
     return p;
 }
 
-void DialogBoard::takePlace() {
-    const Place p = place();
+void DialogBoard::takePlace(const Place& p) {
     if (p.width > 0) setBoardWidth(p.width);
     if (y() != p.top) setY(p.top);
     // Out of view it waits beside its place, ready to slide in.
     if (_isHiden) {
-        slide_ = slideOut();
-        if (x() != hiddenX()) setX(hiddenX());
+        slide_ = kSlideOut;
+        const double hidden = p.x - width_ - 8;
+        if (x() != hidden) setX(hidden);
     }
 }
 
 double DialogBoard::hiddenX() const { return place().x - width_ - 8; }
 
-double DialogBoard::slideOut() const { return -(HEIGHT + 40); }
-
-void DialogBoard::placeAlongSlide() {
-    const double rest = place().x;
-    const double out = (kSlideRest - slide_) / (kSlideRest - slideOut());
+void DialogBoard::placeAlongSlide(double rest) {
+    const double out = (kSlideRest - slide_) / (kSlideRest - kSlideOut);
     setX(slide_ >= kSlideRest ? rest : rest - out * (width_ + 8));
 }
 
@@ -205,8 +202,7 @@ void DialogBoard::layoutBoard() {
     edge_->readjustSize(width_, 2);
     edge_->setY(HEIGHT - 2);
     const engine::Rectangle room = bodyRoom();
-    headerField_->setBoxSize(std::max(1.0, width_ - kTextX - kPad - (answersWidth() > 0 ? answersWidth() + kPad : 0)),
-                             kHeaderH);
+    headerField_->setBoxSize(room.width, kHeaderH);
     textMask_->readjustSize(room.width, room.height);
     textField_->setBoxSize(room.width, std::max(kBodyH, textField_->boxHeight()));
     placeButtons();
@@ -250,7 +246,7 @@ void DialogBoard::SetDialog(const DialogText* line) {
     }
     header_ = line->Name.empty() ? line->character->Name() : line->Name;
     headerField_->setText(header_);
-    takePlace();   // out of view: beside its place, at its height
+    takePlace(place());   // out of view: beside its place, at its height
     hasOptions_ = false;
     const std::vector<Answer> answers = ParseOptions(line->options);
     for (size_t i = 0; i < buttons_.size(); ++i) {
@@ -348,20 +344,21 @@ void DialogBoard::Update(double dt) {
     if (_isHiden) return;
     // At its place's height (which a new window size moves), sliding in from
     // the left edge to its place or out again.
-    takePlace();
+    const Place p = place();
+    takePlace(p);
     if (closing_) {
-        slide_ = std::max(slideOut(), slide_ - SLIDE_SPEED * dt);
-        placeAlongSlide();
-        if (slide_ <= slideOut()) finishHide();
+        slide_ = std::max(kSlideOut, slide_ - SLIDE_SPEED * dt);
+        placeAlongSlide(p.x);
+        if (slide_ <= kSlideOut) finishHide();
         return;
     }
     // Something opened over the band: out of view, the line and its time
     // kept, until the band is free again.
-    away_ = place().away;
+    away_ = p.away;
     if (away_) {
-        slide_ = std::max(slideOut(), slide_ - SLIDE_SPEED * dt);
-        placeAlongSlide();
-        setVisible(slide_ > slideOut());
+        slide_ = std::max(kSlideOut, slide_ - SLIDE_SPEED * dt);
+        placeAlongSlide(p.x);
+        setVisible(slide_ > kSlideOut);
         return;
     }
     setVisible(true);
@@ -369,7 +366,7 @@ void DialogBoard::Update(double dt) {
         slide_ = std::min(kSlideRest, slide_ + SLIDE_SPEED * dt);
     else if (slide_ > kSlideRest)
         slide_ = std::max(kSlideRest, slide_ - SLIDE_SPEED * dt);
-    placeAlongSlide();
+    placeAlongSlide(p.x);
 
     if (!typedAll()) {
         typed_ += TYPE_SPEED * dt;
@@ -414,9 +411,8 @@ void DialogBoard::onAnswer(engine::Event&) {
 }
 
 engine::Rectangle DialogBoard::restingBounds() const {
-    if (_isHiden || !visible()) return {};
+    if (_isHiden || !visible() || (away_ && slide_ <= kSlideOut)) return {};
     const Place p = place();
-    if (away_ && slide_ <= slideOut()) return {};
     return engine::Rectangle(p.x, p.top, width_, HEIGHT);
 }
 
@@ -444,7 +440,7 @@ void DialogBoard::finishHide() {
     closing_ = false;
     away_ = false;
     _isHiden = true;
-    slide_ = slideOut();
+    slide_ = kSlideOut;
     setX(hiddenX());
     _isOpened = false;
     setVisible(false);

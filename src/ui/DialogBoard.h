@@ -146,12 +146,12 @@ private:
     // Keeps the newest typed line of the body in view.
     void scrollText();
     // The board's width from its place, its height on the screen.
-    void takePlace();
+    void takePlace(const Place& p);
     // The slide's start (out of view) and end (at rest), in points of the drop
     // it keeps the pace of; and the board's left edge for the slide's progress.
-    double slideOut() const;
+    static constexpr double kSlideOut = -(HEIGHT + 40);
     static constexpr double kSlideRest = 4;
-    void placeAlongSlide();
+    void placeAlongSlide(double rest);
     // A board of another width: its text, buttons and edges follow.
     void setBoardWidth(double width);
     // The width of the answers' column (0 for a line without answers).
@@ -181,5 +181,5 @@ private:
     bool fullWidth_ = false;   // made without a width: the screen's, or its place's
     bool away_ = false;
     std::function<Place()> place_;
-    double slide_ = -(HEIGHT + 40);   // from slideOut() to kSlideRest
+    double slide_ = kSlideOut;   // from kSlideOut to kSlideRest
 };
