@@ -4,17 +4,12 @@
 #include <cmath>
 
 #include "engine/display/Image.h"
-#include "engine/events/Bus.h"
 #include "engine/input/TouchEvent.h"
 #include "objects/CargoBox.h"
 #include "objects/Ships/Ship.h"
 #include "objects/ui/MapTextures.h"
 #include "base/GameAtlases.h"
-#include "data/MessageInfo.h"
-#include "data/TextColor.h"
-#include "system/Events.h"
 #include "universe/Managers/ShipsManager.h"
-#include "ui/HudSupport.h"
 
 bool CargoBoxPanel::AutoDronesMode = false;
 
@@ -70,13 +65,6 @@ void CargoBoxPanel::collect(size_t i, bool automatic) {
     if (i >= boxes_.size() || !ship || !ship->info || ship->killMe) return;
     auto box = boxes_[i].lock();
     if (!box || box->killMe || box->_DroneSended) return;
-    // The ship sends nothing while it moves fast; a tap is told why.
-    if (!automatic && ship->speed > Ship::kCollectMaxSpeed) {
-        engine::Bus::get().dispatchEventWith(
-            Events::SHOW_MESSAGE, true,
-            std::make_shared<MessageInfo>(HudSupport::Text("CargoCollectTooFast"), 2, &TextColor::Red, "noFreeSpace"));
-        return;
-    }
     ship->SendToCollectCargo(box.get(), automatic);
 }
 

@@ -220,7 +220,12 @@ void Ship::SearchFreeCargoBox() {
 }
 
 void Ship::SendToCollectCargo(CargoBox* box, bool automatic) {
-    if (speed > kCollectMaxSpeed || !box || box->killMe) return;
+    // Nothing is sent while the ship moves fast; a tap is told why.
+    if (speed > kCollectMaxSpeed) {
+        if (!automatic) sendMessage(dic("CargoCollectTooFast"), 2, TextColor::Red, "noFreeSpace");
+        return;
+    }
+    if (!box || box->killMe) return;
     auto point = [&] {
         if (automatic) return;
         auto arrow = std::make_shared<ArrowTarget>();
