@@ -31,6 +31,14 @@
 
 using namespace engine;
 
+namespace {
+// The goods a story delivery keeps on board, none without a game.
+CargoJettison::Reservation storyReserved(const Save* save) {
+    return save && save->_progress ? CargoJettison::StoryReservation(save->_progress->missions)
+                                   : CargoJettison::Reservation{};
+}
+} // namespace
+
 CargoScreen::CargoScreen() : ShipMenuPage("CargoScreen") {
     setHeaderForm(HeaderForm::Back, "MenuClose");
     onHeaderButton = [this] { backButton_triggeredHandler(); };
@@ -134,8 +142,7 @@ void CargoScreen::SetData(bool rebuild) {
     // Jettison all looks idle while it would put nothing into space (an empty
     // hold, or one holding only the goods a story delivery keeps on board).
     Save* save = GameSave();
-    const auto reserved = save && save->_progress ? CargoJettison::StoryReservation(save->_progress->missions)
-                                                  : CargoJettison::Reservation{};
+    const auto reserved = storyReserved(save);
     const int32_t leaving = hold ? total - CargoJettison::KeptOfAll(*hold, reserved) : 0;
     if (DropAllCargoBTN) DropAllCargoBTN->setAlpha(leaving > 0 ? 1 : 0.3);
 }
@@ -159,8 +166,7 @@ void CargoScreen::dropCargo_alert_closeHandler(const std::string* chosen) {
     Ship* ship = PlayerShip();
     Save* save = GameSave();
     if (chosen && *chosen == Text("YesAnswer") && hold && ship && !cargoSelectedName.empty()) {
-        const auto reserved = save && save->_progress ? CargoJettison::StoryReservation(save->_progress->missions)
-                                                      : CargoJettison::Reservation{};
+        const auto reserved = storyReserved(save);
         CargoJettison::DropKind(*hold, cargoSelectedName, reserved,
                                 [ship](const std::string& name, int32_t count) { ship->DropCargo(name, count); });
         if (hold->lineChanged) hold->lineChanged();

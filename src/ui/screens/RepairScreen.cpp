@@ -374,8 +374,8 @@ void RepairScreen::BuyDronesBtn_triggeredHandler() {
         DronesContentLabel->setText(Text("DronesOnBoard") + ": " + std::to_string(aboard) + "/" +
                                     std::to_string(freeAfter + aboard));
     BuyDroneStepper->setMaximum(std::max(0, freeAfter));
-    if (n > 0) UpdateLabels();
-    UpdateDroneLook();
+    if (n > 0) UpdateLabels();   // the drone button's look with them
+    else UpdateDroneLook();
 }
 
 void RepairScreen::onDroneStepperChange() {
