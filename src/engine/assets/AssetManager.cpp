@@ -363,11 +363,12 @@ void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
         // thread: nothing is decoded while the queue loads. A file the decoder
         // could not take within the bound of a recording is named now, while
         // the queue's other skipped files are.
-        if (auto checked = CheckedFile::check(item.path, Folders::kMaxSoundBytes); !checked) {
+        auto checked = CheckedFile::check(item.path, Folders::kMaxSoundBytes);
+        if (!checked) {
             skip(item.path, checked.reason());
             return;
         }
-        auto snd = SoundData::forAsset(item.path);
+        auto snd = SoundData::forAsset(item.path, *checked);
         if (!snd || !snd->valid()) {
             // Without an audio device every recording is silent: the mixer
             // has said once that the game plays without sound, and the file

@@ -11,7 +11,6 @@
 
 #include "engine/Convert.h"
 #include "engine/Log.h"
-#include "engine/io/CheckedFile.h"
 #include "engine/io/Folders.h"
 #include "engine/sound/SoundDecoder.h"
 #include "engine/sound/SoundMixer.h"
@@ -21,6 +20,13 @@ namespace engine {
 
 namespace {
 Mix_Chunk* asChunk(void* p) { return static_cast<Mix_Chunk*>(p); }
+
+// The mixer's decode of a recording's bytes held in memory (null: SDL_GetError
+// says why).
+Mix_Chunk* decodeBytes(const std::vector<uint8_t>& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+}
 
 bool endsWith(const std::string& s, const std::string& tail) {
     if (s.size() < tail.size()) return false;
@@ -88,8 +94,7 @@ std::shared_ptr<SoundData> SoundData::fromMemory(const std::vector<uint8_t>& byt
         Log::errorOnce("sound: '" + label + "' holds no data (it plays as silence)");
         return silent(label);
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    Mix_Chunk* chunk = decodeBytes(bytes);
     if (!chunk) {
         Log::errorOnce("sound: cannot decode '" + label + "': " + SDL_GetError() + " (it plays as silence)");
         return silent(label);
@@ -134,11 +139,8 @@ std::shared_ptr<SoundData> SoundData::streamed(const std::string& path) {
     return d;
 }
 
-std::shared_ptr<SoundData> SoundData::forAsset(const std::string& path) {
-    // A file that cannot be read within the bound is deferred, and its decode
-    // says why; the asset manager has named it before it asks (AssetManager).
-    auto size = CheckedFile::check(path, Folders::kMaxSoundBytes);
-    if (size && *size >= kStreamFromBytes && endsWith(path, ".ogg")) return streamed(path);
+std::shared_ptr<SoundData> SoundData::forAsset(const std::string& path, uint64_t bytes) {
+    if (bytes >= kStreamFromBytes && endsWith(path, ".ogg")) return streamed(path);
     return deferred(path);
 }
 
@@ -158,8 +160,7 @@ void* SoundData::loadChunk(std::string& error) const {
         error = path_ + " holds no data";
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    Mix_Chunk* chunk = decodeBytes(*bytes);
     if (!chunk) error = "cannot load '" + path_ + "': " + SDL_GetError();
     return chunk;
 }

@@ -39,8 +39,9 @@ public:
     // Decoded while it plays. An OGG file at the mixer's rate; anything else
     // (or a file that cannot be read as one) falls back to deferred().
     static std::shared_ptr<SoundData> streamed(const std::string& path);
-    // A packaged recording: long files stream, short ones are deferred.
-    static std::shared_ptr<SoundData> forAsset(const std::string& path);
+    // A packaged recording of `bytes` bytes, checked within the bound of a
+    // recording: long files stream, short ones are deferred.
+    static std::shared_ptr<SoundData> forAsset(const std::string& path, uint64_t bytes);
     // An empty recording (plays nothing).
     static std::shared_ptr<SoundData> silent(const std::string& label);
 
