@@ -38,7 +38,6 @@ struct Scene {
 
 Scene& scene() {
     static Scene s = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         Scene sc;
         engine::AppConfig cfg;
         cfg.headless = true;

@@ -84,6 +84,10 @@ BUILTIN = {'void', 'bool', 'char', 'short', 'int', 'long', 'float', 'double', 'u
 FUNCTION_POINTER = re.compile(r'\(\s*(?:[\w:]*::)?\*\s*(const\s+)?(\w+)\s*(?:\[[^\]]*\]\s*)*\)\s*\(')
 
 
+# An operator's name (operator(), operator[], operator+= ...), read as the one word `operator`.
+OPERATOR = re.compile(r'\boperator\s*(\(\)|\[\]|[^\w\s(]+)')
+
+
 def balanced(s, i):
     """The offset just past the bracket that closes the one at s[i]."""
     pairs = {'(': ')', '[': ']', '{': '}', '<': '>'}
@@ -187,7 +191,7 @@ def mutable_names(statement, storage_needed):
         return [], False
     if storage_needed and not STORAGE.search(s.split('=')[0].split('(')[0]):
         return [], False
-    head = untemplate(re.sub(r'\boperator\s*(\(\)|\[\]|[^\w\s(]+)', 'operator', s))
+    head = untemplate(OPERATOR.sub('operator', s))
     # A type defined in the declaration (`struct Config {...} config;`) reads as a plain type.
     head = re.sub(r'\b(?:struct|class|union|enum(?:\s+class|\s+struct)?)\s+(?:\w+\s*)?(?::[^{]*)?\{\}', 'T ', head)
     if re.match(r'(?:(?:static|inline|thread_local|extern|mutable)\s+)*(?:struct|class|union|enum)\b', head):
@@ -247,7 +251,7 @@ def is_initialiser(head):
     h = unattributed(' '.join(head.split()))
     if h.count('(') > h.count(')'):
         return True  # a brace inside parentheses: part of an expression (`Type name({...})`)
-    h = ' '.join(untemplate(re.sub(r'\boperator\s*(\(\)|\[\]|[^\w\s(]+)', 'operator', h)).split())
+    h = ' '.join(untemplate(OPERATOR.sub('operator', h)).split())
     h = re.sub(r'^(?:(?:static|inline|thread_local|constexpr|constinit|const|mutable|extern)\s+)+', '', h)
     if not h or re.match(r'(using|typedef|template|namespace|static_assert|friend|return|class|struct|union|enum|'
                          r'else|do|try|if|for|while|switch|catch)\b', h):
@@ -264,7 +268,7 @@ def is_initialiser(head):
 def opens(head, scope):
     """What a brace after `head` opens, in a scope: 'ns', 'class', 'enum',
     'function', 'block' (inside a function), 'init' (an initialiser) or 'other'."""
-    h = ' '.join(untemplate(re.sub(r'\boperator\s*(\(\)|\[\]|[^\w\s(]+)', 'operator', head)).split())
+    h = ' '.join(untemplate(OPERATOR.sub('operator', head)).split())
     if scope in ('function', 'block'):
         return 'init' if is_initialiser(head) else 'block'
     if scope not in ('ns', 'class'):
@@ -296,7 +300,7 @@ def statics_in(t):
             head = t[last:i]
             kind = opens(head, scope)
             if kind == 'init':
-                i = matching(t, i) + 1   # the statement goes on to its `;`
+                i = balanced(t, i)   # the statement goes on to its `;`
                 continue
             stack.append((kind, last, head))
             last = i + 1
@@ -318,12 +322,6 @@ def statics_in(t):
                 if names:
                     yield start + len(statement) - len(statement.lstrip()), names, catalogue
         i += 1
-
-
-def matching(t, i):
-    """The offset of the brace that closes the one at t[i] (the last offset of t
-    when none does)."""
-    return balanced(t, i) - 1
 
 
 def scopes(t):

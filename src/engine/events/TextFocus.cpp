@@ -41,11 +41,10 @@ bool TextFocus::holds(const Receiver* receiver) const {
 void TextFocus::deliverKey(const KeyboardEvent& key, bool press, const std::string& typed,
                            const std::function<void()>& onward) {
     if (press) dropText_.clear();
-    const Receiver* before = owner();
     Receiver* r = owner();
     const bool taken = r && r->receiveKey(key);
     if (!taken && onward) onward();
-    if (press && owner() != before) dropText_ = typed;
+    if (press && owner() != r) dropText_ = typed;
 }
 
 void TextFocus::deliverText(const std::string& utf8) {

@@ -120,7 +120,7 @@ Rectangle FragmentFilter::clipArea(const Painter& painter) const {
 
 void FragmentFilter::preparePass(const Painter& painter) {
     if (clipMargin_ < 0 || rendering_ || !(painter.targetWidth() > 0) || !(painter.targetHeight() > 0)) return;
-    const double res = painter.pixelWidth() / painter.targetWidth();
+    const double res = painter.targetPixelsPerPoint();
     const Rectangle area = clipArea(painter);
     const int pw = static_cast<int>(std::ceil(std::min(area.width * res, double(kMaxPassSize))));
     const int ph = static_cast<int>(std::ceil(std::min(area.height * res, double(kMaxPassSize))));
@@ -172,7 +172,7 @@ bool FragmentFilter::beginPass(Painter& painter, Drawable& object) {
         passOffsetX_ = cut.x - b.x;
         passOffsetY_ = cut.y - b.y;
         b = cut;
-        res = painter.pixelWidth() / painter.targetWidth();
+        res = painter.targetPixelsPerPoint();
     }
     int pw = static_cast<int>(std::ceil(std::min(b.width * res, double(kMaxPassSize))));
     int ph = static_cast<int>(std::ceil(std::min(b.height * res, double(kMaxPassSize))));

@@ -419,7 +419,7 @@ void TextField::render(Painter& painter) {
     const TextureSmoothing own = textureSmoothing();
     if (own == TextureSmoothing::None && texelSpan_ > 0) {
         const Matrix& m = painter.state().modelview;
-        const double across = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+        const double across = std::sqrt(std::abs(m.determinant()));
         if (texelSpan_ * across * painter.targetPixelsPerPoint() < 0.95) setTextureSmoothing(TextureSmoothing::Bilinear);
     }
     Mesh::render(painter);
