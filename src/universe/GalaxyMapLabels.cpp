@@ -43,6 +43,30 @@ void GalaxyMap::placeInfoPanel() {
         if (t && t->parent() == this) setChildIndex(t, numChildren() - 1);
 }
 
+namespace {
+
+// A star's name is as large as its marker makes it: the label's own scale in
+// the marker times the marker's and the map's (so the picked star's name,
+// its marker half as large again, is the larger at full zoom, and all names
+// shrink as the map zooms out past 300). The label is not scaled down to
+// that size but laid out at it, one point of its text to one point of the
+// screen, so the pixel face keeps every stroke ("Alpha Centau-i" where it was
+// scaled); a size under the smallest the game draws text at is drawn at that.
+void drawNameAtItsSize(StarMarker& marker, double mapScale) {
+    Text& name = *marker.txt;
+    if (name.text_field && name.visible()) {
+        const double size = name.size * StarMarker::kNameScale * marker.scale() * mapScale;
+        engine::TextFormat format = name.text_field->format();
+        if (format.size != size) {
+            format.size = size;
+            name.text_field->setFormat(format);
+        }
+    }
+    name.setScale(1 / (marker.scale() * mapScale));
+}
+
+} // namespace
+
 void GalaxyMap::ShowStarLabels() {
     ORVANDEL_TIMED_SECTION("galaxy map.ShowStarLabels");
     double s = scale();
@@ -79,12 +103,12 @@ void GalaxyMap::ShowStarLabels() {
             m->setScale(6 / s);
         }
         if (m->scale() > 0.02) m->setScale(0.02);
-        // Names are drawn at their font's own size: the pixel face loses strokes
-        // when scaled ("Alpha Centau-i").
-        if (m->scale() > 0) m->txt->setScale(1 / (m->scale() * s));
+        if (m->scale() > 0) drawNameAtItsSize(*m, s);
     }
     // Names never cover each other nor what the HUD shows over the map: the
-    // selected star's name is placed first, then the others by closeness to it.
+    // selected star's name is placed first, then the others by closeness to it,
+    // and a name that would lie over one placed before it is not drawn (two
+    // names over each other can be read as neither).
     engine::DisplayObject* space = parent();
     if (!space) return;
     std::vector<std::pair<double, StarMarker*>> shown;

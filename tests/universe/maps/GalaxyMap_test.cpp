@@ -372,11 +372,77 @@ TEST_F(GalaxyMapTest, NamedStarsAreDrawnOverTheOthers) {
     int topMarker = -1;
     for (auto& mk : m.markersStars) topMarker = std::max(topMarker, m.getChildIndex(mk.get()));
     EXPECT_EQ(m.getChildIndex(picked), topMarker);
-    // Names keep their font's own size on the screen, whatever the zoom.
+    // Names are laid out at the size they are drawn at: a point of the text to
+    // a point of the screen, whatever the zoom.
     for (StarMarker* mk : {picked, near})
         EXPECT_NEAR(mk->txt->scale() * mk->scale() * m.scale(), 1, 1e-9) << mk->StarName;
     for (auto& mk : m.markersStars)
         if (!mk->txt || !mk->txt->visible()) EXPECT_LT(m.getChildIndex(mk.get()), m.getChildIndex(near)) << mk->StarName;
+}
+
+// A star's name is as large as its marker makes it: the label's scale in the
+// marker times the marker's and the map's. At full zoom the picked star's
+// name, its marker half as large again, stands larger than its neighbours';
+// from 300 down all shrink with the map, and a name is never drawn under the
+// smallest size text is drawn at (5 at 1280x800, 9 at 800x480). Each is laid
+// out at its size, not scaled to it. A neighbour whose name would lie over a
+// name placed before it shows none; the others stand clear of each other.
+TEST_F(GalaxyMapTest, StarNamesAreAsLargeAsTheirMarkersMakeThemAndStandClear) {
+    maptest::setDatabases({star("Picked", 1025.3, 1591.3), star("Near", 1025.3, 1591.45),
+                           star("Beside", 1025.32, 1591.305), star("Far", 1025.3, 1592.2)});
+    struct Case {
+        const char* what;
+        int zoomOuts;
+        double smallest;
+        double picked, near;   // on the screen, in the label's own size
+    };
+    const double F = Platform::ConsoleFontSizePlus + 9;
+    const Case cases[] = {
+        {"at full zoom", 0, 0, F * 1.08, F * 0.72},
+        {"zoomed out to 300", 1, 0, F * 0.72, F * 0.72},
+        {"zoomed out to 150", 2, 0, F * 0.36, F * 0.36},
+        {"zoomed out to 150 at 800x480", 2, 9, 9, 9},
+        {"zoomed out to 75 at 1280x800", 3, 5, 5, 5},
+    };
+    struct SmallestBack {
+        ~SmallestBack() { engine::TextField::setSmallestSize(0); }
+    } back;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (map) map->Destroy();
+        engine::TextField::setSmallestSize(c.smallest);
+        GalaxyMap& m = open(1025.3, 1591.3);
+        for (int i = 0; i < c.zoomOuts; ++i) {
+            GalaxyMap::zoomOut = true;
+            m.onEnterFrame(1.0 / 60);
+        }
+        ASSERT_DOUBLE_EQ(m.scale(), 600 / std::pow(2, c.zoomOuts));
+        ASSERT_EQ(m.PointSelected->name, "Picked");
+        auto named = [&m](const std::string& name) -> StarMarker* {
+            for (auto& mk : m.markersStars)
+                if (mk->StarName == name) return mk.get();
+            return nullptr;
+        };
+        StarMarker *picked = named("Picked"), *near = named("Near"), *beside = named("Beside"), *far = named("Far");
+        ASSERT_TRUE(picked && near && beside && far);
+        ASSERT_TRUE(picked->txt->visible());
+        ASSERT_TRUE(near->txt->visible());
+        EXPECT_FALSE(beside->txt->visible()) << "its name would lie over the picked star's";
+        EXPECT_FALSE(far->txt->visible());
+        for (const auto& [mk, size] : {std::pair{picked, c.picked}, std::pair{near, c.near}}) {
+            const double onScreen = mk->txt->scale() * mk->scale() * m.scale();
+            EXPECT_NEAR(mk->txt->text_field->drawnSize() * onScreen, size, 1e-9) << mk->StarName;
+            EXPECT_NEAR(onScreen, 1, 1e-9) << mk->StarName << " is scaled, not laid out at its size";
+        }
+        std::vector<engine::Rectangle> shown;
+        for (auto& mk : m.markersStars)
+            if (mk->txt && mk->txt->visible()) shown.push_back(mk->txt->getBounds(&stage()));
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const engine::Rectangle o = shown[i].intersection(shown[j]);
+                EXPECT_FALSE(o.width > 0 && o.height > 0) << "two names over each other";
+            }
+    }
 }
 
 // Zoomed out past the stars the names are left as they were laid out: they
@@ -387,9 +453,11 @@ TEST_F(GalaxyMapTest, ZoomedOutPastTheStarsTheNamesStayAsLaidOutWhileReadable) {
     maptest::setDatabases({});
     GalaxyMap& m = open(1025, 1591);
     const auto [picked, near, far] = pickOneOfThreeStars(m);
-    // The smallest size at 800x480, for every test case; none after.
+    // Names this far out are drawn a few points high: a smallest size under
+    // them (a window large enough for such text), for every test case; none after.
+    constexpr double kSmallest = 1;
     struct SmallestSize {
-        SmallestSize() { engine::TextField::setSmallestSize(9); }
+        SmallestSize() { engine::TextField::setSmallestSize(kSmallest); }
         ~SmallestSize() { engine::TextField::setSmallestSize(0); }
     } smallest;
     const double laidAt = 1.2 * m.StarsVisibleZoom;
@@ -433,7 +501,7 @@ TEST_F(GalaxyMapTest, ZoomedOutPastTheStarsTheNamesStayAsLaidOutWhileReadable) {
     // held there, and the hidden name is left alone.
     m.setScale(laidAt / 10);
     m.ShowStarLabels();
-    EXPECT_NEAR(drawn(picked), 9, 1e-9);
+    EXPECT_NEAR(drawn(picked), kSmallest, 1e-9);
     EXPECT_TRUE(picked->txt->visible());
     EXPECT_DOUBLE_EQ(picked->scale(), before[0].markerScale);
     EXPECT_FALSE(far->txt->visible());
