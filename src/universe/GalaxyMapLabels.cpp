@@ -9,6 +9,36 @@
 // box and the regions' descriptions, each clear of the others and of what the
 // HUD shows over the map.
 
+namespace {
+
+// How much of a neighbour's name shows beside the picked star's, drawn whole.
+constexpr double kNeighbourNameAlpha = 0.4;
+
+// The star the map has picked: the one standing where the pin is sent.
+bool isPicked(const StarMarker& m, double pinX, double pinY) { return m.x() == pinX && m.y() == pinY; }
+
+// A star's name is as large as its marker makes it: the label's own scale in
+// the marker times the marker's and the map's (so the picked star's name,
+// its marker half as large again, is the larger at full zoom, and all names
+// shrink as the map zooms out past 300). The label is not scaled down to
+// that size but laid out at it, one point of its text to one point of the
+// screen, so the pixel face keeps every stroke ("Alpha Centau-i" where it was
+// scaled); a size under the smallest the game draws text at is drawn at that.
+void drawNameAtItsSize(StarMarker& marker, double mapScale) {
+    Text& name = *marker.txt;
+    if (name.text_field && name.visible()) {
+        const double size = name.size * StarMarker::kNameScale * marker.scale() * mapScale;
+        engine::TextFormat format = name.text_field->format();
+        if (format.size != size) {
+            format.size = size;
+            name.text_field->setFormat(format);
+        }
+    }
+    name.setScale(1 / (marker.scale() * mapScale));
+}
+
+} // namespace
+
 std::vector<engine::Rectangle> GalaxyMap::coveredAreas() const {
     return links_->coveredAreas ? links_->coveredAreas() : std::vector<engine::Rectangle>{};
 }
@@ -37,35 +67,18 @@ void GalaxyMap::placeInfoPanel() {
         places.take(PointMarker->txt->getBounds(space));
     const engine::Rectangle at = places.nearestFree(engine::Rectangle(starX + 10, starY - h, w, h));
     infoPanel->setPosition((at.x - x()) / s, (at.y - y()) / s);
+    // A neighbour's name under the box shown is not drawn: it would show
+    // through the box and cross its lines.
+    for (auto& m : markersStars) {
+        if (!m || !m->txt || !m->txt->visible() || isPicked(*m, xx_selection, yy_selection)) continue;
+        const bool under = infoPanel->visible() && !at.intersection(m->txt->getBounds(space)).isEmpty();
+        m->txt->setAlpha(under ? 0 : kNeighbourNameAlpha);
+    }
     // Over the stars, markers and names, and under the jump figures.
     setChildIndex(infoPanel, numChildren() - 1);
     for (Text* t : {infoText1, infoText2})
         if (t && t->parent() == this) setChildIndex(t, numChildren() - 1);
 }
-
-namespace {
-
-// A star's name is as large as its marker makes it: the label's own scale in
-// the marker times the marker's and the map's (so the picked star's name,
-// its marker half as large again, is the larger at full zoom, and all names
-// shrink as the map zooms out past 300). The label is not scaled down to
-// that size but laid out at it, one point of its text to one point of the
-// screen, so the pixel face keeps every stroke ("Alpha Centau-i" where it was
-// scaled); a size under the smallest the game draws text at is drawn at that.
-void drawNameAtItsSize(StarMarker& marker, double mapScale) {
-    Text& name = *marker.txt;
-    if (name.text_field && name.visible()) {
-        const double size = name.size * StarMarker::kNameScale * marker.scale() * mapScale;
-        engine::TextFormat format = name.text_field->format();
-        if (format.size != size) {
-            format.size = size;
-            name.text_field->setFormat(format);
-        }
-    }
-    name.setScale(1 / (marker.scale() * mapScale));
-}
-
-} // namespace
 
 void GalaxyMap::ShowStarLabels() {
     ORVANDEL_TIMED_SECTION("galaxy map.ShowStarLabels");
@@ -91,38 +104,44 @@ void GalaxyMap::ShowStarLabels() {
         if (!m || !m->txt) continue;
         double dx = m->x() - xx_selection, dy = m->y() - yy_selection;
         double d = std::sqrt(dx * dx + dy * dy);
-        if (!selectedFound && m->x() == xx_selection && m->y() == yy_selection) {
+        if (!selectedFound && isPicked(*m, xx_selection, yy_selection)) {
             selectedFound = true;
             m->txt->setAlpha(1);
             m->txt->setVisible(true);
             m->setScale(6 / s * 1.5);
         } else {
             bool near = d < 0.2;
-            m->txt->setAlpha(near ? 0.4 : 0);
+            m->txt->setAlpha(near ? kNeighbourNameAlpha : 0);
             m->txt->setVisible(near);
             m->setScale(6 / s);
         }
         if (m->scale() > 0.02) m->setScale(0.02);
         if (m->scale() > 0) drawNameAtItsSize(*m, s);
     }
-    // Names never cover each other nor what the HUD shows over the map: the
-    // selected star's name is placed first, then the others by closeness to it,
-    // and a name that would lie over one placed before it is not drawn (two
-    // names over each other can be read as neither).
+    // Names never cover each other nor what the HUD shows over the map, nor
+    // run under a star's picture drawn over them: the selected star's name is
+    // placed first, then the others by closeness to it, each star drawn over
+    // those placed after it; a name that would lie over what is placed before
+    // it is not drawn (two names over each other can be read as neither).
     engine::DisplayObject* space = parent();
     if (!space) return;
     std::vector<std::pair<double, StarMarker*>> shown;
     for (auto& m : markersStars) {
         if (!m || !m->txt || !m->txt->visible()) continue;
-        const bool selected = m->x() == xx_selection && m->y() == yy_selection;
+        const bool selected = isPicked(*m, xx_selection, yy_selection);
         shown.emplace_back(selected ? -1.0 : std::hypot(m->x() - xx_selection, m->y() - yy_selection), m.get());
     }
     std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     MapLabelPlaces places(screen::width, screen::height, coveredAreas());
     for (const auto& [d, m] : shown) {
         const engine::Rectangle r = m->txt->getBounds(space);
-        if (d < 0) places.take(r);
-        else if (places.takeFirst({r}) < 0) m->txt->setVisible(false);
+        if (d < 0) {
+            places.take(r);
+        } else if (places.takeFirst({r}) < 0) {
+            m->txt->setVisible(false);
+            continue;
+        }
+        if (m->star_img) places.take(m->star_img->getBounds(space));
     }
     // A named star is drawn over the other stars, so that no star's picture
     // covers a letter of a name (the selected star's name on top of all).

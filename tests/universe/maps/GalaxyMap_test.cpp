@@ -386,10 +386,12 @@ TEST_F(GalaxyMapTest, NamedStarsAreDrawnOverTheOthers) {
 // from 300 down all shrink with the map, and a name is never drawn under the
 // smallest size text is drawn at (5 at 1280x800, 9 at 800x480). Each is laid
 // out at its size, not scaled to it. A neighbour whose name would lie over a
-// name placed before it shows none; the others stand clear of each other.
+// name placed before it, or run under the picture of a star drawn over it
+// (the picked star's), shows none; the others stand clear of each other.
 TEST_F(GalaxyMapTest, StarNamesAreAsLargeAsTheirMarkersMakeThemAndStandClear) {
     maptest::setDatabases({star("Picked", 1025.3, 1591.3), star("Near", 1025.3, 1591.45),
-                           star("Beside", 1025.32, 1591.305), star("Far", 1025.3, 1592.2)});
+                           star("Beside", 1025.32, 1591.305), star("Left", 1025.2, 1591.3),
+                           star("Far", 1025.3, 1592.2)});
     struct Case {
         const char* what;
         int zoomOuts;
@@ -423,11 +425,13 @@ TEST_F(GalaxyMapTest, StarNamesAreAsLargeAsTheirMarkersMakeThemAndStandClear) {
                 if (mk->StarName == name) return mk.get();
             return nullptr;
         };
-        StarMarker *picked = named("Picked"), *near = named("Near"), *beside = named("Beside"), *far = named("Far");
-        ASSERT_TRUE(picked && near && beside && far);
+        StarMarker *picked = named("Picked"), *near = named("Near"), *beside = named("Beside"), *left = named("Left"),
+                   *far = named("Far");
+        ASSERT_TRUE(picked && near && beside && left && far);
         ASSERT_TRUE(picked->txt->visible());
         ASSERT_TRUE(near->txt->visible());
         EXPECT_FALSE(beside->txt->visible()) << "its name would lie over the picked star's";
+        EXPECT_FALSE(left->txt->visible()) << "its name would run under the picked star's picture";
         EXPECT_FALSE(far->txt->visible());
         for (const auto& [mk, size] : {std::pair{picked, c.picked}, std::pair{near, c.near}}) {
             const double onScreen = mk->txt->scale() * mk->scale() * m.scale();
@@ -438,11 +442,47 @@ TEST_F(GalaxyMapTest, StarNamesAreAsLargeAsTheirMarkersMakeThemAndStandClear) {
         for (auto& mk : m.markersStars)
             if (mk->txt && mk->txt->visible()) shown.push_back(mk->txt->getBounds(&stage()));
         for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i] != picked->txt->getBounds(&stage()))
+                EXPECT_TRUE(shown[i].intersection(picked->star_img->getBounds(&stage())).isEmpty())
+                    << "a name under the picked star's picture";
+        for (size_t i = 0; i < shown.size(); ++i)
             for (size_t j = i + 1; j < shown.size(); ++j) {
                 const engine::Rectangle o = shown[i].intersection(shown[j]);
                 EXPECT_FALSE(o.width > 0 && o.height > 0) << "two names over each other";
             }
     }
+}
+
+// A neighbour's name under the picked star's box is not drawn, where it
+// would show through the box and cross its lines; once the box is not shown
+// (zoomed out to the regions) it is drawn again. A name beside the box stays.
+TEST_F(GalaxyMapTest, ANeighboursNameUnderTheStarBoxIsNotDrawn) {
+    maptest::setDatabases({star("Picked", 1025.3, 1591.3), star("Under", 1025.36, 1591.2),
+                           star("Below", 1025.3, 1591.45)});
+    GalaxyMap& m = open(1025.3, 1591.3);
+    m.onEnterFrame(1.0 / 60);
+    ASSERT_EQ(m.PointSelected->name, "Picked");
+    ASSERT_TRUE(m.infoPanel->visible());
+    auto named = [&m](const std::string& name) -> StarMarker* {
+        for (auto& mk : m.markersStars)
+            if (mk->StarName == name) return mk.get();
+        return nullptr;
+    };
+    StarMarker *under = named("Under"), *below = named("Below");
+    ASSERT_TRUE(under && below);
+    ASSERT_TRUE(under->txt->visible());
+    ASSERT_TRUE(below->txt->visible());
+    const engine::Rectangle box = m.infoPanel->bgImage->getBounds(&stage());
+    ASSERT_FALSE(box.intersection(under->txt->getBounds(&stage())).isEmpty()) << "the case needs a name under the box";
+    ASSERT_TRUE(box.intersection(below->txt->getBounds(&stage())).isEmpty());
+    EXPECT_EQ(under->txt->alpha(), 0);
+    EXPECT_DOUBLE_EQ(below->txt->alpha(), 0.4);
+    for (int i = 0; i < 5; ++i) {
+        GalaxyMap::zoomOut = true;
+        m.onEnterFrame(1.0 / 60);
+    }
+    ASSERT_FALSE(m.infoPanel->visible());
+    EXPECT_DOUBLE_EQ(under->txt->alpha(), 0.4);
 }
 
 // Zoomed out past the stars the names are left as they were laid out: they
