@@ -56,6 +56,14 @@
 #include "system/Save/OwnStationData.h"
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"
+#include "data/ShipLevel.h"
+#include "engine/io/JsonFile.h"
+#include "system/Fleet.h"
+#include "system/Missions/MissionCard.h"
+#include "system/Missions/MissionType.h"
+#include "system/Save/ProgressData.h"
+#include "system/ShipType.h"
+#include "universe/Managers/FleetManager.h"
 
 namespace {
 
@@ -884,6 +892,73 @@ TEST_F(GalaxyMapTest, TheStarBoxAndMarksFollowWhatTheWorldAnnounces) {
     EXPECT_EQ(kindOf("Home"), -2);
     EXPECT_EQ(m.PointSelected->name, "Target");
     EXPECT_EQ(sounds, soundsBefore);
+    lang::dic = keep;
+}
+
+// A mission's line in the picked star's box names its reward as the
+// mission's card does, in full; where the player's escorts will take a share
+// of it when it is paid, the next line says how much, in the words and the
+// whole percent the mission board asks with: for a mission to the star and
+// for one done whose reward waits there, never without escorts, never for a
+// donation (which the player pays).
+TEST_F(GalaxyMapTest, TheStarBoxNamesTheEscortsShareOnlyWhereOneIsTaken) {
+    ShipType::Init();
+    const auto keep = lang::dic;
+    nlohmann::json en;
+    ASSERT_TRUE(engine::JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en));
+    lang::addEntries(en, "lang_en", false);
+    auto target = star("Target", 1025.1, 1591.1), home = star("Home", 1025.6, 1591.5);
+    auto dock = std::make_shared<StationDBItem>("Dock", "Home", nullptr, "", 0);
+    dock->systemObject = home;
+    maptest::setDatabases({target, home}, {dock});
+    GameWiring::linkMaps(*links);
+    struct Case {
+        const char* what;
+        int escorts;
+        const MissionType* type;
+        bool done;
+        bool shareNamed;
+    };
+    const Case cases[] = {
+        {"a courier run to the star with two escorts", 2, &MissionType::Courier, false, true},
+        {"a courier run to the star flown alone", 0, &MissionType::Courier, false, false},
+        {"a donation at the star with two escorts", 2, &MissionType::MoneyHelp, false, false},
+        {"a courier run done, its reward waiting, with two escorts", 2, &MissionType::Courier, true, true},
+        {"a courier run done, its reward waiting, flown alone", 0, &MissionType::Courier, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FleetManager::fleet.clear();
+        for (int i = 0; i < c.escorts; ++i) {
+            auto escort = std::make_shared<Fleet>();
+            escort->Name = i == 0 ? "Ann" : "Bo";
+            escort->shipType = ShipType::ION;
+            escort->Level = &ShipLevel::Level4;
+            FleetManager::fleet.push_back(escort);
+        }
+        const double share = FleetManager::GetFleetReward();
+        ASSERT_EQ(share > 0, c.escorts > 0);
+        Save::current = std::make_shared<Save>();
+        auto card = std::make_shared<MissionCard>();
+        card->Type = c.type;
+        card->Reward = 10000;
+        card->TargetSystem = target;
+        card->HomeStation = "Dock";
+        card->Complete = c.done;
+        Save::current->_progress->missions = {card};
+        if (map) map->Destroy();
+        GalaxyMap& m = open(c.done ? 1025.6 : 1025.1, c.done ? 1591.5 : 1591.1);
+        ASSERT_EQ(m.PointSelected->name, c.done ? "Home" : "Target");
+        const std::string& box = m.infoPlain;
+        const std::string reward = c.done ? "MISSION: Done, reward waiting: 10,000CR\n" : " (10,000CR)\n";
+        EXPECT_NE(box.find(reward), std::string::npos) << box;
+        const std::string percent = std::to_string(static_cast<int>(std::floor(share * 100))) + "%";
+        EXPECT_EQ(box.find(reward + "Your escorts take this share of the reward: " + percent + "\n") != std::string::npos,
+                  c.shareNamed)
+            << box;
+        EXPECT_EQ(box.find("escort") != std::string::npos, c.shareNamed) << box;
+    }
+    FleetManager::fleet.clear();
     lang::dic = keep;
 }
 
