@@ -119,10 +119,11 @@ void GalaxyMap::ShowStarLabels() {
         if (m->scale() > 0) drawNameAtItsSize(*m, s);
     }
     // Names never cover each other nor what the HUD shows over the map, nor
-    // run under a star's picture drawn over them: the selected star's name is
-    // placed first, then the others by closeness to it, each star drawn over
-    // those placed after it; a name that would lie over what is placed before
-    // it is not drawn (two names over each other can be read as neither).
+    // run under a star's picture or ring drawn over them: the selected star's
+    // name is placed first, then the others by closeness to it, each star
+    // drawn over those placed after it; a name that would lie over what is
+    // placed before it is not drawn (two names over each other can be read
+    // as neither).
     engine::DisplayObject* space = parent();
     if (!space) return;
     std::vector<std::pair<double, StarMarker*>> shown;
@@ -141,7 +142,10 @@ void GalaxyMap::ShowStarLabels() {
             m->txt->setVisible(false);
             continue;
         }
-        if (m->star_img) places.take(m->star_img->getBounds(space));
+        // The star's picture and its ring, drawn over the names placed after it.
+        for (engine::DisplayObject* picture : {static_cast<engine::DisplayObject*>(m->star_img),
+                                               static_cast<engine::DisplayObject*>(m->stationIcon)})
+            if (picture && picture->visible()) places.take(picture->getBounds(space));
     }
     // A named star is drawn over the other stars, so that no star's picture
     // covers a letter of a name (the selected star's name on top of all).

@@ -394,8 +394,8 @@ TEST_F(GalaxyMapTest, NamedStarsAreDrawnOverTheOthers) {
 // from 300 down all shrink with the map, and a name is never drawn under the
 // smallest size text is drawn at (5 at 1280x800, 9 at 800x480). Each is laid
 // out at its size, not scaled to it. A neighbour whose name would lie over a
-// name placed before it, or run under the picture of a star drawn over it
-// (the picked star's), shows none; the others stand clear of each other.
+// name placed before it, or run under the picture or ring of a star drawn
+// over it (the picked star's), shows none; the others stand clear of each other.
 TEST_F(GalaxyMapTest, StarNamesAreAsLargeAsTheirMarkersMakeThemAndStandClear) {
     maptest::setDatabases({star("Picked", 1025.3, 1591.3), star("Near", 1025.3, 1591.45),
                            star("Beside", 1025.32, 1591.305), star("Left", 1025.2, 1591.3),
@@ -451,8 +451,10 @@ TEST_F(GalaxyMapTest, StarNamesAreAsLargeAsTheirMarkersMakeThemAndStandClear) {
             if (mk->txt && mk->txt->visible()) shown.push_back(mk->txt->getBounds(&stage()));
         for (size_t i = 0; i < shown.size(); ++i)
             if (shown[i] != picked->txt->getBounds(&stage()))
-                EXPECT_TRUE(shown[i].intersection(picked->star_img->getBounds(&stage())).isEmpty())
-                    << "a name under the picked star's picture";
+                for (engine::DisplayObject* picture : {static_cast<engine::DisplayObject*>(picked->star_img),
+                                                       static_cast<engine::DisplayObject*>(picked->stationIcon)})
+                    EXPECT_TRUE(shown[i].intersection(picture->getBounds(&stage())).isEmpty())
+                        << "a name under the picked star's picture or ring";
         for (size_t i = 0; i < shown.size(); ++i)
             for (size_t j = i + 1; j < shown.size(); ++j) {
                 const engine::Rectangle o = shown[i].intersection(shown[j]);
