@@ -276,6 +276,7 @@ void GameWiring::linkMaps(MapLinks& links) {
     links.missions = [] {
         std::vector<MapLinks::Mission> out;
         if (!Save::current || !Save::current->_progress) return out;
+        const double escortsShare = FleetManager::GetFleetReward();
         for (const auto& m : Save::current->_progress->missions) {
             auto card = std::dynamic_pointer_cast<MissionCard>(m);
             if (!card) continue;
@@ -286,6 +287,8 @@ void GameWiring::linkMaps(MapLinks& links) {
             if (auto home = card->HomeSystem()) row.HomeSystem = home->Name;
             if (card->Type && card->Type->_description()) row.description = *card->Type->_description();
             row.Reward = card->Reward;
+            // The escorts take their share of a reward paid; a donation the player pays in full.
+            if (card->Type != &MissionType::MoneyHelp && card->Reward > 0) row.escortsShare = escortsShare;
             out.push_back(row);
         }
         return out;

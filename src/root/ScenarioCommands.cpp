@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -198,6 +199,17 @@ std::optional<double> cmdScnGalaxyBoxMission() {
     return map->infoPlain.find(upper + ": ") != std::string::npos ? 1.0 : 0.0;
 }
 
+// The whole percent of its mission's reward the picked star's box on the
+// galaxy map says the player's escorts take (0: it names no share).
+std::optional<double> cmdScnGalaxyBoxEscortsShare() {
+    GalaxyMap* map = GalaxyMap::_instance;
+    if (!map) return std::nullopt;
+    const std::string caption = lang::textOr("MissionAcceptEscortShare", "MissionAcceptEscortShare");
+    const size_t at = caption.empty() ? std::string::npos : map->infoPlain.find(caption);
+    if (at == std::string::npos) return 0.0;
+    return std::strtod(map->infoPlain.c_str() + at + caption.size(), nullptr);
+}
+
 // The picked star's box on the galaxy map shows, its text kept to the box
 // measured for it (not the whole screen, which draws nothing), whole on the
 // screen and, as drawn, over none of the HUD's map buttons and captions,
@@ -334,6 +346,7 @@ void ScenarioCommands::install() {
         {"galaxy_map_scale", cmdScnGalaxyMapScale},
         {"galaxy_star_box", cmdScnGalaxyStarBox},
         {"galaxy_box_mission", cmdScnGalaxyBoxMission},
+        {"galaxy_box_escorts_share", cmdScnGalaxyBoxEscortsShare},
         {"asteroid_images", cmdScnAsteroidImages},
         {"draw_calls", cmdScnDrawCalls, true},
     });

@@ -10,6 +10,13 @@
 // GalaxyCoords, GalaxyStars and RoutePlanner; the map owns the one GalaxyStars.
 // Requests from the HUD and keys arrive as the static one-shot flags (zoomIn,
 // zoomOut, calcPath, addPoint, visibleChange), served by the next frame update.
+//
+// The class is written over files along its seams: GalaxyMap.cpp (life
+// cycle, frame update, handlers, the nebulae), GalaxyMapDrawing.cpp (stars,
+// grid, regions' points and the marks on the stars), GalaxyMapLabels.cpp
+// (where its words stand), GalaxyMapSelection.cpp (touches, the picked star
+// and its box), GalaxyMapRoute.cpp (route and jump lines, planning) and
+// GalaxyMapPicture.cpp (the galaxy picture).
 #include <cstdint>
 #include <functional>
 #include <future>

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the files that make up the galaxy map (its life cycle,
-// drawing, market filter, selection and route): texts, upper case, escaping
-// for the info panel and a clamp.
+// drawing and marks, words, selection, route and picture): texts, upper
+// case, escaping for the info panel and a clamp.
 #include "engine/MathConstants.h"
 
 #include <algorithm>

@@ -109,7 +109,7 @@ StarMarker::StarMarker(MarkerInfo& info) : GameObject(0, 0) {
 
     auto label = std::make_shared<Text>(StarName, Platform::ConsoleFontSizePlus + 9, 0xFFFFFFFF, "left",
                                         Platform::Console2_name, false);
-    label->setScale(0.12);
+    label->setScale(kNameScale);
     label->setX(4);
     label->setY(-1.5);
     label->setVisible(false);

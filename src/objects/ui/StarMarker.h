@@ -41,6 +41,9 @@ public:
     engine::Image* stationIcon = nullptr;
     engine::Image* shipIcon = nullptr;
     Text* txt = nullptr;
+    // The name label's scale in the marker: with the marker's and the map's
+    // scales it gives the size the name is drawn at.
+    static constexpr double kNameScale = 0.12;
     double imgW = 0, imgH = 0;
     int32_t sectorId = 0;
     int32_t starId = 0;

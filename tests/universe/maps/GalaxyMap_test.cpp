@@ -56,6 +56,14 @@
 #include "system/Save/OwnStationData.h"
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"
+#include "data/ShipLevel.h"
+#include "engine/io/JsonFile.h"
+#include "system/Fleet.h"
+#include "system/Missions/MissionCard.h"
+#include "system/Missions/MissionType.h"
+#include "system/Save/ProgressData.h"
+#include "system/ShipType.h"
+#include "universe/Managers/FleetManager.h"
 
 namespace {
 
@@ -372,11 +380,119 @@ TEST_F(GalaxyMapTest, NamedStarsAreDrawnOverTheOthers) {
     int topMarker = -1;
     for (auto& mk : m.markersStars) topMarker = std::max(topMarker, m.getChildIndex(mk.get()));
     EXPECT_EQ(m.getChildIndex(picked), topMarker);
-    // Names keep their font's own size on the screen, whatever the zoom.
+    // Names are laid out at the size they are drawn at: a point of the text to
+    // a point of the screen, whatever the zoom.
     for (StarMarker* mk : {picked, near})
         EXPECT_NEAR(mk->txt->scale() * mk->scale() * m.scale(), 1, 1e-9) << mk->StarName;
     for (auto& mk : m.markersStars)
         if (!mk->txt || !mk->txt->visible()) EXPECT_LT(m.getChildIndex(mk.get()), m.getChildIndex(near)) << mk->StarName;
+}
+
+// A star's name is as large as its marker makes it: the label's scale in the
+// marker times the marker's and the map's. At full zoom the picked star's
+// name, its marker half as large again, stands larger than its neighbours';
+// from 300 down all shrink with the map, and a name is never drawn under the
+// smallest size text is drawn at (5 at 1280x800, 9 at 800x480). Each is laid
+// out at its size, not scaled to it. A neighbour whose name would lie over a
+// name placed before it, or run under the picture or ring of a star drawn
+// over it (the picked star's), shows none; the others stand clear of each other.
+TEST_F(GalaxyMapTest, StarNamesAreAsLargeAsTheirMarkersMakeThemAndStandClear) {
+    maptest::setDatabases({star("Picked", 1025.3, 1591.3), star("Near", 1025.3, 1591.45),
+                           star("Beside", 1025.32, 1591.305), star("Left", 1025.2, 1591.3),
+                           star("Far", 1025.3, 1592.2)});
+    struct Case {
+        const char* what;
+        int zoomOuts;
+        double smallest;
+        double picked, near;   // on the screen, in the label's own size
+    };
+    const double F = Platform::ConsoleFontSizePlus + 9;
+    const Case cases[] = {
+        {"at full zoom", 0, 0, F * 1.08, F * 0.72},
+        {"zoomed out to 300", 1, 0, F * 0.72, F * 0.72},
+        {"zoomed out to 150", 2, 0, F * 0.36, F * 0.36},
+        {"zoomed out to 150 at 800x480", 2, 9, 9, 9},
+        {"zoomed out to 75 at 1280x800", 3, 5, 5, 5},
+    };
+    struct SmallestBack {
+        ~SmallestBack() { engine::TextField::setSmallestSize(0); }
+    } back;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (map) map->Destroy();
+        engine::TextField::setSmallestSize(c.smallest);
+        GalaxyMap& m = open(1025.3, 1591.3);
+        for (int i = 0; i < c.zoomOuts; ++i) {
+            GalaxyMap::zoomOut = true;
+            m.onEnterFrame(1.0 / 60);
+        }
+        ASSERT_DOUBLE_EQ(m.scale(), 600 / std::pow(2, c.zoomOuts));
+        ASSERT_EQ(m.PointSelected->name, "Picked");
+        auto named = [&m](const std::string& name) -> StarMarker* {
+            for (auto& mk : m.markersStars)
+                if (mk->StarName == name) return mk.get();
+            return nullptr;
+        };
+        StarMarker *picked = named("Picked"), *near = named("Near"), *beside = named("Beside"), *left = named("Left"),
+                   *far = named("Far");
+        ASSERT_TRUE(picked && near && beside && left && far);
+        ASSERT_TRUE(picked->txt->visible());
+        ASSERT_TRUE(near->txt->visible());
+        EXPECT_FALSE(beside->txt->visible()) << "its name would lie over the picked star's";
+        EXPECT_FALSE(left->txt->visible()) << "its name would run under the picked star's picture";
+        EXPECT_FALSE(far->txt->visible());
+        for (const auto& [mk, size] : {std::pair{picked, c.picked}, std::pair{near, c.near}}) {
+            const double onScreen = mk->txt->scale() * mk->scale() * m.scale();
+            EXPECT_NEAR(mk->txt->text_field->drawnSize() * onScreen, size, 1e-9) << mk->StarName;
+            EXPECT_NEAR(onScreen, 1, 1e-9) << mk->StarName << " is scaled, not laid out at its size";
+        }
+        std::vector<engine::Rectangle> shown;
+        for (auto& mk : m.markersStars)
+            if (mk->txt && mk->txt->visible()) shown.push_back(mk->txt->getBounds(&stage()));
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i] != picked->txt->getBounds(&stage()))
+                for (engine::DisplayObject* picture : {static_cast<engine::DisplayObject*>(picked->star_img),
+                                                       static_cast<engine::DisplayObject*>(picked->stationIcon)})
+                    EXPECT_TRUE(shown[i].intersection(picture->getBounds(&stage())).isEmpty())
+                        << "a name under the picked star's picture or ring";
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const engine::Rectangle o = shown[i].intersection(shown[j]);
+                EXPECT_FALSE(o.width > 0 && o.height > 0) << "two names over each other";
+            }
+    }
+}
+
+// A neighbour's name under the picked star's box is not drawn, where it
+// would show through the box and cross its lines; once the box is not shown
+// (zoomed out to the regions) it is drawn again. A name beside the box stays.
+TEST_F(GalaxyMapTest, ANeighboursNameUnderTheStarBoxIsNotDrawn) {
+    maptest::setDatabases({star("Picked", 1025.3, 1591.3), star("Under", 1025.36, 1591.2),
+                           star("Below", 1025.3, 1591.45)});
+    GalaxyMap& m = open(1025.3, 1591.3);
+    m.onEnterFrame(1.0 / 60);
+    ASSERT_EQ(m.PointSelected->name, "Picked");
+    ASSERT_TRUE(m.infoPanel->visible());
+    auto named = [&m](const std::string& name) -> StarMarker* {
+        for (auto& mk : m.markersStars)
+            if (mk->StarName == name) return mk.get();
+        return nullptr;
+    };
+    StarMarker *under = named("Under"), *below = named("Below");
+    ASSERT_TRUE(under && below);
+    ASSERT_TRUE(under->txt->visible());
+    ASSERT_TRUE(below->txt->visible());
+    const engine::Rectangle box = m.infoPanel->bgImage->getBounds(&stage());
+    ASSERT_FALSE(box.intersection(under->txt->getBounds(&stage())).isEmpty()) << "the case needs a name under the box";
+    ASSERT_TRUE(box.intersection(below->txt->getBounds(&stage())).isEmpty());
+    EXPECT_EQ(under->txt->alpha(), 0);
+    EXPECT_DOUBLE_EQ(below->txt->alpha(), 0.4);
+    for (int i = 0; i < 5; ++i) {
+        GalaxyMap::zoomOut = true;
+        m.onEnterFrame(1.0 / 60);
+    }
+    ASSERT_FALSE(m.infoPanel->visible());
+    EXPECT_DOUBLE_EQ(under->txt->alpha(), 0.4);
 }
 
 // Zoomed out past the stars the names are left as they were laid out: they
@@ -387,9 +503,11 @@ TEST_F(GalaxyMapTest, ZoomedOutPastTheStarsTheNamesStayAsLaidOutWhileReadable) {
     maptest::setDatabases({});
     GalaxyMap& m = open(1025, 1591);
     const auto [picked, near, far] = pickOneOfThreeStars(m);
-    // The smallest size at 800x480, for every test case; none after.
+    // Names this far out are drawn a few points high: a smallest size under
+    // them (a window large enough for such text), for every test case; none after.
+    constexpr double kSmallest = 1;
     struct SmallestSize {
-        SmallestSize() { engine::TextField::setSmallestSize(9); }
+        SmallestSize() { engine::TextField::setSmallestSize(kSmallest); }
         ~SmallestSize() { engine::TextField::setSmallestSize(0); }
     } smallest;
     const double laidAt = 1.2 * m.StarsVisibleZoom;
@@ -433,7 +551,7 @@ TEST_F(GalaxyMapTest, ZoomedOutPastTheStarsTheNamesStayAsLaidOutWhileReadable) {
     // held there, and the hidden name is left alone.
     m.setScale(laidAt / 10);
     m.ShowStarLabels();
-    EXPECT_NEAR(drawn(picked), 9, 1e-9);
+    EXPECT_NEAR(drawn(picked), kSmallest, 1e-9);
     EXPECT_TRUE(picked->txt->visible());
     EXPECT_DOUBLE_EQ(picked->scale(), before[0].markerScale);
     EXPECT_FALSE(far->txt->visible());
@@ -776,6 +894,73 @@ TEST_F(GalaxyMapTest, TheStarBoxAndMarksFollowWhatTheWorldAnnounces) {
     EXPECT_EQ(kindOf("Home"), -2);
     EXPECT_EQ(m.PointSelected->name, "Target");
     EXPECT_EQ(sounds, soundsBefore);
+    lang::dic = keep;
+}
+
+// A mission's line in the picked star's box names its reward as the
+// mission's card does, in full; where the player's escorts will take a share
+// of it when it is paid, the next line says how much, in the words and the
+// whole percent the mission board asks with: for a mission to the star and
+// for one done whose reward waits there, never without escorts, never for a
+// donation (which the player pays).
+TEST_F(GalaxyMapTest, TheStarBoxNamesTheEscortsShareOnlyWhereOneIsTaken) {
+    ShipType::Init();
+    const auto keep = lang::dic;
+    nlohmann::json en;
+    ASSERT_TRUE(engine::JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en));
+    lang::addEntries(en, "lang_en", false);
+    auto target = star("Target", 1025.1, 1591.1), home = star("Home", 1025.6, 1591.5);
+    auto dock = std::make_shared<StationDBItem>("Dock", "Home", nullptr, "", 0);
+    dock->systemObject = home;
+    maptest::setDatabases({target, home}, {dock});
+    GameWiring::linkMaps(*links);
+    struct Case {
+        const char* what;
+        int escorts;
+        const MissionType* type;
+        bool done;
+        bool shareNamed;
+    };
+    const Case cases[] = {
+        {"a courier run to the star with two escorts", 2, &MissionType::Courier, false, true},
+        {"a courier run to the star flown alone", 0, &MissionType::Courier, false, false},
+        {"a donation at the star with two escorts", 2, &MissionType::MoneyHelp, false, false},
+        {"a courier run done, its reward waiting, with two escorts", 2, &MissionType::Courier, true, true},
+        {"a courier run done, its reward waiting, flown alone", 0, &MissionType::Courier, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FleetManager::fleet.clear();
+        for (int i = 0; i < c.escorts; ++i) {
+            auto escort = std::make_shared<Fleet>();
+            escort->Name = i == 0 ? "Ann" : "Bo";
+            escort->shipType = ShipType::ION;
+            escort->Level = &ShipLevel::Level4;
+            FleetManager::fleet.push_back(escort);
+        }
+        const double share = FleetManager::GetFleetReward();
+        ASSERT_EQ(share > 0, c.escorts > 0);
+        Save::current = std::make_shared<Save>();
+        auto card = std::make_shared<MissionCard>();
+        card->Type = c.type;
+        card->Reward = 10000;
+        card->TargetSystem = target;
+        card->HomeStation = "Dock";
+        card->Complete = c.done;
+        Save::current->_progress->missions = {card};
+        if (map) map->Destroy();
+        GalaxyMap& m = open(c.done ? 1025.6 : 1025.1, c.done ? 1591.5 : 1591.1);
+        ASSERT_EQ(m.PointSelected->name, c.done ? "Home" : "Target");
+        const std::string& box = m.infoPlain;
+        const std::string reward = c.done ? "MISSION: Done, reward waiting: 10,000CR\n" : " (10,000CR)\n";
+        EXPECT_NE(box.find(reward), std::string::npos) << box;
+        const std::string percent = std::to_string(static_cast<int>(std::floor(share * 100))) + "%";
+        EXPECT_EQ(box.find(reward + "Your escorts take this share of the reward: " + percent + "\n") != std::string::npos,
+                  c.shareNamed)
+            << box;
+        EXPECT_EQ(box.find("escort") != std::string::npos, c.shareNamed) << box;
+    }
+    FleetManager::fleet.clear();
     lang::dic = keep;
 }
 
