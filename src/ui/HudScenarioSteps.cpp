@@ -380,6 +380,21 @@ std::optional<double> hudScnNearbyLines() {
     return static_cast<double>(ui->enemyInfo->lines.size());
 }
 
+// nearby_escorts_named: the lines of the nearby-ship list that show one of
+// the player's escorts under its pilot's full name ("Cmdr" and all, as hired).
+std::optional<double> hudScnNearbyEscortsNamed() {
+    inGameUI* ui = inGameUI::_instance;
+    if (!ui || !ui->enemyInfo) return std::nullopt;
+    double n = 0;
+    for (size_t i = 0; i < ui->enemyInfo->lines.size(); ++i) {
+        auto s = ui->enemyInfo->shipOnLine(i);
+        if (!s || !s->behaivor || !s->behaivor->FollowPlayer) continue;
+        const std::string& line = ui->enemyInfo->lines[i];
+        if (line.rfind("Cmdr ", 0) == 0 && line.rfind(s->Name + " ", 0) == 0) n += 1;
+    }
+    return n;
+}
+
 // nearby_pirate_line: the line (from 0) of the ship named "Scripted pirate"
 // (spawn-pirate's) on the nearby-ship list; -1 when it has none.
 std::optional<double> hudScnNearbyPirateLine() {
@@ -482,6 +497,7 @@ void HudScenarioSteps::install() {
         {"hud_messages", hudScnHudMessages},
         {"nearby_lines", hudScnNearbyLines},
         {"nearby_pirate_line", hudScnNearbyPirateLine},
+        {"nearby_escorts_named", hudScnNearbyEscortsNamed},
         {"port_menu", hudScnMenuOpen<&inGameUI::portMenu>},
         {"planet_menu", hudScnMenuOpen<&inGameUI::planetMenu>},
         {"own_station_menu", hudScnMenuOpen<&inGameUI::ownStationMenu>},
