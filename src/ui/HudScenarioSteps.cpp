@@ -395,6 +395,15 @@ std::optional<double> hudScnNearbyEscortsNamed() {
     return n;
 }
 
+// arrow_on_target: 1 while the HUD's arrow points at the player's target.
+std::optional<double> hudScnArrowOnTarget() {
+    inGameUI* ui = inGameUI::_instance;
+    Ship* p = ShipsManager::player_ship.get();
+    auto pointed = ui && ui->arrowTarget ? ui->arrowTarget->arrowObject.lock() : nullptr;
+    if (!p) return std::nullopt;
+    return pointed && pointed.get() == p->target() ? 1.0 : 0.0;
+}
+
 // nearby_pirate_line: the line (from 0) of the ship named "Scripted pirate"
 // (spawn-pirate's) on the nearby-ship list; -1 when it has none.
 std::optional<double> hudScnNearbyPirateLine() {
@@ -498,6 +507,7 @@ void HudScenarioSteps::install() {
         {"nearby_lines", hudScnNearbyLines},
         {"nearby_pirate_line", hudScnNearbyPirateLine},
         {"nearby_escorts_named", hudScnNearbyEscortsNamed},
+        {"arrow_on_target", hudScnArrowOnTarget},
         {"port_menu", hudScnMenuOpen<&inGameUI::portMenu>},
         {"planet_menu", hudScnMenuOpen<&inGameUI::planetMenu>},
         {"own_station_menu", hudScnMenuOpen<&inGameUI::ownStationMenu>},
