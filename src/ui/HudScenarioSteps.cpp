@@ -380,6 +380,30 @@ std::optional<double> hudScnNearbyLines() {
     return static_cast<double>(ui->enemyInfo->lines.size());
 }
 
+// nearby_escorts_named: the lines of the nearby-ship list that show one of
+// the player's escorts under its pilot's full name ("Cmdr" and all, as hired).
+std::optional<double> hudScnNearbyEscortsNamed() {
+    inGameUI* ui = inGameUI::_instance;
+    if (!ui || !ui->enemyInfo) return std::nullopt;
+    double n = 0;
+    for (size_t i = 0; i < ui->enemyInfo->lines.size(); ++i) {
+        auto s = ui->enemyInfo->shipOnLine(i);
+        if (!s || !s->behaivor || !s->behaivor->FollowPlayer) continue;
+        const std::string& line = ui->enemyInfo->lines[i];
+        if (line.rfind("Cmdr ", 0) == 0 && line.rfind(s->Name + " ", 0) == 0) n += 1;
+    }
+    return n;
+}
+
+// arrow_on_target: 1 while the HUD's arrow points at the player's target.
+std::optional<double> hudScnArrowOnTarget() {
+    inGameUI* ui = inGameUI::_instance;
+    Ship* p = ShipsManager::player_ship.get();
+    auto pointed = ui && ui->arrowTarget ? ui->arrowTarget->arrowObject.lock() : nullptr;
+    if (!p) return std::nullopt;
+    return pointed && pointed.get() == p->target() ? 1.0 : 0.0;
+}
+
 // nearby_pirate_line: the line (from 0) of the ship named "Scripted pirate"
 // (spawn-pirate's) on the nearby-ship list; -1 when it has none.
 std::optional<double> hudScnNearbyPirateLine() {
@@ -482,6 +506,8 @@ void HudScenarioSteps::install() {
         {"hud_messages", hudScnHudMessages},
         {"nearby_lines", hudScnNearbyLines},
         {"nearby_pirate_line", hudScnNearbyPirateLine},
+        {"nearby_escorts_named", hudScnNearbyEscortsNamed},
+        {"arrow_on_target", hudScnArrowOnTarget},
         {"port_menu", hudScnMenuOpen<&inGameUI::portMenu>},
         {"planet_menu", hudScnMenuOpen<&inGameUI::planetMenu>},
         {"own_station_menu", hudScnMenuOpen<&inGameUI::ownStationMenu>},

@@ -285,6 +285,21 @@ std::optional<double> shipsScnEscortsLive() {
     return n;
 }
 
+// escort_distance: light seconds from the player's ship to the farthest escort flying with it.
+std::optional<double> shipsScnEscortDistance() {
+    Ship* p = ShipsManager::player_ship.get();
+    if (!p) return std::nullopt;
+    std::optional<double> far;
+    for (const auto& f : FleetManager::fleet) {
+        auto s = f ? f->shipLink.lock() : nullptr;
+        if (!s || s->killMe) continue;
+        const double scale = screen::systemScale > 0 ? screen::systemScale : 1;
+        const double d = std::hypot(s->x() - p->x(), s->y() - p->y()) / scale;
+        if (!far || d > *far) far = d;
+    }
+    return far;
+}
+
 // target_pirate: 1 while the player's target is the pirate the last spawn-pirate made.
 std::optional<double> shipsScnTargetPirate(ShipsScnMemory& memory) {
     Ship* p = ShipsManager::player_ship.get();
@@ -574,6 +589,7 @@ void ShipsScenarioSteps::install() {
         {"route_jump", shipsScnRouteJump},
         {"player_jump_range", shipsScnPlayerJumpRange},
         {"escorts_live", shipsScnEscortsLive},
+        {"escort_distance", shipsScnEscortDistance},
         {"target_escort", shipsScnTargetEscort},
     });
     ScenarioHooks::addProbes(memory, {
