@@ -24,6 +24,7 @@
 #include "engine/app/ScenarioHooks.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/events/Bus.h"
+#include "engine/io/Folders.h"
 #include "engine/sound/SoundKit.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/GlTexture.h"
@@ -37,15 +38,15 @@
 namespace {
 
 // Where a scripted run writes: the folder asked for, else scenario-out/NAME
-// beside the program (inside the build tree, never the working folder).
+// in the run's data folder (ORVANDEL_DATA_DIR). The data folder is held by one
+// game at a time, so two runs at once (of one scenario too) never share their
+// screenshots or temporary stores, and a run's output stays beside the rest of
+// what it wrote.
 std::string scenarioOutputFolder(const engine::RunOptions& o) {
     if (!o.output.empty()) return o.output;
-    std::string base;
-    if (char* b = SDL_GetBasePath()) {
-        base = b;
-        SDL_free(b);
-    }
-    return (std::filesystem::path(base) / "scenario-out" / std::filesystem::path(o.scenario).stem()).string();
+    using engine::Folders;
+    return Folders::join(Folders::join(Folders::dataFolder(), "scenario-out"),
+                         std::filesystem::path(o.scenario).stem().string());
 }
 
 // Peak resident memory of the process so far, in megabytes.

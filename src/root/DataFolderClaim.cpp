@@ -57,7 +57,10 @@ bool DataFolderClaim::claim() {
     }
     const engine::FolderLock::Result lock = lock_.acquire(data);
     if (lock.answer == engine::FolderLock::Answer::Busy) {
-        refusal_ = "Orvandel cannot start: " + lock.reason + ". Close the other game first.";
+        // A holder not named as this game is still one: a copy of it under
+        // another name (a second install, a versioned copy) is the usual one.
+        const std::string other = lock.holderProgram.empty() ? "the other game" : "'" + lock.holderProgram + "'";
+        refusal_ = "Orvandel cannot start: " + lock.reason + ". Close " + other + " first.";
         engine::Log::error("start-up: " + lock.reason);
         return false;
     }

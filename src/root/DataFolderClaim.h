@@ -3,7 +3,8 @@
 // settings: makes the folder and its own sub-folders, takes the folder's lock
 // and clears what killed writes left behind.
 //
-// Only another live game on the folder stops the start. A folder the game may
+// Only another live holder of the folder's lock stops the start, whatever its
+// program is called. A folder the game may
 // read but not write (a read-only mount, a folder of another user, or only
 // its stores/ folder of games and settings) still starts, with every game and
 // setting readable: the log says why and the player is told which folder

@@ -6,12 +6,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +42,9 @@
 #include "system/Save/Save.h"
 #include "system/Save/SaveStore.h"
 #include "system/Save/SettingsSave.h"
+#include "system/VectorToRaster/SvgDrawingProcess.h"
+
+extern char** environ;
 
 namespace {
 
@@ -376,9 +381,9 @@ private:
 
 // The lock file still names an earlier run's process, whose id is now the
 // system's first process: a game that holds the folder is named by its own
-// id, as the system's table of locks has it, never by that one. A lock that
-// another program holds is no game's: the game starts, and as no lock is left
-// for it to take, the title says that a second game would not be kept out.
+// id, as the system's table of locks has it, never by that one. A live holder
+// keeps the folder whatever its program is called, here "sleep": the start is
+// refused and names it, and the lock file is left as it was.
 TEST_F(DataFolderClaimTest, OnlyALiveGameHoldsTheFolderAndItIsNamedByItsOwnId) {
     const ScopedEnv here("ORVANDEL_DATA_DIR", data_.string());
     write(data_ / engine::FolderLock::fileName, "1\n");
@@ -399,20 +404,113 @@ TEST_F(DataFolderClaimTest, OnlyALiveGameHoldsTheFolderAndItIsNamedByItsOwnId) {
         const Holder program(data_, true);
         ASSERT_TRUE(program.ok());
         Main main(app());
-        ASSERT_FALSE(main.refused()) << main.refusal();
-        EXPECT_FALSE(main.dataFolder().locked());
-        ASSERT_NE(Game::save_settings, nullptr);
-        std::string told;
-        for (const auto& n : engine::PlayerNotices::take())
-            if (n.key == "NoticeDataUnlocked") told = n.detail;
-        EXPECT_NE(told.find("another program, 'sleep' (process " + std::to_string(program.pid()) + ")"),
+        ASSERT_TRUE(main.refused());
+        EXPECT_NE(main.refusal().find("'sleep' (process " + std::to_string(program.pid()) +
+                                      ") is already using the data folder " + data_.string() +
+                                      ". Close 'sleep' first."),
                   std::string::npos)
-            << told;
+            << main.refusal();
+        EXPECT_EQ(Game::save_settings, nullptr) << "the settings are not even read";
     }
     Game::reset();
     Main::reset();
     EXPECT_EQ(engine::Folders::readText((data_ / engine::FolderLock::fileName).string(), 64).value_or({}), "1\n")
-        << "the lock file no game held is left as it was";
+        << "the lock file is left as it was";
+}
+
+// The game's own program started with ORVANDEL_DATA_DIR at `folder`, its
+// output to `output`; ended (and reaped) with the object.
+class GameProcess {
+public:
+    GameProcess(const fs::path& program, const fs::path& folder, const std::vector<std::string>& args,
+                const fs::path& output) {
+        const ScopedEnv here("ORVANDEL_DATA_DIR", folder.string());
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        std::vector<std::string> words = {program.string()};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        if (::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~GameProcess() {
+        if (pid_ <= 0 || exited_) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    pid_t pid() const { return pid_; }
+    bool running() {
+        if (pid_ <= 0 || exited_) return false;
+        if (::waitpid(pid_, &status_, WNOHANG) == 0) return true;
+        exited_ = true;
+        return false;
+    }
+    // Its exit status once it has left within `bound`; nullopt when it runs on.
+    std::optional<int> exitStatus(std::chrono::seconds bound) {
+        for (const auto until = std::chrono::steady_clock::now() + bound; running();) {
+            if (std::chrono::steady_clock::now() > until) return std::nullopt;
+            ::usleep(20000);
+        }
+        if (!exited_ || !WIFEXITED(status_)) return std::nullopt;
+        return WEXITSTATUS(status_);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int status_ = 0;
+    bool exited_ = false;
+};
+
+// With the game running on a folder, a copy of its program under another name
+// (a second install, a versioned copy, a launcher's copy) is refused as a
+// second game is, and changes nothing there: two real games, each a process
+// of its own.
+TEST_F(DataFolderClaimTest, ARenamedCopyOfTheGameIsRefusedWhileAGameRuns) {
+    const fs::path game = fs::path(SvgDrawingProcess::ownProgram()).parent_path() / "orvandel";
+    ASSERT_TRUE(fs::exists(game)) << "the game is built beside the tests: " << game;
+    const fs::path copy = base_ / "orvandel-1.6";
+    fs::copy_file(game, copy);
+    storeSettingsAndGame();
+    const fs::path log = data_ / DataFolderClaim::kLogFile;
+    GameProcess first(game, data_, {"--headless", "--frames", "100000000"}, base_ / "first.txt");
+    ASSERT_GT(first.pid(), 0);
+    // It holds the folder once it has come to the title.
+    bool titled = false;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+         !titled && first.running() && std::chrono::steady_clock::now() < until; ::usleep(50000))
+        titled = engine::Folders::readText(log.string(), DataFolderClaim::kLogBytes)
+                     .value_or({})
+                     .find("start-up: title state reached") != std::string::npos;
+    ASSERT_TRUE(titled) << engine::Folders::readText((base_ / "first.txt").string(), 1 << 20).value_or({});
+    // The player's games and settings, and the lock file (the first game goes
+    // on writing its log and its late sheets).
+    auto players = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& [name, bytes] : contents())
+            if (name.rfind("stores/", 0) == 0 || name == engine::FolderLock::fileName) files[name] = bytes;
+        return files;
+    };
+    const auto before = players();
+    ASSERT_EQ(before.count("stores/OV2_3.sol"), 1u);
+
+    GameProcess second(copy, data_, {"--headless", "--frames", "600"}, base_ / "second.txt");
+    ASSERT_GT(second.pid(), 0);
+    const std::optional<int> status = second.exitStatus(std::chrono::seconds(120));
+    const std::string said = engine::Folders::readText((base_ / "second.txt").string(), 1 << 20).value_or({});
+    ASSERT_EQ(status, std::optional<int>(1)) << said;
+    EXPECT_NE(said.find("Orvandel cannot start: 'orvandel' (process " + std::to_string(first.pid()) +
+                        ") is already using the data folder " + data_.string() + ". Close 'orvandel' first."),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(first.running()) << "the first game plays on";
+    EXPECT_TRUE(players() == before) << "the copy changed nothing of the player's";
+    EXPECT_EQ(engine::Folders::readText(log.string(), DataFolderClaim::kLogBytes).value_or({}).find("cannot start"),
+              std::string::npos)
+        << "nor wrote into the first game's log";
 }
 
 // With only the folder of games and settings (stores/) read-only, the game

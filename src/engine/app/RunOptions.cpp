@@ -24,7 +24,7 @@ const char* RunOptions::usage() {
            "  --size WxH         window size in points (default 1280x720)\n"
            "  --scenario FILE    play a scripted scenario at a fixed time step; exit 0 when it passes\n"
            "  --output DIR       where the scenario writes its screenshots and temporary stores\n"
-           "                     (default: scenario-out/NAME beside the program)\n"
+           "                     (default: scenario-out/NAME in the data folder, ORVANDEL_DATA_DIR)\n"
            "  --draw-scale F     draw the frames at F (0.05 to 1) of the window's pixels, the\n"
            "                     game and its layout unchanged; screenshots stay full size\n"
            "  --bench startup    time the start-up to the title screen and print it with the peak memory\n"

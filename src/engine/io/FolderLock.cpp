@@ -75,58 +75,67 @@ std::string programOf(const std::string& process) {
 
 struct Holder {
     long pid = 0;          // 0: nobody can tell
-    bool fromSystem = false;
-    bool game = false;     // the process is this game
-    std::string program;   // the file name of its program
+    bool game = false;     // its program is named as this game's
+    std::string program;   // the file name of its program (empty when it cannot be read)
 };
 
-// Who holds the lock on `fd`: the system says, else the lock file's note,
-// which counts only while its process is alive and is this game (a holder
-// that could not write the file leaves an earlier game's id in it, and that
-// id may be another program's by now).
+// Who holds the lock on `fd`. The system's table of locks names a live holder
+// whatever its program is called (a second install, a versioned or renamed
+// copy of the game). Only where the system cannot tell is the lock file's
+// process id taken, and it counts only while that process is alive and is
+// this game: a holder that could not write the file leaves an earlier game's
+// id in it, and that id may be another program's by now. The lock is held all
+// the same: the holder is then nobody that can be named.
 Holder holderOf(int fd, const std::string& lockFile) {
     Holder h;
     h.pid = holderInTheSystemsTable(fd);
-    h.fromSystem = h.pid != 0;
-    if (!h.fromSystem) h.pid = pidIn(trimmed(Folders::readText(lockFile, 64).value_or({})));
+    const bool fromSystem = h.pid != 0;
+    if (!fromSystem) h.pid = pidIn(trimmed(Folders::readText(lockFile, 64).value_or({})));
     if (!h.pid) return {};
     if (::kill(static_cast<pid_t>(h.pid), 0) != 0 && errno != EPERM) return {};   // gone
     h.program = programOf(std::to_string(h.pid));
-    if (h.program.empty()) return {};   // alive, but what it is cannot be told
-    h.game = h.program == programOf("self");
-    if (!h.fromSystem && !h.game) return {};
+    h.game = !h.program.empty() && h.program == programOf("self");
+    if (!fromSystem && !h.game) return {};
     return h;
+}
+
+// "another Orvandel (process 4242)", "'orvandel-1.6' (process 4242)": the
+// holder as the player can find it.
+std::string holderWords(const Holder& h) {
+    if (!h.pid) return "another Orvandel";
+    const std::string id = "process " + std::to_string(h.pid);
+    if (h.game) return "another Orvandel (" + id + ")";
+    if (h.program.empty()) return "another program (" + id + ")";
+    return "'" + h.program + "' (" + id + ")";
 }
 
 // What one try at a lock came to.
 struct Attempt {
-    enum Kind { Locked, ByAGame, ByAnotherProgram, Failed } kind = Failed;
+    enum Kind { Locked, Held, Failed } kind = Failed;
     std::string words;
+    std::string program;   // Held by a program not named as this game: its name
 };
 
 Attempt lockOn(int fd, const std::string& what, const std::string& lockFile, const std::string& folder) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {Attempt::Locked, {}};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {Attempt::Locked, {}, {}};
     const int why = errno;
-    if (why != EWOULDBLOCK) return {Attempt::Failed, "cannot lock " + what + ": " + std::strerror(why)};
+    if (why != EWOULDBLOCK) return {Attempt::Failed, "cannot lock " + what + ": " + std::strerror(why), {}};
     const Holder h = holderOf(fd, lockFile);
-    if (h.pid && !h.game)
-        return {Attempt::ByAnotherProgram, what + " is locked by another program, '" + h.program + "' (process " +
-                                               std::to_string(h.pid) + ")"};
-    const std::string who = h.pid ? " (process " + std::to_string(h.pid) + ")" : std::string();
-    return {Attempt::ByAGame, "another Orvandel" + who + " is already using the data folder " + folder};
+    return {Attempt::Held, holderWords(h) + " is already using the data folder " + folder,
+            h.game ? std::string() : h.program};
 }
 
 // The lock on fd taken (fd kept in `held`), or fd closed and why noted; when
-// another game holds it, the words that say so.
-std::optional<std::string> lockInto(int fd, int& held, const std::string& what, const std::string& lockFile,
-                                    const std::string& folder, std::vector<std::string>& notes) {
+// another process holds it, what says so.
+std::optional<Attempt> lockInto(int fd, int& held, const std::string& what, const std::string& lockFile,
+                                const std::string& folder, std::vector<std::string>& notes) {
     Attempt a = lockOn(fd, what, lockFile, folder);
     if (a.kind == Attempt::Locked) {
         held = fd;
         return std::nullopt;
     }
     ::close(fd);
-    if (a.kind == Attempt::ByAGame) return a.words;
+    if (a.kind == Attempt::Held) return a;
     notes.push_back(a.words);
     return std::nullopt;
 }
@@ -157,7 +166,7 @@ FolderLock::Result FolderLock::acquire(const std::string& folder) {
     if (dir < 0) {
         notes.push_back("cannot open the data folder " + folder + ": " + std::strerror(errno));
     } else if (auto busy = lockInto(dir, folderFd_, "the data folder " + folder, path, folder, notes)) {
-        return {Answer::Busy, *busy};
+        return {Answer::Busy, busy->words, busy->program};
     }
 
     // The lock file. Never through a link: a link to nothing would make its
@@ -180,9 +189,9 @@ FolderLock::Result FolderLock::acquire(const std::string& folder) {
                         (S_ISDIR(info.st_mode) ? "a folder" : "no plain file") + ")");
     } else if (auto busy = lockInto(fd, fileFd_, "the lock file " + path, path, folder, notes)) {
         release();   // the folder's own lock, when it was had
-        return {Answer::Busy, *busy};
+        return {Answer::Busy, busy->words, busy->program};
     }
-    if (!held()) return {Answer::Unavailable, joined(notes)};
+    if (!held()) return {Answer::Unavailable, joined(notes), {}};
 
     // Who holds it, for the next one that asks.
     if (fileFd_ >= 0 && !writable) {
@@ -194,7 +203,7 @@ FolderLock::Result FolderLock::acquire(const std::string& folder) {
             ::pwrite(fileFd_, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()))
             notes.push_back("the process id cannot be written into " + path + ": " + std::strerror(errno));
     }
-    return {Answer::Taken, joined(notes)};
+    return {Answer::Taken, joined(notes), {}};
 }
 
 } // namespace engine

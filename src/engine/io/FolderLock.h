@@ -10,11 +10,13 @@
 //   game lock alone).
 // A second game cannot take them and is told who holds them.
 //
-// Who holds a lock is asked of the system (/proc/locks); only when it cannot
-// tell is the lock file's process id taken. Either way a holder counts only
-// while its process is alive and is this game: a lock that another program
-// holds is no game, and the folder is used without it (Unavailable when no
-// lock is left to take).
+// Who holds a lock is asked of the system (/proc/locks): a live holder keeps
+// the folder whatever its program is called (a second install, a versioned or
+// renamed copy of the game), and is named to the player. Only when the system
+// cannot tell is the lock file's process id taken, and it names the holder
+// only while that process is alive and is this game (the id may be a stale
+// one that another program has by now); the lock is held all the same.
+// Unavailable only when no lock could be taken at all.
 #include <string>
 
 namespace engine {
@@ -25,16 +27,20 @@ public:
 
     enum class Answer {
         Taken,        // this process holds the folder
-        Busy,         // another live game holds it
+        Busy,         // another live process holds it
         Unavailable   // no lock could be taken: another game would not be kept out
     };
     struct Result {
         Answer answer = Answer::Unavailable;
         // Busy: who holds it ("another Orvandel (process 4242) is already using
-        // the data folder ..."); Unavailable: why no lock could be taken;
-        // Taken: empty, or what of the two locks could not be had, or why the
-        // holder's process id could not be written into the lock file.
+        // the data folder ...", "'orvandel-1.6' (process 4242) is ..."); Unavailable:
+        // why no lock could be taken; Taken: empty, or what of the two locks
+        // could not be had, or why the holder's process id could not be
+        // written into the lock file.
         std::string reason;
+        // Busy: the holder's program when it is not named as this game
+        // ("orvandel-1.6"); else empty.
+        std::string holderProgram;
     };
 
     FolderLock() = default;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/Log.h"
 #include "engine/io/CheckedFile.h"
 #include "engine/io/Folders.h"
 
@@ -21,16 +22,25 @@ int16_t toSample(float v) {
 
 // The decoder reads the checked descriptor through these, at a position of
 // its own: never the path again, so what it reads is the file that was checked.
+// A read that fails, or that finds the file shorter than it was when checked
+// (cut short while it plays), is noted: the reader reads it no more.
 struct Source {
     CheckedFile file;
     uint64_t at = 0;
+    std::string failure;   // why the file can no longer be read; empty while it can
 };
 
 size_t sourceRead(void* into, size_t size, size_t count, void* data) {
     auto& s = *static_cast<Source*>(data);
     if (size == 0 || count == 0) return 0;
+    if (!s.failure.empty()) {
+        errno = EIO;
+        return 0;
+    }
     auto n = s.file.readAt(s.at, into, size * count);
+    if (n && *n == 0 && s.at < s.file.size()) n = IoFailure{"cannot read " + s.file.path() + ": it was cut short"};
     if (!n) {
+        s.failure = n.reason();
         errno = EIO;
         return 0;
     }
@@ -99,6 +109,7 @@ struct SoundStream::Reader::Impl {
     std::unique_ptr<Source> file;   // checked again for every playback
     OggVorbis_File vf{};
     bool open = false;
+    bool gaveUp = false;  // the file could no longer be read: silence from then on
     uint64_t frame = 0;  // the next frame the decoder gives
 
     explicit Impl(const SoundStream& s) : source(s) {
@@ -121,11 +132,11 @@ void SoundStream::Reader::read(uint8_t* out, int len, uint64_t at) {
     int frames = len / bpf;
     auto* dst = reinterpret_cast<int16_t*>(out);
     const uint64_t want = at / static_cast<uint64_t>(bpf);
-    if (r.open && want != r.frame) {
+    if (r.open && want != r.frame && !r.gaveUp) {
         if (want < r.source.frames_ && ov_pcm_seek(&r.vf, static_cast<ogg_int64_t>(want)) == 0) r.frame = want;
         else r.frame = r.source.frames_;  // nothing more to give
     }
-    while (frames > 0 && r.open && r.frame < r.source.frames_) {
+    while (frames > 0 && r.open && !r.gaveUp && r.frame < r.source.frames_) {
         float** pcm = nullptr;
         int section = 0;
         const long got = ov_read_float(&r.vf, &pcm, frames, &section);
@@ -136,7 +147,15 @@ void SoundStream::Reader::read(uint8_t* out, int len, uint64_t at) {
         frames -= static_cast<int>(got);
         r.frame += static_cast<uint64_t>(got);
     }
-    // Past the end, a decoding error, or a partial frame: silence.
+    // A file that failed is read no more: read on the audio thread once for
+    // every buffer, a failing disk (whose reads may each take seconds) would
+    // hold the mixer, and every call of the game's that waits for it, again
+    // and again. Told once; the playback goes on as silence.
+    if (r.open && !r.gaveUp && !r.file->failure.empty()) {
+        r.gaveUp = true;
+        Log::warning("sound: " + r.file->failure + "; the recording plays on as silence");
+    }
+    // Past the end, a decoding error, a file that failed, or a partial frame: silence.
     auto* end = out + len;
     std::fill(reinterpret_cast<uint8_t*>(dst), end, uint8_t{0});
 }

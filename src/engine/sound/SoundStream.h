@@ -6,7 +6,8 @@
 // mixer's output format (16-bit samples at the mixer's rate and channel count)
 // by one Reader per playback. A Reader is used by the audio thread only; it
 // seeks when asked for another position. A file that can no longer be read
-// plays as silence.
+// (a read error, or the file cut short while it plays) plays as silence: the
+// reader says so once in the log and reads it no more.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,55 +33,58 @@ constexpr int32_t kWireMaxSide = 16384 + 2 * 1024;
 
 using Clock = std::chrono::steady_clock;
 
-// Waits until `fd` is ready for `events` or `bound` has passed since `since`
-// (false then, and `timedOut` set).
-bool waitFor(int fd, short events, Clock::time_point since, std::chrono::milliseconds bound, bool* timedOut) {
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(since + bound - Clock::now());
-        if (left.count() <= 0) {
-            if (timedOut) *timedOut = true;
-            return false;
+// The one clock the game waits on its drawing process by: a request written,
+// an answer read and the process's leaving all wait through it, each until
+// the same point in time.
+class Deadline {
+public:
+    explicit Deadline(Clock::time_point until) : until_(until) {}
+    // Waits until `fd` is ready for `events`; false once the time is up
+    // (passed() then) or when the system cannot wait on it.
+    bool wait(int fd, short events) {
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until_ - Clock::now());
+            if (left.count() <= 0) {
+                passed_ = true;
+                return false;
+            }
+            pollfd p{fd, events, 0};
+            // Rounded up: a wait never ends a little before its time.
+            const int n = ::poll(&p, 1, static_cast<int>(std::min<long long>(left.count() + 1, 1 << 30)));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n > 0) return true;
         }
-        pollfd p{fd, events, 0};
-        const int n = ::poll(&p, 1, static_cast<int>(std::min<long long>(left.count(), 1 << 30)));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n > 0) return true;
     }
-}
+    bool passed() const { return passed_; }
+
+private:
+    Clock::time_point until_;
+    bool passed_ = false;
+};
 
 // Whole reads and writes of a stream, retried over interruptions and short
 // transfers. Writes never raise SIGPIPE: a drawing process that died is an
-// answer (false), not the end of the game. With a bound, each part must come
-// (or go) within it of the last: past it the call answers false and sets
-// `timedOut`.
-bool wireWrite(int fd, const void* data, size_t size, bool socket,
-               std::chrono::milliseconds bound = std::chrono::milliseconds::zero(), bool* timedOut = nullptr) {
+// answer (false), not the end of the game. With a deadline (the game's side)
+// every part waits through it; without one (the drawing process's own side)
+// a call waits as long as the game takes.
+bool wireWrite(int fd, const void* data, size_t size, bool socket, Deadline* deadline = nullptr) {
     const char* p = static_cast<const char*>(data);
-    auto since = Clock::now();
     while (size > 0) {
-        if (bound.count() > 0 && !waitFor(fd, POLLOUT, since, bound, timedOut)) return false;
+        if (deadline && !deadline->wait(fd, POLLOUT)) return false;
         const ssize_t n = socket ? ::send(fd, p, size, MSG_NOSIGNAL) : ::write(fd, p, size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         p += n;
         size -= static_cast<size_t>(n);
-        since = Clock::now();
     }
     return true;
 }
 
-// How long a read of the drawing process may wait (zero: no bound, as the
-// drawing process's own reads of the game), and whether one waited past it.
-struct ReadBound {
-    std::chrono::milliseconds bound = std::chrono::milliseconds::zero();
-    bool timedOut = false;
-};
-
-bool wireRead(int fd, void* data, size_t size, ReadBound* rb = nullptr) {
+bool wireRead(int fd, void* data, size_t size, Deadline* deadline = nullptr) {
     char* p = static_cast<char*>(data);
     while (size > 0) {
-        if (rb && rb->bound.count() > 0 && !waitFor(fd, POLLIN, Clock::now(), rb->bound, &rb->timedOut)) return false;
+        if (deadline && !deadline->wait(fd, POLLIN)) return false;
         const ssize_t n = ::read(fd, p, size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
@@ -90,6 +94,17 @@ bool wireRead(int fd, void* data, size_t size, ReadBound* rb = nullptr) {
     return true;
 }
 
+// A handle on the process that becomes readable once it has ended (-1 where
+// the system has none).
+int processHandle(pid_t pid) {
+#ifdef SYS_pidfd_open
+    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+    return -1;
+#endif
+}
+
 template <class T>
 bool wirePut(std::string& into, const T& v) {
     into.append(reinterpret_cast<const char*>(&v), sizeof v);
@@ -97,15 +112,15 @@ bool wirePut(std::string& into, const T& v) {
 }
 
 template <class T>
-bool wireGet(int fd, T& v, ReadBound* rb = nullptr) {
-    return wireRead(fd, &v, sizeof v, rb);
+bool wireGet(int fd, T& v, Deadline* deadline = nullptr) {
+    return wireRead(fd, &v, sizeof v, deadline);
 }
 
-bool wireGetText(int fd, std::string& s, ReadBound* rb = nullptr) {
+bool wireGetText(int fd, std::string& s, Deadline* deadline = nullptr) {
     uint32_t n = 0;
-    if (!wireGet(fd, n, rb) || n > kWireMaxText) return false;
+    if (!wireGet(fd, n, deadline) || n > kWireMaxText) return false;
     s.resize(n);
-    return n == 0 || wireRead(fd, s.data(), n, rb);
+    return n == 0 || wireRead(fd, s.data(), n, deadline);
 }
 
 std::string seconds(std::chrono::milliseconds ms) {
@@ -119,17 +134,29 @@ std::string seconds(std::chrono::milliseconds ms) {
 // up to `bound`, then ends it with SIGKILL and reaps it; its exit status, or
 // -1 when it ended by a signal or was not there.
 int SvgDrawingProcess::endHelper(Helper& h, int* signal, std::chrono::milliseconds bound) {
-    if (h.fd >= 0) ::close(h.fd);
-    h.fd = -1;
+    Deadline leaving(Clock::now() + bound);
+    if (h.pid > 0 && h.handle >= 0) {
+        // Its input ends, and what it still writes goes nowhere: it leaves.
+        if (h.fd >= 0) ::close(h.fd);
+        h.fd = -1;
+        leaving.wait(h.handle, POLLIN);
+    } else if (h.pid > 0 && h.fd >= 0) {
+        // Without a handle on the process: its end of the stream closes as it leaves.
+        ::shutdown(h.fd, SHUT_WR);
+        char sink[4096];
+        while (leaving.wait(h.fd, POLLIN)) {
+            const ssize_t n = ::read(h.fd, sink, sizeof sink);
+            if (n == 0 || (n < 0 && errno != EINTR)) break;
+        }
+    }
+    for (int* fd : {&h.fd, &h.handle}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
     int status = 0, code = -1;
     if (h.pid > 0) {
-        const auto until = Clock::now() + bound;
         pid_t got = 0;
-        for (;;) {
-            got = ::waitpid(h.pid, &status, WNOHANG);
-            if (got < 0 && errno == EINTR) continue;
-            if (got != 0 || Clock::now() >= until) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while ((got = ::waitpid(h.pid, &status, WNOHANG)) < 0 && errno == EINTR) {
         }
         if (got == 0) {
             ::kill(h.pid, SIGKILL);
@@ -173,6 +200,8 @@ bool SvgDrawingProcess::startHelper(std::string& why) {
     }
     h.pid = pid;
     h.fd = pair[0];
+    h.handle = processHandle(pid);
+    answersLeft_ = bounds_.answers;
     ++started_;
     return true;
 }
@@ -240,34 +269,40 @@ bool SvgDrawingProcess::drawAll(const std::vector<std::string>& files, double sc
         wirePut(request, static_cast<uint32_t>(f.size()));
         request += f;
     }
-    ReadBound rb{bounds_.answer};
-    bool whole = wireWrite(h.fd, request.data(), request.size(), true, bounds_.answer, &rb.timedOut);
+    // Every wait of this request, its writes and its reads, counts against
+    // what is left of the process's one bound, however the answer comes.
+    const auto began = Clock::now();
+    Deadline deadline(began + answersLeft_);
+    bool whole = wireWrite(h.fd, request.data(), request.size(), true, &deadline);
 
     std::vector<SvgRasterizer::Result> results(files.size());
     for (size_t i = 0; whole && i < files.size(); ++i) {
         SvgRasterizer::Result& r = results[i];
         uint8_t ok = 0;
         int32_t width = 0, height = 0;
-        whole = wireGet(h.fd, ok, &rb) && wireGetText(h.fd, r.error, &rb) && wireGet(h.fd, r.documentWidth, &rb) &&
-                wireGet(h.fd, r.documentHeight, &rb);
+        whole = wireGet(h.fd, ok, &deadline) && wireGetText(h.fd, r.error, &deadline) &&
+                wireGet(h.fd, r.documentWidth, &deadline) && wireGet(h.fd, r.documentHeight, &deadline);
         if (!whole || !ok) continue;
-        whole = wireGet(h.fd, width, &rb) && wireGet(h.fd, height, &rb) && width > 0 && height > 0 &&
+        whole = wireGet(h.fd, width, &deadline) && wireGet(h.fd, height, &deadline) && width > 0 && height > 0 &&
                 width <= kWireMaxSide && height <= kWireMaxSide;
         if (!whole) continue;
         r.bitmap = engine::Bitmap(width, height);
-        whole = !r.bitmap.empty() && wireRead(h.fd, r.bitmap.data(), r.bitmap.byteSize(), &rb);
+        whole = !r.bitmap.empty() && wireRead(h.fd, r.bitmap.data(), r.bitmap.byteSize(), &deadline);
         r.ok = whole;
     }
+    answersLeft_ = std::max(std::chrono::milliseconds::zero(),
+                            answersLeft_ - std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began));
     if (!whole) {
         // A process that broke off is ended; the next request starts another.
-        // One that does not answer in time is ended at once, and none is
-        // started again: the drawings are made here from now on.
+        // One that did not answer within its bound is ended at once, and none
+        // is started again: the drawings are made here from now on.
         int signal = 0;
-        const int code = endHelper(h, &signal, rb.timedOut ? std::chrono::milliseconds::zero() : bounds_.exit);
-        if (rb.timedOut) {
+        const bool late = deadline.passed();
+        const int code = endHelper(h, &signal, late ? std::chrono::milliseconds::zero() : bounds_.exit);
+        if (late) {
             gaveUp_ = true;
-            why = "the drawing process '" + prog + "' did not answer within " + seconds(bounds_.answer) +
-                  " and was ended";
+            why = "the drawing process '" + prog + "' did not answer within " + seconds(bounds_.answers) +
+                  " in all and was ended";
             return false;
         }
         why = "the drawing process '" + prog + "' did not hand back every drawing (" +

@@ -10,10 +10,14 @@
 // time; its owner (the sheet maker) hands it out, and its calls may come from
 // any thread, one request at a time.
 //
-// Nothing waits on it without a bound: a drawing process that does not answer
-// within its bound is ended (SIGKILL) and none is started again (the caller
-// draws here from then on); one that does not leave within its bound once its
-// input is closed is ended the same way.
+// Nothing waits on it without a bound, and every wait (a request written, an
+// answer read, its leaving) goes through one deadline: a drawing process gets
+// one bound in all for its answers, however they come (at once or a trickle).
+// One that has not answered within it is ended (SIGKILL) and none is started
+// again (the caller draws here from then on); one that does not leave within
+// its bound once its input is closed is ended the same way. So a stopped or
+// starved drawing process holds a first start's frozen loading screen for the
+// bound at the most.
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -30,9 +34,10 @@ public:
 
     // How long a drawing process is waited for.
     struct Bounds {
-        // For the next part of an answer (the first comes once every drawing of
-        // a request is drawn: a large sheet's take seconds on a slow machine).
-        std::chrono::milliseconds answer{60000};
+        // In all, for every request of one drawing process, from its first byte
+        // written to its answer's last byte read (a first start's sheets take
+        // it about a second here, its largest a quarter of that).
+        std::chrono::milliseconds answers{5000};
         // To leave once its input is closed (it has nothing left to do).
         std::chrono::milliseconds exit{2000};
     };
@@ -86,6 +91,7 @@ private:
     struct Helper {
         pid_t pid = -1;
         int fd = -1;
+        int handle = -1;   // readable once the process has ended (-1: none)
     };
     // Closes its input and waits up to `bound` for it to leave, then ends it
     // with SIGKILL; its exit status, or -1 when it ended by a signal.
@@ -97,6 +103,8 @@ private:
     std::atomic<bool> gaveUp_{false};
     mutable std::mutex lock_;   // one request at a time; guards helper_
     Helper helper_;
+    // What is left of the running process's bound for its answers (Bounds::answers).
+    std::chrono::milliseconds answersLeft_{0};
     std::atomic<long> drawnElsewhere_{0};
     std::atomic<long> started_{0};
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -371,6 +372,17 @@ TEST_F(SoundKitTest, TheMixerRunsAtTheRateOfEveryPackagedRecording) {
 namespace {
 const std::string kMenuMusic = std::string(ORVANDEL_SOURCE_DIR) + "/assets/sounds/snd_musicMenu.ogg";
 
+// Bytes this process has read so far, as the system counts them (a look at
+// the count reads a few hundred bytes itself).
+uint64_t bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return 0;
+}
+
 std::vector<uint8_t> readAt(SoundStream::Reader& r, uint64_t at, int len) {
     std::vector<uint8_t> out(static_cast<size_t>(len), 0xEE);
     r.read(out.data(), len, at);
@@ -399,6 +411,63 @@ TEST_F(SoundKitTest, AStreamGivesTheSamplesOfAFullDecodeWhereverItIsRead) {
         EXPECT_LE(worst, 2) << "at frame " << frame;
         for (uint64_t i = inRange; i < got.size() / 2; ++i) ASSERT_EQ(g[i], 0) << "past the end, frame " << frame;
     }
+}
+
+// A streamed file that fails while it plays (here cut short under the
+// reader, as a failing disk's reads fail too): the playback goes on as
+// silence, the log says so once, and the reader reads the file no more, even
+// once it is whole again: read once a buffer on the audio thread, a failing
+// disk would hold the mixer again and again. The next playback reads it anew.
+TEST_F(SoundKitTest, AStreamedFileThatFailsWhileItPlaysIsReadNoMore) {
+    const fs::path copy = dir_ / "music.ogg";
+    fs::copy_file(kMenuMusic, copy);
+    const uint64_t whole = fs::file_size(copy);
+    std::string error;
+    auto stream = SoundStream::open(copy.string(), SoundMixer::get().frequency(), SoundMixer::get().channels(), error);
+    ASSERT_NE(stream, nullptr) << error;
+    auto full = SoundData::fromFile(kMenuMusic);
+    ASSERT_TRUE(full->valid());
+    const auto* ref = reinterpret_cast<const int16_t*>(full->samples());
+    const int bpf = stream->bytesPerFrame();
+    auto plays = [&](SoundStream::Reader& reader, uint64_t frame) {
+        const std::vector<uint8_t> got = readAt(reader, frame * bpf, 64 * bpf);
+        const auto* g = reinterpret_cast<const int16_t*>(got.data());
+        int worst = 0, loudest = 0;
+        for (size_t i = 0; i < got.size() / 2; ++i) {
+            worst = std::max(worst, std::abs(int(g[i]) - int(ref[frame * bpf / 2 + i])));
+            loudest = std::max(loudest, std::abs(int(g[i])));
+        }
+        return worst <= 2 && loudest > 0;
+    };
+    auto silent = [&](SoundStream::Reader& reader, uint64_t frame) {
+        const std::vector<uint8_t> got = readAt(reader, frame * bpf, 64 * bpf);
+        return std::all_of(got.begin(), got.end(), [](uint8_t b) { return b == 0; });
+    };
+    std::vector<std::string> warnings;
+    Log::setSink([&](LogLevel level, std::string_view m) {
+        if (level >= LogLevel::Warning) warnings.emplace_back(m);
+    });
+    auto reader = stream->reader();
+    ASSERT_TRUE(plays(*reader, 300000));
+    fs::resize_file(copy, 4096);
+    EXPECT_TRUE(silent(*reader, 400000));
+    EXPECT_TRUE(silent(*reader, 300000));
+    {
+        std::ifstream in(kMenuMusic, std::ios::binary);
+        std::fstream out(copy, std::ios::binary | std::ios::in | std::ios::out);   // the same file, whole again
+        out << in.rdbuf();
+    }
+    ASSERT_EQ(fs::file_size(copy), whole);
+    // Buffers asked of it, one at another place after the other, as the
+    // mixer asks: silence, and not a byte read for them.
+    const uint64_t readBefore = bytesReadSoFar();
+    for (uint64_t frame = 1000; frame < 600000; frame += 50000)
+        EXPECT_TRUE(silent(*reader, frame)) << "the reader that failed reads it no more";
+    EXPECT_LT(bytesReadSoFar() - readBefore, 1024u) << "bytes read";
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(copy.string() + ": it was cut short"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("plays on as silence"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(plays(*stream->reader(), 300000)) << "the next playback reads it anew";
 }
 
 TEST_F(SoundKitTest, AStreamedRecordingPlaysFromAnOffsetLoopsAndCompletes) {

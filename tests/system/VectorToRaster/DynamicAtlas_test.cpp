@@ -244,6 +244,40 @@ TEST_F(DynamicAtlasTest, ASheetDrawnByTheDrawingProcessIsTheSheetDrawnHere) {
     }
 }
 
+// A drawing process that answers slowly but steadily (a part of 4 KiB every
+// tenth of a second, each well within any bound a single part could have) is
+// ended at its one bound for all its answers, and the sheet is drawn here.
+TEST_F(DynamicAtlasTest, ASlowButSteadyDrawingProcessIsEndedAtItsBound) {
+    writeFile(dir_ / "sheet" / "wide.svg", svg(200, 200, "<rect width=\"200\" height=\"200\" fill=\"#ff00ff\"/>"));
+    auto s = sheet();
+    auto here = DynamicAtlas::rasterise(def(*s), 4096);
+    ASSERT_TRUE(here);
+    // The answer (400 x 400 pixels) passed on 4 KiB at a time: about 16 s in
+    // all. The relay ends with the script the game ends, and the drawing
+    // process with it.
+    const std::string trickles = (dir_ / "trickles.sh").string();
+    writeFile(trickles, "#!/bin/sh\n'" + SvgDrawingProcess::ownProgram() +
+                            "' \"$@\" | while kill -0 $$ 2>/dev/null; do\n"
+                            "  dd bs=4096 count=1 iflag=fullblock 2>&1 >&3 | grep -q '^0+0 records in' && exit 0\n"
+                            "  sleep 0.1\n"
+                            "done 3>&1\n");
+    fs::permissions(trickles, fs::perms::owner_all);
+    using std::chrono::milliseconds;
+    const auto began = std::chrono::steady_clock::now();
+    SvgDrawingProcess drawing(trickles, {milliseconds(1500), milliseconds(500)});
+    auto drawn = DynamicAtlas::rasterise(def(*s), 4096, &drawing);
+    const auto took = std::chrono::steady_clock::now() - began;
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(drawing.gaveUp());
+    EXPECT_TRUE(logged("did not answer within 1.5 s in all")) << (log_.empty() ? "" : log_.front());
+    EXPECT_TRUE(logged("drawn here"));
+    EXPECT_EQ(drawing.drawnElsewhere(), 0);
+    EXPECT_FALSE(drawing.running());
+    EXPECT_LT(took, std::chrono::seconds(8)) << "ended at its bound, not when the trickle ended";
+    ASSERT_EQ(drawn->bitmap.byteSize(), here->bitmap.byteSize());
+    EXPECT_EQ(std::memcmp(drawn->bitmap.data(), here->bitmap.data(), here->bitmap.byteSize()), 0);
+}
+
 TEST_F(DynamicAtlasTest, MarginLeavesAnEmptyBorder) {
     writeFile(dir_ / "sheet" / "sq.svg", svg(10, 10, "<rect width=\"10\" height=\"10\" fill=\"#ffff00\"/>"));
     auto drawings = sheet();
