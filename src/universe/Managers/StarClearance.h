@@ -2,7 +2,7 @@
 // Where the player's ship may enter a star system: off every star's disc and
 // out of its full heat. A star heats a ship by how deep it is in the star's
 // zone: 1 within the disc, falling off to 0 about 556 units past it (the ships
-// manager's rule, kept here for both); the ship warms fastest (the most a
+// manager's rule, StarHeat); the ship warms fastest (the most a
 // star can give) wherever the heat is above one half.
 //
 // A ship that enters with no place given comes in 500 units from the
@@ -16,16 +16,14 @@
 #include <memory>
 #include <vector>
 
+#include "objects/Ships/StarHeat.h"
+
 class GameObject;
 
 class StarClearance {
 public:
     // One star of the system: its centre and its disc's diameter, in world units.
-    struct Star {
-        double x = 0;
-        double y = 0;
-        double size = 0;
-    };
+    using Star = StarHeat::Disc;
     using Stars = std::vector<Star>;
     // An arrival with no place given: `radius` from the system's centre at
     // `angle` (radians), the nose and the drift pointing along `angle`.
