@@ -12,6 +12,7 @@
 #include "engine/MathConstants.h"
 #include "engine/Random.h"
 #include "assets/DBs.h"
+#include "data/NPCType.h"
 #include "data/RealStar.h"
 #include "engine/app/ScenarioHooks.h"
 #include "objects/Ships/Ship.h"
@@ -72,6 +73,14 @@ std::optional<double> starScnWarming() {
     const std::optional<double> heat = starScnHeat();
     if (!p || !p->info || !heat) return std::nullopt;
     return StarHeat::WarmingAtRest(*p, *heat);
+}
+
+// player_autopilot: 1 while the player's ship flies on the autopilot (its
+// behaviour is not the player's own), else 0.
+std::optional<double> starScnAutopilot() {
+    Ship* p = ShipsManager::player_ship.get();
+    if (!p) return std::nullopt;
+    return p->behaivor != &NPCType::Player ? 1.0 : 0.0;
 }
 
 // hull_share: the player's hull left, 0 to 1.
@@ -161,6 +170,7 @@ void StarScenarioSteps::install(std::shared_ptr<SaveStore> saves) {
         {"star_heat", starScnHeat},
         {"star_warming", starScnWarming},
         {"hull_share", starScnHullShare},
+        {"player_autopilot", starScnAutopilot},
     });
     ScenarioHooks::addActions({
         {"in-system", starScnInSystem},

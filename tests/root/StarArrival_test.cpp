@@ -32,6 +32,10 @@
 #include "universe/ShipsControls.h"
 #include "objects/Ships/ShipInfo.h"
 #include "objects/Ships/StarHeat.h"
+#include "objects/Planets/PlanetSputAst.h"
+#include "objects/Planets/PlanetNew.h"
+#include "data/PlanetType.h"
+#include "data/NPCType.h"
 #include "system/PlayerControls.h"
 #include "system/Save/PlayerInfo.h"
 #include "universe/arrival/ArrivalEnv.h"
@@ -329,4 +333,70 @@ TEST_F(StarArrival, ALoneStarKeepsTheArrivalAsDrawn) {
             }
         }
     }
+}
+
+// The player's autopilot (the Objects page's Autopilot: the ship flies as a
+// trader to its target) sent to each star of Sirius from eight sides, 3,000
+// units out: the ship stops and rests where no star heats it more than it
+// sheds, and a minute later its hull is whole and it is below the
+// overheating line; sent to a planet of the same system, it keeps the stop
+// 120 units from the planet's centre.
+TEST_F(StarArrival, TheAutopilotToAStarStopsWhereItsHeatDoesNotHarmTheShip) {
+    const auto sirius = DBs::GetSystem("Sirius");
+    ASSERT_TRUE(sirius);
+    // The bodies of the system entered last (stars and planets, not belts).
+    auto bodies = [this] {
+        std::vector<std::shared_ptr<GameObject>> out;
+        for (const auto& o : world->planetManager->obj) {
+            auto* b = dynamic_cast<PlanetSputAst*>(o.get());
+            if (b && !b->killMe && b->planet && b->planet->planetType &&
+                b->planet->planetType->_id != PlanetType::Asteroids->_id)
+                out.push_back(o);
+        }
+        return out;
+    };
+    auto isStar = [](const GameObject& o) { return static_cast<const PlanetSputAst&>(o).planet->planetType->isStar(); };
+    loadAt(pointOf(*sirius), 0);
+    std::vector<std::string> names;
+    for (const auto& b : bodies()) names.push_back(b->Name);
+    ASSERT_GE(names.size(), 3u);
+    int starsFlownTo = 0;
+    for (const std::string& name : names) {
+        for (int side = 0; side < 8; ++side) {
+            loadAt(pointOf(*sirius), 0);
+            std::shared_ptr<GameObject> target;
+            for (const auto& b : bodies())
+                if (b->Name == name) target = b;
+            ASSERT_TRUE(target) << name;
+            Ship* p = ShipsManager::player_ship.get();
+            const double a = side * kPi / 4;
+            p->setPosition(target->x() + std::cos(a) * 3000, target->y() + std::sin(a) * 3000);
+            p->speedX = p->speedY = 0;
+            p->behaivor = &NPCType::Trader;
+            p->targetObject = target;
+            const std::string where = name + " from the side at " + std::to_string(side * 45) + " degrees";
+            int stop = 0;
+            int t = 0;
+            for (; t < 120 * 60 && p->behaivor != &NPCType::Player; ++t) {
+                frames(1);
+                stop = p->distanceToFly;
+            }
+            ASSERT_EQ(p->behaivor, &NPCType::Player) << where << ": the flight did not end";
+            ASSERT_GT(t, 60 * 5) << where << ": the flight ended at once";
+            if (!isStar(*target)) {
+                EXPECT_EQ(stop, 120) << where;
+                EXPECT_LT(std::hypot(p->x() - target->x(), p->y() - target->y()), 200) << where;
+                continue;
+            }
+            ++starsFlownTo;
+            EXPECT_LT(std::hypot(p->x() - target->x(), p->y() - target->y()), 2000) << where;
+            frames(3600);
+            double heat = 0;
+            for (const auto& s : stars()) heat = std::max(heat, StarClearance::Heat(s, p->x(), p->y()));
+            EXPECT_LE(heat, StarHeat::ShedAtRest(*p)) << where << ": at rest at " << p->x() << "," << p->y();
+            EXPECT_EQ(p->info->Hull(), p->info->HullMax) << where;
+            EXPECT_LT(p->info->Temperature, 100) << where;
+        }
+    }
+    EXPECT_EQ(starsFlownTo, 16);
 }
