@@ -310,7 +310,7 @@ void ScenarioCommands::install() {
     TimeServer::UseClient(std::move(timeClient));
     const EventScenarioSteps::Picked pickedEvent = EventScenarioSteps::install();
     RouteScenarioSteps::install();
-    StarScenarioSteps::install();
+    StarScenarioSteps::install(Main::_instance ? Main::_instance->saves() : nullptr);
     // The title, save-slot and settings pages (title -> slots -> loading -> world; saves in flight).
     MenuScenario::install(Main::_instance ? Main::_instance->saves() : nullptr);
     // The station port pages: trading, the board, fines, the bar.

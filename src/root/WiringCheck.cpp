@@ -155,6 +155,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         SHIP_SERVICE(currSystemName),
         SHIP_SERVICE(stationClose),
         SHIP_SERVICE(stations),
+        SHIP_SERVICE(stars),
         SHIP_SERVICE(bountySystem),
         SHIP_SERVICE(bonusSystem),
         SHIP_SERVICE(atZentarksDiamondPoint),

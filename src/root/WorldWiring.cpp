@@ -33,6 +33,8 @@
 #include "universe/Managers/OwnStationManger.h"
 #include "universe/Managers/ShipsManager.h"
 #include "objects/Stations/StationBase.h"
+#include "universe/Managers/PlanetManager.h"
+#include "universe/Managers/StarClearance.h"
 #include "universe/Managers/StationsManager.h"
 #include "data/RealStar.h"
 #include "assets/RoutePoint.h"
@@ -136,6 +138,11 @@ void linkShipSystem(ShipServices& ships) {
         if (u && u->stationsManager)
             for (const auto& st : u->stationsManager->stations) out.push_back(st);
         return out;
+    };
+    // The system's stars, as the player's arrival is placed among them.
+    if (stillUnlinked(ships, "stars")) ships.stars = [] {
+        Universe* u = Universe::getInstance();
+        return u && u->planetManager ? StarClearance::Of(u->planetManager->obj) : StarClearance::Stars{};
     };
 }
 

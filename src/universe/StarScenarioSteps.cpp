@@ -5,14 +5,24 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/MathConstants.h"
 #include "engine/Random.h"
+#include "assets/DBs.h"
+#include "data/NPCType.h"
+#include "data/RealStar.h"
 #include "engine/app/ScenarioHooks.h"
 #include "objects/Ships/Ship.h"
 #include "objects/Ships/ShipInfo.h"
+#include "objects/Ships/StarHeat.h"
+#include "system/Save/ExtraData.h"
+#include "system/Save/PlayerInfo.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
 #include "universe/Managers/PlanetManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Managers/StarClearance.h"
@@ -53,6 +63,24 @@ std::optional<double> starScnHeat() {
     double best = 0;
     for (const auto& s : stars) best = std::max(best, StarClearance::Heat(s, p->x(), p->y()));
     return best;
+}
+
+// star_warming: the degrees a second the strongest star heat where the
+// player's ship is gives it beyond what it sheds at rest (0 or below: no star
+// warms the ship resting there).
+std::optional<double> starScnWarming() {
+    Ship* p = ShipsManager::player_ship.get();
+    const std::optional<double> heat = starScnHeat();
+    if (!p || !p->info || !heat) return std::nullopt;
+    return StarHeat::WarmingAtRest(*p, *heat);
+}
+
+// player_autopilot: 1 while the player's ship flies on the autopilot (its
+// behaviour is not the player's own), else 0.
+std::optional<double> starScnAutopilot() {
+    Ship* p = ShipsManager::player_ship.get();
+    if (!p) return std::nullopt;
+    return p->behaivor != &NPCType::Player ? 1.0 : 0.0;
 }
 
 // hull_share: the player's hull left, 0 to 1.
@@ -107,17 +135,51 @@ std::string starScnReport(const std::vector<std::string>&) {
     return "";
 }
 
+// store-game-at SLOT SYSTEM...: a game played for ten minutes, its first
+// lessons done (the main story at step 36), saved in the named system of the
+// star table into SLOT of the run's stores with the start ship, as a game
+// saved there (docked or in flight: a save keeps the system, not the ship's
+// place in it) waits to be continued from the title.
+struct StarScnRun {
+    std::shared_ptr<SaveStore> saves;
+};
+
+std::string starScnStoreGameAt(StarScnRun& run, const std::vector<std::string>& args) {
+    const auto& saves = run.saves;
+    const char* usage = "store-game-at SLOT SYSTEM (a slot 0 to 5, with the game's stores)";
+    if (args.size() < 2 || !saves || args[0].size() != 1 || args[0][0] < '0' || args[0][0] > '5') return usage;
+    const std::string name = ScenarioHooks::joined({args.begin() + 1, args.end()});
+    const auto star = DBs::GetSystem(name);
+    if (!star) return "no system " + name + " in the star table";
+    auto game = std::make_shared<Save>();
+    game->store = saves;
+    game->_progress->timeSpentInGame = 600;
+    game->_progress->storyQuestID = 36;
+    game->_player->secXf = star->x_pixel;
+    game->_player->secYf = star->y_pixel;
+    game->_extra->lastVisitedSystem = name;
+    if (saves->newStartShip) game->_shipCurrent = saves->newStartShip();
+    return game->SaveGame(args[0][0] - '0', false) ? "" : "the game was not written: " + game->saveErrorKey;
+}
+
 } // namespace
 
-void StarScenarioSteps::install() {
+void StarScenarioSteps::install(std::shared_ptr<SaveStore> saves) {
     ScenarioHooks::addProbes({
         {"star_gap", starScnGap},
         {"star_heat", starScnHeat},
+        {"star_warming", starScnWarming},
         {"hull_share", starScnHullShare},
+        {"player_autopilot", starScnAutopilot},
     });
     ScenarioHooks::addActions({
         {"in-system", starScnInSystem},
         {"arrival-at-star", starScnArrivalAtStar},
         {"star-report", starScnReport},
+    });
+    auto run = std::make_shared<StarScnRun>();
+    run->saves = std::move(saves);
+    ScenarioHooks::addActions(run, {
+        {"store-game-at", starScnStoreGameAt},
     });
 }

@@ -119,7 +119,7 @@ namespace {
 TEST(WiringList, TheGamesWiringLinksEveryShipServiceTheCheckLists) {
     ShipServices ships;
     const auto made = ships.unlinked();
-    for (const char* name : {"unlockAchievement", "dailyTask", "currSystemName", "stationClose", "stations",
+    for (const char* name : {"unlockAchievement", "dailyTask", "currSystemName", "stationClose", "stations", "stars",
                              "bountySystem", "bonusSystem", "atZentarksDiamondPoint", "storyDeliveryGoods",
                              "cargoChanged"})
         EXPECT_EQ(std::count(made.begin(), made.end(), name), 1) << name;

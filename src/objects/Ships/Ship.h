@@ -11,6 +11,7 @@
 // removal.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,9 @@ private:
     void UpdateEngineFlames(double dt);
     void UpdatePlayerEnd();
     bool UpdateNPCAim(double dt);  // false: the frame ends here
+    // How far from a star's centre the player's flight to it stops (none for
+    // a body that is not a star): see UpdateNPCAim.
+    std::optional<int32_t> StarStopDistance(const GameObject* star) const;
     void UpdateNPCSteering(double dt);
     void UpdateNPCDecision(double dt);
     bool UpdatePirate();  // false: the frame ends here

@@ -13,6 +13,10 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "objects/CargoBox.h"
+#include "data/PlanetType.h"
+#include "objects/Planets/PlanetNew.h"
+#include "objects/Planets/PlanetSputAst.h"
+#include "objects/Ships/StarHeat.h"
 #include "data/DamageType.h"
 #include "objects/Ships/NPCLeaveStationInfo.h"
 #include "data/NPCType.h"
@@ -135,6 +139,10 @@ bool Ship::UpdateNPCAim(double dt) {
     } else if (services().isStationOrbital(tgt) || services().isGates(tgt) ||
                services().isPlanetSputAst(tgt) || services().isEventPoint(tgt)) {
         distanceToFly = 120;
+        // 120 units from a star's centre lie on its disc: the player's flight
+        // to a star stops where the ship can rest.
+        if (isPlayerShip() && services().isPlanetSputAst(tgt))
+            if (const std::optional<int32_t> stop = StarStopDistance(tgt)) distanceToFly = *stop;
         autoPilotAccuracySelected = autoPilotAccuracy;
         if (screen::calc_fps < 35)
             autoPilotAccuracySelected *= 3.5;
@@ -150,6 +158,37 @@ bool Ship::UpdateNPCAim(double dt) {
         }
     }
     return true;
+}
+
+// The stop of the player's flight to a star: on the line from the star's
+// centre to the ship, in steps of 10 units out from where the star's heat
+// falls to nine tenths of what the resting ship sheds (StarHeat::ShedAtRest),
+// the first point where no star of the system heats it more than that (a
+// companion star close by on that side). None for a body that is not a star.
+std::optional<int32_t> Ship::StarStopDistance(const GameObject* star) const {
+    const auto* body = dynamic_cast<const PlanetSputAst*>(star);
+    if (!body || !body->planet || !body->planet->planetType || !body->planet->planetType->isStar()) return std::nullopt;
+    const StarHeat::Disc own{body->x(), body->y(), static_cast<double>(body->planet->planetSize)};
+    std::vector<StarHeat::Disc> stars = services().stars ? services().stars() : std::vector<StarHeat::Disc>{};
+    if (stars.empty()) stars.push_back(own);
+    // A little below what the ship sheds, so that it cools where it stops.
+    const double rest = StarHeat::ShedAtRest(*this) * 0.9;
+    double ux = x() - own.x, uy = y() - own.y;
+    const double len = std::hypot(ux, uy);
+    if (len > 0) {
+        ux /= len;
+        uy /= len;
+    } else {
+        ux = 0;
+        uy = 1;
+    }
+    const double first = StarHeat::Reach(own, rest);
+    for (double d = first; d < first + 5000; d += 10) {
+        const double px = own.x + ux * d, py = own.y + uy * d;
+        const auto cool = [&](const StarHeat::Disc& s) { return StarHeat::At(s, px, py) <= rest; };
+        if (std::all_of(stars.begin(), stars.end(), cool)) return engine::toInt32(std::ceil(d));
+    }
+    return engine::toInt32(std::ceil(first));
 }
 
 void Ship::UpdateNPCSteering(double dt) {

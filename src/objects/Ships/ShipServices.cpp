@@ -30,6 +30,7 @@ std::pair<std::string, int32_t> noStoryDelivery() { return {}; }
 std::string noSystemName() { return std::string(); }
 bool noStationClose() { return false; }
 std::vector<std::shared_ptr<GameObject>> noStations() { return {}; }
+std::vector<StarHeat::Disc> noStars() { return {}; }
 
 // Whether a service still holds the callable the services were made with: the
 // same plain function, or a callable of the same type (each default lambda has
@@ -56,6 +57,7 @@ std::vector<std::string> ShipServices::unlinked() const {
     check("currSystemName", sameCallable(currSystemName, made.currSystemName));
     check("stationClose", sameCallable(stationClose, made.stationClose));
     check("stations", sameCallable(stations, made.stations));
+    check("stars", sameCallable(stars, made.stars));
     check("bountySystem", sameCallable(bountySystem, made.bountySystem));
     check("bonusSystem", sameCallable(bonusSystem, made.bonusSystem));
     check("atZentarksDiamondPoint", sameCallable(atZentarksDiamondPoint, made.atZentarksDiamondPoint));
@@ -155,6 +157,7 @@ ShipServices::ShipServices() {
     currSystemName = noSystemName;
     stationClose = noStationClose;
     stations = noStations;
+    stars = noStars;
     bountySystem = [this] { return currSystemName ? currSystemName() : std::string(); };
     bonusSystem = noBonusSystem;
     atZentarksDiamondPoint = notAtDiamondPoint;

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "objects/Ships/StarHeat.h"
 #include "system/PlayerControls.h"
 
 class GameObject;
@@ -104,6 +105,9 @@ public:
     // The goods and count of the player's accepted story delivery (kept through
     // the loss of the ship); an empty name when there is none.
     std::function<std::pair<std::string, int32_t>()> storyDeliveryGoods;
+    // The stars of the current system (none until the composition links the
+    // world's bodies).
+    std::function<std::vector<StarHeat::Disc>()> stars;
     // Every cargo box of the system, in creation order.
     std::function<std::vector<std::shared_ptr<CargoBox>>()> cargoBoxes;
     // A line of a ship's hold changed: the player's ship recomputes its
@@ -112,7 +116,7 @@ public:
     std::function<void()> cargoChanged;
 
     // The names of the services the game's composition links (the world above
-    // the ships: its system and stations, achievements, tasks, the vouchers'
+    // the ships: its system, stars and stations, achievements, tasks, the vouchers'
     // systems, the story's delivery, the hold's notice) that still hold what
     // the services were made with: a stand-in answer, the answer of the
     // current system alone, or nothing. The composition links each of them.

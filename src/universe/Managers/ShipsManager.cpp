@@ -188,7 +188,15 @@ std::shared_ptr<Ship> ShipsManager::Find(const Ship* ship) const {
 
 void ShipsManager::onPlanetsCreated(const std::vector<std::shared_ptr<GameObject>>& bodies) {
     Planets = bodies;
+    systemKnown_ = true;
     DestroyNPC();
+    // A ship brought in before the system's bodies were known takes its place
+    // by the same rule now, unless it has moved since.
+    if (!pendingArrival_) return;
+    const PendingArrival pending = *pendingArrival_;
+    pendingArrival_.reset();
+    const std::shared_ptr<Ship> p = pending.ship.lock();
+    if (p && p == player_ship && p->x() == pending.x && p->y() == pending.y) placeArrival(*p, pending.rotation);
 }
 
 void ShipsManager::onStationsChanged(const std::vector<std::shared_ptr<StationBase>>& list) {
@@ -395,18 +403,13 @@ void ShipsManager::onPlayerShipSpawnReq(std::optional<std::pair<double, double>>
     if (p->rendered) return;
     if (std::any_of(obj.begin(), obj.end(), [&](const auto& o) { return o.get() == p.get(); })) return;
     p->setRotation(2 * kPi * shipsMgrUnseeded());
+    pendingArrival_.reset();
     if (!at) {
-        // 500 units out at the drawn angle, nose and drift pointing away from
-        // the centre; where that lies on a star or in its heat (a companion
-        // star on the circle, a giant's reach), the nearest clear angle or
-        // circle instead.
-        const double drawn = p->rotation() - kPi / 2;
-        const StarClearance::Arrival arrival = StarClearance::Place(StarClearance::Of(Planets), drawn);
-        const double a = arrival.angle;
-        if (a != drawn) p->setRotation(a + kPi / 2);
-        p->setPosition(std::cos(a) * arrival.radius, std::sin(a) * arrival.radius);
-        p->speedX = std::cos(a) * 2;
-        p->speedY = std::sin(a) * 2;
+        const double drawn = p->rotation();
+        placeArrival(*p, drawn);
+        // The world made for a game continued from the title brings the ship
+        // in before its system's bodies exist: they place it when they come.
+        if (!systemKnown_) pendingArrival_ = PendingArrival{drawn, p->x(), p->y(), p};
     } else {
         p->setPosition(at->first, at->second);
     }
@@ -417,6 +420,19 @@ void ShipsManager::onPlayerShipSpawnReq(std::optional<std::pair<double, double>>
     p->addEventListener(engine::EventType::TOUCH, nullptr,
                         [](engine::Event& e) { ShipsManager::OnPlayerShipTouch(e); });
     if (RENDER) RENDER->CAMERA_OBJECT = p;
+}
+
+void ShipsManager::placeArrival(Ship& p, double drawnRotation) {
+    // 500 units out at the drawn angle, nose and drift pointing away from the
+    // centre; where that lies on a star or in its heat (a companion star on
+    // the circle, a giant's reach), the nearest clear angle or circle instead.
+    const double drawn = drawnRotation - kPi / 2;
+    const StarClearance::Arrival arrival = StarClearance::Place(StarClearance::Of(Planets), drawn);
+    const double a = arrival.angle;
+    p.setRotation(a != drawn ? a + kPi / 2 : drawnRotation);
+    p.setPosition(std::cos(a) * arrival.radius, std::sin(a) * arrival.radius);
+    p.speedX = std::cos(a) * 2;
+    p.speedY = std::sin(a) * 2;
 }
 
 void ShipsManager::OnPlayerShipTouch(engine::Event& event) {

@@ -134,7 +134,9 @@ public:
 
     // ------------------------------------------------------- event handlers
     void onLighting();
-    // No point: 500 units from the centre, moving outward; with a point: there, speed kept.
+    // No point: 500 units from the centre, moving outward, placed by
+    // StarClearance among the system's stars (by the bodies when they come,
+    // for a ship brought in before they exist); with a point: there, speed kept.
     void onPlayerShipSpawnReq(std::optional<std::pair<double, double>> at = std::nullopt);
     void onMiningBegin(const MiningInfo& info);
     void onMiningEnd(const MiningInfo& info);
@@ -215,6 +217,21 @@ private:
     // The services of the manager that stands (the shared defaults without one).
     static std::shared_ptr<const ShipServices> standingServices();
     bool listening_ = false;
+    // The system's bodies have been announced once (the world made for a
+    // game from the title brings its ship in before that).
+    bool systemKnown_ = false;
+    // The player's ship that came in with no place given before the bodies
+    // were known: its drawn rotation and the place it was put at.
+    struct PendingArrival {
+        double rotation = 0;
+        double x = 0;
+        double y = 0;
+        std::weak_ptr<Ship> ship;
+    };
+    std::optional<PendingArrival> pendingArrival_;
+    // Puts the ship at the arrival of that drawn rotation, by StarClearance
+    // among the stars of the bodies known now.
+    void placeArrival(Ship& p, double drawnRotation);
     void addListeners();
     void removeListeners();
     // Frame steps.

@@ -1,7 +1,7 @@
 #include "universe/Managers/ShipsManager.h"
 
 #include "universe/Managers/ShipsManagerParts.h"
-#include "universe/Managers/StarClearance.h"
+#include "objects/Ships/StarHeat.h"
 
 // The ships manager's warp, its scans of targets and the nearest star.
 
@@ -356,7 +356,7 @@ void ShipsManager::nearestStarStep(double step) {
                MathE::TwoAngles2(bearing, body.neutronBaseAngle + kPi) < width;
     }
     // Heat: 1 within the body, falling to 0 about 556 units outside it.
-    const double heat = StarClearance::Heat({star->x(), star->y(), static_cast<double>(body.planetSize)}, p->x(), p->y());
+    const double heat = StarHeat::At({star->x(), star->y(), static_cast<double>(body.planetSize)}, p->x(), p->y());
     bool scoopable = false;
     if (heat <= 0) {
         shipsMgrStop(EffectsSound::star);

@@ -11,30 +11,16 @@
 
 namespace {
 
-// How far off a disc the heat falls to one half.
-constexpr double kHalfHeatReach = 0.5 / 0.036 * 20;
+// The heat the arrival and its way out stay at or below.
+constexpr double kHalfHeat = 0.5;
 // Steps of the search: round the circle, then outward.
 constexpr int kAngleSteps = 720;
 constexpr double kRadiusStep = 10;
 constexpr double kRadiusFarthest = 20000;
 
-// The distance from a star's centre within which its heat is above one half.
-double hotRadius(const StarClearance::Star& s) {
-    const double half = s.size / 2;
-    return std::sqrt(half * half + kHalfHeatReach * kHalfHeatReach);
-}
-
 } // namespace
 
-double StarClearance::Heat(const Star& star, double x, double y) {
-    const double dx = star.x - x;
-    const double dy = star.y - y;
-    const double half = star.size / 2;
-    double D = dx * dx + dy * dy - half * half;
-    if (D < 0) D = 0;
-    const double r = std::sqrt(D);
-    return (r / 20) * 0.036 >= 1 ? 0 : 1 - (r / 20) * 0.036;
-}
+double StarClearance::Heat(const Star& star, double x, double y) { return StarHeat::At(star, x, y); }
 
 StarClearance::Stars StarClearance::Of(const std::vector<std::shared_ptr<GameObject>>& bodies) {
     Stars out;
@@ -56,11 +42,11 @@ bool StarClearance::Clear(const Stars& stars, const Arrival& arrival) {
         const double wx = px - s.x;
         const double wy = py - s.y;
         const double d2 = wx * wx + wy * wy;
-        const double hot = hotRadius(s);
+        const double hot = StarHeat::Reach(s, kHalfHeat);
         // A hair's room for the rounding of a place exactly 500 units out.
         const double keep = std::max(kArrivalRadius, hot) - 1e-6;
         if (d2 < keep * keep) return false;
-        // On the way out: the nearest the drift comes to the star.
+        // On the way out: the nearest the drift comes to a star ahead.
         const double along = ux * wx + uy * wy;
         if (along < 0 && d2 - along * along < hot * hot) return false;
     }
