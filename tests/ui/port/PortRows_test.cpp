@@ -1,0 +1,66 @@
+// Rows of the port pages where the player reads and taps them: the mission
+// board's cards level in their two columns whatever their texts.
+#include "PortFixture.h"
+
+#include "data/RealStar.h"
+#include "data/StationDBItem.h"
+#include "data/StationType.h"
+
+using namespace engine;
+using namespace port_test;
+
+namespace {
+
+double globalTop(DisplayObject* o) {
+    return o->localToGlobal(Point(0, 0)).y;
+}
+
+// Offers of unequal height (a long station name wraps its card's lines) stand
+// in rows: each card is as tall as the other of its row and level with it,
+// and the next row starts under the taller one, in both sections of the board.
+TEST_F(PortPages, BoardCardsOfUnequalHeightStandInLevelRows) {
+    auto far = std::make_shared<RealStar>();
+    far->Name = "Alpha";
+    std::vector<std::shared_ptr<MissionCard>> offers;
+    for (int i = 0; i < 6; ++i) {
+        auto offer = courierOffer(1000 + i);
+        offer->TargetSystem = far;
+        offer->Distance = 4;
+        const std::string name = i % 2 == 0 ? "The Very Long Named Orbital Refinery Of The Outer Belt Colonies" : "Yard";
+        offer->TargetStation = std::make_shared<StationDBItem>(name, "Alpha", &StationType::OrbitalDark, "", 0);
+        offers.push_back(offer);
+    }
+    // One accepted mission of this station on each side too.
+    for (int i = 0; i < 2; ++i) {
+        auto taken = offers[static_cast<size_t>(i)]->Clone();
+        taken->Reward = 5000 + i;
+        taken->TimeStart = 0;
+        Save::current->_progress->missions.push_back(taken);
+    }
+    host_->handOver.missionsStation = "Alpha";
+    open(MarketMenu::SCREEN_MISSIONS_ID);
+    auto* board = page<MissionsScreen>();
+    ASSERT_NE(board, nullptr);
+    Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards(offers.begin() + 2, offers.end()));
+    settle();
+    ASSERT_TRUE(PortScreen::Landscape());
+    ASSERT_EQ(board->cardsActive.size(), 2u);
+    ASSERT_EQ(board->cardsNew.size(), 4u);
+    for (const auto* cards : {&board->cardsActive, &board->cardsNew}) {
+        SCOPED_TRACE(cards == &board->cardsActive ? "accepted" : "offered");
+        for (size_t row = 0; row * 2 < cards->size(); ++row) {
+            MissionCardPanel* left = (*cards)[row * 2];
+            MissionCardPanel* right = (*cards)[row * 2 + 1];
+            EXPECT_DOUBLE_EQ(globalTop(left), globalTop(right)) << "row " << row;
+            EXPECT_DOUBLE_EQ(left->height(), right->height()) << "row " << row;
+            EXPECT_LT(left->localToGlobal(Point(0, 0)).x, right->localToGlobal(Point(0, 0)).x);
+            if (row > 0)
+                EXPECT_GE(globalTop(left), globalTop((*cards)[row * 2 - 2]) + (*cards)[row * 2 - 2]->height());
+        }
+    }
+    // The long name wraps where the short one does not.
+    for (const auto* cards : {&board->cardsActive, &board->cardsNew})
+        EXPECT_GT((*cards)[0]->DestinationHeader->height(), (*cards)[1]->DestinationHeader->height());
+}
+
+} // namespace
