@@ -1,8 +1,13 @@
 // Rows of the port pages where the player reads and taps them: the mission
-// board's cards level in their two columns whatever their texts.
+// board's cards level in their two columns whatever their texts, the bar's
+// pilots where they were while the talk above them changes.
 #include "PortFixture.h"
 
 #include "data/RealStar.h"
+#include "system/Quests/StoryMod.h"
+#include "system/chances/BarRumor.h"
+#include "ui/elements/MercenaryPlanel.h"
+#include "ui/elements/QuestItemPlnel.h"
 #include "data/StationDBItem.h"
 #include "data/StationType.h"
 
@@ -61,6 +66,37 @@ TEST_F(PortPages, BoardCardsOfUnequalHeightStandInLevelRows) {
     // The long name wraps where the short one does not.
     for (const auto* cards : {&board->cardsActive, &board->cardsNew})
         EXPECT_GT((*cards)[0]->DestinationHeader->height(), (*cards)[1]->DestinationHeader->height());
+}
+
+// The bartender's talk grows after a drink (a rumour several times as long as
+// the opening line): the pilot rows under it stay where they stood, so a tap
+// aimed at a pilot reaches that pilot.
+TEST_F(PortPages, BarPilotsStayWhereTheyStandWhileTheTalkGrows) {
+    BarRumor tale;
+    tale.Lang = StoryMod::PlayerLang();
+    tale.text = "A freighter captain swore she saw a station drifting without lights past the last beacon "
+                "of the old lanes, its docking arms open, its name burned off the hull, and a signal on a "
+                "channel nobody has used since the first colonies. Nobody has found it since, though many "
+                "have looked, and a few of them never came back to say what they saw out there.";
+    StoryMod::Rumors = {tale};
+    open(MarketMenu::SCREEN_BAR_ID);
+    auto* bar = page<BarScreen>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->panels.size(), 3u);
+    std::vector<double> tops;
+    for (MercenaryPlanel* row : bar->panels) tops.push_back(globalTop(row));
+    const double opening = bar->QuestPanel->Text->height();
+    for (int drink = 0; drink < 3; ++drink) {
+        SCOPED_TRACE(drink);
+        bar->DrinkButton_triggeredHandler(3);
+        settle();
+        ASSERT_EQ(bar->QuestPanel->Text->text(), tale.text);
+        EXPECT_GT(bar->QuestPanel->Text->height(), opening * 2) << "the tale is longer than the opening line";
+        for (size_t i = 0; i < bar->panels.size(); ++i) EXPECT_DOUBLE_EQ(globalTop(bar->panels[i]), tops[i]) << i;
+        // Under the talk, not over it.
+        EXPECT_GE(tops[0], globalTop(bar->QuestPanel) + bar->QuestPanel->height());
+    }
+    StoryMod::Rumors.clear();
 }
 
 } // namespace
