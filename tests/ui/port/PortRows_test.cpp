@@ -1,6 +1,7 @@
 // Rows of the port pages where the player reads and taps them: the mission
 // board's cards level in their two columns whatever their texts, the bar's
-// pilots where they were while the talk above them changes.
+// pilots where they were while the talk above them changes, the trade button
+// idle while no unit is chosen.
 #include "PortFixture.h"
 
 #include "data/RealStar.h"
@@ -97,6 +98,38 @@ TEST_F(PortPages, BarPilotsStayWhereTheyStandWhileTheTalkGrows) {
         EXPECT_GE(tops[0], globalTop(bar->QuestPanel) + bar->QuestPanel->height());
     }
     StoryMod::Rumors.clear();
+}
+
+// Buy and Sell look idle while the quantity is 0 (a trade of nothing) and
+// light up with the first unit chosen on the stepper's buttons, on either tab.
+TEST_F(PortPages, TheTradeButtonLooksIdleAtQuantityZero) {
+    auto ship = playerIon();
+    Save::current->_cargo->AddCargoByName("Water", 1);
+    open(MarketMenu::SCREEN_MARKET_SHOP_ID);
+    Bus::get().dispatchEventWith(Events::SET_MARKET, true, portLines());
+    frame();
+    auto* market = page<MarketScreen>();
+    ASSERT_NE(market, nullptr);
+    market->onItemSelected(0);
+    settle();
+    auto* trade = page<BuySellScreen>();
+    ASSERT_NE(trade, nullptr);
+    ASSERT_NE(trade->ApplyButton, nullptr);
+    for (int32_t mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        trade->onTabChange(mode);
+        settle();
+        ASSERT_EQ(trade->SellBuyStepper->value(), 0);
+        EXPECT_DOUBLE_EQ(trade->ApplyButton->alpha(), 0.3);
+        trade->SellBuyStepper->incrementButton()->dispatchEventWith(EventType::TRIGGERED);
+        frame();
+        ASSERT_EQ(trade->SellBuyStepper->value(), 1);
+        EXPECT_DOUBLE_EQ(trade->ApplyButton->alpha(), 1.0);
+        trade->SellBuyStepper->decrementButton()->dispatchEventWith(EventType::TRIGGERED);
+        frame();
+        ASSERT_EQ(trade->SellBuyStepper->value(), 0);
+        EXPECT_DOUBLE_EQ(trade->ApplyButton->alpha(), 0.3);
+    }
 }
 
 } // namespace
