@@ -1,11 +1,14 @@
 // Rows of the port pages where the player reads and taps them: the mission
 // board's cards level in their two columns whatever their texts, the bar's
 // pilots where they were while the talk above them changes, the trade button
-// idle while no unit is chosen.
+// idle while no unit is chosen, the own station's sales with their credits
+// and unit on one line.
 #include "PortFixture.h"
 
 #include "data/RealStar.h"
+#include "engine/text/TextField.h"
 #include "system/Quests/StoryMod.h"
+#include "universe/Managers/OwnStationManger.h"
 #include "system/chances/BarRumor.h"
 #include "ui/elements/MercenaryPlanel.h"
 #include "ui/elements/QuestItemPlnel.h"
@@ -130,6 +133,48 @@ TEST_F(PortPages, TheTradeButtonLooksIdleAtQuantityZero) {
         ASSERT_EQ(trade->SellBuyStepper->value(), 0);
         EXPECT_DOUBLE_EQ(trade->ApplyButton->alpha(), 0.3);
     }
+}
+
+// The own station names its traders' sales at the page's width: however the
+// line wraps (long goods and station names), the credits' "CR" never stands
+// on a line of its own, away from its figure.
+TEST_F(PortPages, OwnStationSalesKeepTheirCreditsWithTheirUnit) {
+    ASSERT_TRUE(loadEnglish());
+    Universe::resetStatics();
+    auto hooks = std::make_shared<WorldHooks>();
+    hooks->makeRender = [] { return std::shared_ptr<Render>(); };
+    auto world = std::make_shared<Universe>(hooks);
+    ASSERT_NE(world->ownStationManager, nullptr);
+    const struct {
+        const GoodsType* goods;
+        uint32_t units, credits;
+        const char* station;
+        const char* system;
+    } sales[] = {
+        {GoodsType::Water, 72, 5112, "Mark-01 Outpost", "LP 104-2"},
+        {GoodsType::FruitsAndVegetables, 120, 18520, "Dogstar Exchange", "Alpha Centauri"},
+        {GoodsType::FruitsAndVegetables, 7, 18520, "Tetra Survey Post", "Alpha Centauri"},
+    };
+    for (const auto& sale : sales)
+        world->ownStationManager->sales.push_back({sale.goods, sale.units, sale.credits, sale.station, sale.system});
+    open(MarketMenu::SCREEN_OWNSTATION_ID);
+    auto* own = page<OwnStationScreen>();
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(own->saleLabels.size(), 3u);
+    for (Label* label : own->saleLabels) {
+        const std::string text = label->text();
+        SCOPED_TRACE(text);
+        const size_t unit = text.find(" CR");
+        ASSERT_NE(unit, std::string::npos);
+        TextField* field = label->textRenderer();
+        ASSERT_NE(field, nullptr);
+        const double width = field->boxWidth();
+        const auto high = [&](const std::string& t) { return TextField::measureBox(t, label->fontStyles(), width).second; };
+        ASSERT_GT(high(text), high("+1 CR")) << "the line wraps at this width";
+        EXPECT_DOUBLE_EQ(high(text.substr(0, unit + 3)), high(text.substr(0, unit)));
+    }
+    world.reset();
+    Universe::resetStatics();
 }
 
 } // namespace
