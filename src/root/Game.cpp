@@ -590,7 +590,10 @@ void Game::StartGameServices() {
     auto service = std::make_shared<engine::GameServices>();
     GameServicesWorker = std::make_shared<GoogleGameServices>(service);
     // The front ends the reset made use the same service.
-    if (CloudSaves) CloudSaves->service = service;
+    if (CloudSaves) {
+        CloudSaves->service = service;
+        CloudSaves->saves = saves;
+    }
     if (CloudAchives) CloudAchives->service = service;
     if (CloudLeaderbords) CloudLeaderbords->service = service;
     service->addEventListener(engine::GameServices::INITIALISED, this, [this](engine::Event&) { initialisedHandler(); });

@@ -219,6 +219,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         WiringCheck::Hook{"GoogleGameServices::extension",
                           Game::GameServicesWorker && Game::GameServicesWorker->extension},
         WiringCheck::Hook{"CloudSave::service", Game::CloudSaves && Game::CloudSaves->service},
+        WiringCheck::Hook{"CloudSave::saves", Game::CloudSaves && Game::CloudSaves->saves},
         WiringCheck::Hook{"CloudAchievements::service", Game::CloudAchives && Game::CloudAchives->service},
         WiringCheck::Hook{"CloudLeaderboards::service", Game::CloudLeaderbords && Game::CloudLeaderbords->service},
         GAME_PART(onLoadExternalRMR),

@@ -99,11 +99,6 @@ MissionCard::MissionCard()
       TargetGoods(GoodsType::Alexandrite),
       Level(&ReputationLevel::LowLevel) {}
 
-const StationDBItem* MissionCard::TargetStationNamed() const {
-    if (!TargetStation || (TargetStation->Name == "none" && TargetStation->system.empty())) return nullptr;
-    return TargetStation.get();
-}
-
 void MissionCard::registerAlias() { engine::ClassAliasRegistry::registerExternalizable<MissionCard>("MissionCard"); }
 
 std::shared_ptr<RealStar> MissionCard::HomeSystem() {

@@ -51,9 +51,6 @@ public:
     int32_t TimeStart = 0;
     bool Story = false;
 
-    // The station the card sends the player to, or null: the constructor's
-    // placeholder (named "none", in no system) stands for no station at all.
-    const StationDBItem* TargetStationNamed() const;
     // The star of HomeStation (cached once found), or null.
     std::shared_ptr<RealStar> HomeSystem();
     // The accepted mission ran out of time: more seconds of play than its kind

@@ -127,7 +127,8 @@ bool BackupSave::SaveToFile(const std::vector<std::shared_ptr<Save>>& saves, con
     return true;
 }
 
-std::optional<std::array<std::shared_ptr<Save>, 3>> BackupSave::LoadFiles(const std::string& owner,
+std::optional<std::array<std::shared_ptr<Save>, 3>> BackupSave::LoadFiles(const std::shared_ptr<SaveStore>& store,
+                                                                        const std::string& owner,
                                                                         std::string* error) {
     saveFolder = engine::ApplicationExtension::getInstance().getExternalFilesDir();
     if (saveFolder.empty() || !engine::Folders::isDirectory(saveFolder)) return std::nullopt;
@@ -161,7 +162,7 @@ std::optional<std::array<std::shared_ptr<Save>, 3>> BackupSave::LoadFiles(const 
         std::u16string tag = decrypt(tagFromBytes(tagRaw), OwnerShift);
         engine::ByteArray stream(std::vector<uint8_t>(plain->data().begin() + static_cast<long>(plain->position()),
                                                       plain->data().end()));
-        std::shared_ptr<Save> save = Save::GetSaveFromBytes(&stream);
+        std::shared_ptr<Save> save = Save::GetSaveFromBytes(&stream, store);
         std::u16string who = engine::Utf16::fromUtf8(owner);
         bool ownersFile = !who.empty() && tag == who;
         if (!ownersFile && !Platform::isQarnversion) {

@@ -16,6 +16,7 @@
 #include "base/Platform.h"
 
 class Save;
+class SaveStore;
 
 class BackupSave {
 public:
@@ -31,10 +32,12 @@ public:
     // the folder or a file cannot be written; files written before stay.
     static bool SaveToFile(const std::vector<std::shared_ptr<Save>>& saves, const std::string& owner,
                            std::string* error = nullptr);
-    // The games of files 1 to 3 (null where missing or not the owner's);
-    // nullopt when the folder does not exist or, with `error` set, when a
-    // file cannot be read.
-    static std::optional<std::array<std::shared_ptr<Save>, 3>> LoadFiles(const std::string& owner,
+    // The games of files 1 to 3 (null where missing or not the owner's),
+    // each read as a game of `store`: one that holds no ship flies the start
+    // ship the store makes. Nullopt when the folder does not exist or, with
+    // `error` set, when a file cannot be read.
+    static std::optional<std::array<std::shared_ptr<Save>, 3>> LoadFiles(const std::shared_ptr<SaveStore>& store,
+                                                                       const std::string& owner,
                                                                        std::string* error = nullptr);
 
     static std::u16string encrypt(const std::u16string& text, uint32_t shift);

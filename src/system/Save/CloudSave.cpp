@@ -60,7 +60,7 @@ void CloudSave::listen() {
                 ::Save::registerAliases();
                 if (!g.hasData) continue;
                 engine::ByteArray bytes(g.data);
-                std::shared_ptr<::Save> game = ::Save::GetSaveFromBytes(&bytes);
+                std::shared_ptr<::Save> game = ::Save::GetSaveFromBytes(&bytes, saves);
                 if (game)
                     engine::Bus::get().dispatchEventWith(Events::SAVE_LOADED, true, game);
                 else

@@ -10,6 +10,7 @@ class Event;
 class GameServices;
 }
 class Save;
+class SaveStore;
 
 class CloudSave {
 public:
@@ -28,6 +29,10 @@ public:
 
     // The game service the game root made (null: none on this device).
     std::shared_ptr<engine::GameServices> service;
+    // The stores the game keeps its games in, handed in by the game root: a
+    // game read from the snapshot belongs to them, and one that holds no ship
+    // flies the start ship they make (null: a bare ship record of the type).
+    std::shared_ptr<SaveStore> saves;
 
     bool supported = false;
     bool inProcessSave = false;

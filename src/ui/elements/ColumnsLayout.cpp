@@ -5,6 +5,7 @@
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/TiledRowsLayout.h"
 #include "engine/ui/VerticalLayout.h"
+#include "ui/elements/MatchedRowsLayout.h"
 #include "ui/elements/Tools.h"
 
 ColumnsLayout::ColumnsLayout(int columns, const std::string& verticalAlign, const std::string& horizontalAlign) {
@@ -55,6 +56,13 @@ void ColumnsLayout::addChildToColumn(std::shared_ptr<engine::DisplayObject> chil
         return;
     }
     g->addChild(std::move(child));
+}
+
+void ColumnsLayout::matchRows() {
+    setLayout(std::make_shared<MatchedRowsLayout>());
+    // The rows place the columns' items themselves.
+    for (auto& g : groups)
+        if (g) g->setLayout(nullptr);
 }
 
 void ColumnsLayout::RemoveChildElements(engine::DisplayObjectContainer* control) {

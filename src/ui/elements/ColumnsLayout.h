@@ -25,6 +25,10 @@ public:
     int columnCount() const { return columns_; }
     // Adds to that column; an index out of range (negative too) goes to column 0.
     void addChildToColumn(std::shared_ptr<engine::DisplayObject> child, int column);
+    // From now on the n-th items of all columns stand in one row, each as
+    // tall as the tallest of them, so that the columns stay level however
+    // their items' texts wrap (items fill their column's width).
+    void matchRows();
     // Empties a control depth first (plain groups only: elements such as rows
     // release their own children), dropping listeners and disposing children.
     static void RemoveChildElements(engine::DisplayObjectContainer* control);

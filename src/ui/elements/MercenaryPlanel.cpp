@@ -64,6 +64,9 @@ void MercenaryPlanel::Build(const Fleet* fleet, bool isHeader, bool allowedByLev
     for (int i = 0; i < 3; ++i) {
         auto label = RowLook::MakeLabel(texts[i], 9, isHeader ? RowLook::kWhite : color);
         label->setAlpha(1);
+        // A long name or hull type takes a second line rather than running
+        // past its share of a narrow row.
+        label->setWordWrap(true);
         label->setLayoutData(std::make_shared<engine::HorizontalLayoutData>(percents[i]));
         labels.push_back(addChild(label));
     }

@@ -71,8 +71,9 @@ std::shared_ptr<MissionRowData> MissionRowData::FromCard(const std::shared_ptr<M
     row->TimeStart = card->TimeStart;
     row->Story = card->Story;
     if (card->TargetSystem && !card->TargetSystem->Name.empty()) row->TargetSystem = card->TargetSystem->Name;
-    // A card made without a target station holds a placeholder: the row has no station then.
-    if (const StationDBItem* station = card->TargetStationNamed()) row->TargetStation = station->Name;
+    // A card made without a target station holds the placeholder station
+    // ("none"), whose name the row shows as it is.
+    if (card->TargetStation) row->TargetStation = card->TargetStation->Name;
     row->TargetShipName = card->TargetShipName;
     row->TargetShipType = card->TargetShipType;
     row->TargetGoods = card->TargetGoods;

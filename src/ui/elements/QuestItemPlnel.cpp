@@ -1,5 +1,7 @@
 #include "ui/elements/QuestItemPlnel.h"
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Label.h"
@@ -55,8 +57,13 @@ void QuestItemPlnel::ChangeData(int32_t kind, const std::shared_ptr<engine::Text
     }
     RowLook::SetColor(Header, color);
     RowLook::SetColor(Text, color);
-    Text->setWidth(textSize - iconsize - 35);
     if (tint && Icon) RowLook::Tint(Icon, color);
+    showTexts(header, text, difficulty);
+    if (!difficulty.isStory()) RowLook::SetColor(DiffText, difficulty._color);
+}
+
+void QuestItemPlnel::showTexts(const std::string& header, const std::string& text, const Difficulty& difficulty) {
+    Text->setWidth(textSize - iconsize - 35);
     Header->setText("[" + header + "]");
     Text->setText(text);
     if (difficulty.isStory()) {
@@ -64,8 +71,41 @@ void QuestItemPlnel::ChangeData(int32_t kind, const std::shared_ptr<engine::Text
     } else {
         DiffText->setVisible(true);
         DiffText->setText(Tools::Text("QuestDiff") + ": " + difficulty.Name());
-        RowLook::SetColor(DiffText, difficulty._color);
     }
+}
+
+void QuestItemPlnel::ReserveHeightFor(std::vector<Talk> talks) {
+    reserved_ = std::move(talks);
+    invalidate(INVALIDATION_FLAG_SIZE);
+}
+
+void QuestItemPlnel::draw() {
+    if (reserved_.empty() || !Header || !Text || !DiffText) return ListRow::draw();
+    // Each talk laid out in turn at the row's width, then what it shows put back.
+    const std::string header = Header->text(), text = Text->text(), difficulty = DiffText->text();
+    const bool difficultyShown = DiffText->visible();
+    const double shownIcon = iconsize, iconScaleX = Icon ? Icon->scaleX() : 1, iconScaleY = Icon ? Icon->scaleY() : 1;
+    setMinHeight(nan());
+    double tallest = 0;
+    for (const Talk& t : reserved_) {
+        iconsize = t.iconSize;
+        if (Icon) RowLook::ScaleToWidth(Icon, iconsize);
+        showTexts(t.header, t.text, t.difficulty ? Difficulty::VeryHard() : Difficulty::Story());
+        ListRow::draw();
+        tallest = std::max(tallest, actualHeight());
+    }
+    iconsize = shownIcon;
+    if (Icon) {
+        Icon->setScaleX(iconScaleX);
+        Icon->setScaleY(iconScaleY);
+    }
+    Text->setWidth(textSize - iconsize - 35);
+    Header->setText(header);
+    Text->setText(text);
+    DiffText->setText(difficulty);
+    DiffText->setVisible(difficultyShown);
+    setMinHeight(tallest);
+    ListRow::draw();
 }
 
 void QuestItemPlnel::OnRowTap() { DispatchRowEvent(Events::QUEST_SELECTED, RowIndexData{_index}); }

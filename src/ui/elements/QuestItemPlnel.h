@@ -1,11 +1,14 @@
 #pragma once
 // A quest or talk row: an optional icon, a bold bracketed title, a difficulty
 // line and a body text. Built empty and (re)filled by ChangeData; the
-// background is only rebuilt when the entry kind changes. A tap sends
-// QUEST_SELECTED with a RowIndexData.
+// background is only rebuilt when the entry kind changes. It can be told the
+// talks it may show later and then stands as tall as the tallest of them, so
+// that what lies under it stays where it is when its text changes. A tap
+// sends QUEST_SELECTED with a RowIndexData.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/elements/ListRow.h"
 
@@ -44,6 +47,19 @@ public:
                     bool tint, const std::string& header, const std::string& text, int32_t iconSize,
                     const Difficulty& difficulty);
 
+    // A talk the row may show later: its title, its text, whether a
+    // difficulty line shows with it, and its icon's width.
+    struct Talk {
+        std::string header;
+        std::string text;
+        bool difficulty = false;
+        int32_t iconSize = 32;
+    };
+    // From now on the row stands at least as tall as it would with the
+    // tallest of these talks at its width (measured again when it is laid
+    // out at another width); the talk it shows counts too.
+    void ReserveHeightFor(std::vector<Talk> talks);
+
     int32_t prevIsQuest = -1;
     int32_t textSize = 0;
     double iconsize = 32;
@@ -56,4 +72,11 @@ public:
 protected:
     void OnRowTap() override;
     void ClearFields() override;
+    void draw() override;
+
+private:
+    // The title, text and difficulty line of an entry, the text as wide as
+    // its icon leaves it.
+    void showTexts(const std::string& header, const std::string& text, const Difficulty& difficulty);
+    std::vector<Talk> reserved_;
 };

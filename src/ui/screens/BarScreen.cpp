@@ -224,6 +224,9 @@ void BarScreen::buildPage() {
     const int32_t n = Rndm::integer(1, 4);
     QuestPanel->ChangeData(0, FirstTexture(GameAtlases::VECTOR_SPRITES, "icon_bar"), "", true, Text("BarDefaultTalkHeader"),
                            Text("BarDefaultText" + std::to_string(n)), 32, QuestItemPlnel::Difficulty::Story());
+    // The talk stands as tall as the longest the drinks may bring, so that the
+    // pilots under it stay where a finger aims at them.
+    QuestPanel->ReserveHeightFor(TalksToCome());
     columns->addChildToColumn(talk, 2);
 
     columns->addChildToColumn(CreateHeader(Text("MercenariesHeader"), blue, 1), 2);
@@ -310,6 +313,23 @@ void BarScreen::UpdateBarText() {
     const int32_t r = candidates[static_cast<size_t>(Rndm::integer(0, static_cast<double>(candidates.size())))];
     QuestPanel->ChangeData(0, FirstTexture(GameAtlases::VECTOR_SPRITES, "icon_bar"), "", true, Text("BarDefaultTalkHeader"),
                            StoryMod::Rumors[static_cast<size_t>(r)].text, 32, QuestItemPlnel::Difficulty::Story());
+}
+
+std::vector<QuestItemPlnel::Talk> BarScreen::TalksToCome() {
+    std::vector<QuestItemPlnel::Talk> talks;
+    auto save = Save::current;
+    const std::string lang = PlayerLang();
+    if (save && save->_quests) {
+        const bool ownRepaired = save->_ownStation && save->_ownStation->isRepaired();
+        for (int32_t i : QuestOffers(StoryMod::eQuestsSettings, *save->_quests, lang, stationName(), x_space(),
+                                     y_space(), ownRepaired)) {
+            const QuestSettings& qs = *StoryMod::eQuestsSettings[static_cast<size_t>(i)];
+            talks.push_back({qs.QuestName, qs.QuestDescription, true, 48});
+        }
+    }
+    for (int32_t r : RumourCandidates(StoryMod::Rumors, lang))
+        talks.push_back({Text("BarDefaultTalkHeader"), StoryMod::Rumors[static_cast<size_t>(r)].text, false, 32});
+    return talks;
 }
 
 void BarScreen::onQuestSelected() {

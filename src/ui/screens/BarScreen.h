@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/elements/QuestItemPlnel.h"
 #include "ui/screens/PortScreen.h"
 
 namespace engine {
@@ -22,7 +23,6 @@ class DrunkBar;
 class ExtraData;
 class Fleet;
 class MercenaryPlanel;
-class QuestItemPlnel;
 class QuestSettings;
 class QuestsSave;
 
@@ -75,6 +75,9 @@ public:
                                             const std::string& station, int32_t x, int32_t y, bool ownRepaired);
     // The rumours in the player's language, as indices.
     static std::vector<int32_t> RumourCandidates(const std::vector<BarRumor>& rumours, const std::string& lang);
+    // What the talk may show after a drink at this bar: the quests it may
+    // offer, then the rumours in the player's language.
+    static std::vector<QuestItemPlnel::Talk> TalksToCome();
     // The pilots for hire: the generator seeded from the movement seed and the
     // station; every pilot drawn, those already flying (by name) left out.
     static std::vector<std::shared_ptr<Fleet>> MercenaryOffers(uint32_t movementSeed, int32_t stationID,

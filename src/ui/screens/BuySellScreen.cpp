@@ -208,6 +208,9 @@ void BuySellScreen::UpdateOnStepperChange() {
     const double price = MarketScreen::selectedGoods ? MarketScreen::selectedGoods->price : 0;
     if (TotalCostLabel)
         TotalCostLabel->setText(Credits(static_cast<int64_t>(std::trunc(price * SellBuyStepper->value()))));
+    // With no unit chosen the trade would move nothing: the button looks idle
+    // (it still takes the press).
+    if (ApplyButton) ApplyButton->setAlpha(SellBuyStepper->value() > 0 ? 1 : 0.3);
 }
 
 void BuySellScreen::ApplyTransaction() {

@@ -78,7 +78,8 @@ void FleetScreen::buildPage() {
     auto buttons = Tools::CreateColumnLayout(2, true, true, "left");
     auto repair = std::make_shared<Button>();
     repair->setLabel(Text("FleetAllRepair"));
-    buttons->addChild(repair)->addEventListener(EventType::TRIGGERED, this, [this](Event&) { repairAllTrigger(); });
+    RepairAllButton = buttons->addChild(repair);
+    RepairAllButton->addEventListener(EventType::TRIGGERED, this, [this](Event&) { repairAllTrigger(); });
     auto regroup = std::make_shared<Button>();
     regroup->setLabel(Text("FleetActionRegroup"));
     RegroupButton = buttons->addChild(regroup);
@@ -132,10 +133,12 @@ void FleetScreen::DrawPanels() {
         FleetScrRewardLBL->setText(std::to_string(engine::toUint32(FleetManager::GetFleetReward() * 100)) + " %");
     if (FleetScrPowerLBL) FleetScrPowerLBL->setText(std::to_string(power) + " " + Text("Unit_dps"));
     if (FleetScrRepairLBL) FleetScrRepairLBL->setText(StringSupport::PriceAddDotsUnsigned(static_cast<uint64_t>(price), " CR"));
-    // Regroup calls back the escorts flying in this system: with none here it
-    // looks idle (it still takes the press, and does nothing).
+    // Regroup calls back the escorts flying in this system, and the service
+    // repairs and refills what they lack: with none here, or with nothing to
+    // pay for, each looks idle (it still takes the press, and does nothing).
     const bool anyHere = std::any_of(fleet.begin(), fleet.end(), [](const auto& f) { return f && f->shipLink.lock(); });
     if (RegroupButton) RegroupButton->setAlpha(anyHere ? 1 : 0.3);
+    if (RepairAllButton) RepairAllButton->setAlpha(price > 0 ? 1 : 0.3);
 }
 
 int64_t FleetScreen::CalcRepairAll() { return RepairPrices::FleetTotal(FleetManager::fleet, RepairPrices::EscortPrice); }
@@ -300,7 +303,7 @@ void FleetScreen::dispose() {
         if (row) row->Destroy();
     FleetPanels.clear();
     FleetScrSizeLBL = FleetScrRewardLBL = FleetScrPowerLBL = FleetScrRepairLBL = nullptr;
-    RegroupButton = nullptr;
+    RepairAllButton = RegroupButton = nullptr;
     if (columnLayout) columnLayout->Destroy();
     columnLayout = nullptr;
     ShipMenuPage::dispose();

@@ -34,6 +34,7 @@ public:
     engine::Label* FleetScrRewardLBL = nullptr;
     engine::Label* FleetScrPowerLBL = nullptr;
     engine::Label* FleetScrRepairLBL = nullptr;
+    engine::Button* RepairAllButton = nullptr;
     engine::Button* RegroupButton = nullptr;
     bool inited = false;
     Ticker clock;

@@ -143,6 +143,8 @@ void MissionsScreen::showActive(const std::shared_ptr<MissionCard>& card, int32_
     if (!columnLayoutActive) {
         addItem(CreateHeader(Text("ActiveMissionsHeader"), InterfaceTexture("bg_blue_small"), 1));
         auto grid = std::make_shared<ColumnsLayout>(Landscape() ? 2 : 1, "justify", "justify");
+        // Cards of unequal height keep the two columns level, row by row.
+        grid->matchRows();
         columnLayoutActive = addItem(grid);
     }
     missionsActive.push_back(card);
@@ -224,6 +226,7 @@ void MissionsScreen::onSetMissions(const Cards& offers) {
 
     addItem(CreateHeader(Text("AvailableMissionsHeader"), InterfaceTexture("bg_blue_small"), 1));
     columnLayoutAvailable = addItem(std::make_shared<ColumnsLayout>(Landscape() ? 2 : 1, "justify", "justify"));
+    columnLayoutAvailable->matchRows();
     moralityMessage = MoralityMessage(board, save && save->_extra ? save->_extra->karma : 0);
     if (moralityMessage.empty()) {
         for (size_t i = 0; i < missions.size(); ++i) {

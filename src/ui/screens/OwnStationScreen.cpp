@@ -553,10 +553,12 @@ void OwnStationScreen::UpdateTradeRoutes() {
 
 std::string OwnStationScreen::SaleText(const GoodsType* goods, uint32_t units, uint32_t credits,
                                       const std::string& station, const std::string& system) {
-    std::string line = std::to_string(units) + " " + (goods ? goods->Name() : std::string()) +
-                       Text("OwnStationTradeSaleTo") + station;
+    // The credits first: the figure and its unit stand together at the line's
+    // start however the names after them wrap.
+    std::string line = "+" + Credits(credits) + ": " + std::to_string(units) + " " +
+                       (goods ? goods->Name() : std::string()) + Text("OwnStationTradeSaleTo") + station;
     if (!system.empty()) line += " (" + system + ")";
-    return line + ": +" + Credits(credits);
+    return line;
 }
 
 void OwnStationScreen::UpdateSales() {

@@ -110,7 +110,7 @@ public:
     // Moves what fits of storage line i into the hold; returns the units moved.
     static int32_t TakeCargo(OwnStationData& station, CargoData& hold, int32_t freeRoom, size_t i);
     static void DiscardCargo(OwnStationData& station, size_t i);
-    // One sale's line: "120 Water on the route to Sable Dock (Alpha Centauri): +8,520 CR".
+    // One sale's line: "+8,520 CR: 120 Water on the route to Sable Dock (Alpha Centauri)".
     static std::string SaleText(const GoodsType* goods, uint32_t units, uint32_t credits, const std::string& station,
                                 const std::string& system);
     // The average income of a route per trade period.

@@ -743,6 +743,54 @@ std::string portScnBarPilot(const std::vector<std::string>& args, double& x, dou
     return portScnRowPlace(&b->panels, args, "no pilot row ", x, y);
 }
 
+// Where the bar's pilot rows were drawn when a step noted them: where a
+// finger aims at a pilot before the page changes under it.
+struct PortScnBarAim {
+    std::vector<std::pair<double, double>> centres;
+};
+
+// note-bar-pilots: the centre of every pilot row of the bar, as drawn now.
+std::string portScnNoteBarPilots(PortScnBarAim& aim, const std::vector<std::string>&) {
+    auto* b = portScnPageAs<BarScreen>();
+    if (!b) return "not in the bar";
+    aim.centres.clear();
+    for (MercenaryPlanel* row : b->panels) {
+        double x = 0, y = 0;
+        if (const std::string why = portScnPlace(row, x, y); !why.empty()) return "a pilot row is " + why;
+        aim.centres.emplace_back(x, y);
+    }
+    return aim.centres.empty() ? "the bar offers no pilot" : "";
+}
+
+// How far the bar's pilot rows stand from where they were noted, in points
+// (the farthest of them).
+std::optional<double> portScnBarPilotsMoved(PortScnBarAim& aim) {
+    auto* b = portScnPageAs<BarScreen>();
+    if (!b || aim.centres.empty() || b->panels.size() != aim.centres.size()) return std::nullopt;
+    double farthest = 0;
+    for (size_t i = 0; i < b->panels.size(); ++i) {
+        double x = 0, y = 0;
+        if (!portScnPlace(b->panels[i], x, y).empty()) return std::nullopt;
+        farthest = std::max(farthest, std::hypot(x - aim.centres[i].first, y - aim.centres[i].second));
+    }
+    return farthest;
+}
+
+// aimed-bar-pilot I: where pilot row I stood when the rows were noted.
+std::string portScnAimedBarPilot(PortScnBarAim& aim, const std::vector<std::string>& args, double& x, double& y) {
+    const int i = portScnArg(args, 0, 0);
+    if (i < 0 || static_cast<size_t>(i) >= aim.centres.size()) return "no pilot row " + std::to_string(i) + " noted";
+    x = aim.centres[static_cast<size_t>(i)].first;
+    y = aim.centres[static_cast<size_t>(i)].second;
+    return "";
+}
+
+// The bar's pilot row tapped last (-1: none yet).
+std::optional<double> portScnBarPilotTapped() {
+    auto* b = portScnPageAs<BarScreen>();
+    return b ? std::optional<double>(b->selectedFleetIndex) : std::nullopt;
+}
+
 // delivery-station: where the accepted delivery's station is drawn (its centre).
 std::string portScnDeliveryStationPlace(std::string& deliveryTarget, const std::vector<std::string>&, double& x,
                                         double& y) {
@@ -768,6 +816,8 @@ std::string portScnMarketRow(const std::vector<std::string>& args, double& x, do
 void PortScenario::install() {
     // The delivery's station, remembered through this scenario run.
     auto deliveryTarget = std::make_shared<std::string>();
+    // Where the bar's pilots stood when noted.
+    auto barAim = std::make_shared<PortScnBarAim>();
     ScenarioHooks::addProbes({
         {"port_open", portScnPortOpen},
         {"port_page_market", portScnShows<MarketScreen>},
@@ -794,6 +844,7 @@ void PortScenario::install() {
         {"bar_quest_offered", portScnBarQuestOffered},
         {"port_page_scroll", portScnPortPageScroll},
         {"bar_pilots", portScnBarPilots},
+        {"bar_pilot_tapped", portScnBarPilotTapped},
         {"deliveries_accepted", portScnDeliveriesAccepted},
         {"mission_result_shown", portScnMissionResultShown},
         {"autosave_current", portScnAutosaveCurrent},
@@ -813,6 +864,15 @@ void PortScenario::install() {
     });
     ScenarioHooks::addProbes(deliveryTarget, {
         {"delivery_here", portScnDeliveryHere},
+    });
+    ScenarioHooks::addProbes(barAim, {
+        {"bar_pilots_moved", portScnBarPilotsMoved},
+    });
+    ScenarioHooks::addActions(barAim, {
+        {"note-bar-pilots", portScnNoteBarPilots},
+    });
+    ScenarioHooks::addPlaces(barAim, {
+        {"aimed-bar-pilot", portScnAimedBarPilot},
     });
     ScenarioHooks::addActions({
         {"stock-hold", portScnStockHold},

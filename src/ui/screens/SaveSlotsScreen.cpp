@@ -325,7 +325,7 @@ void SaveSlotsScreen::savesRestore_alert_closeHandler(const std::string* chosen)
     if (!chosen || *chosen != Text("YesAnswer")) return;
     if (!signedInForBackup()) return;
     std::string error;
-    auto games = BackupSave::LoadFiles(GoogleGameServices::playerID, &error);
+    auto games = BackupSave::LoadFiles(saves_, GoogleGameServices::playerID, &error);
     if (!games) {
         if (!error.empty()) message(Text("LoadBackupError") + BackupSave::saveFolder);
         return;

@@ -14,16 +14,22 @@ ProgressBarColored::ProgressBarColored(const std::string& barName, int32_t width
     fmt.horizontalAlign = mirrored ? engine::Align::Right : engine::Align::Left;
     field_ = std::make_shared<engine::TextField>(width, 16, "", fmt);
     field_->setTouchable(false);
+    // The line stands over the bar, its letters a point clear of the bar's
+    // top: figures sit on the line's baseline, as every value's do.
+    field_->setText("0%");
+    const double baseline = field_->textBounds().bottom();
+    field_->setText("");
+    field_->setY(std::min(0.0, kBarTop - 1 - baseline));
     track_ = art.Image("barBG", LandingArt::From::Bitmap);
     bar_ = art.Image(barName, LandingArt::From::Bitmap);
     for (const std::shared_ptr<engine::Image>& im : {track_, bar_}) {
         if (!im) continue;
-        im->setY(9);
+        im->setY(kBarTop);
         im->setWidth(width);
         im->setHeight(12);
         addChild(im);
     }
-    addChild(field_);   // the text reads over the bar
+    addChild(field_);
 }
 
 void ProgressBarColored::SetValue(const std::string& text, double fraction) {

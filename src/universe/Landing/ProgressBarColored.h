@@ -1,6 +1,7 @@
 #pragma once
 // A status bar of the surface HUD: a text line over a dark track with a
-// coloured bar whose width shows a fraction.
+// coloured bar whose width shows a fraction. The line's letters stand above
+// the bar, clear of it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +28,10 @@ public:
 
     const std::string& shownText() const { return text_; }
     double barWidth() const;
+    // Where the track and the bar start, below the text line's top.
+    static constexpr double kBarTop = 9;
+    // The text line (its box and letters), for a look at where it stands.
+    engine::TextField* textField() const { return field_.get(); }
 
 private:
     int32_t width_ = 0;

@@ -281,16 +281,15 @@ TEST_F(MissionCardTest, TheRowShowsTheCardAndClearsItsCompleteFlag) {
     EXPECT_FALSE(MissionRowData::FromCard(nullptr));
 
     // A card without a target station of its own holds the placeholder
-    // station: its row has no station, rather than one named "none".
+    // station, named "none", and its row names it.
     auto rescue = std::make_shared<MissionCard>();
     rescue->Type = &MissionType::RescueMission;
     rescue->Level = &ReputationLevel::HighLevel;
     ASSERT_TRUE(rescue->TargetStation);
     EXPECT_EQ(rescue->TargetStation->Name, "none");
-    EXPECT_EQ(rescue->TargetStationNamed(), nullptr);
     auto rescueRow = MissionRowData::FromCard(rescue);
     ASSERT_TRUE(rescueRow);
-    EXPECT_FALSE(rescueRow->TargetStation.has_value());
+    EXPECT_EQ(rescueRow->TargetStation.value_or("-"), "none");
 }
 
 // Mining missions of older games that ask for a metal move to the mineral

@@ -97,7 +97,7 @@ TEST_F(Backup, FileLayoutAndOwnerRules) {
     auto plain = encrypter::decode(scrambled, BackupSave::scrambleKey());
     EXPECT_EQ(std::vector<uint8_t>(plain->data().begin() + 4, plain->data().end()), streamOf(*saves[1]));
 
-    auto mine = BackupSave::LoadFiles("ab", &error);
+    auto mine = BackupSave::LoadFiles(store, "ab", &error);
     ASSERT_TRUE(mine);
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE((*mine)[i]);
@@ -106,18 +106,18 @@ TEST_F(Backup, FileLayoutAndOwnerRules) {
     }
     // Another player, a longer id holding this one, and an empty id take nothing.
     for (const char* other : {"cd", "xaby", "a", ""}) {
-        auto theirs = BackupSave::LoadFiles(other);
+        auto theirs = BackupSave::LoadFiles(store, other);
         ASSERT_TRUE(theirs);
         for (auto& g : *theirs) EXPECT_FALSE(g) << other;
     }
     // The store edition takes every file and marks the foreign ones.
     Main::isQarnversion = true;
-    auto foreign = BackupSave::LoadFiles("cd");
+    auto foreign = BackupSave::LoadFiles(store, "cd");
     for (auto& g : *foreign) {
         ASSERT_TRUE(g);
         EXPECT_TRUE(g->_extra->restoredUnknownSave);
     }
-    auto own = BackupSave::LoadFiles("ab");
+    auto own = BackupSave::LoadFiles(store, "ab");
     for (auto& g : *own) EXPECT_FALSE(g->_extra->restoredUnknownSave);
 }
 
@@ -132,11 +132,11 @@ TEST_F(Backup, MissingEmptyAndDamagedFiles) {
     Main::isIOS = true;
     ASSERT_TRUE(BackupSave::SaveToFile({game(1), game(2)}, ""));
     fs::remove(BackupSave::saveFolder + "/Save1.SOL");
-    auto loaded = BackupSave::LoadFiles("");
+    auto loaded = BackupSave::LoadFiles(store, "");
     ASSERT_TRUE(loaded);
     for (auto& g : *loaded) EXPECT_FALSE(g);
     Main::isQarnversion = true;
-    loaded = BackupSave::LoadFiles("someone");
+    loaded = BackupSave::LoadFiles(store, "someone");
     EXPECT_FALSE((*loaded)[0]);
     ASSERT_TRUE((*loaded)[1]);
     EXPECT_TRUE((*loaded)[1]->_extra->restoredUnknownSave);
@@ -145,7 +145,7 @@ TEST_F(Backup, MissingEmptyAndDamagedFiles) {
     // A file too short for its owner tag is an error, not a crash.
     std::ofstream(BackupSave::saveFolder + "/Save3.SOL", std::ios::binary) << "x";
     std::string error;
-    EXPECT_FALSE(BackupSave::LoadFiles("someone", &error));
+    EXPECT_FALSE(BackupSave::LoadFiles(store, "someone", &error));
     EXPECT_NE(error.find("Save3.SOL"), std::string::npos);
 }
 

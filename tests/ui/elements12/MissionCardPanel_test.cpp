@@ -172,22 +172,26 @@ TEST_F(MissionCardTest, DestinationLines) {
     EXPECT_EQ(r->RewardHeader->text(), "<Reward> 1,000CR <Reputation> 0");
 }
 
-// Cards as the makers leave them: a goods search and a mining job name no
-// station, and their offers read "-" there, not the name of the card's
-// placeholder station; a delivery names the station it goes to.
-TEST_F(MissionCardTest, CardsWithoutATargetStationNameNone) {
+// Cards as the makers leave them: a goods search and a mining job keep the
+// card's placeholder station, and their offers name it ("none"), as a card
+// with a station names that; "-" stands only where a card holds no station
+// record at all (as its system reads "-" without a target system); a
+// delivery names the station it goes to.
+TEST_F(MissionCardTest, CardsWithoutATargetStationNameThePlaceholder) {
     struct Case {
         const MissionType* type;
         std::shared_ptr<StationDBItem> station;
         std::string line;
+        bool noRecord = false;
     };
     auto vega = std::make_shared<RealStar>();
     vega->Name = "Vega";
     auto far = std::make_shared<StationDBItem>("Far", "Vega", &StationType::OrbitalDark, "", 0);
     const Case cases[] = {
-        {&MissionType::FindGoods, nullptr, "<SystemNameHeader>: - ( - ly)   <StationNameHeader>: -"},
-        {&MissionType::Mining, nullptr, "<SystemNameHeader>: - ( - ly)   <StationNameHeader>: -"},
+        {&MissionType::FindGoods, nullptr, "<SystemNameHeader>: - ( - ly)   <StationNameHeader>: none"},
+        {&MissionType::Mining, nullptr, "<SystemNameHeader>: - ( - ly)   <StationNameHeader>: none"},
         {&MissionType::TransferGoods, far, "<SystemNameHeader>: Vega (7 ly)   <StationNameHeader>: Far"},
+        {&MissionType::FindGoods, nullptr, "<SystemNameHeader>: - ( - ly)   <StationNameHeader>: -", true},
     };
     for (const Case& c : cases) {
         auto made = std::make_shared<MissionCard>();
@@ -198,6 +202,7 @@ TEST_F(MissionCardTest, CardsWithoutATargetStationNameNone) {
             made->TargetSystem = vega;
             made->Distance = 7.5;
         }
+        if (c.noRecord) made->TargetStation = nullptr;
         auto r = row(MissionRowData::FromCard(made), false);
         EXPECT_EQ(r->DestinationHeader->text(), c.line) << c.type->Name();
     }

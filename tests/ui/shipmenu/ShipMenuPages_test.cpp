@@ -353,20 +353,43 @@ TEST_F(ShipMenuPages, JettisonAllLooksIdleWhileItWouldDropNothing) {
 }
 
 // Regroup looks idle while no escort flies in this system (one on its way
-// counts for nothing), and lights up once one is here, at the page's redraw.
-TEST_F(ShipMenuPages, RegroupLooksIdleWithNoEscortHere) {
+// counts for nothing), and "Service all" while there is nothing to pay for
+// (no escort, one away, one here in full repair); each lights up at the
+// page's redraw once it has something to do.
+TEST_F(ShipMenuPages, RegroupAndServiceAllLookIdleWithNothingToDo) {
+    auto escortShip = std::make_shared<Ship>(ShipType::ION, false);
+    ASSERT_NE(escortShip->modules, nullptr);
+    Module* hull = escortShip->modules->at(0);
+    ASSERT_NE(hull, nullptr);
     auto escort = std::make_shared<Fleet>();
     escort->Name = "Ann";
     escort->shipType = ShipType::ION;
-    FleetManager::fleet = {escort};
+    struct Case {
+        const char* what;
+        bool inFleet, here, worn;
+        double regroup, service;
+    };
+    const Case cases[] = {
+        {"no escort", false, false, false, 0.3, 0.3},
+        {"an escort on its way", true, false, true, 0.3, 0.3},
+        {"an escort here in full repair", true, true, false, 1.0, 0.3},
+        {"a worn escort here", true, true, true, 1.0, 1.0},
+    };
     auto* page = openAs<FleetScreen>(GameMenu::SCREEN_FLEET_ID);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->RegroupButton, nullptr);
-    EXPECT_DOUBLE_EQ(page->RegroupButton->alpha(), 0.3);
-    auto escortShip = std::make_shared<Ship>(ShipType::ION, false);
-    escort->shipLink = escortShip;
-    Bus::get().dispatchEventWith(Events::FLEET_CHANGED);
-    EXPECT_DOUBLE_EQ(page->RegroupButton->alpha(), 1.0);
+    ASSERT_NE(page->RepairAllButton, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FleetManager::fleet.clear();
+        if (c.inFleet) FleetManager::fleet = {escort};
+        escort->shipLink.reset();
+        if (c.here) escort->shipLink = escortShip;
+        hull->integrity = c.worn ? hull->integrityMax / 2 : hull->integrityMax;
+        Bus::get().dispatchEventWith(Events::FLEET_CHANGED);
+        EXPECT_DOUBLE_EQ(page->RegroupButton->alpha(), c.regroup);
+        EXPECT_DOUBLE_EQ(page->RepairAllButton->alpha(), c.service);
+    }
     // The press calls the escort back to the player's ship.
     page->RegroupButton->dispatchEventWith(EventType::TRIGGERED);
     EXPECT_EQ(escortShip->target(), ship.get());

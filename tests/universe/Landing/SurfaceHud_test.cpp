@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "engine/Random.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
 #include "data/PlanetType.h"
 #include "base/Rndm.h"
 #include "render/CanvasButton.h"
@@ -67,6 +70,38 @@ TEST(PlanetUITest, LaysItselfOutAgainForANewScreen) {
     EXPECT_DOUBLE_EQ(ui.Scanner->y(), fresh.Scanner->y());
     ui.Destroy();
     fresh.Destroy();
+}
+
+// The bars' texts ("Fuel 100%", "Hull 100%") stand above their bars, their
+// letters clear of the bar's top, and the hull's text under the fuel bar, at
+// a landscape and a portrait screen.
+TEST(PlanetUITest, TheBarsTextsStandAboveTheirBars) {
+    // The main atlas's track and bars.
+    LandingArt art;
+    art.bitmap = std::make_shared<engine::TextureAtlas>(engine::Texture::fromColor(8, 8, 0xFF808080));
+    for (const char* name : {"barBG", "barOrange", "barBlue"}) art.bitmap->addRegion(name, engine::Rectangle{0, 0, 8, 8});
+    for (const auto& [w, h] : {std::pair{1280.0, 800.0}, std::pair{800.0, 480.0}, std::pair{480.0, 800.0}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        PlanetUI::Metrics m;
+        m.width = w;
+        m.height = h;
+        m.top = 4;
+        PlanetUI ui(m, art);
+        ui.progressFuel->SetValue("Fuel 100%", 1);
+        ui.progressHull->SetValue("Hull 100%", 1);
+        for (ProgressBarColored* bar : {ui.progressFuel.get(), ui.progressHull.get()}) {
+            engine::TextField* text = bar->textField();
+            ASSERT_NE(text, nullptr);
+            const engine::Rectangle letters = text->textBounds();
+            ASSERT_GT(letters.height, 0);
+            EXPECT_LE(text->y() + letters.bottom(), ProgressBarColored::kBarTop) << bar->shownText();
+            EXPECT_GE(bar->y() + text->y() + letters.y, m.top) << "under the screen's top inset";
+        }
+        const double fuelBarBottom = ui.progressFuel->y() + ProgressBarColored::kBarTop + 12;
+        engine::TextField* hull = ui.progressHull->textField();
+        EXPECT_GE(ui.progressHull->y() + hull->y() + hull->textBounds().y, fuelBarBottom);
+        ui.Destroy();
+    }
 }
 
 class ParticlesTest : public ::testing::Test {

@@ -8,11 +8,19 @@
 #include <unistd.h>
 
 #include "engine/Log.h"
+#include "engine/events/Bus.h"
 #include "engine/io/AmfValue.h"
 #include "engine/io/AmfWriter.h"
 #include "engine/io/ByteArray.h"
+#include "engine/io/Folders.h"
 #include "engine/io/LocalStore.h"
+#include "engine/services/GameServices.h"
+#include "base/Platform.h"
 #include "data/ShipLevel.h"
+#include "system/Events.h"
+#include "system/Save/BackupSave.h"
+#include "system/Save/CloudSave.h"
+#include "system/Save/GameServiceFlags.h"
 #include "system/Save/Module.h"
 #include "system/Save/CargoData.h"
 #include "system/Save/ExtraData.h"
@@ -210,7 +218,8 @@ std::shared_ptr<Save> readWithShip(const engine::AmfValue& current, const std::s
 
 // A game read back without its ship (a stream too short to hold it, a ship
 // record of no type or of another class, a slot never written, one that
-// cannot be read), from the store as the game links it, holds a new start
+// cannot be read, the cloud's snapshot or a backup file of a game saved
+// without one), from the store as the game links it, holds a new start
 // ship: the record a new ION hull saves, with the modules it is built with.
 // Flown, it is that ship: no module besides (a new game's extra fuel scoop is
 // a new game's alone), the tank full, the shields charged. The start ship
@@ -232,6 +241,18 @@ TEST_F(PlayerShip, AGameReadWithoutItsShipFliesANewStartShip) {
     const std::string newShip = recordBytes(*built.Save());
     auto untyped = std::make_shared<ShipData>();
     untyped->Modules.push_back(Module::setModule(LaserWeapon::grid.at(1, 'E')));
+    // A game played a while and saved with no current ship, as the cloud and
+    // the backup files carry it.
+    auto shipless = std::make_shared<Save>();
+    shipless->_shipCurrent = nullptr;
+    shipless->_progress->timeSpentInGame = 60;
+    // The desktop game service, signed in, in a folder of the test's own.
+    auto service = std::make_shared<engine::GameServices>((dir / "service").string());
+    service->initialize();
+    for (int i = 0; i < 4; ++i) service->pump();
+    GameServiceFlags::GameServiceReady = true;
+    const bool wasPC = Platform::isPC;
+    Platform::isPC = true;
     const struct {
         const char* what;
         std::function<std::shared_ptr<Save>(const std::shared_ptr<SaveStore>&)> load;
@@ -252,6 +273,28 @@ TEST_F(PlayerShip, AGameReadWithoutItsShipFliesANewStartShip) {
          [&](const std::shared_ptr<SaveStore>& from) {
              fs::create_directories(dir / (Save::SlotStoreName(4) + engine::LocalStore::fileExtension()) / "in");
              return Save::LoadGame(4, from);
+         }},
+        {"a backup file",
+         [&](const std::shared_ptr<SaveStore>& from) -> std::shared_ptr<Save> {
+             EXPECT_TRUE(BackupSave::SaveToFile({shipless}, "ab"));
+             auto files = BackupSave::LoadFiles(from, "ab");
+             return files ? (*files)[0] : nullptr;
+         }},
+        {"the cloud's snapshot",
+         [&](const std::shared_ptr<SaveStore>& from) {
+             CloudSave cloud;
+             cloud.service = service;
+             cloud.saves = from;
+             std::shared_ptr<Save> got;
+             engine::Bus::get().addEventListener(Events::SAVE_LOADED, &cloud, [&got](engine::Event& e) {
+                 if (const auto* g = e.dataAs<std::shared_ptr<Save>>()) got = *g;
+             });
+             EXPECT_TRUE(cloud.Save(shipless));
+             for (int i = 0; i < 4; ++i) service->pump();
+             cloud.Load();
+             for (int i = 0; i < 4; ++i) service->pump();
+             engine::Bus::get().removeListenersOf(&cloud);
+             return got;
          }},
     };
     for (const auto& c : cases) {
@@ -275,6 +318,7 @@ TEST_F(PlayerShip, AGameReadWithoutItsShipFliesANewStartShip) {
         EXPECT_EQ(Rndm::pointer(), sharedWithout);
         engine::Random::setSource([this] { return unseeded; });
         ASSERT_TRUE(game && game->_shipCurrent);
+        EXPECT_EQ(game->store, store) << "the game is one of the store's";
         EXPECT_EQ(recordBytes(*game->_shipCurrent), newShip);
 
         Save::current = game;
@@ -294,6 +338,10 @@ TEST_F(PlayerShip, AGameReadWithoutItsShipFliesANewStartShip) {
         EXPECT_DOUBLE_EQ(p->info->Shield(), p->info->ShieldMax);
         EXPECT_EQ(game->_shipCurrent->Modules, p->modules->ModulesBlocks) << "the game flies its own record";
     }
+    GameServiceFlags::GameServiceReady = false;
+    Platform::isPC = wasPC;
+    BackupSave::reset();
+    fs::remove_all(engine::Folders::externalFilesFolder());
     engine::Log::reset();
     fs::remove_all(dir);
 }
