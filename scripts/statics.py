@@ -2,6 +2,7 @@
 """The mutable statics of the game and of the engine, each listed with its owner and kind.
 
     python3 scripts/statics.py [ROOT] [--check] [--list] [--missing] [--expect]
+    python3 scripts/statics.py [ROOT] --objects FILE... [--expect]
 
 A mutable static is an object that lives as long as the process and is neither
 constexpr nor const itself (nor a reference to something const), whatever its
@@ -43,9 +44,17 @@ statics it reports missing there are exactly those the fixture's EXPECTED
 names, one of every shape, and none of the declarations beside them that are
 no mutable static (functions, constants, types, declarations of names defined
 elsewhere).
+--objects checks the built code against the lists: every object of ours that
+FILE (an object file, or the engine's and the game's libraries) keeps in a
+section the program writes (`nm`) must be named by a line of the lists, or be
+a constant the reader of the sources saw. So a static the reader misses (one
+made by a macro of another file, a shape it cannot read) is still caught. With
+--expect, on the fixture: the objects it reports in the object built of the
+fixture's Hidden.cpp are exactly those its EXPECTED_BUILT names.
 """
 import os
 import re
+import subprocess
 import sys
 
 RULES, CATALOGUE = 'rules', 'catalogue'
@@ -222,7 +231,8 @@ def typed_argument(arg):
 def mutable_names(statement, storage_needed):
     """(names, catalogue, constants) of the objects a statement declares that
     live as long as the process: the names of the mutable ones, whether they
-    are a catalogue's entries, and the names of the constant ones, or ([], False, []).
+    are a catalogue's entries, and the names of the constant ones (which the
+    check of the built objects answers with), or ([], False, []).
     `storage_needed`: only a declaration that says `static` or `thread_local` counts
     (in a class or a function); at namespace scope every variable does."""
     none = [], False, []
@@ -579,14 +589,165 @@ def counts(statics, entries):
     return rules, catalogue, own
 
 
-def expectations(root):
-    """The fixture's EXPECTED lines: {(file, owner, name)}."""
-    path = os.path.join(root, 'EXPECTED')
-    return {tuple(l.split()[:3]) for l in open(path) if l.strip() and not l.lstrip().startswith('#')}
+def expectations(root, name='EXPECTED'):
+    """The fixture's EXPECTED lines: {(file, owner, name)}; of EXPECTED_BUILT: {symbol}."""
+    path = os.path.join(root, name)
+    lines = [l.strip() for l in open(path) if l.strip() and not l.lstrip().startswith('#')]
+    return {tuple(l.split()[:3]) for l in lines} if name == 'EXPECTED' else set(lines)
+
+
+# The check of the built code. The reader of the sources above may miss a
+# shape of declaration; the compiler never does. So the objects the build
+# made (the engine's and the game's libraries, or object files) are read too:
+# every object of ours that the program may write (what `nm` places in the
+# sections of data and of zero-filled data, a thread's ones too) must be
+# answered by a line of the lists, or be a constant the reader saw (a
+# constant made when the program starts is written there once, by its
+# constructor). What the compiler makes for itself is left out.
+WRITABLE = ('.bss', '.data', '.tbss', '.tdata')
+MADE_BY_THE_COMPILER = ('guard variable for ', 'vtable for ', 'VTT for ', 'construction vtable for ',
+                        'typeinfo for ', 'typeinfo name for ')
+# Namespaces of the libraries whose templates and inline variables our code
+# instantiates, and the statics of the image codecs the engine compiles in
+# (src/engine/textures/StbImpl.cpp): theirs, not ours.
+THEIRS = {'std', '__gnu_cxx', '__cxxabiv1', 'nlohmann', 'pugi', 'testing', 'fmt'}
+THEIR_NAMES = re.compile(r'(stbi\w*|first_row_filter)\b')
+DEMANGLED_OPERATOR = re.compile(r'\boperator\s*(\(\)|\[\]|<=>|<<=|>>=|<<|>>|->\*|->|&&|\|\||\+\+|--|'
+                                r'[-+*/%^&|~!=<>,]=?|new\[\]|delete\[\]|new\b|delete\b)')
+
+
+def built_objects(paths):
+    """(symbol, file) of every object the built files define in writable
+    sections, demangled (`nm`)."""
+    out = []
+    for path in paths:
+        listing = subprocess.run(['nm', '-C', '--defined-only', '--format=sysv', path],
+                                 capture_output=True, text=True)
+        if listing.returncode != 0:
+            raise SystemExit(f'statics: nm cannot read {path}: {listing.stderr.strip()}')
+        for line in listing.stdout.splitlines():
+            fields = line.rsplit('|', 6)
+            if len(fields) != 7:
+                continue
+            name, kind, section = fields[0].strip(), fields[3].strip(), fields[6].strip()
+            if kind not in ('OBJECT', 'TLS') or not section.startswith(WRITABLE) or \
+                    section.startswith('.data.rel.ro'):
+                continue
+            out.append((name, os.path.basename(path)))
+    return out
+
+
+def components(symbol):
+    """A demangled name split at its `::` outside brackets, each part without
+    its template arguments and ABI tags: `engine::K<int>::f[abi:cxx11]() const::n`
+    -> ['engine', 'K', 'f() const', 'n']."""
+    s = re.sub(r'\[abi:\w+\]', '', DEMANGLED_OPERATOR.sub('operator', symbol))
+    parts, depth, start, i = [], 0, 0, 0
+    while i < len(s):
+        ch = s[i]
+        if ch in '([{<':
+            depth += 1
+        elif ch in ')]}>':
+            depth -= 1
+        elif s.startswith('::', i) and depth == 0:
+            parts.append(s[start:i])
+            start = i + 2
+            i += 1
+        i += 1
+    parts.append(s[start:])
+    return [untemplate(p).strip() for p in parts]
+
+
+def symbol_key(symbol):
+    """(qualifiers, function, name) of a demangled object of ours, or None for
+    what the compiler or a library made: the name, the function that keeps it
+    (the outermost one: a closure's statics are its function's; None for an
+    object of a class or a namespace, or of a closure outside any function),
+    and the names that qualify the object or that function."""
+    if symbol.startswith(MADE_BY_THE_COMPILER):
+        return None
+    m = re.match(r'reference temporary #\d+ for (.*)', symbol)
+    if m:
+        symbol = m.group(1)   # what a reference of static storage is bound to: the reference's own
+    if symbol.startswith(('_', '.')) or '.' in symbol:
+        return None   # the compiler's and the sanitizers' own (`__odr_asan.x`, `DW.ref.x`, `completed.0`)
+    parts = components(symbol)
+    if parts[0] in THEIRS or THEIR_NAMES.match(parts[0]):
+        return None
+    name, qualifiers, function = parts[-1], [], None
+    for part in parts[:-1]:
+        if part == '(anonymous namespace)' or part.startswith('{'):
+            continue   # an unnamed namespace, a closure's type
+        if '(' in part:
+            if function is None and not part.startswith('operator'):
+                function = part[:part.index('(')].strip()
+            elif function is None:
+                continue   # a closure's call, outside any function
+            break
+        qualifiers.append(part)
+    return qualifiers, function, name
+
+
+def answered(key, known):
+    """Whether one of the `known` (file, owner, name) is the object `key` names."""
+    qualifiers, function, name = key
+    for f, owner, n in known.get(name, ()):
+        keeper, _, kept_by = owner.partition('::')
+        if (kept_by or None) != function:
+            continue
+        if keeper in qualifiers or keeper == os.path.splitext(f)[0]:
+            return True   # a class's, or the file's (a namespace's, a free function's)
+    return False
+
+
+def unanswered_objects(root, paths):
+    """The writable objects of ours in the built files that no list line names
+    and that the reader of the sources did not see as constants: [(symbol, file)]."""
+    known = {}
+    for layer in ('game', 'engine'):
+        _, constants = read(root, layer)
+        entries, _ = listed(root, layer)
+        for f, owner, name in list(entries) + sorted(constants):
+            known.setdefault(name, []).append((f, owner, name))
+    out = []
+    for symbol, path in built_objects(paths):
+        key = symbol_key(symbol)
+        if key and not answered(key, known):
+            out.append((symbol, path))
+    return sorted(set(out))
+
+
+def check_objects(root, argv):
+    paths = argv[argv.index('--objects') + 1:]
+    paths = [p for p in paths if not p.startswith('--')]
+    missing = unanswered_objects(root, paths)
+    if '--expect' in argv:
+        expected = expectations(root, 'EXPECTED_BUILT')
+        found_symbols = {symbol for symbol, _ in missing}
+        for symbol in sorted(expected - found_symbols):
+            print('statics: the check of the built objects does not see', symbol)
+        for symbol in sorted(found_symbols - expected):
+            print('statics: the check of the built objects takes for a static what is none:', symbol)
+        if expected != found_symbols:
+            return 1
+        print(f'statics: the check of the built objects sees the fixture\'s {len(expected)} hidden statics, '
+              'and nothing else')
+        return 0
+    for symbol, path in missing:
+        print(f'statics: {path} holds {symbol}, a mutable object that lives as long as the process and that no '
+              f'line of {" or ".join(LISTS.values())} names: the reader of the sources does not see its shape '
+              '(mend scripts/statics.py and its fixture) or the list lacks it')
+    if missing:
+        return 1
+    print(f'statics hold in the built objects ({", ".join(os.path.basename(p) for p in paths)})')
+    return 0
 
 
 def main(argv):
-    root = next((a for a in argv if not a.startswith('--')), '.')
+    head = argv[:argv.index('--objects')] if '--objects' in argv else argv
+    root = next((a for a in head if not a.startswith('--')), '.')
+    if '--objects' in argv:
+        return check_objects(root, argv)
     faults, missing = [], set()
     for layer in ('game', 'engine'):
         statics, entries, layer_faults = figures(root, layer)
