@@ -495,8 +495,11 @@ void Game::LoadVectorSprites() {
             continue;
         }
         std::shared_ptr<SheetJob::Prepared> prepared;
-        for (auto& [sheetName, job] : preparedSheets_)
-            if (sheetName == name && job.started()) prepared = job.take();
+        for (auto& [sheetName, job] : preparedSheets_) {
+            if (sheetName != name || !job.started()) continue;
+            job.wait();   // the start-up's sheets are made before the title
+            prepared = job.take();
+        }
         *row.atlas = obtainAtlas(row, prepared.get());
     }
     preparedSheets_.clear();
@@ -532,7 +535,8 @@ void Game::LoadLateAtlases(bool all) {
         std::shared_ptr<SheetJob::Prepared> prepared;
         if (lateAtlasNext_ < lateSheets_.size() && lateSheets_[lateAtlasNext_].started()) {
             SheetJob& job = lateSheets_[lateAtlasNext_];
-            if (!waits && !job.ready()) return;
+            if (!job.ready() && !waits) return;
+            job.wait();
             prepared = job.take();
         }
         const VectorAtlasRow& row = lateAtlases_[lateAtlasNext_++];

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/NeverWaits.h"
 #include "engine/WorkerThread.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/GlTexture.h"
@@ -19,6 +21,7 @@ namespace engine {
 struct GpuWorker::Pending::State {
     std::shared_future<Made> answer;
     std::weak_ptr<GpuWorker::Core> core;
+    std::thread::id asker = std::this_thread::get_id();   // the game thread
     std::mutex mutex;
     Made made;
     bool done = false;      // the worker has answered
@@ -86,8 +89,13 @@ bool GpuWorker::Pending::ready() const {
     return state_ && state_->answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void GpuWorker::Pending::wait() const {
+    if (state_) state_->answer.wait();
+}
+
 std::shared_ptr<GlTexture> GpuWorker::Pending::take() {
     if (!state_) return nullptr;
+    NeverWaits::check(ready(), state_->asker, "a texture of the GPU worker");
     std::shared_ptr<State> s = std::move(state_);
     const Made made = s->answer.get();
     {

@@ -66,9 +66,13 @@ public:
         bool valid() const { return state_ != nullptr; }
         // The worker has answered (a texture made, or none).
         bool ready() const;
-        // The texture as the game's (its memory counted from now on; waiting
-        // for the worker if need be); nullptr when none was made. The Pending
-        // is empty after.
+        // Waits for the worker's answer: only where a wait is meant (a
+        // drawing that needs the texture now, a load that waits for its files).
+        void wait() const;
+        // The texture as the game's (its memory counted from now on) once the
+        // worker has answered; nullptr when none was made. The Pending is
+        // empty after. Taken before the answer on the thread that asked, it
+        // would wait there: a fault a debug build stops at (NeverWaits).
         std::shared_ptr<GlTexture> take();
         // Lets the texture go untaken: the worker frees it. Empty after.
         void drop();
