@@ -104,6 +104,12 @@ public:
     long texturesMade() const;
     long texturesFreed() const;
     long texturesHeld() const;
+    // The GPU memory of the worker's textures: those asked for and not made
+    // yet (a picture drawn on the worker counts once it is made, its size
+    // unknown before) and those made and neither taken nor freed. A texture
+    // asked for is made only within the budget (GlTexture::budget) with these
+    // and the game's own; taken, it is counted as the game's.
+    uint64_t outstandingBytes() const;
 
 private:
     struct Core;

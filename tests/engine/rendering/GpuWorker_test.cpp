@@ -1,8 +1,9 @@
 // The GPU worker alone: a texture whose taker goes while it is made (or once
 // it is made) is freed by the worker; the pixels a job was given stay alive
 // until it has used them; a worker whose context cannot be made current on
-// its thread hands every job back with no texture, without running it; a
-// texture taken before the worker answered stops the test build.
+// its thread hands every job back with no texture, without running it; its
+// textures in flight and held untaken count in the memory budget; a texture
+// taken before the worker answered stops the test build.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -152,6 +153,50 @@ TEST_F(GpuWorkerTest, AWorkerWhoseContextCannotBeMadeCurrentHandsItsJobsBack) {
     EXPECT_EQ(taken(worker.makeTexture(32, 32, nullptr)), nullptr);
     EXPECT_EQ(drawn, 0) << "no job ran on a context that is not current";
     EXPECT_EQ(worker.texturesMade(), 0);
+}
+
+TEST_F(GpuWorkerTest, ItsTexturesInFlightAndHeldUntakenCountInTheBudget) {
+    constexpr uint64_t kOne = 64 * 64 * 4;
+    // Room for two such textures beside the game's own, not for three.
+    struct BudgetBack {
+        ~BudgetBack() { engine::GlTexture::setBudget(0); }
+    } back;
+    engine::GlTexture::setBudget(engine::GlTexture::liveBytes() + 2 * kOne + kOne / 2);
+    engine::GpuWorker worker(window_, context_);
+    // The worker held busy: the textures asked after its job wait, in flight.
+    auto latch = std::make_shared<Latch>();
+    struct Opened {
+        std::shared_ptr<Latch> latch;
+        ~Opened() { latch->open(); }   // however the test ends, before the worker does
+    } opened{latch};
+    engine::GpuWorker::Pending busy = worker.makeTexture([latch] {
+        latch->wait();
+        return engine::Bitmap();
+    });
+    engine::GpuWorker::Pending first = worker.makeTexture(64, 64, nullptr);
+    engine::GpuWorker::Pending second = worker.makeTexture(64, 64, nullptr);
+    EXPECT_EQ(worker.outstandingBytes(), 2 * kOne) << "two in flight";
+    engine::GpuWorker::Pending third = worker.makeTexture(64, 64, nullptr);
+    ASSERT_TRUE(third.ready()) << "no room beside the two in flight: handed back at once, made by the caller";
+    EXPECT_EQ(third.take(), nullptr);
+    latch->open();
+    first.wait();
+    second.wait();
+    EXPECT_EQ(worker.texturesHeld(), 2);
+    EXPECT_EQ(worker.outstandingBytes(), 2 * kOne) << "made, held for their takers";
+    engine::GpuWorker::Pending fourth = worker.makeTexture(64, 64, nullptr);
+    ASSERT_TRUE(fourth.ready()) << "no room beside the two held untaken";
+    EXPECT_EQ(fourth.take(), nullptr);
+
+    std::shared_ptr<engine::GlTexture> mine = first.take();
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(worker.outstandingBytes(), kOne) << "taken, it counts as the game's";
+    second.drop();
+    settle(worker);
+    EXPECT_EQ(worker.outstandingBytes(), 0u) << "let go untaken, freed by the worker";
+    EXPECT_NE(taken(worker.makeTexture(64, 64, nullptr)), nullptr) << "room again beside the game's own";
+    EXPECT_EQ(taken(std::move(busy)), nullptr);
+    mine->dispose();
 }
 
 // A frame never waits for the worker: a texture taken before the worker has
