@@ -2,6 +2,7 @@
 """The mutable statics of the game and of the engine, each listed with its owner and kind.
 
     python3 scripts/statics.py [ROOT] [--check] [--list] [--missing] [--expect]
+    python3 scripts/statics.py [ROOT] --objects FILE... [--expect]
 
 A mutable static is an object that lives as long as the process and is neither
 constexpr nor const itself (nor a reference to something const), whatever its
@@ -12,6 +13,10 @@ declared with its type (`struct Config {...} config;`). Each of these is one:
     `static` or `thread_local` in a function;
   - any variable of namespace scope (a named or unnamed namespace or none),
     `static`, `inline`, `thread_local` or none of them, and a variable template.
+A closure's body is a function's (a static there is its enclosing function's,
+or its class's or file's outside any function), wherever the closure stands:
+in a function, as an argument, in an initialiser, in a constructor's
+initialiser list; a macro of the file read is written out where it is used.
 The game layer (src/ outside src/engine) lists every one of its statics in
 src/STATICS, the engine (src/engine) in src/engine/STATICS, a line each:
 
@@ -39,9 +44,17 @@ statics it reports missing there are exactly those the fixture's EXPECTED
 names, one of every shape, and none of the declarations beside them that are
 no mutable static (functions, constants, types, declarations of names defined
 elsewhere).
+--objects checks the built code against the lists: every object of ours that
+FILE (an object file, or the engine's and the game's libraries) keeps in a
+section the program writes (`nm`) must be named by a line of the lists, or be
+a constant the reader of the sources saw. So a static the reader misses (one
+made by a macro of another file, a shape it cannot read) is still caught. With
+--expect, on the fixture: the objects it reports in the object built of the
+fixture's Hidden.cpp are exactly those its EXPECTED_BUILT names.
 """
 import os
 import re
+import subprocess
 import sys
 
 RULES, CATALOGUE = 'rules', 'catalogue'
@@ -57,7 +70,46 @@ def strip(t):
     t = re.sub(r'R"(\w*)\((.|\n)*?\)\1"', lambda m: '""' + '\n' * m.group(0).count('\n'), t)
     t = re.sub(r'"(\\.|[^"\\\n])*"', '""', t)
     t = re.sub(r"'(\\.|[^'\\])'", "''", t)
-    return re.sub(r'^[ \t]*#[^\n]*', '', t, flags=re.M)
+    return expanded(t)
+
+
+# A macro of a file that takes arguments: `#define NAME(a, b) body`, on one line or more.
+DEFINE = re.compile(r'^[ \t]*#[ \t]*define[ \t]+(\w+)\(([^)]*)\)((?:[^\n]*\\\n)*[^\n]*)', re.M)
+
+
+def expanded(t):
+    """t (stripped) without its preprocessor's lines (their count kept), and
+    with every use of a macro it defines that takes arguments written out as
+    the preprocessor writes it (`#define LIST(fn) ... static ... list ...` makes
+    a static wherever it is used): a macro of another file is not."""
+    macros = {}
+    for m in DEFINE.finditer(t):
+        params = [p.strip() for p in m.group(2).split(',') if p.strip()]
+        macros[m.group(1)] = (params, ' '.join(m.group(3).replace('\\\n', ' ').split()))
+    t = re.sub(r'^[ \t]*#(?:[^\n]*\\\n)*[^\n]*', lambda m: '\n' * m.group(0).count('\n'), t, flags=re.M)
+    if not macros:
+        return t
+    use = re.compile(r'\b(' + '|'.join(map(re.escape, macros)) + r')\s*\(')
+    for _ in range(4):   # a macro's text may use another
+        out, pos = [], 0
+        for m in use.finditer(t):
+            if m.start() < pos:
+                continue
+            close = balanced(t, m.end() - 1)
+            params, body = macros[m.group(1)]
+            body = re.sub(r'\s*##\s*', '\0', body)   # pasted tokens: joined once the arguments stand
+            args = [a.strip() for a in top_level_split(t[m.end():close - 1], ',')]
+            for index, param in enumerate(params):
+                value = ', '.join(args[index:]) if param == '...' else (args[index] if index < len(args) else '')
+                name = '__VA_ARGS__' if param == '...' else param
+                body = re.sub(r'#\s*' + re.escape(name) + r'\b', '""', body)
+                body = re.sub(r'\b' + re.escape(name) + r'\b', lambda _: value, body)
+            out.append(t[pos:m.start()] + body.replace('\0', '') + '\n' * t.count('\n', m.start(), close))
+            pos = close
+        if not out:
+            break
+        t = ''.join(out) + t[pos:]
+    return t
 
 
 def untemplate(s):
@@ -177,9 +229,13 @@ def typed_argument(arg):
 
 
 def mutable_names(statement, storage_needed):
-    """(names, catalogue) of the mutable objects a statement declares, or ([], False).
+    """(names, catalogue, constants) of the objects a statement declares that
+    live as long as the process: the names of the mutable ones, whether they
+    are a catalogue's entries, and the names of the constant ones (which the
+    check of the built objects answers with), or ([], False, []).
     `storage_needed`: only a declaration that says `static` or `thread_local` counts
     (in a class or a function); at namespace scope every variable does."""
+    none = [], False, []
     s = ' '.join(statement.split())
     while True:
         m = LABEL.match(s)
@@ -188,42 +244,40 @@ def mutable_names(statement, storage_needed):
         s = s[m.end():]
     s = unattributed(s)
     if not s or SKIPPED.match(s) or re.search(r'\bstatic_(assert|cast)\b', s.split('=')[0]):
-        return [], False
+        return none
     if storage_needed and not STORAGE.search(s.split('=')[0].split('(')[0]):
-        return [], False
+        return none
     head = untemplate(OPERATOR.sub('operator', s))
     # A type defined in the declaration (`struct Config {...} config;`) reads as a plain type.
     head = re.sub(r'\b(?:struct|class|union|enum(?:\s+class|\s+struct)?)\s+(?:\w+\s*)?(?::[^{]*)?\{\}', 'T ', head)
     if re.match(r'(?:(?:static|inline|thread_local|extern|mutable)\s+)*(?:struct|class|union|enum)\b', head):
-        return [], False  # a type's declaration, or a class's forward one
+        return none  # a type's declaration, or a class's forward one
     specifiers = head.split('=')[0]
-    if re.search(r'\b(constexpr|consteval)\b', specifiers):
-        return [], False
-    names, first_type = [], ''
+    frozen = bool(re.search(r'\b(constexpr|consteval)\b', specifiers))
+    names, constants, first_type = [], [], ''
     for index, piece in enumerate(declarators(head)):
         before = top_level_split(piece, '=')[0].strip()
         before = re.sub(r'\s*\{.*\}\s*$', '', before)  # a braced initialiser
         pointer = FUNCTION_POINTER.search(before)
         if pointer:
             if '(' in before[:pointer.start()]:
-                return [], False  # a function that takes or returns a pointer to a function
-            if not pointer.group(1):
-                names.append(pointer.group(2))
+                return none  # a function that takes or returns a pointer to a function
+            (constants if pointer.group(1) or frozen else names).append(pointer.group(2))
             continue
         if before.endswith(')'):
             opening = last_group(before)
             name_part, inside = before[:opening].rstrip(), before[opening + 1:-1]
             if '(' in name_part or not re.search(r'[\w\]]$', name_part):
-                return [], False  # a function that returns a pointer to a function, an operator
+                return none  # a function that returns a pointer to a function, an operator
             if not inside.strip() or any(typed_argument(a) for a in top_level_split(inside, ',')):
-                return [], False  # a function's declaration
+                return none  # a function's declaration
             before = name_part  # an initialiser in parentheses
         if '(' in before:
-            return [], False  # a function, or an operator
+            return none  # a function, or an operator
         words = re.findall(r'\w+', re.sub(r'\[[^\]]*\]', '', before))
         if index == 0:
             if len(words) < 2:
-                return [], False  # no type and name: not a declaration
+                return none  # no type and name: not a declaration
             first_type = before[:before.rfind(words[-1])]
             first_type = first_type.split('*')[0].split('&')[0]
         elif not words:
@@ -233,21 +287,37 @@ def mutable_names(statement, storage_needed):
             continue  # the definition of a class's static: counted where it is declared
         declarator = before if index == 0 else first_type + ' ' + before
         own = declarator.split('*')[-1]
-        if re.search(r'\bconst\b', own.split('&')[-1]):
-            continue  # the name itself is constant
-        if '&' in own and re.search(r'\bconst\b', own.split('&')[0]):
-            continue  # a reference to something constant: a read-only view
-        names.append(name)
+        if frozen or re.search(r'\bconst\b', own.split('&')[-1]):
+            constants.append(name)  # the name itself is constant
+        elif '&' in own and re.search(r'\bconst\b', own.split('&')[0]):
+            constants.append(name)  # a reference to something constant: a read-only view
+        else:
+            names.append(name)
     body = head.split('=')[0]
     catalogue = bool(names) and bool(
         re.fullmatch(r'\s*static\s+const\s+\w+\s*\*\s*\w+(\s*,\s*\*?\s*\w+)*\s*', body))
-    return names, catalogue
+    return names, catalogue, constants
+
+
+def flat(s):
+    """s with what its brackets, braces and parentheses hold left out (`f(int x = 0) const`
+    -> `f() const`): the text a declaration's own signs stand in."""
+    out, depth = [], 0
+    for ch in s:
+        if ch in ')]}':
+            depth -= 1
+        if depth <= 0:
+            out.append(ch)
+            depth = 0
+        if ch in '([{':
+            depth += 1
+    return ''.join(out)
 
 
 def is_initialiser(head):
     """Whether a brace after this head opens a variable's initialiser (`Type
-    name{...}`, `Type name = {...}`, `auto f = [] {...}`) rather than a body,
-    a class or an enumeration."""
+    name{...}`, `Type name = {...}`) rather than a body, a class or an
+    enumeration."""
     h = unattributed(' '.join(head.split()))
     if h.count('(') > h.count(')'):
         return True  # a brace inside parentheses: part of an expression (`Type name({...})`)
@@ -258,24 +328,83 @@ def is_initialiser(head):
         return False
     if re.search(r'\b(class|struct|union|enum)\b', h.split('=')[0]):
         return False
-    if '=' in h.split('(')[0] or re.search(r'[^=!<>]=[^=]', ' ' + h + ' ') and not h.endswith(')'):
+    # An `=` of the declaration's own (a default argument's stands in its parentheses).
+    if '=' in h.split('(')[0] or re.search(r'[^=!<>]=[^=]', ' ' + flat(h) + ' '):
         return True
     if '(' in h:
         return False
     return bool(re.fullmatch(r'[\w:\s\*&]+\s*[\s\*&]\s*\w+(\s*\[[^\]]*\])*', h))
 
 
+def closure_follows(rest):
+    """Whether `rest`, the text after a closure's captures, is all that may come
+    before its body: a template's and a function's parameters, specifiers,
+    attributes, a return type, a constraint."""
+    rest = rest.strip()
+    for opening in '<(':
+        if rest.startswith(opening):
+            rest = rest[balanced(rest, 0):].strip()
+    while rest:
+        m = re.match(r'(mutable|constexpr|consteval|static|noexcept)\b', rest)
+        if m:
+            rest = rest[m.end():].strip()
+            if m.group(1) == 'noexcept' and rest.startswith('('):
+                rest = rest[balanced(rest, 0):].strip()
+            continue
+        m = re.match(r'\[\[|__attribute__\s*\(', rest)
+        if not m:
+            break
+        rest = rest[balanced(rest, m.end() - 1 if rest.startswith('__') else 0):].strip()
+    return not rest or rest.startswith(('->', 'requires'))
+
+
+def opens_closure(head):
+    """Whether a brace after `head` opens a closure's body (`[] {`, `call([&](int x) {`,
+    `auto f = [this]() mutable -> int {`): the head ends with a closure's captures
+    standing where an expression starts, and what may follow them."""
+    h = OPERATOR.sub('operator', ' '.join(head.split()))  # `operator[]` captures nothing
+    for m in re.finditer(r'\[', h):
+        i = m.start()
+        if h.startswith('[[', i) or (i and h[i - 1] == '['):
+            continue  # an attribute
+        before = h[:i].rstrip()
+        if before and before[-1] not in '=(,{?:;!&|+-*/%^~<>' and \
+                not re.search(r'\b(return|co_return|co_yield|throw)$', before):
+            continue  # an array's bound or a subscript: `int a[2]`, `v[i]`
+        if closure_follows(h[balanced(h, i):]):
+            return True
+    return False
+
+
+def in_initialiser_list(head):
+    """Whether `head` has come into a constructor's initialiser list (`Shapes() : first_`)."""
+    h = flat(' '.join(untemplate(OPERATOR.sub('operator', head)).split()))
+    return bool(re.search(r'\)\s*(?:noexcept\s*(?:\(\))?\s*)?(?<!:):(?!:)', h))
+
+
+def member_initialiser(head):
+    """Whether a brace after `head` gives a member or a base its value in a
+    constructor's initialiser list (`Shapes() : first_{1}, second_{2}`): the body
+    of that constructor follows the last of them."""
+    return in_initialiser_list(head) and bool(re.search(r'\w\s*$', flat(untemplate(head))))
+
+
 def opens(head, scope):
     """What a brace after `head` opens, in a scope: 'ns', 'class', 'enum',
-    'function', 'block' (inside a function), 'init' (an initialiser) or 'other'."""
+    'function', 'block' (inside a function), 'lambda' (a closure's body), 'init'
+    (an initialiser) or 'other'."""
     h = ' '.join(untemplate(OPERATOR.sub('operator', head)).split())
-    if scope in ('function', 'block'):
+    if scope not in ('enum', 'other') and opens_closure(head):
+        return 'lambda'
+    if scope == 'init':
+        return 'init'
+    if scope in ('function', 'block', 'lambda'):
         return 'init' if is_initialiser(head) else 'block'
     if scope not in ('ns', 'class'):
         return 'other'
     if re.search(r'\bnamespace\b', h) or re.fullmatch(r'extern\s*""', h):
         return 'ns' if scope == 'ns' else 'other'
-    if is_initialiser(head):
+    if is_initialiser(head) or member_initialiser(head):
         return 'init'
     pre = h.split('=')[0]
     if re.search(r'\benum\b', pre):
@@ -287,63 +416,9 @@ def opens(head, scope):
     return 'other'
 
 
-def statics_in(t):
-    """(offset, names, catalogue) of every mutable object of t (stripped text)
-    that lives as long as the process: declared `static` or `thread_local` in a
-    class or a function, or any variable of namespace scope."""
-    out, stack, last, i, typed = [], [], 0, 0, None
-    n = len(t)
-    while i < n:
-        ch = t[i]
-        scope = stack[-1][0] if stack else 'ns'
-        if ch == '{':
-            head = t[last:i]
-            kind = opens(head, scope)
-            if kind == 'init':
-                i = balanced(t, i)   # the statement goes on to its `;`
-                continue
-            stack.append((kind, last, head))
-            last = i + 1
-            typed = None
-        elif ch == '}':
-            if stack:
-                kind, start, head = stack.pop()
-                # Declarators may follow a type's body: `struct Config {...} config;`.
-                typed = (start, head + '{}') if kind in ('class', 'enum') else None
-            last = i + 1
-        elif ch == ';':
-            start, statement = last, t[last:i]
-            if typed:
-                start, statement = typed[0], typed[1] + ' ' + statement
-                typed = None
-            last = i + 1
-            if scope in ('ns', 'class', 'function', 'block'):
-                names, catalogue = mutable_names(statement, scope != 'ns')
-                if names:
-                    yield start + len(statement) - len(statement.lstrip()), names, catalogue
-        i += 1
-
-
-def scopes(t):
-    """For each opening brace of t, what it opens: ('class', Name), ('function',
-    Owner, name) or ('other',). Returns a list of (offset, closing offset, what)."""
-    out, stack, last = [], [], 0
-    for i, ch in enumerate(t):
-        if ch == '{':
-            head = t[last:i]
-            stack.append((i, opened(head)))
-            last = i + 1
-        elif ch == '}':
-            if stack:
-                start, what = stack.pop()
-                out.append((start, i, what))
-            last = i + 1
-        elif ch == ';':
-            last = i + 1
-    return out
-
-
 def opened(head):
+    """Who keeps what a brace after `head` opens: ('class', Name), ('function',
+    Owner, name) or ('other',)."""
     h = ' '.join(untemplate(head).split())
     c = re.search(r'\b(?:class|struct|union)\s+(?:\w+\s+)*?(\w+)\s*(?:final\s*)?(?::[^()]*)?$', h)
     if c and not re.search(r'\benum\s+(class|struct)\b', h):
@@ -358,15 +433,67 @@ def opened(head):
     return ('other',)
 
 
-def owner_of(offset, spans, stem):
-    enclosing = sorted((s for s in spans if s[0] < offset < s[1]), key=lambda s: s[0])
-    classes = [w[1] for _, _, w in enclosing if w[0] == 'class']
-    functions = [w for _, _, w in enclosing if w[0] == 'function']
+def owner_of(frames, stem):
+    """The owner of what is declared inside `frames` (outermost first): the
+    function that keeps it (a closure's statics are its enclosing function's),
+    else the class, else the file."""
+    classes = [w[1] for w in frames if w[0] == 'class']
+    functions = [w for w in frames if w[0] == 'function']
     if functions:
         f = functions[0]
         cls = f[1] or (classes[0] if classes else stem)
         return f'{cls}::{f[2]}'
     return classes[0] if classes else stem
+
+
+def statics_in(t, stem):
+    """(offset, owner, names, catalogue, constants) of every object of t
+    (stripped text, of the file named `stem`) that lives as long as the
+    process: declared `static` or `thread_local` in a class, a function or a
+    closure's body (wherever the closure stands), or any variable of namespace
+    scope. `names` are the mutable ones, `constants` the constant ones."""
+    # A frame: (kind, where its head starts, its head, who keeps it, and for an
+    # initialiser or a closure, which stand inside a statement, that statement's
+    # start and its type's body, taken up again once the brace closes).
+    stack, last, i, typed = [], 0, 0, None
+    n = len(t)
+    while i < n:
+        ch = t[i]
+        scope = stack[-1][0] if stack else 'ns'
+        if ch == '{':
+            head = t[last:i]
+            kind = opens(head, scope)
+            if kind in ('init', 'lambda'):
+                # In a constructor's initialiser list, the constructor keeps what a closure there holds.
+                what = opened(head) if scope in ('ns', 'class') and in_initialiser_list(head) else ('other',)
+                stack.append((kind, last, head, what, last, typed))
+                if kind == 'lambda':
+                    last, typed = i + 1, None   # the closure's own statements
+            else:
+                stack.append((kind, last, head, opened(head), None, None))
+                last, typed = i + 1, None
+        elif ch == '}':
+            if stack:
+                kind, start, head, _, outer_last, outer_typed = stack.pop()
+                if kind in ('init', 'lambda'):
+                    last, typed = outer_last, outer_typed   # the statement goes on to its `;`
+                    i += 1
+                    continue
+                # Declarators may follow a type's body: `struct Config {...} config;`.
+                typed = (start, head + '{}') if kind in ('class', 'enum') else None
+            last = i + 1
+        elif ch == ';' and scope != 'init':
+            start, statement = last, t[last:i]
+            if typed:
+                start, statement = typed[0], typed[1] + ' ' + statement
+                typed = None
+            last = i + 1
+            if scope in ('ns', 'class', 'function', 'block', 'lambda'):
+                names, catalogue, constants = mutable_names(statement, scope != 'ns')
+                if names or constants:
+                    owner = owner_of([f[3] for f in stack], stem)
+                    yield start + len(statement) - len(statement.lstrip()), owner, names, catalogue, constants
+        i += 1
 
 
 # The two layers and their lists: the game (everything in src/ but the engine)
@@ -379,10 +506,12 @@ def in_layer(path, layer):
     return engine if layer == 'engine' else not engine
 
 
-def found(root, layer='game'):
-    """Every mutable static of a layer: (file name, owner, name, catalogue, path, line)."""
+def read(root, layer='game'):
+    """Every object of a layer that lives as long as the process: the mutable
+    ones, (file name, owner, name, catalogue, path, line), and the constant
+    ones, (file name, owner, name)."""
     src = os.path.join(root, 'src')
-    out = []
+    statics, constants = [], set()
     for d, _, fs in os.walk(src):
         for f in sorted(fs):
             if not f.endswith(('.h', '.cpp', '.c')):
@@ -391,14 +520,17 @@ def found(root, layer='game'):
             if not in_layer(path, layer):
                 continue
             t = strip(open(os.path.join(d, f), errors='replace').read())
-            spans = None
-            for offset, names, catalogue in statics_in(t):
-                spans = spans if spans is not None else scopes(t)
-                owner = owner_of(offset, spans, os.path.splitext(f)[0])
+            for offset, owner, names, catalogue, constant in statics_in(t, os.path.splitext(f)[0]):
                 line = t.count('\n', 0, offset) + 1 + len(t[offset:]) - len(t[offset:].lstrip('\n'))
                 for n in names:
-                    out.append((f, owner, n, catalogue, path, line))
-    return sorted(out, key=lambda r: (r[4], r[5], r[2]))
+                    statics.append((f, owner, n, catalogue, path, line))
+                constants.update((f, owner, n) for n in constant)
+    return sorted(statics, key=lambda r: (r[4], r[5], r[2])), constants
+
+
+def found(root, layer='game'):
+    """Every mutable static of a layer: (file name, owner, name, catalogue, path, line)."""
+    return read(root, layer)[0]
 
 
 def listed(root, layer='game'):
@@ -457,14 +589,165 @@ def counts(statics, entries):
     return rules, catalogue, own
 
 
-def expectations(root):
-    """The fixture's EXPECTED lines: {(file, owner, name)}."""
-    path = os.path.join(root, 'EXPECTED')
-    return {tuple(l.split()[:3]) for l in open(path) if l.strip() and not l.lstrip().startswith('#')}
+def expectations(root, name='EXPECTED'):
+    """The fixture's EXPECTED lines: {(file, owner, name)}; of EXPECTED_BUILT: {symbol}."""
+    path = os.path.join(root, name)
+    lines = [l.strip() for l in open(path) if l.strip() and not l.lstrip().startswith('#')]
+    return {tuple(l.split()[:3]) for l in lines} if name == 'EXPECTED' else set(lines)
+
+
+# The check of the built code. The reader of the sources above may miss a
+# shape of declaration; the compiler never does. So the objects the build
+# made (the engine's and the game's libraries, or object files) are read too:
+# every object of ours that the program may write (what `nm` places in the
+# sections of data and of zero-filled data, a thread's ones too) must be
+# answered by a line of the lists, or be a constant the reader saw (a
+# constant made when the program starts is written there once, by its
+# constructor). What the compiler makes for itself is left out.
+WRITABLE = ('.bss', '.data', '.tbss', '.tdata')
+MADE_BY_THE_COMPILER = ('guard variable for ', 'vtable for ', 'VTT for ', 'construction vtable for ',
+                        'typeinfo for ', 'typeinfo name for ')
+# Namespaces of the libraries whose templates and inline variables our code
+# instantiates, and the statics of the image codecs the engine compiles in
+# (src/engine/textures/StbImpl.cpp): theirs, not ours.
+THEIRS = {'std', '__gnu_cxx', '__cxxabiv1', 'nlohmann', 'pugi', 'testing', 'fmt'}
+THEIR_NAMES = re.compile(r'(stbi\w*|first_row_filter)\b')
+DEMANGLED_OPERATOR = re.compile(r'\boperator\s*(\(\)|\[\]|<=>|<<=|>>=|<<|>>|->\*|->|&&|\|\||\+\+|--|'
+                                r'[-+*/%^&|~!=<>,]=?|new\[\]|delete\[\]|new\b|delete\b)')
+
+
+def built_objects(paths):
+    """(symbol, file) of every object the built files define in writable
+    sections, demangled (`nm`)."""
+    out = []
+    for path in paths:
+        listing = subprocess.run(['nm', '-C', '--defined-only', '--format=sysv', path],
+                                 capture_output=True, text=True)
+        if listing.returncode != 0:
+            raise SystemExit(f'statics: nm cannot read {path}: {listing.stderr.strip()}')
+        for line in listing.stdout.splitlines():
+            fields = line.rsplit('|', 6)
+            if len(fields) != 7:
+                continue
+            name, kind, section = fields[0].strip(), fields[3].strip(), fields[6].strip()
+            if kind not in ('OBJECT', 'TLS') or not section.startswith(WRITABLE) or \
+                    section.startswith('.data.rel.ro'):
+                continue
+            out.append((name, os.path.basename(path)))
+    return out
+
+
+def components(symbol):
+    """A demangled name split at its `::` outside brackets, each part without
+    its template arguments and ABI tags: `engine::K<int>::f[abi:cxx11]() const::n`
+    -> ['engine', 'K', 'f() const', 'n']."""
+    s = re.sub(r'\[abi:\w+\]', '', DEMANGLED_OPERATOR.sub('operator', symbol))
+    parts, depth, start, i = [], 0, 0, 0
+    while i < len(s):
+        ch = s[i]
+        if ch in '([{<':
+            depth += 1
+        elif ch in ')]}>':
+            depth -= 1
+        elif s.startswith('::', i) and depth == 0:
+            parts.append(s[start:i])
+            start = i + 2
+            i += 1
+        i += 1
+    parts.append(s[start:])
+    return [untemplate(p).strip() for p in parts]
+
+
+def symbol_key(symbol):
+    """(qualifiers, function, name) of a demangled object of ours, or None for
+    what the compiler or a library made: the name, the function that keeps it
+    (the outermost one: a closure's statics are its function's; None for an
+    object of a class or a namespace, or of a closure outside any function),
+    and the names that qualify the object or that function."""
+    if symbol.startswith(MADE_BY_THE_COMPILER):
+        return None
+    m = re.match(r'reference temporary #\d+ for (.*)', symbol)
+    if m:
+        symbol = m.group(1)   # what a reference of static storage is bound to: the reference's own
+    if symbol.startswith(('_', '.')) or '.' in symbol:
+        return None   # the compiler's and the sanitizers' own (`__odr_asan.x`, `DW.ref.x`, `completed.0`)
+    parts = components(symbol)
+    if parts[0] in THEIRS or THEIR_NAMES.match(parts[0]):
+        return None
+    name, qualifiers, function = parts[-1], [], None
+    for part in parts[:-1]:
+        if part == '(anonymous namespace)' or part.startswith('{'):
+            continue   # an unnamed namespace, a closure's type
+        if '(' in part:
+            if function is None and not part.startswith('operator'):
+                function = part[:part.index('(')].strip()
+            elif function is None:
+                continue   # a closure's call, outside any function
+            break
+        qualifiers.append(part)
+    return qualifiers, function, name
+
+
+def answered(key, known):
+    """Whether one of the `known` (file, owner, name) is the object `key` names."""
+    qualifiers, function, name = key
+    for f, owner, n in known.get(name, ()):
+        keeper, _, kept_by = owner.partition('::')
+        if (kept_by or None) != function:
+            continue
+        if keeper in qualifiers or keeper == os.path.splitext(f)[0]:
+            return True   # a class's, or the file's (a namespace's, a free function's)
+    return False
+
+
+def unanswered_objects(root, paths):
+    """The writable objects of ours in the built files that no list line names
+    and that the reader of the sources did not see as constants: [(symbol, file)]."""
+    known = {}
+    for layer in ('game', 'engine'):
+        _, constants = read(root, layer)
+        entries, _ = listed(root, layer)
+        for f, owner, name in list(entries) + sorted(constants):
+            known.setdefault(name, []).append((f, owner, name))
+    out = []
+    for symbol, path in built_objects(paths):
+        key = symbol_key(symbol)
+        if key and not answered(key, known):
+            out.append((symbol, path))
+    return sorted(set(out))
+
+
+def check_objects(root, argv):
+    paths = argv[argv.index('--objects') + 1:]
+    paths = [p for p in paths if not p.startswith('--')]
+    missing = unanswered_objects(root, paths)
+    if '--expect' in argv:
+        expected = expectations(root, 'EXPECTED_BUILT')
+        found_symbols = {symbol for symbol, _ in missing}
+        for symbol in sorted(expected - found_symbols):
+            print('statics: the check of the built objects does not see', symbol)
+        for symbol in sorted(found_symbols - expected):
+            print('statics: the check of the built objects takes for a static what is none:', symbol)
+        if expected != found_symbols:
+            return 1
+        print(f'statics: the check of the built objects sees the fixture\'s {len(expected)} hidden statics, '
+              'and nothing else')
+        return 0
+    for symbol, path in missing:
+        print(f'statics: {path} holds {symbol}, a mutable object that lives as long as the process and that no '
+              f'line of {" or ".join(LISTS.values())} names: the reader of the sources does not see its shape '
+              '(mend scripts/statics.py and its fixture) or the list lacks it')
+    if missing:
+        return 1
+    print(f'statics hold in the built objects ({", ".join(os.path.basename(p) for p in paths)})')
+    return 0
 
 
 def main(argv):
-    root = next((a for a in argv if not a.startswith('--')), '.')
+    head = argv[:argv.index('--objects')] if '--objects' in argv else argv
+    root = next((a for a in head if not a.startswith('--')), '.')
+    if '--objects' in argv:
+        return check_objects(root, argv)
     faults, missing = [], set()
     for layer in ('game', 'engine'):
         statics, entries, layer_faults = figures(root, layer)

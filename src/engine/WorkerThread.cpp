@@ -7,10 +7,13 @@
 
 namespace engine {
 
-WorkerThread::WorkerThread() : thread_([this] { run(); }) {}
+WorkerThread::WorkerThread() : WorkerThread(nullptr, nullptr) {}
 
 WorkerThread::WorkerThread(std::function<void()> first, std::function<void()> last)
-    : first_(std::move(first)), last_(std::move(last)), thread_([this] { run(); }) {}
+    : first_(std::move(first)), last_(std::move(last)) {
+    // Started here, not among the members: what the thread reads is all made.
+    thread_ = std::thread([this] { run(); });
+}
 
 WorkerThread::~WorkerThread() {
     {

@@ -5,6 +5,9 @@
 // A thread that needs a setting of its own (the GPU worker's GL context) is
 // given `first`, run on it before any job, and `last`, run on it after the
 // last job as it ends.
+// The thread starts once every member is made (in the constructor's body) and
+// is joined before any goes (in the destructor's body): the order the members
+// are declared in does not matter.
 #include <condition_variable>
 #include <deque>
 #include <functional>

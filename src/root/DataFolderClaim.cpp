@@ -26,16 +26,16 @@ void tellNotSaved(const std::string& folder, const std::string& why) {
 }
 } // namespace
 
-std::vector<std::string> DataFolderClaim::writtenFolders() {
+std::vector<DataFolderClaim::Written> DataFolderClaim::writtenFolders() {
     using engine::Folders;
-    const std::string data = Folders::dataFolder();
-    return {data,                               // the stand-in game services' own file
-            Folders::join(data, "cloud"),       // their cloud snapshots
-            Folders::storesFolder(),            // save slots and settings
-            Folders::externalFilesFolder(),     // backup files
-            Folders::join(data, Folders::kSheetsFolder),  // drawn vector sheets kept between runs
-            // texture export
-            Folders::join(MainMenuScreen::ResolveModFolder(), MainMenuScreen::kTexturesFolder)};
+    return {{Folders::dataFolder()},           // the stand-in game services' own file
+            {Folders::cloudFolder()},          // their cloud snapshots
+            {Folders::storesFolder()},         // save slots and settings
+            {Folders::externalFilesFolder()},  // backup files
+            // drawn vector sheets kept between runs, where they are kept: a
+            // folder of their own is shared with the other games started on it
+            {Folders::sheetsFolder(), Folders::sheetsShared() ? Folders::Writers::Others : Folders::Writers::None},
+            {MainMenuScreen::TexturesFolder()}};  // texture export
 }
 
 DataFolderClaim::~DataFolderClaim() {
@@ -93,10 +93,10 @@ bool DataFolderClaim::claim() {
                                    Folders::externalFilesFolder(), Folders::storesFolder()})
         if (auto made = Folders::createDirectories(sub); !made) engine::Log::warning("start-up: " + made.reason());
     if (!lock_.held()) return true;
-    for (const std::string& folder : writtenFolders()) {
-        const Folders::Sweep sweep = Folders::removeLeftovers(folder);
+    for (const Written& folder : writtenFolders()) {
+        const Folders::Sweep sweep = Folders::removeLeftovers(folder.path, folder.writers);
         for (const std::string& name : sweep.removed)
-            engine::Log::warning("start-up: removed " + Folders::join(folder, name) +
+            engine::Log::warning("start-up: removed " + Folders::join(folder.path, name) +
                                  ", left by a write that never ended");
         if (!sweep.reason.empty()) engine::Log::warning("start-up: " + sweep.reason);
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/io/FolderLock.h"
+#include "engine/io/Folders.h"
 
 class DataFolderClaim {
 public:
@@ -36,9 +37,14 @@ public:
     bool writable() const { return writable_; }
     bool locked() const { return lock_.held(); }
 
-    // The folders the game's own writes go to, where a start removes the
-    // temporary files those writes leave when they are killed.
-    static std::vector<std::string> writtenFolders();
+    // A folder the game's own writes go to, where a start removes the
+    // temporary files those writes leave when they are killed, and who else
+    // may be writing there meanwhile.
+    struct Written {
+        std::string path;
+        engine::Folders::Writers writers = engine::Folders::Writers::None;
+    };
+    static std::vector<Written> writtenFolders();
 
 private:
     engine::FolderLock lock_;

@@ -96,26 +96,11 @@ constexpr double kVectorScale = 0.46637;
 }
 
 namespace {
-// Where drawn vector sheets are kept: $ORVANDEL_SHEETS_DIR when set (runs that
-// start the game many times, such as the scenario tests, share one folder and
-// draw the sheets once), else the data folder's "sheets". A kept sheet names the
-// drawings and scale it was made from, so a folder shared by runs of other
-// sizes or builds is only ever a quicker start, never a wrong picture.
-std::string sheetsFolder() {
-    const char* shared = std::getenv("ORVANDEL_SHEETS_DIR");
-    if (shared && *shared) return shared;
-    return engine::Folders::join(engine::Folders::dataFolder(), engine::Folders::kSheetsFolder);
-}
-
-// The mods folder's textures, as the mods page shows them: loaded at start-up,
-// and with texture mods on every drawn sheet is written there to be edited.
-std::string texturesFolder() {
-    return engine::Folders::join(MainMenuScreen::ResolveModFolder(), MainMenuScreen::kTexturesFolder);
-}
-// Where the sheets made now are written: the textures folder while the
+// Where the sheets made now are written: the mods folder's textures while the
 // player's texture-mods switch is on (as it stands), else nowhere.
 std::string exportFolder() {
-    return Game::save_settings && Game::save_settings->_mods.isTexturesOn ? texturesFolder() : std::string();
+    return Game::save_settings && Game::save_settings->_mods.isTexturesOn ? MainMenuScreen::TexturesFolder()
+                                                                          : std::string();
 }
 // Where the sheet `name` made now is written: as exportFolder(), but never
 // over an atlas description of the player's that this run did not take (one
@@ -168,7 +153,7 @@ Game::Game(GameParts gameParts, std::shared_ptr<SaveStore> saveStore)
       planetDisplays(std::make_shared<PlanetDisplays>()), shipServices(std::make_shared<ShipServices>()),
       saves(saveStore ? std::move(saveStore) : std::make_shared<SaveStore>()), controls(std::make_shared<PlayerControls>()),
       screenFits(std::make_shared<ScreenFit>()), parts(std::move(gameParts)),
-      sheetWork_(std::make_unique<SheetWork>(sheetsFolder(), parts.drawingProgram, parts.sheetLoader)) {
+      sheetWork_(std::make_unique<SheetWork>(engine::Folders::sheetsFolder(), parts.drawingProgram, parts.sheetLoader)) {
     // The ships read the player's controls with the rest of their services.
     shipServices->controls = controls;
     loadedQuestNames.clear();
@@ -339,7 +324,7 @@ void Game::onLogoEnd() {
     const std::string ext = engine::ApplicationExtension::getInstance().getExternalFilesDir();
     if (!ext.empty())
         for (const char* sub : {"lang", "music"}) queueIfThere(engine::Folders::join(ext, sub));
-    queueIfThere(texturesFolder());
+    queueIfThere(MainMenuScreen::TexturesFolder());
     AM->loadQueue([this](double r) { onMainQueueProgress(r); });
 }
 
@@ -495,8 +480,11 @@ void Game::LoadVectorSprites() {
             continue;
         }
         std::shared_ptr<SheetJob::Prepared> prepared;
-        for (auto& [sheetName, job] : preparedSheets_)
-            if (sheetName == name && job.started()) prepared = job.take();
+        for (auto& [sheetName, job] : preparedSheets_) {
+            if (sheetName != name || !job.started()) continue;
+            job.wait();   // the start-up's sheets are made before the title
+            prepared = job.take();
+        }
         *row.atlas = obtainAtlas(row, prepared.get());
     }
     preparedSheets_.clear();
@@ -532,7 +520,8 @@ void Game::LoadLateAtlases(bool all) {
         std::shared_ptr<SheetJob::Prepared> prepared;
         if (lateAtlasNext_ < lateSheets_.size() && lateSheets_[lateAtlasNext_].started()) {
             SheetJob& job = lateSheets_[lateAtlasNext_];
-            if (!waits && !job.ready()) return;
+            if (!job.ready() && !waits) return;
+            job.wait();
             prepared = job.take();
         }
         const VectorAtlasRow& row = lateAtlases_[lateAtlasNext_++];

@@ -44,15 +44,23 @@ void LandingSheet::takeTexture() {
 }
 
 bool LandingSheet::step(bool exported) {
-    if (state_ == State::Preparing) takeSheet(exported);
+    // A share whose work is not done waits for a later frame: the frame does not.
+    if (state_ == State::Preparing && workDone()) takeSheet(exported);
     if (state_ == State::Uploading && workDone()) takeTexture();
     return state_ == State::Ready;
 }
 
 std::shared_ptr<engine::TextureAtlas> LandingSheet::finish(bool exported,
                                                            std::shared_ptr<SheetJob::Prepared>& prepared) {
-    if (state_ == State::Preparing) takeSheet(exported);
-    if (state_ == State::Uploading) takeTexture();
+    // The landing's own frame needs the atlas now: it waits for the workers.
+    if (state_ == State::Preparing) {
+        job_.wait();
+        takeSheet(exported);
+    }
+    if (state_ == State::Uploading) {
+        made_.wait();
+        takeTexture();
+    }
     std::shared_ptr<engine::TextureAtlas> atlas = std::move(atlas_);
     if (!atlas) prepared = std::move(prepared_);
     *this = LandingSheet();

@@ -35,10 +35,10 @@ public:
     // The work of the state under way is done on its worker (so a step would
     // not wait for it).
     bool workDone() const;
-    // One frame's share: the sheet taken once prepared (waiting for it if
-    // need be), its texture asked of the GPU worker, and taken once made
-    // (waiting for it if need be). True once Ready. `exported`: texture mods
-    // write the sheets (then the atlas is made whole).
+    // One frame's share, which never waits for a worker: the sheet taken
+    // once prepared, its texture asked of the GPU worker, and taken once made.
+    // True once Ready. `exported`: texture mods write the sheets (then the
+    // atlas is made whole).
     bool step(bool exported);
     // Everything left at once (waiting for the workers), back to Idle: the
     // atlas on the texture made, or nullptr when none was, with what was

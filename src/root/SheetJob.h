@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "system/VectorToRaster/AtlasSheet.h"
 #include "system/VectorToRaster/SheetDef.h"
@@ -32,8 +33,13 @@ public:
     bool started() const { return prepared_ != nullptr; }
     // Started, and its work done.
     bool ready() const;
-    // Waits for the work and hands over what it made (nullptr when the job was
-    // not started); the job is not started after.
+    // Waits for the work: only where a wait is meant (the start-up before the
+    // title, a run on the frames, a landing before its sheet is ready).
+    void wait() const;
+    // Hands over what the work made once it is done (nullptr when the job was
+    // not started); the job is not started after. Taken before, on the thread
+    // that posted it, it would wait there: a fault a debug build stops at
+    // (engine::NeverWaits).
     std::shared_ptr<Prepared> take();
 
 private:
@@ -45,4 +51,5 @@ private:
 
     std::shared_ptr<Prepared> prepared_;
     std::shared_future<void> done_;
+    std::thread::id poster_;   // the game thread
 };

@@ -29,6 +29,7 @@
 #include "engine/Log.h"
 #include "engine/app/PlayerNotices.h"
 #include "engine/events/Bus.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/FolderLock.h"
 #include "engine/io/Folders.h"
 #include "root/DataFolderClaim.h"
@@ -166,6 +167,7 @@ TEST_F(DataFolderClaimTest, OnlyAnotherLiveGameKeepsTheGameFromStarting) {
 // of them elsewhere, or a ".tmp" file of the player's own, stays.
 TEST_F(DataFolderClaimTest, TheStartRemovesOnlyTheWritersOwnLeftovers) {
     const ScopedEnv here("ORVANDEL_DATA_DIR", data_.string());
+    const ScopedEnv ownSheets("ORVANDEL_SHEETS_DIR", nullptr);   // the sheets kept in the data folder
     const std::vector<std::string> stray = {"stores/OV2_2.sol.tmp.4242.7", "stores/OV2_settings4.sol.tmp.1.1",
                                             "external/Save1.SOL.tmp.77.2", "gameservices.json.tmp.9.3",
                                             "cloud/Orvandel0.sav.tmp.9.4", "sheets/txtr_main.sheet.tmp.5.5",
@@ -190,6 +192,52 @@ TEST_F(DataFolderClaimTest, TheStartRemovesOnlyTheWritersOwnLeftovers) {
         return line.find("left by a write that never ended") != std::string::npos;
     });
     EXPECT_EQ(told, static_cast<long>(stray.size()));
+}
+
+// Sheets kept in a folder of their own (ORVANDEL_SHEETS_DIR), which the games
+// started on it share, are swept there and not in the data folder's sheets/,
+// and only of what writers no longer running left: a game drawing its sheets
+// there meanwhile keeps its write.
+TEST_F(DataFolderClaimTest, TheSheetsAreSweptWhereTheyAreKeptAndAnotherGamesWriteStays) {
+    const ScopedEnv here("ORVANDEL_DATA_DIR", data_.string());
+    const fs::path shared = base_ / "shared sheets";
+    const ScopedEnv sheets("ORVANDEL_SHEETS_DIR", shared.string());
+    // A writer that is gone, and one still running (stopped until the test ends).
+    const pid_t gone = ::fork();
+    if (gone == 0) std::_Exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    struct Stopped {
+        pid_t pid;
+        ~Stopped() {
+            if (pid <= 0) return;
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } const running{::fork()};
+    if (running.pid == 0) {
+        ::pause();
+        std::_Exit(0);
+    }
+    ASSERT_GT(running.pid, 0);
+    const fs::path left = engine::AtomicFile::temporaryName((shared / "txtr_main.sheet").string(), gone, 3);
+    const fs::path writing = engine::AtomicFile::temporaryName((shared / "txtr_ships.sheet").string(), running.pid, 1);
+    const fs::path notTheSheets = data_ / "sheets" / "txtr_main.sheet.tmp.1.1";
+    for (const fs::path& file : {left, writing, notTheSheets}) write(file);
+    std::vector<std::string> logged;
+    engine::Log::setSink([&](engine::LogLevel, std::string_view m) { logged.emplace_back(m); });
+    {
+        Main main(app());
+        EXPECT_FALSE(main.refused());
+    }
+    engine::Log::reset();
+    EXPECT_FALSE(fs::exists(left)) << "left by a writer that is gone";
+    EXPECT_TRUE(fs::exists(writing)) << "another game's write, still going on";
+    EXPECT_TRUE(fs::exists(notTheSheets)) << "the data folder's sheets/ is not where the sheets are kept";
+    const auto told = std::count_if(logged.begin(), logged.end(), [&](const std::string& line) {
+        return line.find("removed " + left.string() + ", left by a write that never ended") != std::string::npos;
+    });
+    EXPECT_EQ(told, 1);
 }
 
 // The whole process acts as "nobody" while it lives (the saved user id stays

@@ -119,7 +119,11 @@ TEST_F(LandingSheetTest, OneDroppedWhileItsTextureIsMadeLeavesNothingBehind) {
         // The game leaves the planet menu (or ends) before the texture is taken.
     }
     open.set_value();
-    gpu->makeTexture(1, 1, nullptr).take();   // every job before it has run
+    {
+        engine::GpuWorker::Pending last = gpu->makeTexture(1, 1, nullptr);
+        last.wait();   // every job before it has run
+        last.take();
+    }
     EXPECT_EQ(gpu->texturesFreed() - freedBefore, 1) << "the sheet's texture freed by the worker";
     EXPECT_EQ(gpu->texturesHeld(), 0);
     EXPECT_EQ(engine::GlTexture::liveBytes(), liveBefore);

@@ -1,5 +1,6 @@
 // The owner of the sheet work: its worker ends (the jobs given run to their
-// end) before the maker they read goes, however the owner is let go.
+// end) before the maker they read goes, however the owner is let go; a sheet
+// taken before it is prepared stops the test build.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -64,6 +65,36 @@ TEST_F(SheetWorkTest, ItsWorkerEndsBeforeTheMakerItsJobsRead) {
     ASSERT_NE(prepared->sheet, nullptr) << "prepared by the maker to its end";
     EXPECT_EQ(prepared->sheet->bitmap.empty(), false);
     EXPECT_TRUE(fs::exists(dir_ / "kept" / "txtr_landing.sheet")) << "and kept by it";
+}
+
+// A frame never waits for the sheet worker: a sheet taken before it is
+// prepared, on the thread that posted it, stops the test build there (a
+// caller that means to wait says so: wait). Taken once prepared, nothing stops.
+TEST_F(SheetWorkTest, ASheetTakenBeforeItIsPreparedStopsTheTestBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "a check of debug builds";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string folder = (dir_ / "sheet").string();
+    // Its drawings read slowly, long past the take (without the check, the take
+    // waits for them and the test goes on: it does not stop).
+    auto slowly = [folder](const std::string& cls) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return VectorSheet::fromFolder(folder, cls);
+    };
+    EXPECT_DEATH(
+        {
+            SheetWork work((dir_ / "kept").string(), std::string(), slowly);
+            SheetJob job = work.post("Ground", SheetDef{.name = "txtr_landing"});
+            job.take();
+        },
+        "a sheet of the sheet worker is taken before its worker answered");
+    SheetWork work((dir_ / "kept").string(), std::string(), slowly);
+    SheetJob job = work.post("Ground", SheetDef{.name = "txtr_landing"});
+    job.wait();
+    std::shared_ptr<SheetJob::Prepared> prepared = job.take();
+    ASSERT_NE(prepared, nullptr);
+    EXPECT_NE(prepared->sheet, nullptr);
 }
 
 } // namespace

@@ -303,6 +303,7 @@ void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
         std::shared_ptr<Texture> tex;
         if (auto ahead = texturesAhead_.find(item.path); ahead != texturesAhead_.end()) {
             // Made on the GPU worker (waiting for it if need be); made here when it could not be.
+            ahead->second->made.wait();
             tex = Texture::onGlTexture(ahead->second->made.take(), scale_);
             texturesAhead_.erase(ahead);
         }

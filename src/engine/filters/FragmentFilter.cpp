@@ -80,6 +80,7 @@ void FragmentFilter::dropPassAhead() {
 
 std::unique_ptr<FragmentFilter::Pass> FragmentFilter::takePassAhead() {
     ORVANDEL_TIMED_SECTION("filter pass taken");
+    passAhead_->made.wait();   // the drawing needs it now
     auto pass = std::make_unique<Pass>(passAhead_->pixelWidth, passAhead_->pixelHeight, passAhead_->scale,
                                        Texture::onGlTexture(passAhead_->made.take(), passAhead_->scale));
     passAhead_.reset();

@@ -42,6 +42,16 @@ bool AtomicFile::isTemporaryName(std::string_view name) {
     return allDigits(head.substr(mark + kTemporaryMark.size()));
 }
 
+long AtomicFile::writerOf(std::string_view name) {
+    if (!isTemporaryName(name)) return -1;
+    const std::string_view head = name.substr(0, name.rfind('.'));
+    const std::string_view digits = head.substr(head.rfind(kTemporaryMark) + kTemporaryMark.size());
+    if (digits.size() > 9) return -1;   // no process of ours has a number that long
+    long process = 0;
+    for (char c : digits) process = process * 10 + (c - '0');
+    return process;
+}
+
 IoResult<void> AtomicFile::write(const std::string& path, std::span<const uint8_t> bytes) {
     namespace fs = std::filesystem;
     fs::path target(path);

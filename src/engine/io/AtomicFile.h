@@ -28,6 +28,9 @@ public:
     // True for a file name that temporaryName makes, whatever its target,
     // process and write, and for no other: a player's "notes.tmp" is not one.
     static bool isTemporaryName(std::string_view name);
+    // The process a temporary name names as its writer; -1 for a name that
+    // is none, or whose number is out of range.
+    static long writerOf(std::string_view name);
 
     // Test hook simulating a kill mid-write: while set, a write stops after
     // that many bytes have reached the temporary file and fails, leaving the

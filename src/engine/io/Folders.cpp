@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +33,14 @@ std::string homeFolder() {
     if (!home.empty()) return home;
     if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
     return ".";
+}
+
+// Whether the process `process` is running (this one too): one that cannot be
+// signalled for want of rights runs all the same.
+bool running(long process) {
+    if (process <= 0) return false;
+    if (process == static_cast<long>(::getpid())) return true;
+    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
 }
 
 std::string executableFolder() {
@@ -74,6 +83,14 @@ std::string Folders::documentsFolder() { return join(dataFolder(), "documents");
 std::string Folders::storageFolder() { return join(dataFolder(), "storage"); }
 std::string Folders::externalFilesFolder() { return join(dataFolder(), "external"); }
 std::string Folders::storesFolder() { return join(dataFolder(), "stores"); }
+std::string Folders::cloudFolder() { return join(dataFolder(), kCloudFolder); }
+
+std::string Folders::sheetsFolder() {
+    std::string shared = envOrEmpty("ORVANDEL_SHEETS_DIR");
+    return !shared.empty() ? shared : join(dataFolder(), kSheetsFolder);
+}
+
+bool Folders::sheetsShared() { return !envOrEmpty("ORVANDEL_SHEETS_DIR").empty(); }
 
 bool Folders::exists(const std::string& path) {
     std::error_code ec;
@@ -128,7 +145,7 @@ IoResult<std::vector<std::string>> Folders::list(const std::string& folder) {
     return names;
 }
 
-Folders::Sweep Folders::removeLeftovers(const std::string& folder) {
+Folders::Sweep Folders::removeLeftovers(const std::string& folder, Writers writers) {
     Sweep sweep;
     auto found = entries(folder);
     if (!found) {
@@ -137,6 +154,7 @@ Folders::Sweep Folders::removeLeftovers(const std::string& folder) {
     }
     for (const Entry& e : *found) {
         if (e.kind != Kind::File || !AtomicFile::isTemporaryName(e.name)) continue;
+        if (writers == Writers::Others && running(AtomicFile::writerOf(e.name))) continue;   // still being written
         const std::string path = join(folder, e.name);
         if (::unlink(path.c_str()) == 0) {
             sweep.removed.push_back(e.name);

@@ -39,8 +39,11 @@ public:
     // bound: a larger one is taken as damaged (a broken size, a sparse file).
     static constexpr size_t kMaxSoundBytes = size_t(64) << 20;
 
-    // The data folder's folder of drawn vector sheets kept between runs.
+    // The data folder's folders beside the player's stores: the drawn vector
+    // sheets kept between runs, and the stand-in game services' cloud
+    // snapshots (in the services' own folder, the data folder in the game).
     static constexpr const char* kSheetsFolder = "sheets";
+    static constexpr const char* kCloudFolder = "cloud";
 
     static std::string applicationFolder();
     static std::string dataFolder();
@@ -48,6 +51,16 @@ public:
     static std::string storageFolder();
     static std::string externalFilesFolder();
     static std::string storesFolder();   // local stores (LocalStore)
+    static std::string cloudFolder();
+    // Where drawn vector sheets are kept: $ORVANDEL_SHEETS_DIR when set (runs
+    // that start the game many times, such as the scenario tests, share one
+    // folder and draw the sheets once), else the data folder's sheets/. A kept
+    // sheet names the drawings and scale it was made from, so a folder shared
+    // by runs of other sizes or builds is only ever a quicker start.
+    static std::string sheetsFolder();
+    // Whether the sheets are kept in a folder of their own ($ORVANDEL_SHEETS_DIR),
+    // which other games may be writing at the same time.
+    static bool sheetsShared();
 
     // Something stands at the path (links followed).
     static bool exists(const std::string& path);
@@ -77,10 +90,16 @@ public:
         std::vector<std::string> removed;  // names of the files removed
         std::string reason;                // why the folder or a file could not be swept; empty when all went
     };
+    // Who may be writing in a folder while it is swept.
+    enum class Writers {
+        None,    // none: the data folder's lock is held, every leftover is one
+        Others   // other games at once (a shared sheets folder): only what
+                 // writers no longer running left is a leftover
+    };
     // Removes the temporary files that killed writes left in `folder` (not its
-    // sub-folders): the names AtomicFile's writes make, and no other. Only for
-    // a folder no other writer is using (the folder's lock is held).
-    static Sweep removeLeftovers(const std::string& folder);
+    // sub-folders): the names AtomicFile's writes make, and no other; where
+    // `writers` may be at work, only those whose writer is no longer running.
+    static Sweep removeLeftovers(const std::string& folder, Writers writers = Writers::None);
 
     // The whole of a regular file of at most `maxBytes` bytes. Anything else
     // (a folder, a named pipe, a device, a larger file) is refused with its

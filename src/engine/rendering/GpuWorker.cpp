@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/NeverWaits.h"
 #include "engine/WorkerThread.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/GlTexture.h"
@@ -19,12 +21,16 @@ namespace engine {
 struct GpuWorker::Pending::State {
     std::shared_future<Made> answer;
     std::weak_ptr<GpuWorker::Core> core;
+    std::thread::id asker = std::this_thread::get_id();   // the game thread
     std::mutex mutex;
     Made made;
     bool done = false;      // the worker has answered
     bool dropped = false;   // the holder let it go untaken
     bool taken = false;     // the game's now
     bool freed = false;     // freed by the worker
+    // The texture's bytes counted as the worker's (Core::outstanding) while
+    // it is asked for or made and neither taken nor freed.
+    uint64_t counted = 0;
 };
 
 struct GpuWorker::Core {
@@ -38,6 +44,20 @@ struct GpuWorker::Core {
     std::atomic<bool> failed{false};
     std::atomic<long> made{0};
     std::atomic<long> freed{0};
+    // The bytes of the textures asked for and not made yet (their size known
+    // when asked) and of those made and neither taken nor freed: the GPU
+    // memory the worker takes beside the game's own textures.
+    std::atomic<uint64_t> outstanding{0};
+
+    // `state` locked.
+    void count(Pending::State& state, uint64_t bytes) {
+        state.counted += bytes;
+        outstanding += bytes;
+    }
+    void uncount(Pending::State& state) {
+        outstanding -= state.counted;
+        state.counted = 0;
+    }
 
     // False (the job not given) before the thread is there and once the worker is ending.
     bool push(std::function<void()> job) {
@@ -58,6 +78,7 @@ struct GpuWorker::Core {
         glDeleteTextures(1, &id);
         state.freed = true;
         ++freed;
+        uncount(state);
     }
 };
 
@@ -86,16 +107,24 @@ bool GpuWorker::Pending::ready() const {
     return state_ && state_->answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void GpuWorker::Pending::wait() const {
+    if (state_) state_->answer.wait();
+}
+
 std::shared_ptr<GlTexture> GpuWorker::Pending::take() {
     if (!state_) return nullptr;
+    NeverWaits::check(ready(), state_->asker, "a texture of the GPU worker");
     std::shared_ptr<State> s = std::move(state_);
     const Made made = s->answer.get();
+    auto core = s->core.lock();
     {
         std::lock_guard<std::mutex> lock(s->mutex);
         if (s->freed || !made.id) return nullptr;
         s->taken = true;
+        // The game's from now on, counted among its textures (adopt).
+        if (core) core->uncount(*s);
     }
-    if (auto core = s->core.lock()) core->forget(s.get());
+    if (core) core->forget(s.get());
     return adopt(made);
 }
 
@@ -148,6 +177,8 @@ long GpuWorker::texturesHeld() const {
     std::lock_guard<std::mutex> lock(core_->mutex);
     return static_cast<long>(core_->held.size());
 }
+
+uint64_t GpuWorker::outstandingBytes() const { return core_->outstanding.load(); }
 
 bool GpuWorker::start() {
     if (started_) return !failed();
@@ -249,8 +280,12 @@ GpuWorker::Pending GpuWorker::post(uint64_t bytes, std::function<Made()> job) {
     auto answer = std::make_shared<std::promise<Made>>();
     state->answer = answer->get_future().share();
     state->core = core_;
-    const bool room = bytes == 0 || GlTexture::budget() == 0 || GlTexture::liveBytes() + bytes <= GlTexture::budget();
     Core* core = core_.get();
+    // Within the budget with the game's textures and the worker's own (those
+    // asked for, and those made that nobody took yet).
+    const uint64_t budget = GlTexture::budget();
+    const bool room = bytes == 0 || budget == 0 || GlTexture::liveBytes() + core->outstanding.load() + bytes <= budget;
+    if (room) core->count(*state, bytes);   // not locked yet: nobody else holds the state
     const bool given = room && start() && core->push([core, state, answer, job = std::move(job)] {
         Made made;
         if (core->usable) {
@@ -273,6 +308,11 @@ GpuWorker::Pending GpuWorker::post(uint64_t bytes, std::function<Made()> job) {
             std::lock_guard<std::mutex> lock(state->mutex);
             state->made = made;
             state->done = true;
+            // What it takes once made: its size known now for a picture drawn
+            // here, and nothing when none was made.
+            core->uncount(*state);
+            if (made.id)
+                core->count(*state, static_cast<uint64_t>(made.width) * static_cast<uint64_t>(made.height) * 4);
             if (state->dropped) {
                 // Its holder went while it was made.
                 core->free(*state);
@@ -284,6 +324,7 @@ GpuWorker::Pending GpuWorker::post(uint64_t bytes, std::function<Made()> job) {
         answer->set_value(made);
     });
     if (!given) {
+        core->uncount(*state);
         state->done = true;
         answer->set_value(Made{});
     }

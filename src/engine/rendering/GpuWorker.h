@@ -66,9 +66,13 @@ public:
         bool valid() const { return state_ != nullptr; }
         // The worker has answered (a texture made, or none).
         bool ready() const;
-        // The texture as the game's (its memory counted from now on; waiting
-        // for the worker if need be); nullptr when none was made. The Pending
-        // is empty after.
+        // Waits for the worker's answer: only where a wait is meant (a
+        // drawing that needs the texture now, a load that waits for its files).
+        void wait() const;
+        // The texture as the game's (its memory counted from now on) once the
+        // worker has answered; nullptr when none was made. The Pending is
+        // empty after. Taken before the answer on the thread that asked, it
+        // would wait there: a fault a debug build stops at (NeverWaits).
         std::shared_ptr<GlTexture> take();
         // Lets the texture go untaken: the worker frees it. Empty after.
         void drop();
@@ -100,6 +104,12 @@ public:
     long texturesMade() const;
     long texturesFreed() const;
     long texturesHeld() const;
+    // The GPU memory of the worker's textures: those asked for and not made
+    // yet (a picture drawn on the worker counts once it is made, its size
+    // unknown before) and those made and neither taken nor freed. A texture
+    // asked for is made only within the budget (GlTexture::budget) with these
+    // and the game's own; taken, it is counted as the game's.
+    uint64_t outstandingBytes() const;
 
 private:
     struct Core;

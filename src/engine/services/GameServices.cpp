@@ -22,7 +22,6 @@ using nlohmann::json;
 
 namespace {
 constexpr const char* kStoreFile = "gameservices.json";
-constexpr const char* kCloudFolder = "cloud";
 constexpr size_t kMaxSnapshotNameLength = 100;
 
 bool validName(const std::string& name) {
@@ -45,7 +44,7 @@ struct GameServices::Store {
 GameServices::GameServices(std::string folder) : folder_(std::move(folder)), store_(std::make_unique<Store>()) {
     if (folder_.empty()) folder_ = LocalDataFolder::path();
     std::error_code ec;
-    if (!folder_.empty()) fs::create_directories(fs::path(folder_) / kCloudFolder, ec);
+    if (!folder_.empty()) fs::create_directories(fs::path(folder_) / Folders::kCloudFolder, ec);
     if (auto bytes = LocalDataFolder::readFile((fs::path(folder_) / kStoreFile).string())) {
         json parsed = json::parse(bytes->begin(), bytes->end(), nullptr, false);
         if (parsed.is_object()) {
@@ -245,7 +244,7 @@ void GameServices::showLeaderboard(const std::string& leaderboard) {
 }
 
 std::string GameServices::snapshotPath(const std::string& name, const char* ext) const {
-    return (fs::path(folder_) / kCloudFolder / (name + ext)).string();
+    return (fs::path(folder_) / Folders::kCloudFolder / (name + ext)).string();
 }
 
 IoResult<GameServices::SavedGame> GameServices::readSnapshot(const std::string& name) const {
@@ -271,7 +270,7 @@ void GameServices::listSavedGames(bool forceReload) {
     (void)forceReload;
     if (!initialised_) return post(LIST_ERROR, std::string("not initialised"));
     std::vector<SavedGame> list;
-    const auto names = Folders::list((fs::path(folder_) / kCloudFolder).string());
+    const auto names = Folders::list((fs::path(folder_) / Folders::kCloudFolder).string());
     if (!names) return post(LIST_ERROR, names.reason());
     for (const std::string& file : *names) {
         const fs::path entry(file);

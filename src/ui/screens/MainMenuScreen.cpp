@@ -261,6 +261,8 @@ std::string MainMenuScreen::ResolveModFolder() {
     return Platform::isPC ? Folders::join(Folders::documentsFolder(), "Orvandel") : Folders::externalFilesFolder();
 }
 
+std::string MainMenuScreen::TexturesFolder() { return Folders::join(ResolveModFolder(), kTexturesFolder); }
+
 std::string MainMenuScreen::ModFolder() { return modFolder.empty() ? ResolveModFolder() : modFolder; }
 
 std::vector<std::string> MainMenuScreen::ModFiles(const std::string& folder, bool withStars) {

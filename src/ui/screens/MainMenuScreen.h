@@ -70,6 +70,9 @@ public:
     static constexpr const char* kStarsFile = "StarsStations.json";
     // The mods folder's texture mods, where texture export writes too.
     static constexpr const char* kTexturesFolder = "textures";
+    // That folder in the folder the game looks in (ResolveModFolder): loaded at
+    // start-up, and with texture mods on every drawn sheet is written there.
+    static std::string TexturesFolder();
     // A file the start-up's loading skipped: when it is one of the player's
     // own (the mods folder's textures, the language and music folders), the
     // player is told, as of a mod that could not be loaded.

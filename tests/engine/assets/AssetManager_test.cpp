@@ -232,7 +232,11 @@ TEST_F(AssetManagerTest, PicturesPreparedAheadAndNeverTakenAreFreedByTheGpuWorke
             am.prefetchCatalogue(later);
             if (purged) am.purge();
         }
-        gpu->makeTexture(1, 1, nullptr).take();   // every job before it has run
+        {
+            engine::GpuWorker::Pending last = gpu->makeTexture(1, 1, nullptr);
+            last.wait();   // every job before it has run
+            last.take();
+        }
         EXPECT_EQ(gpu->texturesFreed() - freedBefore, 1);
         EXPECT_EQ(gpu->texturesHeld(), 0);
     }

@@ -91,6 +91,10 @@ TEST_F(AtomicFileTest, TheCleanUpRemovesOnlyTheWritersTemporaryNames) {
     for (const char* other : {"notes.tmp", "OV2_1.sol.tmp", "backup.tmp.1", ".tmp.1.2", "a.tmp.1.", "a.tmp..2",
                               "a.tmp.x.2", "a.tmp.1.2x", "a.tmp.1", "plan.tmp.txt", "OV2_1.sol"})
         EXPECT_FALSE(AtomicFile::isTemporaryName(other)) << other;
+    // The writer a temporary name names: a start sweeping a folder other games share keeps a live one's.
+    EXPECT_EQ(AtomicFile::writerOf("OV2_1.sol.tmp.4242.7"), 4242);
+    for (const char* other : {"notes.tmp", "a.tmp.x.2", "a.tmp.99999999999999999999.1"})
+        EXPECT_EQ(AtomicFile::writerOf(other), -1) << other;
 
     // A write killed half-way leaves its temporary file, which the clean-up takes.
     AtomicFile::setInterruptAfterBytes(2);

@@ -1,15 +1,19 @@
 // The GPU worker alone: a texture whose taker goes while it is made (or once
 // it is made) is freed by the worker; the pixels a job was given stay alive
 // until it has used them; a worker whose context cannot be made current on
-// its thread hands every job back with no texture, without running it.
+// its thread hands every job back with no texture, without running it; its
+// textures in flight and held untaken count in the memory budget; a texture
+// taken before the worker answered stops the test build.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/rendering/GpuWorker.h"
@@ -56,7 +60,12 @@ protected:
         ASSERT_NE(context_, nullptr);
     }
     // A job behind every one given so far has answered: they have all run.
-    static void settle(engine::GpuWorker& worker) { worker.makeTexture(1, 1, nullptr).take(); }
+    static void settle(engine::GpuWorker& worker) { taken(worker.makeTexture(1, 1, nullptr)); }
+    // The texture once the worker has answered, waited for.
+    static std::shared_ptr<engine::GlTexture> taken(engine::GpuWorker::Pending&& pending) {
+        pending.wait();
+        return pending.take();
+    }
     void* window_ = nullptr;
     void* context_ = nullptr;
 };
@@ -101,6 +110,7 @@ TEST_F(GpuWorkerTest, AJobKeepsItsPixelsWhileItWaitsAndItsTextureIsTheTakers) {
         second = worker.makeTexture(64, 32, pixels->data(), pixels);
     }
     latch.open();
+    second.wait();
     const uint64_t before = engine::GlTexture::liveBytes();
     std::shared_ptr<engine::GlTexture> texture = second.take();
     ASSERT_NE(texture, nullptr);
@@ -110,7 +120,7 @@ TEST_F(GpuWorkerTest, AJobKeepsItsPixelsWhileItWaitsAndItsTextureIsTheTakers) {
     EXPECT_FALSE(second.valid());
     EXPECT_EQ(second.take(), nullptr) << "taken once";
     texture->dispose();
-    first.take()->dispose();
+    taken(std::move(first))->dispose();
     EXPECT_EQ(worker.texturesFreed(), 0) << "taken textures are their takers' to free";
     EXPECT_EQ(worker.texturesHeld(), 0);
 }
@@ -135,14 +145,87 @@ TEST_F(GpuWorkerTest, AWorkerWhoseContextCannotBeMadeCurrentHandsItsJobsBack) {
         ++drawn;
         return picture(8, 8);
     };
-    EXPECT_EQ(worker.makeTexture(job).take(), nullptr) << "answered with no texture: the caller makes it";
+    EXPECT_EQ(taken(worker.makeTexture(job)), nullptr) << "answered with no texture: the caller makes it";
     EXPECT_TRUE(worker.failed());
     engine::GpuWorker::Pending later = worker.makeTexture(job);
     EXPECT_TRUE(later.ready()) << "answered at once once it failed";
     EXPECT_EQ(later.take(), nullptr);
-    EXPECT_EQ(worker.makeTexture(32, 32, nullptr).take(), nullptr);
+    EXPECT_EQ(taken(worker.makeTexture(32, 32, nullptr)), nullptr);
     EXPECT_EQ(drawn, 0) << "no job ran on a context that is not current";
     EXPECT_EQ(worker.texturesMade(), 0);
+}
+
+TEST_F(GpuWorkerTest, ItsTexturesInFlightAndHeldUntakenCountInTheBudget) {
+    constexpr uint64_t kOne = 64 * 64 * 4;
+    // Room for two such textures beside the game's own, not for three.
+    struct BudgetBack {
+        ~BudgetBack() { engine::GlTexture::setBudget(0); }
+    } back;
+    engine::GlTexture::setBudget(engine::GlTexture::liveBytes() + 2 * kOne + kOne / 2);
+    engine::GpuWorker worker(window_, context_);
+    // The worker held busy: the textures asked after its job wait, in flight.
+    auto latch = std::make_shared<Latch>();
+    struct Opened {
+        std::shared_ptr<Latch> latch;
+        ~Opened() { latch->open(); }   // however the test ends, before the worker does
+    } opened{latch};
+    engine::GpuWorker::Pending busy = worker.makeTexture([latch] {
+        latch->wait();
+        return engine::Bitmap();
+    });
+    engine::GpuWorker::Pending first = worker.makeTexture(64, 64, nullptr);
+    engine::GpuWorker::Pending second = worker.makeTexture(64, 64, nullptr);
+    EXPECT_EQ(worker.outstandingBytes(), 2 * kOne) << "two in flight";
+    engine::GpuWorker::Pending third = worker.makeTexture(64, 64, nullptr);
+    ASSERT_TRUE(third.ready()) << "no room beside the two in flight: handed back at once, made by the caller";
+    EXPECT_EQ(third.take(), nullptr);
+    latch->open();
+    first.wait();
+    second.wait();
+    EXPECT_EQ(worker.texturesHeld(), 2);
+    EXPECT_EQ(worker.outstandingBytes(), 2 * kOne) << "made, held for their takers";
+    engine::GpuWorker::Pending fourth = worker.makeTexture(64, 64, nullptr);
+    ASSERT_TRUE(fourth.ready()) << "no room beside the two held untaken";
+    EXPECT_EQ(fourth.take(), nullptr);
+
+    std::shared_ptr<engine::GlTexture> mine = first.take();
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(worker.outstandingBytes(), kOne) << "taken, it counts as the game's";
+    second.drop();
+    settle(worker);
+    EXPECT_EQ(worker.outstandingBytes(), 0u) << "let go untaken, freed by the worker";
+    EXPECT_NE(taken(worker.makeTexture(64, 64, nullptr)), nullptr) << "room again beside the game's own";
+    EXPECT_EQ(taken(std::move(busy)), nullptr);
+    mine->dispose();
+}
+
+// A frame never waits for the worker: a texture taken before the worker has
+// answered, on the thread that asked for it, stops the test build there (a
+// caller that means to wait says so: wait). Taken once answered, nothing stops.
+TEST_F(GpuWorkerTest, ATextureTakenBeforeTheWorkerAnsweredStopsTheTestBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "a check of debug builds";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            // The worker kept busy long past the take (without the check, the
+            // take waits for it and the test goes on: it does not stop).
+            engine::GpuWorker worker(window_, context_);
+            engine::GpuWorker::Pending busy = worker.makeTexture([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                return picture(4, 4);
+            });
+            engine::GpuWorker::Pending early = worker.makeTexture(8, 8, nullptr);
+            early.take();
+        },
+        "a texture of the GPU worker is taken before its worker answered");
+    engine::GpuWorker worker(window_, context_);
+    engine::GpuWorker::Pending answered = worker.makeTexture(8, 8, nullptr);
+    answered.wait();
+    std::shared_ptr<engine::GlTexture> texture = answered.take();
+    ASSERT_NE(texture, nullptr);
+    texture->dispose();
 }
 
 } // namespace

@@ -29,6 +29,19 @@ public:
     static thread_local int classPerThread;        // a class's thread-local
     static std::string* slots[2];                  // an array of pointers
 
+    Shapes();                                      // its static in Shapes.cpp
+    // A constructor whose initialiser list ends in braces.
+    explicit Shapes(int n) : first_{n}, second_{n} {
+        static int inlineMade = 0;
+        ++inlineMade;
+    }
+    // A member with a default argument and a trailing `const`.
+    int get(int x = 0) const {
+        static int asked = 0;
+        return x + ++asked;
+    }
+    int first_ = 0, second_ = 0;                   // members, no statics
+
     // None of these is a mutable static.
     static constexpr int kSize = 4;
     static const int kCount;
