@@ -1,5 +1,6 @@
 #include "root/Game.h"
 #include "root/GamePadActions.h"
+#include "root/UnfitAssets.h"
 
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/MarketScreen.h"
@@ -349,6 +350,11 @@ void Game::onMainQueueProgress(double ratio) {
     if (loadSCR) loadSCR->SetPercent(percent);
     if (ratio != 1.0) return;
     noteStep("MainQueueComplete");
+    // What was loaded and cannot be used is refused first, so that it is named
+    // with the files the loading skipped (the game's own stands in for it).
+    std::vector<UnfitAssets::Sheet> sheets;
+    for (const VectorAtlasRow& row : vectorAtlasTable()) sheets.push_back({row.name, row.sheet});
+    UnfitAssets::refuseModAtlases(*AM, sheets);
     for (const auto& skipped : AM->takeSkipped()) MainMenuScreen::NoteSkippedPlayerFile(skipped.path, skipped.reason);
     // Help pictures load with the first page that shows one (see Tutorial2Screen).
     HELP_SPRITES = AM->getTextureAtlas("help");

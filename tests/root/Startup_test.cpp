@@ -39,6 +39,7 @@
 #include "engine/ui/FocusManager.h"
 #include "engine/ui/PickerList.h"
 #include "engine/ui/PopUpManager.h"
+#include "engine/ui/StackScreenNavigator.h"
 #include "objects/Planets/PlanetDisplays.h"
 #include "objects/Ships/ShipServices.h"
 #include "render/MainMenuBG.h"
@@ -65,6 +66,7 @@
 #include "system/VectorToRaster/SvgDrawingProcess.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "ui/MainMenu.h"
+#include "ui/elements/SideButton.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/SettingsComboScreen.h"
 #include "universe/Managers/ShipsManager.h"
@@ -421,6 +423,136 @@ TEST_F(StartupTest, ASkippedTextureModIsNotWrittenOver) {
     EXPECT_TRUE(fs::exists(textures / "txtr_main.xml")) << "the other sheets are written as ever";
     Game::reset();
     Main::reset();
+}
+
+// What stands in a folder and its sub-folders: for each path, its standing
+// and, for a plain file, its bytes' checksum (a test's check that the game
+// left every file of the player's as it was).
+std::map<std::string, std::string> folderStanding(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        std::string what = testing_support::standing(it->path().string());
+        if (it->symlink_status(ec).type() == fs::file_type::regular) {
+            const std::string bytes = fileBytes(it->path());
+            what += " crc " + std::to_string(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()),
+                                                   static_cast<uInt>(bytes.size())));
+        }
+        out[fs::relative(it->path(), folder).string()] = what;
+    }
+    return out;
+}
+
+// The files of `before` that stand otherwise in `after` (new files are the game's own).
+std::vector<std::string> changedFiles(const std::map<std::string, std::string>& before,
+                                      const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [path, what] : before)
+        if (auto it = after.find(path); it == after.end() || it->second != what) changed.push_back(path);
+    return changed;
+}
+
+// A player's tap on the title's PLAY (pressed and let go at its centre, a
+// frame between, as the mouse does it), and whether the title went on to the
+// saved games.
+bool playLeadsOn(engine::Application& app) {
+    MainMenu* host = MainMenu::_instance;
+    if (!host || !host->navigator()) return false;
+    auto* title = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
+    if (!title || !title->btn_play) return false;
+    engine::Stage& stage = app.stage();
+    const engine::Rectangle r = title->btn_play->getBounds(&stage);
+    int w = 1, h = 1;
+    app.windowSize(w, h);
+    const double x = (r.x + r.width / 2) * w / stage.stageWidth(), y = (r.y + r.height / 2) * h / stage.stageHeight();
+    engine::SdlEvents::mouse(app, SDL_MOUSEBUTTONDOWN, x, y);
+    app.step();
+    engine::SdlEvents::mouse(app, SDL_MOUSEBUTTONUP, x, y);
+    for (int i = 0; i < 40 && host->navigator()->activeScreenID() != MainMenu::LOAD_SLOTS_SCREEN_ID; ++i) app.step();
+    return host->navigator()->activeScreenID() == MainMenu::LOAD_SLOTS_SCREEN_ID;
+}
+
+// Files of the player's that the game cannot use, with texture mods on: an
+// atlas of the game's sheet "txtr_main" that gives one of the sheet's pictures
+// but cannot draw it (of no size, a size below 0, one that is no number) or a
+// region without a name, or that holds none of the sheet's pictures. Each is
+// skipped and named on the title, the game's own sheet stands in, PLAY leads
+// on, and no file of the player's is changed. An atlas whose every region can
+// be drawn is taken.
+TEST_F(StartupTest, PlayerFilesTheGameCannotUseAreNamedAndTheTitlePlaysOn) {
+    stage().setStageSize(640, 400);
+    const std::string good = R"(<SubTexture name="SpaceStar_00000" x="0" y="0" width="8" height="8"/>)";
+    auto atlas = [&](const std::string& regions) {
+        return "<TextureAtlas imagePath=\"txtr_main.png\">" + good + regions + "</TextureAtlas>";
+    };
+    const struct Case {
+        const char* what;
+        const char* file;     // in the data folder
+        std::string bytes;
+        const char* named;    // what the title says of it; null: it is taken
+    } cases[] = {
+        {"a region of 0 x 0", "documents/Orvandel/textures/txtr_main.xml",
+         atlas(R"(<SubTexture name="sideButton_00000" x="0" y="0" width="0" height="0"/>)"),
+         "textures/txtr_main.xml: its region 'sideButton_00000' (0 x 0 at 0, 0) is too small to draw"},
+        {"a region of no width", "documents/Orvandel/textures/txtr_main.xml",
+         atlas(R"(<SubTexture name="sideButton_00000" x="4" y="0" width="0" height="40"/>)"),
+         "textures/txtr_main.xml: its region 'sideButton_00000' (0 x 40 at 4, 0) is too small to draw"},
+        {"a region of a size below 0", "documents/Orvandel/textures/txtr_main.xml",
+         atlas(R"(<SubTexture name="sideButton_00000" x="0" y="0" width="-40" height="20"/>)"),
+         "textures/txtr_main.xml: its region 'sideButton_00000' (-40 x 20 at 0, 0) is too small to draw"},
+        {"a region whose size is no number", "documents/Orvandel/textures/txtr_main.xml",
+         atlas(R"(<SubTexture name="sideButton_00000" x="0" y="0" width="nan" height="20"/>)"),
+         "textures/txtr_main.xml: its region 'sideButton_00000' (nan x 20 at 0, 0) has a place or size that is no number"},
+        {"a region of an infinite size", "documents/Orvandel/textures/txtr_main.xml",
+         atlas(R"(<SubTexture name="sideButton_00000" x="0" y="0" width="40" height="inf"/>)"),
+         "textures/txtr_main.xml: its region 'sideButton_00000' (40 x inf at 0, 0) has a place or size that is no number"},
+        {"a region without a name", "documents/Orvandel/textures/txtr_main.xml",
+         atlas(R"(<SubTexture x="0" y="0" width="40" height="20"/>)"),
+         "textures/txtr_main.xml: its region number 2 (40 x 20 at 0, 0) has no name"},
+        {"none of the sheet's pictures", "documents/Orvandel/textures/txtr_main.xml",
+         R"(<TextureAtlas imagePath="txtr_main.png"><SubTexture name="myButton" x="0" y="0" width="40" height="20"/></TextureAtlas>)",
+         "textures/txtr_main.xml: none of its regions is one of the "},
+        {"an atlas of the sheet's pictures", "documents/Orvandel/textures/txtr_main.xml",
+         atlas(R"(<SubTexture name="sideButton_00000" x="8" y="0" width="40" height="20"/>)"), nullptr},
+    };
+    const std::string picture = fileBytes(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "atlases" / "main.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StartupFolder data("ORVANDEL_DATA_DIR", "startup_unfit_");
+        const fs::path file = data.path / c.file;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        std::ofstream(file.parent_path() / "txtr_main.png", std::ios::binary) << picture;
+        const auto before = folderStanding(data.path);
+        engine::PlayerNotices::reset();
+        {
+            Main main(app(), drawSmallSheets);
+            ASSERT_NE(Game::save_settings, nullptr);
+            Game::save_settings->_mods.isTexturesOn = true;
+            ASSERT_TRUE(stepToTheTitle(main));
+            for (int i = 0; i < 5; ++i) app().step();
+            auto* alert = dynamic_cast<engine::Alert*>(engine::PopUpManager::topModalPopUp());
+            const std::string said = alert ? alert->messageLabel()->text() : std::string();
+            if (c.named) {
+                EXPECT_NE(said.find(c.named), std::string::npos) << said;
+                EXPECT_NE(said.find(lang::textOr("NoticeModFailed", "?")), std::string::npos) << said;
+            } else {
+                EXPECT_EQ(said.find(c.file), std::string::npos) << said;
+            }
+            engine::PopUpManager::removeAllPopUps(true);
+            const auto mod = Game::AM->getTextureAtlas("txtr_main");
+            ASSERT_NE(GameAtlases::VECTOR_SPRITES, nullptr) << "the sheet is drawn";
+            EXPECT_EQ(mod != nullptr, !c.named) << "the mod's atlas is taken only when it can draw the sheet";
+            EXPECT_EQ(GameAtlases::VECTOR_SPRITES == mod, !c.named);
+            EXPECT_TRUE(playLeadsOn(app())) << "PLAY takes the player on to the saved games";
+            main.game()->LoadLateAtlases(true);
+        }
+        Game::reset();
+        Main::reset();
+        EXPECT_EQ(changedFiles(before, folderStanding(data.path)), std::vector<std::string>{})
+            << "the player's files are left as they were";
+    }
 }
 
 // A music file in the player's folder that is no file the game may read

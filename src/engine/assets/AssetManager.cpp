@@ -269,7 +269,8 @@ void AssetManager::makeAtlases(std::vector<PendingAtlas>& pending) {
         }
         auto atlas = std::make_shared<TextureAtlas>(tex);
         if (!atlas->parseXml(pa.xml, pa.path) && atlas->size() == 0) {
-            skip(pa.path, "it is no atlas description the game can read");
+            const auto& unusable = atlas->unusableRegions();
+            skip(pa.path, unusable.empty() ? "it is no atlas description the game can read" : unusable.front().why);
             continue;
         }
         // A region past the picture's edge would be drawn from whatever lies
@@ -279,6 +280,7 @@ void AssetManager::makeAtlases(std::vector<PendingAtlas>& pending) {
             continue;
         }
         atlases_[pa.name] = atlas;
+        atlasPaths_[pa.name] = pa.path;
     }
     pending.clear();
 }
@@ -441,6 +443,7 @@ void AssetManager::removeTextureAtlas(const std::string& name, bool dispose) {
     if (it == atlases_.end()) return;
     if (dispose && it->second) it->second->dispose();
     atlases_.erase(it);
+    atlasPaths_.erase(name);
 }
 
 void AssetManager::removeObject(const std::string& name) { objects_.erase(name); }
@@ -461,6 +464,7 @@ void AssetManager::purge() {
     for (auto& [n, t] : textures_)
         if (t) t->dispose();
     atlases_.clear();
+    atlasPaths_.clear();
     textures_.clear();
     objects_.clear();
     xmls_.clear();
@@ -473,6 +477,7 @@ void AssetManager::addTexture(const std::string& name, std::shared_ptr<Texture> 
 
 void AssetManager::addTextureAtlas(const std::string& name, std::shared_ptr<TextureAtlas> atlas) {
     atlases_[name] = std::move(atlas);
+    atlasPaths_.erase(name);
 }
 
 void AssetManager::skip(const std::string& path, const std::string& reason) {
@@ -488,6 +493,14 @@ std::vector<AssetManager::Skipped> AssetManager::takeSkipped() {
 
 void AssetManager::addObject(const std::string& name, const nlohmann::json& object) {
     objects_[name] = std::make_shared<nlohmann::json>(object);
+}
+
+void AssetManager::refuseTextureAtlas(const std::string& name, const std::string& reason) {
+    if (!atlases_.count(name)) return;
+    auto path = atlasPaths_.find(name);
+    skip(path != atlasPaths_.end() ? path->second : name, reason);
+    // Its picture stays loaded, as that of a description skipped while loading does.
+    removeTextureAtlas(name, false);
 }
 
 } // namespace engine

@@ -111,6 +111,10 @@ public:
     // The files skipped since the last call, in the order they were met.
     std::vector<Skipped> takeSkipped();
 
+    // A texture atlas found unfit by those who use it, dropped and its file
+    // counted as skipped (takeSkipped) for the reason given.
+    void refuseTextureAtlas(const std::string& name, const std::string& reason);
+
 private:
     struct QueueItem {
         std::string path;
@@ -159,6 +163,7 @@ private:
     struct TextureAhead;
     std::map<std::string, std::shared_ptr<TextureAhead>> texturesAhead_;
     std::map<std::string, std::shared_ptr<TextureAtlas>> atlases_;
+    std::map<std::string, std::string> atlasPaths_;   // the description each was read from
     std::map<std::string, std::shared_ptr<nlohmann::json>> objects_;
     std::map<std::string, std::string> xmls_;
     std::map<std::string, std::shared_ptr<SoundData>> sounds_;
