@@ -352,6 +352,7 @@ void Game::onMainQueueProgress(double ratio) {
     noteStep("MainQueueComplete");
     // What was loaded and cannot be used is refused first, so that it is named
     // with the files the loading skipped (the game's own stands in for it).
+    UnfitAssets::refuseLanguageFiles(*AM);
     std::vector<UnfitAssets::Sheet> sheets;
     for (const VectorAtlasRow& row : vectorAtlasTable()) sheets.push_back({row.name, row.sheet});
     UnfitAssets::refuseModAtlases(*AM, sheets);

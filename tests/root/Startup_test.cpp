@@ -476,10 +476,12 @@ bool playLeadsOn(engine::Application& app) {
 // Files of the player's that the game cannot use, with texture mods on: an
 // atlas of the game's sheet "txtr_main" that gives one of the sheet's pictures
 // but cannot draw it (of no size, a size below 0, one that is no number) or a
-// region without a name, or that holds none of the sheet's pictures. Each is
-// skipped and named on the title, the game's own sheet stands in, PLAY leads
-// on, and no file of the player's is changed. An atlas whose every region can
-// be drawn is taken.
+// region without a name, or that holds none of the sheet's pictures; a
+// language file for English that is JSON but no list of texts. Each is
+// skipped and named on the title, the game's own sheet and English texts
+// stand in, PLAY leads on, and no file of the player's is changed. An atlas
+// whose every region can be drawn, and a language file with some texts among
+// entries of another kind, are taken.
 TEST_F(StartupTest, PlayerFilesTheGameCannotUseAreNamedAndTheTitlePlaysOn) {
     stage().setStageSize(640, 400);
     const std::string good = R"(<SubTexture name="SpaceStar_00000" x="0" y="0" width="8" height="8"/>)";
@@ -515,6 +517,13 @@ TEST_F(StartupTest, PlayerFilesTheGameCannotUseAreNamedAndTheTitlePlaysOn) {
          "textures/txtr_main.xml: none of its regions is one of the "},
         {"an atlas of the sheet's pictures", "documents/Orvandel/textures/txtr_main.xml",
          atlas(R"(<SubTexture name="sideButton_00000" x="8" y="0" width="40" height="20"/>)"), nullptr},
+        {"a language file of one object", "external/lang/lang_en.json", R"({"a": 1})",
+         "lang/lang_en.json: it is not a list of texts"},
+        {"a language file of numbers", "external/lang/lang_en.json", "[1, 2, 3]",
+         "lang/lang_en.json: none of its entries is a text"},
+        {"a language file of no texts", "external/lang/lang_en.json", "[]", "lang/lang_en.json: it holds no texts"},
+        {"a language file with a text among numbers", "external/lang/lang_en.json",
+         R"([1, {"Name": "MenuPlayBTN", "Text": "Fly"}, 3])", nullptr},
     };
     const std::string picture = fileBytes(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "atlases" / "main.png");
     for (const Case& c : cases) {
@@ -523,7 +532,8 @@ TEST_F(StartupTest, PlayerFilesTheGameCannotUseAreNamedAndTheTitlePlaysOn) {
         const fs::path file = data.path / c.file;
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << c.bytes;
-        std::ofstream(file.parent_path() / "txtr_main.png", std::ios::binary) << picture;
+        const bool texture = file.extension() == ".xml";
+        if (texture) std::ofstream(file.parent_path() / "txtr_main.png", std::ios::binary) << picture;
         const auto before = folderStanding(data.path);
         engine::PlayerNotices::reset();
         {
@@ -542,9 +552,15 @@ TEST_F(StartupTest, PlayerFilesTheGameCannotUseAreNamedAndTheTitlePlaysOn) {
             }
             engine::PopUpManager::removeAllPopUps(true);
             const auto mod = Game::AM->getTextureAtlas("txtr_main");
-            ASSERT_NE(GameAtlases::VECTOR_SPRITES, nullptr) << "the sheet is drawn";
-            EXPECT_EQ(mod != nullptr, !c.named) << "the mod's atlas is taken only when it can draw the sheet";
-            EXPECT_EQ(GameAtlases::VECTOR_SPRITES == mod, !c.named);
+            if (texture) {
+                ASSERT_NE(GameAtlases::VECTOR_SPRITES, nullptr) << "the sheet is drawn";
+                EXPECT_EQ(mod != nullptr, !c.named) << "the mod's atlas is taken only when it can draw the sheet";
+                EXPECT_EQ(GameAtlases::VECTOR_SPRITES == mod, !c.named);
+            } else {
+                // English: the game's own texts, or the player's file's where it has them.
+                EXPECT_EQ(lang::textOr("MenuPlayBTN", ""), c.named ? "Play" : "Fly");
+                EXPECT_EQ(lang::textOr("MenuSettingsBTN", "").empty(), !c.named);
+            }
             EXPECT_TRUE(playLeadsOn(app())) << "PLAY takes the player on to the saved games";
             main.game()->LoadLateAtlases(true);
         }

@@ -332,8 +332,12 @@ void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
                 return;
             }
         }
-        if (objects_.count(item.name)) Log::warning("asset name '" + item.name + "' already in use; replaced");
+        if (auto old = objects_.find(item.name); old != objects_.end()) {
+            Log::warning("asset name '" + item.name + "' already in use; replaced");
+            earlierObjects_[item.name].push_back({objectPaths_[item.name], old->second});
+        }
         objects_[item.name] = obj;
+        objectPaths_[item.name] = item.path;
     } else if (ext == "xml" || ext == "pex" || ext == "fnt") {
         auto text = Folders::readText(item.path, Folders::kMaxDocumentBytes);
         if (!text) {
@@ -446,7 +450,11 @@ void AssetManager::removeTextureAtlas(const std::string& name, bool dispose) {
     atlasPaths_.erase(name);
 }
 
-void AssetManager::removeObject(const std::string& name) { objects_.erase(name); }
+void AssetManager::removeObject(const std::string& name) {
+    objects_.erase(name);
+    objectPaths_.erase(name);
+    earlierObjects_.erase(name);
+}
 void AssetManager::removeXml(const std::string& name) { xmls_.erase(name); }
 void AssetManager::removeSound(const std::string& name) { sounds_.erase(name); }
 
@@ -467,6 +475,8 @@ void AssetManager::purge() {
     atlasPaths_.clear();
     textures_.clear();
     objects_.clear();
+    objectPaths_.clear();
+    earlierObjects_.clear();
     xmls_.clear();
     sounds_.clear();
 }
@@ -493,6 +503,22 @@ std::vector<AssetManager::Skipped> AssetManager::takeSkipped() {
 
 void AssetManager::addObject(const std::string& name, const nlohmann::json& object) {
     objects_[name] = std::make_shared<nlohmann::json>(object);
+    objectPaths_.erase(name);
+}
+
+void AssetManager::refuseObject(const std::string& name, const std::string& reason) {
+    auto it = objects_.find(name);
+    if (it == objects_.end()) return;
+    auto path = objectPaths_.find(name);
+    skip(path != objectPaths_.end() ? path->second : name, reason);
+    auto earlier = earlierObjects_.find(name);
+    if (earlier == earlierObjects_.end() || earlier->second.empty()) {
+        removeObject(name);
+        return;
+    }
+    it->second = std::move(earlier->second.back().object);
+    objectPaths_[name] = std::move(earlier->second.back().path);
+    earlier->second.pop_back();
 }
 
 void AssetManager::refuseTextureAtlas(const std::string& name, const std::string& reason) {
