@@ -66,6 +66,14 @@
 #include "system/VectorToRaster/SvgDrawingProcess.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "ui/MainMenu.h"
+#include "engine/io/ByteArray.h"
+#include "system/Save/ProgressData.h"
+#include "system/Save/Save.h"
+#include "system/Save/CloudSave.h"
+#include "system/Missions/MissionCard.h"
+#include "ui/elements/SaveSlotPanel.h"
+#include "ui/screens/SaveSlotsScreen.h"
+#include "engine/ui/Toast.h"
 #include "ui/elements/SideButton.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/SettingsComboScreen.h"
@@ -453,24 +461,38 @@ std::vector<std::string> changedFiles(const std::map<std::string, std::string>& 
     return changed;
 }
 
-// A player's tap on the title's PLAY (pressed and let go at its centre, a
-// frame between, as the mouse does it), and whether the title went on to the
-// saved games.
-bool playLeadsOn(engine::Application& app) {
-    MainMenu* host = MainMenu::_instance;
-    if (!host || !host->navigator()) return false;
-    auto* title = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
-    if (!title || !title->btn_play) return false;
+// A player's tap at the centre of what is drawn (pressed and let go, a frame
+// between, as the mouse does it).
+void tapCentreOf(engine::Application& app, engine::DisplayObject* target) {
     engine::Stage& stage = app.stage();
-    const engine::Rectangle r = title->btn_play->getBounds(&stage);
+    const engine::Rectangle r = target->getBounds(&stage);
     int w = 1, h = 1;
     app.windowSize(w, h);
     const double x = (r.x + r.width / 2) * w / stage.stageWidth(), y = (r.y + r.height / 2) * h / stage.stageHeight();
     engine::SdlEvents::mouse(app, SDL_MOUSEBUTTONDOWN, x, y);
     app.step();
     engine::SdlEvents::mouse(app, SDL_MOUSEBUTTONUP, x, y);
+}
+
+// A tap on the title's PLAY, and whether the title went on to the saved games.
+bool playLeadsOn(engine::Application& app) {
+    MainMenu* host = MainMenu::_instance;
+    if (!host || !host->navigator()) return false;
+    auto* title = dynamic_cast<MainMenuScreen*>(host->navigator()->activeScreen());
+    if (!title || !title->btn_play) return false;
+    tapCentreOf(app, title->btn_play);
     for (int i = 0; i < 40 && host->navigator()->activeScreenID() != MainMenu::LOAD_SLOTS_SCREEN_ID; ++i) app.step();
     return host->navigator()->activeScreenID() == MainMenu::LOAD_SLOTS_SCREEN_ID;
+}
+
+// The texts of the toasts shown now.
+void collectToasts(engine::DisplayObject* o, std::vector<std::string>& out) {
+    if (auto* t = dynamic_cast<engine::Toast*>(o)) {
+        if (t->messageLabel()) out.push_back(t->messageLabel()->text());
+        return;
+    }
+    if (auto* c = dynamic_cast<engine::DisplayObjectContainer*>(o))
+        for (int i = 0; i < c->numChildren(); ++i) collectToasts(c->getChildAt(i), out);
 }
 
 // Files of the player's that the game cannot use, with texture mods on: an
@@ -562,6 +584,76 @@ TEST_F(StartupTest, PlayerFilesTheGameCannotUseAreNamedAndTheTitlePlaysOn) {
                 EXPECT_EQ(lang::textOr("MenuSettingsBTN", "").empty(), !c.named);
             }
             EXPECT_TRUE(playLeadsOn(app())) << "PLAY takes the player on to the saved games";
+            main.game()->LoadLateAtlases(true);
+        }
+        Game::reset();
+        Main::reset();
+        EXPECT_EQ(changedFiles(before, folderStanding(data.path)), std::vector<std::string>{})
+            << "the player's files are left as they were";
+    }
+}
+
+// A game in the cloud that cannot be played (random bytes, the first 100
+// bytes of a played game's snapshot, no bytes at all) is said to be so, in
+// words after the cloud's own code, when the player taps "Load from cloud" on
+// the saves page the title's PLAY leads to; the snapshot is left as it was.
+// A played one comes as the cloud's row, and nothing is said against it.
+TEST_F(StartupTest, ACloudGameThatCannotBePlayedIsSaidToBeSo) {
+    stage().setStageSize(640, 400);
+    Save::registerAliases();   // as the game does before it writes
+    MissionCard::registerAlias();
+    auto game = std::make_shared<Save>();
+    game->_progress->timeSpentInGame = 321;
+    const auto stream = Save::CreateByteSave(*game);
+    ASSERT_NE(stream, nullptr);
+    const std::vector<uint8_t> whole = stream->data();
+    ASSERT_GT(whole.size(), 100u);
+    std::vector<uint8_t> noise(4096);
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+    const struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* said;   // null: the game comes as the cloud's row
+    } cases[] = {
+        {"random bytes", noise, "CLOUD SAVE OPEN ERROR: The game in the cloud is damaged and cannot be played: "},
+        {"100 bytes of a played game", std::vector<uint8_t>(whole.begin(), whole.begin() + 100),
+         "CLOUD SAVE OPEN ERROR: The game in the cloud is damaged and cannot be played"},
+        {"no bytes", {}, "CLOUD SAVE OPEN ERROR: The game in the cloud is empty: there is nothing to load"},
+        {"a played game", whole, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StartupFolder data("ORVANDEL_DATA_DIR", "startup_cloud_");
+        const fs::path snapshot = data.path / "cloud" / (std::string(CloudSave::SnapshotName) + ".sav");
+        fs::create_directories(snapshot.parent_path());
+        ASSERT_TRUE(engine::Folders::writeBytes(snapshot.string(), c.bytes));
+        const auto before = folderStanding(data.path);
+        {
+            Main main(app(), drawSmallSheets);
+            ASSERT_TRUE(stepToTheTitle(main));
+            for (int i = 0; i < 5; ++i) app().step();
+            engine::PopUpManager::removeAllPopUps(true);
+            ASSERT_TRUE(playLeadsOn(app()));
+            auto* page = dynamic_cast<SaveSlotsScreen*>(MainMenu::_instance->navigator()->activeScreen());
+            ASSERT_TRUE(page && page->LoadCloudBTN);
+            const size_t rows = page->panels.size();
+            engine::Toast::hideAll();
+            tapCentreOf(app(), page->LoadCloudBTN);
+            for (int i = 0; i < 10; ++i) app().step();
+            std::vector<std::string> toasts;
+            collectToasts(&stage(), toasts);
+            if (c.said) {
+                EXPECT_EQ(toasts.size(), 1u);
+                EXPECT_EQ(toasts.empty() ? std::string::npos : toasts[0].rfind(c.said, 0), 0u)
+                    << (toasts.empty() ? "nothing said" : toasts[0]);
+                EXPECT_EQ(page->panels.size(), rows) << "no cloud row";
+            } else {
+                EXPECT_TRUE(toasts.empty()) << toasts.front();
+                ASSERT_EQ(page->panels.size(), rows + 1);
+                EXPECT_DOUBLE_EQ(page->panels.back()->time, 321);
+            }
+            EXPECT_FALSE(Game::CloudSaves->inProcessLoad) << "a later load is taken again";
+            engine::Toast::hideAll();
             main.game()->LoadLateAtlases(true);
         }
         Game::reset();
