@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/IoResult.h"
 #include "engine/sound/Decodable.h"
 
 namespace engine {
@@ -83,8 +84,8 @@ public:
 
 private:
     SoundData(std::string label, void* chunk);
-    // The decoded file, or null with `error` saying why.
-    void* loadChunk(std::string& error) const;
+    // The decoded file (the mixer's chunk), or why there is none.
+    IoResult<void*> loadChunk() const;
 
     std::string label_;
     std::string path_;  // a deferred recording's file
