@@ -37,6 +37,7 @@
 #include "assets/menuExtraAsset.h"
 #include "assets/preload_asset.h"
 #include "assets/sound_asset.h"
+#include "sound/EffectsSound.h"
 #include "assets/world_asset.h"
 #include "assets/DBs.h"
 #include "objects/Planets/PlanetDisplays.h"
@@ -207,6 +208,8 @@ Game::~Game() {
         if (auto* app = engine::Application::current()) app->removeFrameHook(landAtlasHook_);
     if (settleHook_ != 0)
         if (auto* app = engine::Application::current()) app->removeFrameHook(settleHook_);
+    if (soundsHook_ != 0)
+        if (auto* app = engine::Application::current()) app->removeFrameHook(soundsHook_);
     if (bodiesHook_ != 0) {
         if (auto* app = engine::Application::current()) app->removeFrameHook(bodiesHook_);
         planetDisplays->spreadDisplayBuilds = false;
@@ -356,7 +359,13 @@ void Game::onMainQueueProgress(double ratio) {
     std::vector<UnfitAssets::Sheet> sheets;
     for (const VectorAtlasRow& row : vectorAtlasTable()) sheets.push_back({row.name, row.sheet});
     UnfitAssets::refuseModAtlases(*AM, sheets);
-    for (const auto& skipped : AM->takeSkipped()) MainMenuScreen::NoteSkippedPlayerFile(skipped.path, skipped.reason);
+    std::vector<std::string> effects;
+    for (const EffectsSound* e : EffectsSound::all()) effects.push_back(e->Name());
+    soundCheck_ = PackagedSoundCheck(engine::Folders::join(engine::Folders::applicationFolder(), "sounds"), effects);
+    for (const auto& skipped : AM->takeSkipped()) {
+        MainMenuScreen::NoteSkippedPlayerFile(skipped.path, skipped.reason);
+        soundCheck_.noteSkipped(skipped.path, skipped.reason);
+    }
     // Help pictures load with the first page that shows one (see Tutorial2Screen).
     HELP_SPRITES = AM->getTextureAtlas("help");
     DISPLACEMENT_SPRITES = AM->getTextureAtlas("displacmentTextures");
@@ -391,11 +400,22 @@ void Game::onMainQueueProgress(double ratio) {
             if (auto* a = engine::Application::current()) a->removeFrameHook(settleHook_);
             settleHook_ = 0;
         });
+        soundsHook_ = app->addFrameHook([this](double) { TellUnplayableSounds(); });
     } else {
         engine::SoundDecoder::get().setHeld(false);
     }
     noteStep("Title");
     engine::Log::info("start-up: title state reached");
+}
+
+void Game::TellUnplayableSounds() {
+    // Once the title has let the decoder go and it has decoded every recording.
+    const engine::SoundDecoder& decoder = engine::SoundDecoder::get();
+    if (!titleSettled() || decoder.held() || decoder.queued() > 0 || !AM || !soundCheck_.settled(*AM)) return;
+    if (auto* app = engine::Application::current()) app->removeFrameHook(soundsHook_);
+    soundsHook_ = 0;
+    // Said as the damaged language file of the game's own is: a notice of its own, for a while.
+    if (const std::string notice = soundCheck_.notice(*AM); !notice.empty()) engine::Toast::showMessage(notice, 20);
 }
 
 std::vector<std::string> Game::startupFiles() {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -660,6 +661,80 @@ TEST_F(StartupTest, ACloudGameThatCannotBePlayedIsSaidToBeSo) {
         Main::reset();
         EXPECT_EQ(changedFiles(before, folderStanding(data.path)), std::vector<std::string>{})
             << "the player's files are left as they were";
+    }
+}
+
+// A sound file of the game's own that cannot be played (random bytes, cut
+// short, empty, a named pipe in its place, missing, a long track of noise) is
+// named to the player once every recording is decoded after the title, with
+// why and what mends it, as the game's own damaged language file is; the
+// title still plays on, and no file is changed. Whole files say nothing.
+TEST_F(StartupTest, TheGamesOwnSoundsThatCannotBePlayedAreNamed) {
+    stage().setStageSize(640, 400);
+    const fs::path shipped = fs::path(ORVANDEL_SOURCE_DIR) / "assets";
+    const std::string click = fileBytes(shipped / "sounds" / "snd_click.ogg");
+    ASSERT_GT(click.size(), 100u);
+    std::string noise(70000, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    using Make = std::function<void(const fs::path&)>;
+    auto bytes = [](std::string b) { return Make([b](const fs::path& p) { std::ofstream(p, std::ios::binary) << b; }); };
+    const struct Case {
+        const char* what;
+        const char* file;
+        Make make;
+        const char* said;   // after "sounds/FILE: "; null: nothing is said
+    } cases[] = {
+        {"random bytes", "snd_click.ogg", bytes(noise.substr(0, 4000)), ""},
+        {"cut short", "snd_click.ogg", bytes(click.substr(0, 100)), ""},
+        {"empty", "snd_click.ogg", bytes(""), "it holds no data"},
+        {"a named pipe", "snd_click.ogg", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); },
+         "it is a named pipe, not a file"},
+        {"missing", "snd_click.ogg", [](const fs::path&) {}, "it is missing"},
+        {"a long track of noise", "snd_music4.ogg", bytes(noise), ""},
+        {"every file whole", "snd_click.ogg", bytes(click), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The game's files as shipped, but for the one sound.
+        const StartupFolder assets("ORVANDEL_ASSETS_DIR", "startup_sounds_assets_");
+        fs::create_directories(assets.path / "sounds");
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "sounds") fs::create_directory_symlink(entry.path(), assets.path / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(shipped / "sounds"))
+            if (entry.path().filename() != c.file) fs::create_symlink(entry.path(), assets.path / "sounds" / entry.path().filename());
+        c.make(assets.path / "sounds" / c.file);
+        const StartupFolder data("ORVANDEL_DATA_DIR", "startup_sounds_");
+        fs::create_directories(data.path);
+        const auto before = folderStanding(assets.path), dataBefore = folderStanding(data.path);
+        {
+            Main main(app(), drawSmallSheets);
+            ASSERT_TRUE(stepToTheTitle(main));
+            engine::PopUpManager::removeAllPopUps(true);
+            // The title lets the decoder go; what it has not decoded yet is decoded now.
+            for (int i = 0; i < 60 && engine::SoundDecoder::get().held(); ++i) app().step();
+            engine::SoundDecoder::get().drain();
+            std::vector<std::string> toasts;
+            for (int i = 0; i < 10; ++i) app().step();
+            collectToasts(&stage(), toasts);
+            const std::string heading = lang::textOr("NoticeSoundsDamaged", "?") + ": ";
+            const auto named = std::find_if(toasts.begin(), toasts.end(),
+                                            [&](const std::string& t) { return t.rfind(heading, 0) == 0; });
+            if (c.said) {
+                EXPECT_NE(named, toasts.end()) << "the player is told";
+                const std::string told = named == toasts.end() ? std::string() : *named;
+                EXPECT_NE(told.find(std::string("sounds/") + c.file + ": " + c.said), std::string::npos) << told;
+                EXPECT_EQ(told.find("snd_button"), std::string::npos) << told;
+            } else {
+                EXPECT_EQ(named, toasts.end()) << *named;
+            }
+            engine::Toast::hideAll();
+            EXPECT_TRUE(playLeadsOn(app())) << "PLAY takes the player on to the saved games";
+            main.game()->LoadLateAtlases(true);
+        }
+        Game::reset();
+        Main::reset();
+        EXPECT_EQ(changedFiles(before, folderStanding(assets.path)), std::vector<std::string>{});
+        EXPECT_EQ(changedFiles(dataBefore, folderStanding(data.path)), std::vector<std::string>{});
     }
 }
 

@@ -159,16 +159,21 @@ IoResult<void*> SoundData::loadChunk() const {
     return static_cast<void*>(chunk);
 }
 
+std::string SoundData::problem() const { return failed_.load() ? problem_ : std::string(); }
+
 void SoundData::decodeNow() {
     if (!pending_.load()) return;
     std::lock_guard<std::mutex> lock(decodeLock_);
     if (!pending_.load()) return;  // decoded while this thread waited
-    IoResult<void*> chunk = SoundMixer::get().isOpen() ? loadChunk() : IoFailure{"the mixer is closed"};
+    const bool open = SoundMixer::get().isOpen();
+    IoResult<void*> chunk = open ? loadChunk() : IoFailure{"the mixer is closed"};
     if (chunk) {
         keepOneChannel(*chunk);
         chunk_ = *chunk;
     } else {
         Log::errorOnce("sound: " + chunk.reason() + " (it plays as silence)");
+        // A mixer closed meanwhile is no fault of the file.
+        if (open) problem_ = chunk.reason();
         failed_ = true;
     }
     pending_ = false;

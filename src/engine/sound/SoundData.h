@@ -51,6 +51,11 @@ public:
 
     // False for a silent recording, and for a deferred one once its decode failed.
     bool valid() const;
+    // Why a deferred recording plays as silence, in words that name its file
+    // ("cannot decode /x/a.ogg: Unrecognized audio format"): its file could
+    // not be read or decoded. Empty while it plays, or is still to be decoded,
+    // and for a recording silent by making (no sound device).
+    std::string problem() const;
     bool isStreamed() const { return stream_ != nullptr; }
     // True once the samples are in memory (always for a streamed recording).
     bool decoded() const override;
@@ -92,6 +97,7 @@ private:
     std::mutex decodeLock_;             // one decode at a time
     std::atomic<bool> pending_{false};  // deferred and not yet decoded
     std::atomic<bool> failed_{false};   // a deferred decode failed
+    std::string problem_;               // why, set before failed_
     std::atomic<void*> chunk_{nullptr};
     std::unique_ptr<SoundStream> stream_;
     std::vector<int16_t> oneChannel_;
