@@ -5,6 +5,8 @@
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/MarketScreen.h"
 #include "ui/screens/SaveSlotsScreen.h"
+#include "ui/screens/ScreenFrame.h"
+#include "engine/ui/PopUpManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -412,10 +414,12 @@ void Game::TellUnplayableSounds() {
     // Once the title has let the decoder go and it has decoded every recording.
     const engine::SoundDecoder& decoder = engine::SoundDecoder::get();
     if (!titleSettled() || decoder.held() || decoder.queued() > 0 || !AM || !soundCheck_.settled(*AM)) return;
+    // Said as the title says what its start skipped, once no other notice is open.
+    if (engine::PopUpManager::topModalPopUp()) return;
     if (auto* app = engine::Application::current()) app->removeFrameHook(soundsHook_);
     soundsHook_ = 0;
-    // Said as the damaged language file of the game's own is: a notice of its own, for a while.
-    if (const std::string notice = soundCheck_.notice(*AM); !notice.empty()) engine::Toast::showMessage(notice, 20);
+    if (const std::string notice = soundCheck_.notice(*AM); !notice.empty())
+        ScreenFrame::ShowAlertText(notice, "NoticeHeader", {"ModsLoadedOk"});
 }
 
 std::vector<std::string> Game::startupFiles() {

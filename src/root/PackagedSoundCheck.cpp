@@ -69,10 +69,11 @@ std::vector<std::string> PackagedSoundCheck::unplayable(const engine::AssetManag
 std::string PackagedSoundCheck::notice(const engine::AssetManager& am) const {
     const std::vector<std::string> files = unplayable(am);
     if (files.empty()) return {};
-    std::string text = lang::textOr("NoticeSoundsDamaged", "NoticeSoundsDamaged") + ": ";
-    for (size_t i = 0; i < files.size() && i < kNamedAtMost; ++i) text += (i ? "; " : "") + files[i];
+    // The sentence, then a line for each file.
+    std::string text = lang::textOr("NoticeSoundsDamaged", "NoticeSoundsDamaged");
+    for (size_t i = 0; i < files.size() && i < kNamedAtMost; ++i) text += "\n" + files[i];
     if (files.size() > kNamedAtMost)
-        text += "; " + std::to_string(files.size() - kNamedAtMost) + " " +
+        text += "\n" + std::to_string(files.size() - kNamedAtMost) + " " +
                 lang::textOr("NoticeSoundsMore", "NoticeSoundsMore");
     return text;
 }

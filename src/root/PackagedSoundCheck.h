@@ -26,7 +26,8 @@ public:
     bool settled(const engine::AssetManager& am) const;
     // Each recording that cannot be played, as "sounds/NAME.ogg: why", in name order.
     std::vector<std::string> unplayable(const engine::AssetManager& am) const;
-    // The player's notice of them (in the player's language); empty when every one plays.
+    // The player's notice of them (in the player's language): what happened
+    // and what mends it, then a line for each file; empty when every one plays.
     std::string notice(const engine::AssetManager& am) const;
 
 private:

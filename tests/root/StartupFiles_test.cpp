@@ -349,8 +349,9 @@ TEST_F(StartupTest, ACloudGameThatCannotBePlayedIsSaidToBeSo) {
 // A sound file of the game's own that cannot be played (random bytes, cut
 // short, empty, a named pipe in its place, missing, a long track of noise) is
 // named to the player once every recording is decoded after the title, with
-// why and what mends it, as the game's own damaged language file is; the
-// title still plays on, and no file is changed. Whole files say nothing.
+// why and what mends it, in a notice as the title's of what its start
+// skipped; the title still plays on, and no file is changed. Whole files say
+// nothing.
 TEST_F(StartupTest, TheGamesOwnSoundsThatCannotBePlayedAreNamed) {
     stage().setStageSize(640, 400);
     const fs::path shipped = fs::path(ORVANDEL_SOURCE_DIR) / "assets";
@@ -395,21 +396,18 @@ TEST_F(StartupTest, TheGamesOwnSoundsThatCannotBePlayedAreNamed) {
             // The title lets the decoder go; what it has not decoded yet is decoded now.
             for (int i = 0; i < 60 && engine::SoundDecoder::get().held(); ++i) app().step();
             engine::SoundDecoder::get().drain();
-            std::vector<std::string> toasts;
             for (int i = 0; i < 10; ++i) app().step();
-            collectToasts(&stage(), toasts);
-            const std::string heading = lang::textOr("NoticeSoundsDamaged", "?") + ": ";
-            const auto named = std::find_if(toasts.begin(), toasts.end(),
-                                            [&](const std::string& t) { return t.rfind(heading, 0) == 0; });
+            auto* alert = dynamic_cast<engine::Alert*>(engine::PopUpManager::topModalPopUp());
+            const std::string said = alert ? alert->messageLabel()->text() : std::string();
+            const std::string heading = lang::textOr("NoticeSoundsDamaged", "?") + "\n";
             if (c.said) {
-                EXPECT_NE(named, toasts.end()) << "the player is told";
-                const std::string told = named == toasts.end() ? std::string() : *named;
-                EXPECT_NE(told.find(std::string("sounds/") + c.file + ": " + c.said), std::string::npos) << told;
-                EXPECT_EQ(told.find("snd_button"), std::string::npos) << told;
+                EXPECT_EQ(said.rfind(heading, 0), 0u) << "the player is told: " << said;
+                EXPECT_NE(said.find(std::string("\nsounds/") + c.file + ": " + c.said), std::string::npos) << said;
+                EXPECT_EQ(said.find("snd_button"), std::string::npos) << said;
             } else {
-                EXPECT_EQ(named, toasts.end()) << *named;
+                EXPECT_EQ(said.find(heading), std::string::npos) << said;
             }
-            engine::Toast::hideAll();
+            engine::PopUpManager::removeAllPopUps(true);
             EXPECT_TRUE(playLeadsOn(app())) << "PLAY takes the player on to the saved games";
             main.game()->LoadLateAtlases(true);
         }
