@@ -1,8 +1,8 @@
 // A texture atlas description the player puts in the external "textures"
 // folder beside its sheet, loaded by the asset manager as at start-up. A
 // description that is not XML or names no loaded sheet is skipped; a taken
-// atlas has only regions of finite, non-negative size whose textures can be
-// made and measured.
+// atlas has only regions of finite size above 0 whose textures can be made
+// and measured.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +28,7 @@ const std::vector<uint8_t>& sheetPng() {
     return png;
 }
 
-bool finiteNonNegative(double v) { return std::isfinite(v) && v >= 0; }
+bool finitePositive(double v) { return std::isfinite(v) && v > 0; }
 
 } // namespace
 
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const std::string& region : atlas->getNames()) {
             auto texture = atlas->getTexture(region);
             FUZZ_CHECK(texture != nullptr);
-            FUZZ_CHECK(finiteNonNegative(texture->width()) && finiteNonNegative(texture->height()));
-            FUZZ_CHECK(finiteNonNegative(texture->nativeWidth()) && finiteNonNegative(texture->nativeHeight()));
+            FUZZ_CHECK(finitePositive(texture->width()) && finitePositive(texture->height()));
+            FUZZ_CHECK(finitePositive(texture->nativeWidth()) && finitePositive(texture->nativeHeight()));
         }
     }
     return 0;

@@ -1,9 +1,11 @@
 // A language file the player puts in the external "lang" folder, read as the
 // game reads it at start-up: the input is the language code and the file,
-// split at "\n@@\n". The folder goes through the asset manager; the settings'
-// language list then names the code when the file was taken, and choosing any
-// listed language gives a dictionary with every text of the chosen file, the
-// English texts where it has none, and nothing else.
+// split at "\n@@\n". The folder goes through the asset manager and the
+// start-up's refusal of files that hold no texts (an English one gives way to
+// the built-in file); the settings' language list then names the code when
+// the file was taken, and choosing any listed language gives a dictionary
+// with every text of the chosen file, the English texts where it has none,
+// and nothing else.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -16,6 +18,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/io/Folders.h"
 #include "root/Game.h"
+#include "root/UnfitAssets.h"
 #include "base/lang.h"
 
 namespace {
@@ -61,8 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     am.addObject("lang_en", nlohmann::json::parse(kEnglish));
     am.enqueueFolder(folder);
     am.loadQueueNow();
+    UnfitAssets::refuseLanguageFiles(am);
+    FUZZ_CHECK(am.getObject("lang_en") != nullptr);
     const std::vector<std::string> codes = Game::languageCodes(am);
     const bool taken = am.getObject("lang_" + code) != nullptr;
+    if (taken) FUZZ_CHECK(lang::cannotUse(*am.getObject("lang_" + code)).empty());
     FUZZ_CHECK(codes.size() == (taken && code != "en" ? 2u : 1u));
 
     auto getFile = [&am](const std::string& name) { return am.getObject(name); };

@@ -16,6 +16,19 @@ std::string lang::textOr(const std::string& key, const std::string& fallback) {
     return it != dic.end() ? it->second : fallback;
 }
 
+std::string lang::cannotUse(const nlohmann::json& file) {
+    const char* shape = "a list of texts, each an object with a \"Name\" and a \"Text\"";
+    if (!file.is_array()) return std::string("it is not ") + shape;
+    for (const auto& entry : file) {
+        if (!entry.is_object()) continue;
+        auto name = entry.find("Name");
+        auto text = entry.find("Text");
+        if (name != entry.end() && name->is_string() && text != entry.end() && text->is_string()) return {};
+    }
+    return std::string(file.empty() ? "it holds no texts: it should be " : "none of its entries is a text: it should be ") +
+           shape;
+}
+
 void lang::addEntries(const nlohmann::json& file, const std::string& fileName, bool onlyMissing) {
     if (!file.is_array()) {
         engine::Log::error("language file '" + fileName + "' is not a list of texts; ignored");

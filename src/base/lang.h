@@ -33,6 +33,12 @@ public:
     static std::string InitWith(std::string& chosen, bool storeEdition, const std::string& deviceCode,
                                 const FileSource& getFile, std::string* problem = nullptr);
 
+    // Why a language file cannot be used, in words ("it is not a list of
+    // texts ..."): it is no JSON array, or no entry of it is a text (an object
+    // with a "Name" and a "Text"). Empty when it can: a file with some entries
+    // of another kind gives the texts it holds.
+    static std::string cannotUse(const nlohmann::json& file);
+
     // Adds the entries of one language file: with `onlyMissing` a key already
     // present keeps its text. A file that is not an array of {"Name", "Text"}
     // objects is reported and gives what it can.

@@ -1,9 +1,12 @@
 #include "root/Game.h"
 #include "root/GamePadActions.h"
+#include "root/UnfitAssets.h"
 
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/MarketScreen.h"
 #include "ui/screens/SaveSlotsScreen.h"
+#include "ui/screens/ScreenFrame.h"
+#include "engine/ui/PopUpManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -36,6 +39,7 @@
 #include "assets/menuExtraAsset.h"
 #include "assets/preload_asset.h"
 #include "assets/sound_asset.h"
+#include "sound/EffectsSound.h"
 #include "assets/world_asset.h"
 #include "assets/DBs.h"
 #include "objects/Planets/PlanetDisplays.h"
@@ -191,6 +195,8 @@ Game::~Game() {
         if (auto* app = engine::Application::current()) app->removeFrameHook(landAtlasHook_);
     if (settleHook_ != 0)
         if (auto* app = engine::Application::current()) app->removeFrameHook(settleHook_);
+    if (soundsHook_ != 0)
+        if (auto* app = engine::Application::current()) app->removeFrameHook(soundsHook_);
     if (bodiesHook_ != 0) {
         if (auto* app = engine::Application::current()) app->removeFrameHook(bodiesHook_);
         planetDisplays->spreadDisplayBuilds = false;
@@ -334,7 +340,19 @@ void Game::onMainQueueProgress(double ratio) {
     if (loadSCR) loadSCR->SetPercent(percent);
     if (ratio != 1.0) return;
     noteStep("MainQueueComplete");
-    for (const auto& skipped : AM->takeSkipped()) MainMenuScreen::NoteSkippedPlayerFile(skipped.path, skipped.reason);
+    // What was loaded and cannot be used is refused first, so that it is named
+    // with the files the loading skipped (the game's own stands in for it).
+    UnfitAssets::refuseLanguageFiles(*AM);
+    std::vector<UnfitAssets::Sheet> sheets;
+    for (const VectorAtlasRow& row : vectorAtlasTable()) sheets.push_back({row.name, row.sheet});
+    UnfitAssets::refuseModAtlases(*AM, sheets);
+    std::vector<std::string> effects;
+    for (const EffectsSound* e : EffectsSound::all()) effects.push_back(e->Name());
+    soundCheck_ = PackagedSoundCheck(engine::Folders::join(engine::Folders::applicationFolder(), "sounds"), effects);
+    for (const auto& skipped : AM->takeSkipped()) {
+        MainMenuScreen::NoteSkippedPlayerFile(skipped.path, skipped.reason);
+        soundCheck_.noteSkipped(skipped.path, skipped.reason);
+    }
     // Help pictures load with the first page that shows one (see Tutorial2Screen).
     HELP_SPRITES = AM->getTextureAtlas("help");
     DISPLACEMENT_SPRITES = AM->getTextureAtlas("displacmentTextures");
@@ -369,11 +387,24 @@ void Game::onMainQueueProgress(double ratio) {
             if (auto* a = engine::Application::current()) a->removeFrameHook(settleHook_);
             settleHook_ = 0;
         });
+        soundsHook_ = app->addFrameHook([this](double) { TellUnplayableSounds(); });
     } else {
         engine::SoundDecoder::get().setHeld(false);
     }
     noteStep("Title");
     engine::Log::info("start-up: title state reached");
+}
+
+void Game::TellUnplayableSounds() {
+    // Once the title has let the decoder go and it has decoded every recording.
+    const engine::SoundDecoder& decoder = engine::SoundDecoder::get();
+    if (!titleSettled() || decoder.held() || decoder.queued() > 0 || !AM || !soundCheck_.settled(*AM)) return;
+    // Said as the title says what its start skipped, once no other notice is open.
+    if (engine::PopUpManager::topModalPopUp()) return;
+    if (auto* app = engine::Application::current()) app->removeFrameHook(soundsHook_);
+    soundsHook_ = 0;
+    if (const std::string notice = soundCheck_.notice(*AM); !notice.empty())
+        ScreenFrame::ShowAlertText(notice, "NoticeHeader", {"ModsLoadedOk"});
 }
 
 std::vector<std::string> Game::startupFiles() {

@@ -17,6 +17,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "root/GameParts.h"
 #include "root/LandingSheet.h"
+#include "root/PackagedSoundCheck.h"
 #include "root/SheetJob.h"
 #include "root/SheetWork.h"
 #include "system/VectorToRaster/SheetDef.h"
@@ -218,4 +219,9 @@ private:
     void MakeLandTexturesWhenReady();
     int settleHook_ = 0;
     long titleFrame_ = -1;
+    // The game's own recordings that cannot be played, told once all are
+    // decoded after the title (by a frame hook that then ends).
+    PackagedSoundCheck soundCheck_;
+    int soundsHook_ = 0;
+    void TellUnplayableSounds();
 };

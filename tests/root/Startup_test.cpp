@@ -49,7 +49,7 @@
 #include "root/Game.h"
 #include "root/Main.h"
 #include "base/lang.h"
-#include "LaunchFixture.h"
+#include "StartupFixture.h"
 #include "support/GlFixture.h"
 #include "support/OddFiles.h"
 #include "support/ScopedEnv.h"
@@ -72,53 +72,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using root_test::StartupTest;
+using root_test::drawSmallSheets;
+using root_test::StartupFolder;
 using testing_support::ScopedEnv;
 
-// Small sheets keep the drawing at the start short; two sheets are the real ones.
-void drawSmallSheets(GameParts& parts) {
-    parts.sheetLoader = [](const std::string& cls) {
-        return VectorSheet::load(cls == "AtlasSystem" ? cls : std::string("AtlasAnomalies"));
-    };
-}
-
-// A file's bytes, as they stand.
-std::string fileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// A fresh folder of the test's own under the temporary folder (NAME and this
-// process's id), the one the variable names while it lives; removed after.
-struct StartupFolder {
-    StartupFolder(const char* variable, const std::string& name)
-        : path(fs::temp_directory_path() / (name + std::to_string(::getpid()))), env(variable, path.string()) {
-        fs::remove_all(path);
-    }
-    ~StartupFolder() { fs::remove_all(path); }
-    StartupFolder(const StartupFolder&) = delete;
-    StartupFolder& operator=(const StartupFolder&) = delete;
-    const fs::path path;
-    const ScopedEnv env;
-};
-
-class StartupTest : public root_test::LaunchFixture {
-protected:
-    // Steps the game until it shows the title, for 2000 frames at the most;
-    // whether it does.
-    bool stepToTheTitle(Main& main) {
-        for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
-        return main.game() && main.game()->titleReached();
-    }
-    // The game stepped to the title and what the title's alert says a few
-    // frames on, where it tells what the start skipped.
-    void titleNoticeAfterStart(Main& main, std::string& said) {
-        ASSERT_TRUE(stepToTheTitle(main));
-        for (int i = 0; i < 5; ++i) app().step();
-        auto* alert = dynamic_cast<engine::Alert*>(engine::PopUpManager::topModalPopUp());
-        ASSERT_NE(alert, nullptr) << "the title tells what was skipped";
-        said = alert->messageLabel()->text();
-    }
-};
 
 TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     stage().setStageSize(1280, 720);
@@ -287,186 +245,6 @@ TEST_F(StartupTest, LaunchReachesTheTitleInOrder) {
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
                             [](const std::string& e) { return e.find("lang_xx") != std::string::npos; }));
     engine::Log::reset();
-}
-
-// With texture mods on, every sheet the start-up draws is written into the
-// player's textures folder, where the next start loads it from; off, nothing is.
-TEST_F(StartupTest, TextureModsWriteTheSheetsIntoTheTexturesFolder) {
-    stage().setStageSize(640, 400);
-    for (bool on : {false, true}) {
-        const StartupFolder data("ORVANDEL_DATA_DIR", "startup_textures_");
-        {
-            Main main(app(), drawSmallSheets);
-            ASSERT_NE(Game::save_settings, nullptr);
-            Game::save_settings->_mods.isTexturesOn = on;
-            ASSERT_TRUE(stepToTheTitle(main)) << on;
-            main.game()->LoadLateAtlases(true);
-        }
-        // The mods folder's, where the mods page shows it.
-        const fs::path folder = fs::path(MainMenuScreen::ResolveModFolder()) / "textures";
-        ASSERT_EQ(folder, data.path / "documents" / "Orvandel" / "textures");
-        std::vector<std::string> files;
-        if (fs::is_directory(folder))
-            for (const auto& f : fs::directory_iterator(folder)) files.push_back(f.path().filename().string());
-        std::sort(files.begin(), files.end());
-        if (!on) {
-            EXPECT_TRUE(files.empty()) << files.size() << " files written with texture mods off";
-        } else {
-            for (const char* name : {"txtr_main", "txtr_sysmap", "txtr_ships1"}) {
-                const fs::path png = folder / (std::string(name) + ".png"), xml = folder / (std::string(name) + ".xml");
-                ASSERT_TRUE(fs::exists(png) && fs::exists(xml)) << name;
-                EXPECT_GT(engine::Bitmap::loadPng(png.string()).width(), 0) << name;
-                const std::string text = fileBytes(xml);
-                EXPECT_EQ(text.rfind("<TextureAtlas imagePath=\"" + std::string(name) + ".png\">", 0), 0u) << text.substr(0, 80);
-                EXPECT_NE(text.find("<SubTexture name="), std::string::npos) << name;
-            }
-            // Each written whole: no file left half-way.
-            EXPECT_TRUE(std::none_of(files.begin(), files.end(), &engine::AtomicFile::isTemporaryName));
-        }
-        Game::reset();
-        Main::reset();
-    }
-}
-
-// Texture-mod pictures the game cannot take (cut short, random bytes, a
-// picture said to be 60000 x 60000, a named pipe in a picture's place) and
-// atlas descriptions with a region outside their picture are skipped, and the
-// player is told of each on the title as of a mod that could not be loaded;
-// the game starts all the same.
-TEST_F(StartupTest, BrokenTextureModsAreToldOnTheTitle) {
-    stage().setStageSize(640, 400);
-    const StartupFolder data("ORVANDEL_DATA_DIR", "startup_broken_textures_");
-    const fs::path textures = fs::path(MainMenuScreen::ResolveModFolder()) / "textures";
-    fs::create_directories(textures);
-    auto put = [&](const std::string& name, const std::string& bytes) {
-        std::ofstream(textures / name, std::ios::binary) << bytes;
-    };
-    const std::string png = fileBytes(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "atlases" / "main.png");
-    ASSERT_GT(png.size(), 200u);
-    put("txtr_cut.png", png.substr(0, png.size() / 2));
-    std::string noise(4096, '\0');
-    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
-    put("txtr_noise.png", noise);
-    // The signature and a header chunk of 60000 x 60000 pixels, its checksum right.
-    std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0", 29);
-    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(header.data() + 12), 17);
-    for (int shift : {24, 16, 8, 0}) header += static_cast<char>((crc >> shift) & 0xFF);
-    put("txtr_huge.png", header + png.substr(33));
-    ASSERT_EQ(::mkfifo((textures / "txtr_pipe.png").c_str(), 0644), 0);
-    // Atlas descriptions whose regions lie outside their picture (the
-    // interface's own, 1808 x 552 pixels), and one whose regions all lie in it.
-    const std::map<std::string, std::string> atlases = {
-        {"txtr_wide", R"(<SubTexture name="btn_round" x="0" y="0" width="999999" height="40"/>)"},
-        {"txtr_left", R"(<SubTexture name="btn_round" x="-5000" y="10" width="40" height="40"/>)"},
-        {"txtr_low", R"(<SubTexture name="a" x="0" y="0" width="8" height="8"/>)"
-                     R"(<SubTexture name="b" x="100" y="540" width="8" height="13"/>)"},
-        {"txtr_good", R"(<SubTexture name="a" x="0" y="0" width="8" height="8"/>)"
-                      R"(<SubTexture name="b" x="1800" y="544" width="8" height="8"/>)"},
-    };
-    for (const auto& [name, regions] : atlases) {
-        put(name + ".png", png);
-        put(name + ".xml", "<TextureAtlas imagePath=\"" + name + ".png\">" + regions + "</TextureAtlas>");
-    }
-    engine::PlayerNotices::reset();
-    {
-        Main main(app(), drawSmallSheets);
-        std::string said;
-        ASSERT_NO_FATAL_FAILURE(titleNoticeAfterStart(main, said));
-        for (const char* name : {"txtr_cut.png", "txtr_noise.png", "txtr_huge.png", "txtr_pipe.png", "txtr_wide.xml",
-                                 "txtr_left.xml", "txtr_low.xml"})
-            EXPECT_NE(said.find(std::string("textures/") + name), std::string::npos) << name << " in " << said;
-        EXPECT_NE(said.find("textures/txtr_left.xml: its region 'btn_round' (40 x 40 at -5000, 10) lies outside "
-                            "its 1808 x 552 picture"),
-                  std::string::npos)
-            << said;
-        EXPECT_NE(said.find(lang::textOr("NoticeModFailed", "")), std::string::npos) << said;
-        EXPECT_EQ(said.find("txtr_good"), std::string::npos) << said;
-        for (const char* name : {"txtr_wide", "txtr_left", "txtr_low"})
-            EXPECT_EQ(Game::AM->getTextureAtlas(name), nullptr) << name << " is not taken at all";
-        ASSERT_NE(Game::AM->getTextureAtlas("txtr_good"), nullptr);
-        EXPECT_EQ(Game::AM->getTextureAtlas("txtr_good")->size(), 2u);
-        engine::PopUpManager::removeAllPopUps(true);
-        main.game()->LoadLateAtlases(true);
-    }
-    Game::reset();
-    Main::reset();
-}
-
-// With texture mods on, a mod atlas the start-up skips (a region outside its
-// picture) is neither taken nor written over: the game draws that sheet
-// itself, and the player's picture and description stay as they were, while
-// the sheets of which the player has none are written as ever.
-TEST_F(StartupTest, ASkippedTextureModIsNotWrittenOver) {
-    stage().setStageSize(640, 400);
-    const StartupFolder data("ORVANDEL_DATA_DIR", "startup_kept_textures_");
-    const fs::path textures = fs::path(MainMenuScreen::ResolveModFolder()) / "textures";
-    fs::create_directories(textures);
-    fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "atlases" / "main.png", textures / "txtr_interface.png");
-    const std::string xml = R"(<TextureAtlas imagePath="txtr_interface.png">)"
-                            R"(<SubTexture name="btn_round" x="-5000" y="0" width="999999" height="40"/></TextureAtlas>)";
-    std::ofstream(textures / "txtr_interface.xml") << xml;
-    const std::string picture = fileBytes(textures / "txtr_interface.png");
-    {
-        Main main(app(), drawSmallSheets);
-        ASSERT_NE(Game::save_settings, nullptr);
-        Game::save_settings->_mods.isTexturesOn = true;
-        ASSERT_TRUE(stepToTheTitle(main));
-        main.game()->LoadLateAtlases(true);
-        EXPECT_EQ(Game::AM->getTextureAtlas("txtr_interface"), nullptr);
-        ASSERT_NE(GameAtlases::VECTOR_INTERFACE, nullptr) << "drawn by the game";
-        EXPECT_GT(GameAtlases::VECTOR_INTERFACE->size(), 1u);
-    }
-    EXPECT_EQ(fileBytes(textures / "txtr_interface.xml"), xml);
-    EXPECT_EQ(fileBytes(textures / "txtr_interface.png"), picture);
-    EXPECT_TRUE(fs::exists(textures / "txtr_main.xml")) << "the other sheets are written as ever";
-    Game::reset();
-    Main::reset();
-}
-
-// A music file in the player's folder that is no file the game may read
-// whole (the odd files, and one just past the bound of a recording) is
-// skipped and named on the title, and never handed to the sound library:
-// the start goes on past the title's decoding of the sounds, and the file is
-// left as it was. The player's other track still loads.
-TEST_F(StartupTest, OddMusicFilesAreNamedOnTheTitleAndNeverDecoded) {
-    stage().setStageSize(640, 400);
-    std::vector<testing_support::OddFile> cases = testing_support::oddFiles();
-    cases.push_back({"a file just past the bound of a recording",
-                     [](const std::string& p) {
-                         std::ofstream(p).put('x');
-                         fs::resize_file(p, engine::Folders::kMaxSoundBytes + (uintmax_t(1) << 20));
-                     },
-                     "it is 65 MB, more than such a file may be (64 MB)"});
-    for (const testing_support::OddFile& odd : cases) {
-        SCOPED_TRACE(odd.what);
-        const StartupFolder data("ORVANDEL_DATA_DIR", "startup_music_");
-        const fs::path music = data.path / "external" / "music";
-        fs::create_directories(music);
-        fs::copy_file(fs::path(ORVANDEL_SOURCE_DIR) / "assets" / "sounds" / "snd_button.ogg", music / "mine.ogg");
-        odd.make((music / "track1.ogg").string());
-        const std::string before = testing_support::standing(music / "track1.ogg");
-        engine::PlayerNotices::reset();
-        {
-            Main main(app(), drawSmallSheets);
-            std::string said;
-            ASSERT_NO_FATAL_FAILURE(titleNoticeAfterStart(main, said));
-            EXPECT_NE(said.find("music/track1.ogg: " + std::string(odd.reason)), std::string::npos) << said;
-            EXPECT_EQ(said.find("mine.ogg"), std::string::npos) << said;
-            engine::PopUpManager::removeAllPopUps(true);
-            // The title lets the sound decoder go: whatever it was given is decoded now.
-            for (int i = 0; i < 60 && engine::SoundDecoder::get().held(); ++i) app().step();
-            EXPECT_FALSE(engine::SoundDecoder::get().held());
-            engine::SoundDecoder::get().drain();
-            ASSERT_NE(Game::AM, nullptr);
-            EXPECT_EQ(Game::AM->getSound("track1"), nullptr);
-            ASSERT_NE(Game::AM->getSound("mine"), nullptr);
-            EXPECT_TRUE(Game::AM->getSound("mine")->valid());
-            main.game()->LoadLateAtlases(true);
-        }
-        Game::reset();
-        Main::reset();
-        EXPECT_EQ(testing_support::standing(music / "track1.ogg"), before) << "the player's file is left as it was";
-    }
 }
 
 TEST_F(StartupTest, LaunchWaitsForResizeOrMoreThanFiveSeconds) {

@@ -269,7 +269,8 @@ void AssetManager::makeAtlases(std::vector<PendingAtlas>& pending) {
         }
         auto atlas = std::make_shared<TextureAtlas>(tex);
         if (!atlas->parseXml(pa.xml, pa.path) && atlas->size() == 0) {
-            skip(pa.path, "it is no atlas description the game can read");
+            const auto& unusable = atlas->unusableRegions();
+            skip(pa.path, unusable.empty() ? "it is no atlas description the game can read" : unusable.front().why);
             continue;
         }
         // A region past the picture's edge would be drawn from whatever lies
@@ -279,6 +280,7 @@ void AssetManager::makeAtlases(std::vector<PendingAtlas>& pending) {
             continue;
         }
         atlases_[pa.name] = atlas;
+        atlasPaths_[pa.name] = pa.path;
     }
     pending.clear();
 }
@@ -331,8 +333,12 @@ void AssetManager::processItem(const QueueItem& item, DecodeAhead* decoded) {
                 return;
             }
         }
-        if (objects_.count(item.name)) Log::warning("asset name '" + item.name + "' already in use; replaced");
+        if (auto old = objects_.find(item.name); old != objects_.end()) {
+            Log::warning("asset name '" + item.name + "' already in use; replaced");
+            earlierObjects_[item.name].push_back({objectPaths_[item.name], old->second});
+        }
         objects_[item.name] = obj;
+        objectPaths_[item.name] = item.path;
     } else if (ext == "xml" || ext == "pex" || ext == "fnt") {
         auto text = Folders::readText(item.path, Folders::kMaxDocumentBytes);
         if (!text) {
@@ -442,9 +448,14 @@ void AssetManager::removeTextureAtlas(const std::string& name, bool dispose) {
     if (it == atlases_.end()) return;
     if (dispose && it->second) it->second->dispose();
     atlases_.erase(it);
+    atlasPaths_.erase(name);
 }
 
-void AssetManager::removeObject(const std::string& name) { objects_.erase(name); }
+void AssetManager::removeObject(const std::string& name) {
+    objects_.erase(name);
+    objectPaths_.erase(name);
+    earlierObjects_.erase(name);
+}
 void AssetManager::removeXml(const std::string& name) { xmls_.erase(name); }
 void AssetManager::removeSound(const std::string& name) { sounds_.erase(name); }
 
@@ -462,8 +473,11 @@ void AssetManager::purge() {
     for (auto& [n, t] : textures_)
         if (t) t->dispose();
     atlases_.clear();
+    atlasPaths_.clear();
     textures_.clear();
     objects_.clear();
+    objectPaths_.clear();
+    earlierObjects_.clear();
     xmls_.clear();
     sounds_.clear();
 }
@@ -474,6 +488,7 @@ void AssetManager::addTexture(const std::string& name, std::shared_ptr<Texture> 
 
 void AssetManager::addTextureAtlas(const std::string& name, std::shared_ptr<TextureAtlas> atlas) {
     atlases_[name] = std::move(atlas);
+    atlasPaths_.erase(name);
 }
 
 void AssetManager::skip(const std::string& path, const std::string& reason) {
@@ -489,6 +504,30 @@ std::vector<AssetManager::Skipped> AssetManager::takeSkipped() {
 
 void AssetManager::addObject(const std::string& name, const nlohmann::json& object) {
     objects_[name] = std::make_shared<nlohmann::json>(object);
+    objectPaths_.erase(name);
+}
+
+void AssetManager::refuseObject(const std::string& name, const std::string& reason) {
+    auto it = objects_.find(name);
+    if (it == objects_.end()) return;
+    auto path = objectPaths_.find(name);
+    skip(path != objectPaths_.end() ? path->second : name, reason);
+    auto earlier = earlierObjects_.find(name);
+    if (earlier == earlierObjects_.end() || earlier->second.empty()) {
+        removeObject(name);
+        return;
+    }
+    it->second = std::move(earlier->second.back().object);
+    objectPaths_[name] = std::move(earlier->second.back().path);
+    earlier->second.pop_back();
+}
+
+void AssetManager::refuseTextureAtlas(const std::string& name, const std::string& reason) {
+    if (!atlases_.count(name)) return;
+    auto path = atlasPaths_.find(name);
+    skip(path != atlasPaths_.end() ? path->second : name, reason);
+    // Its picture stays loaded, as that of a description skipped while loading does.
+    removeTextureAtlas(name, false);
 }
 
 } // namespace engine

@@ -111,6 +111,13 @@ public:
     // The files skipped since the last call, in the order they were met.
     std::vector<Skipped> takeSkipped();
 
+    // An asset found unfit by those who use it, dropped and its file counted
+    // as skipped (takeSkipped) for the reason given: the JSON object of that
+    // name gives way to the one it replaced, if any (a file of a later folder
+    // that stood in for an earlier one's); the texture atlas of that name goes.
+    void refuseObject(const std::string& name, const std::string& reason);
+    void refuseTextureAtlas(const std::string& name, const std::string& reason);
+
 private:
     struct QueueItem {
         std::string path;
@@ -159,7 +166,15 @@ private:
     struct TextureAhead;
     std::map<std::string, std::shared_ptr<TextureAhead>> texturesAhead_;
     std::map<std::string, std::shared_ptr<TextureAtlas>> atlases_;
+    std::map<std::string, std::string> atlasPaths_;   // the description each was read from
     std::map<std::string, std::shared_ptr<nlohmann::json>> objects_;
+    // Where each object was read from, and the objects it replaced (latest last).
+    struct EarlierObject {
+        std::string path;
+        std::shared_ptr<nlohmann::json> object;
+    };
+    std::map<std::string, std::string> objectPaths_;
+    std::map<std::string, std::vector<EarlierObject>> earlierObjects_;
     std::map<std::string, std::string> xmls_;
     std::map<std::string, std::shared_ptr<SoundData>> sounds_;
 };

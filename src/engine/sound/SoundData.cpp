@@ -148,34 +148,32 @@ bool SoundData::valid() const { return chunk_.load() != nullptr || (pending_.loa
 
 bool SoundData::decoded() const { return chunk_.load() != nullptr; }
 
-void* SoundData::loadChunk(std::string& error) const {
+IoResult<void*> SoundData::loadChunk() const {
     // Read within the bound of a recording and decoded from memory: the
     // mixer's own readers take a file by its path and read whatever it holds.
     auto bytes = Folders::readBytes(path_, Folders::kMaxSoundBytes);
-    if (!bytes) {
-        error = bytes.reason();
-        return nullptr;
-    }
-    if (bytes->empty()) {
-        error = path_ + " holds no data";
-        return nullptr;
-    }
+    if (!bytes) return IoFailure{bytes.reason(), bytes.missing()};
+    if (bytes->empty()) return IoFailure{"cannot decode " + path_ + ": it holds no data"};
     Mix_Chunk* chunk = decodeBytes(*bytes);
-    if (!chunk) error = "cannot load '" + path_ + "': " + SDL_GetError();
-    return chunk;
+    if (!chunk) return IoFailure{"cannot decode " + path_ + ": " + SDL_GetError()};
+    return static_cast<void*>(chunk);
 }
+
+std::string SoundData::problem() const { return failed_.load() ? problem_ : std::string(); }
 
 void SoundData::decodeNow() {
     if (!pending_.load()) return;
     std::lock_guard<std::mutex> lock(decodeLock_);
     if (!pending_.load()) return;  // decoded while this thread waited
-    std::string error = "the mixer is closed";
-    void* chunk = SoundMixer::get().isOpen() ? loadChunk(error) : nullptr;
+    const bool open = SoundMixer::get().isOpen();
+    IoResult<void*> chunk = open ? loadChunk() : IoFailure{"the mixer is closed"};
     if (chunk) {
-        keepOneChannel(chunk);
-        chunk_ = chunk;
+        keepOneChannel(*chunk);
+        chunk_ = *chunk;
     } else {
-        Log::errorOnce("sound: " + error + " (it plays as silence)");
+        Log::errorOnce("sound: " + chunk.reason() + " (it plays as silence)");
+        // A mixer closed meanwhile is no fault of the file.
+        if (open) problem_ = chunk.reason();
         failed_ = true;
     }
     pending_ = false;

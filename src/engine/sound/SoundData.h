@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/IoResult.h"
 #include "engine/sound/Decodable.h"
 
 namespace engine {
@@ -50,6 +51,11 @@ public:
 
     // False for a silent recording, and for a deferred one once its decode failed.
     bool valid() const;
+    // Why a deferred recording plays as silence, in words that name its file
+    // ("cannot decode /x/a.ogg: Unrecognized audio format"): its file could
+    // not be read or decoded. Empty while it plays, or is still to be decoded,
+    // and for a recording silent by making (no sound device).
+    std::string problem() const;
     bool isStreamed() const { return stream_ != nullptr; }
     // True once the samples are in memory (always for a streamed recording).
     bool decoded() const override;
@@ -83,14 +89,15 @@ public:
 
 private:
     SoundData(std::string label, void* chunk);
-    // The decoded file, or null with `error` saying why.
-    void* loadChunk(std::string& error) const;
+    // The decoded file (the mixer's chunk), or why there is none.
+    IoResult<void*> loadChunk() const;
 
     std::string label_;
     std::string path_;  // a deferred recording's file
     std::mutex decodeLock_;             // one decode at a time
     std::atomic<bool> pending_{false};  // deferred and not yet decoded
     std::atomic<bool> failed_{false};   // a deferred decode failed
+    std::string problem_;               // why, set before failed_
     std::atomic<void*> chunk_{nullptr};
     std::unique_ptr<SoundStream> stream_;
     std::vector<int16_t> oneChannel_;

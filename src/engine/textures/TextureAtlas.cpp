@@ -6,12 +6,22 @@
 #include <cmath>
 #include <cctype>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/Log.h"
 #include "engine/textures/Texture.h"
 
 namespace engine {
+
+namespace {
+// A number as a region's words give it ("8", "0.5", "nan").
+std::string numberWords(double v) {
+    std::ostringstream os;
+    os << v;
+    return os.str();
+}
+} // namespace
 
 bool lessCaseInsensitive(const std::string& a, const std::string& b) {
     size_t n = std::min(a.size(), b.size());
@@ -38,14 +48,31 @@ bool TextureAtlas::parseXml(const std::string& xml, const std::string& nameForEr
         return false;
     }
     bool ok = true;
+    size_t number = 0;
     for (pugi::xml_node n : root.children("SubTexture")) {
+        ++number;
         std::string name = n.attribute("name").as_string();
         double w = n.attribute("width").as_double(-1), h = n.attribute("height").as_double(-1);
         double x = n.attribute("x").as_double(), y = n.attribute("y").as_double();
-        // "nan" and "inf" read as numbers too: a region must have a real place and size.
-        if (name.empty() || !(w >= 0) || !(h >= 0) || !std::isfinite(w) || !std::isfinite(h) || !std::isfinite(x) ||
-            !std::isfinite(y)) {
-            Log::error("atlas '" + nameForErrors + "': a region without a name, place or size is skipped");
+        // "nan" and "inf" read as numbers too: a region must have a real place
+        // and a size above 0 each way (what is drawn by a region of 0 x 0 is
+        // nothing: a button of it could neither be seen nor touched).
+        std::string why;
+        const bool sized = n.attribute("width") && n.attribute("height");
+        const std::string shape = !sized ? std::string()
+                                         : " (" + numberWords(w) + " x " + numberWords(h) + " at " + numberWords(x) +
+                                               ", " + numberWords(y) + ")";
+        if (name.empty())
+            why = "its region number " + std::to_string(number) + shape + " has no name";
+        else if (!sized)
+            why = "its region '" + name + "' has no width or height";
+        else if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(x) || !std::isfinite(y))
+            why = "its region '" + name + "'" + shape + " has a place or size that is no number";
+        else if (!(w > 0) || !(h > 0))
+            why = "its region '" + name + "'" + shape + " is too small to draw";
+        if (!why.empty()) {
+            Log::error("atlas '" + nameForErrors + "': " + why + "; the region is skipped");
+            unusable_.push_back({name, why});
             ok = false;
             continue;
         }
@@ -62,6 +89,17 @@ bool TextureAtlas::parseXml(const std::string& xml, const std::string& nameForEr
     return ok;
 }
 
+std::string TextureAtlas::cannotStandFor(const std::vector<std::string>& names) const {
+    if (names.empty()) return {};
+    const std::set<std::string> wanted(names.begin(), names.end());
+    for (const UnusableRegion& u : unusable_)
+        if (u.name.empty() || wanted.count(u.name)) return u.why;
+    for (const auto& [name, region] : regions_)
+        if (wanted.count(name)) return {};
+    return "none of its regions is one of the " + std::to_string(wanted.size()) + " pictures it stands for (such as '" +
+           *wanted.begin() + "')";
+}
+
 std::string TextureAtlas::regionOutsideTexture() const {
     if (!texture_) return {};
     // The picture as its regions count it: in points, as stored (a turned
@@ -71,11 +109,7 @@ std::string TextureAtlas::regionOutsideTexture() const {
     const double h = (texture_->rotated() ? texture_->nativeWidth() : texture_->nativeHeight()) / scale;
     // Within a thousandth of a point, for places written with decimals.
     constexpr double kSlack = 1e-3;
-    auto words = [](double v) {
-        std::ostringstream os;
-        os << v;
-        return os.str();
-    };
+    const auto words = numberWords;
     for (const auto& [name, region] : regions_) {
         const Rectangle& r = region.rect;
         if (r.x >= -kSlack && r.y >= -kSlack && r.x + r.width <= w + kSlack && r.y + r.height <= h + kSlack) continue;

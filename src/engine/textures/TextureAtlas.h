@@ -21,7 +21,9 @@ public:
     explicit TextureAtlas(std::shared_ptr<Texture> texture) : texture_(std::move(texture)) {}
 
     // Reads region descriptions from XML text. A malformed description is logged
-    // and gives false; the regions read so far stay.
+    // and gives false; the regions read so far stay. A region that cannot be
+    // drawn (no name, a width or height of 0 or less, a place or size that is
+    // no number) is logged, not kept, and remembered with why (unusableRegions).
     bool parseXml(const std::string& xml, const std::string& nameForErrors = "atlas");
     // An atlas from a PNG and its XML description; nullptr (logged) when either is missing or broken.
     static std::shared_ptr<TextureAtlas> fromFiles(const std::string& pngPath, const std::string& xmlPath);
@@ -29,6 +31,19 @@ public:
     // Why a region does not lie wholly inside the atlas's texture, naming the
     // first such region; empty when every region does (or there is no texture).
     std::string regionOutsideTexture() const;
+
+    // A region the description gave that was not kept, and why, in words that
+    // name it ("its region 'x' (0 x 0) is too small to draw").
+    struct UnusableRegion {
+        std::string name;   // empty when it had none
+        std::string why;
+    };
+    const std::vector<UnusableRegion>& unusableRegions() const { return unusable_; }
+    // Why the atlas cannot stand for the pictures of these names: it gave one
+    // of them (or a region without a name, which may be any) that it cannot
+    // draw, or it holds none of them at all. Empty when it can, and when no
+    // names are given.
+    std::string cannotStandFor(const std::vector<std::string>& names) const;
 
     void addRegion(const std::string& name, const Rectangle& region,
                    std::optional<Rectangle> frame = std::nullopt, bool rotated = false);
@@ -56,6 +71,7 @@ private:
     };
     std::shared_ptr<Texture> texture_;
     std::map<std::string, Region> regions_;
+    std::vector<UnusableRegion> unusable_;
 };
 
 // Case-insensitive ordering the atlases and the asset store use for names.

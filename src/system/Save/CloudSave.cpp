@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/lang.h"
 #include "engine/Log.h"
 #include "engine/events/Bus.h"
 #include "engine/io/ByteArray.h"
@@ -17,6 +18,24 @@ namespace {
 std::string textOf(engine::Event& e) {
     if (const auto* s = e.dataAs<std::string>()) return *s;
     return "";
+}
+
+// A message the player can read: the message as the cloud gives it (its
+// code, which a report of the fault can quote), what happened in words, and
+// the service's reason when it gave one.
+std::string worded(const std::string& message, const char* key, const std::string& reason = {}) {
+    return message + lang::textOr(key, key) + (reason.empty() ? "" : ": " + reason);
+}
+
+// Why a game read from the cloud cannot be played, in words; empty when it
+// can. A game is only sent once played, so one without play time is damaged
+// too (a stream cut where a record ends reads as one of an older writer).
+std::string whyUnplayable(const std::vector<uint8_t>& bytes, const ::Save& game) {
+    if (bytes.empty()) return lang::textOr("CloudSnapshotEmpty", "CloudSnapshotEmpty");
+    const bool played = game._progress && game._progress->timeSpentInGame >= 1;
+    if (!game.damaged && played) return {};
+    const std::string words = lang::textOr("CloudSnapshotDamaged", "CloudSnapshotDamaged");
+    return game.loadError.empty() ? words : words + ": " + game.loadError;
 }
 } // namespace
 
@@ -38,7 +57,7 @@ void CloudSave::listen() {
     if (!listened_) return;
     GameServices& gs = *listened_;
     gs.addEventListener(GameServices::LIST_ERROR, this, [this](engine::Event& e) {
-        send("CLOUD SAVE ERROR: 45 " + textOf(e));
+        send(worded("CLOUD SAVE ERROR: 45 ", "CloudListError", textOf(e)));
         inProcessLoad = false;
     });
     gs.addEventListener(GameServices::LIST_SUCCEEDED, this, [this](engine::Event& e) {
@@ -61,16 +80,21 @@ void CloudSave::listen() {
                 if (!g.hasData) continue;
                 engine::ByteArray bytes(g.data);
                 std::shared_ptr<::Save> game = ::Save::GetSaveFromBytes(&bytes, saves);
-                if (game)
-                    engine::Bus::get().dispatchEventWith(Events::SAVE_LOADED, true, game);
-                else
+                if (!game) {
                     send("CLOUD SAVE OPEN ERROR");
+                    continue;
+                }
+                // A game that cannot be played is said to be so; what could
+                // be read of it goes out as ever (the page shows a played one).
+                if (const std::string why = whyUnplayable(g.data, *game); !why.empty())
+                    send("CLOUD SAVE OPEN ERROR: " + why);
+                engine::Bus::get().dispatchEventWith(Events::SAVE_LOADED, true, game);
             }
         }
         inProcessLoad = false;
     });
     gs.addEventListener(GameServices::OPEN_ERROR, this, [this](engine::Event& e) {
-        send("CLOUD SAVE ERROR: 47: " + textOf(e));
+        send(worded("CLOUD SAVE ERROR: 47: ", "CloudOpenError", textOf(e)));
         inProcessLoad = false;
     });
     gs.addEventListener(GameServices::OPEN_NOT_FOUND, this, [this](engine::Event&) {
@@ -103,7 +127,7 @@ void CloudSave::listen() {
     // A create the service refuses ends the attempt with its message, so a
     // later save is accepted again.
     gs.addEventListener(GameServices::CREATE_ERROR, this, [this](engine::Event& e) {
-        send("CLOUD SAVE ERROR: 78 " + textOf(e));
+        send(worded("CLOUD SAVE ERROR: 78 ", "CloudSendError", textOf(e)));
         inProcessSave = false;
     });
     gs.addEventListener(GameServices::SAVE_SUCCEEDED, this, [this](engine::Event&) {
@@ -111,7 +135,7 @@ void CloudSave::listen() {
         inProcessSave = false;
     });
     gs.addEventListener(GameServices::SAVE_ERROR, this, [this](engine::Event& e) {
-        send("CLOUD SAVE ERROR: 67 " + textOf(e));
+        send(worded("CLOUD SAVE ERROR: 67 ", "CloudSendError", textOf(e)));
         inProcessSave = false;
     });
 }

@@ -2,6 +2,9 @@
 // One game kept on the game service as the snapshot "Orvandel0", to carry a
 // game to another device. Results arrive later as bus messages: SAVE_LOADED
 // with the loaded Save, CLOUDSAVE_ERROR with a short text (success texts too).
+// A failure's text begins with the cloud's code ("CLOUD SAVE ERROR: 47: ")
+// and says in the player's language what happened and the service's reason;
+// a snapshot read that holds no game to play is said to be so.
 #include <memory>
 #include <string>
 

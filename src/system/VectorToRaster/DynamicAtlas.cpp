@@ -68,6 +68,17 @@ std::string DynamicAtlas::appendIntToString(int32_t number, int32_t places) {
     return s;
 }
 
+std::string DynamicAtlas::regionName(const std::string& child, size_t frame) {
+    return child + "_" + appendIntToString(engine::toInt32(double(frame)), 5);
+}
+
+std::vector<std::string> DynamicAtlas::regionNames(const VectorSheet& sheet) {
+    std::vector<std::string> names;
+    for (const VectorSheet::Child& child : sheet.children())
+        for (size_t f = 0; f < child.files.size(); ++f) names.push_back(regionName(child.name, f));
+    return names;
+}
+
 void DynamicAtlas::layoutChildren(std::vector<TextureItem>& items, int rowWidth, int& sheetWidth, int& sheetHeight) {
     int x = 0, y = 0, rowHeight = 0;
     sheetWidth = 0;
@@ -173,8 +184,7 @@ std::unique_ptr<DynamicAtlas::Sheet> DynamicAtlas::rasterise(const SheetDef& def
                 engine::Log::error(what + ": " + r.error + "; skipped");
                 continue;
             }
-            std::string name = children[child].name + "_" +
-                               appendIntToString(engine::toInt32(double(tasks[k].frame)), 5);
+            std::string name = regionName(children[child].name, tasks[k].frame);
             const engine::Rectangle drawRect(0, 0, r.bitmap.width(), r.bitmap.height());
             const engine::Rectangle& fr = frameRect.isEmpty() ? drawRect : frameRect;
             sheet->items.emplace_back(std::move(r.bitmap), std::move(name), std::string(),

@@ -2,6 +2,7 @@
 // Rasterises a vector sheet into one texture atlas at run time: the atlas of a
 // sheet, its packing, its names and its export. SheetMaker prepares and
 // uploads the game's sheets with these.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -71,6 +72,11 @@ public:
                            int& sheetWidth, int& sheetHeight);
     // The number in decimal, left-padded with "0" to the given number of places.
     static std::string appendIntToString(int32_t number, int32_t places);
+    // The region of a child's frame (counted from 0): "ship_00002".
+    static std::string regionName(const std::string& child, size_t frame);
+    // The regions of every frame of every child of the sheet, in its order:
+    // the pictures the game draws by the sheet's atlas.
+    static std::vector<std::string> regionNames(const VectorSheet& sheet);
 
     // The GPU's largest texture side; 0 when there is no GPU context (GL thread).
     static int maxTextureSize();

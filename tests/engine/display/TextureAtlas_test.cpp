@@ -37,13 +37,20 @@ TEST(TextureAtlas, MalformedDescriptionsAreReportedNotFatal) {
     EXPECT_FALSE(atlas.parseXml("<Other/>", "wrong-root"));
     EXPECT_FALSE(atlas.parseXml(R"(<TextureAtlas><SubTexture x="1"/><SubTexture name="ok" x="0" y="0" width="2" height="2"/></TextureAtlas>)"));
     EXPECT_TRUE(atlas.hasRegion("ok"));
-    // Numbers that are not numbers: the region is skipped, a frame of them is dropped.
+    // Numbers that are not numbers, and sizes that draw nothing: the region is
+    // skipped and remembered with why; a frame of them is dropped.
     for (const char* bad : {R"(width="nan" height="2")", R"(width="inf" height="2")", R"(width="2" height="-inf")",
-                            R"(x="nan" width="2" height="2")", R"(y="inf" width="2" height="2")"}) {
+                            R"(x="nan" width="2" height="2")", R"(y="inf" width="2" height="2")",
+                            R"(width="0" height="0")", R"(width="0" height="2")", R"(width="2" height="-2")",
+                            R"(width="2")"}) {
         TextureAtlas one;
         EXPECT_FALSE(one.parseXml(std::string("<TextureAtlas><SubTexture name=\"r\" ") + bad + "/></TextureAtlas>"))
             << bad;
         EXPECT_FALSE(one.hasRegion("r")) << bad;
+        ASSERT_EQ(one.unusableRegions().size(), 1u) << bad;
+        EXPECT_EQ(one.unusableRegions()[0].name, "r");
+        EXPECT_EQ(one.cannotStandFor({"r", "s"}), one.unusableRegions()[0].why) << bad;
+        EXPECT_EQ(one.cannotStandFor({"s"}), "none of its regions is one of the 1 pictures it stands for (such as 's')");
     }
     TextureAtlas framed;
     EXPECT_TRUE(framed.parseXml(R"(<TextureAtlas><SubTexture name="f" x="0" y="0" width="2" height="2" frameX="nan" frameY="0" frameWidth="4" frameHeight="4"/></TextureAtlas>)"));

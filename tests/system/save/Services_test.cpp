@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SaveTestSupport.h"
+#include "base/lang.h"
 #include "engine/events/Bus.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Utf16.h"
@@ -213,6 +214,22 @@ TEST_F(CloudServices, SnapshotSaveAndLoad) {
     EXPECT_FALSE(loaded[0]->damaged);
     EXPECT_EQ(loaded[0]->_cargo->balance, 4242u);
     EXPECT_FALSE(cloud.inProcessLoad);
+}
+
+// A send the service refuses is told with the cloud's code, what happened in
+// words and the service's reason, and a later send is taken again.
+TEST_F(CloudServices, ARefusedSendSaysWhyInWords) {
+    ready();
+    CloudSave cloud;
+    cloud.service = service;
+    // Where the snapshot would be written stands a folder.
+    std::filesystem::create_directories(dir / "service" / "cloud" / (std::string(CloudSave::SnapshotName) + ".sav"));
+    ASSERT_TRUE(cloud.Save(game(4242)));
+    pump();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "CLOUD SAVE ERROR: 78 " + lang::textOr("CloudSendError", "CloudSendError") +
+                               ": cannot make snapshot 'Orvandel0'");
+    EXPECT_FALSE(cloud.inProcessSave);
 }
 
 TEST_F(CloudServices, SignInAchievementsAndLeaderboards) {

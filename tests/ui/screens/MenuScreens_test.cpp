@@ -458,7 +458,9 @@ TEST_F(MenuScreensTest, LoadFromCloudTellsWhyASnapshotCannotBeRead) {
         std::vector<std::string> toasts;
         collectToasts(&stage(), toasts);
         ASSERT_EQ(toasts.size(), 1u);
-        EXPECT_EQ(toasts[0].rfind("CLOUD SAVE ERROR: 47: ", 0), 0u) << toasts[0];
+        // The cloud's code, then what happened in words, then the service's reason.
+        EXPECT_EQ(toasts[0].rfind("CLOUD SAVE ERROR: 47: " + lang::textOr("CloudOpenError", "?") + ": ", 0), 0u)
+            << toasts[0];
         EXPECT_NE(toasts[0].find(snapshot.string()), std::string::npos) << toasts[0];
         EXPECT_NE(toasts[0].find(odd.reason), std::string::npos) << toasts[0];
         EXPECT_EQ(page->panels.size(), 6u) << "no cloud row";
