@@ -248,6 +248,9 @@ void ShipsManager::onLighting() {
         if (m->integrity < 0) m->integrity = 0;
     }
     Render::SHAKE = 3;
+    // A storm's strikes heat the ship and wear its modules with nothing else on
+    // the screen to say why: the log names each strike (one line, renewed).
+    shipsMgrMessage(shipsMgrText("LightningStrikeMessage"), 3.0, &TextColor::Red, "lightning");
 }
 
 void ShipsManager::OnShipTouch(engine::Event& event) {

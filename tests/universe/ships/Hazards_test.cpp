@@ -24,6 +24,7 @@ protected:
         lang::dic["CargoScan"] = "Cargo ";
         lang::dic["CargoEmpty"] = "empty";
         lang::dic["LifeSupportMessage"] = "Air ";
+        lang::dic["LightningStrikeMessage"] = "Struck";
         player = ShipsManager::MakePlayerShip(ShipType::ION);
         player->AFKTime = 0;
         player->speedX = player->speedY = player->speed = 0;
@@ -158,6 +159,11 @@ TEST_F(Hazards, LightningHitsAModuleButNeverTheHull) {
     for (int32_t i = 1; i < player->modules->size(); ++i)
         if (player->modules->at(i) && player->modules->at(i)->integrity < before[static_cast<size_t>(i)]) ++hit;
     EXPECT_LE(hit, 1);
+    // The log says what struck the ship, on one line however often it strikes.
+    engine::Bus::get().dispatchEventWith(Events::LIGHTING_FLASH, true);
+    EXPECT_EQ(count(Events::SHOW_MESSAGE, "lightning"), 2u);
+    ASSERT_TRUE(last(Events::SHOW_MESSAGE, "lightning"));
+    EXPECT_EQ(last(Events::SHOW_MESSAGE, "lightning")->text, "Struck");
     // A ship not on the display is not struck.
     player->rendered = false;
     Render::SHAKE = 0;
