@@ -47,6 +47,10 @@ public:
         std::function<void()> stopWarpOut;              // stop a warp departure when one runs
         std::function<void(bool left, bool on)> engine; // left or right engine flag
         std::function<void()> zoomIn, zoomOut, calcPath, visibleChange, boost;
+        // Whether the keys that fly the ship (the engines, the boost, the guns)
+        // reach it now: not while a page, the galaxy map or the star-system map
+        // stands over the flight view. Unset: always.
+        std::function<bool()> flightKeys;
         std::function<void(double factor)> systemMapZoom;
         // The mouse wheel: zooms whichever map is open (in: toward the player's pick).
         std::function<void(bool in)> wheelZoom;

@@ -276,10 +276,16 @@ void Main::CheckKeypress(uint32_t keyCode) {
     auto storyStep = [this] { return keyHooks.mainStoryID ? keyHooks.mainStoryID() : 0; };
     auto invert = [] { return Game::save_settings && Game::save_settings->_settings.gameplay_control_invert; };
     auto call = [](const std::function<void()>& f) { if (f) f(); };
+    // A page, the galaxy map or the star-system map over the flight view takes
+    // the keys that fly the ship, as it takes the touches from the HUD's
+    // engine areas: a key pressed there neither turns, boosts nor fires the
+    // ship out of sight (a docked ship stays at its station).
+    const bool flying = !keyHooks.flightKeys || keyHooks.flightKeys();
     auto& bus = engine::Bus::get();
     switch (keyCode) {
     case engine::Keyboard::LEFT:
     case engine::Keyboard::RIGHT: {
+        if (!flying) break;
         const bool left = keyCode == engine::Keyboard::LEFT;
         if (keyHooks.stopWarpOut) keyHooks.stopWarpOut();
         if (keyHooks.engine) keyHooks.engine(invert() ? !left : left, true);
@@ -294,10 +300,12 @@ void Main::CheckKeypress(uint32_t keyCode) {
     case engine::Keyboard::UP: call(keyHooks.zoomIn); break;
     case engine::Keyboard::DOWN: call(keyHooks.zoomOut); break;
     case KEY_P: call(keyHooks.calcPath); break;
-    case engine::Keyboard::BACKSPACE: call(keyHooks.boost); break;
+    case engine::Keyboard::BACKSPACE:
+        if (flying) call(keyHooks.boost);
+        break;
     case KEY_M: call(keyHooks.visibleChange); break;
     case engine::Keyboard::SPACE:
-        if (game_) game_->controls->fire = true;
+        if (flying && game_) game_->controls->fire = true;
         break;
     case KEY_BACK: case KEY_MENU: case KEY_SEARCH: break;
     case KEY_0:

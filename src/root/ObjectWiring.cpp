@@ -33,6 +33,7 @@
 #include "universe/PlanetSystemMap.h"
 #include "assets/RoutePoint.h"
 #include "universe/Universe.h"
+#include "ui/hud/HudScreens.h"
 #include "objects/Ships/Ship.h"
 
 namespace {
@@ -126,7 +127,16 @@ void wireSaveNotices(ExtraData::Notices& n) {
     };
 }
 
+// Shown on the stage now (a null object is not).
+bool onShow(engine::DisplayObject* o) { return o && o->visible() && o->stage(); }
+
 void wireKeys(Platform::KeyHooks& k) {
+    // The flight view is in front when no page of the menu hosts, no galaxy
+    // map and no star-system map stands over it: the HUD's engine areas take
+    // touches only then, and the flight keys reach the ship only then.
+    if (!k.flightKeys) k.flightKeys = [] {
+        return !HudScreens::AnyShown() && !onShow(GalaxyMap::_instance) && !onShow(PlanetSystemMap::_instance);
+    };
     if (!k.systemMapZoom) k.systemMapZoom = [](double factor) {
         PlanetSystemMap* map = PlanetSystemMap::_instance;
         if (!map) return;

@@ -235,6 +235,7 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         KEY_HOOK(calcPath),
         KEY_HOOK(visibleChange),
         KEY_HOOK(boost),
+        KEY_HOOK(flightKeys),
         KEY_HOOK(systemMapZoom),
         KEY_HOOK(wheelZoom),
         KEY_HOOK(debugCompleteQuests),

@@ -44,6 +44,14 @@ const std::string& HudScreens::RootId(Host host) {
     return MarketMenu::SCREEN_STATION_ID;
 }
 
+bool HudScreens::AnyShown() {
+    for (Host h : {Host::Market, Host::Game, Host::Map, Host::Settings, Host::Help}) {
+        engine::DisplayObject* host = hudScreensHost(h).host;
+        if (host && host->visible() && host->stage()) return true;
+    }
+    return false;
+}
+
 void HudScreens::ShowHost(Host host) {
     HudScreensHost h = hudScreensHost(host);
     if (h.host) h.host->setVisible(true);

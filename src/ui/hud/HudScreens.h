@@ -17,4 +17,6 @@ public:
     static void ShowHost(Host host);
     // The root page id of a host.
     static const std::string& RootId(Host host);
+    // Whether a page of any host stands on the stage now.
+    static bool AnyShown();
 };
