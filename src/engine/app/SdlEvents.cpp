@@ -8,13 +8,14 @@
 
 namespace engine {
 
-void SdlEvents::key(Application& app, bool down, int32_t sym) {
+void SdlEvents::key(Application& app, bool down, int32_t sym, uint16_t mod) {
     SDL_Event ev{};
     ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     ev.key.windowID = app.windowId();
     ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     ev.key.keysym.sym = sym;
     ev.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    ev.key.keysym.mod = mod;
     SDL_PushEvent(&ev);
     app.pumpEvents();
 }

@@ -14,7 +14,8 @@ class Application;
 class SdlEvents {
 public:
     // `sym` is an SDL key code (SDLK_...).
-    static void key(Application& app, bool down, int32_t sym);
+    // `mod`: the modifier keys held with it (KMOD_CTRL, ...), none by default.
+    static void key(Application& app, bool down, int32_t sym, uint16_t mod = 0);
     // `sdlType`: SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN or SDL_MOUSEBUTTONUP; window points.
     static void mouse(Application& app, uint32_t sdlType, double x, double y);
     // The wheel turned by `notches` (positive away from the player) where the mouse is.

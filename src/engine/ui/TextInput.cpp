@@ -36,11 +36,24 @@ TextInput::~TextInput() {
 }
 
 bool TextInput::receiveKey(const KeyboardEvent& key) {
-    // The field edits with these and lets every key go on to the stage.
-    if (key.type() != EventType::KEY_DOWN) return false;
-    if (key.keyCode() == Keyboard::BACKSPACE) deleteBackward();
-    else if (key.keyCode() == Keyboard::ENTER) submit();
-    return false;
+    // A field on show takes the presses that type or edit in it, so that what
+    // is typed here is no command of the stage as well (an M typed into a map
+    // search closing the map). Releases, presses with Ctrl or Alt, the keys
+    // that type nothing here and every key while the field's page is hidden
+    // go on to the stage.
+    if (key.type() != EventType::KEY_DOWN || !onShow() || key.ctrlKey() || key.altKey()) return false;
+    const uint32_t code = key.keyCode();
+    if (code == Keyboard::BACKSPACE) deleteBackward();
+    else if (code == Keyboard::ENTER) submit();
+    if (code == Keyboard::BACKSPACE || code == Keyboard::ENTER || code == Keyboard::DELETE) return true;
+    return key.charCode() != 0;
+}
+
+bool TextInput::onShow() {
+    if (!stage()) return false;
+    for (const DisplayObject* o = this; o; o = o->parent())
+        if (!o->visible() || o->alpha() <= 0) return false;
+    return true;
 }
 
 void TextInput::receiveText(const std::string& utf8) {

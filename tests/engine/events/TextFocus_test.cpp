@@ -145,13 +145,25 @@ TEST_F(TextFocusTest, OneOwnerTakesTheKeysAndTheTextAcrossTheConsoleAndTheFields
     EXPECT_EQ(focus.owner(), nullptr);
     EXPECT_EQ(console.commandLine(), "gc");
 
-    // A field focused: its keys reach it and go on to the stage.
+    // A field focused takes the presses that type or edit in it: a letter
+    // typed there is no command of the game as well. The keys that type
+    // nothing there, and presses with Ctrl, go on to the stage.
     first->setFocus();
-    press(SDLK_a, "a");
-    press(SDLK_b, "b");
+    press(SDLK_m, "a");
+    press(SDLK_SPACE, "b");
     press(SDLK_BACKSPACE);
     EXPECT_EQ(first->text(), "a");
-    EXPECT_EQ(stagePresses(), heard + 3) << "the field lets its presses go on";
+    EXPECT_EQ(stagePresses(), heard) << "the field takes what it types";
+    press(SDLK_UP);
+    SdlEvents::key(app(), true, SDLK_p, KMOD_CTRL);
+    SdlEvents::key(app(), false, SDLK_p, KMOD_CTRL);
+    EXPECT_EQ(stagePresses(), heard + 2);
+    // Hidden with its page, the field keeps its focus but takes no key.
+    first->setVisible(false);
+    press(SDLK_m);
+    EXPECT_EQ(stagePresses(), heard + 3);
+    EXPECT_EQ(first->text(), "a");
+    first->setVisible(true);
     // The panel over the field takes the keys and the text; the key that
     // closes it types nothing into the field under it, which has the typing back.
     console.setVisible(true);
