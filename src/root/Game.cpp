@@ -717,7 +717,7 @@ void Game::LoadUniverse(const std::function<void(double)>& progress) {
     dialogBoard = std::make_shared<DialogBoard>();
     DialogManager::board = dialogBoard.get();
     addChild(dialogBoard);
-    BoardWiring::place(dialogBoard, hud, hosts);
+    BoardWiring::place(dialogBoard, hud, hosts, galaxyMap, systemMap);
     for (const auto& h : hosts)
         if (h) h->setVisible(false);
     systemMap->setVisible(false);

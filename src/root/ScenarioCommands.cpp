@@ -32,6 +32,7 @@
 #include "universe/Landing/LandingScenarioSteps.h"
 #include "ui/BoardScenarioSteps.h"
 #include "ui/HudScenarioSteps.h"
+#include "ui/HudPlaceScenarioSteps.h"
 #include "ui/LayoutScenarioSteps.h"
 #include "ui/screens/DockScenario.h"
 #include "ui/screens/MenuScenario.h"
@@ -323,6 +324,8 @@ void ScenarioCommands::install() {
     BoardScenarioSteps::install();
     // The layout check of every page, alert and menu on the screen.
     LayoutScenarioSteps::install();
+    // Where the HUD's menus and panels stand, and what their entries lie over.
+    HudPlaceScenarioSteps::install();
     ShipMenuScenario::install(pickedEvent);
     LandingScenarioSteps::install();
     ScenarioHooks::addProbes({

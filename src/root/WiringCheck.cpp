@@ -186,9 +186,12 @@ std::vector<WiringCheck::Hook> WiringCheck::hooks() {
         // ui/MapMenu.h: the map pages' host, as the game made it (none while there is no game)
         WiringCheck::Hook{"MapMenu::keyboard",
                           Game::instance && MapMenu::_instance && static_cast<bool>(MapMenu::_instance->keyboard)},
-        // ui/DialogBoard.h: the board's place under the HUD's top row (none while there is no game)
+        // ui/DialogBoard.h: the board's place (ui/BoardPlace) and what takes a
+        // drag begun on it over the galaxy map (none while there is no game)
         WiringCheck::Hook{"DialogBoard::place_",
                           Game::instance && Game::instance->dialogBoard && Game::instance->dialogBoard->hasPlace()},
+        WiringCheck::Hook{"DialogBoard::dragThrough_",
+                          Game::instance && Game::instance->dialogBoard && Game::instance->dialogBoard->hasDragThrough()},
         // render/Render.h
         // (the renderer's, in the table the game hands the world)
         WiringCheck::Hook{"Render::hooks.warpIn", world && static_cast<bool>(world->render.warpIn)},

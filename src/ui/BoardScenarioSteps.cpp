@@ -28,7 +28,11 @@
 #include "ui/DialogBoard.h"
 #include "ui/enemiesControl.h"
 #include "ui/inGameUI.h"
+#include "base/Text.h"
+#include "objects/ui/MapSelection.h"
+#include "objects/ui/StarMarker.h"
 #include "universe/GalaxyMap.h"
+#include "universe/InfoPanel.h"
 #include "universe/Managers/DialogManager.h"
 #include "universe/PlanetSystemMap.h"
 #include "universe/Universe.h"
@@ -115,6 +119,71 @@ std::optional<double> boardScnBoardCovers() {
     for (const std::string& c : covered) note += (note.empty() ? "the board lies over " : "; ") + c;
     ScenarioHooks::setProbeNote(note);
     return static_cast<double>(covered.size());
+}
+
+// What the galaxy map shows that a player reads, each named: the picked
+// star's box, its pin and its name, the jump lines, the grid's numbers, and
+// the HUD's buttons over the map with their captions; on the stage.
+std::vector<std::pair<std::string, Rectangle>> boardScnMapReads() {
+    std::vector<std::pair<std::string, Rectangle>> out;
+    GalaxyMap* map = GalaxyMap::_instance;
+    inGameUI* ui = inGameUI::_instance;
+    if (!map || !ScenarioHooks::shownNow(map)) return out;
+    engine::Stage* stage = map->stage();
+    auto add = [&](const std::string& name, DisplayObject* o) {
+        if (o && ScenarioHooks::shownNow(o)) out.emplace_back(name, o->getBounds(stage));
+    };
+    auto words = [&](const std::string& name, Text* t) {
+        if (!t || !t->text_field || !ScenarioHooks::shownNow(t) || t->text_field->text().empty()) return;
+        engine::TextField* f = t->text_field;
+        out.emplace_back(name + " \"" + f->text() + "\"", f->getTransformationMatrix(stage).transformRect(f->textBounds()));
+    };
+    if (map->infoPanel)
+        add("the picked star's box", map->infoPanel->bgImage ? static_cast<DisplayObject*>(map->infoPanel->bgImage)
+                                                            : static_cast<DisplayObject*>(map->infoPanel));
+    add("the picked star's pin", map->selection);
+    if (map->PointMarker) words("the picked star's name", map->PointMarker->txt);
+    words("the jump line", map->infoText1);
+    words("the jump line", map->infoText2);
+    for (Text* t : map->GridText) words("the grid's number", t);
+    if (ui) {
+        for (DisplayObject* o : ui->MapShowElements)
+            if (auto* b = dynamic_cast<CanvasButton*>(o)) add("the map's button " + b->_btnName, b);
+        add("the map's button BUTTON_SCREEN_GALAXY_MAP", ui->mapBtn);
+    }
+    return out;
+}
+
+// board_over_map: how many of the things the galaxy map shows that a player
+// reads (board_over_map's list above) the board on show lies over; the note
+// names each.
+std::optional<double> boardScnBoardOverMap() {
+    const Rectangle drawn = boardScnDrawn();
+    std::string note;
+    int count = 0;
+    if (!drawn.isEmpty())
+        for (const auto& [name, r] : boardScnMapReads())
+            if (boardScnOverlaps(r, drawn)) {
+                ++count;
+                note += (note.empty() ? "the board lies over " : "; ") + name;
+            }
+    ScenarioHooks::setProbeNote(note);
+    return static_cast<double>(count);
+}
+
+// map-remember: where the galaxy map's view stands now, for map_moved.
+std::string boardScnMapRemember(std::optional<engine::Point>& kept, const std::vector<std::string>&) {
+    GalaxyMap* map = GalaxyMap::_instance;
+    if (!map || !ScenarioHooks::shownNow(map)) return "the galaxy map is not on the screen";
+    kept = engine::Point{map->x(), map->y()};
+    return "";
+}
+
+// map_moved: how far, in points, the galaxy map's view has moved since map-remember.
+std::optional<double> boardScnMapMoved(std::optional<engine::Point>& kept) {
+    GalaxyMap* map = GalaxyMap::_instance;
+    if (!kept.has_value() || !map) return std::nullopt;
+    return std::hypot(map->x() - kept->x, map->y() - kept->y);
 }
 
 // board-place-remember: the resting board's edges kept, for board_place_changed.
@@ -326,6 +395,7 @@ void BoardScenarioSteps::install() {
         {"board_covers", boardScnBoardCovers, true},
         {"board_hides", boardScnBoardHides, true},
         {"board_at_rest", boardScnBoardAtRest},
+        {"board_over_map", boardScnBoardOverMap, true},
     });
     // Where the controls on show stood when controls-remember looked.
     auto places = std::make_shared<BoardScnKeptPlaces>();
@@ -337,6 +407,14 @@ void BoardScenarioSteps::install() {
     });
     ScenarioHooks::addProbes(kept, {
         {"board_place_changed", boardScnBoardPlaceChanged},
+    });
+    // Where the galaxy map's view stood when map-remember looked.
+    auto view = std::make_shared<std::optional<engine::Point>>();
+    ScenarioHooks::addActions(view, {
+        {"map-remember", boardScnMapRemember},
+    });
+    ScenarioHooks::addProbes(view, {
+        {"map_moved", boardScnMapMoved},
     });
     ScenarioHooks::addActions(kept, {
         {"board-place-remember", boardScnBoardPlaceRemember},

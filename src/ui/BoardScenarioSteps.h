@@ -20,9 +20,16 @@
 //                         since `controls-remember` stands from where it stood (its
 //                         edges or size), of those still on show; the note names
 //                         the ones that moved
+//   board_over_map        how many of the things the galaxy map shows that a player
+//                         reads the board on show lies over: the picked star's box,
+//                         its pin and its name, the jump lines, the grid's numbers,
+//                         the HUD's buttons over the map (the note names them)
+//   map_moved             how far, in points, the galaxy map's view has moved since
+//                         `map-remember`
 // and the actions `board-place-remember`, which keeps the resting board's
-// edges, and `controls-remember`, which keeps where every control a finger
-// reaches stands (a board on show taken out of the way).
+// edges, `controls-remember`, which keeps where every control a finger
+// reaches stands (a board on show taken out of the way), and `map-remember`,
+// which keeps where the galaxy map's view stands.
 class BoardScenarioSteps {
 public:
     static void install();

@@ -39,6 +39,11 @@ constexpr double kButtonGap = 4;
 // The portrait's square: the board's height within its margins.
 constexpr double kPortrait = DialogBoard::HEIGHT - 2 * kPad;
 constexpr double kTextX = kPad * 2 + kPortrait;
+// The least room a line's text keeps beside the portrait; a board narrower
+// than that for the line shows the text alone.
+constexpr double kMinBodyBesidePortrait = 110;
+// How far a finger moves on the board before it is a drag, not a tap.
+constexpr double kDragStart = 6;
 constexpr double kBodyTop = kPad + 16;
 // The body's room under the speaker's name, and its type sizes from the
 // usual one down to the smallest still read on a phone.
@@ -90,8 +95,8 @@ DialogBoard::DialogBoard(double width, std::shared_ptr<engine::TextureAtlas> por
     edge_->setY(HEIGHT - 2);
     portraitFrame_ = addChild(std::make_shared<engine::Quad>(side + 4, side + 4, 0x30B4FF));
     portraitFrame_->setPosition(kPad - 2, kPad - 2);
-    auto inner = addChild(std::make_shared<engine::Quad>(side, side, 0x12263A));
-    inner->setPosition(kPad, kPad);
+    portraitInner_ = addChild(std::make_shared<engine::Quad>(side, side, 0x12263A));
+    portraitInner_->setPosition(kPad, kPad);
 
     const double textX = kTextX;
     const double textW = std::max(1.0, width_ - textX - kPad);
@@ -127,6 +132,9 @@ DialogBoard::DialogBoard(double width, std::shared_ptr<engine::TextureAtlas> por
         buttons_.push_back(b);
     }
     layoutBoard();
+    // Drawn and touched only within its place, also while it slides.
+    placeMask_ = std::make_shared<engine::Quad>(width_, HEIGHT, 0xFFFFFF);
+    setMask(placeMask_);
 
     setPosition(hiddenX(), place().top);
     setVisible(false);
@@ -155,6 +163,7 @@ void DialogBoard::takePlace(const Place& p) {
         const double hidden = p.x - width_ - 8;
         if (x() != hidden) setX(hidden);
     }
+    clipToPlace(p.x);
 }
 
 double DialogBoard::hiddenX() const { return place().x - width_ - 8; }
@@ -162,6 +171,13 @@ double DialogBoard::hiddenX() const { return place().x - width_ - 8; }
 void DialogBoard::placeAlongSlide(double rest) {
     const double out = (kSlideRest - slide_) / (kSlideRest - kSlideOut);
     setX(slide_ >= kSlideRest ? rest : rest - out * (width_ + 8));
+    clipToPlace(rest);
+}
+
+void DialogBoard::clipToPlace(double rest) {
+    if (!placeMask_) return;
+    if (placeMask_->width() != width_ || placeMask_->height() != HEIGHT) placeMask_->readjustSize(width_, HEIGHT);
+    placeMask_->setPosition(rest - x(), 0);
 }
 
 bool DialogBoard::atRest() const { return !_isHiden && !closing_ && !away_ && slide_ == kSlideRest; }
@@ -174,7 +190,8 @@ double DialogBoard::answersWidth() const {
 engine::Rectangle DialogBoard::bodyRoom() const {
     const double answers = answersWidth();
     const double right = width_ - kPad - (answers > 0 ? answers + kPad : 0);
-    return engine::Rectangle(kTextX, kBodyTop, std::max(1.0, right - kTextX), kBodyH);
+    const double left = withPortrait_ ? kTextX : kPad;
+    return engine::Rectangle(left, kBodyTop, std::max(1.0, right - left), kBodyH);
 }
 
 void DialogBoard::placeButtons() {
@@ -201,7 +218,16 @@ void DialogBoard::layoutBoard() {
     background_->readjustSize(width_, HEIGHT);
     edge_->readjustSize(width_, 2);
     edge_->setY(HEIGHT - 2);
+    // The portrait beside the text where the board holds both.
+    const double answers = answersWidth();
+    const double besidePortrait = width_ - kPad - (answers > 0 ? answers + kPad : 0) - kTextX;
+    withPortrait_ = besidePortrait >= kMinBodyBesidePortrait;
+    portraitFrame_->setVisible(withPortrait_);
+    portraitInner_->setVisible(withPortrait_);
+    if (portrait_) portrait_->setVisible(withPortrait_ && hasPortraitPicture_);
     const engine::Rectangle room = bodyRoom();
+    headerField_->setX(room.x);
+    textClip_->setX(room.x);
     headerField_->setBoxSize(room.width, kHeaderH);
     textMask_->readjustSize(room.width, room.height);
     textField_->setBoxSize(room.width, std::max(kBodyH, textField_->boxHeight()));
@@ -317,6 +343,7 @@ void DialogBoard::setPortrait(const std::string& textureName) {
             if (!frames.empty()) tex = frames.front();
         }
     }
+    hasPortraitPicture_ = static_cast<bool>(tex);
     if (!tex) {
         if (!textureName.empty()) engine::Log::errorOnce("DialogBoard: no portrait \"" + textureName + "\"");
         if (portrait_) portrait_->setVisible(false);
@@ -335,7 +362,7 @@ void DialogBoard::setPortrait(const std::string& textureName) {
     const double s = (w > 0 && h > 0) ? std::min(side / w, side / h) : 1;
     portrait_->setScale(s);
     portrait_->setPosition(kPad + (side - w * s) / 2, kPad + (side - h * s) / 2);
-    portrait_->setVisible(true);
+    portrait_->setVisible(withPortrait_);
 }
 
 std::string DialogBoard::shownText() const { return prefix(text_, shownChars_); }
@@ -352,13 +379,14 @@ void DialogBoard::Update(double dt) {
         if (slide_ <= kSlideOut) finishHide();
         return;
     }
-    // Something opened over the band: out of view, the line and its time
-    // kept, until the band is free again.
+    // No room is free for it: out of view at once (whatever came over its
+    // room takes the taps there), the line and its time kept, until the room
+    // is free again.
     away_ = p.away;
     if (away_) {
-        slide_ = std::max(kSlideOut, slide_ - SLIDE_SPEED * dt);
+        slide_ = kSlideOut;
         placeAlongSlide(p.x);
-        setVisible(slide_ > kSlideOut);
+        setVisible(false);
         return;
     }
     setVisible(true);
@@ -403,7 +431,48 @@ void DialogBoard::Touch() {
 
 void DialogBoard::onTouch(engine::Event& e) {
     auto* te = dynamic_cast<engine::TouchEvent*>(&e);
-    if (te && te->getTouch(this, engine::TouchPhase::Ended)) Touch();
+    if (!te) return;
+    const engine::Touch* t = te->getTouch(this);
+    if (t && passDrag(*te, *t)) return;
+    if (te->getTouch(this, engine::TouchPhase::Ended)) Touch();
+}
+
+bool DialogBoard::passDrag(const engine::TouchEvent& e, const engine::Touch& t) {
+    engine::DisplayObject* space = parent();
+    const engine::Point at = space ? t.getLocation(space) : engine::Point(t.globalX, t.globalY);
+    if (t.phase == engine::TouchPhase::Began) {
+        // An answer takes its own touches; the board's face may start a drag.
+        bool onAnswer = false;
+        for (DialogButton* b : buttons_) onAnswer = onAnswer || t.isTouching(b);
+        pressId_ = onAnswer ? -1 : t.id;
+        pressX_ = at.x;
+        pressY_ = at.y;
+        dragging_ = false;
+        return false;
+    }
+    if (t.id != pressId_) return false;
+    if (!dragging_ && t.phase == engine::TouchPhase::Moved && dragThrough_ &&
+        std::hypot(at.x - pressX_, at.y - pressY_) >= kDragStart && place().passesDrags) {
+        dragging_ = true;
+        // What lies under hears the press where the finger came down, then the move.
+        engine::Touch began = t;
+        began.phase = engine::TouchPhase::Began;
+        const engine::Point down = space ? space->localToGlobal(engine::Point(pressX_, pressY_))
+                                         : engine::Point(pressX_, pressY_);
+        began.globalX = began.previousGlobalX = down.x;
+        began.globalY = began.previousGlobalY = down.y;
+        dragThrough_(engine::TouchEvent({began}, e.shiftKey(), e.ctrlKey()));
+    }
+    if (!dragging_) {
+        if (t.phase == engine::TouchPhase::Ended) pressId_ = -1;
+        return false;
+    }
+    dragThrough_(engine::TouchEvent({t}, e.shiftKey(), e.ctrlKey()));
+    if (t.phase == engine::TouchPhase::Ended) {
+        dragging_ = false;
+        pressId_ = -1;
+    }
+    return true;
 }
 
 void DialogBoard::onAnswer(engine::Event&) {
@@ -418,7 +487,11 @@ engine::Rectangle DialogBoard::restingBounds() const {
 
 engine::Rectangle DialogBoard::getBounds(engine::DisplayObject* targetSpace) {
     if (!background_) return engine::Sprite::getBounds(targetSpace);
-    return background_->getBounds(targetSpace);
+    // The face within its place.
+    engine::Rectangle face(0, 0, width_, HEIGHT);
+    if (placeMask_) face = face.intersection(engine::Rectangle(placeMask_->x(), 0, width_, HEIGHT));
+    if (face.isEmpty()) face = engine::Rectangle(placeMask_ ? placeMask_->x() : 0, 0, 0, HEIGHT);
+    return getTransformationMatrix(targetSpace).transformRect(face);
 }
 
 double DialogBoard::restingBottom() const {
@@ -441,7 +514,9 @@ void DialogBoard::finishHide() {
     away_ = false;
     _isHiden = true;
     slide_ = kSlideOut;
-    setX(hiddenX());
+    const Place p = place();
+    setX(p.x - width_ - 8);
+    clipToPlace(p.x);
     _isOpened = false;
     setVisible(false);
     engine::Bus::get().dispatchEventWith(Events::DIALOG_PANEL_HIDE);
@@ -458,7 +533,9 @@ void DialogBoard::Destroy() {
     headerField_ = textField_ = nullptr;
     textClip_ = nullptr;
     textMask_ = nullptr;
-    background_ = portraitFrame_ = nullptr;
+    setMask(nullptr);
+    placeMask_ = nullptr;
+    background_ = portraitFrame_ = portraitInner_ = nullptr;
     _isOpened = false;
     if (parent()) parent()->removeChild(this, true);
 }

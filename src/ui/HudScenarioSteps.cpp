@@ -84,7 +84,8 @@ std::string hudScnWords(const std::vector<std::string>& args, size_t from, bool&
     return s;
 }
 
-// 1 while the HUD's menu is open, 0 while it is closed; none without it.
+// 1 while the HUD's menu is open or opening, 0 while it is closed or
+// closing; none without it.
 template <auto menu> std::optional<double> hudScnMenuOpen() {
     inGameUI* ui = inGameUI::_instance;
     if (!ui || !(ui->*menu)) return std::nullopt;

@@ -8,9 +8,7 @@
 #include "engine/display/Stage.h"
 #include "engine/events/Event.h"
 #include "engine/display/DisplayObjectContainer.h"
-#include "engine/geom/Rectangle.h"
 #include "engine/ui/FeathersControl.h"
-#include "engine/ui/Header.h"
 #include "engine/ui/StackScreenNavigator.h"
 #include "ui/PlaceholderScreen.h"
 
@@ -73,39 +71,4 @@ void MenuHostBuilder::keepFitted(DisplayObject& host, StackScreenNavigator& navi
         }
         fitNavigator(*hostAlive, *nav);
     });
-}
-
-namespace {
-
-// The first header on show in the tree under `o`, in drawing order.
-Header* headerOnShow(DisplayObject* o) {
-    if (!o || !o->visible() || o->alpha() <= 0) return nullptr;
-    if (auto* h = dynamic_cast<Header*>(o)) return h;
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
-        for (int i = 0; i < c->numChildren(); ++i)
-            if (Header* h = headerOnShow(c->getChildAt(i))) return h;
-    return nullptr;
-}
-
-} // namespace
-
-std::optional<Rectangle> MenuHostBuilder::OpenHeaderRoom(const std::vector<std::weak_ptr<DisplayObject>>& hosts,
-                                                         DisplayObject* space) {
-    for (auto it = hosts.rbegin(); it != hosts.rend(); ++it) {
-        auto host = it->lock();
-        if (!host || !host->visible() || !host->stage()) continue;
-        Header* header = headerOnShow(host.get());
-        if (!header) {
-            const Rectangle b = host->getBounds(space);
-            return Rectangle(b.x, b.y, b.width, 0);
-        }
-        const Rectangle h = header->getBounds(space);
-        double left = h.x, right = h.right();
-        for (const auto& item : header->leftItems())
-            if (item && item->visible()) left = std::max(left, item->getBounds(space).right());
-        for (const auto& item : header->rightItems())
-            if (item && item->visible()) right = std::min(right, item->getBounds(space).left());
-        return Rectangle(left, h.y, std::max(0.0, right - left), h.height);
-    }
-    return std::nullopt;
 }

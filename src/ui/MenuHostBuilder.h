@@ -4,11 +4,9 @@
 // page), made anew on every push from the host's factory for that id, or as
 // a placeholder page while the screen has no factory.
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/geom/Rectangle.h"
 #include "ui/MenuPage.h"
 
 namespace engine {
@@ -33,11 +31,4 @@ public:
     // fitNavigator now and again whenever the window changes size, for as
     // long as both live.
     static void keepFitted(engine::DisplayObject& host, engine::StackScreenNavigator& navigator);
-    // The free middle, in `space`, of the header of the page shown by the
-    // topmost open host among `hosts` (the last of the list lies on top): from
-    // its left items' right edge to its right items' left edge, its top and
-    // height; the top edge of the open host across its width when its page
-    // shows no header; nothing when no host is open.
-    static std::optional<engine::Rectangle> OpenHeaderRoom(
-        const std::vector<std::weak_ptr<engine::DisplayObject>>& hosts, engine::DisplayObject* space);
 };

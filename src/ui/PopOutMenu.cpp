@@ -38,10 +38,8 @@ void PopOutMenu::Hide() {
 
 void PopOutMenu::ShowHide() {
     if (state_ < 0) {
-        for (CanvasButton* b : buttons_) {
-            b->setVisible(true);
-            b->setTouchable(true);
-        }
+        // Shown at once; touched once they stand open (see Update).
+        for (CanvasButton* b : buttons_) b->setVisible(true);
         Show();
     } else if (state_ >= Opening) {
         Hide();
@@ -50,14 +48,17 @@ void PopOutMenu::ShowHide() {
 
 void PopOutMenu::Update(double dt) {
     if (state_ == Opening) {
-        for (CanvasButton* b : buttons_) {
-            b->setVisible(true);
-            b->setTouchable(true);
-        }
+        // Entries flying out from the menu's centre take no touch until they
+        // are halfway out: a second tap on what lies under the centre (the
+        // own ship) must not open the entry passing over it.
         progress_ += dt / OpenSeconds;
         if (progress_ >= 1) {
             progress_ = 1;
             state_ = Open;
+        }
+        for (CanvasButton* b : buttons_) {
+            b->setVisible(true);
+            b->setTouchable(progress_ >= kTouchedFrom);
         }
     } else if (state_ == Closing) {
         progress_ -= dt / OpenSeconds;

@@ -2,7 +2,8 @@
 // A menu whose entries fly out from its origin to their end points when it
 // opens and back when it closes. States: -2 closed (initial), -1 closing,
 // 1 opening, 2 open. Closed entries are invisible and not touchable; closing
-// entries are still drawn but take no touch.
+// entries, and opening ones until they are halfway out, are drawn but take no
+// touch (they pass over the menu's centre, where what opened it lies).
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,7 @@ class PopOutMenu : public engine::Sprite {
 public:
     static constexpr int32_t Closed = -2, Closing = -1, Opening = 1, Open = 2;
     static constexpr double OpenSeconds = 0.2;   // time of one opening or closing
+    static constexpr double kTouchedFrom = 0.5;  // how far out an opening entry takes touches
 
     PopOutMenu() = default;
 

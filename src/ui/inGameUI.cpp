@@ -506,7 +506,6 @@ void inGameUI::placeElements() {
     weaponsInfo->setY(pwrSysPrBr->y() + pwrSysPrBr->height() + b + 10);
     weaponsInfo->fitToScreen();
     enemyInfo->setY(weaponsInfo->y());
-    weaponsY_ = shipListY_ = weaponsInfo->y();
 
     // The status panel along the bottom, the device panel over it.
     placeStatusPanel();
@@ -529,7 +528,6 @@ void inGameUI::placeElements() {
     signalWaves->setPosition(W / 2, H / 2);
     messages->setY(landscape ? pwrSysPrBr->y() : mapBtn->y() + mapBtn->height() + 10);
     messages->fitToScreen();
-    messagesY_ = messages->y();
     redAlertLeft->setPosition(0, H / 2);
     redAlertRight->setPosition(W, redAlertLeft->y());
 
@@ -563,8 +561,11 @@ void inGameUI::placeElements() {
     // The spectrum panel keeps its state (closed below the bottom edge, or open) on the new screen.
     spectrum->fitToScreen(H);
 
-    // The radial menus under the dialog board's band, the same with a board or without.
-    placeRadialMenus();
+    // The radial menus at the screen's centre, where the ship is, at full size.
+    for (RoundMenu* m : {shipMenu, portMenu, planetMenu, ownStationMenu, externalMenu}) {
+        m->setPosition(W / 2, H / 2);
+        m->fitToScreen();
+    }
 
     // The stick, resting over the left engine area.
     if (L > 0 && landscape)

@@ -279,15 +279,18 @@ public:
     // when the HUD is made and again on the screen's resize notice, keeping what
     // is open, shown or hidden as it is.
     void placeElements();
-    // Where the dialog board rests, in the HUD's space (its top-left and
-    // width): under the top row of buttons and left of the galaxy map's column
-    // of route and bookmark buttons and of the weapon panel. Taken from the
-    // buttons' places, shown or hidden, so it is one place in flight, on the
-    // map and under a page.
-    engine::Rectangle dialogBoardArea();
-    // True while the Menu button's list is open in flight: its entries hang
-    // down through the dialog board's band, and the board waits out of view.
-    bool listOverDialogBand() const;
+    // The HUD's controls a player taps in flight, as placed: the top row, the
+    // right-hand cluster, the stick, the device panel, the cargo row and the
+    // nearby ships' list (the engine areas are the ground they stand on).
+    std::vector<engine::DisplayObject*> flightControls() const;
+    // Where the entries of an open (or opening or closing) menu stand, each
+    // its icon and caption, in the HUD's space; none while it is closed.
+    std::vector<engine::Rectangle> openEntries(const PopOutMenu& menu) const;
+    // The controls (and read-outs) out of view now because an open menu's
+    // entry lies over them, and the menu openers whose caption alone is out
+    // of view.
+    const std::vector<engine::DisplayObject*>& steppedAside() const { return aside_; }
+    const std::vector<CanvasButton*>& captionsAside() const { return captionsAside_; }
 
     // Adds a red (or other) line to the message log; nothing when it is missing.
     void AddMessage(const std::string& text, double seconds, const TextColor* color, const std::string& kind);
@@ -316,22 +319,17 @@ private:
     void placeStatusPanel();
     void registerListeners();
     void layoutControlCluster();
-    // The Menu list drops over the pilot list and, on a short screen, the stick:
-    // both step aside while it is open.
-    void stepAsideForMenu();
-    // While the dialog board shows a line, the message log and the list of
-    // weapons (lines a player reads, not taps) read on below it; the list of
-    // nearby ships, which takes taps, stands below the board's band always.
-    void keepClearOfDialogBoard();
-    // The radial menus stand, with a board or without, in the room between
-    // the dialog board's band and the device panel: as large as it holds
-    // them, centred in it, so that no entry moves when a board comes or goes.
-    void placeRadialMenus();
-    // Where placeElements put the log and the two lists, and the band the
-    // dialog board rests in (it changes only with the layout).
-    double messagesY_ = 0, shipListY_ = 0, weaponsY_ = 0;
-    engine::Rectangle dialogBand_;
-    bool menuOverStick_ = false;
+    // Every menu stands where it is made to stand, over whatever HUD control
+    // lies there: while one is open, each control an entry of it lies over
+    // (and each status read-out its captions would hide) steps aside (out of
+    // view, so untouchable) and comes back once it has closed. The nearby
+    // ships' list also waits while the Menu list is open.
+    void stepAsideForMenus();
+    // Brings back a control that stepped aside (as the settings want it).
+    void stepBack(engine::DisplayObject* control);
+    std::vector<engine::DisplayObject*> aside_;
+    // The openers whose caption alone stepped aside for their own menu.
+    std::vector<CanvasButton*> captionsAside_;
     bool destroyed_ = false;
     // The engine areas' picture at scale 1.
     double engineAreaW0_ = 1, engineAreaH0_ = 1;

@@ -12,6 +12,7 @@
 #include "engine/Convert.h"
 #include "engine/Log.h"
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "engine/events/Bus.h"
 #include "engine/geom/Point.h"
 #include "engine/input/TouchEvent.h"
@@ -47,7 +48,6 @@
 #include "data/ButtonNames.h"
 #include "render/CanvasButton.h"
 #include "ui/CargoBoxPanel.h"
-#include "ui/DialogBoard.h"
 #include "ui/DropDownMenu.h"
 #include "ui/HudProgressBar.h"
 #include "data/MessageInfo.h"
@@ -65,7 +65,6 @@
 #include "ui/SelectionSQ.h"
 #include "ui/weaponControl.h"
 #include "universe/GalaxyMap.h"
-#include "universe/Managers/DialogManager.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"
 #include "ui/inGameUIParts.h"
@@ -156,133 +155,159 @@ void inGameUI::onEnterFrame() {
 
     // 6. Animated widgets.
     if (messages) messages->Update(dt);
-    keepClearOfDialogBoard();
     for (PopOutMenu* m : radialMenus())
         if (m) m->Update(dt);
     if (weaponsInfo) weaponsInfo->Update(dt, prevVis);
     if (enemyInfo) enemyInfo->Update(dt, prevVis);
-    stepAsideForMenu();
+    stepAsideForMenus();
 }
 
-engine::Rectangle inGameUI::dialogBoardArea() {
-    constexpr double kGap = 4;   // points kept free between the board and a button
-    const double W = screen::width, H = screen::height;
-    // Under the top row: every button of it, with its caption, shown or not, so
-    // that the place is one in flight and on the map,
-    double top = 0;
-    for (CanvasButton* b : {mapBtn, routeBtn, mapFilterBtn, fireBtn, externalBtn, pwrSysBtn, pwrEngBtn, pwrWepBtn})
-        if (b) top = std::max(top, b->getBounds(this).bottom());
-    if (bottomMenuBtn && ingameLandscape()) top = std::max(top, bottomMenuBtn->getBounds(this).bottom());
-    // and under the power bars hanging from its right-hand buttons.
-    for (HudProgressBar* bar : {pwrSysPrBr, pwrWepPrBr, pwrEngPrBr})
-        if (bar) top = std::max(top, bar->getBounds(this).bottom());
-    // Left of the map's column of route and bookmark buttons, and of the weapon panel.
-    double right = W;
-    for (CanvasButton* b : {routeAddBtn, bookmarksBtn, bookmarkAddBtn})
-        if (b) right = std::min(right, b->getBounds(this).left());
-    if (weaponsInfo) right = std::min(right, W - weaponsInfo->setWidth - 2);
-    top += kGap;
-    right -= kGap;
-    return engine::Rectangle(0, top, std::max(1.0, right), std::max(1.0, H - top));
+std::vector<engine::DisplayObject*> inGameUI::flightControls() const {
+    std::vector<engine::DisplayObject*> out;
+    for (engine::DisplayObject* o :
+         {static_cast<engine::DisplayObject*>(mapBtn), static_cast<engine::DisplayObject*>(bottomMenuBtn),
+          static_cast<engine::DisplayObject*>(externalBtn), static_cast<engine::DisplayObject*>(fireBtn),
+          static_cast<engine::DisplayObject*>(pwrWepBtn), static_cast<engine::DisplayObject*>(pwrEngBtn),
+          static_cast<engine::DisplayObject*>(pwrSysBtn), static_cast<engine::DisplayObject*>(fire2Btn),
+          static_cast<engine::DisplayObject*>(boostBtn), static_cast<engine::DisplayObject*>(FN1Btn),
+          static_cast<engine::DisplayObject*>(FN2Btn), static_cast<engine::DisplayObject*>(FN3Btn),
+          static_cast<engine::DisplayObject*>(Stick), static_cast<engine::DisplayObject*>(sprite_quickPanel),
+          static_cast<engine::DisplayObject*>(cargoPanel), static_cast<engine::DisplayObject*>(enemyInfo)})
+        if (o) out.push_back(o);
+    return out;
 }
 
-bool inGameUI::listOverDialogBand() const {
-    return bottomMenu && bottomMenu->state() != PopOutMenu::Closed && !prevVis;
-}
-
-void inGameUI::keepClearOfDialogBoard() {
-    constexpr double kGap = 4;   // points kept free under the board
-    auto* board = dynamic_cast<DialogBoard*>(DialogManager::board);
-    engine::Rectangle area;
-    if (board && board->parent()) {
-        const engine::Rectangle r = board->restingBounds();
-        if (!r.isEmpty()) {
-            const engine::Point a = globalToLocal(board->parent()->localToGlobal(engine::Point(r.x, r.y)));
-            const engine::Point b = globalToLocal(board->parent()->localToGlobal(engine::Point(r.right(), r.bottom())));
-            area = engine::Rectangle(a.x, a.y, b.x - a.x, b.y - a.y);
+std::vector<engine::Rectangle> inGameUI::openEntries(const PopOutMenu& menu) const {
+    std::vector<engine::Rectangle> out;
+    if (menu.state() == PopOutMenu::Closed) return out;
+    const auto& list = menu.buttons();
+    for (size_t i = 0; i < list.size() && i < menu.endX.size() && i < menu.endY.size(); ++i) {
+        CanvasButton* b = list[i];
+        for (engine::DisplayObject* part : {static_cast<engine::DisplayObject*>(b->_bg),
+                                            static_cast<engine::DisplayObject*>(b->_labelFrame)}) {
+            if (!part) continue;
+            // At its end point, where it stands open, scaled with its menu.
+            engine::Rectangle r = part->getBounds(b);
+            r.x = menu.x() + menu.scaleX() * (menu.endX[i] + r.x);
+            r.y = menu.y() + menu.scaleY() * (menu.endY[i] + r.y);
+            r.width *= menu.scaleX();
+            r.height *= menu.scaleY();
+            out.push_back(r);
         }
     }
-    // The log and the weapon list, read and not tapped, read on below a board
-    // that shows.
-    const std::pair<engine::DisplayObject*, double> panels[] = {{messages, messagesY_}, {weaponsInfo, weaponsY_}};
-    for (const auto& [panel, normalY] : panels) {
-        if (!panel) continue;
-        double y = normalY;
-        if (!area.isEmpty()) {
-            engine::Rectangle r = panel->getBounds(this);
-            r.y += normalY - panel->y();
-            if (!r.isEmpty() && r.right() > area.x && r.x < area.right() && r.bottom() > area.y && r.y < area.bottom())
-                y = area.bottom() + kGap;
+    return out;
+}
+
+namespace {
+
+// Whether a box meets a disc.
+bool boxMeetsDisc(const engine::Rectangle& r, double cx, double cy, double radius) {
+    const double nx = std::clamp(cx, r.left(), r.right()), ny = std::clamp(cy, r.top(), r.bottom());
+    return (nx - cx) * (nx - cx) + (ny - cy) * (ny - cy) < radius * radius;
+}
+
+bool boxesMeet(const engine::Rectangle& a, const engine::Rectangle& b) {
+    return !a.isEmpty() && !b.isEmpty() && !a.intersection(b).isEmpty();
+}
+
+// What of a control (or a read-out) an entry lies over, in `space`: a round
+// button's disc (it takes taps on it alone) or its caption, the words of a
+// text, the bounds of anything else.
+struct Under {
+    bool body = false, caption = false;
+};
+Under underEntries(engine::DisplayObject* c, engine::DisplayObject* space, const std::vector<engine::Rectangle>& entries) {
+    Under u;
+    if (auto* b = dynamic_cast<CanvasButton*>(c); b && b->_round && b->_bg) {
+        const engine::Point centre = b->localToGlobal(engine::Point{0, 0});
+        const engine::Point at = space->globalToLocal(centre);
+        const engine::Rectangle disc = b->_bg->getBounds(space);
+        const engine::Rectangle caption = b->_labelFrame ? b->_labelFrame->getBounds(space) : engine::Rectangle{};
+        for (const engine::Rectangle& e : entries) {
+            u.body = u.body || boxMeetsDisc(e, at.x, at.y, disc.width / 2);
+            u.caption = u.caption || boxesMeet(e, caption);
         }
-        if (panel->y() != y) panel->setY(y);
+        return u;
     }
-    // The nearby ships' list takes taps: it stands below the board's band
-    // whether a board shows or not (and whether it lists a ship yet), so that
-    // no line of it moves under a finger as a board comes or goes.
-    if (enemyInfo) {
-        const engine::Rectangle& band = dialogBand_;
-        const double left = enemyInfo->destX, right = left + std::max<double>(enemyInfo->setWidth, enemyInfo->width());
-        double y = shipListY_;
-        if (right > band.x && left < band.right() && y < band.y + DialogBoard::HEIGHT)
-            y = std::max(y, band.y + DialogBoard::HEIGHT + kGap);
-        if (enemyInfo->y() != y) enemyInfo->setY(y);
-    }
+    engine::Rectangle r = c->getBounds(space);
+    if (auto* t = dynamic_cast<engine::TextField*>(c))
+        r = t->text().empty() ? engine::Rectangle{} : t->getTransformationMatrix(space).transformRect(t->textBounds());
+    for (const engine::Rectangle& e : entries) u.body = u.body || boxesMeet(e, r);
+    return u;
 }
 
-void inGameUI::placeRadialMenus() {
-    constexpr double kGap = 4;         // points kept free under the board's band and over the panel
-    constexpr double kMinScale = 0.6;  // smaller than this the captions are hard to read
-    // From under the band the board rests in, whether a board shows or not,
-    dialogBand_ = dialogBoardArea();
-    const engine::Rectangle& band = dialogBand_;
-    const double ceiling = band.y + DialogBoard::HEIGHT + kGap;
-    // down to the device panel (its buttons stand whether shown or not).
-    double floor = screen::height;
-    if (sprite_quickPanel && sprite_quickPanel->numChildren() > 0)
-        floor = sprite_quickPanel->getBounds(this).top() - kGap;
-    for (RoundMenu* m : {shipMenu, portMenu, planetMenu, ownStationMenu, externalMenu}) {
-        if (!m) continue;
-        // Its ring and captions as the screen gives them, at full size,
-        m->setScale(1);
-        m->setPosition(screen::width / 2.0, screen::height / 2.0);
-        m->fitToScreen();
-        double top = 0, bottom = 0;
-        m->VerticalExtent(top, bottom);
-        // then as large as the room between the band and the panel holds, centred in it.
-        double scale = 1;
-        if (bottom > top) scale = std::clamp((floor - ceiling) / (bottom - top), kMinScale, 1.0);
-        const double spare = std::max(0.0, (floor - ceiling) - scale * (bottom - top));
-        m->setScale(scale);
-        m->setY(ceiling + spare / 2 - scale * top);
-    }
-}
+} // namespace
 
-void inGameUI::stepAsideForMenu() {
-    const bool open = bottomMenu && bottomMenu->state() != PopOutMenu::Closed && !prevVis;
-    if (open && enemyInfo) enemyInfo->setVisible(false);   // its own update shows it again
-    bool overStick = false;
-    if (open && Stick && Stick->visible()) {
-        const engine::Rectangle stick = Stick->getBounds(this);
-        const auto& list = bottomMenu->buttons();
-        for (size_t i = 0; i < list.size() && !overStick; ++i) {
-            CanvasButton* b = list[i];
-            for (engine::DisplayObject* part : {static_cast<engine::DisplayObject*>(b->_bg),
-                                                static_cast<engine::DisplayObject*>(b->_labelFrame)}) {
-                if (!part) continue;
-                engine::Rectangle r = part->getBounds(b);
-                r.x += bottomMenu->x() + bottomMenu->endX[i];
-                r.y += bottomMenu->y() + bottomMenu->endY[i];
-                if (!r.intersection(stick).isEmpty()) overStick = true;
+void inGameUI::stepAsideForMenus() {
+    // What the open menus' entries lie over (the menus are hidden on the map):
+    // the controls, and the status panel's read-outs their captions would hide.
+    std::vector<engine::DisplayObject*> under;
+    std::vector<CanvasButton*> captions;
+    if (!prevVis) {
+        std::vector<engine::DisplayObject*> candidates = flightControls();
+        for (engine::TextField* t : {text_temperature, text_speed, text_fuel, text_shields, text_hull})
+            if (t) candidates.push_back(t);
+        // The button that opens and closes a menu stays for it: only its
+        // caption steps aside where the menu's own entries lie over it.
+        const std::pair<PopOutMenu*, CanvasButton*> openers[] = {{externalMenu, externalBtn}, {bottomMenu, bottomMenuBtn}};
+        for (PopOutMenu* m : radialMenus()) {
+            if (!m) continue;
+            const std::vector<engine::Rectangle> entries = openEntries(*m);
+            if (entries.empty()) continue;
+            CanvasButton* own = nullptr;
+            for (const auto& [menu, button] : openers)
+                if (menu == m) own = button;
+            for (engine::DisplayObject* c : candidates) {
+                const bool wasAside = std::find(aside_.begin(), aside_.end(), c) != aside_.end();
+                if (!c->visible() && !wasAside) continue;
+                // Where it stands, whether drawn now or waiting aside.
+                const bool shown = c->visible();
+                if (!shown) c->setVisible(true);
+                const Under u = underEntries(c, this, entries);
+                if (!shown) c->setVisible(false);
+                if (c == own) {
+                    if (u.caption) captions.push_back(own);
+                } else if ((u.body || u.caption) && std::find(under.begin(), under.end(), c) == under.end()) {
+                    under.push_back(c);
+                }
             }
         }
+        // The Menu list hangs down by the nearby ships' list: the list waits.
+        if (enemyInfo && bottomMenu && bottomMenu->state() != PopOutMenu::Closed &&
+            std::find(under.begin(), under.end(), enemyInfo) == under.end())
+            under.push_back(enemyInfo);
     }
-    if (overStick) {
-        Stick->setVisible(false);
-        menuOverStick_ = true;
-    } else if (!open && menuOverStick_) {
-        menuOverStick_ = false;
-        layoutControlCluster();   // the stick as the settings want it
-    }
+    // Back, those no entry lies over any more; out of view, those one does.
+    std::vector<engine::DisplayObject*> back;
+    for (engine::DisplayObject* c : aside_)
+        if (std::find(under.begin(), under.end(), c) == under.end()) back.push_back(c);
+    aside_ = under;
+    for (engine::DisplayObject* c : back) stepBack(c);
+    for (engine::DisplayObject* c : aside_)
+        if (c->visible()) c->setVisible(false);
+    auto showCaption = [](CanvasButton* b, bool show) {
+        for (engine::DisplayObject* part : {static_cast<engine::DisplayObject*>(b->_label),
+                                            static_cast<engine::DisplayObject*>(b->_labelFrame),
+                                            static_cast<engine::DisplayObject*>(b->_labelPlate)})
+            if (part && part->visible() != show) part->setVisible(show);
+    };
+    for (CanvasButton* b : captionsAside_)
+        if (std::find(captions.begin(), captions.end(), b) == captions.end()) showCaption(b, true);
+    captionsAside_ = captions;
+    for (CanvasButton* b : captionsAside_) showCaption(b, false);
+}
+
+void inGameUI::stepBack(engine::DisplayObject* control) {
+    // On the map the flight's controls stay hidden; its closing shows them.
+    const bool mapHidden =
+        std::find(MapHideElements.begin(), MapHideElements.end(), control) != MapHideElements.end();
+    if (prevVis && mapHidden) return;
+    // The cluster and the stick as the settings want them; the rest shown.
+    if (control == Stick || control == fire2Btn || control == boostBtn || control == FN1Btn || control == FN2Btn ||
+        control == FN3Btn)
+        layoutControlCluster();
+    else
+        control->setVisible(true);
 }
 
 std::array<PopOutMenu*, 6> inGameUI::radialMenus() const {

@@ -1,31 +1,45 @@
-// The dialog board's place in the composed game: under the HUD's top row and
-// beside the galaxy map's column of buttons, one place in flight and on the
-// map, with the message log and the nearby-ship list reading on below it.
+// The dialog board's place in flight, as the composition wires it: under the
+// ship, over the status and device panels, between the engine area and the
+// right-hand cluster, at every interface scale; nothing of the HUD moves for
+// it; it waits out of view while a menu or the spectrum panel opens over its
+// room, and comes back to the same place.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/CharacterType.h"
+#include "data/ButtonNames.h"
 #include "data/TextColor.h"
 #include "engine/text/TextField.h"
 #include "render/CanvasButton.h"
 #include "root/BoardWiring.h"
 #include "system/Missions/DialogText.h"
+#include "ui/BoardPlace.h"
 #include "ui/DialogBoard.h"
-#include "ui/HudProgressBar.h"
+#include "engine/display/Image.h"
+#include "ui/DropDownMenu.h"
+#include "ui/MiniMap.h"
+#include "ui/weaponControl.h"
+#include "ui/RoundMenu.h"
+#include "ui/Spectrum.h"
 #include "ui/enemiesControl.h"
 #include "ui/hud/HudTestEnv.h"
 #include "universe/Managers/DialogManager.h"
 
 namespace {
 
-using hud_test::HudTest;
-
 bool apart(const engine::Rectangle& a, const engine::Rectangle& b) {
-    return a.right() <= b.x + 0.5 || b.right() <= a.x + 0.5 || a.bottom() <= b.y + 0.5 || b.bottom() <= a.y + 0.5;
+    return a.isEmpty() || b.isEmpty() || a.right() <= b.x + 0.5 || b.right() <= a.x + 0.5 || a.bottom() <= b.y + 0.5 ||
+           b.bottom() <= a.y + 0.5;
 }
 
-class BoardPlace : public HudTest {
+// Where a text's words are drawn, on the stage.
+engine::Rectangle ink(engine::TextField* f, engine::DisplayObject* space) {
+    if (!f || !f->visible() || f->text().empty()) return {};
+    return f->getTransformationMatrix(space).transformRect(f->textBounds());
+}
+
+class BoardPlaceTest : public hud_test::HudArtTest {
 protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -38,34 +52,56 @@ protected:
         DialogManager::board = nullptr;
         if (board) board->removeFromParent(true);
         DialogBoard::_isOpened = false;
-        HudTest::TearDown();
+        HudArtTest::TearDown();
+    }
+    // Every widget of the HUD where it stands, one box each (but the two
+    // that slide by themselves: the nearby ships' list as ships come and go,
+    // the spectrum panel as it opens and closes).
+    std::vector<engine::Rectangle> layout() {
+        std::vector<engine::Rectangle> out;
+        for (int i = 0; i < hud->numChildren(); ++i) {
+            engine::DisplayObject* o = hud->getChildAt(i);
+            const bool slides = o == static_cast<engine::DisplayObject*>(hud->enemyInfo) ||
+                                o == static_cast<engine::DisplayObject*>(hud->spectrum);
+            out.push_back(slides ? engine::Rectangle{} : o->getBounds(hud));
+        }
+        return out;
     }
     DialogBoard* board = nullptr;
 };
 
-// At the sizes a 1280 x 800, 800 x 480 and 1024 x 768 window give (and the
-// HUD's own 800 x 480 example), for a line and for a question: no button of
-// the top row or of the map's column and no power bar lies under the board,
-// the board stands where it stood when the map opens, and the log's and the
-// list's lines stand below it until it has gone.
-TEST_F(BoardPlace, KeepsTheHudsButtonsFreeAndItsListsReadable) {
-    struct Size {
-        int w, h;
-    };
-    for (const Size sz : {Size{640, 400}, Size{667, 400}, Size{533, 400}, Size{800, 480}}) {
+struct ScreenSize {
+    int w, h;
+};
+// 1280 x 800, 800 x 480 and 1024 x 768 (and 800 x 600) windows at the Large,
+// Normal and Small interface scales.
+constexpr ScreenSize kScreens[] = {{512, 320}, {533, 320}, {426, 320}, {640, 400}, {666, 400},
+                                   {533, 400}, {768, 480}, {800, 480}, {640, 480}};
+
+// With the ship's figures on the status panel, three lines on the log and a
+// ship on the nearby list, a line and a question rest under the ship, clear
+// of every control, panel and text of the HUD, and wide enough to read; the
+// HUD stands as it stood before the line came and after it went.
+TEST_F(BoardPlaceTest, InFlightTheBoardRestsUnderTheShipClearOfTheHud) {
+    for (const ScreenSize sz : kScreens) {
         for (const char* options : {"", "1=Pay them off;2=Not a single credit;"}) {
             SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + (*options ? " question" : " line"));
             setScreen(sz.w, sz.h);
+            Ship& ship = makeShip();
             inGameUI& ui = makeHud();
+            engine::Bus::get().dispatchEventWith(Events::SHIP_INFO, true, ship.info);
             board = stage().addChild(std::make_shared<DialogBoard>());
             DialogManager::board = board;
             BoardWiring::place(std::static_pointer_cast<DialogBoard>(board->shared_from_this()),
-                               hud->shared_from_this(), {});
-            const double logY = ui.messages->y(), listY = ui.enemyInfo->y();
+                               hud->shared_from_this(), {}, nullptr, nullptr);
             ui.AddMessage("Warp, next star: Yellow dwarf (G)", 60, &TextColor::Blue, "warp");
+            ui.AddMessage("Mass lock", 60, &TextColor::Red, "masslock");
+            ui.AddMessage("Shields online", 60, &TextColor::BlueLight, "shield");
             ui.enemyInfo->fields()[0]->setText("Cmdr Seo-Yeon Han 7ls");
-            ui.enemyInfo->destX = 0;
-            ui.enemyInfo->setX(0);
+            ui.enemyInfo->destX = 2;
+            ui.enemyInfo->setX(2);
+            frames(5);
+            const std::vector<engine::Rectangle> before = layout();
 
             DialogText line;
             line.character = &CharacterType::Assistant;
@@ -75,34 +111,69 @@ TEST_F(BoardPlace, KeepsTheHudsButtonsFreeAndItsListsReadable) {
             board->SetDialog(&line);
             frames(60);
             ASSERT_TRUE(board->atRest());
-            const engine::Rectangle drawn = board->getBounds(&stage());
-            EXPECT_GT(drawn.width, sz.w * 0.6);
-            for (CanvasButton* b : {ui.mapBtn, ui.bottomMenuBtn, ui.externalBtn, ui.fireBtn, ui.pwrSysBtn, ui.pwrEngBtn,
-                                    ui.pwrWepBtn, ui.routeBtn, ui.mapFilterBtn, ui.routeAddBtn, ui.bookmarksBtn,
-                                    ui.bookmarkAddBtn})
-                EXPECT_TRUE(apart(b->getBounds(&stage()), drawn)) << b->_btnName;
-            for (HudProgressBar* bar : {ui.pwrSysPrBr, ui.pwrWepPrBr, ui.pwrEngPrBr})
-                EXPECT_TRUE(apart(bar->getBounds(&stage()), drawn)) << "a power bar";
-            for (engine::TextField* f : {ui.messages->shownField(0), ui.enemyInfo->fields()[0]}) {
-                ASSERT_NE(f, nullptr);
-                EXPECT_GE(f->getBounds(&stage()).top(), drawn.bottom()) << f->text();
+            EXPECT_STREQ(board->place().room, "flight");
+            const std::vector<engine::Rectangle> resting = layout();
+            for (size_t i = 0; i < resting.size(); ++i) {
+                EXPECT_DOUBLE_EQ(resting[i].x, before[i].x) << "widget " << i;
+                EXPECT_DOUBLE_EQ(resting[i].y, before[i].y) << "widget " << i;
             }
-            // The galaxy map opens: the HUD's top row changes, the board stays.
-            ui.SetVisibility(false);
-            frames(10);
-            const engine::Rectangle onMap = board->getBounds(&stage());
-            EXPECT_DOUBLE_EQ(onMap.x, drawn.x);
-            EXPECT_DOUBLE_EQ(onMap.y, drawn.y);
-            EXPECT_DOUBLE_EQ(onMap.width, drawn.width);
-            for (CanvasButton* b : {ui.mapBtn, ui.routeBtn, ui.mapFilterBtn, ui.routeAddBtn, ui.bookmarksBtn})
-                EXPECT_TRUE(apart(b->getBounds(&stage()), onMap)) << b->_btnName;
-            ui.SetVisibility(true);
-            // Gone, the log and the list are back where the HUD put them.
+            const engine::Rectangle drawn = board->getBounds(&stage());
+            EXPECT_GE(drawn.width, BoardPlace::MIN_WIDTH);
+            EXPECT_DOUBLE_EQ(drawn.height, DialogBoard::HEIGHT);
+            EXPECT_GT(drawn.top(), sz.h / 2.0 + 10) << "under the ship";
+            for (engine::DisplayObject* c : ui.flightControls())
+                if (c->visible()) EXPECT_TRUE(apart(c->getBounds(&stage()), drawn)) << "a control";
+            for (engine::DisplayObject* o :
+                 {static_cast<engine::DisplayObject*>(ui.leftEngineButton),
+                  static_cast<engine::DisplayObject*>(ui.rightEngineButton),
+                  static_cast<engine::DisplayObject*>(ui.sprite_quickPanel), static_cast<engine::DisplayObject*>(ui.panelBg_),
+                  static_cast<engine::DisplayObject*>(ui.weaponsInfo), static_cast<engine::DisplayObject*>(ui.miniMap)})
+                if (o && o->visible()) EXPECT_TRUE(apart(o->getBounds(&stage()), drawn)) << "an engine area or panel";
+            for (engine::TextField* t : {ui.text_temperature, ui.text_speed, ui.text_fuel, ui.text_shields, ui.text_hull,
+                                         ui.enemyInfo->fields()[0], ui.messages->shownField(0),
+                                         ui.messages->shownField(2)})
+                EXPECT_TRUE(apart(ink(t, &stage()), drawn)) << t->text();
+
+            // A radial menu, the Menu list, the spectrum panel: the board is
+            // gone while each is open and back at its place once it closes.
+            struct Opens {
+                const char* what;
+                std::function<void()> open, close;
+            };
+            const Opens opens[] = {
+                {"the ship menu", [&] { ui.shipMenu->ShowHide(); }, [&] { ui.shipMenu->ShowHide(); }},
+                {"the devices menu", [&] { end(ButtonNames::BUTTON_ACTION_SHOW_EXTERNAL); },
+                 [&] { end(ButtonNames::BUTTON_ACTION_SHOW_EXTERNAL); }},
+                {"the Menu list", [&] { end(ButtonNames::BUTTON_ACTION_BOTTOM_MENU); },
+                 [&] { end(ButtonNames::BUTTON_ACTION_BOTTOM_MENU); }},
+                {"the spectrum panel", [&] { ui.spectrum->spectrumY = sz.h - ui.spectrum->heightView; },
+                 [&] { ui.spectrum->spectrumY = sz.h; }},
+            };
+            for (const Opens& o : opens) {
+                SCOPED_TRACE(o.what);
+                o.open();
+                frames(1);
+                EXPECT_FALSE(board->visible());
+                frames(30);
+                EXPECT_FALSE(board->visible());
+                EXPECT_TRUE(DialogBoard::_isOpened) << "the line waits";
+                o.close();
+                frames(60);
+                ASSERT_TRUE(board->atRest());
+                const engine::Rectangle back = board->getBounds(&stage());
+                EXPECT_DOUBLE_EQ(back.x, drawn.x);
+                EXPECT_DOUBLE_EQ(back.y, drawn.y);
+                EXPECT_DOUBLE_EQ(back.width, drawn.width);
+            }
             board->Hide();
             frames(60);
             ASSERT_TRUE(board->_isHiden);
-            EXPECT_DOUBLE_EQ(ui.messages->y(), logY);
-            EXPECT_DOUBLE_EQ(ui.enemyInfo->y(), listY);
+            const std::vector<engine::Rectangle> after = layout();
+            ASSERT_EQ(after.size(), before.size());
+            for (size_t i = 0; i < after.size(); ++i) {
+                EXPECT_DOUBLE_EQ(after[i].x, before[i].x) << "widget " << i;
+                EXPECT_DOUBLE_EQ(after[i].y, before[i].y) << "widget " << i;
+            }
             DialogManager::board = nullptr;
             board->removeFromParent(true);
             board = nullptr;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "base/ScreenFit.h"
-#include "ui/DialogBoard.h"
+#include "ui/BoardPlace.h"
 #include "ui/MainMenu.h"
 #include "ui/MarketMenu.h"
 #include "ui/SettingsMenu.h"
@@ -183,7 +183,7 @@ std::vector<std::shared_ptr<engine::DisplayObject>> MenuScreens::makeMenuHosts(c
             if (make)
                 make = [make = std::move(make)] {
                     auto page = make();
-                    if (auto* frame = dynamic_cast<ScreenFrame*>(page.get())) frame->keepTopBand(DialogBoard::BAND);
+                    if (auto* frame = dynamic_cast<ScreenFrame*>(page.get())) frame->keepTopBand(BoardPlace::PAGE_BAND);
                     return page;
                 };
         return pages;

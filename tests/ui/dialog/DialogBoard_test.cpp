@@ -13,6 +13,8 @@
 #include "HeadlessApp.h"
 #include "engine/display/Stage.h"
 #include "engine/events/Bus.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/input/TouchProcessor.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/Bitmap.h"
 #include "engine/textures/TextureAtlas.h"
@@ -142,9 +144,9 @@ TEST_F(Board, TypesAtFifteenCharactersThenClosesAfterItsTime) {
 
 // The board rests at the place the game hands it, the same for every line,
 // and follows it when the place changes (a new window size). It slides in from
-// the left edge at the height it rests at and out the same way, so it never
-// passes over what lies above its place; it takes a tap wherever it is drawn.
-// A line with answers gets the same board as one without.
+// its place's left edge and out the same way, drawn and touched only within
+// its place, so it never passes over what lies beside it; it takes a tap
+// wherever it is drawn. A line with answers gets the same board as one without.
 TEST_F(Board, SlidesInAtItsPlaceAndRestsThere) {
     DialogBoard::Place place{10, 60, 300};
     board->setPlace([&] { return place; });
@@ -158,8 +160,12 @@ TEST_F(Board, SlidesInAtItsPlaceAndRestsThere) {
         EXPECT_DOUBLE_EQ(board->y(), 60) << "sliding in, frame " << i;
         EXPECT_LT(board->x(), 10);
         EXPECT_FALSE(board->atRest());
-        // Its part on the screen takes a tap already.
+        // Its part within its place takes a tap already; what of its face
+        // still lies left of its place is neither drawn nor touched.
         EXPECT_NE(board->hitTest(board->globalToLocal(engine::Point{0.5 * (board->x() + 300 + 10), 70})), nullptr);
+        ASSERT_LT(board->x(), 5);
+        EXPECT_EQ(board->hitTest(board->globalToLocal(engine::Point{5, 70})), nullptr) << "frame " << i;
+        EXPECT_GE(board->getBounds(board->parent()).x, 10) << "frame " << i;
     }
     run(10.0 / 60);   // 13 frames in all: 124 points at 600 a second
     EXPECT_DOUBLE_EQ(board->x(), 10);
@@ -195,9 +201,9 @@ TEST_F(Board, SlidesInAtItsPlaceAndRestsThere) {
     EXPECT_DOUBLE_EQ(board->getBounds(board->parent()).height, DialogBoard::HEIGHT);
 }
 
-// While its place is away (something opened over its band), the board slides
-// out and waits there, drawn nowhere, its text no further typed and its time
-// not running; once the band is free it comes back with the same line.
+// While its place is away (no room is free for it), the board leaves at once
+// and waits, drawn nowhere, its text no further typed and its time not
+// running; once the room is free it comes back with the same line.
 TEST_F(Board, WaitsOutOfViewWhileItsPlaceIsAway) {
     DialogBoard::Place place{0, 60, 400};
     board->setPlace([&] { return place; });
@@ -207,6 +213,8 @@ TEST_F(Board, WaitsOutOfViewWhileItsPlaceIsAway) {
     ASSERT_TRUE(board->atRest());
     const std::string typed = board->shownText();
     place.away = true;
+    run(1.0 / 60);
+    EXPECT_FALSE(board->visible()) << "gone in the frame its room went";
     run(0.5);
     EXPECT_TRUE(board->isAway());
     EXPECT_FALSE(board->atRest());
@@ -337,6 +345,91 @@ TEST_F(Board, EveryLineKeepsToItsRoomBesideItsAnswers) {
             run(2);
             EXPECT_DOUBLE_EQ(board->x(), board->hiddenX());
         }
+    }
+}
+
+// Where its place lets drags pass (over the galaxy map), a finger that comes
+// down on the board and moves hands the drag to what lies under it, from the
+// point it came down; the board takes no tap from it. A finger that does not
+// move is a tap of the board's; a press on an answer stays the answer's; and
+// where its place does not let drags pass, nothing is handed on.
+TEST_F(Board, ADragBegunOnItsFacePassesToWhatLiesUnderWhereItsPlaceLetsIt) {
+    DialogBoard::Place place{0, 4, 400};
+    place.passesDrags = true;
+    board->setPlace([&] { return place; });
+    std::vector<engine::Touch> passed;
+    board->setDragThrough([&](const engine::TouchEvent& e) {
+        for (const engine::Touch& t : e.touches()) passed.push_back(t);
+    });
+    auto finger = [](engine::TouchPhase phase, double x, double y) {
+        app().touches().enqueue(7, phase, x, y);
+        app().touches().advanceTime(1.0 / 60);
+    };
+    DialogText d = line("Hi", -1);
+    board->SetDialog(&d);
+    run(1);
+    ASSERT_TRUE(board->atRest());
+    finger(engine::TouchPhase::Began, 100, 40);
+    finger(engine::TouchPhase::Moved, 102, 40);
+    EXPECT_TRUE(passed.empty()) << "two points is no drag yet";
+    finger(engine::TouchPhase::Moved, 160, 50);
+    finger(engine::TouchPhase::Ended, 160, 50);
+    ASSERT_EQ(passed.size(), 3u);
+    EXPECT_EQ(passed[0].phase, engine::TouchPhase::Began);
+    EXPECT_DOUBLE_EQ(passed[0].globalX, 100);
+    EXPECT_DOUBLE_EQ(passed[0].globalY, 40);
+    EXPECT_EQ(passed[1].phase, engine::TouchPhase::Moved);
+    EXPECT_DOUBLE_EQ(passed[1].globalX, 160);
+    EXPECT_EQ(passed[2].phase, engine::TouchPhase::Ended);
+    EXPECT_TRUE(DialogBoard::_isOpened) << "a drag is no tap";
+    // A tap is the board's: the line, typed, goes.
+    passed.clear();
+    finger(engine::TouchPhase::Began, 100, 40);
+    finger(engine::TouchPhase::Ended, 100, 40);
+    EXPECT_TRUE(passed.empty());
+    EXPECT_FALSE(DialogBoard::_isOpened);
+    run(1);
+    // A question: a finger that comes down on an answer and moves hands nothing on.
+    DialogText q = line("Will you help?", 1, "1=Yes;34=No;");
+    board->SetDialog(&q);
+    run(2);
+    DialogButton* yes = board->buttons()[0];
+    const engine::Point on = yes->localToGlobal(engine::Point{yes->width() / 2, yes->height() / 2});
+    finger(engine::TouchPhase::Began, on.x, on.y);
+    finger(engine::TouchPhase::Moved, on.x - 60, on.y);
+    finger(engine::TouchPhase::Ended, on.x - 60, on.y);
+    EXPECT_TRUE(passed.empty());
+    // Where the place lets no drag pass, a drag on the face is handed nowhere.
+    place.passesDrags = false;
+    finger(engine::TouchPhase::Began, 100, 40);
+    finger(engine::TouchPhase::Moved, 160, 40);
+    finger(engine::TouchPhase::Ended, 160, 40);
+    EXPECT_TRUE(passed.empty());
+}
+
+// A board too narrow for the portrait beside a line's text (the room in
+// flight on a 4:3 window at the largest interface scale) shows the text
+// alone, from the board's left margin; a wider one keeps the portrait.
+TEST_F(Board, ANarrowBoardShowsTheTextWithoutThePortrait) {
+    struct Case {
+        double width;
+        const char* options;
+        bool portrait;
+    } cases[] = {{440, "", true}, {440, "1=Yes;34=No;", true}, {312, "1=Yes;34=No;", true},
+                 {190, "", false}, {190, "1=Yes;34=No;", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.width)) + (*c.options ? " question" : " line"));
+        DialogBoard::Place place{0, 4, c.width};
+        board->setPlace([&] { return place; });
+        DialogText d = line("The relay at Ross 720 went silent an hour ago.", 5, c.options);
+        board->SetDialog(&d);
+        run(1);
+        EXPECT_EQ(board->showsPortrait(), c.portrait);
+        const engine::Rectangle room = board->bodyRoom();
+        EXPECT_GE(room.width, 60);
+        if (!c.portrait) EXPECT_LT(room.x, 20);
+        board->Hide();
+        run(1);
     }
 }
 

@@ -8,11 +8,8 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/text/TextField.h"
-#include "system/Missions/DialogText.h"
 #include "data/ButtonNames.h"
 #include "render/CanvasButton.h"
-#include "data/CharacterType.h"
-#include "ui/DialogBoard.h"
 #include "ui/DropDownMenu.h"
 #include "ui/HudProgressBar.h"
 #include "ui/RoundMenu.h"
@@ -23,7 +20,6 @@
 #include "base/lang.h"
 #include "ui/MiniMap.h"
 #include "ui/weaponControl.h"
-#include "universe/Managers/DialogManager.h"
 
 namespace {
 
@@ -139,90 +135,6 @@ TEST_F(HudTest, BottomMenuCaptionsReadAsTheirTextsButTheRatingsInCapitals) {
     for (size_t i = 0; i < texts.size(); ++i) {
         ASSERT_NE(buttons[i]->_label, nullptr) << std::get<0>(texts[i]);
         EXPECT_EQ(buttons[i]->_label->text(), std::get<2>(texts[i]));
-    }
-}
-
-// An open radial menu stands, with a dialog board or without, in the room
-// under the board's band and above the device panel: every entry (icon and
-// caption) below the band, inside the screen and clear of its neighbours, and
-// at the very same place while a board comes, rests and goes. A screen 400
-// points tall is what 1280 x 800 and 800 x 480 windows give at the usual UI
-// scale; 533 x 400 is a 4:3 window's.
-TEST_F(HudTest, RadialMenusStandUnderTheBoardsBandWithABoardOrWithout) {
-    struct Size {
-        int w, h;
-    };
-    for (const Size sz : {Size{800, 480}, Size{667, 400}, Size{640, 400}, Size{533, 400}}) {
-        SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h));
-        setScreen(sz.w, sz.h);
-        inGameUI& ui = makeHud();
-        const engine::Rectangle band = ui.dialogBoardArea();
-        DialogBoard* board = stage().addChild(std::make_shared<DialogBoard>(sz.w));
-        DialogManager::board = board;
-        board->setPlace([&] { return DialogBoard::Place{band.x, band.y, band.width}; });
-        auto frames = [&](int n) {
-            for (int i = 0; i < n; ++i) {
-                clock.advance(16);
-                board->Update(0.016);
-                ui.onEnterFrame();
-            }
-        };
-        const bool panel = ui.sprite_quickPanel && ui.sprite_quickPanel->numChildren() > 0;
-        const double floor = panel ? ui.sprite_quickPanel->getBounds(&stage()).top() : sz.h;
-        for (RoundMenu* menu : {ui.shipMenu, ui.externalMenu, ui.portMenu}) {
-            menu->ShowHide();
-            frames(30);
-            // Each entry's icon and caption, as the menu stands now.
-            auto places = [&] {
-                std::vector<engine::Rectangle> out;
-                for (CanvasButton* b : menu->buttons())
-                    for (engine::DisplayObject* part : {static_cast<engine::DisplayObject*>(b->_bg),
-                                                        static_cast<engine::DisplayObject*>(b->_labelFrame)})
-                        if (part) out.push_back(part->getBounds(&stage()));
-                return out;
-            };
-            const std::vector<engine::Rectangle> without = places();
-            std::vector<engine::Rectangle> captions;
-            for (size_t i = 0; i < without.size(); ++i) {
-                const engine::Rectangle& r = without[i];
-                EXPECT_GE(r.top(), band.y + DialogBoard::HEIGHT) << "entry part " << i;
-                EXPECT_LE(r.bottom(), floor) << "entry part " << i;
-                EXPECT_GE(r.left(), 0) << "entry part " << i;
-                EXPECT_LE(r.right(), sz.w) << "entry part " << i;
-            }
-            for (CanvasButton* b : menu->buttons()) {
-                if (!b->_labelFrame) continue;
-                const engine::Rectangle r = b->_labelFrame->getBounds(&stage());
-                for (const engine::Rectangle& other : captions)
-                    EXPECT_TRUE(r.intersection(other).isEmpty()) << b->_btnName;
-                captions.push_back(r);
-            }
-            // A line comes, rests and goes: nothing of the menu moves.
-            DialogText line;
-            line.character = &CharacterType::Assistant;
-            line.text = "Systems on";
-            line.showTimeSec = 0;
-            board->SetDialog(&line);
-            for (int step = 0; step < 8; ++step) {
-                frames(5);
-                const std::vector<engine::Rectangle> now = places();
-                ASSERT_EQ(now.size(), without.size());
-                for (size_t i = 0; i < now.size(); ++i) {
-                    EXPECT_DOUBLE_EQ(now[i].x, without[i].x) << "entry part " << i << ", frame " << step * 5;
-                    EXPECT_DOUBLE_EQ(now[i].y, without[i].y) << "entry part " << i << ", frame " << step * 5;
-                    EXPECT_DOUBLE_EQ(now[i].width, without[i].width) << "entry part " << i;
-                }
-            }
-            frames(60);
-            EXPECT_TRUE(board->_isHiden);
-            menu->ShowHide();
-            frames(30);
-        }
-        DialogManager::board = nullptr;
-        board->removeFromParent(true);
-        DialogBoard::_isOpened = false;
-        hud->removeFromParent(true);
-        hud = nullptr;
     }
 }
 

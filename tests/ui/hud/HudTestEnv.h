@@ -4,12 +4,17 @@
 // player ship, and a log of the HUD's message lines.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Clock.h"
 #include "engine/display/Stage.h"
+#include "engine/textures/TextureAtlas.h"
+#include <nlohmann/json.hpp>
+#include "system/VectorToRaster/DynamicAtlas.h"
+#include "system/VectorToRaster/VectorSheet.h"
 #include "engine/events/Bus.h"
 #include "data/NPCType.h"
 #include "objects/Ships/Ship.h"
@@ -136,6 +141,34 @@ public:
     // The player's controls the HUD is handed (its engine areas, stick, fire area write them).
     std::shared_ptr<PlayerControls> controls = std::make_shared<PlayerControls>();
     std::shared_ptr<Ship> ship;
+};
+
+// The HUD as the game draws it: the game's rasterised art (so every button,
+// bar and engine area has its own size) and its English texts.
+class HudArtTest : public HudTest {
+public:
+    static void SetUpTestSuite() {
+        HudTest::SetUpTestSuite();
+        auto make = [](const char* sheet, const char* name, double scale) {
+            auto vs = VectorSheet::load(sheet);
+            return vs ? DynamicAtlas::fromMovieClipContainer(*vs, name, scale, 2, true, false) : nullptr;
+        };
+        Game::VECTOR_SPRITES = make("Atlas1", "txtr_main", 1);
+        Game::VECTOR_INTERFACE = make("AtlasInterface", "txtr_interface", 0.8);
+        const std::string dir = std::string(ORVANDEL_SOURCE_DIR) + "/assets/atlases/";
+        Game::MAIN_SPRITES = engine::TextureAtlas::fromFiles(dir + "main.png", dir + "main.xml");
+    }
+    void SetUp() override {
+        HudTest::SetUp();
+        std::ifstream in(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json");
+        lang::dic.clear();
+        lang::addEntries(nlohmann::json::parse(in, nullptr, false), "lang_en", false);
+    }
+    static void TearDownTestSuite() {
+        Game::VECTOR_SPRITES.reset();
+        Game::VECTOR_INTERFACE.reset();
+        Game::MAIN_SPRITES.reset();
+    }
 };
 
 } // namespace hud_test
