@@ -7,6 +7,7 @@
 // a taken game backs up and reads back to the same stream.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "system/Save/BackupSave.h"
 #include "system/Save/ExtraData.h"
 #include "system/Save/Save.h"
+#include "system/Save/SaveStore.h"
 #include "system/Save/encrypter.h"
 
 namespace {
@@ -35,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeFile(engine::Folders::join(folder, "Save1.SOL"), file.data().data(), file.data().size());
 
     std::string error;
-    auto games = BackupSave::LoadFiles(kOwner, &error);
+    const auto store = std::make_shared<SaveStore>();
+    auto games = BackupSave::LoadFiles(store, kOwner, &error);
     if (!games) {
         FUZZ_CHECK(!error.empty());
         return 0;
@@ -52,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::shared_ptr<Save> settled = fuzz::settledGame(*game);
     std::vector<uint8_t> stream = fuzz::streamOf(*settled);
     FUZZ_CHECK(BackupSave::SaveToFile({settled}, kOwner, &error));
-    auto back = BackupSave::LoadFiles(kOwner, &error);
+    auto back = BackupSave::LoadFiles(store, kOwner, &error);
     FUZZ_CHECK(back && (*back)[0]);
     FUZZ_CHECK(fuzz::streamOf(*(*back)[0]) == stream);
     return 0;
