@@ -1,8 +1,9 @@
 // The cloud snapshot as the game takes it back: the input holds the snapshot's
 // data, its description file and the service's own store file, split at
 // "\n@@\n". A load always ends (the request is no longer under way) with
-// either a game the world can use or an error message; a loaded game that was
-// played is saved to the snapshot again and loads back to the same stream.
+// either a game the world can use or an error message (a game that cannot be
+// played comes with the message that says so); a loaded game that was played
+// is saved to the snapshot again and loads back to the same stream.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -77,7 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         cloud.service = gs;
         cloud.Load();
         settle(*gs, cloud.inProcessLoad);
-        FUZZ_CHECK(out.games.size() + out.messages.size() == 1);
+        // A game, or an error; a game that cannot be played comes with the
+        // error that says so.
+        FUZZ_CHECK(out.games.size() <= 1 && out.messages.size() <= 1);
+        FUZZ_CHECK(!out.games.empty() || !out.messages.empty());
+        if (!out.games.empty() && !out.messages.empty())
+            FUZZ_CHECK(out.messages.front().rfind("CLOUD SAVE OPEN ERROR: ", 0) == 0);
         if (!out.games.empty()) {
             std::shared_ptr<Save> game = out.games.front();
             fuzz::checkUsableGame(game);
