@@ -116,6 +116,19 @@ namespace port_test {
 
 using namespace engine;
 
+// Three market lines: water and grain the station sells, gold it only buys.
+inline std::vector<MarketSource> portLines() {
+    std::vector<MarketSource> lines;
+    for (const GoodsType* g : {GoodsType::Water, GoodsType::Grain, GoodsType::Gold}) {
+        MarketSource l(g, 50);
+        l.price = 100;
+        l.sellbuyKoef = g == GoodsType::Gold ? 1.2 : 0.9;
+        l.demand = g == GoodsType::Gold ? -2 : 2;
+        lines.push_back(l);
+    }
+    return lines;
+}
+
 class PortPages : public ui_test::UiFixture {
 protected:
     static void SetUpTestSuite() {
@@ -210,20 +223,24 @@ protected:
         if (host_ && nav() && nav()->activeScreen()) FeathersControl::validateObject(nav()->activeScreen());
     }
     template <typename T> T* page() { return dynamic_cast<T*>(nav()->activeScreen()); }
+    // The market open with the port's lines on it, as the station sends them.
+    MarketScreen* marketWithPortLines() {
+        open(MarketMenu::SCREEN_MARKET_SHOP_ID);
+        Bus::get().dispatchEventWith(Events::SET_MARKET, true, portLines());
+        frame();
+        return page<MarketScreen>();
+    }
+    // The trade page of the market's first line (water), as a tap on the line opens it.
+    BuySellScreen* tradePageOfFirstLine() {
+        MarketScreen* market = marketWithPortLines();
+        EXPECT_NE(market, nullptr) << "the market is open";
+        if (!market) return nullptr;
+        market->onItemSelected(0);
+        settle();
+        return page<BuySellScreen>();
+    }
 
     std::shared_ptr<MarketMenu> host_;
 };
-
-inline std::vector<MarketSource> portLines() {
-    std::vector<MarketSource> lines;
-    for (const GoodsType* g : {GoodsType::Water, GoodsType::Grain, GoodsType::Gold}) {
-        MarketSource l(g, 50);
-        l.price = 100;
-        l.sellbuyKoef = g == GoodsType::Gold ? 1.2 : 0.9;
-        l.demand = g == GoodsType::Gold ? -2 : 2;
-        lines.push_back(l);
-    }
-    return lines;
-}
 
 } // namespace port_test

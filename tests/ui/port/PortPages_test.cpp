@@ -57,10 +57,7 @@ TEST_F(PortPages, GoodsTheStationOnlyBuysCannotBeBoughtHere) {
     auto ship = playerIon();
     ASSERT_GE(PortScreen::FullCargo(), 2);
     Save::current->_cargo->AddCargoByName("Gold", 1);
-    open(MarketMenu::SCREEN_MARKET_SHOP_ID);
-    Bus::get().dispatchEventWith(Events::SET_MARKET, true, portLines());
-    frame();
-    auto* market = page<MarketScreen>();
+    auto* market = marketWithPortLines();
     ASSERT_NE(market, nullptr);
     struct Case {
         int line;
@@ -99,14 +96,7 @@ TEST_F(PortPages, ApplyAtQuantityZeroTellsTheDailyTaskOfASaleOfNone) {
     Bus::get().addEventListener(Events::DAILY_TASK_EVENT, this, [&](Event& e) {
         if (const auto* d = e.dataAs<std::shared_ptr<DailyEvent>>(); d && *d) told.push_back((*d)->count);
     });
-    open(MarketMenu::SCREEN_MARKET_SHOP_ID);
-    Bus::get().dispatchEventWith(Events::SET_MARKET, true, portLines());
-    frame();
-    auto* market = page<MarketScreen>();
-    ASSERT_NE(market, nullptr);
-    market->onItemSelected(0);
-    settle();
-    auto* trade = page<BuySellScreen>();
+    auto* trade = tradePageOfFirstLine();
     ASSERT_NE(trade, nullptr);
     ASSERT_NE(trade->ApplyButton, nullptr);
     // Buying none.

@@ -108,14 +108,7 @@ TEST_F(PortPages, BarPilotsStayWhereTheyStandWhileTheTalkGrows) {
 TEST_F(PortPages, TheTradeButtonLooksIdleAtQuantityZero) {
     auto ship = playerIon();
     Save::current->_cargo->AddCargoByName("Water", 1);
-    open(MarketMenu::SCREEN_MARKET_SHOP_ID);
-    Bus::get().dispatchEventWith(Events::SET_MARKET, true, portLines());
-    frame();
-    auto* market = page<MarketScreen>();
-    ASSERT_NE(market, nullptr);
-    market->onItemSelected(0);
-    settle();
-    auto* trade = page<BuySellScreen>();
+    auto* trade = tradePageOfFirstLine();
     ASSERT_NE(trade, nullptr);
     ASSERT_NE(trade->ApplyButton, nullptr);
     for (int32_t mode : {0, 1}) {
