@@ -46,6 +46,7 @@
 #include "base/GameGlobals.h"
 #include "base/lang.h"
 #include "base/screen.h"
+#include "support/HiredEscorts.h"
 #include "support/UiFixture.h"
 #include "engine/sound/SoundGroup.h"
 #include "sound/SoundLite.h"

@@ -162,14 +162,7 @@ TEST_F(PortPages, BoardNamesTheEscortsShareOnlyWhereOneIsTaken) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FleetManager::fleet.clear();
-        for (int i = 0; i < c.escorts; ++i) {
-            auto escort = std::make_shared<Fleet>();
-            escort->Name = i == 0 ? "Ann" : "Bo";
-            escort->shipType = ShipType::ION;
-            escort->Level = &ShipLevel::Level4;
-            FleetManager::fleet.push_back(escort);
-        }
+        testing_support::hireEscorts(c.escorts);
         const double share = FleetManager::GetFleetReward();
         ASSERT_EQ(share > 0, c.escorts > 0);
         Save::current->_cargo->balance = 10000;

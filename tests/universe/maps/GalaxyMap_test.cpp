@@ -56,14 +56,13 @@
 #include "system/Save/OwnStationData.h"
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"
-#include "data/ShipLevel.h"
 #include "engine/io/JsonFile.h"
-#include "system/Fleet.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
 #include "system/Save/ProgressData.h"
 #include "system/ShipType.h"
 #include "universe/Managers/FleetManager.h"
+#include "support/HiredEscorts.h"
 
 namespace {
 
@@ -930,14 +929,7 @@ TEST_F(GalaxyMapTest, TheStarBoxNamesTheEscortsShareOnlyWhereOneIsTaken) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FleetManager::fleet.clear();
-        for (int i = 0; i < c.escorts; ++i) {
-            auto escort = std::make_shared<Fleet>();
-            escort->Name = i == 0 ? "Ann" : "Bo";
-            escort->shipType = ShipType::ION;
-            escort->Level = &ShipLevel::Level4;
-            FleetManager::fleet.push_back(escort);
-        }
+        testing_support::hireEscorts(c.escorts);
         const double share = FleetManager::GetFleetReward();
         ASSERT_EQ(share > 0, c.escorts > 0);
         Save::current = std::make_shared<Save>();
