@@ -4,7 +4,6 @@
 // player ship, and a log of the HUD's message lines.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "engine/Clock.h"
 #include "engine/display/Stage.h"
 #include "engine/textures/TextureAtlas.h"
-#include <nlohmann/json.hpp>
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "engine/events/Bus.h"
@@ -39,6 +37,7 @@
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"
+#include "support/EnglishTexts.h"
 
 namespace hud_test {
 
@@ -160,9 +159,8 @@ public:
     }
     void SetUp() override {
         HudTest::SetUp();
-        std::ifstream in(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json");
         lang::dic.clear();
-        lang::addEntries(nlohmann::json::parse(in, nullptr, false), "lang_en", false);
+        testing_support::addEnglishTexts();
     }
     static void TearDownTestSuite() {
         Game::VECTOR_SPRITES.reset();

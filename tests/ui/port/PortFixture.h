@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -16,7 +15,6 @@
 #include "base/GameAtlases.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/events/Bus.h"
-#include "engine/io/JsonFile.h"
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TabBar.h"
@@ -112,6 +110,7 @@
 #include "ui/screens/StationMenu.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
 #include "universe/Managers/ShipsManager.h"
+#include "support/EnglishTexts.h"
 
 namespace port_test {
 
@@ -190,13 +189,6 @@ protected:
         Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards{offer});
         frame();
         return board;
-    }
-    // The game's own English texts, for tests that read the pages' words.
-    static bool loadEnglish() {
-        nlohmann::json en;
-        if (!JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en)) return false;
-        lang::addEntries(en, "lang_en", false);
-        return true;
     }
     void TearDown() override {
         FleetManager::fleet.clear();

@@ -53,7 +53,7 @@ TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
 // Goods the station only buys (gold here, above its usual price): the buy tab
 // holds the quantity at nothing under its usual Buy button; the sell tab sells.
 TEST_F(PortPages, GoodsTheStationOnlyBuysCannotBeBoughtHere) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     auto ship = playerIon();
     ASSERT_GE(PortScreen::FullCargo(), 2);
     Save::current->_cargo->AddCargoByName("Gold", 1);
@@ -148,7 +148,7 @@ TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
 // pay-out, exactly where a share is taken: with escorts, on a mission that
 // pays; never without escorts, never on a donation.
 TEST_F(PortPages, BoardNamesTheEscortsShareOnlyWhereOneIsTaken) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     struct Case {
         const char* what;
         int escorts;
@@ -536,7 +536,7 @@ TEST_F(PortPages, TheDroneButtonBuysWhatTheHoldAndCreditsAllow) {
 // The drone button looks idle while a press would buy none, and when none can
 // be bought at all a line under it says why, in the game's own words.
 TEST_F(PortPages, TheDroneButtonLooksIdleAndSaysWhyNoneCanBeBought) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     auto ship = playerIon();
     const int32_t room = ship->info->fullCargo() - Save::current->_cargo->cargoTotal();
     ASSERT_GE(room, 2);
@@ -583,7 +583,7 @@ TEST_F(PortPages, TheDroneButtonLooksIdleAndSaysWhyNoneCanBeBought) {
 // opens on an empty list with a line saying so; with one parked, the list
 // names it and no such line shows. Opened from the page's own button.
 TEST_F(PortPages, HireAGuardSaysWhenNoShipIsParkedAtTheStation) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     OwnStationData& station = *Save::current->_ownStation;
     for (auto* r : {&station._repair_Bouxite, &station._repair_Coltan, &station._repair_Uraninite,
                     &station._repair_Bromellite, &station._repair_Lepidolite, &station._repair_reserved})
@@ -638,7 +638,7 @@ TEST_F(PortPages, HireAGuardSaysWhenNoShipIsParkedAtTheStation) {
 // shows the catalogue's "100%" for a worn module too; the purchase sheet puts
 // the fitted module's condition beside the new one's.
 TEST_F(PortPages, ModuleSheetsNameTheirIntegrityRow) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     auto ship = playerIon();
     const std::shared_ptr<Module> rack = ship->modules->ModulesBlocks[12];
     ASSERT_NE(rack, nullptr);
@@ -680,7 +680,7 @@ TEST_F(PortPages, ModuleSheetsNameTheirIntegrityRow) {
 // vehicle bay's rover as the fighter hangar's fighters, in a row whose words
 // fit either; every row of the sheet is in capitals, its unit included.
 TEST_F(PortPages, HangarSheetsNameWhatTheyCarry) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     auto ship = playerIon();
     auto captions = [this](const BaseModule* entry) {
         ModuleInfoScreen::OldModule = Module::setModule(entry);
@@ -842,7 +842,7 @@ TEST_F(PortPages, WhiteTabsAreTintedOnEveryPageThatDrawsThem) {
 // the new ship's price and what is left to pay with the old ship traded in;
 // alike when only the sale pays for the ship and when the balance alone does.
 TEST_F(PortPages, TheShipPurchaseQuestionNamesEveryFigure) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     playerIon();
     const auto& all = ShipType::Enum();
     int32_t index = -1;

@@ -132,7 +132,7 @@ TEST_F(PortPages, TheTradeButtonLooksIdleAtQuantityZero) {
 // line wraps (long goods and station names), the credits' "CR" never stands
 // on a line of its own, away from its figure.
 TEST_F(PortPages, OwnStationSalesKeepTheirCreditsWithTheirUnit) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     Universe::resetStatics();
     auto hooks = std::make_shared<WorldHooks>();
     hooks->makeRender = [] { return std::shared_ptr<Render>(); };

@@ -56,13 +56,13 @@
 #include "system/Save/OwnStationData.h"
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"
-#include "engine/io/JsonFile.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
 #include "system/Save/ProgressData.h"
 #include "system/ShipType.h"
 #include "universe/Managers/FleetManager.h"
 #include "support/HiredEscorts.h"
+#include "support/EnglishTexts.h"
 
 namespace {
 
@@ -905,9 +905,7 @@ TEST_F(GalaxyMapTest, TheStarBoxAndMarksFollowWhatTheWorldAnnounces) {
 TEST_F(GalaxyMapTest, TheStarBoxNamesTheEscortsShareOnlyWhereOneIsTaken) {
     ShipType::Init();
     const auto keep = lang::dic;
-    nlohmann::json en;
-    ASSERT_TRUE(engine::JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en));
-    lang::addEntries(en, "lang_en", false);
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     auto target = star("Target", 1025.1, 1591.1), home = star("Home", 1025.6, 1591.5);
     auto dock = std::make_shared<StationDBItem>("Dock", "Home", nullptr, "", 0);
     dock->systemObject = home;
