@@ -120,6 +120,14 @@ public:
         return *ship;
     }
 
+    // n frames of the HUD, 16 ms of the clock each.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(16);
+            hud->onEnterFrame();
+        }
+    }
+
     static void end(const char* name) {
         engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string(name));
     }
@@ -141,6 +149,16 @@ public:
     std::shared_ptr<PlayerControls> controls = std::make_shared<PlayerControls>();
     std::shared_ptr<Ship> ship;
 };
+
+// A logical screen, in points.
+struct ScreenSize {
+    int w, h;
+};
+// The logical screens the interface scales of the settings give on the
+// windows a player meets: 1280 x 800, 800 x 480 and 1024 x 768 (also 800 x
+// 600) at Large (1.0), Normal (1.25) and Small (1.5).
+constexpr ScreenSize kScaledScreens[] = {{512, 320}, {533, 320}, {426, 320}, {640, 400}, {666, 400},
+                                         {533, 400}, {768, 480}, {800, 480}, {640, 480}};
 
 // The HUD as the game draws it: the game's rasterised art (so every button,
 // bar and engine area has its own size) and its English texts.
