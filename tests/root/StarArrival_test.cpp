@@ -141,7 +141,7 @@ protected:
         std::ostringstream o;
         for (const auto& s : stars()) {
             const double gap = std::hypot(p->x() - s.x, p->y() - s.y) - s.size / 2;
-            const double heat = StarClearance::Heat(s, p->x(), p->y());
+            const double heat = StarHeat::At(s, p->x(), p->y());
             if (gap < 2 * p->shipRadius || heat > 0.5)
                 o << " the ship at " << p->x() << "," << p->y() << " is " << gap << " off the disc of the star at "
                   << s.x << "," << s.y << " (heat " << heat << ")";
@@ -153,7 +153,7 @@ protected:
     // whole and it below the overheating line.
     void expectRestingUnharmed(const Ship& p, const std::string& where) const {
         double heat = 0;
-        for (const auto& s : stars()) heat = std::max(heat, StarClearance::Heat(s, p.x(), p.y()));
+        for (const auto& s : stars()) heat = std::max(heat, StarHeat::At(s, p.x(), p.y()));
         EXPECT_LE(heat, StarHeat::ShedAtRest(p)) << where << ": at rest at " << p.x() << "," << p.y();
         EXPECT_EQ(p.info->Hull(), p.info->HullMax) << where;
         EXPECT_LT(p.info->Temperature, 100) << where;
