@@ -180,11 +180,15 @@ protected:
         offer->TimeStart = MissionCard::kNoTimeLimit;
         return offer;
     }
-    // Alpha's mission board, open with that one offer on it.
-    MissionsScreen* alphaBoardOffering(const std::shared_ptr<MissionCard>& offer) {
+    // Alpha's mission board, open as the station menu opens it.
+    MissionsScreen* alphaBoard() {
         host_->handOver.missionsStation = "Alpha";
         open(MarketMenu::SCREEN_MISSIONS_ID);
-        auto* board = page<MissionsScreen>();
+        return page<MissionsScreen>();
+    }
+    // Alpha's mission board, open with that one offer on it.
+    MissionsScreen* alphaBoardOffering(const std::shared_ptr<MissionCard>& offer) {
+        auto* board = alphaBoard();
         if (!board) return nullptr;
         Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards{offer});
         frame();

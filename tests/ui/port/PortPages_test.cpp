@@ -217,9 +217,7 @@ TEST_F(PortPages, BoardNamesTheEscortsShareOnlyWhereOneIsTaken) {
 // untimed one never expires.
 TEST_F(PortPages, AcceptedCardsFailAreHandedInOrWait) {
     lang::dic["MissionStillActiveAnswerDecline"] = "<decline>";
-    host_->handOver.missionsStation = "Alpha";
-    open(MarketMenu::SCREEN_MISSIONS_ID);
-    auto* board = page<MissionsScreen>();
+    auto* board = alphaBoard();
     ASSERT_NE(board, nullptr);
     Save::current->_progress->timeSpentInGame = 1e7;
     struct Case {
@@ -273,9 +271,7 @@ TEST_F(PortPages, AcceptedCardsFailAreHandedInOrWait) {
 // no other owner; the hand-in reads it to its end (the result, the story's
 // reward notice) and the board closes.
 TEST_F(PortPages, BoardHandsInAStoryCard) {
-    host_->handOver.missionsStation = "Alpha";
-    open(MarketMenu::SCREEN_MISSIONS_ID);
-    auto* board = page<MissionsScreen>();
+    auto* board = alphaBoard();
     ASSERT_NE(board, nullptr);
     std::vector<std::string> notices;
     Bus::get().addEventListener(Events::BUTTON_END_TOUCH, this, [&notices](Event& e) {

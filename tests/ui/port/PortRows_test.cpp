@@ -46,9 +46,7 @@ TEST_F(PortPages, BoardCardsOfUnequalHeightStandInLevelRows) {
         taken->TimeStart = 0;
         Save::current->_progress->missions.push_back(taken);
     }
-    host_->handOver.missionsStation = "Alpha";
-    open(MarketMenu::SCREEN_MISSIONS_ID);
-    auto* board = page<MissionsScreen>();
+    auto* board = alphaBoard();
     ASSERT_NE(board, nullptr);
     Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards(offers.begin() + 2, offers.end()));
     settle();
