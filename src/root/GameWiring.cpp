@@ -288,7 +288,7 @@ void GameWiring::linkMaps(MapLinks& links) {
             if (card->Type && card->Type->_description()) row.description = *card->Type->_description();
             row.Reward = card->Reward;
             // The escorts take their share of a reward paid; a donation the player pays in full.
-            if (card->Type != &MissionType::MoneyHelp && card->Reward > 0) row.escortsShare = escortsShare;
+            row.escortsPercent = card->EscortsPercent(escortsShare);
             out.push_back(row);
         }
         return out;

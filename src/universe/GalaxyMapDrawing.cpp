@@ -136,30 +136,37 @@ void GalaxyMap::DrawGrid(bool labelsOnly, double dx, double dy) {
         t->setScale(1 / s);
         t->setVisible(true);
     };
+    // One set of grid lines, a step apart from one edge of the view to the
+    // other: each drawn across the view where the grid is rebuilt, and those
+    // inside the edges named with the year they stand at.
+    auto gridLines = [&](double from, double to, double step, auto drawAcross, auto name) {
+        for (double at = from; at <= to; at += step) {
+            if (rebuild) drawAcross(at);
+            if (at > from + 0.01 / s && at < to - 0.01 / s) name(at);
+        }
+    };
+    // The upright lines, named along the view's foot;
     const double left = xx_float - W * 0.5 / s + dx, right = xx_float + W * 0.5 / s + dx;
     const double top = yy_float - H * 0.5 / s, bottom = yy_float + H * 0.5 / s;
-    for (double x = left; x <= right; x += stepX) {
-        if (rebuild) {
+    const double footY = yy_float + (H * 0.5 - (Platform::ConsoleFontSizePlus + 12) - Platform::_SHIFT_BOTTOM) / s + dy;
+    gridLines(
+        left, right, stepX,
+        [&](double x) {
             GridNavigation->moveTo(x, top);
             GridNavigation->lineTo(x, bottom);
-        }
-        if (x > left + 0.01 / s && x < right - 0.01 / s) {
-            useLabel(std::to_string(engine::toInt32(pixelToYearX(x))), x,
-                     yy_float + (H * 0.5 - (Platform::ConsoleFontSizePlus + 12) - Platform::_SHIFT_BOTTOM) / s + dy);
-        }
-    }
+        },
+        [&](double x) { useLabel(std::to_string(engine::toInt32(pixelToYearX(x))), x, footY); });
+    // the level ones, named along its left edge.
     const double top2 = yy_float - H * 0.5 / s + dy, bottom2 = yy_float + H * 0.5 / s + dy;
     const double left2 = xx_float - W * 0.5 / s, right2 = xx_float + W * 0.5 / s;
-    for (double y = top2; y <= bottom2; y += stepY) {
-        if (rebuild) {
+    const double edgeX = xx_float - (W * 0.5 - Platform::_SHIFT_LEFT) / s + dx;
+    gridLines(
+        top2, bottom2, stepY,
+        [&](double y) {
             GridNavigation->moveTo(left2, y);
             GridNavigation->lineTo(right2, y);
-        }
-        if (y > top2 + 0.01 / s && y < bottom2 - 0.01 / s) {
-            useLabel(std::to_string(engine::toInt32(pixelToYearY(y))),
-                     xx_float - (W * 0.5 - Platform::_SHIFT_LEFT) / s + dx, y);
-        }
-    }
+        },
+        [&](double y) { useLabel(std::to_string(engine::toInt32(pixelToYearY(y))), edgeX, y); });
     // A new screen size can leave fewer lines than labels: the labels no line
     // takes are hidden, not left where the last size put them.
     for (size_t i = label; i < GridText.size(); ++i) GridText[i]->setVisible(false);

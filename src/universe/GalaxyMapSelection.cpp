@@ -177,25 +177,24 @@ void GalaxyMap::ShowSelectionFacts(const StarMarker& best) {
     const bool quest = links_->isQuestInSystem && links_->isQuestInSystem(name);
     const std::string engineer = links_->engineerIn ? links_->engineerIn(name) : std::string();
     std::string missionText;
-    double escortsShare = 0;
+    // The reward named is the mission's, as its card names it; where escorts
+    // will take a share of it, the box says how much, in the words and the
+    // whole percent the mission board asks with.
+    int32_t escortsPercent = 0;
     if (links_->missions) {
         for (const auto& mc : links_->missions()) {
             if (!mc.Complete && !mc.TargetSystem.empty() && mc.TargetSystem == name) {
                 missionText = mc.description + " (" + StringSupport::PriceAddDots(mc.Reward, "CR") + ")";
-                escortsShare = mc.escortsShare;
+                escortsPercent = mc.escortsPercent;
                 break;
             }
             if (mc.Complete && !mc.HomeSystem.empty() && mc.HomeSystem == name) {
                 missionText = text("GetReward") + " " + StringSupport::PriceAddDots(mc.Reward, "CR");
-                escortsShare = mc.escortsShare;
+                escortsPercent = mc.escortsPercent;
                 break;
             }
         }
     }
-    // The reward named is the mission's, as its card names it; where escorts
-    // will take a share of it, the box says how much, in the words and the
-    // whole percent the mission board asks with.
-    const int32_t escortsPercent = engine::toInt32(std::floor(std::clamp(escortsShare, 0.0, 1.0) * 100));
     const bool arena = links_->nextArenaSystem && !name.empty() && links_->nextArenaSystem() == name;
     bool explored = distFromSol() <= globalSettings::distFromSolToDiscover ||
                     distFromVoid() <= globalSettings::distFromVoidToDiscover;

@@ -197,6 +197,11 @@ std::optional<double> shipsScnPlayerSpeed() {
     return std::hypot(p->speedX, p->speedY);
 }
 
+// Light seconds between two objects of the system, at the system's scale.
+double shipsScnLs(const GameObject& a, const GameObject& b) {
+    return std::hypot(a.x() - b.x(), a.y() - b.y()) / (screen::systemScale > 0 ? screen::systemScale : 1);
+}
+
 // station_distance: Ls from the player's ship to the nearest station of the system.
 std::optional<double> shipsScnStationDistance() {
     Ship* p = ShipsManager::player_ship.get();
@@ -205,8 +210,7 @@ std::optional<double> shipsScnStationDistance() {
     double best = -1;
     for (const auto& st : u->stationsManager->stations) {
         if (!st) continue;
-        const double d =
-            std::hypot(p->x() - st->x(), p->y() - st->y()) / (screen::systemScale > 0 ? screen::systemScale : 1);
+        const double d = shipsScnLs(*p, *st);
         if (best < 0 || d < best) best = d;
     }
     if (best < 0) return std::nullopt;
@@ -293,8 +297,7 @@ std::optional<double> shipsScnEscortDistance() {
     for (const auto& f : FleetManager::fleet) {
         auto s = f ? f->shipLink.lock() : nullptr;
         if (!s || s->killMe) continue;
-        const double scale = screen::systemScale > 0 ? screen::systemScale : 1;
-        const double d = std::hypot(s->x() - p->x(), s->y() - p->y()) / scale;
+        const double d = shipsScnLs(*s, *p);
         if (!far || d > *far) far = d;
     }
     return far;

@@ -61,7 +61,7 @@ std::optional<double> starScnHeat() {
     const auto stars = starScnStars();
     if (!p || stars.empty()) return std::nullopt;
     double best = 0;
-    for (const auto& s : stars) best = std::max(best, StarClearance::Heat(s, p->x(), p->y()));
+    for (const auto& s : stars) best = std::max(best, StarHeat::At(s, p->x(), p->y()));
     return best;
 }
 
@@ -129,7 +129,7 @@ std::string starScnReport(const std::vector<std::string>&) {
     for (const auto& s : starScnStars()) {
         o << " | star at " << s.x << "," << s.y << " size=" << s.size;
         if (p) o << " gap=" << std::hypot(p->x() - s.x, p->y() - s.y) - s.size / 2
-                 << " heat=" << StarClearance::Heat(s, p->x(), p->y());
+                 << " heat=" << StarHeat::At(s, p->x(), p->y());
     }
     engine::Log::info(o.str());
     return "";

@@ -70,20 +70,12 @@ protected:
     DialogBoard* board = nullptr;
 };
 
-struct ScreenSize {
-    int w, h;
-};
-// 1280 x 800, 800 x 480 and 1024 x 768 (and 800 x 600) windows at the Large,
-// Normal and Small interface scales.
-constexpr ScreenSize kScreens[] = {{512, 320}, {533, 320}, {426, 320}, {640, 400}, {666, 400},
-                                   {533, 400}, {768, 480}, {800, 480}, {640, 480}};
-
 // With the ship's figures on the status panel, three lines on the log and a
 // ship on the nearby list, a line and a question rest under the ship, clear
 // of every control, panel and text of the HUD, and wide enough to read; the
 // HUD stands as it stood before the line came and after it went.
 TEST_F(BoardPlaceTest, InFlightTheBoardRestsUnderTheShipClearOfTheHud) {
-    for (const ScreenSize sz : kScreens) {
+    for (const hud_test::ScreenSize sz : hud_test::kScaledScreens) {
         for (const char* options : {"", "1=Pay them off;2=Not a single credit;"}) {
             SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + (*options ? " question" : " line"));
             setScreen(sz.w, sz.h);

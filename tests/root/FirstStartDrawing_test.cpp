@@ -139,11 +139,7 @@ TEST_F(FirstStartDrawingTest, AStoppedDrawingProcessHoldsTheStartForItsBoundAtMo
         {
             const std::string program = c.program;
             Main main(app(), [program](GameParts& parts) { parts.drawingProgram = program; });
-            bool titled = false;
-            for (int i = 0; i < 2000 && !titled; ++i) {
-                app().step();
-                titled = main.game() && main.game()->titleReached();
-            }
+            const bool titled = stepToTheTitle(main);
             const auto took = std::chrono::steady_clock::now() - began;
             done = true;
             if (stopper.joinable()) stopper.join();

@@ -33,6 +33,12 @@ protected:
         app().setFrameRate(60);
         GlFixture::TearDown();
     }
+    // Steps the game until it shows the title, for 2000 frames at the most;
+    // whether it does.
+    bool stepToTheTitle(Main& main) {
+        for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
+        return main.game() && main.game()->titleReached();
+    }
 };
 
 } // namespace root_test

@@ -141,12 +141,22 @@ protected:
         std::ostringstream o;
         for (const auto& s : stars()) {
             const double gap = std::hypot(p->x() - s.x, p->y() - s.y) - s.size / 2;
-            const double heat = StarClearance::Heat(s, p->x(), p->y());
+            const double heat = StarHeat::At(s, p->x(), p->y());
             if (gap < 2 * p->shipRadius || heat > 0.5)
                 o << " the ship at " << p->x() << "," << p->y() << " is " << gap << " off the disc of the star at "
                   << s.x << "," << s.y << " (heat " << heat << ")";
         }
         return o.str();
+    }
+
+    // The ship at rest where no star heats it more than it sheds, its hull
+    // whole and it below the overheating line.
+    void expectRestingUnharmed(const Ship& p, const std::string& where) const {
+        double heat = 0;
+        for (const auto& s : stars()) heat = std::max(heat, StarHeat::At(s, p.x(), p.y()));
+        EXPECT_LE(heat, StarHeat::ShedAtRest(p)) << where << ": at rest at " << p.x() << "," << p.y();
+        EXPECT_EQ(p.info->Hull(), p.info->HullMax) << where;
+        EXPECT_LT(p.info->Temperature, 100) << where;
     }
 
     // Draws that point the arrival at each star off the centre.
@@ -294,11 +304,7 @@ TEST_F(StarArrival, APlayerWhoPushesOnComesToRestWhereNoStarWarmsTheShip) {
             ASSERT_TRUE(p && p->info) << star->Name;
             const std::string where = star->Name + ", the arrival's draw " + std::to_string(r);
             EXPECT_LT(p->speed, 0.1) << where;
-            double heat = 0;
-            for (const auto& s : stars()) heat = std::max(heat, StarClearance::Heat(s, p->x(), p->y()));
-            EXPECT_LE(heat, StarHeat::ShedAtRest(*p)) << where << ": at rest at " << p->x() << "," << p->y();
-            EXPECT_EQ(p->info->Hull(), p->info->HullMax) << where;
-            EXPECT_LT(p->info->Temperature, 100) << where;
+            expectRestingUnharmed(*p, where);
         }
     }
 }
@@ -391,11 +397,7 @@ TEST_F(StarArrival, TheAutopilotToAStarStopsWhereItsHeatDoesNotHarmTheShip) {
             ++starsFlownTo;
             EXPECT_LT(std::hypot(p->x() - target->x(), p->y() - target->y()), 2000) << where;
             frames(3600);
-            double heat = 0;
-            for (const auto& s : stars()) heat = std::max(heat, StarClearance::Heat(s, p->x(), p->y()));
-            EXPECT_LE(heat, StarHeat::ShedAtRest(*p)) << where << ": at rest at " << p->x() << "," << p->y();
-            EXPECT_EQ(p->info->Hull(), p->info->HullMax) << where;
-            EXPECT_LT(p->info->Temperature, 100) << where;
+            expectRestingUnharmed(*p, where);
         }
     }
     EXPECT_EQ(starsFlownTo, 16);

@@ -71,12 +71,6 @@ struct StartupFolder {
 
 class StartupTest : public LaunchFixture {
 protected:
-    // Steps the game until it shows the title, for 2000 frames at the most;
-    // whether it does.
-    bool stepToTheTitle(Main& main) {
-        for (int i = 0; i < 2000 && !(main.game() && main.game()->titleReached()); ++i) app().step();
-        return main.game() && main.game()->titleReached();
-    }
     // The game stepped to the title and what the title's alert says a few
     // frames on, where it tells what the start skipped.
     void titleNoticeAfterStart(Main& main, std::string& said) {

@@ -56,11 +56,7 @@ std::string ScenarioHooks::joined(const std::vector<std::string>& words) {
     return text;
 }
 
-bool ScenarioHooks::shownNow(const DisplayObject* object) {
-    for (const DisplayObject* o = object; o; o = o->parent())
-        if (!o->visible() || o->alpha() <= 0) return false;
-    return true;
-}
+bool ScenarioHooks::shownNow(const DisplayObject* object) { return !object || object->shownWithParents(); }
 
 bool ScenarioHooks::centreOf(DisplayObject* object, double& x, double& y) {
     if (!object || !object->stage()) return false;

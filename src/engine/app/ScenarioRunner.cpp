@@ -91,12 +91,6 @@ std::string lowered(std::string s) {
 
 std::string joined(const std::vector<std::string>& words) { return ScenarioHooks::joined(words); }
 
-bool shownOnStage(DisplayObject* o) {
-    for (DisplayObject* p = o; p; p = p->parent())
-        if (!p->visible() || p->alpha() <= 0) return false;
-    return true;
-}
-
 // Depth-first in drawing order: the last match is drawn on top.
 void collectTexts(DisplayObject* o, const std::string& want, std::vector<DisplayObject*>& out) {
     if (!o || !o->visible() || o->alpha() <= 0) return;
@@ -122,7 +116,7 @@ bool ScenarioRunner::findText(const std::string& text, double& x, double& y) {
     Stage& stage = app_.stage();
     collectTexts(&stage, lowered(text), found);
     for (auto it = found.rbegin(); it != found.rend(); ++it) {
-        if (!shownOnStage(*it)) continue;
+        if (!(*it)->shownWithParents()) continue;
         Rectangle r = (*it)->getBounds(&stage);
         double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
         if (cx < 0 || cy < 0 || cx >= stage.stageWidth() || cy >= stage.stageHeight()) continue;

@@ -169,6 +169,12 @@ DisplayObject* DisplayObject::root() {
     return o;
 }
 
+bool DisplayObject::shownWithParents() const {
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (!o->visible_ || o->alpha_ <= 0) return false;
+    return true;
+}
+
 Stage* DisplayObject::stage() {
     DisplayObject* o = this;
     while (o->parent_) o = o->parent_;

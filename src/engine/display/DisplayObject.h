@@ -84,6 +84,9 @@ public:
     Stage* stage();
     // The stage itself when this is one.
     virtual Stage* asStage() { return nullptr; }
+    // Whether this object and every parent are visible with some alpha: drawn
+    // where it stands (on a stage or not).
+    bool shownWithParents() const;
     // Takes this object off its parent; with dispose it is also disposed.
     void removeFromParent(bool dispose = false);
 

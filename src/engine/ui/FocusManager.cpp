@@ -30,12 +30,6 @@ State& state() {
 
 const char kOwner = 0;  // owns the stages' key listeners
 
-bool showing(DisplayObject* o) {
-    for (; o; o = o->parent())
-        if (!o->visible() || o->alpha() <= 0) return false;
-    return true;
-}
-
 void collect(DisplayObject* o, std::vector<FeathersControl*>& out) {
     if (!o->visible() || o->alpha() <= 0) return;
     auto* c = dynamic_cast<FeathersControl*>(o);
@@ -126,7 +120,7 @@ bool FocusManager::isEnabledForStage(const Stage& stage) {
 
 FeathersControl* FocusManager::focus() {
     auto f = state().focused.lock();
-    if (f && !f->isDisposed() && f->stage() && showing(f.get()) && f->isEnabled()) return f.get();
+    if (f && !f->isDisposed() && f->stage() && f->shownWithParents() && f->isEnabled()) return f.get();
     // A control that left the screen, or was switched off, loses the focus.
     if (f) f->hideFocus();
     state().focused.reset();

@@ -41,19 +41,13 @@ bool TextInput::receiveKey(const KeyboardEvent& key) {
     // search closing the map). Releases, presses with Ctrl or Alt, the keys
     // that type nothing here and every key while the field's page is hidden
     // go on to the stage.
-    if (key.type() != EventType::KEY_DOWN || !onShow() || key.ctrlKey() || key.altKey()) return false;
+    if (key.type() != EventType::KEY_DOWN || !stage() || !shownWithParents() || key.ctrlKey() || key.altKey())
+        return false;
     const uint32_t code = key.keyCode();
     if (code == Keyboard::BACKSPACE) deleteBackward();
     else if (code == Keyboard::ENTER) submit();
     if (code == Keyboard::BACKSPACE || code == Keyboard::ENTER || code == Keyboard::DELETE) return true;
     return key.charCode() != 0;
-}
-
-bool TextInput::onShow() {
-    if (!stage()) return false;
-    for (const DisplayObject* o = this; o; o = o->parent())
-        if (!o->visible() || o->alpha() <= 0) return false;
-    return true;
 }
 
 void TextInput::receiveText(const std::string& utf8) {

@@ -99,8 +99,6 @@ protected:
 private:
     void focusTaken() override;
     void listenToStage();
-    // Whether the field stands on the stage with it and every parent shown.
-    bool onShow();
     std::string text_, prompt_, composition_;
     TextFormat fontStyles_;
     std::optional<TextFormat> promptFontStyles_;

@@ -39,9 +39,9 @@ public:
         std::string HomeSystem;     // empty: none
         std::string description;    // the mission type's description
         int32_t Reward = 0;
-        // The share of the reward the player's escorts take when it is paid
-        // (0 to 1): 0 where none is taken (no escorts, a donation, no reward).
-        double escortsShare = 0;
+        // The whole percent of the reward the player's escorts take when it
+        // is paid: 0 where none is taken (no escorts, a donation, no reward).
+        int32_t escortsPercent = 0;
     };
     std::function<std::vector<Mission>()> missions;
     // An active quest takes place in the system.

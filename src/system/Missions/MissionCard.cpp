@@ -101,6 +101,11 @@ MissionCard::MissionCard()
 
 void MissionCard::registerAlias() { engine::ClassAliasRegistry::registerExternalizable<MissionCard>("MissionCard"); }
 
+int32_t MissionCard::EscortsPercent(double fleetShare) const {
+    if (Type == &MissionType::MoneyHelp || Reward <= 0) return 0;
+    return engine::toInt32(std::floor(std::clamp(fleetShare, 0.0, 1.0) * 100));
+}
+
 std::shared_ptr<RealStar> MissionCard::HomeSystem() {
     if (HomeSystem_found) return HomeSystem_found;
     auto st = DBs::GetStation(HomeStation);

@@ -60,6 +60,10 @@ public:
     bool FailedAt(double timeSpentInGame) const;
     // A copy sharing the references; reserv and the home-star cache are not copied.
     std::shared_ptr<MissionCard> Clone() const;
+    // The whole percent of the reward the player's escorts take when it is
+    // paid, at the fleet's share of rewards (0 to 1): none of a donation (the
+    // player pays it in full) nor of a mission that pays nothing.
+    int32_t EscortsPercent(double fleetShare) const;
     void Print() const {}
 
     // The seventeen values of the stored record, big-endian. A missing

@@ -290,9 +290,7 @@ void BarScreen::UpdateBarText() {
     auto save = Save::current;
     if (!save || !save->_quests || !QuestPanel) return;
     const std::string lang = PlayerLang();
-    const bool ownRepaired = save->_ownStation && save->_ownStation->isRepaired();
-    const std::vector<int32_t> offers =
-        QuestOffers(StoryMod::eQuestsSettings, *save->_quests, lang, stationName(), x_space(), y_space(), ownRepaired);
+    const std::vector<int32_t> offers = QuestOffersHere(*save, lang);
     if (!offers.empty() && !job_showed) {
         job_showed = true;
         questIndexShowed = offers[static_cast<size_t>(Rndm::integer(0, static_cast<double>(offers.size())))];
@@ -315,14 +313,17 @@ void BarScreen::UpdateBarText() {
                            StoryMod::Rumors[static_cast<size_t>(r)].text, 32, QuestItemPlnel::Difficulty::Story());
 }
 
+std::vector<int32_t> BarScreen::QuestOffersHere(const Save& save, const std::string& lang) {
+    const bool ownRepaired = save._ownStation && save._ownStation->isRepaired();
+    return QuestOffers(StoryMod::eQuestsSettings, *save._quests, lang, stationName(), x_space(), y_space(), ownRepaired);
+}
+
 std::vector<QuestItemPlnel::Talk> BarScreen::TalksToCome() {
     std::vector<QuestItemPlnel::Talk> talks;
     auto save = Save::current;
     const std::string lang = PlayerLang();
     if (save && save->_quests) {
-        const bool ownRepaired = save->_ownStation && save->_ownStation->isRepaired();
-        for (int32_t i : QuestOffers(StoryMod::eQuestsSettings, *save->_quests, lang, stationName(), x_space(),
-                                     y_space(), ownRepaired)) {
+        for (int32_t i : QuestOffersHere(*save, lang)) {
             const QuestSettings& qs = *StoryMod::eQuestsSettings[static_cast<size_t>(i)];
             talks.push_back({qs.QuestName, qs.QuestDescription, true, 48});
         }

@@ -25,6 +25,7 @@ class Fleet;
 class MercenaryPlanel;
 class QuestSettings;
 class QuestsSave;
+class Save;
 
 class BarScreen : public PortScreen {
 public:
@@ -73,6 +74,9 @@ public:
     static std::vector<int32_t> QuestOffers(const std::vector<std::shared_ptr<QuestSettings>>& list,
                                             const QuestsSave& quests, const std::string& lang,
                                             const std::string& station, int32_t x, int32_t y, bool ownRepaired);
+    // The quests this bar offers the save now, in the player's language `lang`
+    // (QuestOffers at this station and place).
+    static std::vector<int32_t> QuestOffersHere(const Save& save, const std::string& lang);
     // The rumours in the player's language, as indices.
     static std::vector<int32_t> RumourCandidates(const std::vector<BarRumor>& rumours, const std::string& lang);
     // What the talk may show after a drink at this bar: the quests it may

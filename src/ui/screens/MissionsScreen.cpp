@@ -293,8 +293,8 @@ int32_t MissionsScreen::Payout(const MissionCard& card, double fleetShare) {
 
 std::string MissionsScreen::AcceptQuestion(const MissionCard& offer, const std::string& header, double fleetShare) {
     std::string text = Text("MissionAcceptQuestion") + " " + header;
-    const int32_t percent = toInt32(std::floor(std::clamp(fleetShare, 0.0, 1.0) * 100));
-    if (offer.Type != &MissionType::MoneyHelp && offer.Reward > 0 && percent > 0)
+    const int32_t percent = offer.EscortsPercent(fleetShare);
+    if (percent > 0)
         text += "\n" + Text("MissionAcceptEscortShare") + std::to_string(percent) + "%";
     return text;
 }

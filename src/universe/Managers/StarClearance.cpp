@@ -20,8 +20,6 @@ constexpr double kRadiusFarthest = 20000;
 
 } // namespace
 
-double StarClearance::Heat(const Star& star, double x, double y) { return StarHeat::At(star, x, y); }
-
 StarClearance::Stars StarClearance::Of(const std::vector<std::shared_ptr<GameObject>>& bodies) {
     Stars out;
     for (const auto& o : bodies) {

@@ -56,8 +56,6 @@ public:
     // The distance from the centre at which a ship enters with no place given.
     static constexpr double kArrivalRadius = 500;
 
-    // The heat the star gives a ship at (x, y), 0 to 1.
-    static double Heat(const Star& star, double x, double y);
     // The stars among the bodies of a system (bodies marked for removal left out).
     static Stars Of(const std::vector<std::shared_ptr<GameObject>>& bodies);
     // Whether an arrival is clear of every star (see the top of this file).

@@ -9,9 +9,7 @@
 #include "system/ShipType.h"
 #include "root/Game.h"
 #include "base/lang.h"
-#include "engine/io/JsonFile.h"
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include "system/Events.h"
 #include "system/Fleet.h"
 #include "system/Save/ShipData.h"
@@ -25,6 +23,7 @@
 #include "engine/io/NumberFormat.h"
 #include <functional>
 #include "universe/Managers/ShipsManager.h"
+#include "support/EnglishTexts.h"
 
 namespace {
 
@@ -161,9 +160,7 @@ TEST_F(TableRowsTest, ArenaLadderRows) {
 // price: the card shows the type's full price, whatever the trade-in of the
 // ship flown, so it is not headed "balance change".
 TEST_F(TableRowsTest, ShipCardsAndTheGarageCallTheirFigureAPrice) {
-    nlohmann::json en;
-    ASSERT_TRUE(engine::JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en));
-    lang::addEntries(en, "lang_en", false);
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     Game::VECTOR_SPRITES_SHIPS4->addRegion(ShipType::ION->spriteName, engine::Rectangle(0, 0, 96, 64));
     auto card = std::make_shared<ShipBuyPanel>(0, ShipType::ION);
     ASSERT_EQ(card->Labels.size(), 2u);

@@ -11,15 +11,7 @@ namespace {
 
 using hud_test::HudTest;
 
-class HudRefreshTest : public HudTest {
-protected:
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.advance(16);
-            hud->onEnterFrame();
-        }
-    }
-};
+class HudRefreshTest : public HudTest {};
 
 TEST_F(HudRefreshTest, BlocksRunOnTheSeventhAndSixtyFirstFrame) {
     makeHud();

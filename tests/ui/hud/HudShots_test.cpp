@@ -51,10 +51,7 @@ protected:
         hud->AddMessage("Welcome aboard, commander", 5, &TextColor::Blue, "");
         hud->AddMessage("No charges: heat sink", 2, &TextColor::Red, "noHeatsink");
         if (!stick) hud->externalMenu->ShowHide();
-        for (int i = 0; i < 30; ++i) {
-            clock.advance(16);
-            hud->onEnterFrame();
-        }
+        frames(30);
         // Every button's caption stays on the screen, the right-hand column's too.
         for (engine::DisplayObject* e : hud->allElements) {
             auto* b = dynamic_cast<CanvasButton*>(e);
@@ -141,12 +138,6 @@ TEST_F(HudShotTest, MenuListPushesThePilotListAndTheStickAside) {
         s2().stickControl = true;
         makeShip();
         inGameUI& ui = makeHud();
-        auto frames = [&](int n) {
-            for (int i = 0; i < n; ++i) {
-                clock.advance(16);
-                ui.onEnterFrame();
-            }
-        };
         frames(10);
         ASSERT_TRUE(ui.Stick->visible());
         end(ButtonNames::BUTTON_ACTION_BOTTOM_MENU);
@@ -164,22 +155,13 @@ TEST_F(HudShotTest, MenuListPushesThePilotListAndTheStickAside) {
     }
 }
 
-// The logical screens the interface scales of the settings give on the
-// windows a player meets: 1280 x 800, 800 x 480 and 1024 x 768 (also 800 x
-// 600) at Large (1.0), Normal (1.25) and Small (1.5).
-struct ScreenSize {
-    int w, h;
-};
-constexpr ScreenSize kScaledScreens[] = {{512, 320}, {533, 320}, {426, 320}, {640, 400}, {666, 400},
-                                         {533, 400}, {768, 480}, {800, 480}, {640, 480}};
-
 // Each radial menu stands centred on the screen, where the ship is, at its
 // full size and with its own radius (100, 75, 75, 75, 100), its entries
 // spaced evenly round the circle from the right, clockwise, at every scale;
 // only the devices menu, whose English captions are wider than its ring
 // leaves them, widens sideways as far as keeps them apart.
 TEST_F(HudShotTest, RadialMenusStandAtTheScreensCentreAtFullSize) {
-    for (const ScreenSize sz : kScaledScreens) {
+    for (const hud_test::ScreenSize sz : hud_test::kScaledScreens) {
         SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h));
         setScreen(sz.w, sz.h);
         inGameUI& ui = makeHud();
@@ -187,10 +169,7 @@ TEST_F(HudShotTest, RadialMenusStandAtTheScreensCentreAtFullSize) {
             {ui.shipMenu, 100}, {ui.portMenu, 75}, {ui.planetMenu, 75}, {ui.ownStationMenu, 75}, {ui.externalMenu, 100}};
         for (const auto& [menu, radius] : menus) {
             menu->ShowHide();
-            for (int i = 0; i < 30; ++i) {
-                clock.advance(16);
-                ui.onEnterFrame();
-            }
+            frames(30);
             ASSERT_EQ(menu->state(), PopOutMenu::Open);
             EXPECT_DOUBLE_EQ(menu->x(), sz.w / 2.0);
             EXPECT_DOUBLE_EQ(menu->y(), sz.h / 2.0);
@@ -219,10 +198,7 @@ TEST_F(HudShotTest, RadialMenusStandAtTheScreensCentreAtFullSize) {
             else
                 EXPECT_DOUBLE_EQ(menu->stretch(), 1) << radius;
             menu->ShowHide();
-            for (int i = 0; i < 30; ++i) {
-                clock.advance(16);
-                ui.onEnterFrame();
-            }
+            frames(30);
         }
         hud->removeFromParent(true);
         hud = nullptr;
@@ -255,18 +231,12 @@ std::string nameOf(engine::DisplayObject& c) {
 // no entry of an open menu lies over a control then on show.
 TEST_F(HudShotTest, ControlsUnderAnOpenMenusEntriesStepAsideUntilItCloses) {
     bool someStepped = false;
-    for (const ScreenSize sz : kScaledScreens) {
+    for (const hud_test::ScreenSize sz : hud_test::kScaledScreens) {
         SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h));
         setScreen(sz.w, sz.h);
         Ship& ship = makeShip();
         inGameUI& ui = makeHud();
         engine::Bus::get().dispatchEventWith(Events::SHIP_INFO, true, ship.info);
-        auto frames = [&](int n) {
-            for (int i = 0; i < n; ++i) {
-                clock.advance(16);
-                ui.onEnterFrame();
-            }
-        };
         frames(2);
         // Each control: shown or not, and where it stands.
         auto look = [&] {

@@ -4,7 +4,6 @@
 // player ship, and a log of the HUD's message lines.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "engine/Clock.h"
 #include "engine/display/Stage.h"
 #include "engine/textures/TextureAtlas.h"
-#include <nlohmann/json.hpp>
 #include "system/VectorToRaster/DynamicAtlas.h"
 #include "system/VectorToRaster/VectorSheet.h"
 #include "engine/events/Bus.h"
@@ -39,6 +37,7 @@
 #include "universe/GalaxyMap.h"
 #include "universe/Managers/ShipsManager.h"
 #include "universe/Universe.h"
+#include "support/EnglishTexts.h"
 
 namespace hud_test {
 
@@ -121,6 +120,14 @@ public:
         return *ship;
     }
 
+    // n frames of the HUD, 16 ms of the clock each.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(16);
+            hud->onEnterFrame();
+        }
+    }
+
     static void end(const char* name) {
         engine::Bus::get().dispatchEventWith(Events::BUTTON_END_TOUCH, true, std::string(name));
     }
@@ -143,6 +150,16 @@ public:
     std::shared_ptr<Ship> ship;
 };
 
+// A logical screen, in points.
+struct ScreenSize {
+    int w, h;
+};
+// The logical screens the interface scales of the settings give on the
+// windows a player meets: 1280 x 800, 800 x 480 and 1024 x 768 (also 800 x
+// 600) at Large (1.0), Normal (1.25) and Small (1.5).
+constexpr ScreenSize kScaledScreens[] = {{512, 320}, {533, 320}, {426, 320}, {640, 400}, {666, 400},
+                                         {533, 400}, {768, 480}, {800, 480}, {640, 480}};
+
 // The HUD as the game draws it: the game's rasterised art (so every button,
 // bar and engine area has its own size) and its English texts.
 class HudArtTest : public HudTest {
@@ -160,9 +177,8 @@ public:
     }
     void SetUp() override {
         HudTest::SetUp();
-        std::ifstream in(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json");
         lang::dic.clear();
-        lang::addEntries(nlohmann::json::parse(in, nullptr, false), "lang_en", false);
+        testing_support::addEnglishTexts();
     }
     static void TearDownTestSuite() {
         Game::VECTOR_SPRITES.reset();

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -16,7 +15,6 @@
 #include "base/GameAtlases.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/events/Bus.h"
-#include "engine/io/JsonFile.h"
 #include "engine/ui/FeathersControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TabBar.h"
@@ -46,6 +44,7 @@
 #include "base/GameGlobals.h"
 #include "base/lang.h"
 #include "base/screen.h"
+#include "support/HiredEscorts.h"
 #include "support/UiFixture.h"
 #include "engine/sound/SoundGroup.h"
 #include "sound/SoundLite.h"
@@ -111,10 +110,24 @@
 #include "ui/screens/StationMenu.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
 #include "universe/Managers/ShipsManager.h"
+#include "support/EnglishTexts.h"
 
 namespace port_test {
 
 using namespace engine;
+
+// Three market lines: water and grain the station sells, gold it only buys.
+inline std::vector<MarketSource> portLines() {
+    std::vector<MarketSource> lines;
+    for (const GoodsType* g : {GoodsType::Water, GoodsType::Grain, GoodsType::Gold}) {
+        MarketSource l(g, 50);
+        l.price = 100;
+        l.sellbuyKoef = g == GoodsType::Gold ? 1.2 : 0.9;
+        l.demand = g == GoodsType::Gold ? -2 : 2;
+        lines.push_back(l);
+    }
+    return lines;
+}
 
 class PortPages : public ui_test::UiFixture {
 protected:
@@ -167,22 +180,19 @@ protected:
         offer->TimeStart = MissionCard::kNoTimeLimit;
         return offer;
     }
-    // Alpha's mission board, open with that one offer on it.
-    MissionsScreen* alphaBoardOffering(const std::shared_ptr<MissionCard>& offer) {
+    // Alpha's mission board, open as the station menu opens it.
+    MissionsScreen* alphaBoard() {
         host_->handOver.missionsStation = "Alpha";
         open(MarketMenu::SCREEN_MISSIONS_ID);
-        auto* board = page<MissionsScreen>();
+        return page<MissionsScreen>();
+    }
+    // Alpha's mission board, open with that one offer on it.
+    MissionsScreen* alphaBoardOffering(const std::shared_ptr<MissionCard>& offer) {
+        auto* board = alphaBoard();
         if (!board) return nullptr;
         Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards{offer});
         frame();
         return board;
-    }
-    // The game's own English texts, for tests that read the pages' words.
-    static bool loadEnglish() {
-        nlohmann::json en;
-        if (!JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en)) return false;
-        lang::addEntries(en, "lang_en", false);
-        return true;
     }
     void TearDown() override {
         FleetManager::fleet.clear();
@@ -210,20 +220,24 @@ protected:
         if (host_ && nav() && nav()->activeScreen()) FeathersControl::validateObject(nav()->activeScreen());
     }
     template <typename T> T* page() { return dynamic_cast<T*>(nav()->activeScreen()); }
+    // The market open with the port's lines on it, as the station sends them.
+    MarketScreen* marketWithPortLines() {
+        open(MarketMenu::SCREEN_MARKET_SHOP_ID);
+        Bus::get().dispatchEventWith(Events::SET_MARKET, true, portLines());
+        frame();
+        return page<MarketScreen>();
+    }
+    // The trade page of the market's first line (water), as a tap on the line opens it.
+    BuySellScreen* tradePageOfFirstLine() {
+        MarketScreen* market = marketWithPortLines();
+        EXPECT_NE(market, nullptr) << "the market is open";
+        if (!market) return nullptr;
+        market->onItemSelected(0);
+        settle();
+        return page<BuySellScreen>();
+    }
 
     std::shared_ptr<MarketMenu> host_;
 };
-
-inline std::vector<MarketSource> portLines() {
-    std::vector<MarketSource> lines;
-    for (const GoodsType* g : {GoodsType::Water, GoodsType::Grain, GoodsType::Gold}) {
-        MarketSource l(g, 50);
-        l.price = 100;
-        l.sellbuyKoef = g == GoodsType::Gold ? 1.2 : 0.9;
-        l.demand = g == GoodsType::Gold ? -2 : 2;
-        lines.push_back(l);
-    }
-    return lines;
-}
 
 } // namespace port_test

@@ -53,14 +53,11 @@ TEST_F(PortPages, MarketBuyAndLeaveThroughTheStationMenu) {
 // Goods the station only buys (gold here, above its usual price): the buy tab
 // holds the quantity at nothing under its usual Buy button; the sell tab sells.
 TEST_F(PortPages, GoodsTheStationOnlyBuysCannotBeBoughtHere) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     auto ship = playerIon();
     ASSERT_GE(PortScreen::FullCargo(), 2);
     Save::current->_cargo->AddCargoByName("Gold", 1);
-    open(MarketMenu::SCREEN_MARKET_SHOP_ID);
-    Bus::get().dispatchEventWith(Events::SET_MARKET, true, portLines());
-    frame();
-    auto* market = page<MarketScreen>();
+    auto* market = marketWithPortLines();
     ASSERT_NE(market, nullptr);
     struct Case {
         int line;
@@ -99,14 +96,7 @@ TEST_F(PortPages, ApplyAtQuantityZeroTellsTheDailyTaskOfASaleOfNone) {
     Bus::get().addEventListener(Events::DAILY_TASK_EVENT, this, [&](Event& e) {
         if (const auto* d = e.dataAs<std::shared_ptr<DailyEvent>>(); d && *d) told.push_back((*d)->count);
     });
-    open(MarketMenu::SCREEN_MARKET_SHOP_ID);
-    Bus::get().dispatchEventWith(Events::SET_MARKET, true, portLines());
-    frame();
-    auto* market = page<MarketScreen>();
-    ASSERT_NE(market, nullptr);
-    market->onItemSelected(0);
-    settle();
-    auto* trade = page<BuySellScreen>();
+    auto* trade = tradePageOfFirstLine();
     ASSERT_NE(trade, nullptr);
     ASSERT_NE(trade->ApplyButton, nullptr);
     // Buying none.
@@ -158,7 +148,7 @@ TEST_F(PortPages, BoardListsOffersAndHandsInWithNoOffers) {
 // pay-out, exactly where a share is taken: with escorts, on a mission that
 // pays; never without escorts, never on a donation.
 TEST_F(PortPages, BoardNamesTheEscortsShareOnlyWhereOneIsTaken) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     struct Case {
         const char* what;
         int escorts;
@@ -172,14 +162,7 @@ TEST_F(PortPages, BoardNamesTheEscortsShareOnlyWhereOneIsTaken) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FleetManager::fleet.clear();
-        for (int i = 0; i < c.escorts; ++i) {
-            auto escort = std::make_shared<Fleet>();
-            escort->Name = i == 0 ? "Ann" : "Bo";
-            escort->shipType = ShipType::ION;
-            escort->Level = &ShipLevel::Level4;
-            FleetManager::fleet.push_back(escort);
-        }
+        testing_support::hireEscorts(c.escorts);
         const double share = FleetManager::GetFleetReward();
         ASSERT_EQ(share > 0, c.escorts > 0);
         Save::current->_cargo->balance = 10000;
@@ -234,9 +217,7 @@ TEST_F(PortPages, BoardNamesTheEscortsShareOnlyWhereOneIsTaken) {
 // untimed one never expires.
 TEST_F(PortPages, AcceptedCardsFailAreHandedInOrWait) {
     lang::dic["MissionStillActiveAnswerDecline"] = "<decline>";
-    host_->handOver.missionsStation = "Alpha";
-    open(MarketMenu::SCREEN_MISSIONS_ID);
-    auto* board = page<MissionsScreen>();
+    auto* board = alphaBoard();
     ASSERT_NE(board, nullptr);
     Save::current->_progress->timeSpentInGame = 1e7;
     struct Case {
@@ -290,9 +271,7 @@ TEST_F(PortPages, AcceptedCardsFailAreHandedInOrWait) {
 // no other owner; the hand-in reads it to its end (the result, the story's
 // reward notice) and the board closes.
 TEST_F(PortPages, BoardHandsInAStoryCard) {
-    host_->handOver.missionsStation = "Alpha";
-    open(MarketMenu::SCREEN_MISSIONS_ID);
-    auto* board = page<MissionsScreen>();
+    auto* board = alphaBoard();
     ASSERT_NE(board, nullptr);
     std::vector<std::string> notices;
     Bus::get().addEventListener(Events::BUTTON_END_TOUCH, this, [&notices](Event& e) {
@@ -553,7 +532,7 @@ TEST_F(PortPages, TheDroneButtonBuysWhatTheHoldAndCreditsAllow) {
 // The drone button looks idle while a press would buy none, and when none can
 // be bought at all a line under it says why, in the game's own words.
 TEST_F(PortPages, TheDroneButtonLooksIdleAndSaysWhyNoneCanBeBought) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     auto ship = playerIon();
     const int32_t room = ship->info->fullCargo() - Save::current->_cargo->cargoTotal();
     ASSERT_GE(room, 2);
@@ -600,7 +579,7 @@ TEST_F(PortPages, TheDroneButtonLooksIdleAndSaysWhyNoneCanBeBought) {
 // opens on an empty list with a line saying so; with one parked, the list
 // names it and no such line shows. Opened from the page's own button.
 TEST_F(PortPages, HireAGuardSaysWhenNoShipIsParkedAtTheStation) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     OwnStationData& station = *Save::current->_ownStation;
     for (auto* r : {&station._repair_Bouxite, &station._repair_Coltan, &station._repair_Uraninite,
                     &station._repair_Bromellite, &station._repair_Lepidolite, &station._repair_reserved})
@@ -655,7 +634,7 @@ TEST_F(PortPages, HireAGuardSaysWhenNoShipIsParkedAtTheStation) {
 // shows the catalogue's "100%" for a worn module too; the purchase sheet puts
 // the fitted module's condition beside the new one's.
 TEST_F(PortPages, ModuleSheetsNameTheirIntegrityRow) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     auto ship = playerIon();
     const std::shared_ptr<Module> rack = ship->modules->ModulesBlocks[12];
     ASSERT_NE(rack, nullptr);
@@ -697,7 +676,7 @@ TEST_F(PortPages, ModuleSheetsNameTheirIntegrityRow) {
 // vehicle bay's rover as the fighter hangar's fighters, in a row whose words
 // fit either; every row of the sheet is in capitals, its unit included.
 TEST_F(PortPages, HangarSheetsNameWhatTheyCarry) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     auto ship = playerIon();
     auto captions = [this](const BaseModule* entry) {
         ModuleInfoScreen::OldModule = Module::setModule(entry);
@@ -859,7 +838,7 @@ TEST_F(PortPages, WhiteTabsAreTintedOnEveryPageThatDrawsThem) {
 // the new ship's price and what is left to pay with the old ship traded in;
 // alike when only the sale pays for the ship and when the balance alone does.
 TEST_F(PortPages, TheShipPurchaseQuestionNamesEveryFigure) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     playerIon();
     const auto& all = ShipType::Enum();
     int32_t index = -1;

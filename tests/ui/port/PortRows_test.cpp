@@ -46,9 +46,7 @@ TEST_F(PortPages, BoardCardsOfUnequalHeightStandInLevelRows) {
         taken->TimeStart = 0;
         Save::current->_progress->missions.push_back(taken);
     }
-    host_->handOver.missionsStation = "Alpha";
-    open(MarketMenu::SCREEN_MISSIONS_ID);
-    auto* board = page<MissionsScreen>();
+    auto* board = alphaBoard();
     ASSERT_NE(board, nullptr);
     Bus::get().dispatchEventWith(Events::SET_MISSIONS, true, MissionsScreen::Cards(offers.begin() + 2, offers.end()));
     settle();
@@ -108,14 +106,7 @@ TEST_F(PortPages, BarPilotsStayWhereTheyStandWhileTheTalkGrows) {
 TEST_F(PortPages, TheTradeButtonLooksIdleAtQuantityZero) {
     auto ship = playerIon();
     Save::current->_cargo->AddCargoByName("Water", 1);
-    open(MarketMenu::SCREEN_MARKET_SHOP_ID);
-    Bus::get().dispatchEventWith(Events::SET_MARKET, true, portLines());
-    frame();
-    auto* market = page<MarketScreen>();
-    ASSERT_NE(market, nullptr);
-    market->onItemSelected(0);
-    settle();
-    auto* trade = page<BuySellScreen>();
+    auto* trade = tradePageOfFirstLine();
     ASSERT_NE(trade, nullptr);
     ASSERT_NE(trade->ApplyButton, nullptr);
     for (int32_t mode : {0, 1}) {
@@ -139,7 +130,7 @@ TEST_F(PortPages, TheTradeButtonLooksIdleAtQuantityZero) {
 // line wraps (long goods and station names), the credits' "CR" never stands
 // on a line of its own, away from its figure.
 TEST_F(PortPages, OwnStationSalesKeepTheirCreditsWithTheirUnit) {
-    ASSERT_TRUE(loadEnglish());
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     Universe::resetStatics();
     auto hooks = std::make_shared<WorldHooks>();
     hooks->makeRender = [] { return std::shared_ptr<Render>(); };

@@ -10,11 +10,9 @@
 #include <string>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
 
 #include "base/lang.h"
 #include "engine/events/Bus.h"
-#include "engine/io/JsonFile.h"
 #include "engine/ui/PopUpManager.h"
 #include "root/Game.h"
 #include "support/UiFixture.h"
@@ -28,6 +26,7 @@
 #include "ui/MainMenu.h"
 #include "ui/screens/MenuScreens.h"
 #include "ui/skin/MetalWorksMobileTheme.h"
+#include "support/EnglishTexts.h"
 
 namespace ui_test {
 
@@ -45,9 +44,7 @@ protected:
         Save::resetStatics();
         Game::save_settings = SettingsSave::LoadSettings(4, store_);
         lang::reset();
-        nlohmann::json en;
-        if (engine::JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en))
-            lang::addEntries(en, "lang_en", false);
+        testing_support::addEnglishTexts();
         MetalWorksMobileTheme::shared();
     }
     void TearDown() override {

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "EventsTestSupport.h"
-#include "engine/io/JsonFile.h"
 #include "data/NPCType.h"
 #include "data/ShipLevel.h"
 #include "system/Save/OwnStationData.h"
@@ -19,6 +17,7 @@
 #include "system/Save/Module.h"
 #include "system/modules/BaseModule.h"
 #include "system/modules/ModuleType.h"
+#include "support/EnglishTexts.h"
 
 using eventtest::EventWorld;
 using ET = StarSystemEventType;
@@ -284,9 +283,7 @@ bool mentions(const std::string& text, const std::string& word) { return text.fi
 // is counted in charges of a repair module, also when that is why the player
 // cannot help.
 TEST_F(EventWorld, EnglishAnswersSayWhatTheyTake) {
-    nlohmann::json en;
-    ASSERT_TRUE(engine::JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en));
-    lang::addEntries(en, "lang_en", false);
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     Save::current->_cargo->balance = 50000;
     player->info->Fuel(10);
 

@@ -56,14 +56,13 @@
 #include "system/Save/OwnStationData.h"
 #include "system/Save/QuestSaveData.h"
 #include "system/Save/QuestsSave.h"
-#include "data/ShipLevel.h"
-#include "engine/io/JsonFile.h"
-#include "system/Fleet.h"
 #include "system/Missions/MissionCard.h"
 #include "system/Missions/MissionType.h"
 #include "system/Save/ProgressData.h"
 #include "system/ShipType.h"
 #include "universe/Managers/FleetManager.h"
+#include "support/HiredEscorts.h"
+#include "support/EnglishTexts.h"
 
 namespace {
 
@@ -115,6 +114,12 @@ protected:
         map->addChild(m);
         map->markersStars.push_back(m);
         return m.get();
+    }
+    // The marker of the star of that name on the map, or null.
+    static StarMarker* markerOf(GalaxyMap& m, const std::string& name) {
+        for (auto& mk : m.markersStars)
+            if (mk->StarName == name) return mk.get();
+        return nullptr;
     }
     // Three stars of one sector, the first picked: one near it, one far off.
     struct PickedStars {
@@ -428,11 +433,7 @@ TEST_F(GalaxyMapTest, StarNamesAreAsLargeAsTheirMarkersMakeThemAndStandClear) {
         }
         ASSERT_DOUBLE_EQ(m.scale(), 600 / std::pow(2, c.zoomOuts));
         ASSERT_EQ(m.PointSelected->name, "Picked");
-        auto named = [&m](const std::string& name) -> StarMarker* {
-            for (auto& mk : m.markersStars)
-                if (mk->StarName == name) return mk.get();
-            return nullptr;
-        };
+        auto named = [&m](const std::string& name) { return markerOf(m, name); };
         StarMarker *picked = named("Picked"), *near = named("Near"), *beside = named("Beside"), *left = named("Left"),
                    *far = named("Far");
         ASSERT_TRUE(picked && near && beside && left && far);
@@ -473,11 +474,7 @@ TEST_F(GalaxyMapTest, ANeighboursNameUnderTheStarBoxIsNotDrawn) {
     m.onEnterFrame(1.0 / 60);
     ASSERT_EQ(m.PointSelected->name, "Picked");
     ASSERT_TRUE(m.infoPanel->visible());
-    auto named = [&m](const std::string& name) -> StarMarker* {
-        for (auto& mk : m.markersStars)
-            if (mk->StarName == name) return mk.get();
-        return nullptr;
-    };
+    auto named = [&m](const std::string& name) { return markerOf(m, name); };
     StarMarker *under = named("Under"), *below = named("Below");
     ASSERT_TRUE(under && below);
     ASSERT_TRUE(under->txt->visible());
@@ -823,9 +820,8 @@ TEST_F(GalaxyMapTest, MarketIconsFollowTheFilters) {
     };
     GalaxyMap& m = open(1025, 1591);
     auto kindOf = [&](const std::string& name) {
-        for (auto& mk : m.markersStars)
-            if (mk->StarName == name) return mk->marketIcon->kind();
-        return -99;
+        StarMarker* mk = markerOf(m, name);
+        return mk ? mk->marketIcon->kind() : -99;
     };
     EXPECT_EQ(kindOf("Empty"), 7);   // no filter: the mission target
 
@@ -868,9 +864,8 @@ TEST_F(GalaxyMapTest, TheStarBoxAndMarksFollowWhatTheWorldAnnounces) {
     GalaxyMap& m = open(1025, 1591);
     ASSERT_EQ(m.PointSelected->name, "Target");
     auto kindOf = [&](const std::string& name) {
-        for (auto& mk : m.markersStars)
-            if (mk->StarName == name) return mk->marketIcon->kind();
-        return -99;
+        StarMarker* mk = markerOf(m, name);
+        return mk ? mk->marketIcon->kind() : -99;
     };
     EXPECT_NE(m.infoPlain.find("ARENA\n"), std::string::npos) << m.infoPlain;
     EXPECT_NE(m.infoPlain.find("MISSION: Cargo delivery (66,028CR)\n"), std::string::npos) << m.infoPlain;
@@ -906,9 +901,7 @@ TEST_F(GalaxyMapTest, TheStarBoxAndMarksFollowWhatTheWorldAnnounces) {
 TEST_F(GalaxyMapTest, TheStarBoxNamesTheEscortsShareOnlyWhereOneIsTaken) {
     ShipType::Init();
     const auto keep = lang::dic;
-    nlohmann::json en;
-    ASSERT_TRUE(engine::JsonFile::load(std::string(ORVANDEL_SOURCE_DIR) + "/assets/lang/lang_en.json", en));
-    lang::addEntries(en, "lang_en", false);
+    ASSERT_TRUE(testing_support::addEnglishTexts());
     auto target = star("Target", 1025.1, 1591.1), home = star("Home", 1025.6, 1591.5);
     auto dock = std::make_shared<StationDBItem>("Dock", "Home", nullptr, "", 0);
     dock->systemObject = home;
@@ -930,14 +923,7 @@ TEST_F(GalaxyMapTest, TheStarBoxNamesTheEscortsShareOnlyWhereOneIsTaken) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FleetManager::fleet.clear();
-        for (int i = 0; i < c.escorts; ++i) {
-            auto escort = std::make_shared<Fleet>();
-            escort->Name = i == 0 ? "Ann" : "Bo";
-            escort->shipType = ShipType::ION;
-            escort->Level = &ShipLevel::Level4;
-            FleetManager::fleet.push_back(escort);
-        }
+        testing_support::hireEscorts(c.escorts);
         const double share = FleetManager::GetFleetReward();
         ASSERT_EQ(share > 0, c.escorts > 0);
         Save::current = std::make_shared<Save>();
@@ -1095,9 +1081,8 @@ TEST_F(GalaxyMapTest, QuestMarksPassOverTheQuestsThatCannotStart) {
         }
         GalaxyMap& m = map ? *map : open(1025, 1591);
         m.onMarketFilerChange();
-        int32_t kind = -99;
-        for (auto& mk : m.markersStars)
-            if (mk->StarName == "Quiet") kind = mk->marketIcon->kind();
+        StarMarker* quiet = markerOf(m, "Quiet");
+        const int32_t kind = quiet ? quiet->marketIcon->kind() : -99;
         EXPECT_EQ(kind, c.kind);
     }
     StoryMod::eQuestsSettings.clear();
@@ -1113,9 +1098,7 @@ TEST_F(GalaxyMapTest, EveryStarWearsItsRingWhiteWhereNoStationIs) {
     } cases[] = {{"Inhabited", true}, {"Lonely", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StarMarker* mk = nullptr;
-        for (auto& each : m.markersStars)
-            if (each->StarName == c.name) mk = each.get();
+        StarMarker* mk = markerOf(m, c.name);
         ASSERT_NE(mk, nullptr);
         EXPECT_EQ(mk->hasStations, c.stations);
         ASSERT_NE(mk->stationIcon, nullptr);
@@ -1299,9 +1282,7 @@ TEST_F(GalaxyMapTest, AResizedScreenKeepsTheViewCentreAndATapReselectsTheCentres
         EXPECT_LE(bg.y, 0);
         EXPECT_GE(bg.right(), c.w);
         EXPECT_GE(bg.bottom(), c.h);
-        StarMarker* left = nullptr;
-        for (auto& mk : m.markersStars)
-            if (mk->StarName == "Left") left = mk.get();
+        StarMarker* left = markerOf(m, "Left");
         ASSERT_NE(left, nullptr);
         const engine::Point at = m.localToGlobal(engine::Point(left->x(), left->y()));
         ASSERT_TRUE(at.x > 0 && at.x < c.w && at.y > 0 && at.y < c.h);
@@ -1330,9 +1311,8 @@ TEST_F(GalaxyMapTest, ADragMovesTheMapWithTheFingerAndPicksTheStarAtTheCentre) {
     GalaxyMap& m = *map;
     const double cx = stage().stageWidth() / 2.0, cy = stage().stageHeight() / 2.0;
     auto screenOf = [&](const std::string& name) {
-        for (auto& mk : m.markersStars)
-            if (mk->StarName == name) return m.localToGlobal(engine::Point(mk->x(), mk->y()));
-        return engine::Point(-1, -1);
+        StarMarker* mk = markerOf(m, name);
+        return mk ? m.localToGlobal(engine::Point(mk->x(), mk->y())) : engine::Point(-1, -1);
     };
     const engine::Point before = screenOf("Left");
     const double dx = cx - before.x, dy = cy - before.y;
