@@ -15,7 +15,7 @@
 #include "root/Game.h"
 #include "root/Main.h"
 #include "base/lang.h"
-#include "support/UiFixture.h"
+#include "support/CatalogueUiFixture.h"
 #include "system/Save/Save.h"
 #include "system/Save/SettingsSave.h"
 #include "system/modules/BaseModule.h"
@@ -24,17 +24,10 @@
 
 namespace rows_test {
 
-class RowsFixture : public ui_test::UiFixture {
+class RowsFixture : public ui_test::CatalogueUiFixture {
 protected:
-    static void SetUpTestSuite() {
-        ShipType::Init();
-        ModuleCatalogue::Init();
-    }
-
     void SetUp() override {
-        UiFixture::SetUp();
-        engine::Bus::reset();
-        lang::reset();
+        CatalogueUiFixture::SetUp();
         for (const char* k : {"MarketNameHeader", "MarketCargoHeader", "MarketPriceHeader", "MarketActionHeader",
                               "ModLevel", "ModCurrent", "ModNext", "ModReqRes", "MissionRewardCredits",
                               "MissionRewardReputation", "QuestFailureDiscrHeader", "QuestFailureDiscrText",

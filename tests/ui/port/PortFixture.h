@@ -45,7 +45,7 @@
 #include "base/lang.h"
 #include "base/screen.h"
 #include "support/HiredEscorts.h"
-#include "support/UiFixture.h"
+#include "support/CatalogueUiFixture.h"
 #include "engine/sound/SoundGroup.h"
 #include "sound/SoundLite.h"
 #include "system/Events.h"
@@ -129,16 +129,10 @@ inline std::vector<MarketSource> portLines() {
     return lines;
 }
 
-class PortPages : public ui_test::UiFixture {
+class PortPages : public ui_test::CatalogueUiFixture {
 protected:
-    static void SetUpTestSuite() {
-        ShipType::Init();
-        ModuleCatalogue::Init();
-    }
     void SetUp() override {
-        UiFixture::SetUp();
-        Bus::reset();
-        lang::reset();
+        CatalogueUiFixture::SetUp();
         for (const char* k : {"MissionAcceptYes", "MissionAcceptNo", "ShowOnMap", "MenuClose", "MenuReturn"})
             lang::dic[k] = std::string("<") + k + ">";
         Save::current = std::make_shared<Save>();

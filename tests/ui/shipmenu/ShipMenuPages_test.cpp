@@ -43,7 +43,7 @@
 #include "base/GameAtlases.h"
 #include "base/Platform.h"
 #include "base/lang.h"
-#include "support/UiFixture.h"
+#include "support/CatalogueUiFixture.h"
 #include "assets/DBs.h"
 #include "data/StationDBItem.h"
 #include "system/CraftMaterials/CraftMaterial.h"
@@ -135,18 +135,12 @@ using namespace engine;
 
 namespace {
 
-class ShipMenuPages : public ui_test::UiFixture {
+class ShipMenuPages : public ui_test::CatalogueUiFixture {
 protected:
-    static void SetUpTestSuite() {
-        ShipType::Init();
-        ModuleCatalogue::Init();
-    }
     void SetUp() override {
-        UiFixture::SetUp();
-        Bus::reset();
+        CatalogueUiFixture::SetUp();
         ShipsManager::reset();
         Platform::isIOS = false;
-        lang::reset();
         for (const auto& [k, v] : std::vector<std::pair<const char*, const char*>>{
                  {"YesAnswer", "Yes"}, {"NoAnswer", "No"}, {"BOOKMARK_USE_goto", "Go"},
                  {"BOOKMARK_USE_delete", "Delete"}, {"GarageActionCancel", "Cancel"}, {"OkButton", "OK"}})
