@@ -68,7 +68,7 @@ std::unique_ptr<Source> openSource(const std::string& path, std::string& error) 
         error = file.reason();
         return nullptr;
     }
-    return std::make_unique<Source>(Source{std::move(*file), 0});
+    return std::make_unique<Source>(Source{std::move(*file), 0, {}});
 }
 
 } // namespace
