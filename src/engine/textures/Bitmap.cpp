@@ -2,7 +2,6 @@
 
 #include <png.h>
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstring>
@@ -172,14 +171,28 @@ bool Bitmap::savePng(const std::string& path) const {
         Log::error("refusing to write an empty image to '" + path + "'");
         return false;
     }
-    // Encoded whole first, then written at once: a reader never finds half an image.
+    // Encoded whole first, then written at once: a reader never finds half an
+    // image. libpng and zlib encode it with their fast settings: a scripted run
+    // writes a screenshot every few frames, and texture mods have every sheet
+    // written out at once.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width_);
+    image.height = static_cast<png_uint_32>(height_);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    const png_int_32 stride = width_ * 4;
+    png_alloc_size_t size = 0;
     std::vector<uint8_t> bytes;
-    auto append = [](void* out, void* data, int size) {
-        auto* b = static_cast<const uint8_t*>(data);
-        static_cast<std::vector<uint8_t>*>(out)->insert(static_cast<std::vector<uint8_t>*>(out)->end(), b, b + size);
-    };
-    if (!stbi_write_png_to_func(append, &bytes, width_, height_, 4, pixels_.get(), width_ * 4)) {
-        Log::error("could not encode image '" + path + "'");
+    bool encoded = png_image_write_to_memory(&image, nullptr, &size, 0, pixels_.get(), stride, nullptr);
+    if (encoded) {
+        bytes.resize(size);
+        encoded = png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels_.get(), stride, nullptr);
+        bytes.resize(size);
+    }
+    if (!encoded) {
+        Log::error("could not encode image '" + path + "': " + image.message);
+        png_image_free(&image);
         return false;
     }
     if (auto written = AtomicFile::write(path, bytes); !written) {
