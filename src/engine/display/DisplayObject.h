@@ -84,6 +84,9 @@ public:
     Stage* stage();
     // The stage itself when this is one.
     virtual Stage* asStage() { return nullptr; }
+    // The container itself when this is one (a dynamic_cast without its cost:
+    // the tree walks of every frame ask it of every object).
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
     // Whether this object and every parent are visible with some alpha: drawn
     // where it stands (on a stage or not).
     bool shownWithParents() const;

@@ -32,7 +32,7 @@ void DisplayObjectContainer::addChildAtImpl(DisplayObjectPtr child, int index) {
     child->dispatchEventWith(EventType::ADDED, true);
     if (stage()) {
         Event e(EventType::ADDED_TO_STAGE);
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get())) c->broadcastEvent(e);
+        if (DisplayObjectContainer* c = child->asContainer()) c->broadcastEvent(e);
         else child->dispatchEvent(e);
     }
 }
@@ -49,7 +49,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index, bool dispose) 
     child->dispatchEventWith(EventType::REMOVED, true);
     if (stage()) {
         Event e(EventType::REMOVED_FROM_STAGE);
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get())) c->broadcastEvent(e);
+        if (DisplayObjectContainer* c = child->asContainer()) c->broadcastEvent(e);
         else child->dispatchEvent(e);
     }
     // A listener may have moved things around: find the child again.
@@ -207,17 +207,18 @@ bool DisplayObjectContainer::hasListenerInTree(const std::string& type) const {
     return false;
 }
 
+void DisplayObjectContainer::collectListeners(const std::string& type, std::vector<DisplayObjectPtr>& targets) const {
+    for (const auto& ch : children_) {
+        if (ch->hasEventListener(type)) targets.push_back(ch);
+        if (DisplayObjectContainer* c = ch->asContainer()) c->collectListeners(type, targets);
+    }
+}
+
 void DisplayObjectContainer::broadcastEvent(Event& event) {
     // Collect first: listeners may change the tree while we deliver.
     if (hasEventListener(event.type())) dispatchEvent(event);
     std::vector<DisplayObjectPtr> targets;
-    std::function<void(DisplayObjectContainer*)> walk = [&](DisplayObjectContainer* c) {
-        for (auto& ch : c->children_) {
-            if (ch->hasEventListener(event.type())) targets.push_back(ch);
-            if (auto* cc = dynamic_cast<DisplayObjectContainer*>(ch.get())) walk(cc);
-        }
-    };
-    walk(this);
+    collectListeners(event.type(), targets);
     for (auto& t : targets) {
         if (t->isDisposed()) continue;
         t->dispatchEvent(event);

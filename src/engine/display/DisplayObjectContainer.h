@@ -45,6 +45,8 @@ public:
     void dispose() override;
     bool hasListenerInTree(const std::string& type) const override;
 
+    DisplayObjectContainer* asContainer() override { return this; }
+
     // Sends an event to this object and every descendant (no bubbling).
     void broadcastEvent(Event& event);
 
@@ -52,6 +54,8 @@ public:
 
 private:
     void addChildAtImpl(DisplayObjectPtr child, int index);
+    // Adds every descendant that listens for `type` to `targets`, in tree order.
+    void collectListeners(const std::string& type, std::vector<DisplayObjectPtr>& targets) const;
     std::vector<DisplayObjectPtr> children_;
 };
 

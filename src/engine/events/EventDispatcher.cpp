@@ -55,6 +55,7 @@ void EventDispatcher::removeEventListeners(const std::string& type) {
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
+    if (listeners_.empty()) return false;   // most objects listen for nothing: no hashing for them
     auto it = listeners_.find(type);
     return it != listeners_.end() && !it->second.empty();
 }

@@ -28,7 +28,7 @@ void visitChildren(DisplayObjectContainer& c) {
 
 void visit(DisplayObject& o) {
     if (auto* fc = dynamic_cast<FeathersControl*>(&o)) fc->validate();
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) visitChildren(*c);
+    if (DisplayObjectContainer* c = o.asContainer()) visitChildren(*c);
 }
 
 } // namespace
