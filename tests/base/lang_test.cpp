@@ -148,7 +148,9 @@ TEST_F(LangTest, ThePlayerIsToldOnceWhenTheEnglishTextsCannotBeRead) {
         std::string problem = "left from before";
         lang::InitWith(chosen, false, "en", files.source(), &problem);
         EXPECT_EQ(!problem.empty(), c.told) << c.name;
-        if (c.told) EXPECT_NE(problem.find("lang_en.json"), std::string::npos) << c.name;
+        if (c.told) {
+            EXPECT_NE(problem.find("lang_en.json"), std::string::npos) << c.name;
+        }
     }
 }
 

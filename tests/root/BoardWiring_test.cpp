@@ -114,13 +114,17 @@ TEST_F(BoardPlaceTest, InFlightTheBoardRestsUnderTheShipClearOfTheHud) {
             EXPECT_DOUBLE_EQ(drawn.height, DialogBoard::HEIGHT);
             EXPECT_GT(drawn.top(), sz.h / 2.0 + 10) << "under the ship";
             for (engine::DisplayObject* c : ui.flightControls())
-                if (c->visible()) EXPECT_TRUE(apart(c->getBounds(&stage()), drawn)) << "a control";
+                if (c->visible()) {
+                    EXPECT_TRUE(apart(c->getBounds(&stage()), drawn)) << "a control";
+                }
             for (engine::DisplayObject* o :
                  {static_cast<engine::DisplayObject*>(ui.leftEngineButton),
                   static_cast<engine::DisplayObject*>(ui.rightEngineButton),
                   static_cast<engine::DisplayObject*>(ui.sprite_quickPanel), static_cast<engine::DisplayObject*>(ui.panelBg_),
                   static_cast<engine::DisplayObject*>(ui.weaponsInfo), static_cast<engine::DisplayObject*>(ui.miniMap)})
-                if (o && o->visible()) EXPECT_TRUE(apart(o->getBounds(&stage()), drawn)) << "an engine area or panel";
+                if (o && o->visible()) {
+                    EXPECT_TRUE(apart(o->getBounds(&stage()), drawn)) << "an engine area or panel";
+                }
             for (engine::TextField* t : {ui.text_temperature, ui.text_speed, ui.text_fuel, ui.text_shields, ui.text_hull,
                                          ui.enemyInfo->fields()[0], ui.messages->shownField(0),
                                          ui.messages->shownField(2)})

@@ -307,7 +307,9 @@ TEST_F(DataFolderClaimTest, AFolderOfAnotherUserStartsAndIsToldItCannotBeSaved) 
         }
         Game::reset();
         Main::reset();
-        if (!c.wantWritable) EXPECT_EQ(contents(), before) << "nothing is written into a folder that cannot be written";
+        if (!c.wantWritable) {
+            EXPECT_EQ(contents(), before) << "nothing is written into a folder that cannot be written";
+        }
     }
 }
 

@@ -144,7 +144,9 @@ TEST_F(FirstStartDrawingTest, AStoppedDrawingProcessHoldsTheStartForItsBoundAtMo
             done = true;
             if (stopper.joinable()) stopper.join();
             ASSERT_TRUE(titled);
-            if (c.stopHere) EXPECT_TRUE(stopped) << "stopped while it drew";
+            if (c.stopHere) {
+                EXPECT_TRUE(stopped) << "stopped while it drew";
+            }
             const SheetMaker& maker = main.game()->sheetMaker();
             EXPECT_TRUE(maker.drawing().gaveUp());
             EXPECT_FALSE(maker.drawing().running()) << "ended at once";

@@ -43,7 +43,7 @@ protected:
         fs::remove_all(dir_);
         GlFixture::TearDown();
     }
-    SheetJob job() { return sheets_.post("Ground", SheetDef{.name = "txtr_landing", .premultiplied = true}); }
+    SheetJob job() { return sheets_.post("Ground", SheetDef{.name = "txtr_landing", .exportFolder = {}, .premultiplied = true}); }
     fs::path dir_;
     SheetWork sheets_{{}, {}, [this](const std::string& cls) {
                           return VectorSheet::fromFolder((dir_ / "sheet").string(), cls);

@@ -173,10 +173,10 @@ PlanetNew::PlanetNew(const PlanetType* type, int32_t temperature, int32_t satell
                      const std::string& name, uint32_t seedArg, int32_t size,
                      std::shared_ptr<PlanetDisplays> displays)
     : GameObject(0, 0),
-      displays_(std::move(displays)),
       _prop_Vulcanism(&VulcanismType::No_Vulcanism),
       _prop_Atmosphere_type(&AtmosphereType::No_Atmosphere),
-      planetType(PlanetType::planetEarth) {
+      planetType(PlanetType::planetEarth),
+      displays_(std::move(displays)) {
     try {
         seed = seedArg;
         MakePlanet(type, temperature, satellites, rings, size, name);

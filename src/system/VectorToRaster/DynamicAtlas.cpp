@@ -251,7 +251,8 @@ std::shared_ptr<engine::TextureAtlas> DynamicAtlas::fromMovieClipContainer(const
                        .scale = scale,
                        .margin = margin,
                        .preserveColor = preserveColor,
-                       .checkBounds = checkBounds};
+                       .checkBounds = checkBounds,
+                       .exportFolder = {}};
     std::unique_ptr<Sheet> sheet = rasterise(def, maxTextureSize(), nullptr);
     return sheet ? upload(*sheet) : nullptr;
 }

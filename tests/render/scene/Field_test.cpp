@@ -223,7 +223,9 @@ TEST_F(FieldTest, TheRocksAskWhatTheFieldWasHanded) {
     // A field handed no table makes rocks that ask nothing: no picture.
     auto bare = std::make_shared<SpaceParticalsSystem>(1, 0.1, 0, 0.2, 0x44FFFFFF, 1, 1, quarterDraws());
     for (const auto& info : bare->partInfo)
-        if (info.ast) EXPECT_EQ(info.ast->_image, nullptr);
+        if (info.ast) {
+            EXPECT_EQ(info.ast->_image, nullptr);
+        }
     bare->Destroy();
 }
 
