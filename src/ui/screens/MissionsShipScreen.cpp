@@ -128,8 +128,8 @@ void MissionsShipScreen::stopSideStory(int32_t slot) {
 }
 
 namespace {
-constexpr uint32_t kTitleColour = 0xFFFFD270;
-constexpr uint32_t kValueColour = 0xFFFFFFFF;
+constexpr uint32_t kLogTitleColour = 0xFFFFD270;
+constexpr uint32_t kLogValueColour = 0xFFFFFFFF;
 constexpr uint32_t kFinesColour = 0xFFFFB2B2;
 
 std::shared_ptr<Texture> portraitTexture(const std::string& name) {
@@ -220,29 +220,29 @@ void MissionsShipScreen::DrawMissions() {
     sectionHeader(Text("PilotRankHeader"), 1);
     addTo(1, CreateLayoutContent({Text("MarketSellBuyBalance"), Text("TradeStatusHeader"),
                                   Text("ExplorationStatusHeader"), Text("CombatStatusHeader")},
-                                 true, InterfaceTexture("bg_tab_bg"), 1, kTitleColour, 9));
+                                 true, InterfaceTexture("bg_tab_bg"), 1, kLogTitleColour, 9));
     CargoData* hold = Hold();
     const TraderRanks* tr = TraderRanks::GetRank(trade);
     const ExplorationRanks* er = ExplorationRanks::GetRank(explore);
     const CombatRanks* cr = CombatRanks::GetRank(battle);
     addTo(1, CreateLayoutContent({StringSupport::PriceAddDotsUnsigned(hold ? hold->balance : 0, " CR"),
                                   tr ? tr->Name() : "", er ? er->Name() : "", cr ? cr->Name() : ""},
-                                 false, nullptr, 1, kValueColour, 8));
+                                 false, nullptr, 1, kLogValueColour, 8));
     // Karma.
     const int32_t karma = save && save->_extra ? save->_extra->karma : 0;
     const MoralityRanks* mr = MoralityRanks::GetRank(karma);
     addTo(1, CreateLayoutContent({Text("KarmaLevelHeader"), Text("KarmaHeader")}, true, InterfaceTexture("bg_tab_bg"),
-                                 1, kTitleColour, 9));
-    addTo(1, CreateLayoutContent({mr ? mr->Name() : "", std::to_string(karma)}, false, nullptr, 1, kValueColour, 8));
+                                 1, kLogTitleColour, 9));
+    addTo(1, CreateLayoutContent({mr ? mr->Name() : "", std::to_string(karma)}, false, nullptr, 1, kLogValueColour, 8));
     // Factions.
     sectionHeader(Text("FactionRepHeader"), 1);
     addTo(1, CreateLayoutContent({Text("FactionName"), Text("FactionReput"), Text("FactionRank")}, true,
-                                 InterfaceTexture("bg_tab_bg"), 1, kTitleColour, 9));
+                                 InterfaceTexture("bg_tab_bg"), 1, kLogTitleColour, 9));
     for (const FactionStatus& f : FactionStandings::OfCurrentGame()) {
         const FactionLevel* level = f.factionLevel();
         addTo(1, CreateLayoutContent({f.faction ? f.faction->Name() : "",
                                       NumberFormat::toString(std::floor(f.faction_reputation)), level ? level->Name() : ""},
-                                     false, nullptr, 1, kValueColour, 8));
+                                     false, nullptr, 1, kLogValueColour, 8));
     }
     // Missions.
     sectionHeader(Text("BTN_Missions"), 0, false);
@@ -260,7 +260,7 @@ void MissionsShipScreen::DrawMissions() {
     if (cards.empty()) {
         auto none = std::make_shared<Label>();
         none->setText(Upper(Text("NoMissionsText")));
-        StyleLabel(*none, 10, kValueColour);
+        StyleLabel(*none, 10, kLogValueColour);
         labels.push_back(none.get());
         addTo(0, none);
     }
@@ -276,7 +276,7 @@ void MissionsShipScreen::DrawMissions() {
     // Bounties, one row per system.
     sectionHeader(Text("BountyClaimHeader"), 1);
     addTo(1, CreateLayoutContent({Text("DiscoveriesTableHeaderSystem"), Text("RewardHeader")}, true,
-                                 InterfaceTexture("bg_tab_bg_white"), 1, kValueColour, 11));
+                                 InterfaceTexture("bg_tab_bg_white"), 1, kLogValueColour, 11));
     std::vector<std::pair<std::string, int64_t>> bounties;
     if (progress) {
         for (const auto& v : progress->bounty) {
@@ -288,7 +288,7 @@ void MissionsShipScreen::DrawMissions() {
     }
     for (const auto& [name, price] : bounties)
         addTo(1, CreateLayoutContent({name, StringSupport::PriceAddDotsUnsigned(static_cast<uint64_t>(std::max<int64_t>(price, 0)), " CR")},
-                                     true, nullptr, 1, kValueColour, 9));
+                                     true, nullptr, 1, kLogValueColour, 9));
     // Quests: the main story first, then side slots 0 to 2.
     sectionHeader(Text("QuestHeader"), 0);
     for (int32_t slot = -1; slot <= 2; ++slot) {
