@@ -128,7 +128,7 @@ void wireSaveNotices(ExtraData::Notices& n) {
 }
 
 // Shown on the stage now (a null object is not).
-bool onShow(engine::DisplayObject* o) { return o && o->visible() && o->stage(); }
+bool onShow(engine::DisplayObject* o) { return o && o->visibleOnStage(); }
 
 void wireKeys(Platform::KeyHooks& k) {
     // The flight view is in front when no page of the menu hosts, no galaxy
@@ -147,7 +147,7 @@ void wireKeys(Platform::KeyHooks& k) {
     // (The wheel reads the zoom keys of its own table, which lives as long as it.)
     if (!k.wheelZoom) k.wheelZoom = [&k](bool in) {
         PlanetSystemMap* sys = PlanetSystemMap::_instance;
-        if (sys && sys->visible() && sys->stage()) {
+        if (onShow(sys)) {
             if (k.systemMapZoom) k.systemMapZoom(in ? 2.0 : 0.5);
             return;
         }

@@ -52,7 +52,7 @@ struct Room {
     double width() const { return right - left; }
 };
 
-bool shown(DisplayObject* o) { return o && o->visible() && o->stage(); }
+bool shown(DisplayObject* o) { return o && o->visibleOnStage(); }
 
 // The bounds of an object on show, in `space`; empty when it is not on show.
 Rectangle boundsOf(DisplayObject* o, DisplayObject* space) {
@@ -72,10 +72,6 @@ Rectangle inkOf(engine::TextField* f, DisplayObject* space) {
 Rectangle screenIn(DisplayObject* layer, DisplayObject* space) {
     const Rectangle s(0, 0, screen::width, screen::height);
     return layer ? layer->getTransformationMatrix(space).transformRect(s) : s;
-}
-
-bool meets(const Rectangle& a, const Rectangle& b) {
-    return !a.isEmpty() && !b.isEmpty() && a.right() > b.x && a.x < b.right() && a.bottom() > b.y && a.y < b.bottom();
 }
 
 // Narrows the room by what stands in its height: what stands left of
@@ -200,7 +196,7 @@ DialogBoard::Place BoardPlace::flight(DisplayObject* space) const {
     if (inGameUI::isSpectrumActive()) free = false;
     const Rectangle r = room.rect();
     const Rectangle clear(r.x - kGap, r.y - kGap, r.width + 2 * kGap, r.height + 2 * kGap);
-    if (Ship* ship = ShipsManager::player_ship.get(); ship && ship->rendered && meets(boundsOf(ship, space), clear))
+    if (Ship* ship = ShipsManager::player_ship.get(); ship && ship->rendered && boundsOf(ship, space).intersects(clear))
         free = false;
     return placeOf(room, free, "flight");
 }
@@ -243,7 +239,7 @@ DialogBoard::Place BoardPlace::galaxyMap(DisplayObject* space) const {
         for (const Rectangle& r : still) free = cut(room, r, centre) && free;
         const Rectangle r = room.rect();
         const Rectangle clear(r.x - kGap, r.y - kGap, r.width + 2 * kGap, r.height + 2 * kGap);
-        for (const Rectangle& p : picked) free = free && !meets(p, clear);
+        for (const Rectangle& p : picked) free = free && !p.intersects(clear);
         DialogBoard::Place place = placeOf(room, free, name);
         place.passesDrags = true;
         return place;

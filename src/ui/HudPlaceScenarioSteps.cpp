@@ -135,7 +135,7 @@ std::optional<double> hudPlacePartFaults() {
 // button's disc and, while shown, its caption; a text's words; the bounds of
 // anything else.
 bool hudPlaceLiesOver(const Rectangle& e, DisplayObject& c, inGameUI& ui) {
-    auto meets = [&](const Rectangle& r) { return !r.isEmpty() && !e.intersection(r).isEmpty(); };
+    auto meets = [&](const Rectangle& r) { return e.intersects(r); };
     if (auto* b = dynamic_cast<CanvasButton*>(&c); b && b->_round && b->_bg) {
         const engine::Point centre = ui.globalToLocal(b->localToGlobal(engine::Point{0, 0}));
         const double r = b->_bg->getBounds(&ui).width / 2;
@@ -175,7 +175,7 @@ std::optional<double> hudPlaceMenuOverControls() {
             for (const Rectangle& e : entries) {
                 if (c == opener)
                     over = over || (opener->_labelFrame && opener->_labelFrame->visible() &&
-                                    !e.intersection(opener->_labelFrame->getBounds(ui)).isEmpty());
+                                    e.intersects(opener->_labelFrame->getBounds(ui)));
                 else
                     over = over || hudPlaceLiesOver(e, *c, *ui);
             }

@@ -206,10 +206,6 @@ bool boxMeetsDisc(const engine::Rectangle& r, double cx, double cy, double radiu
     return (nx - cx) * (nx - cx) + (ny - cy) * (ny - cy) < radius * radius;
 }
 
-bool boxesMeet(const engine::Rectangle& a, const engine::Rectangle& b) {
-    return !a.isEmpty() && !b.isEmpty() && !a.intersection(b).isEmpty();
-}
-
 // What of a control (or a read-out) an entry lies over, in `space`: a round
 // button's disc (it takes taps on it alone) or its caption, the words of a
 // text, the bounds of anything else.
@@ -225,14 +221,14 @@ Under underEntries(engine::DisplayObject* c, engine::DisplayObject* space, const
         const engine::Rectangle caption = b->_labelFrame ? b->_labelFrame->getBounds(space) : engine::Rectangle{};
         for (const engine::Rectangle& e : entries) {
             u.body = u.body || boxMeetsDisc(e, at.x, at.y, disc.width / 2);
-            u.caption = u.caption || boxesMeet(e, caption);
+            u.caption = u.caption || e.intersects(caption);
         }
         return u;
     }
     engine::Rectangle r = c->getBounds(space);
     if (auto* t = dynamic_cast<engine::TextField*>(c))
         r = t->text().empty() ? engine::Rectangle{} : t->getTransformationMatrix(space).transformRect(t->textBounds());
-    for (const engine::Rectangle& e : entries) u.body = u.body || boxesMeet(e, r);
+    for (const engine::Rectangle& e : entries) u.body = u.body || e.intersects(r);
     return u;
 }
 

@@ -71,7 +71,7 @@ void GalaxyMap::placeInfoPanel() {
     // through the box and cross its lines.
     for (auto& m : markersStars) {
         if (!m || !m->txt || !m->txt->visible() || isPicked(*m, xx_selection, yy_selection)) continue;
-        const bool under = infoPanel->visible() && !at.intersection(m->txt->getBounds(space)).isEmpty();
+        const bool under = infoPanel->visible() && at.intersects(m->txt->getBounds(space));
         m->txt->setAlpha(under ? 0 : kNeighbourNameAlpha);
     }
     // Over the stars, markers and names, and under the jump figures.

@@ -90,6 +90,8 @@ public:
     // Whether this object and every parent are visible with some alpha: drawn
     // where it stands (on a stage or not).
     bool shownWithParents() const;
+    // Whether it is visible itself and stands on a stage.
+    bool visibleOnStage() { return visible_ && stage(); }
     // Takes this object off its parent; with dispose it is also disposed.
     void removeFromParent(bool dispose = false);
 

@@ -32,6 +32,8 @@ struct Rectangle {
         if (r <= l || b <= t) return {};
         return {l, t, r - l, b - t};
     }
+    // Whether the two share some area (an empty one shares none).
+    bool intersects(const Rectangle& o) const { return !intersection(o).isEmpty(); }
 };
 
 } // namespace engine

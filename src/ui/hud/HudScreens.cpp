@@ -47,7 +47,7 @@ const std::string& HudScreens::RootId(Host host) {
 bool HudScreens::AnyShown() {
     for (Host h : {Host::Market, Host::Game, Host::Map, Host::Settings, Host::Help}) {
         engine::DisplayObject* host = hudScreensHost(h).host;
-        if (host && host->visible() && host->stage()) return true;
+        if (host && host->visibleOnStage()) return true;
     }
     return false;
 }
